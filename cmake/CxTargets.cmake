@@ -1,0 +1,45 @@
+# Helpers that every area's CMakeLists uses, so that warnings, tests and
+# benchmarks are declared the same way everywhere.
+
+function(cx_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# cx_add_library(name [WIDGETS] SOURCES ... LIBS ...)
+# A static library of one area. Logic libraries never link Qt Widgets.
+function(cx_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  cx_warnings(${name})
+endfunction()
+
+# cx_add_test(name [GUI] SOURCES ... LIBS ...)
+# One GoogleTest executable; its cases are discovered by ctest when the tests run.
+# GUI tests get a QApplication on the offscreen platform.
+function(cx_add_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE cxtestmain_gui)
+  else()
+    target_link_libraries(${name} PRIVATE cxtestmain_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  cx_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CX_SOURCE_DIR=${PROJECT_SOURCE_DIR};CX_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# cx_add_benchmark(name SOURCES ... LIBS ...)
+# Benchmarks build with the project and are run by hand, never by ctest.
+function(cx_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  cx_warnings(${name})
+endfunction()
