@@ -43,3 +43,18 @@ function(cx_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   cx_warnings(${name})
 endfunction()
+
+# cx_add_fuzzer(name SOURCES ... LIBS ...)
+# A libFuzzer target; built only in the clang fuzzing build (CX_BUILD_FUZZERS=ON).
+# Its corpus, with every input that once crashed, lives in tests/fuzz/corpus/<name>/.
+function(cx_add_fuzzer name)
+  if(NOT CX_BUILD_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY CX_FUZZERS ${name})
+endfunction()
