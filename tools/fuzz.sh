@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds every libFuzzer target with clang and sanitizers and runs each for a
+# bounded time over its corpus (tests/fuzz/corpus/<name>/, which also keeps every
+# input that once crashed). New inputs go to a scratch folder, never into the clone.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${CX_FUZZ_BUILD_DIR:-$here/build-fuzz}
+seconds=${CX_FUZZ_SECONDS:-20}
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCX_BUILD_FUZZERS=ON >/dev/null
+else
+  cmake "$build" >/dev/null
+fi
+mapfile -t fuzzers < <(grep -v '^$' "$build/fuzzers.txt" || true)
+if ((${#fuzzers[@]} == 0)); then
+  echo "fuzz: no fuzz targets"
+  exit 0
+fi
+cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]}"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failed=0
+for f in "${fuzzers[@]}"; do
+  corpus="$here/tests/fuzz/corpus/$f"
+  mkdir -p "$scratch/$f/new" "$scratch/$f/artifacts"
+  args=("$scratch/$f/new")
+  [ -d "$corpus" ] && args+=("$corpus")
+  if (cd "$scratch/$f" && "$build/$(cd "$build" && find . -name "$f" -type f -perm -u+x | head -n1)" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+        -artifact_prefix="$scratch/$f/artifacts/" "${args[@]}" >"$scratch/$f/log" 2>&1); then
+    echo "fuzz: $f passed"
+  else
+    echo "fuzz: $f FAILED"; tail -n 40 "$scratch/$f/log"
+    ls "$scratch/$f/artifacts/" || true
+    failed=1
+  fi
+done
+exit $failed
