@@ -109,9 +109,10 @@ void ShowDebugWindow(bool show, QObject *ownerWindow = nullptr);
 void DebugWindowGone(DebugWindowPort *window);
 bool HasDebugWindow();
 
-// Tests: all flags false, empty ring, stack and captured error, no log path, no
-// debug window; a folder (when not empty) used in place of the temporary folder
-// for the log and the report files.
+// Tests: the flags of a normal run (ErrorHandlersOn true, all others false), an
+// empty ring, stack and captured error, no log path, no debug window. A folder
+// (when not empty) is used in place of the temporary folder for the log and the
+// report files.
 void ResetForTests();
 void SetTempFolderForTests(const QString &folder);
 // The folder for the log and reports, with a trailing "/"; "" when none is usable.

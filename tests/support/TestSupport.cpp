@@ -1,10 +1,67 @@
 #include "TestSupport.h"
 
+#include "startup/diagnostics/DebugMod.h"
+
 #include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace TestSupport {
 
-void InstallDefaultHooks() {}
+namespace {
+
+ExpectReports *expecting = nullptr;
+// Removed when the test run ends.
+std::unique_ptr<QTemporaryDir> diagnosticsDir;
+
+// Every test begins with the diagnostics of a fresh run.
+class FreshDiagnostics : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { DebugMod::ResetForTests(); }
+};
+
+} // namespace
+
+void recordReport(const WER::SubmittedReport &report)
+{
+    if (expecting) {
+        expecting->reports_.push_back(report);
+        return;
+    }
+    ADD_FAILURE() << "Unexpected error report " << report.Signature.toStdString() << "\n"
+                  << report.Text.toStdString();
+}
+
+void InstallDefaultHooks()
+{
+    diagnosticsDir = std::make_unique<QTemporaryDir>();
+    DebugMod::SetTempFolderForTests(diagnosticsDir->path());
+    DebugMod::ResetForTests();
+    WER::SetReportHook(recordReport);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDiagnostics);
+}
+
+QString DiagnosticsDir()
+{
+    return diagnosticsDir ? diagnosticsDir->path() : QString();
+}
+
+ExpectReports::ExpectReports() : outer_(expecting)
+{
+    expecting = this;
+}
+
+ExpectReports::~ExpectReports()
+{
+    expecting = outer_;
+}
+
+QStringList ExpectReports::Signatures() const
+{
+    QStringList list;
+    for (const auto &r : reports_)
+        list << r.Signature;
+    return list;
+}
 
 QString SourceDir()
 {

@@ -1,16 +1,44 @@
 // What every test may use: the source and build folders, the shared fixtures,
-// and a temporary folder per test.
+// a temporary folder per test, and the error reports a test makes.
 #pragma once
+
+#include "startup/diagnostics/WER.h"
 
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace TestSupport {
-// Called once by the test main before any test runs.
+// Called once by the test main before any test runs: error reports are recorded
+// instead of ending the process, the diagnostics write into a folder of the test
+// run, and every test starts with the diagnostics of a fresh run.
 void InstallDefaultHooks();
 
 QString SourceDir();
 QString BinaryDir();
 // ../shared/fixtures beside the project, read in place and never written.
 QString FixturesDir();
+
+// The folder that takes the log and the report files during the tests.
+QString DiagnosticsDir();
+
+// While one is in scope, error reports are collected here; a report made while
+// none is in scope fails the running test.
+class ExpectReports {
+public:
+    ExpectReports();
+    ~ExpectReports();
+    ExpectReports(const ExpectReports &) = delete;
+    ExpectReports &operator=(const ExpectReports &) = delete;
+
+    const std::vector<WER::SubmittedReport> &Reports() const { return reports_; }
+    int Count() const { return static_cast<int>(reports_.size()); }
+    // The full signatures, oldest first.
+    QStringList Signatures() const;
+
+private:
+    friend void recordReport(const WER::SubmittedReport &report);
+    std::vector<WER::SubmittedReport> reports_;
+    ExpectReports *outer_;
+};
 } // namespace TestSupport
