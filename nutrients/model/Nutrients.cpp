@@ -6,6 +6,7 @@
 #include "common/CxError.h"
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/model/NutrientDefinitionReader.h"
+#include "startup/diagnostics/DebugMod.h"
 
 NutrientsRef CurrentNutrients;
 int32_t DefaultEnergyNutrientId = 111;
@@ -117,7 +118,7 @@ void Nutrients::LoadFrom(const NutrientDictionary &definitions, NutListRef label
 
 void Nutrients::Clear()
 {
-    dictionary_.Clear();
+    dictionary_ = NewNutrientDictionary();
     positions_.clear();
     byId_.assign(1, nullptr);
     usdaIndex_.clear();
@@ -150,12 +151,24 @@ NutrientRef Nutrients::Item2(int32_t id) const
 
 bool Nutrients::Exists(const QString &id) const
 {
-    return Exists2(Variant(id).ToInt32());
+    if (!DebugMod::DeveloperMode)
+        return Exists2(Variant(id).ToInt32());
+    // Developer runs answer from the dictionary and check the by-id table agrees.
+    const bool found = id != QStringLiteral("-1") && dictionary_.Contains(id);
+    if (found != Exists2(Variant(id).ToInt32()))
+        NutrientChecks::ReportAssert(QStringLiteral("NU827387"));
+    return found;
 }
 
 NutrientRef Nutrients::Item(const QString &id) const
 {
-    return Item2(Variant(id).ToInt32());
+    if (!DebugMod::DeveloperMode)
+        return Item2(Variant(id).ToInt32());
+    NutrientRef n = dictionary_.Item(id);
+    NutrientRef byId = Item2(Variant(id).ToInt32());
+    if (!byId || byId->id != n->id)
+        NutrientChecks::ReportAssert(QStringLiteral("NU9829812"));
+    return n;
 }
 
 NutrientRef Nutrients::items(int16_t position) const
@@ -167,6 +180,8 @@ NutrientRef Nutrients::items(int16_t position) const
 
 int16_t Nutrients::count() const
 {
+    if (DebugMod::DeveloperMode && size_t(dictionary_.Count()) != positions_.size())
+        NutrientChecks::ReportAssert(QStringLiteral("NU98998"));
     return int16_t(positions_.size());
 }
 
@@ -213,12 +228,14 @@ NutListRef Nutrients::RecommendedForLabelling() const
         if (!list->Exists(id))
             list->Add(id);
     };
-    for (int32_t id : Allergens()->Ids())
+    const NutListRef allergens = Allergens();
+    for (int32_t id : allergens->Ids())
         addMissing(id);
     // Weight, water and dietary fibre.
     for (int32_t id : {0, 7, 26})
         addMissing(id);
-    for (int32_t id : SugarAlcohols()->Ids())
+    const NutListRef sugarAlcohols = SugarAlcohols();
+    for (int32_t id : sugarAlcohols->Ids())
         addMissing(id);
     // Oligosaccharides, maltodextrins, polydextrose, glycogen, inulin, cost, cocoa
     // solids, milk fat, organic acids, mono- and polyunsaturated fat, trans fat.
