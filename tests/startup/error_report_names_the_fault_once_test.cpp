@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using TestSupport::ExpectReports;
@@ -194,4 +195,21 @@ TEST(ErrorReports, AnUnusableFolderStillReportsWithoutAFile)
     ASSERT_EQ(reports.Count(), 1);
     EXPECT_FALSE(reports.Reports()[0].Written);
     EXPECT_TRUE(reports.Reports()[0].ToolArguments.isEmpty());
+}
+
+TEST(ErrorReports, DeveloperRunsStopInTheDebuggerWithoutAReport)
+{
+    // The debugger stop is a SIGTRAP; without a debugger it is ignored here.
+    auto previous = std::signal(SIGTRAP, SIG_IGN);
+    ExpectReports reports;
+    DebugMod::DeveloperMode = true;
+    DebugMod::IdeMode = true;
+    WER::ReportAssert(false, QStringLiteral("GL0911"));
+    WER::ReportFatal(QStringLiteral("GL0912"));
+    DebugMod::LeaveProc(5);
+    DebugMod::EnterProc(6);
+    DebugMod::LeaveProc(7);
+    std::signal(SIGTRAP, previous);
+    EXPECT_EQ(reports.Count(), 0);
+    EXPECT_EQ(DebugMod::StackDepth(), 0);
 }
