@@ -2,7 +2,7 @@
 // asks its questions. Composing the box (product name, detail split, line wrapping,
 // title, stress-test answers) happens here; showing it goes through a presenter
 // that the program installs at start-up. With no presenter (tests) nothing is shown:
-// the box's default button is the answer and the composed box is recorded.
+// the box's default answer is returned and the composed box is recorded.
 #pragma once
 
 #include "common/Variant.h"
@@ -46,7 +46,9 @@ struct ComposedMessage {
 
     int Buttons() const { return style & 7; }
     int Icon() const { return style & 0x70; }
-    // The answer a box gives when nobody presses a button: its first button.
+    // The answer a box gives when nobody presses a button: its first button
+    // (OK, Abort, Yes), but Cancel for Retry and Cancel, so an unattended retry
+    // loop ends.
     int DefaultResult() const;
 };
 

@@ -25,8 +25,11 @@ bool IsServerPath(const QString &path);
 QString ServerPathServer(const QString &path);
 QString ServerPathCatalog(const QString &path);
 
-// Tests point the program folder elsewhere; an empty text goes back to the real one.
+// Tests point these folders elsewhere; an empty text goes back to the real one.
+// The data root stands for the machine-wide and the per-user application data
+// folders alike (Linux has no machine-wide folder a user may write).
 void SetProgramFolderOverride(const QString &folder);
+void SetDataRootOverride(const QString &folder);
 } // namespace GlobalX
 
 namespace Win32API {

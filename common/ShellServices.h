@@ -1,0 +1,44 @@
+// Opening addresses and files and starting outside programs, the locations of
+// installed programs, and GUID texts. Nothing here goes through a shell: an
+// address opens only when it is http, https or mailto; a local file opens with
+// the desktop's handler; a program starts with an argument vector.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+namespace Win32API {
+
+// What actually reaches the desktop. Tests install their own to record the calls.
+struct DesktopLauncher {
+    std::function<bool(const QUrl &)> openUrl;          // addresses and local files
+    std::function<bool(const QString &, const QStringList &, const QString &)> startProgram; // program, arguments, folder
+};
+// Installs a launcher (empty members keep the real behaviour) and returns the previous one.
+DesktopLauncher SetDesktopLauncher(DesktopLauncher launcher);
+
+// The shell's rule for its result codes: 32 and more mean success.
+bool ShellResultIsSuccess(long result);
+// Performs the verb ("open" or "") on an http, https or mailto address or an
+// existing local file, which opens with its handler and is never run. Anything
+// else is refused. Returns true on success.
+bool ShellExecuteFile(void *ownerWindow, const QString &verb, const QString &file, const QString &parameters,
+                      const QString &workingFolder, int showCommand);
+// Expands the macros (keeping the scheme) and opens the address; an address that
+// is not http, https or mailto, or that cannot be opened, shows
+// "Unable to open <address>." and gives false.
+bool OpenUrl(const QString &address);
+// A file the program has just written (a report, an export), with its handler.
+bool OpenLocalFile(const QString &path);
+// An outside program with its own arguments, never through a shell.
+bool StartProgram(const QString &program, const QStringList &arguments, const QString &workingFolder = {});
+
+// The full path of an installed program, looked up on the PATH by its name and by
+// its lower-case name without ".exe"; "" when it is not installed.
+QString GetAppPath(const QString &executableName);
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case.
+QString NewGuidText();
+
+} // namespace Win32API
