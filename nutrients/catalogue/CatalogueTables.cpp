@@ -17,6 +17,20 @@ const std::vector<CatalogueTable> &CatalogueTables()
         VitaminAAndCarotenoidRows(),
         MineralRows(),
         EnergyRatioAndFatRatioRows(),
+        GlycaemicIndexRows(),
+        FattyAcidSummaryRows(),
+        SaturatedFattyAcidRows(),
+        UnsaturatedFattyAcidRows(),
+        AminoAcidRows(),
+        StatementRows(),
+        AllergenRows(),
+        VitalAllergenProteinRows(),
+        FurtherAllergenicFoodRows(),
+        AdditiveAndIngredientClassRows(),
+        SuitabilityAndTreatmentRows(),
+        GeneticModificationRows(),
+        FlavonoidRows(),
+        MiscellaneousAndDeclarationRows(),
     };
     return tables;
 }

@@ -36,3 +36,17 @@ CatalogueTable BVitaminsToFolateRows();          // rows 81 to 102
 CatalogueTable VitaminAAndCarotenoidRows();      // rows 103 to 121
 CatalogueTable MineralRows();                    // rows 122 to 141
 CatalogueTable EnergyRatioAndFatRatioRows();     // rows 142 to 161
+CatalogueTable GlycaemicIndexRows();             // rows 162 to 177
+CatalogueTable FattyAcidSummaryRows();           // rows 178 to 192
+CatalogueTable SaturatedFattyAcidRows();         // rows 193 to 205
+CatalogueTable UnsaturatedFattyAcidRows();       // rows 206 to 230
+CatalogueTable AminoAcidRows();                  // rows 231 to 251
+CatalogueTable StatementRows();                  // rows 252 to 278
+CatalogueTable AllergenRows();                   // rows 279 to 312
+CatalogueTable VitalAllergenProteinRows();       // rows 313 to 325
+CatalogueTable FurtherAllergenicFoodRows();      // rows 326 to 342
+CatalogueTable AdditiveAndIngredientClassRows(); // rows 343 to 376
+CatalogueTable SuitabilityAndTreatmentRows();    // rows 377 to 402
+CatalogueTable GeneticModificationRows();        // rows 403 to 429
+CatalogueTable FlavonoidRows();                  // rows 430 to 460
+CatalogueTable MiscellaneousAndDeclarationRows(); // rows 461 to 474
