@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace WER {
@@ -169,6 +170,10 @@ void SubmitReport(const QString &signature)
         DebugMod::ReportingOrClosing = false;
         return;
     }
+    // Without the report tool this line is the only pointer to the report.
+    std::fprintf(stderr, "%s: error report %s\n", report.Signature.toLocal8Bit().constData(),
+                 report.Written ? report.Path.toLocal8Bit().constData() : "not written");
+    std::fflush(stderr);
     // The system's own crash handling takes the process over from here.
     std::abort();
 }

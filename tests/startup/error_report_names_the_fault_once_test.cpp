@@ -213,3 +213,14 @@ TEST(ErrorReports, DeveloperRunsStopInTheDebuggerWithoutAReport)
     EXPECT_EQ(reports.Count(), 0);
     EXPECT_EQ(DebugMod::StackDepth(), 0);
 }
+
+TEST(ErrorReportsDeathTest, WithoutTheTestHookAReportEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            WER::SetReportHook({});
+            DebugMod::RunEntryPoint(3000, QStringLiteral("Main"), QStringLiteral("Go"), [] { throw CxError(13); });
+        },
+        "-R-CIBOLUX-F-Main.Go-E13: error report .*CxReport_.*\\.TXT");
+}

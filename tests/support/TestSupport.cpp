@@ -3,6 +3,7 @@
 #include "startup/diagnostics/DebugMod.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -13,6 +14,7 @@ namespace {
 ExpectReports *expecting = nullptr;
 // Removed when the test run ends.
 std::unique_ptr<QTemporaryDir> diagnosticsDir;
+QString diagnosticsFolder;
 
 // Every test begins with the diagnostics of a fresh run.
 class FreshDiagnostics : public ::testing::EmptyTestEventListener {
@@ -33,8 +35,17 @@ void recordReport(const WER::SubmittedReport &report)
 
 void InstallDefaultHooks()
 {
-    diagnosticsDir = std::make_unique<QTemporaryDir>();
-    DebugMod::SetTempFolderForTests(diagnosticsDir->path());
+    // A death test's child process ends without cleaning up, so it writes into
+    // the folder of the test run that started it, which that run removes.
+    static const char *const inherited = "CX_TEST_DIAGNOSTICS_DIR";
+    QString folder = qEnvironmentVariable(inherited);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        diagnosticsDir = std::make_unique<QTemporaryDir>();
+        folder = diagnosticsDir->path();
+        qputenv(inherited, QFile::encodeName(folder));
+    }
+    diagnosticsFolder = folder;
+    DebugMod::SetTempFolderForTests(folder);
     DebugMod::ResetForTests();
     WER::SetReportHook(recordReport);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDiagnostics);
@@ -42,7 +53,7 @@ void InstallDefaultHooks()
 
 QString DiagnosticsDir()
 {
-    return diagnosticsDir ? diagnosticsDir->path() : QString();
+    return diagnosticsFolder;
 }
 
 ExpectReports::ExpectReports() : outer_(expecting)
