@@ -4,8 +4,12 @@
 
 NutrientRef BuildCatalogueNutrient(const CatalogueRow &row)
 {
+    return BuildCatalogueNutrient(row, CatalogueCategoryById(row.CategoryID));
+}
+
+NutrientRef BuildCatalogueNutrient(const CatalogueRow &row, const CatalogueCategory &category)
+{
     using namespace CatalogueFlag;
-    const CatalogueCategory &category = CatalogueCategoryById(row.CategoryID);
     auto n = std::make_shared<Nutrient>();
     n->USDANutrientNumber = row.USDANutrientNumber;
     n->NuttabID = QString::fromUtf8(row.NuttabID);

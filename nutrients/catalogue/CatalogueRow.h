@@ -75,3 +75,5 @@ const CatalogueCategory &CatalogueCategoryById(int32_t id);
 // A new, complete Nutrient from a row: the row's values, its category's name,
 // and the derived fields by the loading rules (CompleteDefinition).
 NutrientRef BuildCatalogueNutrient(const CatalogueRow &row);
+// The same with the category given rather than looked up.
+NutrientRef BuildCatalogueNutrient(const CatalogueRow &row, const CatalogueCategory &category);
