@@ -1,7 +1,8 @@
-// The nutrient model's assertion hook and its logging default.
+// The nutrient model's assertion hook; by default a failed check is an error
+// report like any other assertion of the program.
 #include "nutrients/model/NutrientChecks.h"
 
-#include <QtDebug>
+#include "startup/diagnostics/WER.h"
 
 namespace {
 NutrientChecks::AssertHandler &handler()
@@ -24,6 +25,6 @@ void ReportAssert(const QString &tag)
     if (handler())
         handler()(tag);
     else
-        qWarning().noquote() << "Nutrient check failed:" << tag;
+        WER::ReportAssert(false, tag);
 }
 } // namespace NutrientChecks

@@ -1,6 +1,6 @@
-// The nutrient model's assertions. A failed check is handed to one program-wide
-// handler, which the start-up code points at the error-report machinery and tests
-// point at a recorder; until then a failure is only logged. A check never throws.
+// The nutrient model's assertions. A failed check goes to the program's error
+// reports (WER::ReportAssert) unless a handler is installed in its place, as tests
+// do to record the tags. A check never throws.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@
 namespace NutrientChecks {
 using AssertHandler = std::function<void(const QString &tag)>;
 
-// Installs the handler (an empty one restores the logging default) and returns
+// Installs the handler (an empty one restores the error report) and returns
 // the previous one.
 AssertHandler SetAssertHandler(AssertHandler handler);
 void ReportAssert(const QString &tag);

@@ -3,6 +3,7 @@
 #include "common/CxError.h"
 #include "nutrients/model/NutrientDefinitionReader.h"
 #include "startup/diagnostics/DebugMod.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,13 @@ TEST(NutrientLookups, DeveloperRunsCrossCheckTheDictionary)
     EXPECT_EQ(nutrients->count(), 5);
     DebugMod::DeveloperMode = false;
     EXPECT_TRUE(checks.Tags().isEmpty());
+}
+
+TEST(NutrientLookups, AnUndefinedIdIsAnErrorReportWithoutAHandler)
+{
+    TestSupport::ExpectReports reports;
+    auto nutrients = sample();
+    EXPECT_EQ(nutrients->Item2(2), nullptr);
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_TRUE(reports.Signatures().front().contains("A-NU8237873")) << reports.Signatures().front().toStdString();
 }
