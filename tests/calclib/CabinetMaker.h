@@ -1,0 +1,32 @@
+// Cabinets made by the tests themselves with libgcab, and a two-part cabinet set laid
+// out by hand (libgcab writes no sets). Kept free of Qt headers, whose keywords clash
+// with GLib's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace CabinetMaker {
+
+struct Entry {
+    std::string name; // as stored in the cabinet, with backslashes
+    std::string bytes;
+    uint32_t attributes = 0;
+};
+
+struct LocalTime {
+    int year = 2021, month = 3, day = 14, hour = 15, minute = 26, second = 54;
+};
+
+// Writes a cabinet of one folder, MSZIP-compressed or stored. Returns an empty text
+// on success, else the reason.
+std::string Write(const std::string &path, const std::vector<Entry> &entries, bool mszip,
+                  LocalTime time = {});
+
+// Writes a stored two-part set: first.cab holds `whole` and the first half of
+// `split`; second.cab holds the rest of `split` and `last`. Names follow the entries.
+void WriteSet(const std::string &folder, const Entry &whole, const Entry &split, const Entry &last,
+              const std::string &firstName, const std::string &secondName);
+
+} // namespace CabinetMaker
