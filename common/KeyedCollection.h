@@ -91,9 +91,12 @@ public:
 
     void Clear()
     {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            auto next = std::next(it);
             if (!it->removed)
                 erase(it);
+            it = next;
+        }
     }
 
     // Calls f(key, value) for each item in order; f may remove any item (the

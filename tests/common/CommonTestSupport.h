@@ -10,48 +10,32 @@
 #include "common/SettingsStore.h"
 #include "startup/diagnostics/DebugMod.h"
 #include "startup/diagnostics/WER.h"
+#include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <memory>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace CommonTest {
 
-// Signatures of the reports made while an ExpectReports scope is open; any
-// report outside such a scope fails the running test.
-inline QStringList *&openReportList()
-{
-    static QStringList *list = nullptr;
-    return list;
-}
-
-inline void InstallReportHook()
-{
-    WER::SetReportHook([](const WER::SubmittedReport &report) {
-        if (openReportList())
-            openReportList()->append(report.Signature);
-        else
-            ADD_FAILURE() << "unexpected report " << report.Signature.toStdString();
-    });
-}
-
+// Reports made while in scope are collected instead of failing the test.
 class ExpectReports {
 public:
-    ExpectReports() { openReportList() = &signatures_; }
-    ~ExpectReports() { openReportList() = nullptr; }
-    const QStringList &Signatures() const { return signatures_; }
+    QStringList Signatures() const { return reports_.Signatures(); }
     // True when a report's signature ends in "-A-<tag>" or "-F-<tag>".
     bool Has(const QString &kindAndTag) const
     {
-        for (const QString &s : signatures_)
+        for (const QString &s : reports_.Signatures())
             if (s.endsWith(QLatin1Char('-') + kindAndTag))
                 return true;
         return false;
     }
 
 private:
-    QStringList signatures_;
+    TestSupport::ExpectReports reports_;
 };
 
 // Runs the code under a program name (and "-menuvo" override) for the scope.
@@ -105,5 +89,31 @@ public:
 private:
     GlobalX::MessagePresenter previous_;
 };
+
+// Every test of the helper library runs with its settings, data, documents and
+// temporary folders inside one throw-away folder, so that no test touches the
+// real user's files, and as the Cibolux variant unless it says otherwise.
+class SandboxEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        root_ = std::make_unique<QTemporaryDir>();
+        const QString root = root_->path();
+        QDir().mkpath(root + QStringLiteral("/tmp"));
+        QDir().mkpath(root + QStringLiteral("/documents"));
+        qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));
+        Win32API::SetSettingsFolders(root + QStringLiteral("/settings/user"), root + QStringLiteral("/settings/machine"));
+        GlobalX::SetDataRootOverride(root + QStringLiteral("/data"));
+        GlobalX::SetDocumentsFolderOverride(root + QStringLiteral("/documents"));
+        MainModule::SetProgramName(QStringLiteral("cibolux"));
+    }
+    void TearDown() override { root_.reset(); }
+    static QString Root() { return root_ ? root_->path() : QString(); }
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> root_;
+};
+
+inline ::testing::Environment *const kSandboxEnvironment = ::testing::AddGlobalTestEnvironment(new SandboxEnvironment);
 
 } // namespace CommonTest

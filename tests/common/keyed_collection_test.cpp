@@ -52,3 +52,16 @@ TEST(KeyedCollection, RemovesWhileWalking)
     c.Add("3", 3); // a removed key may be added again
     EXPECT_EQ(c.Count(), 3);
 }
+
+TEST(KeyedCollection, ClearEmptiesAndKeysCanReturn)
+{
+    KeyedCollection<int> c;
+    for (int i = 0; i < 4; ++i)
+        c.Add(QString::number(i), i);
+    c.Clear();
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_FALSE(c.Contains("2"));
+    c.Add("2", 2);
+    c.ForEach([&](const QString &, int &) { c.Clear(); });
+    EXPECT_TRUE(c.IsEmpty());
+}

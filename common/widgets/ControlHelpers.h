@@ -1,0 +1,27 @@
+// Small helpers on single controls: select-all, check boxes, alternating row
+// colours of grids, and padding a text to a printed column width.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QAbstractItemView;
+class QCheckBox;
+class QFont;
+class QWidget;
+
+namespace GlobalX {
+// Selects the whole text of a text-editing control; other controls are left alone.
+void SelectAllText(QWidget *control);
+void SelectAllTextOf(QWidget *control);
+// Checked means fully checked; the grey state is not.
+bool IsChecked(const QCheckBox *box);
+// Sets the box and, when its own handler changed it again, sets it once more.
+void SetChecked(QCheckBox *box, bool checked);
+// The grid's back colour for an even row, its alternate colour for an odd one,
+// as 0x00BBGGRR.
+int32_t RowBackColour(const QAbstractItemView *grid, int row);
+// Blanks in front of the text until, with one more blank, it is as wide in the
+// given printer font as that many digits.
+QString PadToPrintWidth(const QString &text, int16_t digits, const QFont &printerFont);
+} // namespace GlobalX

@@ -1,0 +1,34 @@
+// Restoring and saving a window's placement in its settings section, and the
+// window utilities that go with it: on-top windows and finding a window by its
+// class and title among the program's own windows.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Win32API {
+
+// Twips of the primary screen (15 a pixel at 96 dpi).
+int TwipsPerPixelX();
+int TwipsPerPixelY();
+
+// Reads the placement of the section and applies it: with move and size in one
+// step, with move only the position, with size only the size. Defaults of -1 take
+// the window's current size and a centred position.
+void RestoreWindowPlacement(QWidget *form, const QString &sectionPath, bool move = true, int defaultLeft = -1,
+                            int defaultTop = -1, int defaultWidth = -1, int defaultHeight = -1, bool size = true);
+// Stores the window's outer width, height, left and top in twips.
+void SaveWindowPlacement(QWidget *form, const QString &sectionPath);
+
+// Shows the window above all others without activating, moving or sizing it.
+void ShowTopmost(QWidget *form);
+void MakeTopmost(QWidget *form);
+
+// A top-level window of this program whose class name and title match (any
+// case for the class); nullptr when there is none. Other programs' windows are
+// out of reach on Linux desktops.
+QWidget *FindWindowByName(const QString &className, const QString &title);
+void HideWindowByName(const QString &className, const QString &title);
+
+} // namespace Win32API
