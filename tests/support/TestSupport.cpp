@@ -76,14 +76,12 @@ QStringList ExpectReports::Signatures() const
 
 QString SourceDir()
 {
-    const QString s = qEnvironmentVariable("CX_SOURCE_DIR");
-    return s.isEmpty() ? QDir::currentPath() : s;
+    return QStringLiteral(CX_SOURCE_DIR);
 }
 
 QString BinaryDir()
 {
-    const QString s = qEnvironmentVariable("CX_BINARY_DIR");
-    return s.isEmpty() ? QDir::currentPath() : s;
+    return QStringLiteral(CX_BINARY_DIR);
 }
 
 QString FixturesDir()
