@@ -25,11 +25,6 @@ QChar charBefore(const QString &word, int endingLength)
     return i >= 0 ? word.at(i) : QChar();
 }
 
-bool sameChar(QChar a, QChar b)
-{
-    return a == b || a.toCaseFolded() == b.toCaseFolded();
-}
-
 } // namespace
 
 QString Plural(const QString &word)
@@ -75,20 +70,23 @@ int16_t MinOfThree(int16_t a, int16_t b, int16_t c)
 
 int EditDistance(const QString &a, const QString &b)
 {
-    const int n = static_cast<int>(a.size());
-    const int m = static_cast<int>(b.size());
+    // Folded once, so each cell compares two characters; two rows of the table
+    // are enough, since each cell needs only the row above.
+    const QString fa = a.toCaseFolded();
+    const QString fb = b.toCaseFolded();
+    const int n = static_cast<int>(fa.size());
+    const int m = static_cast<int>(fb.size());
     if (n == 0)
         return m;
     if (m == 0)
         return n;
-    // Two rows of the table are enough: each cell needs only the row above.
     std::vector<int> above(m + 1), row(m + 1);
     for (int j = 0; j <= m; ++j)
         above[j] = j;
     for (int i = 1; i <= n; ++i) {
         row[0] = i;
         for (int j = 1; j <= m; ++j) {
-            const int cost = sameChar(a.at(i - 1), b.at(j - 1)) ? 0 : 1;
+            const int cost = fa.at(i - 1) == fb.at(j - 1) ? 0 : 1;
             row[j] = std::min({above[j] + 1, row[j - 1] + 1, above[j - 1] + cost});
         }
         std::swap(above, row);

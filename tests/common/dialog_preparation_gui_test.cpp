@@ -6,6 +6,10 @@
 #include "common/StartupFlags.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
+#include "common/widgets/FormsAndBusy.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QDialog>
@@ -214,4 +218,48 @@ TEST(ControlHelpers, CheckBoxesRowsAndPadding)
     mono.setPointSize(10);
     EXPECT_EQ(PadToPrintWidth("12", 5, mono), "  12") << "with one more blank it fills five digits";
     EXPECT_EQ(PadToPrintWidth("123456", 5, mono), "123456");
+}
+
+namespace {
+// A wizard window with one content control of each publishing kind.
+class FakeWizard : public GlobalX::WizardHost {
+public:
+    FakeWizard()
+    {
+        window_.setObjectName("Wizard");
+        auto *xml = new QWidget(&window_);
+        xml->setObjectName("PublishXMLDocumentsWizard");
+        xml->hide();
+    }
+    QWidget *Window() override { return &window_; }
+    QWidget *Init(const QString &typeName) override
+    {
+        QWidget *content = window_.findChild<QWidget *>(typeName);
+        if (content)
+            content->show();
+        return content;
+    }
+
+private:
+    QDialog window_;
+};
+} // namespace
+
+TEST(WizardHooks, LoadShowAndUnload)
+{
+    QWidget *content = nullptr;
+    EXPECT_THROW(InitWizard(content, "PublishXMLDocumentsWizard"), CxError) << "no wizard window is built yet";
+    SetWizardFactory([] { return new FakeWizard; });
+    InitWizard(content, "PublishXMLDocumentsWizard");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->objectName(), "PublishXMLDocumentsWizard");
+    EXPECT_TRUE(IsFormLoaded("Wizard"));
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    ShowWizard();
+    UnloadWizard();
+    EXPECT_FALSE(IsFormLoaded("Wizard"));
+    SetWizardFactory({});
 }
