@@ -1,0 +1,295 @@
+// The composition record: construction, value access and views, descriptive
+// fields, derivation codes and messages, and the contribution-list queries.
+#include "nutrients/composition/Composition.h"
+
+#include "nutrients/composition/IList.h"
+#include "nutrients/composition/XList.h"
+#include "nutrients/model/Nutrients.h"
+#include "startup/diagnostics/DebugMod.h"
+#include "startup/diagnostics/WER.h"
+
+using namespace CalcFunctions;
+
+Composition::Composition()
+{
+    // Both arrays always span 0 to 300, also while an error report is under way.
+    Init();
+}
+
+Composition::~Composition() = default;
+
+// ---- Values
+
+NutVal Composition::Nutrient(int32_t id) const { return GetNutVal(values_, id); }
+
+void Composition::SetNutrient(int32_t id, NutVal value)
+{
+    if (id >= 0 && id <= NutArrayUpperBound) {
+        values_[size_t(id)] = value;
+        return;
+    }
+    if (!DebugMod::DeveloperMode)
+        WER::ReportAssert(false, QStringLiteral("CO3232323"));
+}
+
+NutVal Composition::NutrientVal(int32_t id, NutVal amount, int16_t basis) const
+{
+    NutVal v;
+    GetNutValForAmount(values_, id, v, amount, basis, nullptr, 0);
+    return v;
+}
+
+void Composition::GetNutrient(int32_t id, NutVal &value, ::NutList *tracking) const
+{
+    GetNutValForAmount(values_, id, value, 100, AmountBasis::Percent, tracking, 0);
+}
+
+NutVal Composition::NutrientPer100G(int32_t id) const { return NutrientVal(id, 100, AmountBasis::Grams); }
+
+NutVal Composition::NutrientPer1MJ(int32_t id, int32_t energyId) const
+{
+    NutVal v;
+    GetNutValForAmount(values_, id, v, 1000, AmountBasis::PerEnergy, nullptr, energyId);
+    return v;
+}
+
+NutVal Composition::NutrientPer100ML(int32_t id) const
+{
+    return NutrientVal(id, MultNutVal(100, density_), AmountBasis::Grams);
+}
+
+NutVal Composition::NutrientPerServe(int32_t id) const { return NutrientVal(id, serveWt_, AmountBasis::Grams); }
+
+void Composition::SetNutrients(std::span<const NutVal> values) { CopyNutArray(values_, values); }
+
+void Composition::xNutrientsArray(Variant &value) const
+{
+    VariantArray a(VarType::Single, 0, NutArrayUpperBound);
+    for (int32_t i = 0; i <= NutArrayUpperBound; ++i)
+        a.Set(i, Variant(values_[size_t(i)]));
+    value = Variant(std::move(a));
+}
+
+// ---- Lifecycle
+
+void Composition::Init()
+{
+    sources_.reset();
+    messages_.reset();
+    errorTexts_.reset();
+    warningTexts_.reset();
+    SetNutrients2Unknown();
+    moistureCorrection_ = NV::Unknown;
+    foodGroup_.clear();
+    // Whoever else holds the old lists sees them emptied.
+    if (ilist_)
+        ilist_->Reset();
+    if (xlist_)
+        xlist_->Reset();
+    if (xlist2_)
+        xlist2_->Reset();
+    ilist_ = std::make_shared<::IList>();
+    xlist_ = std::make_shared<::XList>();
+    xlist2_ = xlist_;
+    density_ = NV::Unknown;
+    serveWt_ = NV::Unknown;
+    numdays_ = 1;
+}
+
+void Composition::SetNutrients2Unknown()
+{
+    SetNutArrayUnknown(values_);
+    std::fill_n(derivations_.begin(), NutrientIds::StoredCount, DerivationCode::None);
+    sources_.reset();
+    errorTexts_.reset();
+    warningTexts_.reset();
+}
+
+CompositionRef Composition::Duplicate() const
+{
+    auto copy = std::make_shared<Composition>();
+    copy->values_ = values_;
+    copy->derivations_ = derivations_;
+    copy->sources_ = sources_;
+    copy->messages_ = messages_;
+    copy->errorTexts_ = errorTexts_;
+    copy->warningTexts_ = warningTexts_;
+    copy->foodid_ = foodid_;
+    copy->label_ = label_;
+    copy->doctype_ = doctype_;
+    copy->qty_ = qty_;
+    copy->rawWt_ = rawWt_;
+    copy->numdays_ = numdays_;
+    copy->sourceName_ = sourceName_;
+    copy->moistureCorrection_ = moistureCorrection_;
+    copy->density_ = density_;
+    copy->serveWt_ = serveWt_;
+    copy->foodGroup_ = foodGroup_;
+    copy->ilist_ = ilist_->Duplicate();
+    return copy;
+}
+
+void Composition::Setnumdays(float days)
+{
+    numdays_ = days;
+    WER::ReportAssert(days == 1, QStringLiteral("COMP83747"));
+    Div(days);
+}
+
+// ---- Lists
+
+void Composition::ResetXList() { xlist_ = std::make_shared<::XList>(); }
+
+bool Composition::IsFoodInCalcList(const QString &foodId) const
+{
+    QSet<const Composition *> visited;
+    return isFoodInCalcList(foodId, visited);
+}
+
+bool Composition::isFoodInCalcList(const QString &foodId, QSet<const Composition *> &visited) const
+{
+    if (foodid_.compare(foodId, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!xlist_ || !xlist2_)
+        return false;
+    // A composition reached twice (a contribution cycle) has been asked already.
+    if (visited.contains(this))
+        return false;
+    visited.insert(this);
+    for (int32_t i = 0; i < xlist2_->count(); ++i) {
+        const CompositionRef c = xlist2_->Item(i);
+        if (c && c->isFoodInCalcList(foodId, visited))
+            return true;
+    }
+    return false;
+}
+
+// ---- Derivation codes and messages
+
+int32_t Composition::NutrientDerivation(int32_t id) const
+{
+    if (id >= NutrientIds::FirstCalculated)
+        return DerivationCode::Calculated;
+    if (id < 0 || id >= NutrientIds::StoredCount)
+        return DerivationCode::None;
+    return derivations_[size_t(id)];
+}
+
+void Composition::SetNutrientDerivation(int32_t id, int32_t code)
+{
+    if (id >= 0 && id <= NutArrayUpperBound)
+        derivations_[size_t(id)] = code;
+}
+
+void Composition::SetDerivations(int32_t code)
+{
+    std::fill_n(derivations_.begin(), NutrientIds::StoredCount, code);
+}
+
+QString Composition::NutrientDerivationAbbrev(int32_t id, bool shortForm) const
+{
+    const int32_t code = NutrientDerivation(id);
+    QString longText, shortText;
+    switch (code) {
+    case 0:
+    case 7:
+    case 8:
+        break;
+    case 1:
+        longText = QStringLiteral("Ref=") + sourceName_;
+        shortText = QStringLiteral("R");
+        break;
+    case 2:
+        longText = QStringLiteral("Base");
+        shortText = QStringLiteral("B");
+        break;
+    case 3:
+        longText = QStringLiteral("Override");
+        shortText = QStringLiteral("O");
+        break;
+    case 4:
+        longText = QStringLiteral("Missing");
+        shortText = QStringLiteral("?");
+        break;
+    case 5:
+        longText = QStringLiteral("Sum");
+        shortText = QStringLiteral("S");
+        break;
+    case 6:
+        longText = QStringLiteral("Mapped");
+        shortText = QStringLiteral("M");
+        break;
+    case 20:
+        longText = QStringLiteral("NEFROMTRYPT");
+        shortText = QStringLiteral("C");
+        break;
+    case 21:
+        longText = QStringLiteral("NEFROMPROTEIN");
+        shortText = QStringLiteral("C");
+        break;
+    case 30:
+        longText = QStringLiteral("AVAILCHO");
+        shortText = QStringLiteral("C");
+        break;
+    case 31:
+        longText = QStringLiteral("CHOBYDIFF");
+        shortText = QStringLiteral("C");
+        break;
+    case 32:
+        longText = QStringLiteral("SUMSUGSTARCH");
+        shortText = QStringLiteral("C");
+        break;
+    default:
+        longText = QStringLiteral("Calculated");
+        shortText = QStringLiteral("C");
+        break;
+    }
+    if (shortForm)
+        return shortText;
+    const QString message = NutrientMessage(id);
+    if (!message.isEmpty())
+        longText += QStringLiteral(": ") + message;
+    return longText;
+}
+
+QString Composition::NutrientMessage(int32_t id) const
+{
+    return messages_ ? messages_->value(id) : QString();
+}
+
+void Composition::SetNutrientMessage(int32_t id, const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        if (messages_)
+            messages_->remove(id);
+        return;
+    }
+    if (!messages_)
+        messages_.emplace();
+    messages_->insert(id, text);
+}
+
+NutListRef Composition::NutList(int32_t id) const
+{
+    if (!sources_)
+        return nullptr;
+    return sources_->value(id);
+}
+
+// ---- Errors and warnings
+
+void Composition::AddError(const QString &text)
+{
+    if (!errorTexts_)
+        errorTexts_.emplace();
+    if (!errorTexts_->contains(text))
+        errorTexts_->append(text);
+}
+
+void Composition::AddWarning(const QString &text)
+{
+    if (!warningTexts_)
+        warningTexts_.emplace();
+    if (!warningTexts_->contains(text))
+        warningTexts_->append(text);
+}

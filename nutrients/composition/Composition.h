@@ -1,0 +1,210 @@
+// The composition of a food, recipe, diet, ingredient or contribution: the encoded
+// value of every stored nutrient (ids 0 to 300, id 0 the weight in grams) with a
+// derivation code each, the descriptive fields of its source, the ingredient list it
+// owns and the contribution list of what it was summed from. Views per 100 g, per
+// 100 mL, per serve and per megajoule; the operations that set, copy, add, scale
+// and complete whole vectors.
+#pragma once
+
+#include "nutrients/composition/NutValArray.h"
+#include "nutrients/model/NutList.h"
+
+#include "common/Variant.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+
+class Composition;
+class IList;
+class XList;
+using CompositionRef = std::shared_ptr<Composition>;
+using IListRef = std::shared_ptr<IList>;
+using XListRef = std::shared_ptr<XList>;
+
+// Where a value came from (Composition::NutrientDerivation). Codes of 20 and above
+// mean derived by a rule; calculated ids always report Calculated.
+namespace DerivationCode {
+constexpr int32_t None = 0;
+constexpr int32_t Reference = 1; // from a data source
+constexpr int32_t Base = 2;      // from a base-analysis-on setting
+constexpr int32_t Override = 3;  // given by the user
+constexpr int32_t Missing = 4;
+constexpr int32_t Sum = 5;
+constexpr int32_t Mapped = 6;
+constexpr int32_t FirstDerived = 20;
+constexpr int32_t NiacinFromTryptophan = 20;
+constexpr int32_t NiacinFromProtein = 21;
+constexpr int32_t AvailableCarbohydrate = 30;
+constexpr int32_t CarbohydrateByDifference = 31;
+constexpr int32_t SumOfSugarsAndStarch = 32;
+constexpr int32_t Calculated = 38;
+} // namespace DerivationCode
+
+// The database control's calculation of a food for an amount, as SetCompCalc2 asks
+// for it; the database content services implement it.
+class CompositionCalculator {
+public:
+    virtual ~CompositionCalculator() = default;
+    virtual void CalcAmount(Composition &composition, const QString &foodName, const QString &foodKey,
+                            const QString &amountText, const QString &measureText, float measureGrams,
+                            const QString &frequency, QString &newFoodName, QString &newFoodId,
+                            float &newMeasureGrams, int32_t &mapStatus, int32_t &errorCode) = 0;
+};
+
+class Composition : public CxObject {
+public:
+    Composition();
+    ~Composition() override;
+    // A composition is shared by reference (contribution lists hold it); copies are
+    // made on purpose with Copy or Duplicate.
+    Composition(const Composition &) = delete;
+    Composition &operator=(const Composition &) = delete;
+
+    // ---- Values
+    static constexpr int16_t MaxNutrients() { return NutArrayUpperBound; }
+    // A stored id (0 to 299) when enabled for the open database, a calculated id
+    // (1000 and up) computed from the values; anything else unknown.
+    NutVal Nutrient(int32_t id) const;
+    // Stores the value for an id 0 to 300; any other id stores nothing.
+    void SetNutrient(int32_t id, NutVal value);
+    NutVal Weight() const { return Nutrient(0); }
+    // The id's value for an amount on a basis (grams or per cent); ids that do not
+    // scale with the amount come back as they are.
+    NutVal NutrientVal(int32_t id, NutVal amount, int16_t basis) const;
+    // The id's own value, recording in the tracking list every stored id it reads.
+    void GetNutrient(int32_t id, NutVal &value, ::NutList *tracking) const;
+    NutVal NutrientPer100G(int32_t id) const;
+    NutVal NutrientPer1MJ(int32_t id, int32_t energyId) const;
+    NutVal NutrientPer100ML(int32_t id) const;
+    NutVal NutrientPerServe(int32_t id) const;
+    // The whole value array (a copy in and out) and direct read access to it.
+    NutValArray Nutrients() const { return values_; }
+    void SetNutrients(std::span<const NutVal> values);
+    const NutValArray &Values() const { return values_; }
+    void xNutrientsArray(Variant &value) const;
+
+    // ---- Lifecycle
+    // Back to empty-unknown: values unknown, codes 0, the lists emptied (also for
+    // whoever else holds them) and replaced, density and serve weight unknown, one day.
+    void Init();
+    void SetNutrients2Unknown();
+    // The neutral values of an empty recipe or diet: 0 for amounts, No for presence
+    // and yes/no attributes, Yes1 for claims; ids 70, 151, 163 and 164 unknown.
+    void SetNutrients2Zero();
+    // A separate copy of values, codes, descriptive fields and the whole ingredient
+    // tree; its contribution list starts empty.
+    CompositionRef Duplicate() const;
+
+    // ---- Whole-vector operations
+    // The source's values for an amount and a measure ("g", "%"; anything else leaves
+    // only known zeros and the unscaled ids) and a frequency text.
+    void SetNut(const Composition &source, NutVal amount, const QString &measure, const QString &frequency);
+    void ScaleToAmount(NutVal amount, int16_t basis, const QString &frequency, float daysPerMonth);
+    // Copies the source's values, records it as a contribution and merges its ingredients.
+    void Copy(const CompositionRef &source);
+    void Copy2(std::span<const NutVal> values);
+    // Adds the source's values, records it as a contribution, and adds it to the
+    // ingredient list as one ingredient or merges its ingredients in.
+    void Add(const CompositionRef &source, bool merge);
+    void Add2(std::span<const NutVal> values);
+    void Mult(NutVal factor);
+    void Div(NutVal factor);
+    void DivideValues(NutVal factor);
+    // Slot-by-slot addition of a source array into a composition's array, with the
+    // ids that do not add up (70, 151, 163, 164, 230) recomputed.
+    static void AddValueArray(std::span<NutVal> target, std::span<const NutVal> source);
+    // Fills the composition through the database control; without one, unknown.
+    void SetCompCalc2(CompositionCalculator *calculator, const QString &foodName, const QString &dataSourceId,
+                      const QString &foodId, int32_t unusedCode, const QString &amountText,
+                      const QString &measureText, float measureGrams, const QString &frequency,
+                      QString &newFoodName, QString &newFoodId, int32_t &unusedCode2, float &newMeasureGrams,
+                      int32_t &mapStatus, int32_t &errorCode);
+    void CheckNutrientArray(std::span<const NutVal>) const {}
+
+    // ---- Lists
+    IListRef IList() const { return ilist_; }
+    XListRef XList() const { return xlist_; }
+    XListRef xlist2() const { return xlist2_; }
+    void ResetXList();
+    // The food id is this composition's own or that of any contribution below it.
+    bool IsFoodInCalcList(const QString &foodId) const;
+
+    // ---- Derivations (codes, sources, messages)
+    int32_t NutrientDerivation(int32_t id) const;
+    void SetNutrientDerivation(int32_t id, int32_t code);
+    void SetDerivations(int32_t code);
+    bool IsDerived(int32_t id) const { return NutrientDerivation(id) >= DerivationCode::FirstDerived; }
+    QString NutrientDerivationAbbrev(int32_t id, bool shortForm) const;
+    QString NutrientMessage(int32_t id) const;
+    void SetNutrientMessage(int32_t id, const QString &text);
+    // The stored ids a derived value was computed from; null when none was recorded.
+    NutListRef NutList(int32_t id) const;
+    // Fills missing values from the others by the fixed derivation rules.
+    void AttemptToDeriveMissingValues();
+    bool HasSourceValue(int32_t id) const;
+    bool AnySourceHasValue(const ::NutList &sources) const;
+    const std::optional<QHash<int32_t, NutListRef>> &Sources() const { return sources_; }
+
+    // ---- Errors and warnings met while adjusting (each text once, in order)
+    void AddError(const QString &text);
+    void AddWarning(const QString &text);
+    const std::optional<QStringList> &ErrorTexts() const { return errorTexts_; }
+    const std::optional<QStringList> &WarningTexts() const { return warningTexts_; }
+
+    // ---- Descriptive fields
+    const QString &foodid() const { return foodid_; }
+    void Setfoodid(const QString &value) { foodid_ = value; }
+    const QString &Label() const { return label_; }
+    void SetLabel(const QString &value) { label_ = value; }
+    int16_t doctype() const { return doctype_; }
+    void Setdoctype(int16_t value) { doctype_ = value; }
+    const QString &Qty() const { return qty_; }
+    void SetQty(const QString &value) { qty_ = value; }
+    float RawWt() const { return rawWt_; }
+    void SetRawWt(float value) { rawWt_ = value; }
+    float numdays() const { return numdays_; }
+    // Stores the days and divides every value by them (anything but 1 is reported).
+    void Setnumdays(float days);
+    const QString &SourceName() const { return sourceName_; }
+    void SetSourceName(const QString &value) { sourceName_ = value; }
+    float MoistureCorrection() const { return moistureCorrection_; }
+    float Density() const { return density_; }
+    void SetDensity(float value) { density_ = value; }
+    float ServeWt() const { return serveWt_; }
+    void SetServeWt(float value) { serveWt_ = value; }
+    const QString &FoodGroup() const { return foodGroup_; }
+    void SetFoodGroup(const QString &value) { foodGroup_ = value; }
+
+private:
+    bool isFoodInCalcList(const QString &foodId, QSet<const Composition *> &visited) const;
+    // The value of a computation with a new tracking list.
+    NutListRef compute(int32_t id, NutVal &value) const;
+    void setDerived(int32_t id, NutVal value, int32_t code, const NutListRef &sources);
+
+    NutValArray values_{};
+    std::array<int32_t, NutArraySize> derivations_{};
+    std::optional<QHash<int32_t, NutListRef>> sources_;
+    std::optional<QHash<int32_t, QString>> messages_;
+    std::optional<QStringList> errorTexts_;
+    std::optional<QStringList> warningTexts_;
+    QString foodid_;
+    QString label_;
+    int16_t doctype_ = 0;
+    QString qty_;
+    float rawWt_ = 0;
+    float numdays_ = 1;
+    QString sourceName_;
+    float moistureCorrection_ = NV::Unknown;
+    float density_ = NV::Unknown;
+    float serveWt_ = NV::Unknown;
+    QString foodGroup_;
+    IListRef ilist_;
+    XListRef xlist_;
+    XListRef xlist2_;
+};

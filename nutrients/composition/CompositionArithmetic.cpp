@@ -1,0 +1,202 @@
+// The operations that set or combine whole value vectors of a composition: set for
+// an amount, rescale, copy, add, multiply, divide, reset to neutral zeros, and the
+// fill through the database control.
+#include "nutrients/composition/Composition.h"
+
+#include "nutrients/composition/CalculatedNutrients.h"
+#include "nutrients/composition/IList.h"
+#include "nutrients/composition/XList.h"
+#include "nutrients/model/Nutrients.h"
+#include "startup/diagnostics/WER.h"
+
+using namespace CalcFunctions;
+
+namespace {
+
+// Ids whose values describe the food rather than add up over its ingredients.
+constexpr int32_t GlycaemicIndexId = 70;
+constexpr int32_t NitrogenFactorId = 151;
+constexpr int32_t GlycaemicIndexMinId = 163;
+constexpr int32_t GlycaemicIndexMaxId = 164;
+constexpr int32_t AddedSulphitesId = 230;
+
+void assertWholeArray(std::span<const NutVal> values, const char *tag)
+{
+    if (values.size() != NutArraySize)
+        WER::ReportAssert(false, QString::fromLatin1(tag));
+}
+
+} // namespace
+
+void Composition::SetNut(const Composition &source, NutVal amount, const QString &measure, const QString &frequency)
+{
+    if (IsUnknownNutVal(amount) || measure.trimmed().isEmpty()) {
+        SetNutrients2Unknown();
+        return;
+    }
+    const QString upper = measure.toUpper();
+    const int16_t basis = upper == QLatin1String("G") ? AmountBasis::Grams
+                        : upper == QLatin1String("%") ? AmountBasis::Percent
+                                                      : int16_t(0);
+    const NutValArray sourceValues = source.values_;
+    CalcNutrientsForAmount(values_, sourceValues, amount, basis, frequency.trimmed(), DaysPerMonth);
+}
+
+void Composition::ScaleToAmount(NutVal amount, int16_t basis, const QString &frequency, float daysPerMonth)
+{
+    const NutValArray own = values_;
+    CalcNutrientsForAmount(values_, own, amount, basis, frequency, daysPerMonth);
+}
+
+void Composition::SetNutrients2Zero()
+{
+    const ::Nutrients *nutrients = CurrentNutrients.get();
+    WER::ReportAssert(nutrients != nullptr, QStringLiteral("CO394873874"));
+    for (int32_t id = 0; id < NutrientIds::StoredCount; ++id) {
+        NutVal v = NV::Unknown;
+        if (nutrients && nutrients->Exists2(id)) {
+            switch (nutrients->Item2(id)->DataType) {
+            case NutrientDataType::Amount: v = 0; break;
+            case NutrientDataType::AllergenPresence:
+            case NutrientDataType::YesNo: v = NV::No; break;
+            case NutrientDataType::SuitabilityClaim: v = NV::Yes1; break;
+            default: break;
+            }
+        }
+        values_[size_t(id)] = v;
+    }
+    for (int32_t id : {GlycaemicIndexId, GlycaemicIndexMinId, GlycaemicIndexMaxId, NitrogenFactorId})
+        values_[size_t(id)] = NV::Unknown;
+    SetDerivations(DerivationCode::None);
+    sources_.reset();
+    errorTexts_.reset();
+    warningTexts_.reset();
+}
+
+void Composition::Copy(const CompositionRef &source)
+{
+    if (!source)
+        return;
+    const NutValArray sourceValues = source->values_;
+    CopyNutArray(values_, sourceValues);
+    xlist_->Add(source);
+    ilist_->MergeC(source);
+}
+
+void Composition::Copy2(std::span<const NutVal> values)
+{
+    assertWholeArray(values, "CF8722179");
+    CopyNutArray(values_, values);
+}
+
+void Composition::Add(const CompositionRef &source, bool merge)
+{
+    if (!source)
+        return;
+    WER::ReportAssert(source->doctype_ >= 0 && source->doctype_ <= 4, QStringLiteral("COMP98729838"));
+    // A copy, so that a composition added to itself adds what it held before.
+    const NutValArray sourceValues = source->values_;
+    AddValueArray(values_, sourceValues);
+    xlist_->Add(source);
+
+    const ::IList &theirs = *source->ilist_;
+    const bool otherName = theirs.DeclarationName().compare(ilist_->DeclarationName(), Qt::CaseInsensitive) != 0;
+    const bool standsAlone = theirs.IsGroup() || theirs.IngredientType() == IngredientKind::CompoundFromIngredients
+                             || (!theirs.DeclarationName().isEmpty() && theirs.count() == 0);
+    if (!merge || (otherName && standsAlone))
+        ilist_->AddC(source);
+    else
+        ilist_->MergeC(source);
+}
+
+void Composition::Add2(std::span<const NutVal> values)
+{
+    assertWholeArray(values, "CF8722179");
+    AddValueArray(values_, values);
+}
+
+void Composition::AddValueArray(std::span<NutVal> target, std::span<const NutVal> source)
+{
+    auto at = [](std::span<const NutVal> a, int32_t i) { return size_t(i) < a.size() ? a[size_t(i)] : NV::Unknown; };
+    if (target.size() > AddedSulphitesId && at(target, 0) == 0)
+        target[AddedSulphitesId] = NV::No;
+    const bool eitherEmpty = at(target, 0) == 0 || at(source, 0) == 0;
+
+    const ::Nutrients *nutrients = CurrentNutrients.get();
+    WER::ReportAssert(nutrients != nullptr, QStringLiteral("CO9849834"));
+    if (!nutrients) {
+        const size_t n = std::min(target.size(), source.size());
+        for (size_t i = 0; i < n; ++i)
+            target[i] = AddNutVal(target[i], source[i]);
+    } else {
+        const EnabledIdTable enabled = nutrients->EnabledNutrients();
+        const int32_t last = std::min<int32_t>(nutrients->MaxEnabledNutrientId(), int32_t(target.size()) - 1);
+        for (int32_t id = 0; id <= last; ++id) {
+            if (!enabled[size_t(id)])
+                target[size_t(id)] = NV::Unknown;
+            else if (size_t(id) < source.size())
+                target[size_t(id)] = AddNutVal(target[size_t(id)], source[size_t(id)]);
+        }
+    }
+
+    // The ids that do not add up are recomputed from the sums.
+    if (target.size() <= GlycaemicIndexMaxId)
+        return;
+    target[GlycaemicIndexId] = GetNutVal(target, 1090);
+    target[GlycaemicIndexMinId] = GetNutVal(target, 1098);
+    target[GlycaemicIndexMaxId] = GetNutVal(target, 1099);
+    target[NitrogenFactorId] = DivNutVal(target[3], target[53]);
+    // Added sulphites above a concentration do not survive the mixing of two parts.
+    if (target.size() > AddedSulphitesId && target[AddedSulphitesId] == NV::Yes && !eitherEmpty)
+        target[AddedSulphitesId] = NV::Unknown;
+}
+
+void Composition::Mult(NutVal factor)
+{
+    const ::Nutrients *nutrients = CurrentNutrients.get();
+    WER::ReportAssert(nutrients != nullptr, QStringLiteral("CO984983432"));
+    if (!nutrients) {
+        for (int32_t id = 0; id < NutrientIds::StoredCount; ++id)
+            values_[size_t(id)] = MultNutVal(values_[size_t(id)], factor);
+        return;
+    }
+    const EnabledIdTable enabled = nutrients->EnabledNutrients();
+    const int32_t last = nutrients->MaxEnabledNutrientId();
+    for (int32_t id = 0; id <= last; ++id)
+        values_[size_t(id)] = enabled[size_t(id)] ? MultNutVal(values_[size_t(id)], factor) : NV::Unknown;
+}
+
+void Composition::Div(NutVal factor) { DivideValues(factor); }
+
+void Composition::DivideValues(NutVal factor)
+{
+    for (int32_t id = 0; id < NutrientIds::StoredCount; ++id)
+        values_[size_t(id)] = DivNutVal(values_[size_t(id)], factor);
+}
+
+void Composition::SetCompCalc2(CompositionCalculator *calculator, const QString &foodName,
+                               const QString &dataSourceId, const QString &foodId, int32_t, const QString &amountText,
+                               const QString &measureText, float measureGrams, const QString &frequency,
+                               QString &newFoodName, QString &newFoodId, int32_t &, float &newMeasureGrams,
+                               int32_t &mapStatus, int32_t &errorCode)
+{
+    const QString foodKey = dataSourceId.isEmpty() ? foodId : dataSourceId + QLatin1Char(':') + foodId;
+    if (!calculator) {
+        SetNutrients2Unknown();
+        ilist_->Reset();
+        mapStatus = 0;
+        errorCode = 1;
+        return;
+    }
+    if (amountText.isEmpty() && measureText.isEmpty()) {
+        SetNutrients2Zero();
+        ilist_->Reset();
+        mapStatus = 0;
+        errorCode = 0;
+        return;
+    }
+    foodid_.clear();
+    calculator->CalcAmount(*this, foodName, foodKey, amountText, measureText, measureGrams, frequency, newFoodName,
+                           newFoodId, newMeasureGrams, mapStatus, errorCode);
+    foodid_ = newFoodId;
+}

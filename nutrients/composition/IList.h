@@ -1,0 +1,111 @@
+// The ingredient list that every composition owns. It declares its owning
+// composition as an ingredient of something larger (declaration name and group,
+// ingredient type, the compound-ingredient statements, additive code,
+// reconstitution ratio) and holds that composition's ingredients: compositions of
+// their own under case-insensitive keys formed from the name and the two statements,
+// so the ingredient tree of a recipe is a tree of compositions. Nothing is added
+// while GenISDataOn is off.
+#pragma once
+
+#include "nutrients/composition/Composition.h"
+
+#include <QHash>
+#include <vector>
+
+// Ingredient type codes (IList::IngredientType).
+namespace IngredientKind {
+constexpr int32_t NotSet = 0;
+constexpr int32_t Additive = 1;
+constexpr int32_t ProcessingAid = 2;
+constexpr int32_t InedibleComponent = 3;
+constexpr int32_t SimpleIngredient = 4;
+constexpr int32_t SubRecipe = 5;
+constexpr int32_t CompoundFromIngredients = 6;
+constexpr int32_t CompoundFromOverrides = 7;
+constexpr int32_t Reconstituted = 8;
+} // namespace IngredientKind
+
+class IList {
+public:
+    IList() = default;
+
+    // Drops the ingredients and clears the declaration attributes (the ingredient
+    // type stays).
+    void Reset();
+
+    // ---- Adding (nothing while GenISDataOn is off, except AddC)
+    // One simple ingredient made from a value array; the weight argument is not used.
+    void Add(const QString &declarationName, const QString &declarationGroup, std::span<const NutVal> values,
+             NutVal weight);
+    // A copy of the composition as one ingredient, or added into the entry with the
+    // same key; a weight of exactly 0 is not stored.
+    void AddC(const CompositionRef &ingredient);
+    // The composition's own ingredients, scaled to its weight, into this list.
+    void MergeC(const CompositionRef &composition);
+
+    // ---- Reading
+    bool Exists2(const QString &key) const;
+    int32_t count() const { return static_cast<int32_t>(entries_.size()); }
+    // The ingredient at a position from 0 (the stored object); while GenISDataOn is
+    // off, a fresh composition with every value unknown. Outside the range raises 9.
+    CompositionRef Item(int32_t position) const;
+    QString iname(int32_t position) const;
+    QString IGroup(int32_t position) const;
+    NutVal iNutVal(int32_t position, int32_t id) const;
+    // The sum of an id over the ingredients, from a known 0.
+    NutVal Total(int32_t id) const;
+    // Largest value of the id first, equal magnitudes keeping their order.
+    void SortOn(int32_t id);
+    // Removes the entry of a key (compared without regard to case); absent, nothing.
+    void Remove(const QString &key);
+    // Multiplies every ingredient in place by the factor.
+    void Mult(NutVal factor);
+
+    // The key of the owning composition: "<name>::<GE5>::<LT5>", LT5 left out when it
+    // is empty or exactly "-".
+    QString key() const;
+    bool IsGroup() const { return !declarationGroup_.isEmpty(); }
+    bool IsAdditive() const { return !additiveCode_.isEmpty(); }
+    void SetIsAdditive(bool) {}
+
+    // ---- Declaration attributes
+    int32_t IngredientType() const { return ingredientType_; }
+    void SetIngredientType(int32_t value) { ingredientType_ = value; }
+    const QString &DeclarationName() const { return declarationName_; }
+    void SetDeclarationName(const QString &value) { declarationName_ = value; }
+    const QString &DeclarationGroup() const { return declarationGroup_; }
+    void SetDeclarationGroup(const QString &value) { declarationGroup_ = value; }
+    const QString &CompoundIngredientListGE5() const { return ge5_; }
+    void SetCompoundIngredientListGE5(const QString &value) { ge5_ = value; }
+    const QString &CompoundIngredientListLT5() const { return lt5_; }
+    void SetCompoundIngredientListLT5(const QString &value) { lt5_ = value; }
+    const QString &AdditiveCode() const { return additiveCode_; }
+    void SetAdditiveCode(const QString &value) { additiveCode_ = value; }
+    float ReconstitutionRatio() const { return reconstitutionRatio_; }
+    void SetReconstitutionRatio(float value) { reconstitutionRatio_ = value; }
+    bool IsReconstituted() const { return reconstitutionRatio_ > 0; }
+    // Copies the declaration attributes of another list.
+    void CopyDeclarationFrom(const IList &other);
+
+    // A separate copy of the attributes and of every ingredient's whole tree.
+    IListRef Duplicate() const;
+
+private:
+    struct Entry {
+        QString key;
+        CompositionRef composition;
+    };
+    static QString fold(const QString &key) { return key.toCaseFolded(); }
+    const Entry &entryAt(int32_t position) const;
+    void reindex();
+
+    std::vector<Entry> entries_;
+    QHash<QString, int32_t> index_; // folded key -> position
+    int32_t ingredientType_ = 0;
+    QString declarationName_;
+    QString declarationGroup_;
+    QString additiveCode_;
+    QString lt5_;
+    QString ge5_;
+    float reconstitutionRatio_ = 0;
+};
