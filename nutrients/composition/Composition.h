@@ -9,6 +9,7 @@
 #include "nutrients/composition/NutValArray.h"
 #include "nutrients/model/NutList.h"
 
+#include "common/KeyedCollection.h"
 #include "common/Variant.h"
 
 #include <QHash>
@@ -23,6 +24,8 @@
 class Composition;
 class IList;
 class XList;
+class Nutrients;
+class RetentionFactorSource;
 using CompositionRef = std::shared_ptr<Composition>;
 using IListRef = std::shared_ptr<IList>;
 using XListRef = std::shared_ptr<XList>;
@@ -150,6 +153,36 @@ public:
     bool HasSourceValue(int32_t id) const;
     bool AnySourceHasValue(const ::NutList &sources) const;
     const std::optional<QHash<int32_t, NutListRef>> &Sources() const { return sources_; }
+
+    // ---- Yield and moisture of a finished recipe total (the water ingredients follow)
+    // To a final weight: alcohol boils off first, then water; a gain is water taken up.
+    void ApplyYield(NutVal yieldWeight);
+    void ApplyYieldWeightFactor(NutVal yieldWeight);
+    // To a final moisture percentage, keeping the dry matter.
+    void ApplyMoistureFactor(NutVal finalMoisture, bool updateIngredients);
+
+    // ---- Warnings: "K" & nutrient id (-1 general) -> messages joined by "|"
+    KeyedCollection<QString> GetWarnings(const ::Nutrients *nutrients, bool labelling) const;
+    static void AddWarningMessage(std::optional<KeyedCollection<QString>> &dictionary, int32_t id,
+                                  const QString &message, int16_t &counter);
+    void CheckCalculatedValue(const ::Nutrients &nutrients, int32_t declaredId, int32_t calculatedId,
+                              std::optional<KeyedCollection<QString>> &dictionary, int16_t &counter) const;
+    static QString FormatAmountWithUnits(NutVal value, const QString &units);
+
+    // ---- Retention factors and base-analysis-on overrides (OverrideKinds.h)
+    void ApplyRetentionFactors(const RetentionFactorSource *profile);
+    void ApplyOverride(const ::Nutrients &nutrients, int32_t type, int32_t mode, const CompositionRef &base,
+                       bool ignoreIfDefined);
+    void SetOverrideValue(int32_t id, NutVal value, int32_t derivationCode, bool ignoreIfDefined,
+                          const NutListRef &sources);
+    void SetGroupOverrideValue(int32_t category, NutVal value, int32_t derivationCode, const ::Nutrients &nutrients,
+                               bool ignoreIfDefined);
+    void CopyGroupOverrideValues(int32_t category, const Composition &base, int32_t derivationCode,
+                                 const ::Nutrients &nutrients, bool ignoreIfDefined);
+    void xSetGIToUnknown();
+    void xCopyGIValuesFrom(const Composition &other);
+    void xSetToUnknown(int32_t type);
+    void xCopyValuesFrom(int32_t type, const Composition &other);
 
     // ---- Errors and warnings met while adjusting (each text once, in order)
     void AddError(const QString &text);

@@ -87,6 +87,30 @@ public:
     // Copies the declaration attributes of another list.
     void CopyDeclarationFrom(const IList &other);
 
+    // ---- Statements (IngredientStatement.cpp)
+    // The ingredient statement, ordered by SortNut; StartPercent is this list's share
+    // of the whole food; percentages only while IsSHowPercent is false.
+    QString listing(int32_t SortNut, bool IsSHowPercent, const KeyedCollection<QString> *CharacterisingIngredients,
+                    NutVal StartPercent, const QString &parentname);
+    // A percentage as a statement shows it (halves under 5 %); the rounded value is
+    // left in the argument.
+    static QString PercentText(NutVal &percent);
+    // One ingredient's name with its own listing.
+    QString iName2(int32_t position, const KeyedCollection<QString> *CharacterisingIngredients);
+    // The declaration names of the whole tree, and the list's own declaration groups.
+    KeyedCollection<QString> Listing3();
+    KeyedCollection<QString> LabelGroups();
+
+    // ---- Transforms (IngredientGrouping.cpp)
+    void ApplyGroupingTransform(const KeyedCollection<QString> &groups);
+    void ApplyGroupingTransformFor(const QString &group);
+    void ApplyReconstitutedIngredientTransform();
+    void ApplyReconstitutedIngredientTransform0(NutVal &WaterLeft, NutVal &waterused, NutVal &StartRatio);
+    NutVal AvailableWater() const;
+    // Takes the amount off the water ingredients; leaves what it could not take.
+    void RemoveWater(NutVal &amount);
+    static QString BaseName(const QString &iname);
+
     // A separate copy of the attributes and of every ingredient's whole tree.
     IListRef Duplicate() const;
 
