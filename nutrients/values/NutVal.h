@@ -84,7 +84,10 @@ inline void SplitNutVal(NutVal v, float &magnitude, int32_t &status)
         }
     } else if (v > -32) {
         magnitude = 0;
-        status = static_cast<int32_t>(std::nearbyint(-v)); // the default rounding mode sends halves to even
+        const auto code = static_cast<int32_t>(-v);
+        // Codes are whole numbers; anything else goes to the nearest, halves to even
+        // (the default rounding mode).
+        status = static_cast<float>(code) == -v ? code : static_cast<int32_t>(std::nearbyint(-v));
         return;
     } else if (v >= -FLT_MAX) {
         magnitude = -v - 32;

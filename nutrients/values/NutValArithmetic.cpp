@@ -17,6 +17,16 @@ bool BothKnownAfterSanitizing(NutVal &a, NutVal &b)
 
 NutVal AddNutValSlow(NutVal a, NutVal b)
 {
+    // Two status codes (presence and yes/no nutrients summed over a recipe): the
+    // table alone, as the general path below would give it.
+    if (a < 0 && a > -32 && b < 0 && b > -32) {
+        const auto ca = static_cast<int32_t>(-a);
+        const auto cb = static_cast<int32_t>(-b);
+        if (static_cast<float>(ca) == -a && static_cast<float>(cb) == -b) {
+            const int32_t s = AddStatusTable[ca][cb];
+            return s == NutStatus::Known ? 0.0f : s == NutStatus::Unknown ? NV::Unknown : -static_cast<float>(s);
+        }
+    }
     if (BothKnownAfterSanitizing(a, b))
         return NV::Unknown;
     if (a == NV::Unknown && b <= -32)
@@ -47,8 +57,33 @@ NutVal SubNutValSlow(NutVal a, NutVal b)
     return JoinNutVal(d, SubStatusTable[sa][sb]);
 }
 
+namespace {
+// A whole status code, or 0.
+int32_t WholeStatusCode(NutVal v)
+{
+    if (!(v < 0 && v > -32))
+        return 0;
+    const auto c = static_cast<int32_t>(-v);
+    return static_cast<float>(c) == -v ? c : 0;
+}
+} // namespace
+
 NutVal MultNutValSlow(NutVal a, NutVal b)
 {
+    // A status scaled by a known amount (a recipe's presence values scaled to an
+    // amount): the table alone, as the general path below would give it.
+    if (const int32_t ca = WholeStatusCode(a); ca && b >= 0 && b <= FLT_MAX) {
+        const int32_t s = MultStatusTable[ca][NutStatus::Known];
+        return s == NutStatus::Known || (s == NutStatus::Unknown && b == 0) ? 0.0f
+               : s == NutStatus::Unknown                                   ? NV::Unknown
+                                                                           : -static_cast<float>(s);
+    }
+    if (const int32_t cb = WholeStatusCode(b); cb && a >= 0 && a <= FLT_MAX) {
+        const int32_t s = MultStatusTable[NutStatus::Known][cb];
+        return s == NutStatus::Known || (s == NutStatus::Unknown && a == 0) ? 0.0f
+               : s == NutStatus::Unknown                                   ? NV::Unknown
+                                                                           : -static_cast<float>(s);
+    }
     if (BothKnownAfterSanitizing(a, b))
         return NV::Unknown;
     float ma, mb;
