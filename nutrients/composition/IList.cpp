@@ -172,6 +172,19 @@ void IList::Remove(const QString &key)
     reindex();
 }
 
+void IList::SetItem(int32_t position, const CompositionRef &composition)
+{
+    entryAt(position);
+    entries_[size_t(position)].composition = composition;
+}
+
+bool IList::Exists(const QString &name) const { return Exists2(BaseName(name)); }
+
+QString IList::xIIsGroup(int32_t position) const
+{
+    return entryAt(position).composition->IList()->IsGroup() ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 void IList::Mult(NutVal factor)
 {
     if (!GenISDataOn)

@@ -58,6 +58,12 @@ public:
     void SortOn(int32_t id);
     // Removes the entry of a key (compared without regard to case); absent, nothing.
     void Remove(const QString &key);
+    // Replaces the composition at a position (the key stays); outside the range raises 9.
+    void SetItem(int32_t position, const CompositionRef &composition);
+    // The base name of a food name is a key (never for a plain name: keys hold "::").
+    bool Exists(const QString &name) const;
+    // "True" or "False" for IsGroup of the ingredient at a position.
+    QString xIIsGroup(int32_t position) const;
     // Multiplies every ingredient in place by the factor.
     void Mult(NutVal factor);
 

@@ -116,6 +116,9 @@ TEST_F(IngredientList, SortIsStableLargestFirst)
         names << list.iname(i);
     EXPECT_EQ(names.join(QLatin1Char(',')), QStringLiteral("B,A,C,D"));
     EXPECT_TRUE(list.Exists2(QStringLiteral("c::::")));
+    EXPECT_FALSE(list.Exists(QStringLiteral("C")));
+    EXPECT_EQ(list.xIIsGroup(0), QStringLiteral("False"));
+    EXPECT_THROW(list.iname(9), CxError);
     list.Remove(QStringLiteral("a::::"));
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.iname(1), QStringLiteral("C"));
