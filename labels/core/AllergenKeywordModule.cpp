@@ -24,11 +24,11 @@ void MarkAllergenKeyword(QString &text, bool firstWordOnly)
     if (IsBlank(text) || text.contains(u'{'))
         return;
     if (firstWordOnly) {
-        // Split at every single blank and keep the empty pieces, so the blanks of
+        // Split at every single blank and keep the empty words, so the blanks of
         // the text survive the join unchanged.
-        QStringList pieces = text.split(u' ', Qt::KeepEmptyParts);
-        pieces[0] = u'{' + pieces[0] + u'}';
-        text = pieces.join(u' ');
+        QStringList words = text.split(u' ', Qt::KeepEmptyParts);
+        words[0] = u'{' + words[0] + u'}';
+        text = words.join(u' ');
     } else {
         text = u'{' + text + u'}';
     }

@@ -123,8 +123,8 @@ QString IList::listing(int32_t SortNut, bool IsSHowPercent, const KeyedCollectio
             && !joined.contains(QLatin1Char('[')) && !joined.contains(QLatin1Char('('))) {
             const QString listed = GlobalX::ReplaceAll(QLatin1String(",") + statement + QLatin1String(","),
                                                        QStringLiteral(" "), QString());
-            for (const QString &piece : item.split(QLatin1Char(','))) {
-                const QString p = piece.trimmed();
+            for (const QString &part : item.split(QLatin1Char(','))) {
+                const QString p = part.trimmed();
                 if (listed.contains(p, Qt::CaseInsensitive))
                     continue;
                 if (!statement.isEmpty())
@@ -168,10 +168,10 @@ QString IList::iName2(int32_t position, const KeyedCollection<QString> *Characte
                 + QLatin1String(")");
     name = name.trimmed();
     if (name.contains(QLatin1Char(','))) {
-        QStringList pieces = name.split(QLatin1Char(','));
-        for (QString &p : pieces)
+        QStringList parts = name.split(QLatin1Char(','));
+        for (QString &p : parts)
             p = p.trimmed();
-        name = pieces.join(QLatin1String(", "));
+        name = parts.join(QLatin1String(", "));
     }
     return name;
 }
