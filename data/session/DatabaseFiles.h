@@ -1,0 +1,64 @@
+// Whole database files: the read-only mark, backups that never overwrite an
+// earlier backup, copies flushed to disk, the atomic replacement of a file by a
+// finished one beside it, and the lock that tells another running copy of the
+// program that a file is open.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace DatabaseFiles {
+
+// The user marked the file read-only: nobody may write it (no write permission
+// bit at all), which holds for every user, the administrator included.
+bool IsMarkedReadOnly(const QString &path);
+
+// folder + "/" + BASE + "_" + ddmmyyyy + ".CXBackup" (BASE the base name in
+// capitals) when no file has that name; else the same name with "_2", "_3" ...
+// before the extension, the first that is free.
+QString FreeBackupName(const QString &databasePath, const QDate &date);
+
+// A name for a working file beside the database: folder + "/" + base + ".TMP",
+// or base + "_2.TMP" ... when a file that is no database already has that name.
+// A leftover database file of the first name is deleted first.
+QString FreeWorkingCopyName(const QString &databasePath);
+// The first working-copy name; a file of that name is a leftover working copy
+// only when it holds a database.
+QString WorkingCopyName(const QString &databasePath);
+// Deletes a leftover working copy; another kind of file of that name stays.
+void DeleteLeftoverWorkingCopy(const QString &databasePath);
+
+// Copies a file into a new file that must not exist yet (exclusive creation),
+// flushed to disk. Errors are CxErrors (58 the name is taken, 53 no source,
+// 70 permission denied, 61 disk full, 75 other failures).
+void CopyToNewFile(const QString &source, const QString &destination);
+
+// Puts `replacement`, a finished file in the same folder, in the place of
+// `target` in one step: the replacement is flushed, given the target's
+// permissions and renamed over it, and the folder is flushed. A target that
+// another running copy of the program holds open is refused with error 70.
+void ReplaceAtomically(const QString &target, const QString &replacement);
+
+// The open lock: a session holds it on its database file while the file is
+// open. Locks are shared: several holders may have one file open.
+class OpenLock {
+public:
+    OpenLock() = default;
+    ~OpenLock();
+    OpenLock(const OpenLock &) = delete;
+    OpenLock &operator=(const OpenLock &) = delete;
+
+    // Takes the lock on the file (a missing file or a server path takes none).
+    void Acquire(const QString &path);
+    void Release();
+    bool IsHeld() const { return !path_.isEmpty(); }
+
+private:
+    QString path_;
+};
+
+// Another holder (this program's other sessions or another running copy of the
+// program) has the file open.
+bool IsInUse(const QString &path);
+
+} // namespace DatabaseFiles
