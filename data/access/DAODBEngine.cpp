@@ -1,0 +1,112 @@
+// Engine choice and the file-level services of the engines: open, create, compact.
+#include "data/access/DAODBEngine.h"
+
+#include "common/FilesAndPaths.h"
+#include "common/ProgramFolders.h"
+#include "data/access/AccessDriver.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/JetSql.h"
+#include "data/access/PostgresDriver.h"
+#include "data/access/SqliteDriver.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace DAODBEngine {
+
+namespace {
+
+void ensureLinkOpener()
+{
+    static bool set = false;
+    if (set)
+        return;
+    set = true;
+    SqliteEngine::SetLinkOpener([](const QString &path) -> std::shared_ptr<SqliteEngine::SharedTableHost> {
+        if (KindOfFile(path) == FileKind::Access)
+            return AccessEngine::OpenHost(path);
+        return SqliteEngine::OpenFileAsHost(path);
+    });
+}
+
+} // namespace
+
+FileKind KindOfFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists())
+        return FileKind::Missing;
+    if (!f.open(QIODevice::ReadOnly))
+        return FileKind::Unknown;
+    const QByteArray head = f.read(32);
+    if (SqliteEngine::HasSqliteHeader(head))
+        return FileKind::Sqlite;
+    if (AccessEngine::HasAccessHeader(head))
+        return FileKind::Access;
+    return FileKind::Unknown;
+}
+
+std::unique_ptr<EngineDriver> OpenDriver(const QString &path, bool exclusive, bool readOnly, const ServerLogin *login)
+{
+    ensureLinkOpener();
+    if (GlobalX::IsServerPath(path))
+        return PostgresEngine::Open(path, login);
+    if (KindOfFile(path) == FileKind::Access)
+        return AccessEngine::Open(path);
+    const bool compact = GlobalX::FileExtension(path).compare(QLatin1String("CXDL"), Qt::CaseInsensitive) == 0;
+    return SqliteEngine::OpenFile(path, exclusive, readOnly, compact);
+}
+
+std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive, bool ReadOnly, bool isattemptrepair,
+                                         bool OpenAsDAO)
+{
+    auto db = std::make_shared<MyDatabase>();
+    db->Init(path, exclusive, ReadOnly, isattemptrepair, OpenAsDAO);
+    return db;
+}
+
+std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive, bool ReadOnly, bool isattemptrepair,
+                                         bool OpenAsDAO, const ServerLogin &login)
+{
+    auto db = std::make_shared<MyDatabase>();
+    db->Init(path, exclusive, ReadOnly, isattemptrepair, OpenAsDAO, login);
+    return db;
+}
+
+void CompactDatabase(const QString &source, const QString &destination, const Variant &locale, const Variant &options,
+                     const Variant &password)
+{
+    (void)locale;
+    (void)options;
+    (void)password;
+    if (QFileInfo::exists(destination))
+        DaoErrors::Raise(DaoErr::DatabaseExists);
+    switch (KindOfFile(source)) {
+    case FileKind::Missing:
+        DaoErrors::Raise(DaoErr::FileNotFound, {source});
+    case FileKind::Access:
+        AccessEngine::ConvertToDatabaseFile(source, destination);
+        return;
+    case FileKind::Unknown:
+        DaoErrors::Raise(DaoErr::UnrecognisedFormat, {source});
+    case FileKind::Sqlite:
+        SqliteEngine::CompactFile(source, destination);
+        return;
+    }
+}
+
+void CreateDatabase(const QString &path, const QString &locale, const Variant &options)
+{
+    (void)locale;
+    (void)options;
+    SqliteEngine::CreateFile(path);
+}
+
+QString ConvertJetSQL(const QString &statement)
+{
+    if (statement.trimmed().isEmpty())
+        return statement;
+    return JetSql::Translate(statement, JetSql::PostgresDialect()).sql;
+}
+
+} // namespace DAODBEngine

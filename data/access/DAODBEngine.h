@@ -1,0 +1,37 @@
+// DAODBEngine: opening, creating and compacting databases, and the choice of the
+// engine driver for a path. A server address goes to the PostgreSQL driver, a
+// file to the driver its first bytes name: SQLite files open read and write, a
+// genuine Access file opens read-only through the Access reader.
+#pragma once
+
+#include "data/access/MyDatabase.h"
+
+#include <QString>
+#include <memory>
+
+namespace DAODBEngine {
+
+std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive = false, bool ReadOnly = false,
+                                         bool isattemptrepair = false, bool OpenAsDAO = true);
+std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive, bool ReadOnly, bool isattemptrepair,
+                                         bool OpenAsDAO, const ServerLogin &login);
+
+// Copies a closed database file into a new file (which must not exist) with its
+// free space dropped. The options, locale and password of older engines have no
+// meaning here: files carry no password. A genuine Access file is converted into
+// a database file of the program's own kind.
+void CompactDatabase(const QString &source, const QString &destination, const Variant &locale = {},
+                     const Variant &options = {}, const Variant &password = {});
+// Creates a new, empty database file; the caller opens it with OpenDatabase.
+void CreateDatabase(const QString &path, const QString &locale = {}, const Variant &options = {});
+// A Jet statement in the server's dialect.
+QString ConvertJetSQL(const QString &statement);
+
+// The engine for a path (data-access layer only).
+std::unique_ptr<EngineDriver> OpenDriver(const QString &path, bool exclusive, bool readOnly, const ServerLogin *login);
+
+// What a file's first bytes say it is.
+enum class FileKind { Missing, Sqlite, Access, Unknown };
+FileKind KindOfFile(const QString &path);
+
+} // namespace DAODBEngine

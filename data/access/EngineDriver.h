@@ -1,0 +1,168 @@
+// What every database engine gives the data-access wrappers. One driver class per
+// engine (SQLite files, a PostgreSQL server, read-only Access files) implements
+// this; the wrappers above it never ask which engine they talk to. Rows come back
+// whole into memory, typed by the field types of the table they come from.
+#pragma once
+
+#include "common/Variant.h"
+#include "data/access/TableSchema.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QByteArray>
+#include <QVector>
+#include <string>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One column of a query result.
+struct ColumnInfo {
+    QString name;       // as the recordset reports it (a plain column keeps its declared spelling)
+    int32_t type = 0;   // DAO type code
+    int32_t size = 0;   // characters for Text, the type's size otherwise
+    int base = -1;      // the base table the column can be written to (RowSet::bases), -1 for none
+    QString baseColumn; // the column's name in that table
+    FieldSchema field;  // the declaration behind it (type only for an expression)
+};
+
+// The cells of a result, held compactly: 16 bytes a cell, numbers and dates in
+// place, text as UTF-8 in an arena of its chunk (turned into a QString when read),
+// anything else boxed. Rows are appended in chunks of a fixed size, so cells
+// already read never move. A large result costs little more memory than the file
+// pages it came from, which keeps reading large results close to the engine's speed.
+class CellStore {
+public:
+    static constexpr size_t kChunkBits = 12;
+    static constexpr size_t kChunk = size_t(1) << kChunkBits;
+
+    CellStore() = default;
+    CellStore(CellStore &&) noexcept = default;
+    CellStore &operator=(CellStore &&other) noexcept;
+    CellStore(const CellStore &) = default;
+    CellStore &operator=(const CellStore &) = default;
+    ~CellStore();
+
+    size_t size() const { return size_; }
+    Variant Get(size_t i) const;
+    void Set(size_t i, const Variant &v);
+    void push_back(const Variant &v);
+    void PushNull() { slot(Null); }
+    void PushInt32(int32_t v) { slot(Int32).i = v; }
+    void PushDouble(double v) { slot(Double).d = v; }
+    void PushDate(double serial) { slot(Date).d = serial; }
+    void PushBool(bool v) { slot(Bool).i = v ? 1 : 0; }
+    void PushUtf8(const char *text, int bytes);
+
+private:
+    enum Kind : uint8_t { Null, Bool, Byte, Int16, Int32, Single, Double, Currency, Date, Utf8, Boxed };
+    struct Cell {
+        Kind kind;
+        uint32_t length;
+        union {
+            int64_t i;
+            double d;
+            uint64_t offset;
+        };
+    };
+    struct Chunk {
+        std::vector<Cell> cells;
+        std::string arena;
+        std::vector<Variant> boxed;
+    };
+    void addChunk();
+    void release();
+    Cell &slot(Kind kind)
+    {
+        if (size_ == chunks_.size() * kChunk)
+            addChunk();
+        ++size_;
+        Cell &c = chunks_.back().cells.emplace_back();
+        c.kind = kind;
+        c.length = 0;
+        c.i = 0;
+        return c;
+    }
+    static void encode(Chunk &chunk, Cell &cell, const Variant &v);
+
+    std::vector<Chunk> chunks_;
+    size_t size_ = 0;
+};
+
+// The rows of a query, held in memory: per row first one identity per base table,
+// then the columns.
+struct RowSet {
+    QVector<ColumnInfo> columns;
+    QStringList bases; // tables whose rows the result can write back, by their names in the database
+    CellStore cells;
+
+    int Stride() const { return static_cast<int>(bases.size() + columns.size()); }
+    int RowCount() const { return Stride() == 0 ? 0 : static_cast<int>(cells.size() / Stride()); }
+    Variant Cell(int row, int column) const { return cells.Get(static_cast<size_t>(row) * Stride() + bases.size() + column); }
+    void SetCell(int row, int column, const Variant &v) { cells.Set(static_cast<size_t>(row) * Stride() + bases.size() + column, v); }
+    Variant Identity(int row, int base) const { return cells.Get(static_cast<size_t>(row) * Stride() + base); }
+};
+
+// A property of the database that the program defined itself.
+struct StoredProperty {
+    QString name;
+    int32_t type = DaoType::Text;
+    Variant value;
+};
+
+class EngineDriver {
+public:
+    virtual ~EngineDriver() = default;
+
+    // The file's full path, or the server address.
+    virtual QString Name() const = 0;
+    virtual QString Version() const = 0;
+    virtual bool Updatable() const = 0;
+    virtual bool IsServer() const { return false; }
+    virtual bool IsCompactFile() const { return false; }
+    virtual bool CanCompact() const { return false; }
+
+    // A SELECT in the Jet dialect. With identities, the rows of a plain query
+    // (no grouping, no DISTINCT, no UNION) carry the identity of their base rows.
+    virtual RowSet Query(const QString &jetSql, bool withIdentities) = 0;
+    // Every row and column of a table, writable.
+    virtual RowSet OpenTable(const QString &table) = 0;
+    // An action statement; the number of rows it changed. With failOnError off,
+    // a statement that meets a row-level error (a duplicate key, a rule) changes
+    // nothing and raises nothing.
+    virtual int64_t Execute(const QString &jetSql, const QVector<Variant> &parameters, bool failOnError) = 0;
+
+    // Writing single rows, by the identity a RowSet carries.
+    virtual Variant InsertRow(const QString &table, const QStringList &columns, const QVector<Variant> &values) = 0;
+    virtual void UpdateRow(const QString &table, const Variant &identity, const QStringList &columns,
+                           const QVector<Variant> &values) = 0;
+    virtual QVector<Variant> ReadRow(const QString &table, const Variant &identity, const QStringList &columns) = 0;
+    // Writes the rows whose key columns hold the given values; the number changed.
+    virtual int64_t UpdateByKey(const QString &table, const QStringList &keyColumns, const QVector<Variant> &keyValues,
+                                const QStringList &columns, const QVector<Variant> &values) = 0;
+
+    // The catalog.
+    virtual QStringList TableNames() = 0;
+    virtual std::optional<TableSchema> Table(const QString &name) = 0;
+    virtual void CreateTable(const TableSchema &table) = 0;
+    virtual void DropTable(const QString &name) = 0;
+    virtual void RenameTable(const QString &from, const QString &to) = 0;
+    virtual void AddField(const QString &table, const FieldSchema &field) = 0;
+    virtual void DropField(const QString &table, const QString &field) = 0;
+    // Renames, rules, default, Required, zero-length texts and field order.
+    virtual void ChangeField(const QString &table, const QString &field, const FieldSchema &changed) = 0;
+    // A new field order: the field moves to the position asked for (from 0).
+    virtual void MoveField(const QString &table, const QString &field, int position) = 0;
+    virtual void CreateIndex(const QString &table, const IndexSchema &index) = 0;
+    virtual void DropIndex(const QString &table, const QString &index) = 0;
+    // Checks that a linked table's file and source table can be reached.
+    virtual void RefreshLink(const QString &table) = 0;
+
+    virtual QList<StoredProperty> Properties() = 0;
+    virtual void SetProperty(const StoredProperty &property) = 0;
+    virtual void DeleteProperty(const QString &name) = 0;
+
+    // Releases the file or the connection; the driver is not used afterwards.
+    virtual void Close() = 0;
+};

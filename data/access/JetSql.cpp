@@ -1,0 +1,1272 @@
+// The Jet-dialect translator. A statement is cut into tokens, a few structural
+// passes reshape it (DELETE *, multi-table UPDATE, TOP), table positions are
+// marked for the resolver, and the tokens are written out again under the
+// dialect's rules. Literals are only ever re-quoted, never rewritten, except a
+// LIKE pattern, which is turned into the engine's pattern language as a whole.
+#include "data/access/JetSql.h"
+
+#include "data/access/DaoErrors.h"
+#include "data/access/JetText.h"
+#include "data/access/JetValues.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace JetSql {
+
+namespace {
+
+bool isWordStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+const QSet<QString> &keywords()
+{
+    static const QSet<QString> k = {
+        QStringLiteral("SELECT"), QStringLiteral("FROM"), QStringLiteral("WHERE"), QStringLiteral("AND"),
+        QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("IN"), QStringLiteral("IS"),
+        QStringLiteral("NULL"), QStringLiteral("LIKE"), QStringLiteral("BETWEEN"), QStringLiteral("AS"),
+        QStringLiteral("ON"), QStringLiteral("INNER"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
+        QStringLiteral("OUTER"), QStringLiteral("FULL"), QStringLiteral("CROSS"), QStringLiteral("JOIN"),
+        QStringLiteral("GROUP"), QStringLiteral("BY"), QStringLiteral("ORDER"), QStringLiteral("HAVING"),
+        QStringLiteral("ASC"), QStringLiteral("DESC"), QStringLiteral("UNION"), QStringLiteral("ALL"),
+        QStringLiteral("DISTINCT"), QStringLiteral("DISTINCTROW"), QStringLiteral("TOP"), QStringLiteral("PERCENT"),
+        QStringLiteral("SET"), QStringLiteral("UPDATE"), QStringLiteral("INSERT"), QStringLiteral("INTO"),
+        QStringLiteral("VALUES"), QStringLiteral("DELETE"), QStringLiteral("EXISTS"), QStringLiteral("TRUE"),
+        QStringLiteral("FALSE"), QStringLiteral("CASE"), QStringLiteral("WHEN"), QStringLiteral("THEN"),
+        QStringLiteral("ELSE"), QStringLiteral("END"), QStringLiteral("MOD"), QStringLiteral("LIMIT"),
+        QStringLiteral("WITH"), QStringLiteral("ANY"), QStringLiteral("SOME"), QStringLiteral("ESCAPE"),
+        QStringLiteral("TRANSFORM"), QStringLiteral("PIVOT"), QStringLiteral("PARAMETERS"),
+    };
+    return k;
+}
+
+bool isKeyword(const Token &t)
+{
+    return t.kind == Tok::Word && keywords().contains(t.text.toUpper());
+}
+
+bool isWord(const Token &t, const char *upper)
+{
+    return t.kind == Tok::Word && t.text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;
+}
+
+bool isOp(const Token &t, const char *op)
+{
+    return t.kind == Tok::Op && t.text == QLatin1String(op);
+}
+
+bool isIdentifier(const Token &t)
+{
+    return t.kind == Tok::Name || (t.kind == Tok::Word && !isKeyword(t));
+}
+
+Token synth(Tok kind, const QString &text)
+{
+    Token t;
+    t.kind = kind;
+    t.text = text;
+    t.pos = -1;
+    return t;
+}
+
+QString formatSerialDate(const QDate &d, const QTime &t)
+{
+    return QDateTime(d, t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The inside of "#...#": US month/day/year as Jet reads it, or ISO order, with an
+// optional time; a time alone falls on the day zero of the date scale.
+std::optional<QString> parseJetDate(const QString &inside)
+{
+    const QString s = inside.trimmed();
+    static const QRegularExpression re(QStringLiteral(
+        "^(?:(\\d{1,4})([-/.])(\\d{1,2})\\2(\\d{1,4}))?\\s*(?:(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?)?$"));
+    const auto m = re.match(s);
+    if (!m.hasMatch() || s.isEmpty())
+        return std::nullopt;
+    QDate date(1899, 12, 30);
+    if (!m.captured(1).isEmpty()) {
+        const int a = m.captured(1).toInt();
+        const int b = m.captured(3).toInt();
+        const int c = m.captured(4).toInt();
+        if (m.captured(1).size() == 4)
+            date = QDate(a, b, c); // year first
+        else {
+            int year = c;
+            if (m.captured(4).size() <= 2)
+                year += year < 30 ? 2000 : 1900;
+            date = QDate(year, a, b); // month/day/year
+        }
+        if (!date.isValid())
+            return std::nullopt;
+    }
+    QTime time(0, 0);
+    if (!m.captured(5).isEmpty()) {
+        int h = m.captured(5).toInt();
+        const int mi = m.captured(6).toInt();
+        const int se = m.captured(7).isEmpty() ? 0 : m.captured(7).toInt();
+        const QString ampm = m.captured(8).toUpper();
+        if (ampm == QLatin1String("PM") && h < 12)
+            h += 12;
+        if (ampm == QLatin1String("AM") && h == 12)
+            h = 0;
+        time = QTime(h, mi, se);
+        if (!time.isValid())
+            return std::nullopt;
+    }
+    return formatSerialDate(date, time);
+}
+
+QString syntaxSnippet(const QString &sql)
+{
+    return sql.left(200);
+}
+
+} // namespace
+
+std::vector<Token> Tokenize(const QString &sql)
+{
+    std::vector<Token> out;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto fail = [&] { DaoErrors::Raise(DaoErr::SyntaxError, {syntaxSnippet(sql)}); };
+    while (i < n) {
+        const QChar c = sql[i];
+        Token t;
+        t.pos = static_cast<int>(i);
+        if (c.isSpace()) {
+            qsizetype j = i;
+            while (j < n && sql[j].isSpace())
+                ++j;
+            t.kind = Tok::Space;
+            t.text = sql.mid(i, j - i);
+            i = j;
+        } else if (c == u'\'' || c == u'"') {
+            // Both quotes delimit text in Jet; a doubled quote stands for itself.
+            QString value;
+            qsizetype j = i + 1;
+            bool closed = false;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        value += c;
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++j;
+                    break;
+                }
+                value += sql[j++];
+            }
+            if (!closed)
+                fail();
+            t.kind = Tok::String;
+            t.text = value;
+            i = j;
+        } else if (c == u'[') {
+            const qsizetype close = sql.indexOf(u']', i + 1);
+            if (close < 0)
+                fail();
+            t.kind = Tok::Name;
+            t.text = sql.mid(i + 1, close - i - 1);
+            i = close + 1;
+        } else if (c == u'#') {
+            const qsizetype close = sql.indexOf(u'#', i + 1);
+            if (close < 0)
+                fail();
+            const auto iso = parseJetDate(sql.mid(i + 1, close - i - 1));
+            if (!iso)
+                fail();
+            t.kind = Tok::Date;
+            t.text = *iso;
+            i = close + 1;
+        } else if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit() &&
+                                   (out.empty() || (out.back().kind != Tok::Word && out.back().kind != Tok::Name)))) {
+            qsizetype j = i;
+            while (j < n && sql[j].isDigit())
+                ++j;
+            if (j < n && sql[j] == u'.') {
+                ++j;
+                while (j < n && sql[j].isDigit())
+                    ++j;
+            }
+            if (j < n && (sql[j] == u'e' || sql[j] == u'E')) {
+                qsizetype k = j + 1;
+                if (k < n && (sql[k] == u'+' || sql[k] == u'-'))
+                    ++k;
+                if (k < n && sql[k].isDigit()) {
+                    while (k < n && sql[k].isDigit())
+                        ++k;
+                    j = k;
+                }
+            }
+            // A number that runs into letters is a name that starts with digits.
+            if (j < n && isWordChar(sql[j])) {
+                while (j < n && isWordChar(sql[j]))
+                    ++j;
+                t.kind = Tok::Word;
+            } else {
+                t.kind = Tok::Number;
+            }
+            t.text = sql.mid(i, j - i);
+            i = j;
+        } else if (isWordStart(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(sql[j]))
+                ++j;
+            t.kind = Tok::Word;
+            t.text = sql.mid(i, j - i);
+            i = j;
+        } else if (c == u'?') {
+            t.kind = Tok::Param;
+            t.text = QStringLiteral("?");
+            ++i;
+        } else {
+            t.kind = Tok::Op;
+            const QString two = sql.mid(i, 2);
+            if (two == QLatin1String("<>") || two == QLatin1String("<=") || two == QLatin1String(">=") ||
+                two == QLatin1String("!=") || two == QLatin1String("||")) {
+                t.text = two;
+                i += 2;
+            } else {
+                t.text = c;
+                ++i;
+            }
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+QString Quote(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QString QuoteIdentifier(const QString &name)
+{
+    QString s = name;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+const Dialect &SqliteDialect()
+{
+    static const Dialect d = [] {
+        Dialect x;
+        x.name = QStringLiteral("SQLite");
+        x.functions = {
+            {QStringLiteral("isnull/1"), QStringLiteral("(($1) IS NULL)")},
+            {QStringLiteral("first/1"), QStringLiteral("cx_first($1)")},
+            {QStringLiteral("last/1"), QStringLiteral("cx_last($1)")},
+            {QStringLiteral("now/0"), QStringLiteral("cx_now()")},
+            {QStringLiteral("date/0"), QStringLiteral("cx_today()")},
+            {QStringLiteral("time/0"), QStringLiteral("cx_time()")},
+            {QStringLiteral("genguid/0"), QStringLiteral("cx_genguid()")},
+            {QStringLiteral("nz/1"), QStringLiteral("COALESCE($1,'')")},
+            {QStringLiteral("nz/2"), QStringLiteral("COALESCE($1,$2)")},
+            {QStringLiteral("iif/3"), QStringLiteral("(CASE WHEN $1 THEN $2 ELSE $3 END)")},
+            {QStringLiteral("ucase/1"), QStringLiteral("cx_upper($1)")},
+            {QStringLiteral("lcase/1"), QStringLiteral("cx_lower($1)")},
+            {QStringLiteral("len/1"), QStringLiteral("length($1)")},
+            {QStringLiteral("mid/2"), QStringLiteral("substr($1,$2)")},
+            {QStringLiteral("mid/3"), QStringLiteral("substr($1,$2,$3)")},
+            {QStringLiteral("left/2"), QStringLiteral("substr($1,1,$2)")},
+            {QStringLiteral("right/2"), QStringLiteral("cx_right($1,$2)")},
+            {QStringLiteral("instr/2"), QStringLiteral("cx_instr(1,$1,$2)")},
+            {QStringLiteral("instr/3"), QStringLiteral("cx_instr($1,$2,$3)")},
+            {QStringLiteral("val/1"), QStringLiteral("cx_val($1)")},
+            {QStringLiteral("cstr/1"), QStringLiteral("CAST($1 AS TEXT)")},
+            {QStringLiteral("clng/1"), QStringLiteral("CAST(round($1) AS INTEGER)")},
+            {QStringLiteral("cint/1"), QStringLiteral("CAST(round($1) AS INTEGER)")},
+            {QStringLiteral("cdbl/1"), QStringLiteral("CAST($1 AS REAL)")},
+            {QStringLiteral("csng/1"), QStringLiteral("CAST($1 AS REAL)")},
+            {QStringLiteral("int/1"), QStringLiteral("CAST(floor($1) AS INTEGER)")},
+            {QStringLiteral("fix/1"), QStringLiteral("CAST($1 AS INTEGER)")},
+            {QStringLiteral("year/1"), QStringLiteral("CAST(strftime('%Y',$1) AS INTEGER)")},
+            {QStringLiteral("month/1"), QStringLiteral("CAST(strftime('%m',$1) AS INTEGER)")},
+            {QStringLiteral("day/1"), QStringLiteral("CAST(strftime('%d',$1) AS INTEGER)")},
+        };
+        return x;
+    }();
+    return d;
+}
+
+const Dialect &PostgresDialect()
+{
+    static const Dialect d = [] {
+        Dialect x;
+        x.name = QStringLiteral("PostgreSQL");
+        x.likeAsRegex = true;
+        x.likeCollation = QStringLiteral("default");
+        x.numberedParameters = true;
+        x.booleanPredicates = true;
+        x.functions = {
+            {QStringLiteral("isnull/1"), QStringLiteral("(($1) IS NULL)")},
+            {QStringLiteral("first/1"), QStringLiteral("(array_agg($1))[1]")},
+            {QStringLiteral("last/1"), QStringLiteral("(array_agg($1))[count(*)]")},
+            {QStringLiteral("now/0"), QStringLiteral("LOCALTIMESTAMP(0)")},
+            {QStringLiteral("date/0"), QStringLiteral("CAST(CURRENT_DATE AS timestamp(0))")},
+            {QStringLiteral("time/0"), QStringLiteral("LOCALTIME(0)")},
+            {QStringLiteral("genguid/0"), QStringLiteral("('{' || upper(gen_random_uuid()::text) || '}')")},
+            {QStringLiteral("nz/1"), QStringLiteral("COALESCE($1,'')")},
+            {QStringLiteral("nz/2"), QStringLiteral("COALESCE($1,$2)")},
+            {QStringLiteral("iif/3"), QStringLiteral("(CASE WHEN $1 THEN $2 ELSE $3 END)")},
+            {QStringLiteral("ucase/1"), QStringLiteral("upper($1)")},
+            {QStringLiteral("lcase/1"), QStringLiteral("lower($1)")},
+            {QStringLiteral("len/1"), QStringLiteral("length($1)")},
+            {QStringLiteral("mid/2"), QStringLiteral("substr($1,$2)")},
+            {QStringLiteral("mid/3"), QStringLiteral("substr($1,$2,$3)")},
+            {QStringLiteral("left/2"), QStringLiteral("left($1,$2)")},
+            {QStringLiteral("right/2"), QStringLiteral("right($1,$2)")},
+            {QStringLiteral("instr/2"), QStringLiteral("strpos(lower($1),lower($2))")},
+            {QStringLiteral("cstr/1"), QStringLiteral("CAST($1 AS text)")},
+            {QStringLiteral("clng/1"), QStringLiteral("CAST(round($1) AS integer)")},
+            {QStringLiteral("cint/1"), QStringLiteral("CAST(round($1) AS smallint)")},
+            {QStringLiteral("cdbl/1"), QStringLiteral("CAST($1 AS double precision)")},
+            {QStringLiteral("csng/1"), QStringLiteral("CAST($1 AS real)")},
+            {QStringLiteral("int/1"), QStringLiteral("CAST(floor($1) AS integer)")},
+            {QStringLiteral("fix/1"), QStringLiteral("CAST(trunc($1) AS integer)")},
+            {QStringLiteral("year/1"), QStringLiteral("CAST(EXTRACT(YEAR FROM $1) AS integer)")},
+            {QStringLiteral("month/1"), QStringLiteral("CAST(EXTRACT(MONTH FROM $1) AS integer)")},
+            {QStringLiteral("day/1"), QStringLiteral("CAST(EXTRACT(DAY FROM $1) AS integer)")},
+        };
+        return x;
+    }();
+    return d;
+}
+
+namespace {
+
+class Translator {
+public:
+    Translator(const Dialect &d, const NameResolver *r) : d_(d), r_(r) {}
+
+    SelectShape analyze(const QString &jetSql)
+    {
+        SelectShape shape;
+        source_ = jetSql;
+        t_ = Tokenize(jetSql);
+        tr_.kind = kindOf();
+        if (tr_.kind != StatementKind::Select)
+            return shape;
+        replaceBang();
+        markTables();
+        const int n = static_cast<int>(t_.size());
+        int k = nextSig(0, n);
+        if (k < 0 || !isWord(t_[k], "SELECT"))
+            return shape;
+        int insertAfter = k;
+        int nx = nextSig(k + 1, n);
+        bool plain = true;
+        while (nx >= 0 && (isWord(t_[nx], "DISTINCT") || isWord(t_[nx], "DISTINCTROW") || isWord(t_[nx], "ALL"))) {
+            if (isWord(t_[nx], "DISTINCT"))
+                plain = false;
+            insertAfter = nx;
+            nx = nextSig(nx + 1, n);
+        }
+        if (nx >= 0 && isWord(t_[nx], "TOP")) {
+            const int num = nextSig(nx + 1, n);
+            insertAfter = num >= 0 ? num : nx;
+            const int pc = num >= 0 ? nextSig(num + 1, n) : -1;
+            if (pc >= 0 && isWord(t_[pc], "PERCENT"))
+                insertAfter = pc;
+        }
+        const Token &after = t_[insertAfter];
+        shape.insertAt = after.pos + static_cast<int>(after.kind == Tok::String || after.kind == Tok::Name
+                                                          ? after.text.size() + 2
+                                                          : after.text.size());
+        static const QSet<QString> aggregates = {QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"),
+                                                 QStringLiteral("MIN"), QStringLiteral("MAX"), QStringLiteral("FIRST"),
+                                                 QStringLiteral("LAST"), QStringLiteral("STDEV"), QStringLiteral("VAR")};
+        int depth = 0;
+        for (int i = 0; i < n; ++i) {
+            const Token &t = t_[i];
+            if (isOp(t, "("))
+                ++depth;
+            else if (isOp(t, ")"))
+                --depth;
+            if (depth != 0)
+                continue;
+            if (isWord(t, "GROUP") || isWord(t, "HAVING") || isWord(t, "UNION") || isWord(t, "TRANSFORM"))
+                plain = false;
+            if (t.kind == Tok::Word && aggregates.contains(t.text.toUpper())) {
+                const int p = nextSig(i + 1, n);
+                if (p >= 0 && isOp(t_[p], "("))
+                    plain = false;
+            }
+            if (t.tableRef) {
+                SelectShape::Table table;
+                table.name = t.text;
+                const int a = nextSig(i + 1, n);
+                if (a >= 0 && t_[a].alias)
+                    table.alias = t_[a].text;
+                else if (a >= 0 && isWord(t_[a], "AS")) {
+                    const int b = nextSig(a + 1, n);
+                    if (b >= 0)
+                        table.alias = t_[b].text;
+                }
+                shape.tables << table;
+            }
+        }
+        shape.plain = plain && !shape.tables.isEmpty();
+        return shape;
+    }
+
+    Translation run(const QString &jetSql)
+    {
+        source_ = jetSql;
+        t_ = Tokenize(jetSql);
+        trimAndCheckTerminator();
+        tr_.kind = kindOf();
+        replaceBang();
+        dropDeleteTarget();
+        markTables();
+        if (tr_.kind == StatementKind::Update)
+            restructureUpdate();
+        rewriteTop();
+        if (d_.booleanPredicates)
+            markBooleanPredicates();
+        tr_.sql = render(0, static_cast<int>(t_.size()));
+        if (!limit_.isEmpty())
+            tr_.sql += QStringLiteral(" LIMIT ") + limit_;
+        tr_.parameters = params_;
+        return tr_;
+    }
+
+private:
+    int nextSig(int i, int to) const
+    {
+        for (int k = i; k < to; ++k)
+            if (t_[k].kind != Tok::Space)
+                return k;
+        return -1;
+    }
+    int prevSig(int i) const
+    {
+        for (int k = i; k >= 0; --k)
+            if (t_[k].kind != Tok::Space)
+                return k;
+        return -1;
+    }
+    int matchingParen(int open, int to) const
+    {
+        int depth = 0;
+        for (int k = open; k < to; ++k) {
+            if (isOp(t_[k], "("))
+                ++depth;
+            else if (isOp(t_[k], ")") && --depth == 0)
+                return k;
+        }
+        DaoErrors::Raise(DaoErr::SyntaxError, {syntaxSnippet(source_)});
+    }
+
+    void trimAndCheckTerminator()
+    {
+        while (!t_.empty() && t_.back().kind == Tok::Space)
+            t_.pop_back();
+        while (!t_.empty() && t_.front().kind == Tok::Space)
+            t_.erase(t_.begin());
+        // One terminating semicolon is Jet's; anything after it is refused, so a
+        // second statement can never ride along.
+        if (!t_.empty() && isOp(t_.back(), ";")) {
+            t_.pop_back();
+            while (!t_.empty() && t_.back().kind == Tok::Space)
+                t_.pop_back();
+        }
+        for (const Token &t : t_)
+            if (isOp(t, ";"))
+                DaoErrors::Raise(DaoErr::TrailingCharacters);
+    }
+
+    StatementKind kindOf() const
+    {
+        const int f = nextSig(0, static_cast<int>(t_.size()));
+        if (f < 0)
+            return StatementKind::Other;
+        int k = f;
+        while (k >= 0 && isOp(t_[k], "("))
+            k = nextSig(k + 1, static_cast<int>(t_.size()));
+        if (k < 0)
+            return StatementKind::Other;
+        if (isWord(t_[k], "SELECT") || isWord(t_[k], "TRANSFORM"))
+            return StatementKind::Select;
+        if (isWord(t_[k], "INSERT"))
+            return StatementKind::Insert;
+        if (isWord(t_[k], "UPDATE"))
+            return StatementKind::Update;
+        if (isWord(t_[k], "DELETE"))
+            return StatementKind::Delete;
+        return StatementKind::Other;
+    }
+
+    // "a!b" names field b of table a, as "a.b" does.
+    void replaceBang()
+    {
+        for (size_t k = 0; k < t_.size(); ++k)
+            if (isOp(t_[k], "!") && k > 0 && k + 1 < t_.size()) {
+                const Token &a = t_[k - 1];
+                const Token &b = t_[k + 1];
+                if ((a.kind == Tok::Word || a.kind == Tok::Name) && (b.kind == Tok::Word || b.kind == Tok::Name))
+                    t_[k].text = QStringLiteral(".");
+            }
+    }
+
+    // "DELETE * FROM t" and "DELETE t.* FROM t" delete rows of t.
+    void dropDeleteTarget()
+    {
+        if (tr_.kind != StatementKind::Delete)
+            return;
+        const int n = static_cast<int>(t_.size());
+        const int del = nextSig(0, n);
+        int from = -1;
+        for (int k = del + 1; k < n; ++k)
+            if (isWord(t_[k], "FROM")) {
+                from = k;
+                break;
+            }
+        if (from < 0)
+            return;
+        t_.erase(t_.begin() + del + 1, t_.begin() + from);
+        t_.insert(t_.begin() + del + 1, synth(Tok::Space, QStringLiteral(" ")));
+    }
+
+    void markTables()
+    {
+        const int n = static_cast<int>(t_.size());
+        std::vector<bool> listActive(1, false);
+        bool expectTable = false;
+        bool afterTable = false;
+        bool afterAs = false;
+        bool firstWord = true;
+        int depth = 0;
+        for (int k = 0; k < n; ++k) {
+            Token &t = t_[k];
+            if (t.kind == Tok::Space)
+                continue;
+            const bool first = firstWord;
+            firstWord = false;
+            if (afterAs) {
+                afterAs = false;
+                if (isIdentifier(t) || t.kind == Tok::Word) {
+                    t.alias = true;
+                    continue;
+                }
+            }
+            if (expectTable) {
+                expectTable = false;
+                if (isOp(t, "(")) {
+                    const int nx = nextSig(k + 1, n);
+                    ++depth;
+                    listActive.resize(depth + 1, false);
+                    const bool subquery = nx >= 0 && isWord(t_[nx], "SELECT");
+                    listActive[depth] = !subquery;
+                    expectTable = !subquery;
+                    continue;
+                }
+                if (isIdentifier(t)) {
+                    t.tableRef = true;
+                    tr_.tables << t.text;
+                    afterTable = true;
+                    continue;
+                }
+            }
+            if (afterTable) {
+                afterTable = false;
+                if (isWord(t, "AS")) {
+                    afterAs = true;
+                    continue;
+                }
+                if (isIdentifier(t)) {
+                    t.alias = true;
+                    continue;
+                }
+            }
+            if (t.kind == Tok::Word) {
+                const QString u = t.text.toUpper();
+                if (u == QLatin1String("FROM")) {
+                    listActive[depth] = true;
+                    expectTable = true;
+                } else if (u == QLatin1String("JOIN")) {
+                    expectTable = true;
+                } else if (u == QLatin1String("UPDATE") && first) {
+                    listActive[depth] = true;
+                    expectTable = true;
+                } else if (u == QLatin1String("INTO")) {
+                    expectTable = true;
+                } else if (u == QLatin1String("WHERE") || u == QLatin1String("GROUP") || u == QLatin1String("ORDER") ||
+                           u == QLatin1String("HAVING") || u == QLatin1String("SET") || u == QLatin1String("UNION") ||
+                           u == QLatin1String("VALUES") || u == QLatin1String("SELECT")) {
+                    listActive[depth] = false;
+                } else if (u == QLatin1String("AS")) {
+                    // A column alias in a select list.
+                    const int nx = nextSig(k + 1, n);
+                    if (nx >= 0 && (t_[nx].kind == Tok::Word || t_[nx].kind == Tok::Name)) {
+                        t_[nx].alias = true;
+                        columnAliases_.insert(t_[nx].text.toLower(), t_[nx].text);
+                        k = nx;
+                    }
+                }
+            } else if (isOp(t, "(")) {
+                ++depth;
+                listActive.resize(depth + 1, false);
+                listActive[depth] = false;
+            } else if (isOp(t, ")")) {
+                listActive[depth] = false;
+                if (depth > 0)
+                    --depth;
+                // Closing a join group keeps the table list of the level open.
+                afterTable = listActive[depth];
+            } else if (isOp(t, ",") && listActive[depth]) {
+                expectTable = true;
+            }
+        }
+    }
+
+    struct TableItem {
+        int table = -1;
+        int alias = -1;
+    };
+
+    void restructureUpdate()
+    {
+        const int n = static_cast<int>(t_.size());
+        const int u = nextSig(0, n);
+        int set = -1;
+        int depth = 0;
+        for (int k = u + 1; k < n; ++k) {
+            if (isOp(t_[k], "("))
+                ++depth;
+            else if (isOp(t_[k], ")"))
+                --depth;
+            else if (depth == 0 && isWord(t_[k], "SET")) {
+                set = k;
+                break;
+            }
+        }
+        if (set < 0)
+            DaoErrors::Raise(DaoErr::SyntaxError, {syntaxSnippet(source_)});
+        int where = n;
+        depth = 0;
+        for (int k = set + 1; k < n; ++k) {
+            if (isOp(t_[k], "("))
+                ++depth;
+            else if (isOp(t_[k], ")"))
+                --depth;
+            else if (depth == 0 && isWord(t_[k], "WHERE")) {
+                where = k;
+                break;
+            }
+        }
+
+        // The tables, their aliases and the join conditions before SET.
+        std::vector<TableItem> items;
+        std::vector<std::pair<int, int>> conditions; // token ranges [from, to)
+        bool join = false;
+        for (int k = u + 1; k < set; ++k) {
+            const Token &t = t_[k];
+            if (t.tableRef)
+                items.push_back({k, -1});
+            else if (t.alias && !items.empty())
+                items.back().alias = k;
+            else if (isWord(t, "LEFT") || isWord(t, "RIGHT") || isWord(t, "FULL") || isWord(t, "OUTER"))
+                DaoErrors::Raise(DaoErr::NotUpdatableQuery);
+            else if (isWord(t, "JOIN"))
+                join = true;
+            else if (isWord(t, "ON")) {
+                int d = 0;
+                int end = k + 1;
+                for (; end < set; ++end) {
+                    if (isOp(t_[end], "("))
+                        ++d;
+                    else if (isOp(t_[end], ")")) {
+                        if (d == 0)
+                            break;
+                        --d;
+                    } else if (d == 0 && (isWord(t_[end], "INNER") || isWord(t_[end], "JOIN")))
+                        break;
+                }
+                conditions.push_back({k + 1, end});
+                k = end - 1;
+            }
+        }
+
+        // The assignments, each split at its "=".
+        struct Assignment {
+            int from, to, qualifier, column;
+        };
+        std::vector<Assignment> assigns;
+        {
+            int start = set + 1;
+            int d = 0;
+            for (int k = set + 1; k <= where; ++k) {
+                if (k < where && isOp(t_[k], "("))
+                    ++d;
+                else if (k < where && isOp(t_[k], ")"))
+                    --d;
+                if (k == where || (d == 0 && isOp(t_[k], ","))) {
+                    Assignment a{start, k, -1, -1};
+                    for (int e = start, ed = 0; e < k; ++e) {
+                        if (isOp(t_[e], "("))
+                            ++ed;
+                        else if (isOp(t_[e], ")"))
+                            --ed;
+                        else if (ed == 0 && isOp(t_[e], "=")) {
+                            t_[e].assign = true;
+                            break;
+                        }
+                    }
+                    const int s1 = nextSig(start, k);
+                    const int s2 = s1 >= 0 ? nextSig(s1 + 1, k) : -1;
+                    const int s3 = s2 >= 0 ? nextSig(s2 + 1, k) : -1;
+                    if (s1 >= 0 && s2 >= 0 && s3 >= 0 && isOp(t_[s2], ".") && isIdentifier(t_[s3])) {
+                        a.qualifier = s1;
+                        a.column = s3;
+                    } else {
+                        a.column = s1;
+                    }
+                    assigns.push_back(a);
+                    start = k + 1;
+                }
+            }
+        }
+
+        auto itemMatches = [&](const TableItem &it, const QString &q) {
+            if (it.alias >= 0)
+                return JetText::Equal(t_[it.alias].text, q);
+            return JetText::Equal(t_[it.table].text, q);
+        };
+        auto assignmentTokens = [&](const Assignment &a) {
+            std::vector<Token> out;
+            for (int k = a.from; k < a.to; ++k) {
+                if (a.qualifier >= 0 && k >= a.qualifier && k < a.column)
+                    continue; // "t." or "t!" before the column: the target is implied
+                out.push_back(t_[k]);
+            }
+            return out;
+        };
+
+        if (items.size() <= 1 && !join) {
+            std::vector<Token> out(t_.begin(), t_.begin() + set + 1);
+            for (size_t i = 0; i < assigns.size(); ++i) {
+                if (i > 0)
+                    out.push_back(synth(Tok::Op, QStringLiteral(",")));
+                const auto a = assignmentTokens(assigns[i]);
+                out.insert(out.end(), a.begin(), a.end());
+            }
+            out.insert(out.end(), t_.begin() + where, t_.end());
+            t_ = std::move(out);
+            return;
+        }
+
+        // Jet's multi-table UPDATE: one target, the other tables joined in FROM.
+        int target = 0;
+        if (!assigns.empty() && assigns[0].qualifier >= 0) {
+            target = -1;
+            for (size_t i = 0; i < items.size(); ++i)
+                if (itemMatches(items[i], t_[assigns[0].qualifier].text)) {
+                    target = static_cast<int>(i);
+                    break;
+                }
+            if (target < 0)
+                DaoErrors::Raise(DaoErr::NotUpdatableQuery);
+        }
+        for (const Assignment &a : assigns)
+            if (a.qualifier >= 0 && !itemMatches(items[target], t_[a.qualifier].text))
+                DaoErrors::Raise(DaoErr::NotUpdatableQuery);
+
+        const Token space = synth(Tok::Space, QStringLiteral(" "));
+        auto word = [](const char *w) { return synth(Tok::Word, QString::fromLatin1(w)); };
+        auto op = [](const char *o) { return synth(Tok::Op, QString::fromLatin1(o)); };
+        auto pushItem = [&](std::vector<Token> &out, const TableItem &it) {
+            out.push_back(t_[it.table]);
+            if (it.alias >= 0) {
+                out.push_back(space);
+                out.push_back(word("AS"));
+                out.push_back(space);
+                out.push_back(t_[it.alias]);
+            }
+        };
+        std::vector<Token> out;
+        out.push_back(t_[u]);
+        out.push_back(space);
+        pushItem(out, items[target]);
+        out.push_back(space);
+        out.push_back(word("SET"));
+        out.push_back(space);
+        for (size_t i = 0; i < assigns.size(); ++i) {
+            if (i > 0)
+                out.push_back(op(","));
+            const auto a = assignmentTokens(assigns[i]);
+            out.insert(out.end(), a.begin(), a.end());
+        }
+        bool firstFrom = true;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (static_cast<int>(i) == target)
+                continue;
+            out.push_back(space);
+            out.push_back(firstFrom ? word("FROM") : op(","));
+            out.push_back(space);
+            firstFrom = false;
+            pushItem(out, items[i]);
+        }
+        std::vector<std::pair<int, int>> parts = conditions;
+        if (where < n)
+            parts.push_back({where + 1, n});
+        for (size_t i = 0; i < parts.size(); ++i) {
+            out.push_back(space);
+            out.push_back(i == 0 ? word("WHERE") : word("AND"));
+            out.push_back(space);
+            out.push_back(op("("));
+            out.insert(out.end(), t_.begin() + parts[i].first, t_.begin() + parts[i].second);
+            out.push_back(op(")"));
+        }
+        t_ = std::move(out);
+    }
+
+    // "SELECT TOP 5 ..." takes the first rows: the engines write LIMIT at the end.
+    void rewriteTop()
+    {
+        if (tr_.kind != StatementKind::Select)
+            return;
+        const int n = static_cast<int>(t_.size());
+        int k = nextSig(0, n);
+        if (k < 0 || !isWord(t_[k], "SELECT"))
+            return;
+        k = nextSig(k + 1, n);
+        while (k >= 0 && (isWord(t_[k], "DISTINCT") || isWord(t_[k], "DISTINCTROW") || isWord(t_[k], "ALL")))
+            k = nextSig(k + 1, n);
+        if (k < 0 || !isWord(t_[k], "TOP"))
+            return;
+        const int num = nextSig(k + 1, n);
+        if (num < 0 || t_[num].kind != Tok::Number)
+            return;
+        const int after = nextSig(num + 1, n);
+        if (after >= 0 && isWord(t_[after], "PERCENT"))
+            DaoErrors::Raise(DaoErr::NotSupported);
+        limit_ = t_[num].text;
+        t_.erase(t_.begin() + k, t_.begin() + num + 1);
+    }
+
+    // A Yes/No field alone as a condition ("WHERE IsPublished") is a comparison
+    // with 0 for an engine whose conditions must be truth values.
+    void markBooleanPredicates()
+    {
+        const int n = static_cast<int>(t_.size());
+        int betweenDepth = -1;
+        int depth = 0;
+        for (int k = 0; k < n; ++k) {
+            const Token &t = t_[k];
+            if (isOp(t, "("))
+                ++depth;
+            else if (isOp(t, ")"))
+                --depth;
+            if (isWord(t, "BETWEEN")) {
+                betweenDepth = depth;
+                continue;
+            }
+            const bool opener = isWord(t, "WHERE") || isWord(t, "OR") || isWord(t, "NOT") || isWord(t, "ON") ||
+                                isWord(t, "HAVING") || isWord(t, "AND");
+            if (!opener)
+                continue;
+            if (isWord(t, "AND") && betweenDepth == depth) {
+                betweenDepth = -1;
+                continue;
+            }
+            int s = nextSig(k + 1, n);
+            if (s < 0 || !isIdentifier(t_[s]) || t_[s].tableRef)
+                continue;
+            int e = s;
+            while (true) {
+                const int dot = nextSig(e + 1, n);
+                if (dot >= 0 && isOp(t_[dot], ".")) {
+                    const int nx = nextSig(dot + 1, n);
+                    if (nx >= 0 && isIdentifier(t_[nx])) {
+                        e = nx;
+                        continue;
+                    }
+                }
+                break;
+            }
+            const int after = nextSig(e + 1, n);
+            const bool ends = after < 0 || isOp(t_[after], ")") || isWord(t_[after], "AND") ||
+                              isWord(t_[after], "OR") || isWord(t_[after], "ORDER") || isWord(t_[after], "GROUP") ||
+                              isWord(t_[after], "HAVING") || isWord(t_[after], "UNION");
+            if (ends) {
+                boolOpen_.insert(s);
+                boolClose_.insert(e);
+            }
+        }
+    }
+
+    QString renderTable(int k)
+    {
+        const Token &t = t_[k];
+        bool renamed = false;
+        QString text = r_ ? r_->Table(t.text, renamed) : QuoteIdentifier(t.text);
+        if (renamed) {
+            const int nx = nextSig(k + 1, static_cast<int>(t_.size()));
+            const bool hasAlias = nx >= 0 && (t_[nx].alias || isWord(t_[nx], "AS"));
+            if (!hasAlias)
+                text += QStringLiteral(" AS ") + QuoteIdentifier(t.text);
+        }
+        return text;
+    }
+
+    QString renderName(const Token &t)
+    {
+        if (t.alias) {
+            const auto it = columnAliases_.constFind(t.text.toLower());
+            if (it != columnAliases_.constEnd() && d_.numberedParameters)
+                return QuoteIdentifier(it.value());
+            return t.kind == Tok::Name ? QuoteIdentifier(t.text) : t.text;
+        }
+        if (r_) {
+            if (auto c = r_->Column(t.text))
+                return *c;
+        }
+        if (d_.numberedParameters) {
+            // Column aliases keep the case they were given, wherever they are used.
+            const auto it = columnAliases_.constFind(t.text.toLower());
+            if (it != columnAliases_.constEnd())
+                return QuoteIdentifier(it.value());
+        }
+        return t.kind == Tok::Name ? QuoteIdentifier(t.text) : t.text;
+    }
+
+    QString param()
+    {
+        ++params_;
+        return d_.numberedParameters ? QStringLiteral("$") + QString::number(params_) : QStringLiteral("?");
+    }
+
+    // The operator and pattern of a LIKE whose operand has just been written.
+    QString renderLike(int likeTok, bool negated, int to, int &next)
+    {
+        const int p = nextSig(likeTok + 1, to);
+        if (!d_.likeAsRegex) {
+            next = likeTok + 1;
+            return negated ? QStringLiteral("NOT LIKE") : QStringLiteral("LIKE");
+        }
+        const QString head = QStringLiteral("::text COLLATE ") + QuoteIdentifier(d_.likeCollation) + QLatin1Char(' ');
+        const int after = p >= 0 ? nextSig(p + 1, to) : -1;
+        const bool joined = after >= 0 && (isOp(t_[after], "&") || isOp(t_[after], "+") || isOp(t_[after], "||"));
+        if (p >= 0 && t_[p].kind == Tok::String && !joined) {
+            next = p + 1;
+            return head + (negated ? QStringLiteral("!~* ") : QStringLiteral("~* ")) +
+                   Quote(JetText::LikeToRegex(t_[p].text));
+        }
+        if (p >= 0 && t_[p].kind == Tok::Param && !joined) {
+            next = p + 1;
+            tr_.likeParameters << params_;
+            return head + (negated ? QStringLiteral("!~* ") : QStringLiteral("~* ")) + param();
+        }
+        // A pattern built by an expression: its literal pieces become LIKE pieces.
+        next = likeTok + 1;
+        likeExpression_ = true;
+        return head + (negated ? QStringLiteral("NOT ILIKE") : QStringLiteral("ILIKE"));
+    }
+
+    QString render(int from, int to)
+    {
+        QString out;
+        int depth = 0;
+        for (int k = from; k < to;) {
+            const Token &t = t_[k];
+            if (boolOpen_.contains(k))
+                out += QLatin1Char('(');
+            switch (t.kind) {
+            case Tok::Space:
+                out += t.text.contains(QLatin1Char('\n')) ? QStringLiteral("\n") : QStringLiteral(" ");
+                ++k;
+                break;
+            case Tok::String:
+                out += Quote(likeExpression_ ? JetText::LikeToSqlLike(t.text) : t.text);
+                ++k;
+                break;
+            case Tok::Date:
+                out += Quote(t.text);
+                ++k;
+                break;
+            case Tok::Number:
+                out += t.text;
+                ++k;
+                break;
+            case Tok::Param:
+                out += param();
+                ++k;
+                break;
+            case Tok::Name:
+                out += t.tableRef ? renderTable(k) : renderName(t);
+                ++k;
+                break;
+            case Tok::Op: {
+                if (!t.assign && (t.text == QLatin1String("=") || t.text == QLatin1String("<>") || t.text == QLatin1String("!="))) {
+                    // Yes/No compared with True or False: any non-zero number is True.
+                    const int nx = nextSig(k + 1, to);
+                    if (nx >= 0 && (isWord(t_[nx], "TRUE") || isWord(t_[nx], "FALSE"))) {
+                        const bool eq = t.text == QLatin1String("=");
+                        const bool isTrue = isWord(t_[nx], "TRUE");
+                        out += (eq == isTrue) ? QStringLiteral("<>0") : QStringLiteral("=0");
+                        k = nx + 1;
+                        break;
+                    }
+                    out += t.text == QLatin1String("!=") ? QStringLiteral("<>") : t.text;
+                } else if (t.text == QLatin1String("&")) {
+                    out += QStringLiteral("||");
+                } else if (t.text == QLatin1String("(")) {
+                    ++depth;
+                    out += t.text;
+                } else if (t.text == QLatin1String(")")) {
+                    if (depth == 0)
+                        likeExpression_ = false;
+                    --depth;
+                    out += t.text;
+                } else if (t.text == QLatin1String(",")) {
+                    likeExpression_ = false;
+                    out += t.text;
+                } else {
+                    out += t.text;
+                }
+                ++k;
+                break;
+            }
+            case Tok::Word: {
+                const QString u = t.text.toUpper();
+                if (t.tableRef) {
+                    out += renderTable(k);
+                    ++k;
+                    break;
+                }
+                if (u == QLatin1String("TRUE") || u == QLatin1String("FALSE")) {
+                    out += u == QLatin1String("TRUE") ? QStringLiteral("-1") : QStringLiteral("0");
+                    ++k;
+                    break;
+                }
+                if (u == QLatin1String("MOD")) {
+                    out += QStringLiteral("%");
+                    ++k;
+                    break;
+                }
+                if (u == QLatin1String("AND") || u == QLatin1String("OR") || u == QLatin1String("THEN") ||
+                    u == QLatin1String("ORDER") || u == QLatin1String("GROUP") || u == QLatin1String("ELSE"))
+                    likeExpression_ = false;
+                if (u == QLatin1String("DISTINCTROW")) {
+                    ++k;
+                    break;
+                }
+                if (u == QLatin1String("NOT")) {
+                    const int nx = nextSig(k + 1, to);
+                    if (nx >= 0 && isWord(t_[nx], "LIKE") && d_.likeAsRegex) {
+                        // The operand's cast follows it directly.
+                        while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\n')))
+                            out.chop(1);
+                        out += renderLike(nx, true, to, k);
+                        break;
+                    }
+                }
+                if (u == QLatin1String("LIKE")) {
+                    if (d_.likeAsRegex)
+                        while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\n')))
+                            out.chop(1);
+                    out += renderLike(k, false, to, k);
+                    break;
+                }
+                const int nx = nextSig(k + 1, to);
+                if (!isKeyword(t) && nx >= 0 && isOp(t_[nx], "(")) {
+                    const int close = matchingParen(nx, to);
+                    if (auto f = renderFunction(t.text, nx, close)) {
+                        out += *f;
+                        k = close + 1;
+                        break;
+                    }
+                    out += t.text;
+                    ++k;
+                    break;
+                }
+                if (isKeyword(t)) {
+                    out += t.text;
+                    ++k;
+                    break;
+                }
+                out += renderName(t);
+                ++k;
+                break;
+            }
+            }
+            if (boolClose_.contains(k - 1) && t_[k - 1].kind != Tok::Space)
+                out += QStringLiteral("<>0)");
+        }
+        return out;
+    }
+
+    std::optional<QString> renderFunction(const QString &name, int open, int close)
+    {
+        // The arguments, split at the commas of this call's own level.
+        std::vector<std::pair<int, int>> args;
+        int start = open + 1;
+        int d = 0;
+        for (int k = open + 1; k < close; ++k) {
+            if (isOp(t_[k], "("))
+                ++d;
+            else if (isOp(t_[k], ")"))
+                --d;
+            else if (d == 0 && isOp(t_[k], ",")) {
+                args.push_back({start, k});
+                start = k + 1;
+            }
+        }
+        if (nextSig(open + 1, close) >= 0)
+            args.push_back({start, close});
+        const QString lower = name.toLower();
+        auto it = d_.functions.constFind(lower + QLatin1Char('/') + QString::number(args.size()));
+        if (it == d_.functions.constEnd())
+            it = d_.functions.constFind(lower);
+        if (it == d_.functions.constEnd())
+            return std::nullopt;
+        QStringList rendered;
+        for (const auto &a : args)
+            rendered << render(a.first, a.second).trimmed();
+        QString out = it.value();
+        // Placeholders from the highest down, so that $1 never eats the start of $10.
+        for (int i = static_cast<int>(rendered.size()); i >= 1; --i)
+            out.replace(QLatin1Char('$') + QString::number(i), rendered[i - 1]);
+        return out;
+    }
+
+    const Dialect &d_;
+    const NameResolver *r_;
+    QString source_;
+    std::vector<Token> t_;
+    Translation tr_;
+    QHash<QString, QString> columnAliases_;
+    QSet<int> boolOpen_, boolClose_;
+    QString limit_;
+    int params_ = 0;
+    bool likeExpression_ = false;
+};
+
+} // namespace
+
+Translation Translate(const QString &jetSql, const Dialect &dialect, const NameResolver *resolver)
+{
+    return Translator(dialect, resolver).run(jetSql);
+}
+
+SelectShape AnalyzeSelect(const QString &jetSql)
+{
+    return Translator(SqliteDialect(), nullptr).analyze(jetSql);
+}
+
+StatementKind KindOf(const QString &jetSql)
+{
+    for (const Token &t : Tokenize(jetSql)) {
+        if (t.kind == Tok::Space || isOp(t, "("))
+            continue;
+        if (isWord(t, "SELECT") || isWord(t, "TRANSFORM"))
+            return StatementKind::Select;
+        if (isWord(t, "INSERT"))
+            return StatementKind::Insert;
+        if (isWord(t, "UPDATE"))
+            return StatementKind::Update;
+        if (isWord(t, "DELETE"))
+            return StatementKind::Delete;
+        return StatementKind::Other;
+    }
+    return StatementKind::Other;
+}
+
+QString RuleCondition(const QString &rule, const QString &fieldName, const Dialect &dialect,
+                      const NameResolver *resolver)
+{
+    // The rule's comparisons name no field: each part that starts with an operator
+    // is about the field itself ("Is Null Or >0" is "f Is Null Or f>0").
+    const std::vector<Token> tokens = Tokenize(rule);
+    QString jet;
+    bool atStart = true;
+    int depth = 0;
+    const QString field = QLatin1Char('[') + fieldName + QLatin1Char(']');
+    for (const Token &t : tokens) {
+        if (t.kind != Tok::Space && atStart) {
+            const bool comparison = (t.kind == Tok::Op && (t.text == QLatin1String("=") || t.text == QLatin1String("<>") ||
+                                                          t.text == QLatin1String("<") || t.text == QLatin1String(">") ||
+                                                          t.text == QLatin1String("<=") || t.text == QLatin1String(">="))) ||
+                                    isWord(t, "LIKE") || isWord(t, "BETWEEN") || isWord(t, "IN") || isWord(t, "IS");
+            if (comparison)
+                jet += field + QLatin1Char(' ');
+            if (!isWord(t, "NOT"))
+                atStart = false;
+        }
+        if (isOp(t, "("))
+            ++depth;
+        else if (isOp(t, ")"))
+            --depth;
+        switch (t.kind) {
+        case Tok::String:
+            jet += Quote(t.text);
+            break;
+        case Tok::Name:
+            jet += QLatin1Char('[') + t.text + QLatin1Char(']');
+            break;
+        case Tok::Date:
+            jet += QLatin1Char('#') + t.text + QLatin1Char('#');
+            break;
+        default:
+            jet += t.text;
+        }
+        if (depth == 0 && (isWord(t, "OR") || isWord(t, "AND")))
+            atStart = true;
+    }
+    return Translate(jet, dialect, resolver).sql;
+}
+
+QString DefaultExpression(const QString &jetDefault, const Dialect &dialect, bool *constant)
+{
+    QString text = jetDefault.trimmed();
+    if (text.startsWith(QLatin1Char('=')))
+        text = text.mid(1).trimmed();
+    bool isConstant = true;
+    const std::vector<Token> tokens = Tokenize(text);
+    QString jet;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token &t = tokens[i];
+        if (t.kind == Tok::Op && t.text == QLatin1String("("))
+            isConstant = false;
+        if (isWord(t, "YES") || isWord(t, "ON"))
+            jet += QStringLiteral("TRUE");
+        else if (isWord(t, "NO") || isWord(t, "OFF"))
+            jet += QStringLiteral("FALSE");
+        else if (t.kind == Tok::String)
+            jet += Quote(t.text);
+        else if (t.kind == Tok::Name)
+            jet += QLatin1Char('[') + t.text + QLatin1Char(']');
+        else if (t.kind == Tok::Date)
+            jet += QLatin1Char('#') + t.text + QLatin1Char('#');
+        else
+            jet += t.text;
+    }
+    if (constant)
+        *constant = isConstant;
+    // A bare word that is no function ("Now" without brackets is the function in Jet).
+    static const QRegularExpression bareNow(QStringLiteral("^(now|date|time|genguid)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (bareNow.match(jet).hasMatch()) {
+        jet += QStringLiteral("()");
+        if (constant)
+            *constant = false;
+    }
+    return Translate(QStringLiteral("SELECT ") + jet, dialect).sql.mid(7);
+}
+
+} // namespace JetSql

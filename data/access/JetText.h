@@ -1,0 +1,46 @@
+// How the database compares text: without regard to letter case (also for letters
+// beyond ASCII), and Jet's LIKE patterns ("*", "?", "#", "[a-z]", "[!x]", and
+// "[*]" for a literal star). The SQLite engine, the server dialect and the
+// in-memory criteria of FindFirst all use these same rules.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+namespace JetText {
+
+// <0, 0, >0: the texts compared with letter case folded, then by code point.
+int Compare(QStringView a, QStringView b);
+// The same on UTF-8 bytes (the SQLite collation); pure ASCII never leaves bytes.
+int CompareUtf8(const char *a, int lengthA, const char *b, int lengthB);
+bool Equal(QStringView a, QStringView b);
+
+// A compiled Jet pattern. Matching covers the whole text, letter case ignored.
+class LikePattern {
+public:
+    explicit LikePattern(QStringView pattern);
+    bool Matches(QStringView text) const;
+
+private:
+    struct Element {
+        enum Kind { Literal, AnyOne, Digit, AnyRun, Set } kind;
+        char16_t ch = 0;
+        bool negated = false;
+        std::vector<std::pair<char16_t, char16_t>> ranges; // for Set
+    };
+    bool matchOne(const Element &e, char16_t c) const;
+    std::vector<Element> elements_;
+};
+
+bool Like(QStringView text, QStringView pattern);
+
+// The pattern as a POSIX regular expression anchored at both ends, for an engine
+// that matches case-insensitively by regular expression.
+QString LikeToRegex(QStringView pattern);
+// The pattern as an SQL LIKE pattern with "\" as escape; "#" and sets have no
+// LIKE form and become "_" (one character), which is the closest match.
+QString LikeToSqlLike(QStringView pattern);
+
+} // namespace JetText

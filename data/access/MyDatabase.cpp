@@ -1,0 +1,365 @@
+// The database object: opening with the repair offer, the CloseDB notice, the
+// depth count of the workspace transactions begun through it, and the questions
+// about its engine.
+#include "data/access/MyDatabase.h"
+
+#include "common/FilesAndPaths.h"
+#include "common/MessageBoxes.h"
+#include "common/ProgramFolders.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/MyProperties.h"
+#include "data/access/MyRecordset.h"
+#include "data/access/MyTableDef.h"
+#include "data/access/Workspace.h"
+#include "startup/diagnostics/DebugMod.h"
+#include "startup/diagnostics/WER.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+int32_t LiveDatabaseCount = 0;
+
+namespace {
+
+constexpr int32_t kTraceInit = 91001;
+constexpr int32_t kTraceClose = 91002;
+
+// A web address is not a database path (the same test as the start-up's).
+bool isWebAddress(const QString &path)
+{
+    const QString t = path.trimmed();
+    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+MyDatabase::MyDatabase()
+{
+    if (!DebugMod::ReportingOrClosing) {
+        ++LiveDatabaseCount;
+        counted_ = true;
+    }
+}
+
+MyDatabase::~MyDatabase()
+{
+    if (DebugMod::ReportingOrClosing)
+        return;
+    try {
+        if (IsOpen())
+            CloseDB();
+    } catch (...) {
+        // Closing on destruction never raises; the engine has released the file.
+    }
+    WER::ReportAssert(!driver_, QStringLiteral("MDB-DestroyedOpen"));
+    WER::ReportAssert(mTransactionDepth == 0, QStringLiteral("MDB-TransDepth"));
+    if (counted_)
+        --LiveDatabaseCount;
+}
+
+void MyDatabase::checkEngine() const
+{
+    if (!driver_) {
+        WER::ReportAssert(false, QStringLiteral("MDB-NoEngine"));
+        DaoErrors::Raise(DaoErr::ObjectInvalid);
+    }
+}
+
+EngineDriver &MyDatabase::Engine() const
+{
+    checkEngine();
+    return *driver_;
+}
+
+void MyDatabase::Init(const QString &name0, bool exclusive, bool ReadOnly, bool isattemptrepair, bool OpenAsDAO)
+{
+    (void)OpenAsDAO; // every engine is reached the same way
+    DebugMod::TraceText(kTraceInit, QStringLiteral("INIT ") + name0);
+    WER::ReportAssert(!IsOpen(), QStringLiteral("MDB-InitOpen"));
+    if (IsOpen())
+        DaoErrors::Raise(DaoErr::InvalidOperation);
+    mIsWebAddress = false;
+    if (isWebAddress(name0)) {
+        WER::ReportFatal(QStringLiteral("MDB-WebAddress"));
+        mIsWebAddress = true;
+    }
+    openEngine(name0, exclusive, ReadOnly, isattemptrepair, nullptr);
+}
+
+void MyDatabase::Init(const QString &name0, bool exclusive, bool ReadOnly, bool isattemptrepair, bool OpenAsDAO,
+                      const ServerLogin &login)
+{
+    (void)OpenAsDAO;
+    DebugMod::TraceText(kTraceInit, QStringLiteral("INIT ") + name0);
+    WER::ReportAssert(!IsOpen(), QStringLiteral("MDB-InitOpen"));
+    if (IsOpen())
+        DaoErrors::Raise(DaoErr::InvalidOperation);
+    mIsWebAddress = false;
+    openEngine(name0, exclusive, ReadOnly, isattemptrepair, &login);
+}
+
+void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, bool attemptRepair,
+                            const ServerLogin *login)
+{
+    mIsCompactFile = false;
+    try {
+        driver_ = DAODBEngine::OpenDriver(path, exclusive, readOnly, login);
+    } catch (const CxError &e) {
+        const bool unreadable = e.Number() == DaoErr::UnrecognisedFormat || e.Number() == DaoErr::Corrupt;
+        if (!(attemptRepair && unreadable && !GlobalX::IsServerPath(path)))
+            throw;
+        if (GlobalX::AskYesNo(e.Description() + QStringLiteral("\r\n\r\nAttempt to recover database?")))
+            repairDatabase(path);
+        driver_ = DAODBEngine::OpenDriver(path, exclusive, readOnly, login);
+    }
+    mIsCompactFile = driver_->IsCompactFile();
+}
+
+// Copies what can be read into a new file beside the damaged one, keeps the
+// damaged file as a backup under a name no earlier backup has, and puts the
+// copy in its place.
+bool MyDatabase::repairDatabase(const QString &path)
+{
+    const QFileInfo fi(path);
+    QTemporaryFile temp(fi.absolutePath() + QStringLiteral("/.repair-XXXXXX"));
+    temp.setAutoRemove(false);
+    if (!temp.open()) {
+        GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\n") + temp.errorString());
+        return false;
+    }
+    const QString tempPath = temp.fileName();
+    temp.close();
+    QFile::remove(tempPath);
+    try {
+        DAODBEngine::CompactDatabase(path, tempPath);
+        // The copy must open, or it is no repair.
+        auto check = DAODBEngine::OpenDriver(tempPath, true, false, nullptr);
+        check->Close();
+    } catch (const CxError &e) {
+        QFile::remove(tempPath);
+        GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\n") + e.Description());
+        return false;
+    }
+    QString backup;
+    const QString stem = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_backup") +
+                         QDate::currentDate().toString(QStringLiteral("ddMMyy"));
+    do {
+        backup = stem + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(101), 2, 10, QLatin1Char('0')) +
+                 QLatin1Char('.') + fi.suffix();
+    } while (QFileInfo::exists(backup));
+    if (!QFile::copy(path, backup) || !QFile::remove(path) || !QFile::rename(tempPath, path)) {
+        QFile::remove(tempPath);
+        GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\nThe repaired copy could not replace the file."));
+        return false;
+    }
+    GlobalX::InformationBox(QStringLiteral("A backup copy of your database file has been created.\r\n") + backup);
+    return true;
+}
+
+QString MyDatabase::name() const
+{
+    return Engine().Name();
+}
+
+bool MyDatabase::Updatable() const
+{
+    return Engine().Updatable();
+}
+
+QString MyDatabase::version() const
+{
+    return Engine().Version();
+}
+
+std::shared_ptr<MyRecordset> MyDatabase::OpenRecordset(const QString &source, int32_t RSType, bool LockEdit)
+{
+    checkEngine();
+    auto rs = std::make_shared<MyRecordset>();
+    rs->Init(shared_from_this(), source, RSType, LockEdit);
+    return rs;
+}
+
+std::shared_ptr<MyTableDefs> MyDatabase::TableDefs()
+{
+    checkEngine();
+    auto t = std::make_shared<MyTableDefs>();
+    t->Init(shared_from_this());
+    return t;
+}
+
+std::shared_ptr<MyTableDef> MyDatabase::CreateTableDef(const QString &name)
+{
+    checkEngine();
+    auto defs = std::make_shared<MyTableDefs>();
+    defs->Init(shared_from_this());
+    auto t = std::make_shared<MyTableDef>();
+    t->Init2(defs, QString());
+    if (!name.isEmpty())
+        t->setName(name);
+    return t;
+}
+
+void MyDatabase::Execute(const QString &statement, const Variant &Options)
+{
+    Execute(statement, Options, {});
+}
+
+void MyDatabase::Execute(const QString &statement, const Variant &Options, const QVector<Variant> &parameters)
+{
+    checkEngine();
+    int32_t options = 0;
+    if (!Options.IsEmpty() && !Options.IsNull())
+        options = Options.ToInt32();
+    const bool failOnError = (options & 128) != 0;
+    recordsAffected_ = driver_->Execute(statement, parameters, failOnError);
+}
+
+void MyDatabase::CloseDB()
+{
+    DebugMod::TraceText(kTraceClose, QStringLiteral("CLOSEDB ") + (driver_ ? driver_->Name() : QString()));
+    checkEngine();
+    // A handler may unsubscribe itself: walk a copy.
+    const auto handlers = closeHandlers_;
+    for (const auto &h : handlers)
+        h.second();
+    auto d = std::move(driver_);
+    d->Close();
+}
+
+void MyDatabase::NewPassword(const QString &oldPassword, const QString &newPassword)
+{
+    checkEngine();
+    if (oldPassword.isEmpty() && newPassword.isEmpty())
+        return;
+    DaoErrors::Raise(DaoErr::NotSupported, {}, QStringLiteral("Database files carry no password."));
+}
+
+std::shared_ptr<MyProperties> MyDatabase::Properties()
+{
+    auto p = std::make_shared<MyProperties>();
+    p->Init(shared_from_this());
+    return p;
+}
+
+void MyDatabase::CreateProperty(const QString &name, const Variant &ptype, const QString &value, const Variant &ddl)
+{
+    checkEngine();
+    (void)value;
+    (void)ddl;
+    // A property made this way is not appended: the database keeps what it had.
+    if (!ptype.IsEmpty() && !ptype.IsNull() && !DaoType::IsKnown(ptype.ToInt32()))
+        DaoErrors::Raise(DaoErr::BadFieldType);
+    if (name.trimmed().isEmpty())
+        DaoErrors::Raise(DaoErr::InvalidOperation);
+}
+
+void MyDatabase::BeginTrans()
+{
+    checkEngine();
+    ++mTransactionDepth;
+    try {
+        Workspace::BeginTrans();
+    } catch (...) {
+        --mTransactionDepth;
+        throw;
+    }
+}
+
+void MyDatabase::Rollback()
+{
+    checkEngine();
+    --mTransactionDepth;
+    Workspace::Rollback();
+}
+
+void MyDatabase::CommitTrans()
+{
+    checkEngine();
+    --mTransactionDepth;
+    Workspace::CommitTrans();
+}
+
+bool MyDatabase::isDAO() const
+{
+    return !Engine().IsServer() && !Engine().IsCompactFile();
+}
+
+bool MyDatabase::isADO() const
+{
+    return !isDAO();
+}
+
+int32_t MyDatabase::DatabaseType() const
+{
+    if (!driver_) {
+        WER::ReportFatal(QStringLiteral("MDB-DatabaseType"));
+        return 0;
+    }
+    return driver_->IsServer() ? 1 : (driver_->IsCompactFile() ? 2 : 0);
+}
+
+bool MyDatabase::IsSqlServerCompactDatabase() const
+{
+    return isADO() && mIsCompactFile;
+}
+
+bool MyDatabase::IsSQLServerDatabase() const
+{
+    return Engine().IsServer();
+}
+
+bool MyDatabase::IsAccessDatabase() const
+{
+    return isDAO();
+}
+
+bool MyDatabase::CanCompactDatabase() const
+{
+    return IsAccessDatabase() && Engine().CanCompact();
+}
+
+bool MyDatabase::CanBackupDatabase() const
+{
+    return IsAccessDatabase();
+}
+
+void MyDatabase::SynchCommit()
+{
+    WER::ReportFatal(QStringLiteral("MDB-SynchCommit"));
+}
+
+void MyDatabase::SyncCommit()
+{
+    WER::ReportFatal(QStringLiteral("MDB-SyncCommit"));
+}
+
+void MyDatabase::SyncUpdate()
+{
+    WER::ReportFatal(QStringLiteral("MDB-SyncUpdate"));
+}
+
+void MyDatabase::SyncRebuildCache()
+{
+    WER::ReportFatal(QStringLiteral("MDB-SyncRebuildCache"));
+}
+
+int MyDatabase::SubscribeCloseDB(std::function<void()> handler)
+{
+    const int token = nextToken_++;
+    closeHandlers_.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void MyDatabase::UnsubscribeCloseDB(int token)
+{
+    closeHandlers_.erase(std::remove_if(closeHandlers_.begin(), closeHandlers_.end(),
+                                        [token](const auto &h) { return h.first == token; }),
+                         closeHandlers_.end());
+}

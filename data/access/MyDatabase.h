@@ -1,0 +1,114 @@
+// MyDatabase: the program's one handle on an open database, shaped after DAO's
+// Database: recordsets, action statements, table definitions, properties and the
+// workspace's transactions, plus questions about the kind of database behind it.
+// The engine is an EngineDriver chosen when the database opens (a SQLite file, a
+// PostgreSQL server, a read-only Access file); nothing above asks which.
+#pragma once
+
+#include "common/Variant.h"
+#include "data/access/EngineDriver.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class MyRecordset;
+class MyTableDefs;
+class MyTableDef;
+class MyProperties;
+
+// Program-wide count of live database objects (not counted while an error report
+// or a forced close is under way).
+extern int32_t LiveDatabaseCount;
+
+// A login for a server database, given by the caller; without one the server's
+// client library takes its own (environment, password file).
+struct ServerLogin {
+    QString user;
+    QString password;
+};
+
+class MyDatabase : public CxObject, public std::enable_shared_from_this<MyDatabase> {
+public:
+    MyDatabase();
+    ~MyDatabase() override;
+    MyDatabase(const MyDatabase &) = delete;
+    MyDatabase &operator=(const MyDatabase &) = delete;
+
+    // Opens the path: a server address "cxserver::<server>.<catalog>", or a file
+    // whose first bytes say its kind. Errors carry the source "DAO".
+    void Init(const QString &name0, bool exclusive = false, bool ReadOnly = false, bool isattemptrepair = false,
+              bool OpenAsDAO = true);
+    void Init(const QString &name0, bool exclusive, bool ReadOnly, bool isattemptrepair, bool OpenAsDAO,
+              const ServerLogin &login);
+
+    QString name() const;
+    bool Updatable() const;
+    QString version() const;
+
+    // RSType 1 table, 2 dynaset, 4 snapshot; 0 (omitted) takes a table for the
+    // name of a local table and a dynaset otherwise.
+    std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t RSType = 0, bool LockEdit = false);
+    std::shared_ptr<MyTableDefs> TableDefs();
+    std::shared_ptr<MyTableDef> CreateTableDef(const QString &name = {});
+    // Options 128 (fail on error): the statement completes or changes nothing and
+    // raises the engine's error. Without it, a row-level error changes nothing and
+    // is not raised.
+    void Execute(const QString &statement, const Variant &Options = {});
+    // The same with values for the statement's "?" marks, bound, never spliced in.
+    void Execute(const QString &statement, const Variant &Options, const QVector<Variant> &parameters);
+    int64_t RecordsAffected() const { return recordsAffected_; }
+    void CloseDB();
+    // Database files carry no password: only an empty password can be "changed" to empty.
+    void NewPassword(const QString &oldPassword, const QString &newPassword);
+    std::shared_ptr<MyProperties> Properties();
+    void CreateProperty(const QString &name, const Variant &ptype, const QString &value, const Variant &ddl = {});
+
+    void BeginTrans();
+    void Rollback();
+    void CommitTrans();
+    int32_t TransactionDepth() const { return mTransactionDepth; }
+
+    bool isDAO() const;
+    bool isADO() const;
+    // 0 a database file, 1 a server database, 2 a Compact file.
+    int32_t DatabaseType() const;
+    bool IsSqlServerCompactDatabase() const;
+    bool IsSQLServerDatabase() const;
+    bool IsAccessDatabase() const;
+    bool CanCompactDatabase() const;
+    bool CanBackupDatabase() const;
+    bool IsWebDatabase() const { return mIsWebAddress; }
+    // Synchronisation with a server copy: not provided by any engine; each makes
+    // the internal-error report and does nothing.
+    void SynchCommit();
+    void SyncCommit();
+    void SyncUpdate();
+    void SyncResolveConflicts() {}
+    void SyncRebuildCache();
+
+    bool IsOpen() const { return driver_ != nullptr; }
+
+    // The CloseDB notice: raised once at the start of every CloseDB.
+    int SubscribeCloseDB(std::function<void()> handler);
+    void UnsubscribeCloseDB(int token);
+
+    // The engine behind the database (data-access layer only).
+    EngineDriver &Engine() const;
+
+private:
+    void checkEngine() const;
+    void openEngine(const QString &path, bool exclusive, bool readOnly, bool attemptRepair, const ServerLogin *login);
+    bool repairDatabase(const QString &path);
+
+    std::unique_ptr<EngineDriver> driver_;
+    int32_t mTransactionDepth = 0;
+    bool mIsCompactFile = false;
+    bool mIsWebAddress = false;
+    bool counted_ = false;
+    int64_t recordsAffected_ = 0;
+    std::vector<std::pair<int, std::function<void()>>> closeHandlers_;
+    int nextToken_ = 1;
+};

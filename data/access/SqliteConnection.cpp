@@ -1,0 +1,784 @@
+// The SQLite connections, their statement cache, the Jet functions registered on
+// every connection, the attachment of files and the translation of SQLite's
+// result codes into the engine error numbers of the one error table.
+#include "data/access/SqliteConnection.h"
+
+#include "data/access/DaoErrors.h"
+#include "data/access/JetText.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace SqliteEngine {
+
+namespace {
+
+constexpr int kCacheSize = 96;
+constexpr int kBusyTimeoutMs = 3000;
+constexpr int kOpenProbeTimeoutMs = 250;
+
+QString fromUtf8(const unsigned char *p, int bytes)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(p), bytes);
+}
+
+QString argText(sqlite3_value *v)
+{
+    return fromUtf8(sqlite3_value_text(v), sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context *ctx, const QString &s)
+{
+    const QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+}
+
+int collateNoCase(void *, int la, const void *a, int lb, const void *b)
+{
+    return JetText::CompareUtf8(static_cast<const char *>(a), la, static_cast<const char *>(b), lb);
+}
+
+void deletePattern(void *p)
+{
+    delete static_cast<JetText::LikePattern *>(p);
+}
+
+// like(pattern, text[, escape]): Jet's LIKE, letter case ignored.
+void jetLike(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    auto *pattern = static_cast<JetText::LikePattern *>(sqlite3_get_auxdata(ctx, 0));
+    if (!pattern) {
+        pattern = new JetText::LikePattern(argText(argv[0]));
+        sqlite3_set_auxdata(ctx, 0, pattern, deletePattern);
+        pattern = static_cast<JetText::LikePattern *>(sqlite3_get_auxdata(ctx, 0));
+        if (!pattern) {
+            // The engine declined to keep it; match with a pattern of this call.
+            sqlite3_result_int(ctx, JetText::Like(argText(argv[1]), argText(argv[0])) ? 1 : 0);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, pattern->Matches(argText(argv[1])) ? 1 : 0);
+}
+
+void jetNow(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultText(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+void jetToday(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultText(ctx, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+}
+
+void jetTime(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultText(ctx, QStringLiteral("1899-12-30 ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void jetGuid(sqlite3_context *ctx, int, sqlite3_value **)
+{
+    resultText(ctx, QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+}
+
+void jetUpper(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).toUpper());
+}
+
+void jetLower(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).toLower());
+}
+
+void jetRight(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).right(std::max(0, sqlite3_value_int(argv[1]))));
+}
+
+void jetInstr(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    for (int i = 0; i < 3; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return sqlite3_result_null(ctx);
+    const int start = std::max(1, sqlite3_value_int(argv[0])) - 1;
+    sqlite3_result_int(ctx, static_cast<int>(argText(argv[1]).indexOf(argText(argv[2]), start, Qt::CaseInsensitive) + 1));
+}
+
+void jetVal(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QString s = argText(argv[0]).trimmed();
+    int len = 0;
+    while (len < s.size() && (s[len].isDigit() || s[len] == u'.' || (len == 0 && (s[len] == u'-' || s[len] == u'+'))))
+        ++len;
+    bool ok = false;
+    const double d = s.left(len).toDouble(&ok);
+    sqlite3_result_double(ctx, ok ? d : 0.0);
+}
+
+struct Kept {
+    sqlite3_value *value = nullptr;
+    bool seen = false;
+};
+
+void firstStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    auto *k = static_cast<Kept *>(sqlite3_aggregate_context(ctx, sizeof(Kept)));
+    if (k && !k->seen) {
+        k->value = sqlite3_value_dup(argv[0]);
+        k->seen = true;
+    }
+}
+
+void lastStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    auto *k = static_cast<Kept *>(sqlite3_aggregate_context(ctx, sizeof(Kept)));
+    if (k) {
+        sqlite3_value_free(k->value);
+        k->value = sqlite3_value_dup(argv[0]);
+        k->seen = true;
+    }
+}
+
+void keptFinal(sqlite3_context *ctx)
+{
+    auto *k = static_cast<Kept *>(sqlite3_aggregate_context(ctx, 0));
+    if (k && k->value) {
+        sqlite3_result_value(ctx, k->value);
+        sqlite3_value_free(k->value);
+        k->value = nullptr;
+    } else {
+        sqlite3_result_null(ctx);
+    }
+}
+
+void registerJetRules(sqlite3 *db)
+{
+    const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    const int vol = SQLITE_UTF8 | SQLITE_INNOCUOUS;
+    sqlite3_create_collation_v2(db, "CXNOCASE", SQLITE_UTF8, nullptr, collateNoCase, nullptr);
+    sqlite3_create_function_v2(db, "like", 2, det, nullptr, jetLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "like", 3, det, nullptr, jetLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_now", 0, vol, nullptr, jetNow, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_today", 0, vol, nullptr, jetToday, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_time", 0, vol, nullptr, jetTime, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_genguid", 0, vol, nullptr, jetGuid, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_upper", 1, det, nullptr, jetUpper, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_lower", 1, det, nullptr, jetLower, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_right", 2, det, nullptr, jetRight, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_instr", 3, det, nullptr, jetInstr, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_val", 1, det, nullptr, jetVal, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_first", 1, det, nullptr, nullptr, firstStep, keptFinal, nullptr);
+    sqlite3_create_function_v2(db, "cx_last", 1, det, nullptr, nullptr, lastStep, keptFinal, nullptr);
+}
+
+// The name a "no such table" message gives, without its schema.
+QString unqualified(QString name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name = name.mid(dot + 1);
+    return name;
+}
+
+QString afterColon(const QString &msg)
+{
+    const int c = msg.indexOf(QLatin1String(": "));
+    return c >= 0 ? msg.mid(c + 2).trimmed() : msg;
+}
+
+} // namespace
+
+Statement::~Statement()
+{
+    if (!s_)
+        return;
+    if (cached_)
+        c_->recycle(s_);
+    else
+        sqlite3_finalize(s_);
+}
+
+void Statement::Bind(int index, const JetValues::Stored &v)
+{
+    switch (v.kind) {
+    case JetValues::Stored::Null:
+        sqlite3_bind_null(s_, index);
+        break;
+    case JetValues::Stored::Integer:
+        sqlite3_bind_int64(s_, index, v.i);
+        break;
+    case JetValues::Stored::Real:
+        sqlite3_bind_double(s_, index, v.d);
+        break;
+    case JetValues::Stored::Text: {
+        const QByteArray b = v.text.toUtf8();
+        sqlite3_bind_text(s_, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case JetValues::Stored::Blob:
+        sqlite3_bind_blob(s_, index, v.blob.constData(), static_cast<int>(v.blob.size()), SQLITE_TRANSIENT);
+        break;
+    }
+}
+
+bool Statement::Step(BusyMeans busy)
+{
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(s_);
+    c_->Fail(rc, busy, QString::fromUtf8(sqlite3_sql(s_)));
+}
+
+void Statement::Run(BusyMeans busy)
+{
+    while (Step(busy)) {
+    }
+}
+
+Connection::Connection(const QString &mainPath, bool readOnly, bool createMain) : mainPath_(mainPath)
+{
+    int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    flags |= readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (createMain)
+        flags |= SQLITE_OPEN_CREATE;
+    const QByteArray p = QFile::encodeName(mainPath);
+    const int rc = sqlite3_open_v2(p.constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        if (rc == SQLITE_CANTOPEN)
+            DaoErrors::Raise(DaoErr::CannotOpenFile, {mainPath});
+        DaoErrors::Raise(DaoErr::Corrupt, {mainPath}, msg);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    registerJetRules(db_);
+    Workspace::Join(this);
+}
+
+Connection::~Connection()
+{
+    Workspace::Leave(this);
+    ClearCache();
+    sqlite3_close_v2(db_);
+}
+
+void Connection::ClearCache()
+{
+    for (sqlite3_stmt *s : std::as_const(cache_))
+        sqlite3_finalize(s);
+    cache_.clear();
+    order_.clear();
+}
+
+void Connection::recycle(sqlite3_stmt *s)
+{
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+}
+
+Statement Connection::Prepare(const QString &sql, BusyMeans busy)
+{
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) {
+        order_.remove(sql);
+        order_.push_back(sql);
+        return Statement(*this, it.value(), true);
+    }
+    sqlite3_stmt *s = nullptr;
+    const QByteArray b = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(db_, b.constData(), static_cast<int>(b.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(rc, busy, sql);
+    if (cache_.size() >= kCacheSize) {
+        const QString oldest = order_.front();
+        order_.pop_front();
+        sqlite3_finalize(cache_.take(oldest));
+    }
+    cache_.insert(sql, s);
+    order_.push_back(sql);
+    return Statement(*this, s, true);
+}
+
+Statement Connection::PrepareOnce(const QString &sql, BusyMeans busy)
+{
+    sqlite3_stmt *s = nullptr;
+    const QByteArray b = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db_, b.constData(), static_cast<int>(b.size()), &s, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(rc, busy, sql);
+    return Statement(*this, s, false);
+}
+
+void Connection::Exec(const QString &sql, BusyMeans busy)
+{
+    const QByteArray b = sql.toUtf8();
+    const int rc = sqlite3_exec(db_, b.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(rc, busy, sql);
+}
+
+int64_t Connection::Changes() const
+{
+    return sqlite3_changes64(db_);
+}
+
+int64_t Connection::LastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void Connection::SetBusyTimeout(int ms)
+{
+    sqlite3_busy_timeout(db_, ms);
+}
+
+bool Connection::InTransaction() const
+{
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+void Connection::Savepoint(const QString &name)
+{
+    Exec(QStringLiteral("SAVEPOINT ") + name);
+}
+
+void Connection::Release(const QString &name)
+{
+    Exec(QStringLiteral("RELEASE ") + name);
+}
+
+void Connection::RollbackTo(const QString &name)
+{
+    Exec(QStringLiteral("ROLLBACK TO ") + name + QStringLiteral("; RELEASE ") + name);
+}
+
+void Connection::BeginLevel(int level)
+{
+    Exec(level == 1 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cx_ws%1").arg(level));
+}
+
+void Connection::CommitLevel(int level)
+{
+    if (level > 1) {
+        Exec(QStringLiteral("RELEASE cx_ws%1").arg(level));
+        return;
+    }
+    if (!InTransaction())
+        return;
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // A commit that cannot finish is rolled back, so that no half-open
+        // transaction stays behind the workspace's back.
+        const int ext = sqlite3_extended_errcode(db_);
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+        if (InTransaction())
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if ((ext & 0xff) == SQLITE_BUSY || (ext & 0xff) == SQLITE_LOCKED)
+            DaoErrors::Raise(DaoErr::Locked);
+        DaoErrors::Raise(DaoErr::DiskError, {}, msg);
+    }
+}
+
+void Connection::RollbackLevel(int level)
+{
+    if (level > 1) {
+        Exec(QStringLiteral("ROLLBACK TO cx_ws%1; RELEASE cx_ws%1").arg(level));
+        return;
+    }
+    if (InTransaction())
+        Exec(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::Fail(int rc, BusyMeans busy, const QString &context)
+{
+    const int ext = db_ ? sqlite3_extended_errcode(db_) : rc;
+    const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+    // Rules kept by the layer's triggers name their error: "cx:<number>:<arguments>".
+    const int cx = msg.indexOf(QLatin1String("cx:"));
+    if (cx >= 0) {
+        const QString body = msg.mid(cx + 3);
+        const int colon = body.indexOf(QLatin1Char(':'));
+        bool ok = false;
+        const int number = body.left(colon).toInt(&ok);
+        if (ok) {
+            const QStringList args = colon >= 0 ? body.mid(colon + 1).split(QChar(0x1f)) : QStringList();
+            // A rule with a text of its own shows that text.
+            if (number == DaoErr::ValidationRule && args.size() > 2 && !args[2].isEmpty())
+                throw CxError(number, args[2], DaoErrors::Source());
+            DaoErrors::Raise(number, args);
+        }
+    }
+    switch (ext & 0xff) {
+    case SQLITE_CONSTRAINT:
+        if (ext == SQLITE_CONSTRAINT_NOTNULL)
+            DaoErrors::Raise(DaoErr::RequiredField, {afterColon(msg)});
+        if (ext == SQLITE_CONSTRAINT_CHECK)
+            DaoErrors::Raise(DaoErr::ValidationRule, {afterColon(msg), afterColon(msg)});
+        DaoErrors::Raise(DaoErr::DuplicateKey);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        switch (busy) {
+        case BusyMeans::OpenFile:
+        case BusyMeans::Read:
+            DaoErrors::Raise(DaoErr::CannotOpenFile, {context});
+        case BusyMeans::Schema:
+            DaoErrors::Raise(DaoErr::TableLocked, {context});
+        case BusyMeans::Write:
+            DaoErrors::Raise(DaoErr::Locked);
+        }
+        DaoErrors::Raise(DaoErr::Locked);
+    case SQLITE_READONLY:
+        DaoErrors::Raise(DaoErr::ReadOnly);
+    case SQLITE_NOTADB:
+        DaoErrors::Raise(DaoErr::UnrecognisedFormat, {context});
+    case SQLITE_CORRUPT:
+        DaoErrors::Raise(DaoErr::Corrupt, {context}, msg);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        DaoErrors::Raise(DaoErr::CannotOpenFile, {context});
+    case SQLITE_FULL:
+        DaoErrors::Raise(DaoErr::DiskFull);
+    case SQLITE_IOERR:
+        DaoErrors::Raise(DaoErr::DiskError, {}, msg);
+    case SQLITE_MISMATCH:
+        DaoErrors::Raise(DaoErr::ConversionError);
+    case SQLITE_RANGE:
+        DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("1")});
+    case SQLITE_TOOBIG:
+    case SQLITE_NOMEM:
+        DaoErrors::Raise(DaoErr::ResourcesExceeded);
+    default:
+        break;
+    }
+    if (msg.startsWith(QLatin1String("no such table: ")))
+        DaoErrors::Raise(DaoErr::TableNotFound, {unqualified(afterColon(msg))});
+    if (msg.startsWith(QLatin1String("no such column: ")))
+        DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("1")},
+                         QStringLiteral("(No field '%1'.)").arg(afterColon(msg)));
+    if (msg.startsWith(QLatin1String("table ")) && msg.endsWith(QLatin1String("already exists"))) {
+        QString name = msg.mid(6, msg.size() - 6 - 15).trimmed();
+        name.remove(QLatin1Char('"'));
+        DaoErrors::Raise(DaoErr::TableExists, {unqualified(name)});
+    }
+    if (msg.startsWith(QLatin1String("duplicate column name")))
+        DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+    if (msg.startsWith(QLatin1String("no such function: ")))
+        DaoErrors::Raise(DaoErr::UndefinedFunction, {afterColon(msg)});
+    if (msg.startsWith(QLatin1String("too many attached databases")))
+        DaoErrors::Raise(DaoErr::TooManyDatabases);
+    DaoErrors::Raise(DaoErr::SyntaxError, {context.left(200)}, QStringLiteral("(%1)").arg(msg));
+}
+
+namespace {
+
+QString workspaceMainPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.local/share");
+    folder += QStringLiteral("/workspace");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder + QStringLiteral("/workspace-%1.cxw").arg(::getpid());
+}
+
+struct SharedHolder {
+    std::unique_ptr<Connection> connection;
+    QString path;
+    ~SharedHolder()
+    {
+        connection.reset();
+        if (!path.isEmpty()) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-journal"));
+        }
+    }
+};
+
+SharedHolder &holder()
+{
+    static SharedHolder h;
+    return h;
+}
+
+struct Registry {
+    QHash<QString, std::weak_ptr<Attachment>> byPath;
+    int nextSchema = 1;
+    QStringList pendingDetach; // schemas that a running transaction still holds
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+void detachPending()
+{
+    Registry &r = registry();
+    if (!HasShared() || Shared().InTransaction())
+        return;
+    for (auto it = r.pendingDetach.begin(); it != r.pendingDetach.end();) {
+        const QByteArray sql = QStringLiteral("DETACH DATABASE %1").arg(*it).toUtf8();
+        if (sqlite3_exec(Shared().db(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            it = r.pendingDetach.erase(it);
+        else
+            ++it;
+    }
+}
+
+int attachedCount(sqlite3 *db)
+{
+    int n = 0;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW)
+            ++n;
+        sqlite3_finalize(s);
+    }
+    return n - 2; // main and temp
+}
+
+// Reads the file's schema once, so that a file that is no database, a damaged one
+// or one held by another process is refused at open; then takes the lock that an
+// exclusive open asks for.
+void probe(Connection &c, const QString &schema, const QString &path, bool exclusive, bool readOnly)
+{
+    c.SetBusyTimeout(kOpenProbeTimeoutMs);
+    struct Restore {
+        Connection &c;
+        ~Restore() { c.SetBusyTimeout(kBusyTimeoutMs); }
+    } restore{c};
+    c.PrepareOnce(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schema), BusyMeans::OpenFile).Step(BusyMeans::OpenFile);
+    if (!readOnly && sqlite3_db_readonly(c.db(), schema.toUtf8().constData()) == 1)
+        DaoErrors::Raise(DaoErr::CannotOpenFile, {path});
+    if (exclusive) {
+        c.Exec(QStringLiteral("PRAGMA %1.locking_mode=EXCLUSIVE").arg(schema), BusyMeans::OpenFile);
+        if (readOnly) {
+            c.PrepareOnce(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schema), BusyMeans::OpenFile)
+                .Step(BusyMeans::OpenFile);
+        } else {
+            // A write of the file's own version number takes the exclusive lock,
+            // which the exclusive locking mode then keeps.
+            int version = 0;
+            {
+                Statement s = c.PrepareOnce(QStringLiteral("PRAGMA %1.user_version").arg(schema), BusyMeans::OpenFile);
+                if (s.Step(BusyMeans::OpenFile))
+                    version = sqlite3_column_int(s.get(), 0);
+            }
+            c.Exec(QStringLiteral("PRAGMA %1.user_version=%2").arg(schema).arg(version), BusyMeans::OpenFile);
+        }
+    }
+}
+
+} // namespace
+
+Connection &Shared()
+{
+    SharedHolder &h = holder();
+    if (!h.connection) {
+        h.path = workspaceMainPath();
+        QFile::remove(h.path);
+        h.connection = std::make_unique<Connection>(h.path, false, true);
+        sqlite3_limit(h.connection->db(), SQLITE_LIMIT_ATTACHED, 125);
+    }
+    return *h.connection;
+}
+
+bool HasShared()
+{
+    return holder().connection != nullptr;
+}
+
+Attachment::~Attachment()
+{
+    if (ownConnection) {
+        delete connection;
+        return;
+    }
+    if (!HasShared())
+        return;
+    Connection &c = Shared();
+    c.ClearCache();
+    registry().pendingDetach << schema;
+    detachPending();
+}
+
+bool HasSqliteHeader(const QByteArray &head)
+{
+    return head.startsWith(QByteArrayLiteral("SQLite format 3\0"));
+}
+
+std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool readOnly)
+{
+    const QFileInfo fi(pathIn);
+    if (!fi.exists()) {
+        if (!fi.absoluteDir().exists())
+            DaoErrors::Raise(DaoErr::BadPath, {pathIn});
+        DaoErrors::Raise(DaoErr::FileNotFound, {pathIn});
+    }
+    const QString path = fi.canonicalFilePath();
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            DaoErrors::Raise(DaoErr::CannotOpenFile, {pathIn});
+        if (!HasSqliteHeader(f.read(16)))
+            DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
+    }
+    Registry &r = registry();
+    detachPending();
+    if (auto existing = r.byPath.value(path).lock()) {
+        if (readOnly || !existing->readOnly)
+            return existing;
+    }
+
+    auto a = std::make_shared<Attachment>();
+    a->path = path;
+    a->readOnly = readOnly;
+    a->exclusive = exclusive;
+    // Errors of the open name the file, not the statement that met them.
+    auto renamed = [&pathIn](const CxError &e) -> CxError {
+        switch (e.Number()) {
+        case DaoErr::CannotOpenFile:
+        case DaoErr::UnrecognisedFormat:
+        case DaoErr::Corrupt:
+            return DaoErrors::Make(e.Number(), {pathIn});
+        default:
+            return e;
+        }
+    };
+    Connection &shared = Shared();
+    const bool canAttach = Workspace::Level() == 0 && !shared.InTransaction() &&
+                           attachedCount(shared.db()) < sqlite3_limit(shared.db(), SQLITE_LIMIT_ATTACHED, -1);
+    if (canAttach) {
+        a->connection = &shared;
+        a->schema = QStringLiteral("cxdb%1").arg(r.nextSchema++);
+        QUrl url = QUrl::fromLocalFile(path);
+        url.setQuery(readOnly ? QStringLiteral("mode=ro") : QStringLiteral("mode=rw"));
+        try {
+            shared.SetBusyTimeout(kOpenProbeTimeoutMs);
+            Statement s = shared.PrepareOnce(QStringLiteral("ATTACH DATABASE ? AS %1").arg(a->schema), BusyMeans::OpenFile);
+            s.Bind(1, JetValues::Stored::TextValue(url.toString(QUrl::FullyEncoded)));
+            s.Run(BusyMeans::OpenFile);
+            shared.SetBusyTimeout(kBusyTimeoutMs);
+        } catch (const CxError &e) {
+            shared.SetBusyTimeout(kBusyTimeoutMs);
+            throw renamed(e);
+        }
+        try {
+            probe(shared, a->schema, pathIn, exclusive, readOnly);
+        } catch (const CxError &e) {
+            shared.ClearCache();
+            const QByteArray sql = QStringLiteral("DETACH DATABASE %1").arg(a->schema).toUtf8();
+            sqlite3_exec(shared.db(), sql.constData(), nullptr, nullptr, nullptr);
+            a->connection = nullptr;
+            a->schema.clear();
+            throw renamed(e);
+        }
+    } else {
+        a->ownConnection = true;
+        a->schema = QStringLiteral("main");
+        a->connection = new Connection(path, readOnly, false);
+        try {
+            probe(*a->connection, a->schema, pathIn, exclusive, readOnly);
+        } catch (const CxError &e) {
+            delete a->connection;
+            a->connection = nullptr;
+            a->ownConnection = false;
+            throw renamed(e);
+        }
+    }
+    r.byPath.insert(path, a);
+    return a;
+}
+
+void CompactFile(const QString &source, const QString &destination)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray p = QFile::encodeName(source);
+    int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    auto fail = [&](int code) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        const int ext = sqlite3_extended_errcode(db);
+        sqlite3_close_v2(db);
+        QFile::remove(destination);
+        switch ((ext ? ext : code) & 0xff) {
+        case SQLITE_NOTADB:
+            DaoErrors::Raise(DaoErr::UnrecognisedFormat, {source});
+        case SQLITE_CORRUPT:
+            DaoErrors::Raise(DaoErr::Corrupt, {source}, msg);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+            DaoErrors::Raise(DaoErr::CannotOpenFile, {source});
+        default:
+            DaoErrors::Raise(DaoErr::DiskError, {}, msg);
+        }
+    };
+    if (rc != SQLITE_OK)
+        fail(rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    registerJetRules(db);
+    sqlite3_stmt *s = nullptr;
+    rc = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &s, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    const QByteArray d = QFile::encodeName(destination);
+    sqlite3_bind_text(s, 1, d.constData(), static_cast<int>(d.size()), SQLITE_TRANSIENT);
+    rc = sqlite3_step(s);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE)
+        fail(rc);
+    sqlite3_close_v2(db);
+}
+
+void CreateFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.absoluteDir().exists())
+        DaoErrors::Raise(DaoErr::BadPath, {path});
+    if (fi.exists())
+        DaoErrors::Raise(DaoErr::DatabaseExists);
+    sqlite3 *db = nullptr;
+    const QByteArray p = QFile::encodeName(path);
+    const int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        DaoErrors::Raise(DaoErr::CannotOpenFile, {path});
+    }
+    // A file of at least one page, so that its header marks it as a database.
+    const int erc = sqlite3_exec(db, "PRAGMA user_version=0; CREATE TABLE IF NOT EXISTS MSysCxCreated(x); DROP TABLE MSysCxCreated;",
+                                 nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    if (erc != SQLITE_OK)
+        DaoErrors::Raise(DaoErr::DiskError);
+}
+
+} // namespace SqliteEngine

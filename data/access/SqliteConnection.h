@@ -1,0 +1,131 @@
+// SQLite connections of the workspace. Every file the program opens is attached
+// to one shared connection, so that a transaction covers all of them and their
+// commit is atomic across files (SQLite's super-journal; the shared connection's
+// main file lives in the per-user data folder so that it survives a crash). A
+// file opened while a transaction runs, or beyond SQLite's attachment limit,
+// gets a connection of its own that still joins the workspace's transactions.
+// Each connection carries the engine's Jet rules: the case-insensitive collation
+// CXNOCASE, Jet's LIKE, and the functions the translator calls.
+#pragma once
+
+#include "common/Variant.h"
+#include "data/access/JetValues.h"
+#include "data/access/Workspace.h"
+
+#include <QHash>
+#include <QString>
+#include <list>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace SqliteEngine {
+
+// What a busy or locked file means where it happens.
+enum class BusyMeans { OpenFile, Write, Schema, Read };
+
+class Connection;
+
+// A prepared statement borrowed from a connection's cache; reset when released.
+class Statement {
+public:
+    Statement(Connection &c, sqlite3_stmt *s, bool cached) : c_(&c), s_(s), cached_(cached) {}
+    Statement(Statement &&o) noexcept : c_(o.c_), s_(o.s_), cached_(o.cached_) { o.s_ = nullptr; }
+    Statement(const Statement &) = delete;
+    ~Statement();
+
+    sqlite3_stmt *get() const { return s_; }
+    Connection &connection() const { return *c_; }
+    void Bind(int index, const JetValues::Stored &value);
+    // One step: true while a row is there. Errors are raised as engine errors.
+    bool Step(BusyMeans busy = BusyMeans::Read);
+    void Run(BusyMeans busy = BusyMeans::Write);
+
+private:
+    Connection *c_;
+    sqlite3_stmt *s_;
+    bool cached_;
+};
+
+class Connection : public Workspace::Participant {
+public:
+    // Opens the main file (created when missing) with the engine's functions.
+    Connection(const QString &mainPath, bool readOnly, bool createMain);
+    ~Connection() override;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    sqlite3 *db() const { return db_; }
+    // Runs statements without results; errors raised as engine errors.
+    void Exec(const QString &sql, BusyMeans busy = BusyMeans::Write);
+    // A cached prepared statement (the cache keeps the most used ones).
+    Statement Prepare(const QString &sql, BusyMeans busy = BusyMeans::Read);
+    // A statement prepared once and not kept (statements with a changing text).
+    Statement PrepareOnce(const QString &sql, BusyMeans busy = BusyMeans::Read);
+    int64_t Changes() const;
+    int64_t LastInsertRowId() const;
+    void SetBusyTimeout(int milliseconds);
+    // Drops every cached statement (before a DETACH or a schema rebuild).
+    void ClearCache();
+
+    // Inside a transaction of the engine (the workspace's or the layer's own).
+    bool InTransaction() const;
+    // A savepoint of the layer's own around work that must be whole; it nests
+    // inside a running workspace transaction.
+    void Savepoint(const QString &name);
+    void Release(const QString &name);
+    void RollbackTo(const QString &name);
+
+    // Workspace participation.
+    void BeginLevel(int level) override;
+    void CommitLevel(int level) override;
+    void RollbackLevel(int level) override;
+
+    // The engine error of the last call, as callers see it.
+    [[noreturn]] void Fail(int rc, BusyMeans busy, const QString &context = {});
+
+private:
+    friend class Statement;
+    void recycle(sqlite3_stmt *s);
+
+    sqlite3 *db_ = nullptr;
+    QString mainPath_;
+    QHash<QString, sqlite3_stmt *> cache_;
+    std::list<QString> order_; // least recently used first
+};
+
+// The shared connection of the workspace, created on first use.
+Connection &Shared();
+// Whether the shared connection exists (tests and shutdown ask).
+bool HasShared();
+
+// A file made available as a schema of a connection.
+struct Attachment {
+    Connection *connection = nullptr;
+    QString schema;       // "cxdb1" ... on the shared connection, "main" on an own one
+    QString path;         // canonical path
+    bool readOnly = false;
+    bool exclusive = false;
+    bool ownConnection = false;
+    std::shared_ptr<void> catalog; // the driver's catalog of the file, shared by every driver on it
+    ~Attachment();
+};
+
+// Opens (or shares) the file: 3024 for a missing file, 3343 for one that is no
+// database, 3049 for a damaged one, 3051 when another process holds it or it
+// cannot be read or written as asked.
+std::shared_ptr<Attachment> Attach(const QString &path, bool exclusive, bool readOnly);
+
+// Creates a new, empty database file; 3044 when the folder is missing, 3010 style
+// error (file exists) as the caller decides: here an existing file is refused.
+void CreateFile(const QString &path);
+
+// Copies a database file into a new one with its free space dropped (the file
+// need not be attached; a damaged file copies what can be read or fails).
+void CompactFile(const QString &source, const QString &destination);
+
+// The first bytes of an SQLite file.
+bool HasSqliteHeader(const QByteArray &head);
+
+} // namespace SqliteEngine

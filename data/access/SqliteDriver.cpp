@@ -1,0 +1,1614 @@
+// The SQLite file driver: queries through the translator, rows read whole and
+// typed by the catalog, single-row writes by rowid, and the catalog kept as data
+// in the file's MSysCx tables. Schema changes SQLite cannot make in place (a new
+// default, a dropped or reordered field, an auto-number added later) rebuild the
+// table inside a savepoint, keeping its rows and their rowids.
+#include "data/access/SqliteDriver.h"
+
+#include "data/access/DaoErrors.h"
+#include "data/access/JetSql.h"
+#include "data/access/JetText.h"
+#include "data/access/JetValues.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace SqliteEngine {
+
+namespace {
+
+LinkOpener &linkOpener()
+{
+    static LinkOpener opener;
+    return opener;
+}
+
+QHash<QString, std::function<std::optional<TableSchema>(const QString &)>> &catalogs()
+{
+    static QHash<QString, std::function<std::optional<TableSchema>(const QString &)>> c;
+    return c;
+}
+
+QString q(const QString &name)
+{
+    return JetSql::QuoteIdentifier(name);
+}
+
+QString columnText(sqlite3_stmt *s, int column)
+{
+    const auto *p = sqlite3_column_text(s, column);
+    return QString::fromUtf8(reinterpret_cast<const char *>(p), sqlite3_column_bytes(s, column));
+}
+
+bool isSimpleIdentifier(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+// A name in Jet text: bracketed unless it is a plain word.
+QString jetName(const QString &s)
+{
+    return isSimpleIdentifier(s) ? s : QLatin1Char('[') + s + QLatin1Char(']');
+}
+
+bool isRowLevelError(int32_t n)
+{
+    switch (n) {
+    case DaoErr::DuplicateKey:
+    case DaoErr::FieldTooSmall:
+    case DaoErr::RequiredField:
+    case DaoErr::ZeroLength:
+    case DaoErr::ValidationRule:
+    case DaoErr::NullInIndex:
+    case DaoErr::ConversionError:
+    case DaoErr::NumericOverflow:
+    case DaoErr::Locked:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void SetLinkOpener(LinkOpener opener)
+{
+    linkOpener() = std::move(opener);
+}
+
+void RegisterCatalog(const QString &key, std::function<std::optional<TableSchema>(const QString &)> catalog)
+{
+    catalogs().insert(key.toLower(), std::move(catalog));
+}
+
+void UnregisterCatalog(const QString &key)
+{
+    catalogs().remove(key.toLower());
+}
+
+QString CatalogKey(const Connection &connection, const QString &schema)
+{
+    return QString::number(reinterpret_cast<quintptr>(&connection)) + QLatin1Char(':') + schema.toLower();
+}
+
+QString TempCatalogKey(const QString &prefix)
+{
+    return QStringLiteral("temp:") + prefix.toLower();
+}
+
+std::optional<TableSchema> LookupCatalog(const Connection &connection, const QString &schema, const QString &table)
+{
+    QString key = CatalogKey(connection, schema);
+    QString name = table;
+    if (schema.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0) {
+        const int cut = table.indexOf(QLatin1Char('$'));
+        if (cut < 0)
+            return std::nullopt;
+        key = TempCatalogKey(table.left(cut));
+        name = table.mid(cut + 1);
+    }
+    const auto it = catalogs().constFind(key.toLower());
+    if (it == catalogs().constEnd())
+        return std::nullopt;
+    return it.value()(name);
+}
+
+QString DeclaredType(const FieldSchema &f)
+{
+    switch (f.type) {
+    case DaoType::Boolean: return QStringLiteral("BIT");
+    case DaoType::Byte: return QStringLiteral("TINYINT");
+    case DaoType::Integer: return QStringLiteral("SMALLINT");
+    case DaoType::Long: return QStringLiteral("INTEGER");
+    case DaoType::Currency: return QStringLiteral("CURRENCY");
+    case DaoType::Single: return QStringLiteral("SINGLE");
+    case DaoType::Double: return QStringLiteral("DOUBLE");
+    case DaoType::Date: return QStringLiteral("DATETIME");
+    case DaoType::Binary: return QStringLiteral("VARBINARY(%1)").arg(f.EffectiveSize());
+    case DaoType::Text: return QStringLiteral("VARCHAR(%1)").arg(f.EffectiveSize());
+    case DaoType::LongBinary: return QStringLiteral("LONGBINARY");
+    case DaoType::Memo: return QStringLiteral("LONGTEXT");
+    case DaoType::GUID: return QStringLiteral("GUID");
+    case DaoType::BigInt: return QStringLiteral("BIGINT");
+    case DaoType::Numeric:
+    case DaoType::Decimal: return QStringLiteral("DECIMAL");
+    default: DaoErrors::Raise(DaoErr::BadFieldType);
+    }
+}
+
+FieldSchema FieldFromDeclaredType(const QString &name, const QString &declaredIn)
+{
+    FieldSchema f;
+    f.name = name;
+    f.allowZeroLength = true;
+    const QString d = declaredIn.trimmed().toUpper();
+    static const QRegularExpression sizeRe(QStringLiteral("\\(\\s*(\\d+)"));
+    const auto m = sizeRe.match(d);
+    const int size = m.hasMatch() ? m.captured(1).toInt() : 0;
+    if (d.isEmpty()) {
+        f.type = DaoType::Text;
+    } else if (d.startsWith(QLatin1String("BIT")) || d.contains(QLatin1String("BOOL")) || d.contains(QLatin1String("YESNO"))) {
+        f.type = DaoType::Boolean;
+    } else if (d.startsWith(QLatin1String("TINYINT")) || d == QLatin1String("BYTE")) {
+        f.type = DaoType::Byte;
+    } else if (d.startsWith(QLatin1String("SMALLINT")) || d == QLatin1String("SHORT")) {
+        f.type = DaoType::Integer;
+    } else if (d.startsWith(QLatin1String("BIGINT"))) {
+        f.type = DaoType::BigInt;
+    } else if (d.contains(QLatin1String("INT")) || d == QLatin1String("LONG") || d == QLatin1String("COUNTER")) {
+        f.type = DaoType::Long;
+    } else if (d.startsWith(QLatin1String("CURRENCY")) || d.startsWith(QLatin1String("MONEY"))) {
+        f.type = DaoType::Currency;
+    } else if (d == QLatin1String("SINGLE")) {
+        f.type = DaoType::Single;
+    } else if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB")) ||
+               d.startsWith(QLatin1String("NUMERIC")) || d.startsWith(QLatin1String("DECIMAL"))) {
+        f.type = DaoType::Double;
+    } else if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME"))) {
+        f.type = DaoType::Date;
+    } else if (d.startsWith(QLatin1String("GUID")) || d.startsWith(QLatin1String("UNIQUEIDENTIFIER"))) {
+        f.type = DaoType::GUID;
+    } else if (d.startsWith(QLatin1String("VARBINARY")) || (d.startsWith(QLatin1String("BINARY")) && size > 0)) {
+        f.type = DaoType::Binary;
+        f.size = size;
+    } else if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BINARY")) || d.contains(QLatin1String("OLE"))) {
+        f.type = DaoType::LongBinary;
+    } else if ((d.contains(QLatin1String("CHAR")) || d.startsWith(QLatin1String("TEXT"))) && size > 0) {
+        f.type = DaoType::Text;
+        f.size = size;
+    } else {
+        f.type = DaoType::Memo; // TEXT, CLOB, LONGTEXT, MEMO: text of any length
+    }
+    return f;
+}
+
+QString ColumnDefinition(const FieldSchema &f)
+{
+    if (f.IsAutoIncrement()) {
+        if (f.type != DaoType::Long)
+            DaoErrors::Raise(DaoErr::BadFieldType);
+        return q(f.name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+    QString def = q(f.name) + QLatin1Char(' ') + DeclaredType(f);
+    if (DaoType::IsText(f.type))
+        def += QStringLiteral(" COLLATE CXNOCASE");
+    if (!f.defaultValue.trimmed().isEmpty())
+        def += QStringLiteral(" DEFAULT (") + JetSql::DefaultExpression(f.DefaultExpression(), JetSql::SqliteDialect()) +
+               QLatin1Char(')');
+    return def;
+}
+
+RowSet ReadRows(Statement &st, int identities, const QStringList &bases, const QStringList &baseKeys)
+{
+    sqlite3_stmt *s = st.get();
+    const int n = sqlite3_column_count(s);
+    RowSet rs;
+    rs.bases = bases;
+    std::vector<int32_t> types;
+    std::vector<bool> infer;
+    for (int c = identities; c < n; ++c) {
+        ColumnInfo ci;
+        ci.name = QString::fromUtf8(sqlite3_column_name(s, c));
+        const char *db = sqlite3_column_database_name(s, c);
+        const char *table = sqlite3_column_table_name(s, c);
+        const char *origin = sqlite3_column_origin_name(s, c);
+        bool known = false;
+        if (db && table && origin) {
+            const QString tableName = QString::fromUtf8(table);
+            const QString originName = QString::fromUtf8(origin);
+            const auto schema = LookupCatalog(st.connection(), QString::fromUtf8(db), tableName);
+            const FieldSchema *f = schema ? schema->Field(originName) : nullptr;
+            if (f) {
+                ci.field = *f;
+            } else {
+                const char *decl = sqlite3_column_decltype(s, c);
+                ci.field = FieldFromDeclaredType(originName, decl ? QString::fromUtf8(decl) : QString());
+            }
+            if (JetText::Equal(ci.name, originName))
+                ci.name = ci.field.name;
+            ci.baseColumn = ci.field.name;
+            const QString key = (QString::fromUtf8(db) + QLatin1Char('\n') + tableName).toLower();
+            int match = -1;
+            for (int b = 0; b < baseKeys.size(); ++b)
+                if (baseKeys[b] == key) {
+                    match = match < 0 ? b : -2; // the same table twice: which row is not known
+                }
+            ci.base = match >= 0 ? match : -1;
+            known = true;
+        }
+        ci.type = known ? ci.field.type : 0;
+        ci.size = known ? ci.field.EffectiveSize() : 0;
+        types.push_back(ci.type);
+        infer.push_back(!known);
+        rs.columns.push_back(ci);
+    }
+    const int columns = n - identities;
+    while (st.Step(BusyMeans::Read)) {
+        for (int c = 0; c < identities; ++c)
+            rs.cells.PushDouble(static_cast<double>(sqlite3_column_int64(s, c)));
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value *v = sqlite3_column_value(s, c + identities);
+            const int32_t type = types[c];
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER: {
+                const int64_t i = sqlite3_value_int64(v);
+                if ((type == DaoType::Long || type == 0) && i >= INT32_MIN && i <= INT32_MAX)
+                    rs.cells.PushInt32(static_cast<int32_t>(i));
+                else if (type == DaoType::Boolean)
+                    rs.cells.PushBool(i != 0);
+                else
+                    rs.cells.push_back(JetValues::FromInteger(i, type));
+                break;
+            }
+            case SQLITE_FLOAT:
+                if (type == DaoType::Double || type == 0)
+                    rs.cells.PushDouble(sqlite3_value_double(v));
+                else
+                    rs.cells.push_back(JetValues::FromReal(sqlite3_value_double(v), type));
+                break;
+            case SQLITE_TEXT: {
+                const char *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+                const int bytes = sqlite3_value_bytes(v);
+                if (type == 0 || type == DaoType::Text || type == DaoType::Memo) {
+                    rs.cells.PushUtf8(p, bytes);
+                } else if (type == DaoType::Date) {
+                    if (auto d = JetValues::ParseDateUtf8(p, bytes))
+                        rs.cells.PushDate(d->serial);
+                    else
+                        rs.cells.PushUtf8(p, bytes);
+                } else {
+                    rs.cells.push_back(JetValues::FromText(QString::fromUtf8(p, bytes), type));
+                }
+                break;
+            }
+            case SQLITE_BLOB: {
+                const QByteArray b(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+                rs.cells.push_back(JetValues::FromBlob(b, type));
+                break;
+            }
+            default:
+                rs.cells.PushNull();
+            }
+        }
+    }
+    // Expressions take the type of what they hold.
+    const int stride = rs.Stride();
+    for (int c = 0; c < columns; ++c) {
+        if (!infer[c])
+            continue;
+        bool text = false, real = false, whole = false, bytes = false, longText = false;
+        for (size_t r = 0; r * stride < rs.cells.size(); ++r) {
+            const Variant v = rs.cells.Get(r * stride + identities + c);
+            switch (v.Type()) {
+            case VarType::String:
+                text = true;
+                longText = longText || v.ToString().size() > 255;
+                break;
+            case VarType::Double:
+                real = true;
+                break;
+            case VarType::Long:
+                whole = true;
+                break;
+            case VarType::Array:
+                bytes = true;
+                break;
+            default:
+                break;
+            }
+        }
+        ColumnInfo &ci = rs.columns[c];
+        ci.type = text ? (longText ? DaoType::Memo : DaoType::Text)
+                       : bytes ? DaoType::LongBinary
+                               : real ? DaoType::Double : whole ? DaoType::Long : DaoType::Text;
+        ci.size = DaoType::DefaultSize(ci.type);
+        ci.field.name = ci.name;
+        ci.field.type = ci.type;
+    }
+    return rs;
+}
+
+namespace {
+
+// The catalog of one attached file, shared by every driver on it.
+class Catalog {
+public:
+    Catalog(Attachment &a) : a_(a), key_(CatalogKey(*a.connection, a.schema))
+    {
+        RegisterCatalog(key_, [this](const QString &t) { return Table(t); });
+    }
+    ~Catalog() { UnregisterCatalog(key_); }
+
+    Connection &c() { return *a_.connection; }
+    const QString &schema() const { return a_.schema; }
+
+    void Refresh()
+    {
+        const int64_t sv = pragma(QStringLiteral("schema_version"));
+        const int64_t dv = pragma(QStringLiteral("data_version"));
+        if (sv != schemaVersion_ || dv != dataVersion_) {
+            Invalidate();
+            schemaVersion_ = sv;
+            dataVersion_ = dv;
+        }
+    }
+    void Invalidate()
+    {
+        tables_.clear();
+        links_.reset();
+        names_.reset();
+        hasMeta_.reset();
+        schemaVersion_ = dataVersion_ = -1;
+    }
+
+    bool HasMeta()
+    {
+        if (!hasMeta_) {
+            Statement s = c().Prepare(
+                QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND name='MSysCxFields'").arg(schema()));
+            hasMeta_ = s.Step() && sqlite3_column_int(s.get(), 0) > 0;
+        }
+        return *hasMeta_;
+    }
+
+    void EnsureMeta()
+    {
+        if (HasMeta())
+            return;
+        const QString s = schema();
+        c().Exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS %1.MSysCxFields(TableName TEXT NOT NULL COLLATE CXNOCASE, FieldName TEXT NOT NULL "
+            "COLLATE CXNOCASE, Ordinal INTEGER, Type INTEGER, Size INTEGER, Attributes INTEGER, Required INTEGER, "
+            "AllowZeroLength INTEGER, DefaultValue TEXT, ValidationRule TEXT, ValidationText TEXT, "
+            "PRIMARY KEY(TableName, FieldName));"
+            "CREATE TABLE IF NOT EXISTS %1.MSysCxIndexes(TableName TEXT NOT NULL COLLATE CXNOCASE, IndexName TEXT NOT NULL "
+            "COLLATE CXNOCASE, EngineName TEXT, Fields TEXT, IsPrimary INTEGER, IsUnique INTEGER, IsRequired INTEGER, "
+            "IgnoreNulls INTEGER, Ordinal INTEGER, PRIMARY KEY(TableName, IndexName));"
+            "CREATE TABLE IF NOT EXISTS %1.MSysCxTables(TableName TEXT NOT NULL PRIMARY KEY COLLATE CXNOCASE, Connect TEXT, "
+            "SourceTableName TEXT, Attributes INTEGER);"
+            "CREATE TABLE IF NOT EXISTS %1.MSysCxProperties(Name TEXT NOT NULL PRIMARY KEY COLLATE CXNOCASE, Type INTEGER, "
+            "Value TEXT);")
+                     .arg(s),
+                 BusyMeans::Schema);
+        hasMeta_ = true;
+    }
+
+    struct Link {
+        QString name, connect, source;
+    };
+    const QHash<QString, Link> &Links()
+    {
+        if (!links_) {
+            links_.emplace();
+            if (HasMeta()) {
+                Statement s = c().Prepare(QStringLiteral("SELECT TableName, Connect, SourceTableName FROM %1.MSysCxTables "
+                                                         "WHERE Connect IS NOT NULL AND Connect <> ''")
+                                              .arg(schema()));
+                while (s.Step())
+                    links_->insert(columnText(s.get(), 0).toLower(),
+                                   {columnText(s.get(), 0), columnText(s.get(), 1), columnText(s.get(), 2)});
+            }
+        }
+        return *links_;
+    }
+    const Link *LinkOf(const QString &name)
+    {
+        const auto &l = Links();
+        const auto it = l.constFind(name.toLower());
+        return it == l.constEnd() ? nullptr : &it.value();
+    }
+
+    QStringList Names()
+    {
+        if (!names_) {
+            QStringList n;
+            Statement s = c().Prepare(
+                QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' AND substr(name,1,7) <> 'sqlite_' "
+                               "AND name <> 'cx$rebuild'")
+                    .arg(schema()));
+            while (s.Step())
+                n << columnText(s.get(), 0);
+            for (const Link &l : Links())
+                n << l.name;
+            std::sort(n.begin(), n.end(), [](const QString &a, const QString &b) { return JetText::Compare(a, b) < 0; });
+            names_ = n;
+        }
+        return *names_;
+    }
+
+    // The exact name of a table of the file, or empty.
+    QString ExactName(const QString &name)
+    {
+        for (const QString &n : Names())
+            if (JetText::Equal(n, name))
+                return n;
+        return {};
+    }
+
+    // Whether the layer keeps declarations for the table (false for tables made by others).
+    bool Managed(const QString &table)
+    {
+        if (!HasMeta())
+            return false;
+        Statement s = c().Prepare(QStringLiteral("SELECT count(*) FROM %1.MSysCxFields WHERE TableName=?").arg(schema()));
+        s.Bind(1, JetValues::Stored::TextValue(table));
+        return s.Step() && sqlite3_column_int(s.get(), 0) > 0;
+    }
+
+    std::optional<TableSchema> Table(const QString &name)
+    {
+        const QString key = name.toLower();
+        const auto it = tables_.constFind(key);
+        if (it != tables_.constEnd())
+            return it.value();
+        auto t = load(name);
+        if (t)
+            tables_.insert(key, *t);
+        return t;
+    }
+
+private:
+    int64_t pragma(const QString &name)
+    {
+        Statement s = c().Prepare(QStringLiteral("PRAGMA %1.%2").arg(schema(), name));
+        return s.Step() ? sqlite3_column_int64(s.get(), 0) : -1;
+    }
+
+    std::optional<TableSchema> load(const QString &name)
+    {
+        if (const Link *l = LinkOf(name)) {
+            TableSchema t;
+            t.name = l->name;
+            t.connect = l->connect;
+            t.sourceTableName = l->source;
+            return t;
+        }
+        const QString exact = ExactName(name);
+        if (exact.isEmpty())
+            return std::nullopt;
+        TableSchema t;
+        t.name = exact;
+        QHash<QString, FieldSchema> declared;
+        if (HasMeta()) {
+            Statement s = c().Prepare(QStringLiteral("SELECT FieldName, Type, Size, Attributes, Required, AllowZeroLength, "
+                                                     "DefaultValue, ValidationRule, ValidationText FROM %1.MSysCxFields "
+                                                     "WHERE TableName=? ORDER BY Ordinal")
+                                          .arg(schema()));
+            s.Bind(1, JetValues::Stored::TextValue(exact));
+            while (s.Step()) {
+                sqlite3_stmt *st = s.get();
+                FieldSchema f;
+                f.name = columnText(st, 0);
+                f.type = sqlite3_column_int(st, 1);
+                f.size = sqlite3_column_int(st, 2);
+                f.attributes = sqlite3_column_int(st, 3);
+                f.required = sqlite3_column_int(st, 4) != 0;
+                f.allowZeroLength = sqlite3_column_int(st, 5) != 0;
+                f.defaultValue = columnText(st, 6);
+                f.validationRule = columnText(st, 7);
+                f.validationText = columnText(st, 8);
+                declared.insert(f.name.toLower(), f);
+            }
+        }
+        int pkColumns = 0;
+        QString rowidAlias;
+        {
+            Statement s = c().PrepareOnce(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema(), q(exact)));
+            std::vector<std::tuple<QString, QString, bool, QString, int>> cols;
+            while (s.Step()) {
+                sqlite3_stmt *st = s.get();
+                cols.emplace_back(columnText(st, 1), columnText(st, 2), sqlite3_column_int(st, 3) != 0,
+                                  sqlite3_column_type(st, 4) == SQLITE_NULL ? QString() : columnText(st, 4),
+                                  sqlite3_column_int(st, 5));
+            }
+            for (const auto &[colName, type, notNull, dflt, pk] : cols) {
+                if (pk > 0)
+                    ++pkColumns;
+                const auto d = declared.constFind(colName.toLower());
+                if (d != declared.constEnd()) {
+                    FieldSchema f = d.value();
+                    f.name = colName;
+                    t.fields << f;
+                    continue;
+                }
+                FieldSchema f = FieldFromDeclaredType(colName, type);
+                f.required = notNull;
+                f.defaultValue = dflt;
+                if (pk > 0 && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                    rowidAlias = colName;
+                t.fields << f;
+            }
+        }
+        if (pkColumns == 1 && !rowidAlias.isEmpty())
+            t.Field(rowidAlias)->attributes |= DaoAttr::AutoIncrField;
+        if (!declared.isEmpty()) {
+            Statement s = c().Prepare(QStringLiteral("SELECT IndexName, EngineName, Fields, IsPrimary, IsUnique, IsRequired, "
+                                                     "IgnoreNulls FROM %1.MSysCxIndexes WHERE TableName=? ORDER BY Ordinal")
+                                          .arg(schema()));
+            s.Bind(1, JetValues::Stored::TextValue(exact));
+            while (s.Step()) {
+                sqlite3_stmt *st = s.get();
+                IndexSchema i;
+                i.name = columnText(st, 0);
+                i.engineName = columnText(st, 1);
+                i.columns = IndexSchema::ParseFieldsText(columnText(st, 2));
+                i.primary = sqlite3_column_int(st, 3) != 0;
+                i.unique = sqlite3_column_int(st, 4) != 0;
+                i.required = sqlite3_column_int(st, 5) != 0;
+                i.ignoreNulls = sqlite3_column_int(st, 6) != 0;
+                t.indexes << i;
+            }
+        } else {
+            inferIndexes(t, rowidAlias);
+        }
+        return t;
+    }
+
+    // The indexes of a table the layer did not make: SQLite's own list.
+    void inferIndexes(TableSchema &t, const QString &rowidAlias)
+    {
+        if (!rowidAlias.isEmpty()) {
+            IndexSchema pk;
+            pk.name = QStringLiteral("PrimaryKey");
+            pk.columns << IndexColumn{rowidAlias, false};
+            pk.primary = pk.unique = pk.required = true;
+            t.indexes << pk;
+        }
+        std::vector<std::tuple<QString, bool, QString>> list;
+        {
+            Statement s = c().PrepareOnce(QStringLiteral("PRAGMA %1.index_list(%2)").arg(schema(), q(t.name)));
+            while (s.Step())
+                list.emplace_back(columnText(s.get(), 1), sqlite3_column_int(s.get(), 2) != 0, columnText(s.get(), 3));
+        }
+        for (const auto &[engineName, unique, origin] : list) {
+            IndexSchema i;
+            i.engineName = engineName;
+            i.unique = unique;
+            i.primary = origin == QLatin1String("pk");
+            i.required = i.primary;
+            i.name = i.primary ? QStringLiteral("PrimaryKey") : engineName;
+            Statement s = c().PrepareOnce(QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schema(), q(engineName)));
+            while (s.Step())
+                if (sqlite3_column_int(s.get(), 5) != 0) // a key column
+                    i.columns << IndexColumn{columnText(s.get(), 2), sqlite3_column_int(s.get(), 3) != 0};
+            t.indexes << i;
+        }
+    }
+
+    Attachment &a_;
+    QString key_;
+    QHash<QString, TableSchema> tables_;
+    std::optional<QHash<QString, Link>> links_;
+    std::optional<QStringList> names_;
+    std::optional<bool> hasMeta_;
+    int64_t schemaVersion_ = -1;
+    int64_t dataVersion_ = -1;
+};
+
+class FileDriver;
+
+class Resolver : public JetSql::NameResolver {
+public:
+    explicit Resolver(FileDriver &d) : d_(d) {}
+    QString Table(const QString &name, bool &renamed) const override;
+
+private:
+    FileDriver &d_;
+};
+
+class FileDriver : public EngineDriver, public SharedTableHost {
+public:
+    FileDriver(std::shared_ptr<Attachment> a, const QString &path, bool compact)
+        : a_(std::move(a)), path_(QFileInfo(path).absoluteFilePath()), compact_(compact)
+    {
+        if (!a_->catalog)
+            a_->catalog = std::make_shared<Catalog>(*a_);
+    }
+    ~FileDriver() override { FileDriver::Close(); }
+
+    // SharedTableHost
+    std::optional<QString> SharedTableText(const QString &table) override
+    {
+        if (!a_ || a_->ownConnection)
+            return std::nullopt;
+        bool renamed = false;
+        return tableText(table, renamed);
+    }
+    EngineDriver &Driver() override { return *this; }
+
+    QString Name() const override { return path_; }
+    QString Version() const override { return QStringLiteral("4.0"); }
+    bool Updatable() const override { return a_ && !a_->readOnly; }
+    bool IsCompactFile() const override { return compact_; }
+    bool CanCompact() const override { return true; }
+
+    Connection &c() const
+    {
+        if (!a_)
+            DaoErrors::Raise(DaoErr::ObjectInvalid);
+        return *a_->connection;
+    }
+    Catalog &cat() const { return *static_cast<Catalog *>(a_->catalog.get()); }
+    const QString &schema() const { return a_->schema; }
+
+    // The engine text of a table named in a statement.
+    QString tableText(const QString &name, bool &renamed)
+    {
+        if (const Catalog::Link *l = cat().LinkOf(name)) {
+            auto host = linkHost(*l);
+            const auto text = host->SharedTableText(l->source.isEmpty() ? l->name : l->source);
+            if (!text)
+                DaoErrors::Raise(DaoErr::TableNotFound, {name});
+            renamed = true;
+            return *text;
+        }
+        renamed = false;
+        return schema() + QLatin1Char('.') + q(name);
+    }
+
+    RowSet Query(const QString &jetSql, bool withIdentities) override
+    {
+        cat().Refresh();
+        QString jet = jetSql;
+        QStringList bases, keys;
+        int identities = 0;
+        if (withIdentities) {
+            const JetSql::SelectShape shape = JetSql::AnalyzeSelect(jetSql);
+            if (shape.plain && shape.insertAt >= 0) {
+                QStringList exprs;
+                for (const auto &t : shape.tables) {
+                    const QString qual = t.alias.isEmpty() ? t.name : t.alias;
+                    exprs << jetName(qual) + QStringLiteral(".rowid AS [cx$rid%1]").arg(identities++);
+                    bases << t.name;
+                    keys << engineKey(t.name);
+                }
+                jet = jet.left(shape.insertAt) + QLatin1Char(' ') + exprs.join(QStringLiteral(", ")) + QLatin1Char(',') +
+                      jet.mid(shape.insertAt);
+            }
+        }
+        Resolver r(*this);
+        const JetSql::Translation tr = JetSql::Translate(jet, JetSql::SqliteDialect(), &r);
+        if (tr.kind != JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        Statement s = c().Prepare(tr.sql, BusyMeans::Read);
+        return ReadRows(s, identities, bases, keys);
+    }
+
+    RowSet OpenTable(const QString &table) override
+    {
+        cat().Refresh();
+        const auto t = Table(table);
+        if (!t)
+            DaoErrors::Raise(DaoErr::TableNotFound, {table});
+        return Query(QStringLiteral("SELECT * FROM ") + jetName(t->name), true);
+    }
+
+    int64_t Execute(const QString &jetSql, const QVector<Variant> &parameters, bool failOnError) override
+    {
+        cat().Refresh();
+        Resolver r(*this);
+        const JetSql::Translation tr = JetSql::Translate(jetSql, JetSql::SqliteDialect(), &r);
+        if (tr.kind == JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::SelectNotExecutable);
+        if (tr.parameters != parameters.size())
+            DaoErrors::Raise(DaoErr::TooFewParameters, {QString::number(tr.parameters)});
+        Statement s = c().Prepare(tr.sql, BusyMeans::Write);
+        for (int i = 0; i < parameters.size(); ++i)
+            s.Bind(i + 1, JetValues::ToStoredLoose(parameters[i]));
+        try {
+            s.Run(BusyMeans::Write);
+        } catch (const CxError &e) {
+            if (!failOnError && isRowLevelError(e.Number()))
+                return 0;
+            throw;
+        }
+        return c().Changes();
+    }
+
+    // A linked table's writes go to the file it lives in.
+    EngineDriver *linkedDriver(const QString &table, QString &source)
+    {
+        cat().Refresh();
+        if (const Catalog::Link *l = cat().LinkOf(table)) {
+            source = l->source.isEmpty() ? l->name : l->source;
+            return &linkHost(*l)->Driver();
+        }
+        return nullptr;
+    }
+
+    void requireWritable() const
+    {
+        if (!Updatable())
+            DaoErrors::Raise(DaoErr::ReadOnly);
+    }
+
+    TableSchema requireTable(const QString &table)
+    {
+        auto t = Table(table);
+        if (!t)
+            DaoErrors::Raise(DaoErr::TableNotFound, {table});
+        return *t;
+    }
+
+    const FieldSchema &requireField(const TableSchema &t, const QString &name)
+    {
+        const FieldSchema *f = t.Field(name);
+        if (!f)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        return *f;
+    }
+
+    Variant InsertRow(const QString &table, const QStringList &columns, const QVector<Variant> &values) override
+    {
+        QString source;
+        if (EngineDriver *d = linkedDriver(table, source))
+            return d->InsertRow(source, columns, values);
+        requireWritable();
+        const TableSchema t = requireTable(table);
+        QStringList names, marks;
+        for (const QString &col : columns) {
+            names << q(requireField(t, col).name);
+            marks << QStringLiteral("?");
+        }
+        const QString sql = names.isEmpty()
+                                ? QStringLiteral("INSERT INTO %1.%2 DEFAULT VALUES").arg(schema(), q(t.name))
+                                : QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
+                                      .arg(schema(), q(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        Statement s = c().Prepare(sql, BusyMeans::Write);
+        for (int i = 0; i < columns.size(); ++i)
+            s.Bind(i + 1, JetValues::ToStored(values[i], t.Field(columns[i])->type));
+        s.Run(BusyMeans::Write);
+        return Variant(static_cast<double>(c().LastInsertRowId()));
+    }
+
+    void UpdateRow(const QString &table, const Variant &identity, const QStringList &columns,
+                   const QVector<Variant> &values) override
+    {
+        QString source;
+        if (EngineDriver *d = linkedDriver(table, source))
+            return d->UpdateRow(source, identity, columns, values);
+        requireWritable();
+        if (columns.isEmpty())
+            return;
+        const TableSchema t = requireTable(table);
+        QStringList sets;
+        for (const QString &col : columns)
+            sets << q(requireField(t, col).name) + QStringLiteral("=?");
+        Statement s = c().Prepare(
+            QStringLiteral("UPDATE %1.%2 SET %3 WHERE rowid=?").arg(schema(), q(t.name), sets.join(QLatin1Char(','))),
+            BusyMeans::Write);
+        for (int i = 0; i < columns.size(); ++i)
+            s.Bind(i + 1, JetValues::ToStored(values[i], t.Field(columns[i])->type));
+        s.Bind(static_cast<int>(columns.size()) + 1, JetValues::Stored::Int(static_cast<int64_t>(identity.ToDouble())));
+        s.Run(BusyMeans::Write);
+        if (c().Changes() == 0)
+            DaoErrors::Raise(DaoErr::RecordDeleted);
+    }
+
+    QVector<Variant> ReadRow(const QString &table, const Variant &identity, const QStringList &columns) override
+    {
+        QString source;
+        if (EngineDriver *d = linkedDriver(table, source))
+            return d->ReadRow(source, identity, columns);
+        const TableSchema t = requireTable(table);
+        QStringList names;
+        QVector<int32_t> types;
+        for (const QString &col : columns) {
+            const FieldSchema &f = requireField(t, col);
+            names << q(f.name);
+            types << f.type;
+        }
+        Statement s = c().Prepare(
+            QStringLiteral("SELECT %3 FROM %1.%2 WHERE rowid=?").arg(schema(), q(t.name), names.join(QLatin1Char(','))));
+        s.Bind(1, JetValues::Stored::Int(static_cast<int64_t>(identity.ToDouble())));
+        if (!s.Step())
+            DaoErrors::Raise(DaoErr::RecordDeleted);
+        QVector<Variant> out;
+        sqlite3_stmt *st = s.get();
+        for (int i = 0; i < columns.size(); ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                out << JetValues::FromInteger(sqlite3_column_int64(st, i), types[i]);
+                break;
+            case SQLITE_FLOAT:
+                out << JetValues::FromReal(sqlite3_column_double(st, i), types[i]);
+                break;
+            case SQLITE_TEXT:
+                out << JetValues::FromText(columnText(st, i), types[i]);
+                break;
+            case SQLITE_BLOB:
+                out << JetValues::FromBlob(
+                    QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)), types[i]);
+                break;
+            default:
+                out << Variant::Null();
+            }
+        }
+        return out;
+    }
+
+    int64_t UpdateByKey(const QString &table, const QStringList &keyColumns, const QVector<Variant> &keyValues,
+                        const QStringList &columns, const QVector<Variant> &values) override
+    {
+        QString source;
+        if (EngineDriver *d = linkedDriver(table, source))
+            return d->UpdateByKey(source, keyColumns, keyValues, columns, values);
+        requireWritable();
+        const TableSchema t = requireTable(table);
+        if (keyColumns.isEmpty())
+            DaoErrors::Raise(DaoErr::NotUpdatableQuery);
+        QStringList sets, where;
+        for (const QString &col : columns)
+            sets << q(requireField(t, col).name) + QStringLiteral("=?");
+        for (const QString &col : keyColumns)
+            where << q(requireField(t, col).name) + QStringLiteral("=?");
+        Statement s = c().Prepare(QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4")
+                                      .arg(schema(), q(t.name), sets.join(QLatin1Char(',')),
+                                           where.join(QStringLiteral(" AND "))),
+                                  BusyMeans::Write);
+        int at = 1;
+        for (int i = 0; i < columns.size(); ++i)
+            s.Bind(at++, JetValues::ToStored(values[i], t.Field(columns[i])->type));
+        for (int i = 0; i < keyColumns.size(); ++i)
+            s.Bind(at++, JetValues::ToStored(keyValues[i], t.Field(keyColumns[i])->type));
+        s.Run(BusyMeans::Write);
+        return c().Changes();
+    }
+
+    QStringList TableNames() override
+    {
+        cat().Refresh();
+        return cat().Names();
+    }
+
+    std::optional<TableSchema> Table(const QString &name) override
+    {
+        cat().Refresh();
+        auto t = cat().Table(name);
+        if (t && t->IsLinked()) {
+            // A link shows the fields of the table it reads.
+            try {
+                QString source;
+                EngineDriver *d = linkedDriver(name, source);
+                if (d) {
+                    if (auto target = d->Table(source)) {
+                        t->fields = target->fields;
+                        t->indexes = target->indexes;
+                    }
+                }
+            } catch (const CxError &) {
+                // An unreachable file leaves the link without fields until RefreshLink says why.
+            }
+        }
+        return t;
+    }
+
+    // --- schema changes -------------------------------------------------------------
+
+    struct DdlScope {
+        Connection &c;
+        bool done = false;
+        explicit DdlScope(Connection &conn) : c(conn) { c.Savepoint(QStringLiteral("cx_ddl")); }
+        void commit()
+        {
+            c.Release(QStringLiteral("cx_ddl"));
+            done = true;
+        }
+        ~DdlScope()
+        {
+            if (!done) {
+                try {
+                    c.RollbackTo(QStringLiteral("cx_ddl"));
+                } catch (...) {
+                }
+            }
+        }
+    };
+
+    void writeMeta(const TableSchema &t)
+    {
+        cat().EnsureMeta();
+        const QString s = schema();
+        {
+            Statement d = c().Prepare(QStringLiteral("DELETE FROM %1.MSysCxFields WHERE TableName=?").arg(s), BusyMeans::Schema);
+            d.Bind(1, JetValues::Stored::TextValue(t.name));
+            d.Run(BusyMeans::Schema);
+        }
+        {
+            Statement d = c().Prepare(QStringLiteral("DELETE FROM %1.MSysCxIndexes WHERE TableName=?").arg(s), BusyMeans::Schema);
+            d.Bind(1, JetValues::Stored::TextValue(t.name));
+            d.Run(BusyMeans::Schema);
+        }
+        for (int i = 0; i < t.fields.size(); ++i) {
+            const FieldSchema &f = t.fields[i];
+            Statement ins = c().Prepare(QStringLiteral("INSERT INTO %1.MSysCxFields VALUES (?,?,?,?,?,?,?,?,?,?,?)").arg(s),
+                                        BusyMeans::Schema);
+            ins.Bind(1, JetValues::Stored::TextValue(t.name));
+            ins.Bind(2, JetValues::Stored::TextValue(f.name));
+            ins.Bind(3, JetValues::Stored::Int(i));
+            ins.Bind(4, JetValues::Stored::Int(f.type));
+            ins.Bind(5, JetValues::Stored::Int(f.EffectiveSize()));
+            ins.Bind(6, JetValues::Stored::Int(f.attributes));
+            ins.Bind(7, JetValues::Stored::Int(f.required));
+            ins.Bind(8, JetValues::Stored::Int(f.allowZeroLength));
+            ins.Bind(9, JetValues::Stored::TextValue(f.defaultValue));
+            ins.Bind(10, JetValues::Stored::TextValue(f.validationRule));
+            ins.Bind(11, JetValues::Stored::TextValue(f.validationText));
+            ins.Run(BusyMeans::Schema);
+        }
+        for (int i = 0; i < t.indexes.size(); ++i) {
+            const IndexSchema &x = t.indexes[i];
+            Statement ins = c().Prepare(QStringLiteral("INSERT INTO %1.MSysCxIndexes VALUES (?,?,?,?,?,?,?,?,?)").arg(s),
+                                        BusyMeans::Schema);
+            ins.Bind(1, JetValues::Stored::TextValue(t.name));
+            ins.Bind(2, JetValues::Stored::TextValue(x.name));
+            ins.Bind(3, JetValues::Stored::TextValue(x.engineName));
+            ins.Bind(4, JetValues::Stored::TextValue(x.FieldsText()));
+            ins.Bind(5, JetValues::Stored::Int(x.primary));
+            ins.Bind(6, JetValues::Stored::Int(x.unique));
+            ins.Bind(7, JetValues::Stored::Int(x.required));
+            ins.Bind(8, JetValues::Stored::Int(x.ignoreNulls));
+            ins.Bind(9, JetValues::Stored::Int(i));
+            ins.Run(BusyMeans::Schema);
+        }
+    }
+
+    void deleteMeta(const QString &table)
+    {
+        if (!cat().HasMeta())
+            return;
+        for (const char *t : {"MSysCxFields", "MSysCxIndexes", "MSysCxTables"}) {
+            Statement d = c().Prepare(QStringLiteral("DELETE FROM %1.%2 WHERE TableName=?").arg(schema(), QLatin1String(t)),
+                                      BusyMeans::Schema);
+            d.Bind(1, JetValues::Stored::TextValue(table));
+            d.Run(BusyMeans::Schema);
+        }
+    }
+
+    void dropTriggers(const QString &table)
+    {
+        c().Exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.%2; DROP TRIGGER IF EXISTS %1.%3")
+                     .arg(schema(), q(table + QStringLiteral("$cxins")), q(table + QStringLiteral("$cxupd"))),
+                 BusyMeans::Schema);
+    }
+
+    // The rules Jet kept for each field, as triggers that raise its error numbers.
+    void createTriggers(const TableSchema &t)
+    {
+        dropTriggers(t.name);
+        struct Check {
+            QString condition;
+            QString message;
+        };
+        std::vector<Check> checks;
+        class NewRow : public JetSql::NameResolver {
+        public:
+            QString Table(const QString &name, bool &renamed) const override
+            {
+                renamed = false;
+                return q(name);
+            }
+            std::optional<QString> Column(const QString &name) const override { return QStringLiteral("NEW.") + q(name); }
+        } newRow;
+        auto message = [](int number, const QStringList &args) {
+            return JetSql::Quote(QStringLiteral("cx:%1:").arg(number) + args.join(QChar(0x1f)));
+        };
+        for (const FieldSchema &f : t.fields) {
+            const QString ref = QStringLiteral("NEW.") + q(f.name);
+            const QString where = t.name + QLatin1Char('.') + f.name;
+            if (f.type == DaoType::Text)
+                checks.push_back({QStringLiteral("length(%1) > %2").arg(ref).arg(f.EffectiveSize()),
+                                  message(DaoErr::FieldTooSmall, {})});
+            if (f.required && !f.IsAutoIncrement())
+                checks.push_back({ref + QStringLiteral(" IS NULL"), message(DaoErr::RequiredField, {where})});
+            if (DaoType::IsText(f.type) && !f.allowZeroLength)
+                checks.push_back({ref + QStringLiteral(" = ''"), message(DaoErr::ZeroLength, {where})});
+            if (!f.validationRule.trimmed().isEmpty()) {
+                const QString cond = JetSql::RuleCondition(f.validationRule, f.name, JetSql::SqliteDialect(), &newRow);
+                checks.push_back({QStringLiteral("NOT (%1)").arg(cond),
+                                  message(DaoErr::ValidationRule, {f.validationRule, where, f.validationText})});
+            }
+        }
+        for (const IndexSchema &i : t.indexes) {
+            if (!i.primary && !i.required)
+                continue;
+            for (const IndexColumn &col : i.columns) {
+                const FieldSchema *f = t.Field(col.name);
+                if (f && !f->IsAutoIncrement())
+                    checks.push_back({QStringLiteral("NEW.") + q(f->name) + QStringLiteral(" IS NULL"),
+                                      message(DaoErr::NullInIndex, {})});
+            }
+        }
+        if (checks.empty())
+            return;
+        QString ins, upd;
+        for (const Check &k : checks) {
+            ins += QStringLiteral("SELECT RAISE(ABORT, %1) WHERE %2;").arg(k.message, k.condition);
+            // An update answers for the values it changes; rows stored before a rule
+            // was set keep their other values.
+            const int dot = k.condition.indexOf(QLatin1String("NEW."));
+            QString changed;
+            if (dot >= 0) {
+                static const QRegularExpression ref(QStringLiteral("NEW\\.(\"(?:[^\"]|\"\")*\")"));
+                const auto m = ref.match(k.condition);
+                if (m.hasMatch())
+                    changed = QStringLiteral("NEW.%1 IS NOT OLD.%1 AND ").arg(m.captured(1));
+            }
+            upd += QStringLiteral("SELECT RAISE(ABORT, %1) WHERE %2(%3);").arg(k.message, changed, k.condition);
+        }
+        c().Exec(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE INSERT ON %3 BEGIN %4 END;"
+                                "CREATE TRIGGER %1.%5 BEFORE UPDATE ON %3 BEGIN %6 END;")
+                     .arg(schema(), q(t.name + QStringLiteral("$cxins")), q(t.name), ins,
+                          q(t.name + QStringLiteral("$cxupd")), upd),
+                 BusyMeans::Schema);
+    }
+
+    QString freeIndexName(const QString &table, const QString &index)
+    {
+        QString base = table + QLatin1Char('$') + index;
+        QString name = base;
+        for (int n = 2;; ++n) {
+            Statement s = c().Prepare(
+                QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE name=? COLLATE NOCASE").arg(schema()));
+            s.Bind(1, JetValues::Stored::TextValue(name));
+            if (!s.Step() || sqlite3_column_int(s.get(), 0) == 0)
+                return name;
+            name = base + QString::number(n);
+        }
+    }
+
+    // Creates the engine's index for a declared one; an index on the auto-number
+    // alone needs none, since SQLite keys rows by it already.
+    void createEngineIndex(const TableSchema &t, IndexSchema &i)
+    {
+        if (i.columns.size() == 1) {
+            const FieldSchema *f = t.Field(i.columns[0].name);
+            if (f && f->IsAutoIncrement()) {
+                i.engineName.clear();
+                return;
+            }
+        }
+        i.engineName = freeIndexName(t.name, i.name);
+        QStringList cols;
+        for (const IndexColumn &col : i.columns)
+            cols << q(t.Field(col.name)->name) + (col.descending ? QStringLiteral(" DESC") : QString());
+        c().Exec(QStringLiteral("CREATE %1INDEX %2.%3 ON %4 (%5)")
+                     .arg(i.unique || i.primary ? QStringLiteral("UNIQUE ") : QString(), schema(), q(i.engineName),
+                          q(t.name), cols.join(QLatin1Char(','))),
+                 BusyMeans::Schema);
+    }
+
+    void validateIndex(const TableSchema &t, const IndexSchema &i)
+    {
+        if (i.columns.isEmpty())
+            DaoErrors::Raise(DaoErr::NoFieldsDefined);
+        for (const IndexColumn &col : i.columns)
+            if (!t.Field(col.name))
+                DaoErrors::Raise(DaoErr::BadIndexField, {col.name});
+    }
+
+    void validateFields(const TableSchema &t)
+    {
+        if (t.fields.isEmpty())
+            DaoErrors::Raise(DaoErr::NoFieldsDefined);
+        int autos = 0;
+        for (int i = 0; i < t.fields.size(); ++i) {
+            const FieldSchema &f = t.fields[i];
+            if (f.name.trimmed().isEmpty())
+                DaoErrors::Raise(DaoErr::InvalidOperation);
+            if (!DaoType::IsKnown(f.type))
+                DaoErrors::Raise(DaoErr::BadFieldType);
+            if (f.IsAutoIncrement() && (++autos > 1 || f.type != DaoType::Long))
+                DaoErrors::Raise(DaoErr::BadFieldType);
+            for (int j = 0; j < i; ++j)
+                if (JetText::Equal(t.fields[j].name, f.name))
+                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+        }
+    }
+
+    QString createSql(const TableSchema &t, const QString &name)
+    {
+        QStringList defs;
+        for (const FieldSchema &f : t.fields)
+            defs << ColumnDefinition(f);
+        return QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(schema(), q(name), defs.join(QStringLiteral(", ")));
+    }
+
+    void CreateTable(const TableSchema &tIn) override
+    {
+        requireWritable();
+        cat().Refresh();
+        TableSchema t = tIn;
+        if (t.name.trimmed().isEmpty())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (!cat().ExactName(t.name).isEmpty())
+            DaoErrors::Raise(DaoErr::TableExists, {t.name});
+        DdlScope scope(c());
+        cat().EnsureMeta();
+        if (t.IsLinked()) {
+            Statement s = c().Prepare(QStringLiteral("INSERT INTO %1.MSysCxTables VALUES (?,?,?,?)").arg(schema()),
+                                      BusyMeans::Schema);
+            s.Bind(1, JetValues::Stored::TextValue(t.name));
+            s.Bind(2, JetValues::Stored::TextValue(t.connect));
+            s.Bind(3, JetValues::Stored::TextValue(t.sourceTableName.isEmpty() ? t.name : t.sourceTableName));
+            s.Bind(4, JetValues::Stored::Int(t.attributes));
+            s.Run(BusyMeans::Schema);
+            scope.commit();
+            cat().Invalidate();
+            checkLink(t.name);
+            return;
+        }
+        validateFields(t);
+        for (const IndexSchema &i : t.indexes)
+            validateIndex(t, i);
+        c().Exec(createSql(t, t.name), BusyMeans::Schema);
+        for (IndexSchema &i : t.indexes)
+            createEngineIndex(t, i);
+        writeMeta(t);
+        createTriggers(t);
+        scope.commit();
+        cat().Invalidate();
+    }
+
+    // The table as the layer manages it: its declarations written down first when
+    // the table was made by another program.
+    TableSchema managedTable(const QString &name)
+    {
+        cat().Refresh();
+        TableSchema t = requireTable(name);
+        if (t.IsLinked())
+            DaoErrors::Raise(DaoErr::NotSupported);
+        return t;
+    }
+
+    void DropTable(const QString &name) override
+    {
+        requireWritable();
+        cat().Refresh();
+        const auto t = cat().Table(name);
+        if (!t)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        DdlScope scope(c());
+        if (!t->IsLinked())
+            c().Exec(QStringLiteral("DROP TABLE %1.%2").arg(schema(), q(t->name)), BusyMeans::Schema);
+        deleteMeta(t->name);
+        scope.commit();
+        cat().Invalidate();
+        links_.remove(t->name.toLower());
+    }
+
+    void RenameTable(const QString &from, const QString &to) override
+    {
+        requireWritable();
+        cat().Refresh();
+        const auto t = cat().Table(from);
+        if (!t)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        if (to.trimmed().isEmpty())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (!JetText::Equal(from, to) && !cat().ExactName(to).isEmpty())
+            DaoErrors::Raise(DaoErr::TableExists, {to});
+        DdlScope scope(c());
+        if (t->IsLinked()) {
+            Statement s = c().Prepare(QStringLiteral("UPDATE %1.MSysCxTables SET TableName=? WHERE TableName=?").arg(schema()),
+                                      BusyMeans::Schema);
+            s.Bind(1, JetValues::Stored::TextValue(to));
+            s.Bind(2, JetValues::Stored::TextValue(t->name));
+            s.Run(BusyMeans::Schema);
+        } else {
+            TableSchema renamed = *t;
+            const bool managed = cat().Managed(t->name);
+            dropTriggers(t->name);
+            c().Exec(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(schema(), q(t->name), q(to)), BusyMeans::Schema);
+            renamed.name = to;
+            deleteMeta(t->name);
+            if (managed) {
+                writeMeta(renamed);
+                createTriggers(renamed);
+            }
+        }
+        scope.commit();
+        cat().Invalidate();
+    }
+
+    // Copies the table into a new declaration: fields of the new form take the
+    // old field named in sourceOf, new ones start empty.
+    void rebuild(const TableSchema &old, TableSchema t, const QHash<QString, QString> &sourceOf)
+    {
+        DdlScope scope(c());
+        dropTriggers(old.name);
+        const QString tmp = QStringLiteral("cx$rebuild");
+        c().Exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2").arg(schema(), q(tmp)), BusyMeans::Schema);
+        c().Exec(createSql(t, tmp), BusyMeans::Schema);
+        QStringList into, from;
+        bool aliasCopied = false;
+        for (const FieldSchema &f : t.fields) {
+            const QString src = sourceOf.value(f.name.toLower());
+            if (!src.isEmpty()) {
+                into << q(f.name);
+                from << q(src);
+                if (f.IsAutoIncrement())
+                    aliasCopied = true;
+            } else if (!f.IsAutoIncrement()) {
+                into << q(f.name);
+                from << (f.type == DaoType::Boolean && !f.defaultValue.isEmpty() ? QStringLiteral("0") : QStringLiteral("NULL"));
+            }
+        }
+        if (!aliasCopied && !t.AutoIncrementField()) {
+            into.prepend(QStringLiteral("rowid"));
+            from.prepend(QStringLiteral("rowid"));
+        }
+        c().Exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %1.%5")
+                     .arg(schema(), q(tmp), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')), q(old.name)),
+                 BusyMeans::Schema);
+        c().Exec(QStringLiteral("DROP TABLE %1.%2").arg(schema(), q(old.name)), BusyMeans::Schema);
+        c().Exec(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(schema(), q(tmp), q(t.name)), BusyMeans::Schema);
+        for (IndexSchema &i : t.indexes)
+            createEngineIndex(t, i);
+        writeMeta(t);
+        createTriggers(t);
+        scope.commit();
+        cat().Invalidate();
+    }
+
+    QHash<QString, QString> sameFields(const TableSchema &t)
+    {
+        QHash<QString, QString> m;
+        for (const FieldSchema &f : t.fields)
+            m.insert(f.name.toLower(), f.name);
+        return m;
+    }
+
+    void AddField(const QString &table, const FieldSchema &fIn) override
+    {
+        requireWritable();
+        TableSchema t = managedTable(table);
+        FieldSchema f = fIn;
+        if (f.name.trimmed().isEmpty())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (t.Field(f.name))
+            DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+        if (!DaoType::IsKnown(f.type))
+            DaoErrors::Raise(DaoErr::BadFieldType);
+        if (f.IsAutoIncrement() && (t.AutoIncrementField() || f.type != DaoType::Long))
+            DaoErrors::Raise(DaoErr::BadFieldType);
+        TableSchema changed = t;
+        changed.fields << f;
+        bool constant = true;
+        if (!f.defaultValue.trimmed().isEmpty())
+            JetSql::DefaultExpression(f.DefaultExpression(), JetSql::SqliteDialect(), &constant);
+        if (f.IsAutoIncrement() || !constant) {
+            rebuild(t, changed, sameFields(t));
+            return;
+        }
+        DdlScope scope(c());
+        dropTriggers(t.name);
+        c().Exec(QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3").arg(schema(), q(t.name), ColumnDefinition(f)),
+                 BusyMeans::Schema);
+        // Rows already there take no default (Jet fills defaults into new rows only);
+        // a Yes/No field is never Null, so those rows read False.
+        if (!f.defaultValue.trimmed().isEmpty())
+            c().Exec(QStringLiteral("UPDATE %1.%2 SET %3=%4")
+                         .arg(schema(), q(t.name), q(f.name),
+                              f.type == DaoType::Boolean ? QStringLiteral("0") : QStringLiteral("NULL")),
+                     BusyMeans::Schema);
+        writeMeta(changed);
+        createTriggers(changed);
+        scope.commit();
+        cat().Invalidate();
+    }
+
+    void DropField(const QString &table, const QString &field) override
+    {
+        requireWritable();
+        TableSchema t = managedTable(table);
+        const int at = t.FieldIndex(field);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        for (const IndexSchema &i : t.indexes)
+            if (i.UsesField(field))
+                DaoErrors::Raise(DaoErr::FieldInIndex);
+        if (t.fields.size() == 1)
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        TableSchema changed = t;
+        changed.fields.removeAt(at);
+        rebuild(t, changed, sameFields(changed));
+    }
+
+    void ChangeField(const QString &table, const QString &field, const FieldSchema &wanted) override
+    {
+        requireWritable();
+        TableSchema t = managedTable(table);
+        const int at = t.FieldIndex(field);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const FieldSchema old = t.fields[at];
+        if (wanted.type != old.type || wanted.EffectiveSize() != old.EffectiveSize() ||
+            wanted.IsAutoIncrement() != old.IsAutoIncrement())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        FieldSchema f = wanted;
+        f.attributes = (old.attributes & DaoAttr::AutoIncrField) | (wanted.attributes & ~DaoAttr::AutoIncrField);
+        TableSchema changed = t;
+        changed.fields[at] = f;
+        const bool renamed = f.name != old.name;
+        if (renamed) {
+            if (f.name.trimmed().isEmpty())
+                DaoErrors::Raise(DaoErr::InvalidOperation);
+            for (int i = 0; i < t.fields.size(); ++i)
+                if (i != at && JetText::Equal(t.fields[i].name, f.name))
+                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+            for (IndexSchema &i : changed.indexes)
+                for (IndexColumn &col : i.columns)
+                    if (JetText::Equal(col.name, old.name))
+                        col.name = f.name;
+        }
+        if (f.defaultValue != old.defaultValue) {
+            QHash<QString, QString> src = sameFields(t);
+            src.remove(old.name.toLower());
+            src.insert(f.name.toLower(), old.name);
+            rebuild(t, changed, src);
+            return;
+        }
+        DdlScope scope(c());
+        dropTriggers(t.name);
+        if (renamed && !JetText::Equal(f.name, old.name))
+            c().Exec(QStringLiteral("ALTER TABLE %1.%2 RENAME COLUMN %3 TO %4").arg(schema(), q(t.name), q(old.name), q(f.name)),
+                     BusyMeans::Schema);
+        else if (renamed) {
+            // Only the letter case changes: SQLite keeps the name as first written.
+            c().Exec(QStringLiteral("ALTER TABLE %1.%2 RENAME COLUMN %3 TO %4")
+                         .arg(schema(), q(t.name), q(old.name), q(QStringLiteral("cx$renaming"))),
+                     BusyMeans::Schema);
+            c().Exec(QStringLiteral("ALTER TABLE %1.%2 RENAME COLUMN %3 TO %4")
+                         .arg(schema(), q(t.name), q(QStringLiteral("cx$renaming")), q(f.name)),
+                     BusyMeans::Schema);
+        }
+        writeMeta(changed);
+        createTriggers(changed);
+        scope.commit();
+        cat().Invalidate();
+    }
+
+    void MoveField(const QString &table, const QString &field, int position) override
+    {
+        requireWritable();
+        TableSchema t = managedTable(table);
+        const int at = t.FieldIndex(field);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int to = std::clamp(position, 0, static_cast<int>(t.fields.size()) - 1);
+        if (to == at)
+            return;
+        TableSchema changed = t;
+        changed.fields.move(at, to);
+        rebuild(t, changed, sameFields(t));
+    }
+
+    void CreateIndex(const QString &table, const IndexSchema &iIn) override
+    {
+        requireWritable();
+        TableSchema t = managedTable(table);
+        IndexSchema i = iIn;
+        if (i.name.trimmed().isEmpty())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (t.Index(i.name))
+            DaoErrors::Raise(DaoErr::IndexExists, {t.name, i.name});
+        if (i.primary && t.PrimaryIndex())
+            DaoErrors::Raise(DaoErr::PrimaryKeyExists);
+        validateIndex(t, i);
+        if (i.primary || i.required) {
+            QStringList nulls;
+            for (const IndexColumn &col : i.columns)
+                nulls << q(t.Field(col.name)->name) + QStringLiteral(" IS NULL");
+            bool hasNull = false;
+            {
+                Statement s = c().Prepare(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3")
+                                              .arg(schema(), q(t.name), nulls.join(QStringLiteral(" OR "))));
+                hasNull = s.Step() && sqlite3_column_int(s.get(), 0) > 0;
+            }
+            if (hasNull)
+                DaoErrors::Raise(DaoErr::NullInIndex);
+        }
+        DdlScope scope(c());
+        TableSchema changed = t;
+        createEngineIndex(changed, i);
+        changed.indexes << i;
+        writeMeta(changed);
+        createTriggers(changed);
+        scope.commit();
+        cat().Invalidate();
+    }
+
+    void DropIndex(const QString &table, const QString &index) override
+    {
+        requireWritable();
+        TableSchema t = managedTable(table);
+        const int at = t.IndexPosition(index);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        DdlScope scope(c());
+        const IndexSchema i = t.indexes[at];
+        if (!i.engineName.isEmpty()) {
+            // An index of a table made by another program may belong to its table
+            // declaration (a PRIMARY KEY or UNIQUE clause): that needs a rebuild.
+            bool own = false;
+            {
+                Statement s = c().Prepare(
+                    QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type='index' AND name=?").arg(schema()));
+                s.Bind(1, JetValues::Stored::TextValue(i.engineName));
+                own = s.Step() && sqlite3_column_type(s.get(), 0) != SQLITE_NULL;
+            }
+            if (own)
+                c().Exec(QStringLiteral("DROP INDEX %1.%2").arg(schema(), q(i.engineName)), BusyMeans::Schema);
+            else {
+                TableSchema changed = t;
+                changed.indexes.removeAt(at);
+                scope.commit();
+                rebuild(t, changed, sameFields(t));
+                return;
+            }
+        }
+        TableSchema changed = t;
+        changed.indexes.removeAt(at);
+        writeMeta(changed);
+        createTriggers(changed);
+        scope.commit();
+        cat().Invalidate();
+    }
+
+    void checkLink(const QString &table)
+    {
+        QString source;
+        EngineDriver *d = linkedDriver(table, source);
+        if (!d || !d->Table(source))
+            DaoErrors::Raise(DaoErr::TableNotFound, {source});
+    }
+
+    void RefreshLink(const QString &table) override
+    {
+        cat().Refresh();
+        const auto t = cat().Table(table);
+        if (!t)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        if (!t->IsLinked())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        links_.remove(t->name.toLower());
+        checkLink(t->name);
+    }
+
+    QList<StoredProperty> Properties() override
+    {
+        QList<StoredProperty> out;
+        if (!cat().HasMeta())
+            return out;
+        Statement s = c().Prepare(QStringLiteral("SELECT Name, Type, Value FROM %1.MSysCxProperties ORDER BY rowid").arg(schema()));
+        while (s.Step()) {
+            StoredProperty p;
+            p.name = columnText(s.get(), 0);
+            p.type = sqlite3_column_int(s.get(), 1);
+            if (sqlite3_column_type(s.get(), 2) == SQLITE_NULL)
+                p.value = Variant::Null();
+            else
+                p.value = JetValues::FromText(columnText(s.get(), 2), p.type);
+            out << p;
+        }
+        return out;
+    }
+
+    void SetProperty(const StoredProperty &p) override
+    {
+        requireWritable();
+        cat().EnsureMeta();
+        Statement s = c().Prepare(QStringLiteral("INSERT OR REPLACE INTO %1.MSysCxProperties VALUES (?,?,?)").arg(schema()),
+                                  BusyMeans::Write);
+        s.Bind(1, JetValues::Stored::TextValue(p.name));
+        s.Bind(2, JetValues::Stored::Int(p.type));
+        if (p.value.IsNull() || p.value.IsEmpty())
+            s.Bind(3, JetValues::Stored());
+        else if (p.value.Type() == VarType::Date)
+            s.Bind(3, JetValues::Stored::TextValue(JetValues::DateText(p.value.ToDate())));
+        else
+            s.Bind(3, JetValues::Stored::TextValue(p.value.ToString()));
+        s.Run(BusyMeans::Write);
+    }
+
+    void DeleteProperty(const QString &name) override
+    {
+        requireWritable();
+        if (!cat().HasMeta())
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        Statement s = c().Prepare(QStringLiteral("DELETE FROM %1.MSysCxProperties WHERE Name=?").arg(schema()), BusyMeans::Write);
+        s.Bind(1, JetValues::Stored::TextValue(name));
+        s.Run(BusyMeans::Write);
+        if (c().Changes() == 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+    }
+
+    void Close() override
+    {
+        links_.clear();
+        a_.reset();
+    }
+
+    // The catalog key of a table's engine home, for matching columns to their rows.
+    QString engineKey(const QString &table)
+    {
+        if (const Catalog::Link *l = cat().LinkOf(table)) {
+            auto host = linkHost(*l);
+            const auto text = host->SharedTableText(l->source.isEmpty() ? l->name : l->source);
+            if (!text)
+                return {};
+            // "schema"."table" or temp."prefix$table"
+            static const QRegularExpression re(QStringLiteral("^\"?([^\".]+)\"?\\.\"((?:[^\"]|\"\")*)\"$"));
+            const auto m = re.match(*text);
+            if (!m.hasMatch())
+                return {};
+            return (m.captured(1) + QLatin1Char('\n') + m.captured(2).replace(QLatin1String("\"\""), QLatin1String("\"")))
+                .toLower();
+        }
+        const auto t = cat().Table(table);
+        return (schema() + QLatin1Char('\n') + (t ? t->name : table)).toLower();
+    }
+
+    std::shared_ptr<SharedTableHost> linkHost(const Catalog::Link &l)
+    {
+        const QString path = LinkedDatabasePath(l.connect);
+        const QString key = l.name.toLower();
+        auto it = links_.find(key);
+        if (it != links_.end())
+            return it.value();
+        if (path.isEmpty() || !linkOpener())
+            DaoErrors::Raise(DaoErr::TableNotFound, {l.name});
+        auto host = linkOpener()(path);
+        links_.insert(key, host);
+        return host;
+    }
+
+    std::shared_ptr<Attachment> a_;
+    QString path_;
+    bool compact_;
+    QHash<QString, std::shared_ptr<SharedTableHost>> links_;
+};
+
+QString Resolver::Table(const QString &name, bool &renamed) const
+{
+    return d_.tableText(name, renamed);
+}
+
+} // namespace
+
+std::unique_ptr<EngineDriver> OpenFile(const QString &path, bool exclusive, bool readOnly, bool compactFile)
+{
+    return std::make_unique<FileDriver>(Attach(path, exclusive, readOnly), path, compactFile);
+}
+
+std::shared_ptr<SharedTableHost> OpenFileAsHost(const QString &path)
+{
+    return std::make_shared<FileDriver>(Attach(path, false, false), path, false);
+}
+
+} // namespace SqliteEngine

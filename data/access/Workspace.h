@@ -1,0 +1,29 @@
+// The program's one transaction workspace: a BeginTrans through any database
+// object covers the work on every database open in the program, transactions
+// nest, and the commit or rollback through any of them ends the innermost one.
+// Each engine connection takes part as a participant; a connection that joins
+// while a transaction runs is brought to the current level at once.
+#pragma once
+
+namespace Workspace {
+
+class Participant {
+public:
+    virtual ~Participant() = default;
+    // Level 1 is the outermost transaction, deeper levels nest inside it.
+    virtual void BeginLevel(int level) = 0;
+    virtual void CommitLevel(int level) = 0;
+    virtual void RollbackLevel(int level) = 0;
+};
+
+void Join(Participant *participant);
+void Leave(Participant *participant);
+
+// The number of transactions begun and not yet ended.
+int Level();
+void BeginTrans();
+// 3034 when no transaction is open.
+void CommitTrans();
+void Rollback();
+
+} // namespace Workspace

@@ -1,0 +1,58 @@
+// Databases the data-access tests work on, built by code: a fresh database file in
+// a temporary folder, or a fresh catalog on a throw-away PostgreSQL cluster of the
+// test run, and the small tables the tests share.
+#pragma once
+
+#include "data/access/MyDatabase.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace Fixtures {
+
+// Which engine a parametrised test runs on.
+enum class Engine { Sqlite, Postgres };
+QString EngineName(Engine engine);
+
+// A database of its own for one test; empty when the engine is not available
+// (the test then skips itself).
+class TestDatabase {
+public:
+    explicit TestDatabase(Engine engine);
+    ~TestDatabase();
+    bool Available() const { return db_ != nullptr; }
+    QString SkipReason() const { return skipReason_; }
+    std::shared_ptr<MyDatabase> db() const { return db_; }
+    // Opens the same database again through a second database object.
+    std::shared_ptr<MyDatabase> OpenAgain() const;
+    QString Path() const { return path_; }
+
+private:
+    Engine engine_;
+    QString path_;
+    QString skipReason_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::shared_ptr<MyDatabase> db_;
+};
+
+// A new database file in the folder (created and opened).
+std::shared_ptr<MyDatabase> NewDatabaseFile(const QString &path);
+
+// Foods: ID (auto-number, primary key), Name (Text 50, required), Energy (Double),
+// IsFavourite (Yes/No, default False), Added (Date), Notes (Memo), with the three
+// rows "Apple pie", "green APPLE" and "Crème BRÛLÉE".
+void MakeFoods(MyDatabase &db);
+
+// The server address of the test cluster's catalog of the given name ("" when the
+// cluster cannot run here); the catalog is created empty on first use.
+QString ServerAddress(const QString &catalog, QString *whyNot = nullptr);
+
+} // namespace Fixtures

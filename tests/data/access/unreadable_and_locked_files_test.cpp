@@ -1,0 +1,178 @@
+// Opening files that cannot be used: a file that is no database, a missing file,
+// and a file another process holds; each reaches the caller as the engine's error
+// with the source "DAO".
+#include "DatabaseFixtures.h"
+
+#include "common/MessageBoxes.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/MyRecordset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+CxError openError(const QString &path, bool attemptRepair = false)
+{
+    try {
+        DAODBEngine::OpenDatabase(path, false, false, attemptRepair);
+    } catch (const CxError &e) {
+        return e;
+    }
+    return CxError(0, QStringLiteral("opened"));
+}
+
+TEST(UnreadableFiles, AGarbageFileIsAnUnrecognisedFormat)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("garbage.CXB"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    const CxError e = openError(path);
+    EXPECT_EQ(e.Number(), DaoErr::UnrecognisedFormat);
+    EXPECT_EQ(e.Source(), QStringLiteral("DAO"));
+    EXPECT_TRUE(e.Description().contains(path));
+}
+
+TEST(UnreadableFiles, AnEmptyFileIsNoDatabaseEither)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("empty.CXB"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(openError(path).Number(), DaoErr::UnrecognisedFormat);
+}
+
+TEST(UnreadableFiles, AMissingFileIsNotFound)
+{
+    QTemporaryDir dir;
+    const CxError e = openError(dir.filePath(QStringLiteral("none.CXB")));
+    EXPECT_EQ(e.Number(), DaoErr::FileNotFound);
+    EXPECT_EQ(e.Source(), QStringLiteral("DAO"));
+    EXPECT_EQ(openError(dir.filePath(QStringLiteral("no/such/folder/x.CXB"))).Number(), DaoErr::BadPath);
+}
+
+TEST(UnreadableFiles, ARepairOfGarbageIsOfferedAndFailsWithoutHarm)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("garbage.CXB"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'y'));
+    f.close();
+    GlobalX::ClearRecordedMessages();
+    EXPECT_EQ(openError(path, true).Number(), DaoErr::UnrecognisedFormat);
+    QStringList texts;
+    for (const auto &m : GlobalX::RecordedMessages())
+        texts << m.text;
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Attempt to recover database?"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Unable to repair database")));
+    QFile back(path);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray(4096, 'y')) << "the damaged file is untouched";
+}
+
+// Another process opens the file and keeps it locked until told to let go.
+class LockingProcess {
+public:
+    explicit LockingProcess(const QString &path)
+    {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            sqlite3 *db = nullptr;
+            const QByteArray p = QFile::encodeName(path);
+            char ok = '0';
+            int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
+            ok = rc == SQLITE_OK ? '1' : static_cast<char>('A' + rc);
+            (void)!::write(ready[1], &ok, 1);
+            char c;
+            (void)!::read(release[0], &c, 1);
+            sqlite3_close(db);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char ok = '0';
+        locked_ = ::read(ready[0], &ok, 1) == 1 && ok == '1';
+        code_ = ok;
+        ::close(ready[0]);
+    }
+    ~LockingProcess()
+    {
+        if (pid_ > 0) {
+            const char c = 'x';
+            (void)!::write(release_, &c, 1);
+            ::close(release_);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    bool Locked() const { return locked_; }
+    char Code() const { return code_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+    char code_ = 0;
+};
+
+TEST(LockedFiles, AFileAnotherProcessHoldsCannotBeOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("held.CXB"));
+    {
+        auto db = Fixtures::NewDatabaseFile(path);
+        Fixtures::MakeFoods(*db);
+        db->CloseDB();
+    }
+    LockingProcess other(path);
+    ASSERT_TRUE(other.Locked()) << other.Code();
+    const CxError e = openError(path);
+    EXPECT_EQ(e.Number(), DaoErr::CannotOpenFile);
+    EXPECT_EQ(e.Source(), QStringLiteral("DAO"));
+    EXPECT_TRUE(e.Description().contains(path));
+}
+
+TEST(LockedFiles, AnExclusiveOpenKeepsOtherProcessesOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mine.CXB"));
+    {
+        auto db = Fixtures::NewDatabaseFile(path);
+        Fixtures::MakeFoods(*db);
+        db->CloseDB();
+    }
+    auto mine = DAODBEngine::OpenDatabase(path, true);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        sqlite3 *db = nullptr;
+        const QByteArray p = QFile::encodeName(path);
+        int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        ::_exit(rc == SQLITE_BUSY ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process could read the file";
+    mine->CloseDB();
+}
+
+} // namespace
