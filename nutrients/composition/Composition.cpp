@@ -98,8 +98,9 @@ void Composition::Init()
 
 void Composition::SetNutrients2Unknown()
 {
-    SetNutArrayUnknown(values_);
-    std::fill_n(derivations_.begin(), NutrientIds::StoredCount, DerivationCode::None);
+    std::fill_n(values_.begin(), NutrientIds::StoredCount, NV::Unknown);
+    if (derivations_)
+        std::fill_n(derivations_->begin(), NutrientIds::StoredCount, DerivationCode::None);
     sources_.reset();
     errorTexts_.reset();
     warningTexts_.reset();
@@ -109,7 +110,8 @@ CompositionRef Composition::Duplicate() const
 {
     auto copy = std::make_shared<Composition>();
     copy->values_ = values_;
-    copy->derivations_ = derivations_;
+    if (derivations_)
+        copy->derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>(*derivations_);
     copy->sources_ = sources_;
     copy->messages_ = messages_;
     copy->errorTexts_ = errorTexts_;
@@ -172,18 +174,29 @@ int32_t Composition::NutrientDerivation(int32_t id) const
         return DerivationCode::Calculated;
     if (id < 0 || id >= NutrientIds::StoredCount)
         return DerivationCode::None;
-    return derivations_[size_t(id)];
+    return derivationAt(id);
 }
 
 void Composition::SetNutrientDerivation(int32_t id, int32_t code)
 {
-    if (id >= 0 && id <= NutArrayUpperBound)
-        derivations_[size_t(id)] = code;
+    if (id < 0 || id > NutArrayUpperBound)
+        return;
+    if (!derivations_) {
+        if (code == DerivationCode::None)
+            return;
+        derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>();
+    }
+    (*derivations_)[size_t(id)] = code;
 }
 
 void Composition::SetDerivations(int32_t code)
 {
-    std::fill_n(derivations_.begin(), NutrientIds::StoredCount, code);
+    if (!derivations_) {
+        if (code == DerivationCode::None)
+            return;
+        derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>();
+    }
+    std::fill_n(derivations_->begin(), NutrientIds::StoredCount, code);
 }
 
 QString Composition::NutrientDerivationAbbrev(int32_t id, bool shortForm) const

@@ -215,13 +215,19 @@ public:
     void SetFoodGroup(const QString &value) { foodGroup_ = value; }
 
 private:
+    friend class ::IList; // adds ingredients without handing out references
+
     bool isFoodInCalcList(const QString &foodId, QSet<const Composition *> &visited) const;
     // The value of a computation with a new tracking list.
     NutListRef compute(int32_t id, NutVal &value) const;
     void setDerived(int32_t id, NutVal value, int32_t code, const NutListRef &sources);
 
+    // The code of a stored id, 0 while no code was ever set.
+    int32_t derivationAt(int32_t id) const { return derivations_ ? (*derivations_)[size_t(id)] : 0; }
+
     NutValArray values_{};
-    std::array<int32_t, NutArraySize> derivations_{};
+    // Absent while every code is 0, as in most compositions (sums, ingredients).
+    std::unique_ptr<std::array<int32_t, NutArraySize>> derivations_;
     std::optional<QHash<int32_t, NutListRef>> sources_;
     std::optional<QHash<int32_t, QString>> messages_;
     std::optional<QStringList> errorTexts_;

@@ -7,6 +7,7 @@
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 #include "nutrients/model/Nutrients.h"
+#include "nutrients/values/NutValSpanArithmetic.h"
 #include "startup/diagnostics/WER.h"
 
 using namespace CalcFunctions;
@@ -77,8 +78,8 @@ void Composition::Copy(const CompositionRef &source)
 {
     if (!source)
         return;
-    const NutValArray sourceValues = source->values_;
-    CopyNutArray(values_, sourceValues);
+    if (source.get() != this)
+        values_ = source->values_;
     xlist_->Add(source);
     ilist_->MergeC(source);
 }
@@ -94,9 +95,13 @@ void Composition::Add(const CompositionRef &source, bool merge)
     if (!source)
         return;
     WER::ReportAssert(source->doctype_ >= 0 && source->doctype_ <= 4, QStringLiteral("COMP98729838"));
-    // A copy, so that a composition added to itself adds what it held before.
-    const NutValArray sourceValues = source->values_;
-    AddValueArray(values_, sourceValues);
+    if (source.get() == this) {
+        // A copy, so that a composition added to itself adds what it held before.
+        const NutValArray before = values_;
+        AddValueArray(values_, before);
+    } else {
+        AddValueArray(values_, source->values_);
+    }
     xlist_->Add(source);
 
     const ::IList &theirs = *source->ilist_;
@@ -130,13 +135,12 @@ void Composition::AddValueArray(std::span<NutVal> target, std::span<const NutVal
             target[i] = AddNutVal(target[i], source[i]);
     } else {
         const EnabledIdTable enabled = nutrients->EnabledNutrients();
-        const int32_t last = std::min<int32_t>(nutrients->MaxEnabledNutrientId(), int32_t(target.size()) - 1);
-        for (int32_t id = 0; id <= last; ++id) {
-            if (!enabled[size_t(id)])
-                target[size_t(id)] = NV::Unknown;
-            else if (size_t(id) < source.size())
-                target[size_t(id)] = AddNutVal(target[size_t(id)], source[size_t(id)]);
-        }
+        const size_t end = size_t(std::min<int32_t>(nutrients->MaxEnabledNutrientId() + 1, int32_t(target.size())));
+        const size_t common = std::min(end, source.size());
+        AddNutValsWhereOn(target, source, std::span(enabled).first(common));
+        for (size_t id = common; id < end; ++id)
+            if (!enabled[id])
+                target[id] = NV::Unknown;
     }
 
     // The ids that do not add up are recomputed from the sums.
@@ -161,9 +165,7 @@ void Composition::Mult(NutVal factor)
         return;
     }
     const EnabledIdTable enabled = nutrients->EnabledNutrients();
-    const int32_t last = nutrients->MaxEnabledNutrientId();
-    for (int32_t id = 0; id <= last; ++id)
-        values_[size_t(id)] = enabled[size_t(id)] ? MultNutVal(values_[size_t(id)], factor) : NV::Unknown;
+    MultNutValsWhereOn(values_, factor, std::span(enabled).first(size_t(nutrients->MaxEnabledNutrientId()) + 1));
 }
 
 void Composition::Div(NutVal factor) { DivideValues(factor); }

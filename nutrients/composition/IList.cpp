@@ -5,6 +5,8 @@
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/XList.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 using namespace CalcFunctions;
@@ -19,14 +21,37 @@ void IList::Reset()
     lt5_.clear();
     ge5_.clear();
     reconstitutionRatio_ = 0;
+    keyCached_ = false;
 }
 
-QString IList::key() const
+void IList::cacheKey() const
 {
-    QString k = declarationName_ + QLatin1String("::") + ge5_ + QLatin1String("::");
-    if (!lt5_.isEmpty() && lt5_ != QLatin1String("-"))
+    if (keyCached_)
+        return;
+    const bool withLT5 = !lt5_.isEmpty() && lt5_ != QLatin1String("-");
+    QString k;
+    k.reserve(declarationName_.size() + ge5_.size() + 4 + (withLT5 ? lt5_.size() : 0));
+    k += declarationName_;
+    k += QLatin1String("::");
+    k += ge5_;
+    k += QLatin1String("::");
+    if (withLT5)
         k += lt5_;
-    return k;
+    foldedKey_ = fold(k);
+    key_ = std::move(k);
+    keyCached_ = true;
+}
+
+const QString &IList::key() const
+{
+    cacheKey();
+    return key_;
+}
+
+const QString &IList::foldedKey() const
+{
+    cacheKey();
+    return foldedKey_;
 }
 
 void IList::CopyDeclarationFrom(const IList &other)
@@ -38,6 +63,9 @@ void IList::CopyDeclarationFrom(const IList &other)
     lt5_ = other.lt5_;
     additiveCode_ = other.additiveCode_;
     reconstitutionRatio_ = other.reconstitutionRatio_;
+    key_ = other.key_;
+    foldedKey_ = other.foldedKey_;
+    keyCached_ = other.keyCached_;
 }
 
 IListRef IList::Duplicate() const
@@ -46,7 +74,7 @@ IListRef IList::Duplicate() const
     copy->CopyDeclarationFrom(*this);
     copy->entries_.reserve(entries_.size());
     for (const Entry &e : entries_)
-        copy->entries_.push_back(Entry{e.key, e.composition ? e.composition->Duplicate() : nullptr});
+        copy->entries_.push_back(Entry{e.key, e.folded, e.composition ? e.composition->Duplicate() : nullptr});
     copy->index_ = index_;
     return copy;
 }
@@ -72,15 +100,21 @@ void IList::AddC(const CompositionRef &ingredient)
         return;
     auto n = std::make_shared<Composition>();
     n->Copy(ingredient);
-    n->IList()->CopyDeclarationFrom(*ingredient->IList());
-    const QString k = n->IList()->key();
-    const auto it = index_.constFind(fold(k));
-    if (it != index_.constEnd()) {
-        entries_[size_t(it.value())].composition->Add(n, true);
+    // The key is built once on the offered list and shared with the copy's.
+    ingredient->ilist_->cacheKey();
+    const ::IList &declared = *n->ilist_;
+    n->ilist_->CopyDeclarationFrom(*ingredient->ilist_);
+    const QString &folded = declared.foldedKey();
+    const int32_t position = positionOf(folded);
+    if (position >= 0) {
+        entries_[size_t(position)].composition->Add(n, true);
         return;
     }
-    index_.insert(fold(k), static_cast<int32_t>(entries_.size()));
-    entries_.push_back(Entry{k, n});
+    entries_.push_back(Entry{declared.key(), folded, n});
+    if (entries_.size() == LinearSearchLimit + 1)
+        reindex();
+    else if (entries_.size() > LinearSearchLimit)
+        index_.insert(folded, static_cast<int32_t>(entries_.size() - 1));
 }
 
 void IList::MergeC(const CompositionRef &composition)
@@ -94,8 +128,8 @@ void IList::MergeC(const CompositionRef &composition)
     const NutVal factor = DivNutVal(weight, theirs->Total(0));
     // A snapshot: merging a composition into its own list must not walk the entries
     // it adds.
-    std::vector<CompositionRef> ingredients;
-    ingredients.reserve(theirs->entries_.size());
+    QVarLengthArray<CompositionRef, LinearSearchLimit> ingredients;
+    ingredients.reserve(qsizetype(theirs->entries_.size()));
     for (const Entry &e : theirs->entries_)
         ingredients.push_back(e.composition);
     const bool knownFactor = IsKnownNutVal(factor);
@@ -118,7 +152,17 @@ void IList::MergeC(const CompositionRef &composition)
 
 // ---- Reading
 
-bool IList::Exists2(const QString &key) const { return index_.contains(fold(key)); }
+bool IList::Exists2(const QString &key) const { return positionOf(fold(key)) >= 0; }
+
+int32_t IList::positionOf(const QString &folded) const
+{
+    if (entries_.size() > LinearSearchLimit)
+        return index_.value(folded, -1);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].folded == folded)
+            return static_cast<int32_t>(i);
+    return -1;
+}
 
 const IList::Entry &IList::entryAt(int32_t position) const
 {
@@ -165,10 +209,10 @@ void IList::SortOn(int32_t id)
 
 void IList::Remove(const QString &key)
 {
-    const auto it = index_.constFind(fold(key));
-    if (it == index_.constEnd())
+    const int32_t position = positionOf(fold(key));
+    if (position < 0)
         return;
-    entries_.erase(entries_.begin() + it.value());
+    entries_.erase(entries_.begin() + position);
     reindex();
 }
 
@@ -197,6 +241,9 @@ void IList::Mult(NutVal factor)
 void IList::reindex()
 {
     index_.clear();
+    if (entries_.size() <= LinearSearchLimit)
+        return;
+    index_.reserve(qsizetype(entries_.size()));
     for (size_t i = 0; i < entries_.size(); ++i)
-        index_.insert(fold(entries_[i].key), static_cast<int32_t>(i));
+        index_.insert(entries_[i].folded, static_cast<int32_t>(i));
 }

@@ -69,7 +69,7 @@ public:
 
     // The key of the owning composition: "<name>::<GE5>::<LT5>", LT5 left out when it
     // is empty or exactly "-".
-    QString key() const;
+    const QString &key() const;
     bool IsGroup() const { return !declarationGroup_.isEmpty(); }
     bool IsAdditive() const { return !additiveCode_.isEmpty(); }
     void SetIsAdditive(bool) {}
@@ -78,13 +78,25 @@ public:
     int32_t IngredientType() const { return ingredientType_; }
     void SetIngredientType(int32_t value) { ingredientType_ = value; }
     const QString &DeclarationName() const { return declarationName_; }
-    void SetDeclarationName(const QString &value) { declarationName_ = value; }
+    void SetDeclarationName(const QString &value)
+    {
+        declarationName_ = value;
+        keyCached_ = false;
+    }
     const QString &DeclarationGroup() const { return declarationGroup_; }
     void SetDeclarationGroup(const QString &value) { declarationGroup_ = value; }
     const QString &CompoundIngredientListGE5() const { return ge5_; }
-    void SetCompoundIngredientListGE5(const QString &value) { ge5_ = value; }
+    void SetCompoundIngredientListGE5(const QString &value)
+    {
+        ge5_ = value;
+        keyCached_ = false;
+    }
     const QString &CompoundIngredientListLT5() const { return lt5_; }
-    void SetCompoundIngredientListLT5(const QString &value) { lt5_ = value; }
+    void SetCompoundIngredientListLT5(const QString &value)
+    {
+        lt5_ = value;
+        keyCached_ = false;
+    }
     const QString &AdditiveCode() const { return additiveCode_; }
     void SetAdditiveCode(const QString &value) { additiveCode_ = value; }
     float ReconstitutionRatio() const { return reconstitutionRatio_; }
@@ -123,14 +135,23 @@ public:
 private:
     struct Entry {
         QString key;
+        QString folded; // the key as the index compares it
         CompositionRef composition;
     };
     static QString fold(const QString &key) { return key.toCaseFolded(); }
     const Entry &entryAt(int32_t position) const;
+    // The position of a folded key, -1 when absent. Short lists (most ingredient
+    // lists) are searched in order; longer ones keep a hash index.
+    int32_t positionOf(const QString &folded) const;
+    static constexpr size_t LinearSearchLimit = 8;
     void reindex();
+    // The key and its folded form, built once until an attribute of the key changes:
+    // every ingredient added asks for both.
+    void cacheKey() const;
+    const QString &foldedKey() const;
 
     std::vector<Entry> entries_;
-    QHash<QString, int32_t> index_; // folded key -> position
+    QHash<QString, int32_t> index_; // folded key -> position, beyond LinearSearchLimit entries
     int32_t ingredientType_ = 0;
     QString declarationName_;
     QString declarationGroup_;
@@ -138,4 +159,7 @@ private:
     QString lt5_;
     QString ge5_;
     float reconstitutionRatio_ = 0;
+    mutable QString key_;
+    mutable QString foldedKey_;
+    mutable bool keyCached_ = false;
 };
