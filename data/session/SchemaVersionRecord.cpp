@@ -14,15 +14,19 @@ int32_t DBClass::DBVersion(MyDatabase &database)
     (void)database; // every caller passes the session's own database
     if (!mDB)
         DaoErrors::Raise(DaoErr::ObjectInvalid);
-    auto rs = mDB->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Table, false);
+    // The version field by name: the steps change the table's other fields
+    // between two reads.
+    auto properties = mDB->TableDefs()->Item(Variant(QStringLiteral("Properties")));
+    const QString field = GlobalDBFunctions::TableFieldExists(*properties, QStringLiteral("DBVersion"))
+                              ? QStringLiteral("DBVersion")
+                              : QStringLiteral("id");
+    auto rs = mDB->OpenRecordset(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM Properties;"),
+                                 RecordsetType::Snapshot, false);
     WER::ReportAssert(!rs->EOF_(), QStringLiteral("DBC-VersionRow"));
     if (rs->EOF_()) {
         rs->CloseRS();
         DaoErrors::Raise(DaoErr::NoCurrentRecord);
     }
-    const QString field = GlobalDBFunctions::RecordsetFieldExists(*rs, QStringLiteral("DBVersion"))
-                              ? QStringLiteral("DBVersion")
-                              : QStringLiteral("id");
     const int32_t version = rs->FValue(field).ToInt32();
     rs->CloseRS();
     return version;

@@ -178,20 +178,22 @@ void DBClass::UpgradeFromVersion3Or4(MyDatabase &database)
     SetDBVersion(database, 5);
 }
 
+// DescriptionA becomes IListName with its values. A database that has neither
+// gets IListName, which the document store writes for every document.
 void DBClass::DescriptionAToIListName(MyDatabase &database)
 {
     try {
         auto documents = database.TableDefs()->Item(Variant(kDocuments));
-        if (!GlobalDBFunctions::TableFieldExists(*documents, QStringLiteral("DescriptionA")))
+        if (GlobalDBFunctions::TableFieldExists(*documents, QStringLiteral("IListName")))
             return;
-        try {
-            documents->Fields()->Item(Variant(QStringLiteral("DescriptionA")))->setName(QStringLiteral("IListName"));
-        } catch (const CxError &) {
+        if (GlobalDBFunctions::TableFieldExists(*documents, QStringLiteral("DescriptionA"))) {
             try {
-                AppendField(*documents, DeclaredField(kDocuments, QStringLiteral("IListName"), 5));
+                documents->Fields()->Item(Variant(QStringLiteral("DescriptionA")))->setName(QStringLiteral("IListName"));
+                return;
             } catch (const CxError &) {
             }
         }
+        AppendField(*documents, DeclaredField(kDocuments, QStringLiteral("IListName"), 5));
     } catch (const CxError &) {
     }
 }
