@@ -1,0 +1,233 @@
+// Opening the nutrient definitions database and reading its definitions into
+// completed Nutrient records in loading order, with the label list.
+#include "nutrients/modeldb/DefinitionsDatabase.h"
+
+#include "common/FilesAndPaths.h"
+#include "common/MessageBoxes.h"
+#include "common/ProgramFolders.h"
+#include "common/TextConversions.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyField.h"
+#include "data/access/MyRecordset.h"
+#include "data/access/MyTableDef.h"
+#include "nutrients/model/NutrientChecks.h"
+#include "startup/diagnostics/DebugMod.h"
+#include "startup/diagnostics/TimerClass.h"
+
+#include <cmath>
+
+namespace NutrientsDB {
+
+namespace {
+
+constexpr double kBusyWaitSeconds = 5.0;
+constexpr double kBusyPauseSeconds = 0.02;
+
+// Closes what a load opened, also when the load fails half-way.
+struct CloseOnExit {
+    std::shared_ptr<MyDatabase> db;
+    std::shared_ptr<MyRecordset> rs;
+    ~CloseOnExit()
+    {
+        try {
+            if (rs)
+                rs->CloseRS();
+            if (db && db->IsOpen())
+                db->CloseDB();
+        } catch (...) {
+            // Closing after a failure must not hide the failure.
+        }
+    }
+};
+
+bool hasRowOrderColumn(MyDatabase &db)
+{
+    auto defs = db.TableDefs();
+    if (!defs->Exists(QStringLiteral("Nutrients")))
+        return false;
+    return GlobalDBFunctions::TableFieldExists(*defs->Item(QStringLiteral("Nutrients")), RowOrderColumn);
+}
+
+QString definitionsQuery(bool byRowOrder)
+{
+    return QStringLiteral("SELECT g.Name AS CategoryName,g.GroupType,g.ID as CategoryID,n.* ") +
+           QStringLiteral(" FROM Nutrients AS n, NutrientGroups AS g") + QStringLiteral(" WHERE n.Category=g.ID") +
+           QStringLiteral(" AND (n.ID<500 or n.ID>=1000)") + QStringLiteral(" order by g.displayorder,n.displayorder") +
+           (byRowOrder ? QStringLiteral(",n.") + RowOrderColumn : QString()) + QStringLiteral(";");
+}
+
+QString labelQuery(bool byRowOrder)
+{
+    return QStringLiteral("SELECT ID") + QStringLiteral(" FROM Nutrients ") + QStringLiteral(" WHERE CanShowInNIP") +
+           QStringLiteral(" ORDER by LabelDisplayOrder") +
+           (byRowOrder ? QStringLiteral(",") + RowOrderColumn : QString()) + QStringLiteral(";");
+}
+
+// Label decimals: rounded to a whole number (halves to even); -1 when the value
+// is no number.
+int32_t labelDecimals(const Variant &value)
+{
+    if (!value.IsNumeric())
+        return -1;
+    return value.ToInt32();
+}
+
+NutrientRef readDefinition(MyFields &fields, bool hasDataType)
+{
+    using namespace GlobalX;
+    // Read through the fields, so that a missing column raises the engine's error.
+    auto v = [&fields](const char *column) { return fields.FValue(QString::fromLatin1(column)); };
+    auto flag = [&v](const char *column) { return ToBoolean(v(column), false); };
+
+    auto n = std::make_shared<Nutrient>();
+    n->USDANutrientNumber = IntegerOrDefault(v("USDA_NDB_NO"), -1);
+    n->NuttabID = GlobalDBFunctions::FieldString(*fields.Item(QStringLiteral("ANZFANutID")), QString());
+    n->CategoryName = NullToText(v("CategoryName"));
+    n->CategoryID = GlobalDBFunctions::FieldLong(*fields.Item(QStringLiteral("CategoryID")), 0);
+    n->id = v("id").ToInt32();
+    n->Name = NullToText(v("Name"));
+    n->Units = NullToText(v("Units"));
+    n->ShortName = NullToText(v("ShortName"));
+    n->DisplayOrder = IntegerOrDefault(v("DisplayOrder"), 0);
+    n->IsEnabledForEdit = flag("IsEnabledForEdit");
+    n->CanBeEnabled = flag("CanBeEnabled");
+    n->IsCalculated = flag("IsCalculated");
+    n->IsRDI = flag("IsRDI");
+    n->IsEnergy = flag("IsEnergy");
+    n->CanSetAsGoal = flag("CanSetAsGoal");
+    n->InFoodsId = NullToText(v("INFOODSTagName"));
+    n->IsEnergyRatio = flag("IsEnergyRatio");
+    n->IsPMSFatRatio = flag("IsPMSFatRatio");
+    n->AltDisplayName = NullToText(v("AltDisplayName"));
+    try {
+        n->DecimalPlaces = IntegerOrDefault(fields.FValue(QStringLiteral("DecimalPlaces")), 0);
+    } catch (const CxError &) {
+        // A missing or unreadable column shows two decimals.
+        n->DecimalPlaces = 2;
+    }
+    n->Description = NullToText(v("Description"));
+    n->AltNameWhenParentIsVisible = NullToText(v("AltNameWhenParentIsVisible"));
+    n->ParentNutID = LongOrDefault(v("ParentNutID"), -1);
+    n->LabelDisplayOrder = float(LongOrDefault(v("LabelDisplayOrder"), -1));
+    n->LabelParentNutID = LongOrDefault(v("LabelParentNutID"), -1);
+    n->BaseNutrientID = LongOrDefault(v("BaseNutrientID"), -1);
+    n->LabelName = NullToText(v("LabelName"));
+    n->ANZFALabelMinValue = SingleOrDefault(v("ANZFALabelMinValue"), NutrientNoValue);
+    n->ANZFALabelDecimalPlaces = labelDecimals(v("LabelDecimalPlaces"));
+    if (n->ANZFALabelDecimalPlaces < -1)
+        NutrientChecks::ReportAssert(QStringLiteral("NUT87821783"));
+    n->IsMandatoryNutrient = flag("IsMandatoryNutrientForLabelling");
+    // Read so that a definitions table without it fails; the category decides.
+    (void)v("IsCharacterisingComponent");
+    n->CanShowInNIP = flag("CanShowInNIP");
+    n->DataType = hasDataType ? LongOrDefault(v("DataType"), NutrientDataType::Amount) : NutrientDataType::Amount;
+    n->IsWarningOrAdvisory = flag("IsAdvisoryOrWarning");
+    n->IsAllergen = flag("IsAllergen");
+    n->LabelStatement = NullToText(v("LabelStatement"));
+    n->AnzfaDI = SingleOrDefault(v("AnzfaDailyIntakeRefValue"), NutrientNoValue);
+    n->AnzfaRDI = SingleOrDefault(v("AnzfaRDIRefValue"), NutrientNoValue);
+    n->CalcNutID = IntegerOrDefault(v("CalcNutID"), 0);
+    CompleteDefinition(*n, LongOrDefault(v("GroupType"), 0));
+    return n;
+}
+
+} // namespace
+
+QString DefinitionsPath()
+{
+    const QString folder = GlobalX::ProgramFolder();
+    const QString found = GlobalX::LocateNamedFile(folder, DefinitionsFileName);
+    return found.isEmpty() ? folder + QLatin1Char('/') + DefinitionsFileName : found;
+}
+
+QString CannotOpenText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cibolux cannot open nutrient data file:") + QStringLiteral("\r\n") + path +
+           QStringLiteral("\r\n\r\n") + reason;
+}
+
+std::shared_ptr<MyDatabase> OpenDefinitionsDatabase(const QString &path, OpenPurpose purpose, CxError *lastError)
+{
+    TimerClass watch;
+    bool asked = false;
+    for (;;) {
+        try {
+            if (purpose == OpenPurpose::Copying && DebugMod::DeveloperMode) {
+                try {
+                    return DAODBEngine::OpenDatabase(path, false, true, false, false);
+                } catch (const CxError &) {
+                    // A second, exclusive attempt follows at once.
+                }
+            }
+            const bool exclusive = purpose == OpenPurpose::Copying || !DebugMod::DeveloperMode;
+            return DAODBEngine::OpenDatabase(path, exclusive, true, false, false);
+        } catch (const CxError &e) {
+            if (lastError)
+                *lastError = e;
+            // Another program holding the file for a moment is waited for
+            // quietly; a short pause keeps the wait from spinning.
+            if (!asked && e.Number() == DaoErr::CannotOpenFile && watch.ElapsedTime() < kBusyWaitSeconds) {
+                TimerClass pause;
+                pause.WaitUntil(kBusyPauseSeconds, [] { return false; });
+                continue;
+            }
+            asked = true;
+            if (!GlobalX::AskRetry(CannotOpenText(path, e.Description())))
+                return nullptr;
+        }
+    }
+}
+
+bool DefinitionsDatabaseReader::ReadDefinitions(const QString &nutpath, NutrientDictionary &definitions,
+                                                NutList &labelNuts)
+{
+    CxError failure(DaoErr::CannotOpenFile);
+    CloseOnExit open;
+    open.db = OpenDefinitionsDatabase(nutpath, OpenPurpose::Loading, &failure);
+    if (!open.db) {
+        // The user gave up: the open of the program database is refused with
+        // the reason rather than carried on with no definitions.
+        throw CxError(CxErr::PathFileAccessError, CannotOpenText(nutpath, failure.Description()),
+                      QStringLiteral("Nutrients"));
+    }
+    const bool byRowOrder = hasRowOrderColumn(*open.db);
+
+    open.rs = open.db->OpenRecordset(definitionsQuery(byRowOrder), RecordsetType::Dynaset, false);
+    std::shared_ptr<MyFields> fields = open.rs->Fields();
+    const bool hasDataType = fields->Exists(QStringLiteral("DataType"));
+    NutrientDictionary read = NewNutrientDictionary();
+    while (!open.rs->EOF_()) {
+        NutrientRef n = readDefinition(*fields, hasDataType);
+        read.Add(NutrientKey(n->id), n); // a repeated id raises 457
+        open.rs->MoveNext();
+    }
+    if (read.Count() == 0)
+        NutrientChecks::ReportAssert(QStringLiteral("NU738278371"));
+    open.rs->CloseRS();
+
+    // The label list takes every row that can show in the panel, whatever its id.
+    labelNuts.RemoveAll();
+    open.rs = open.db->OpenRecordset(labelQuery(byRowOrder), RecordsetType::Dynaset, false);
+    std::shared_ptr<MyFields> labelFields = open.rs->Fields();
+    while (!open.rs->EOF_()) {
+        labelNuts.Add(labelFields->FValue(QStringLiteral("ID")).ToInt32());
+        open.rs->MoveNext();
+    }
+    open.rs->CloseRS();
+    open.rs.reset();
+    open.db->CloseDB();
+    open.db.reset();
+
+    definitions = std::move(read);
+    return true;
+}
+
+void InstallDefinitionsReader()
+{
+    if (!Nutrients::DefinitionReader())
+        Nutrients::SetDefinitionReader(std::make_shared<DefinitionsDatabaseReader>());
+}
+
+} // namespace NutrientsDB

@@ -1,0 +1,59 @@
+// The nutrient definitions database beside the program ("Nutrients.MDB"): where
+// it is, how it is opened (read-only, held exclusively, a busy file waited for,
+// then the user asked), and the reader that turns its rows into the nutrient
+// collection's definitions and label list.
+#pragma once
+
+#include "common/CxError.h"
+#include "nutrients/model/NutrientDefinitionReader.h"
+
+#include <QString>
+#include <memory>
+
+class MyDatabase;
+
+namespace NutrientsDB {
+
+// The file's own name; the seed writes it and the program looks for it.
+inline const QString DefinitionsFileName = QStringLiteral("Nutrients.MDB");
+// The seed's column that keeps the catalogue's row order; when a definitions
+// table has it, both loading queries break ties of display order by it.
+inline const QString RowOrderColumn = QStringLiteral("SeqNo");
+
+// "Nutrients.MDB" in the program folder, by exact name first, else by a match
+// ignoring letter case; the exact name when neither exists (so that the open
+// fails naming the path the user should restore).
+QString DefinitionsPath();
+
+// Why the file is opened: loading reads it held exclusively (shared in developer
+// mode); copying tries a shared open first in developer mode, then at once an
+// exclusive one.
+enum class OpenPurpose { Loading, Copying };
+
+// Opens the definitions database read-only. A file held by another user (3051)
+// is tried again without a word for 5 seconds; any other failure, and every
+// failure after that, asks "Retry" or "Cancel". Null after Cancel, with the
+// error of the last attempt in lastError when given.
+std::shared_ptr<MyDatabase> OpenDefinitionsDatabase(const QString &path, OpenPurpose purpose,
+                                                    CxError *lastError = nullptr);
+
+// The text of the question, also the description of the error that refuses the
+// load after Cancel.
+QString CannotOpenText(const QString &path, const QString &reason);
+
+// Reads the definitions database: every row with an id below 500 or from 1000
+// on, joined with its category, by category display order, then the row's
+// display order (then the seed's row order); and the label list, the rows that
+// can show in the nutrition panel by label order. After Cancel at the open
+// question it raises 75 with CannotOpenText, so a load never ends with an empty
+// collection.
+class DefinitionsDatabaseReader final : public NutrientDefinitionReader {
+public:
+    bool ReadDefinitions(const QString &nutpath, NutrientDictionary &definitions, NutList &labelNuts) override;
+};
+
+// Installs a DefinitionsDatabaseReader as the collection's reader unless one is
+// installed already.
+void InstallDefinitionsReader();
+
+} // namespace NutrientsDB
