@@ -245,6 +245,8 @@ private:
     bool mIsAllowSelectionFromDataSources = false;
     QString mRefDataSourcePathName;
     int32_t mEditionCache = 0;
+    // The edition filled in for a database opened read-only, not stored in it.
+    int32_t mUnstoredEdition = 0;
 
     std::shared_ptr<CxObject> mDocCalc;
     NutrientsRef mNutrients;

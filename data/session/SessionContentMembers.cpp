@@ -165,6 +165,8 @@ int32_t DBClass::DatabaseApplicationEdition()
     }
     rs->CloseRS();
     mEditionCache = code < 0 ? 0 : code;
+    if (mEditionCache == 0)
+        mEditionCache = mUnstoredEdition;
     return mEditionCache;
 }
 

@@ -146,6 +146,8 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
     success = false;
     mLastOpenErrorNumber = 0;
     mLastOpenErrorDescription.clear();
+    mEditionCache = 0;
+    mUnstoredEdition = 0;
     auto body = [&] {
         WER::ReportAssert(IsValidDatabasePath(path), QStringLiteral("DBC-ValidPath"));
         mMeasures.reset();
@@ -451,7 +453,7 @@ void DBClass::defaultEdition()
     if (mDB->Updatable())
         setDatabaseApplicationEdition(code);
     else
-        mEditionCache = code;
+        mEditionCache = mUnstoredEdition = code;
 }
 
 void DBClass::setProgramWideFlags()
