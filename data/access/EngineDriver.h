@@ -102,6 +102,7 @@ struct RowSet {
     Variant Cell(int row, int column) const { return cells.Get(static_cast<size_t>(row) * Stride() + bases.size() + column); }
     void SetCell(int row, int column, const Variant &v) { cells.Set(static_cast<size_t>(row) * Stride() + bases.size() + column, v); }
     Variant Identity(int row, int base) const { return cells.Get(static_cast<size_t>(row) * Stride() + base); }
+    void SetIdentity(int row, int base, const Variant &v) { cells.Set(static_cast<size_t>(row) * Stride() + base, v); }
 };
 
 // A property of the database that the program defined itself.
@@ -135,8 +136,9 @@ public:
 
     // Writing single rows, by the identity a RowSet carries.
     virtual Variant InsertRow(const QString &table, const QStringList &columns, const QVector<Variant> &values) = 0;
-    virtual void UpdateRow(const QString &table, const Variant &identity, const QStringList &columns,
-                           const QVector<Variant> &values) = 0;
+    // The row's identity afterwards (an engine may move an updated row).
+    virtual Variant UpdateRow(const QString &table, const Variant &identity, const QStringList &columns,
+                              const QVector<Variant> &values) = 0;
     virtual QVector<Variant> ReadRow(const QString &table, const Variant &identity, const QStringList &columns) = 0;
     // Writes the rows whose key columns hold the given values; the number changed.
     virtual int64_t UpdateByKey(const QString &table, const QStringList &keyColumns, const QVector<Variant> &keyValues,

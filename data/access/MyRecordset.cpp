@@ -810,8 +810,8 @@ void MyRecordset::updateRow()
             }
         if (cols.isEmpty())
             continue;
-        const Variant identity = rows_.Identity(slot, base);
-        engine.UpdateRow(rows_.bases[base], identity, cols, values);
+        const Variant identity = engine.UpdateRow(rows_.bases[base], rows_.Identity(slot, base), cols, values);
+        rows_.SetIdentity(slot, base, identity);
         QStringList readCols;
         std::vector<int> readAt;
         for (int c = 0; c < rows_.columns.size(); ++c)

@@ -1,14 +1,1375 @@
-// Placeholder until the server driver lands.
+// The PostgreSQL driver. Statements go through the translator's server dialect;
+// names are resolved to the exact case the server keeps; text columns made by the
+// layer compare without letter case (a nondeterministic ICU collation); the rules
+// Jet kept for a field are constraints of the server (sizes, NOT NULL, checks
+// named after the error they stand for), and what the server has no place for is
+// kept in the same MSysCx tables as in a database file. Rows are addressed by
+// their ctid, which an update gives anew.
 #include "data/access/PostgresDriver.h"
 
 #include "data/access/DaoErrors.h"
+#include "data/access/JetSql.h"
+#include "data/access/JetText.h"
+#include "data/access/JetValues.h"
+#include "data/access/Workspace.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <cstring>
+#include <libpq-fe.h>
 
 namespace PostgresEngine {
 
+namespace {
+
+QString q(const QString &name)
+{
+    return JetSql::QuoteIdentifier(name);
+}
+
+// One server result, cleared when it goes.
+class Result {
+public:
+    explicit Result(PGresult *r = nullptr) : r_(r) {}
+    Result(Result &&o) noexcept : r_(o.r_) { o.r_ = nullptr; }
+    Result &operator=(Result &&o) noexcept
+    {
+        std::swap(r_, o.r_);
+        return *this;
+    }
+    ~Result() { PQclear(r_); }
+    PGresult *get() const { return r_; }
+    int rows() const { return PQntuples(r_); }
+    int columns() const { return PQnfields(r_); }
+    bool null(int row, int column) const { return PQgetisnull(r_, row, column) != 0; }
+    QString text(int row, int column) const
+    {
+        return QString::fromUtf8(PQgetvalue(r_, row, column), PQgetlength(r_, row, column));
+    }
+
+private:
+    PGresult *r_;
+};
+
+// The SQL type that keeps a field's type; text columns compare without case.
+QString declaredType(const FieldSchema &f, bool noCase)
+{
+    const QString collate = noCase ? QStringLiteral(" COLLATE cx_nocase") : QString();
+    switch (f.type) {
+    case DaoType::Boolean:
+    case DaoType::Byte:
+    case DaoType::Integer: return QStringLiteral("smallint");
+    case DaoType::Long: return QStringLiteral("integer");
+    case DaoType::Currency: return QStringLiteral("numeric(19,4)");
+    case DaoType::Single: return QStringLiteral("real");
+    case DaoType::Double: return QStringLiteral("double precision");
+    case DaoType::Date: return QStringLiteral("timestamp(0) without time zone");
+    case DaoType::Binary:
+    case DaoType::LongBinary: return QStringLiteral("bytea");
+    case DaoType::Text: return QStringLiteral("varchar(%1)").arg(f.EffectiveSize()) + collate;
+    case DaoType::Memo: return QStringLiteral("text") + collate;
+    case DaoType::GUID: return QStringLiteral("varchar(38)");
+    case DaoType::BigInt: return QStringLiteral("bigint");
+    case DaoType::Numeric:
+    case DaoType::Decimal: return QStringLiteral("numeric");
+    default: DaoErrors::Raise(DaoErr::BadFieldType);
+    }
+}
+
+FieldSchema fieldFromServerType(const QString &name, const QString &type)
+{
+    FieldSchema f;
+    f.name = name;
+    f.allowZeroLength = true;
+    static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)"));
+    const auto m = sizeRe.match(type);
+    if (type == QLatin1String("smallint"))
+        f.type = DaoType::Integer;
+    else if (type == QLatin1String("integer"))
+        f.type = DaoType::Long;
+    else if (type == QLatin1String("bigint"))
+        f.type = DaoType::BigInt;
+    else if (type == QLatin1String("boolean"))
+        f.type = DaoType::Boolean;
+    else if (type == QLatin1String("real"))
+        f.type = DaoType::Single;
+    else if (type == QLatin1String("double precision") || type.startsWith(QLatin1String("numeric")))
+        f.type = type.startsWith(QLatin1String("numeric(19,4)")) ? DaoType::Currency : DaoType::Double;
+    else if (type.startsWith(QLatin1String("timestamp")) || type == QLatin1String("date") || type.startsWith(QLatin1String("time")))
+        f.type = DaoType::Date;
+    else if (type == QLatin1String("bytea"))
+        f.type = DaoType::LongBinary;
+    else if (type == QLatin1String("uuid"))
+        f.type = DaoType::GUID;
+    else if ((type.startsWith(QLatin1String("character varying")) || type.startsWith(QLatin1String("character("))) && m.hasMatch()) {
+        f.type = DaoType::Text;
+        f.size = m.captured(1).toInt();
+    } else
+        f.type = DaoType::Memo;
+    return f;
+}
+
+bool isRowLevelError(int32_t n)
+{
+    switch (n) {
+    case DaoErr::DuplicateKey:
+    case DaoErr::FieldTooSmall:
+    case DaoErr::RequiredField:
+    case DaoErr::ZeroLength:
+    case DaoErr::ValidationRule:
+    case DaoErr::NullInIndex:
+    case DaoErr::ConversionError:
+    case DaoErr::NumericOverflow:
+    case DaoErr::Locked:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A bound value in the server's text form; nullopt for Null.
+std::optional<QByteArray> parameterText(const JetValues::Stored &s)
+{
+    switch (s.kind) {
+    case JetValues::Stored::Null:
+        return std::nullopt;
+    case JetValues::Stored::Integer:
+        return QByteArray::number(static_cast<qlonglong>(s.i));
+    case JetValues::Stored::Real:
+        return QByteArray::number(s.d, 'g', 17);
+    case JetValues::Stored::Text:
+        return s.text.toUtf8();
+    case JetValues::Stored::Blob:
+        return QByteArrayLiteral("\\x") + s.blob.toHex();
+    }
+    return std::nullopt;
+}
+
+class Driver;
+
+class Names : public JetSql::NameResolver {
+public:
+    explicit Names(Driver &d) : d_(d) {}
+    QString Table(const QString &name, bool &renamed) const override;
+    std::optional<QString> Column(const QString &name) const override;
+
+private:
+    Driver &d_;
+};
+
+class Driver : public EngineDriver, public Workspace::Participant {
+public:
+    Driver(const QString &address, const ServerLogin *login) : address_(address)
+    {
+        const QString body = address.mid(QStringLiteral("cxserver::").size());
+        const int dot = body.lastIndexOf(QLatin1Char('.'));
+        const QString server = dot >= 0 ? body.left(dot) : body;
+        const QString catalog = dot >= 0 ? body.mid(dot + 1) : QString();
+        if (server.isEmpty() || catalog.isEmpty())
+            DaoErrors::Raise(DaoErr::ServerConnectFailed, {address});
+        // Keywords and values apart: nothing in the address can become a
+        // connection option of its own.
+        std::vector<QByteArray> keys = {"host", "dbname", "application_name", "connect_timeout", "client_encoding"};
+        std::vector<QByteArray> values = {server.toUtf8(), catalog.toUtf8(), "Cibolux", "10", "UTF8"};
+        if (login && !login->user.isEmpty()) {
+            keys.push_back("user");
+            values.push_back(login->user.toUtf8());
+        }
+        QByteArray password;
+        if (login && !login->password.isEmpty()) {
+            keys.push_back("password");
+            password = login->password.toUtf8();
+            values.push_back(password);
+        }
+        std::vector<const char *> k, v;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            k.push_back(keys[i].constData());
+            v.push_back(values[i].constData());
+        }
+        k.push_back(nullptr);
+        v.push_back(nullptr);
+        conn_ = PQconnectdbParams(k.data(), v.data(), 0);
+        // The password lives no longer than the connect.
+        for (QByteArray &b : values)
+            b.fill('\0');
+        password.fill('\0');
+        if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+            const QString why = conn_ ? QString::fromUtf8(PQerrorMessage(conn_)).trimmed() : QString();
+            PQfinish(conn_);
+            conn_ = nullptr;
+            DaoErrors::Raise(DaoErr::ServerConnectFailed, {server + QLatin1Char('.') + catalog},
+                             why.isEmpty() ? QString() : QStringLiteral("(%1)").arg(why));
+        }
+        exec(QStringLiteral("SET DateStyle = ISO, MDY; SET standard_conforming_strings = on; "
+                            "SET client_min_messages = warning; SET extra_float_digits = 3"));
+        dialect_ = JetSql::PostgresDialect();
+        {
+            Result r = exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collname IN ('und-x-icu', 'cx_nocase')"));
+            for (int i = 0; i < r.rows(); ++i) {
+                if (r.text(i, 0) == QLatin1String("und-x-icu"))
+                    dialect_.likeCollation = QStringLiteral("und-x-icu");
+                if (r.text(i, 0) == QLatin1String("cx_nocase"))
+                    noCase_ = true;
+            }
+            icu_ = dialect_.likeCollation == QLatin1String("und-x-icu");
+        }
+        {
+            Result r = exec(QStringLiteral("SHOW server_version"));
+            version_ = r.rows() > 0 ? r.text(0, 0) : QString();
+        }
+        Workspace::Join(this);
+        loadNames();
+    }
+
+    ~Driver() override { Driver::Close(); }
+
+    QString Name() const override { return address_; }
+    QString Version() const override { return version_; }
+    bool Updatable() const override { return true; }
+    bool IsServer() const override { return true; }
+
+    // --- statements ---------------------------------------------------------------
+
+    Result exec(const QString &sql, const std::vector<JetValues::Stored> &params = {}, const QString &context = {})
+    {
+        if (!conn_)
+            DaoErrors::Raise(DaoErr::ObjectInvalid);
+        std::vector<QByteArray> texts(params.size());
+        std::vector<const char *> values(params.size(), nullptr);
+        for (size_t i = 0; i < params.size(); ++i)
+            if (auto t = parameterText(params[i])) {
+                texts[i] = *t;
+                values[i] = texts[i].constData();
+            }
+        const QByteArray s = sql.toUtf8();
+        Result r(params.empty() ? PQexec(conn_, s.constData())
+                                : PQexecParams(conn_, s.constData(), static_cast<int>(params.size()), nullptr,
+                                               values.data(), nullptr, nullptr, 0));
+        const ExecStatusType st = PQresultStatus(r.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+            fail(r.get(), context.isEmpty() ? sql : context);
+        return r;
+    }
+
+    // A statement inside a running transaction stands in a savepoint of its own, so
+    // that its failure leaves the transaction usable, as the engine of a file does.
+    Result guarded(const QString &sql, const std::vector<JetValues::Stored> &params = {})
+    {
+        if (level_ == 0)
+            return exec(sql, params);
+        exec(QStringLiteral("SAVEPOINT cx_stmt"));
+        try {
+            Result r = exec(sql, params);
+            exec(QStringLiteral("RELEASE cx_stmt"));
+            return r;
+        } catch (...) {
+            PQclear(PQexec(conn_, "ROLLBACK TO cx_stmt; RELEASE cx_stmt"));
+            throw;
+        }
+    }
+
+    [[noreturn]] void fail(PGresult *r, const QString &context)
+    {
+        const auto field = [r](int code) { return QString::fromUtf8(r ? PQresultErrorField(r, code) : nullptr); };
+        const QString state = field(PG_DIAG_SQLSTATE);
+        const QString message = r ? field(PG_DIAG_MESSAGE_PRIMARY) : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        const QString table = field(PG_DIAG_TABLE_NAME);
+        const QString column = field(PG_DIAG_COLUMN_NAME);
+        const QString constraint = field(PG_DIAG_CONSTRAINT_NAME);
+        if (state == QLatin1String("23505"))
+            DaoErrors::Raise(DaoErr::DuplicateKey);
+        if (state == QLatin1String("23502")) {
+            // Only what is known already: the connection may be inside a failed
+            // statement, where no further question can be asked.
+            const auto t = cachedTable(table);
+            if (t) {
+                if (const IndexSchema *pk = t->PrimaryIndex(); pk && pk->UsesField(column))
+                    DaoErrors::Raise(DaoErr::NullInIndex);
+            }
+            DaoErrors::Raise(DaoErr::RequiredField, {table + QLatin1Char('.') + column});
+        }
+        if (state == QLatin1String("23514")) {
+            static const QRegularExpression re(QStringLiteral("^cx(\\d+):(.*)$"));
+            const auto m = re.match(constraint);
+            if (m.hasMatch()) {
+                const int number = m.captured(1).toInt();
+                const QString fieldName = m.captured(2);
+                const QString where = table + QLatin1Char('.') + fieldName;
+                if (number == DaoErr::ValidationRule) {
+                    const auto t = cachedTable(table);
+                    const FieldSchema *f = t ? t->Field(fieldName) : nullptr;
+                    if (f && !f->validationText.isEmpty())
+                        throw CxError(number, f->validationText, DaoErrors::Source());
+                    DaoErrors::Raise(number, {f ? f->validationRule : QString(), where});
+                }
+                if (number == DaoErr::NullInIndex || number == DaoErr::FieldTooSmall)
+                    DaoErrors::Raise(number);
+                DaoErrors::Raise(number, {where});
+            }
+            DaoErrors::Raise(DaoErr::ValidationRule, {constraint, table});
+        }
+        if (state == QLatin1String("22001"))
+            DaoErrors::Raise(DaoErr::FieldTooSmall);
+        if (state == QLatin1String("22003"))
+            DaoErrors::Raise(DaoErr::NumericOverflow);
+        if (state == QLatin1String("22P02") || state == QLatin1String("22007") || state == QLatin1String("22008"))
+            DaoErrors::Raise(DaoErr::ConversionError);
+        if (state == QLatin1String("42804") || (state == QLatin1String("42883") && message.contains(QLatin1String("operator"))))
+            DaoErrors::Raise(DaoErr::TypeMismatchInCriteria, {}, QStringLiteral("(%1)").arg(message));
+        if (state == QLatin1String("42P01")) {
+            static const QRegularExpression re(QStringLiteral("relation \"([^\"]+)\""));
+            const auto m = re.match(message);
+            DaoErrors::Raise(DaoErr::TableNotFound, {m.hasMatch() ? m.captured(1) : message});
+        }
+        if (state == QLatin1String("42703"))
+            DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("1")}, QStringLiteral("(%1)").arg(message));
+        if (state == QLatin1String("42P07"))
+            DaoErrors::Raise(DaoErr::TableExists, {table.isEmpty() ? message : table});
+        if (state == QLatin1String("42701"))
+            DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+        if (state == QLatin1String("42883"))
+            DaoErrors::Raise(DaoErr::UndefinedFunction, {message});
+        if (state == QLatin1String("42601"))
+            DaoErrors::Raise(DaoErr::SyntaxError, {context.left(200)}, QStringLiteral("(%1)").arg(message));
+        if (state == QLatin1String("25006"))
+            DaoErrors::Raise(DaoErr::ReadOnly);
+        if (state == QLatin1String("55P03") || state == QLatin1String("40P01"))
+            DaoErrors::Raise(DaoErr::Locked);
+        if (state == QLatin1String("40001"))
+            DaoErrors::Raise(DaoErr::ChangedByOtherUser);
+        if (state.startsWith(QLatin1String("08")) || !r)
+            DaoErrors::Raise(DaoErr::ServerFailed, {}, QStringLiteral("(%1)").arg(message));
+        DaoErrors::Raise(DaoErr::ServerFailed, {}, QStringLiteral("(%1: %2)").arg(state, message));
+    }
+
+    std::optional<TableSchema> cachedTable(const QString &name) const
+    {
+        const QString exact = exactTable(name);
+        auto it = schemas_.constFind(exact);
+        if (it == schemas_.constEnd())
+            return std::nullopt;
+        return it.value();
+    }
+
+    QString typeName(uint32_t oid, int mod)
+    {
+        const QString key = QString::number(oid) + QLatin1Char('/') + QString::number(mod);
+        auto it = typeNames_.constFind(key);
+        if (it != typeNames_.constEnd())
+            return it.value();
+        Result t = exec(QStringLiteral("SELECT format_type($1, $2)"), {JetValues::Stored::Int(oid), JetValues::Stored::Int(mod)});
+        const QString name = t.rows() ? t.text(0, 0) : QString();
+        typeNames_.insert(key, name);
+        return name;
+    }
+
+    // --- names ----------------------------------------------------------------------
+
+    void loadNames()
+    {
+        tables_.clear();
+        columns_.clear();
+        Result r = exec(QStringLiteral(
+            "SELECT c.relname, a.attname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+            "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'p', 'm', 'f')"));
+        for (int i = 0; i < r.rows(); ++i) {
+            const QString t = r.text(i, 0);
+            tables_.insert(t.toLower(), t);
+            if (!r.null(i, 1)) {
+                const QString c = r.text(i, 1);
+                columns_.insert(c.toLower(), c);
+            }
+        }
+        schemas_.clear();
+        oids_.clear();
+    }
+    QString exactTable(const QString &name) const { return tables_.value(name.toLower()); }
+    std::optional<QString> columnText(const QString &name) const
+    {
+        const QString lower = name.toLower();
+        auto t = tables_.constFind(lower);
+        if (t != tables_.constEnd())
+            return q(t.value());
+        auto c = columns_.constFind(lower);
+        if (c != columns_.constEnd())
+            return q(c.value());
+        return std::nullopt;
+    }
+
+    JetSql::Translation translate(const QString &jet)
+    {
+        Names names(*this);
+        return JetSql::Translate(jet, dialect_, &names);
+    }
+
+    std::vector<JetValues::Stored> bind(const JetSql::Translation &tr, const QVector<Variant> &values)
+    {
+        std::vector<JetValues::Stored> out;
+        for (int i = 0; i < values.size(); ++i) {
+            if (tr.likeParameters.contains(i) && !values[i].IsNull() && !values[i].IsEmpty())
+                out.push_back(JetValues::Stored::TextValue(JetText::LikeToRegex(values[i].ToString())));
+            else
+                out.push_back(JetValues::ToStoredLoose(values[i]));
+        }
+        return out;
+    }
+
+    // --- rows -----------------------------------------------------------------------
+
+    uint32_t oidOf(const QString &table)
+    {
+        const QString exact = exactTable(table);
+        if (exact.isEmpty())
+            return 0;
+        auto it = oids_.constFind(exact);
+        if (it != oids_.constEnd())
+            return it.value();
+        Result r = exec(QStringLiteral("SELECT $1::regclass::oid"), {JetValues::Stored::TextValue(q(exact))});
+        const uint32_t oid = r.rows() ? r.text(0, 0).toUInt() : 0;
+        oids_.insert(exact, oid);
+        return oid;
+    }
+
+    struct TableByOid {
+        QString name;
+        QHash<int, QString> columns; // attnum to name
+    };
+    const TableByOid &tableByOid(uint32_t oid)
+    {
+        auto it = byOid_.find(oid);
+        if (it != byOid_.end())
+            return it.value();
+        TableByOid t;
+        Result r = exec(QStringLiteral("SELECT c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_attribute a ON "
+                                       "a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum > 0 AND NOT a.attisdropped"),
+                        {JetValues::Stored::Int(oid)});
+        for (int i = 0; i < r.rows(); ++i) {
+            t.name = r.text(i, 0);
+            t.columns.insert(r.text(i, 1).toInt(), r.text(i, 2));
+        }
+        return byOid_.insert(oid, t).value();
+    }
+
+    RowSet readRows(const Result &r, int identities, const QStringList &bases)
+    {
+        RowSet rs;
+        rs.bases = bases;
+        std::vector<uint32_t> baseOids;
+        for (const QString &b : bases)
+            baseOids.push_back(oidOf(b));
+        const int n = r.columns();
+        std::vector<int32_t> types;
+        std::vector<bool> infer;
+        for (int c = identities; c < n; ++c) {
+            ColumnInfo ci;
+            ci.name = QString::fromUtf8(PQfname(r.get(), c));
+            const Oid table = PQftable(r.get(), c);
+            const int attnum = PQftablecol(r.get(), c);
+            bool known = false;
+            if (table != InvalidOid && attnum > 0) {
+                const TableByOid &t = tableByOid(table);
+                const QString origin = t.columns.value(attnum);
+                const auto schema = Table(t.name);
+                const FieldSchema *f = schema ? schema->Field(origin) : nullptr;
+                if (f) {
+                    ci.field = *f;
+                    known = true;
+                    if (JetText::Equal(ci.name, origin))
+                        ci.name = f->name;
+                    ci.baseColumn = f->name;
+                    int match = -1;
+                    for (size_t b = 0; b < baseOids.size(); ++b)
+                        if (baseOids[b] == table)
+                            match = match < 0 ? static_cast<int>(b) : -2;
+                    ci.base = match >= 0 ? match : -1;
+                }
+            }
+            if (!known) {
+                // An expression: typed by the server's type of the result.
+                ci.field = fieldFromServerType(ci.name, typeName(PQftype(r.get(), c), PQfmod(r.get(), c)));
+                if (ci.field.type == DaoType::Integer && PQftype(r.get(), c) == 20)
+                    ci.field.type = DaoType::Long;
+            }
+            ci.type = ci.field.type;
+            ci.size = ci.field.EffectiveSize();
+            types.push_back(ci.type);
+            infer.push_back(!known);
+            rs.columns.push_back(ci);
+        }
+        const int rows = r.rows();
+        for (int row = 0; row < rows; ++row) {
+            for (int c = 0; c < identities; ++c)
+                rs.cells.push_back(Variant(r.text(row, c)));
+            for (int c = identities; c < n; ++c) {
+                if (r.null(row, c)) {
+                    rs.cells.PushNull();
+                    continue;
+                }
+                const char *p = PQgetvalue(r.get(), row, c);
+                const int bytes = PQgetlength(r.get(), row, c);
+                const int32_t type = types[c - identities];
+                switch (type) {
+                case DaoType::Text:
+                case DaoType::Memo:
+                case DaoType::GUID:
+                    rs.cells.PushUtf8(p, bytes);
+                    break;
+                case DaoType::Long:
+                    rs.cells.PushInt32(static_cast<int32_t>(std::strtol(p, nullptr, 10)));
+                    break;
+                case DaoType::Double:
+                    rs.cells.PushDouble(std::strtod(p, nullptr));
+                    break;
+                case DaoType::Boolean:
+                    rs.cells.PushBool(!(bytes == 1 && (p[0] == '0' || p[0] == 'f')));
+                    break;
+                case DaoType::Date:
+                    if (auto d = JetValues::ParseDateUtf8(p, bytes))
+                        rs.cells.PushDate(d->serial);
+                    else
+                        rs.cells.PushUtf8(p, bytes);
+                    break;
+                case DaoType::Binary:
+                case DaoType::LongBinary: {
+                    size_t len = 0;
+                    unsigned char *raw = PQunescapeBytea(reinterpret_cast<const unsigned char *>(p), &len);
+                    rs.cells.push_back(JetValues::BytesToVariant(QByteArray(reinterpret_cast<const char *>(raw), static_cast<qsizetype>(len))));
+                    PQfreemem(raw);
+                    break;
+                }
+                default:
+                    rs.cells.push_back(JetValues::FromText(QString::fromUtf8(p, bytes), type));
+                }
+            }
+        }
+        (void)infer;
+        return rs;
+    }
+
+    RowSet Query(const QString &jetSql, bool withIdentities) override
+    {
+        QString jet = jetSql;
+        QStringList bases;
+        int identities = 0;
+        if (withIdentities) {
+            const JetSql::SelectShape shape = JetSql::AnalyzeSelect(jetSql);
+            if (shape.plain && shape.insertAt >= 0) {
+                QStringList exprs;
+                for (const auto &t : shape.tables) {
+                    if (exactTable(t.name).isEmpty())
+                        continue;
+                    const QString qual = t.alias.isEmpty() ? t.name : t.alias;
+                    static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+                    const QString jq = simple.match(qual).hasMatch() ? qual : QLatin1Char('[') + qual + QLatin1Char(']');
+                    exprs << jq + QStringLiteral(".ctid AS [cx$rid%1]").arg(identities++);
+                    bases << t.name;
+                }
+                if (!exprs.isEmpty())
+                    jet = jet.left(shape.insertAt) + QLatin1Char(' ') + exprs.join(QStringLiteral(", ")) + QLatin1Char(',') +
+                          jet.mid(shape.insertAt);
+            }
+        }
+        const JetSql::Translation tr = translate(jet);
+        if (tr.kind != JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        Result r = guarded(tr.sql);
+        return readRows(r, identities, bases);
+    }
+
+    RowSet OpenTable(const QString &table) override
+    {
+        const QString exact = exactTable(table);
+        if (exact.isEmpty())
+            DaoErrors::Raise(DaoErr::TableNotFound, {table});
+        return Query(QStringLiteral("SELECT * FROM [%1]").arg(exact), true);
+    }
+
+    int64_t Execute(const QString &jetSql, const QVector<Variant> &parameters, bool failOnError) override
+    {
+        const JetSql::Translation tr = translate(jetSql);
+        if (tr.kind == JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::SelectNotExecutable);
+        if (tr.parameters != parameters.size())
+            DaoErrors::Raise(DaoErr::TooFewParameters, {QString::number(tr.parameters)});
+        // The declarations of the tables written are at hand before the statement
+        // runs: a failed statement can ask the server nothing more.
+        for (const QString &t : tr.tables)
+            (void)Table(t);
+        try {
+            Result r = guarded(tr.sql, bind(tr, parameters));
+            return QByteArray(PQcmdTuples(r.get())).toLongLong();
+        } catch (const CxError &e) {
+            if (!failOnError && isRowLevelError(e.Number()))
+                return 0;
+            throw;
+        }
+    }
+
+    TableSchema requireTable(const QString &table)
+    {
+        auto t = Table(table);
+        if (!t)
+            DaoErrors::Raise(DaoErr::TableNotFound, {table});
+        return *t;
+    }
+
+    const FieldSchema &requireField(const TableSchema &t, const QString &name)
+    {
+        const FieldSchema *f = t.Field(name);
+        if (!f)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        return *f;
+    }
+
+    std::vector<JetValues::Stored> stored(const TableSchema &t, const QStringList &columns, const QVector<Variant> &values)
+    {
+        std::vector<JetValues::Stored> out;
+        for (int i = 0; i < columns.size(); ++i) {
+            const FieldSchema &f = requireField(t, columns[i]);
+            JetValues::Stored s = JetValues::ToStored(values[i], f.type);
+            // A Yes/No field of the server's own boolean type takes true and false.
+            if (f.type == DaoType::Boolean && booleanColumn(t.name, f.name) && s.kind == JetValues::Stored::Integer)
+                s = JetValues::Stored::TextValue(s.i ? QStringLiteral("true") : QStringLiteral("false"));
+            out.push_back(s);
+        }
+        return out;
+    }
+
+    bool booleanColumn(const QString &table, const QString &column)
+    {
+        const QString key = table.toLower() + QLatin1Char('.') + column.toLower();
+        auto it = nativeBool_.constFind(key);
+        if (it != nativeBool_.constEnd())
+            return it.value();
+        Result r = exec(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = $1::regclass "
+                                       "AND attname = $2"),
+                        {JetValues::Stored::TextValue(q(exactTable(table))), JetValues::Stored::TextValue(column)});
+        const bool b = r.rows() && r.text(0, 0) == QLatin1String("boolean");
+        nativeBool_.insert(key, b);
+        return b;
+    }
+
+    Variant InsertRow(const QString &table, const QStringList &columns, const QVector<Variant> &values) override
+    {
+        const TableSchema t = requireTable(table);
+        QStringList names, marks;
+        for (int i = 0; i < columns.size(); ++i) {
+            names << q(requireField(t, columns[i]).name);
+            marks << QStringLiteral("$%1").arg(i + 1);
+        }
+        const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING ctid").arg(q(t.name))
+                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ctid")
+                                                  .arg(q(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        Result r = guarded(sql, stored(t, columns, values));
+        return Variant(r.text(0, 0));
+    }
+
+    Variant UpdateRow(const QString &table, const Variant &identity, const QStringList &columns,
+                      const QVector<Variant> &values) override
+    {
+        if (columns.isEmpty())
+            return identity;
+        const TableSchema t = requireTable(table);
+        QStringList sets;
+        for (int i = 0; i < columns.size(); ++i)
+            sets << q(requireField(t, columns[i]).name) + QStringLiteral("=$%1").arg(i + 1);
+        auto params = stored(t, columns, values);
+        params.push_back(JetValues::Stored::TextValue(identity.ToString()));
+        Result r = guarded(QStringLiteral("UPDATE %1 SET %2 WHERE ctid = $%3::tid RETURNING ctid")
+                               .arg(q(t.name), sets.join(QLatin1Char(',')))
+                               .arg(columns.size() + 1),
+                           params);
+        if (r.rows() == 0)
+            DaoErrors::Raise(DaoErr::RecordDeleted);
+        return Variant(r.text(0, 0));
+    }
+
+    QVector<Variant> ReadRow(const QString &table, const Variant &identity, const QStringList &columns) override
+    {
+        const TableSchema t = requireTable(table);
+        QStringList names;
+        for (const QString &c : columns)
+            names << q(requireField(t, c).name);
+        Result r = exec(QStringLiteral("SELECT %1 FROM %2 WHERE ctid = $1::tid").arg(names.join(QLatin1Char(',')), q(t.name)),
+                        {JetValues::Stored::TextValue(identity.ToString())});
+        if (r.rows() == 0)
+            DaoErrors::Raise(DaoErr::RecordDeleted);
+        RowSet rs = readRows(r, 0, {});
+        QVector<Variant> out;
+        for (int c = 0; c < columns.size(); ++c)
+            out << rs.Cell(0, c);
+        return out;
+    }
+
+    int64_t UpdateByKey(const QString &table, const QStringList &keyColumns, const QVector<Variant> &keyValues,
+                        const QStringList &columns, const QVector<Variant> &values) override
+    {
+        const TableSchema t = requireTable(table);
+        if (keyColumns.isEmpty())
+            DaoErrors::Raise(DaoErr::NotUpdatableQuery);
+        QStringList sets, where;
+        int at = 1;
+        for (const QString &c : columns)
+            sets << q(requireField(t, c).name) + QStringLiteral("=$%1").arg(at++);
+        for (const QString &c : keyColumns)
+            where << q(requireField(t, c).name) + QStringLiteral("=$%1").arg(at++);
+        auto params = stored(t, columns, values);
+        const auto keys = stored(t, keyColumns, keyValues);
+        params.insert(params.end(), keys.begin(), keys.end());
+        Result r = guarded(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(q(t.name), sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))),
+                           params);
+        return QByteArray(PQcmdTuples(r.get())).toLongLong();
+    }
+
+    // --- catalog --------------------------------------------------------------------
+
+    bool hasMeta()
+    {
+        if (!hasMeta_)
+            hasMeta_ = !exactTable(QStringLiteral("MSysCxFields")).isEmpty();
+        return *hasMeta_;
+    }
+
+    void ensureMeta()
+    {
+        if (hasMeta())
+            return;
+        ensureCollation();
+        const QString ci = noCase_ ? QStringLiteral(" COLLATE cx_nocase") : QString();
+        exec(QStringLiteral(
+                 "CREATE TABLE IF NOT EXISTS \"MSysCxFields\"(\"TableName\" text%1 NOT NULL, \"FieldName\" text%1 NOT NULL, "
+                 "\"Ordinal\" integer, \"Type\" integer, \"Size\" integer, \"Attributes\" integer, \"Required\" integer, "
+                 "\"AllowZeroLength\" integer, \"DefaultValue\" text, \"ValidationRule\" text, \"ValidationText\" text, "
+                 "PRIMARY KEY(\"TableName\", \"FieldName\"));"
+                 "CREATE TABLE IF NOT EXISTS \"MSysCxIndexes\"(\"TableName\" text%1 NOT NULL, \"IndexName\" text%1 NOT NULL, "
+                 "\"EngineName\" text, \"Fields\" text, \"IsPrimary\" integer, \"IsUnique\" integer, \"IsRequired\" integer, "
+                 "\"IgnoreNulls\" integer, \"Ordinal\" integer, PRIMARY KEY(\"TableName\", \"IndexName\"));"
+                 "CREATE TABLE IF NOT EXISTS \"MSysCxTables\"(\"TableName\" text%1 NOT NULL PRIMARY KEY, \"Connect\" text, "
+                 "\"SourceTableName\" text, \"Attributes\" integer);"
+                 "CREATE TABLE IF NOT EXISTS \"MSysCxProperties\"(\"Name\" text%1 NOT NULL PRIMARY KEY, \"Type\" integer, "
+                 "\"Value\" text);")
+                 .arg(ci));
+        hasMeta_ = true;
+        loadNames();
+    }
+
+    // The collation that makes text compare without letter case (ICU, level 2).
+    void ensureCollation()
+    {
+        if (noCase_ || !icu_)
+            return;
+        try {
+            exec(QStringLiteral("CREATE COLLATION IF NOT EXISTS cx_nocase (provider = icu, locale = 'und-u-ks-level2', "
+                                "deterministic = false)"));
+            noCase_ = true;
+        } catch (const CxError &) {
+            // Without ICU the server compares text with letter case.
+        }
+    }
+
+    QStringList TableNames() override
+    {
+        QStringList n = tables_.values();
+        std::sort(n.begin(), n.end(), [](const QString &a, const QString &b) { return JetText::Compare(a, b) < 0; });
+        return n;
+    }
+
+    std::optional<TableSchema> Table(const QString &name) override
+    {
+        const QString exact = exactTable(name);
+        if (exact.isEmpty())
+            return std::nullopt;
+        auto it = schemas_.constFind(exact);
+        if (it != schemas_.constEnd())
+            return it.value();
+        TableSchema t;
+        t.name = exact;
+        QHash<QString, FieldSchema> declared;
+        if (hasMeta()) {
+            Result r = exec(QStringLiteral("SELECT \"FieldName\", \"Type\", \"Size\", \"Attributes\", \"Required\", "
+                                           "\"AllowZeroLength\", \"DefaultValue\", \"ValidationRule\", \"ValidationText\" "
+                                           "FROM \"MSysCxFields\" WHERE \"TableName\" = $1"),
+                            {JetValues::Stored::TextValue(exact)});
+            for (int i = 0; i < r.rows(); ++i) {
+                FieldSchema f;
+                f.name = r.text(i, 0);
+                f.type = r.text(i, 1).toInt();
+                f.size = r.text(i, 2).toInt();
+                f.attributes = r.text(i, 3).toInt();
+                f.required = r.text(i, 4).toInt() != 0;
+                f.allowZeroLength = r.text(i, 5).toInt() != 0;
+                f.defaultValue = r.text(i, 6);
+                f.validationRule = r.text(i, 7);
+                f.validationText = r.text(i, 8);
+                declared.insert(f.name.toLower(), f);
+            }
+        }
+        Result cols = exec(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
+                                          "pg_get_expr(d.adbin, d.adrelid), a.attidentity FROM pg_attribute a "
+                                          "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+                                          "WHERE a.attrelid = $1::regclass AND a.attnum > 0 AND NOT a.attisdropped "
+                                          "ORDER BY a.attnum"),
+                           {JetValues::Stored::TextValue(q(exact))});
+        for (int i = 0; i < cols.rows(); ++i) {
+            const QString colName = cols.text(i, 0);
+            const auto d = declared.constFind(colName.toLower());
+            if (d != declared.constEnd()) {
+                FieldSchema f = d.value();
+                f.name = colName;
+                t.fields << f;
+                continue;
+            }
+            FieldSchema f = fieldFromServerType(colName, cols.text(i, 1));
+            f.required = cols.text(i, 2) == QLatin1String("t");
+            if (!cols.null(i, 3))
+                f.defaultValue = cols.text(i, 3);
+            if (!cols.text(i, 4).isEmpty() || f.defaultValue.startsWith(QLatin1String("nextval(")))
+                f.attributes |= DaoAttr::AutoIncrField;
+            t.fields << f;
+        }
+        bool indexesDeclared = false;
+        if (!declared.isEmpty()) {
+            Result r = exec(QStringLiteral("SELECT \"IndexName\", \"EngineName\", \"Fields\", \"IsPrimary\", \"IsUnique\", "
+                                           "\"IsRequired\", \"IgnoreNulls\" FROM \"MSysCxIndexes\" WHERE \"TableName\" = $1 "
+                                           "ORDER BY \"Ordinal\""),
+                            {JetValues::Stored::TextValue(exact)});
+            for (int i = 0; i < r.rows(); ++i) {
+                IndexSchema x;
+                x.name = r.text(i, 0);
+                x.engineName = r.text(i, 1);
+                x.columns = IndexSchema::ParseFieldsText(r.text(i, 2));
+                x.primary = r.text(i, 3).toInt() != 0;
+                x.unique = r.text(i, 4).toInt() != 0;
+                x.required = r.text(i, 5).toInt() != 0;
+                x.ignoreNulls = r.text(i, 6).toInt() != 0;
+                t.indexes << x;
+            }
+            indexesDeclared = true;
+        }
+        if (!indexesDeclared) {
+            Result r = exec(QStringLiteral("SELECT i.relname, ix.indisprimary, ix.indisunique, "
+                                           "array_to_string(ARRAY(SELECT a.attname FROM unnest(ix.indkey) WITH ORDINALITY AS k(n, o) "
+                                           "JOIN pg_attribute a ON a.attrelid = ix.indrelid AND a.attnum = k.n ORDER BY k.o), ';') "
+                                           "FROM pg_index ix JOIN pg_class i ON i.oid = ix.indexrelid "
+                                           "WHERE ix.indrelid = $1::regclass"),
+                            {JetValues::Stored::TextValue(q(exact))});
+            for (int i = 0; i < r.rows(); ++i) {
+                IndexSchema x;
+                x.engineName = r.text(i, 0);
+                x.primary = r.text(i, 1) == QLatin1String("t");
+                x.unique = r.text(i, 2) == QLatin1String("t");
+                x.required = x.primary;
+                x.name = x.primary ? QStringLiteral("PrimaryKey") : x.engineName;
+                x.columns = IndexSchema::ParseFieldsText(r.text(i, 3));
+                t.indexes << x;
+            }
+        }
+        schemas_.insert(exact, t);
+        return t;
+    }
+
+    void writeMeta(const TableSchema &t)
+    {
+        ensureMeta();
+        exec(QStringLiteral("DELETE FROM \"MSysCxFields\" WHERE \"TableName\" = $1"), {JetValues::Stored::TextValue(t.name)});
+        exec(QStringLiteral("DELETE FROM \"MSysCxIndexes\" WHERE \"TableName\" = $1"), {JetValues::Stored::TextValue(t.name)});
+        for (int i = 0; i < t.fields.size(); ++i) {
+            const FieldSchema &f = t.fields[i];
+            exec(QStringLiteral("INSERT INTO \"MSysCxFields\" VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11)"),
+                 {JetValues::Stored::TextValue(t.name), JetValues::Stored::TextValue(f.name), JetValues::Stored::Int(i),
+                  JetValues::Stored::Int(f.type), JetValues::Stored::Int(f.EffectiveSize()), JetValues::Stored::Int(f.attributes),
+                  JetValues::Stored::Int(f.required), JetValues::Stored::Int(f.allowZeroLength),
+                  JetValues::Stored::TextValue(f.defaultValue), JetValues::Stored::TextValue(f.validationRule),
+                  JetValues::Stored::TextValue(f.validationText)});
+        }
+        for (int i = 0; i < t.indexes.size(); ++i) {
+            const IndexSchema &x = t.indexes[i];
+            exec(QStringLiteral("INSERT INTO \"MSysCxIndexes\" VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9)"),
+                 {JetValues::Stored::TextValue(t.name), JetValues::Stored::TextValue(x.name),
+                  JetValues::Stored::TextValue(x.engineName), JetValues::Stored::TextValue(x.FieldsText()),
+                  JetValues::Stored::Int(x.primary), JetValues::Stored::Int(x.unique), JetValues::Stored::Int(x.required),
+                  JetValues::Stored::Int(x.ignoreNulls), JetValues::Stored::Int(i)});
+        }
+    }
+
+    // Work on the catalog runs whole: in a savepoint within a running transaction,
+    // in a transaction of its own otherwise.
+    template <class F>
+    void ddl(F work)
+    {
+        const bool own = level_ == 0;
+        exec(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cx_ddl"));
+        try {
+            work();
+            exec(own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE cx_ddl"));
+        } catch (...) {
+            PQclear(PQexec(conn_, own ? "ROLLBACK" : "ROLLBACK TO cx_ddl; RELEASE cx_ddl"));
+            loadNames();
+            throw;
+        }
+        loadNames();
+    }
+
+    QString columnDefinition(const FieldSchema &f)
+    {
+        QString def = q(f.name) + QLatin1Char(' ') + declaredType(f, noCase_);
+        if (f.IsAutoIncrement()) {
+            if (f.type != DaoType::Long)
+                DaoErrors::Raise(DaoErr::BadFieldType);
+            return def + QStringLiteral(" GENERATED BY DEFAULT AS IDENTITY");
+        }
+        if (f.required)
+            def += QStringLiteral(" NOT NULL");
+        return def;
+    }
+
+    QString defaultSql(const FieldSchema &f)
+    {
+        return JetSql::DefaultExpression(f.DefaultExpression(), dialect_);
+    }
+
+    // The checks of a field, named after the error each stands for.
+    QStringList checks(const FieldSchema &f)
+    {
+        class Self : public JetSql::NameResolver {
+        public:
+            QString Table(const QString &name, bool &renamed) const override
+            {
+                renamed = false;
+                return q(name);
+            }
+            std::optional<QString> Column(const QString &name) const override { return q(name); }
+        } self;
+        QStringList out;
+        auto name = [&f](int number) { return q(QStringLiteral("cx%1:").arg(number) + f.name); };
+        if (DaoType::IsText(f.type) && !f.allowZeroLength)
+            out << QStringLiteral("CONSTRAINT %1 CHECK (%2 <> '')").arg(name(DaoErr::ZeroLength), q(f.name));
+        if (!f.validationRule.trimmed().isEmpty())
+            out << QStringLiteral("CONSTRAINT %1 CHECK (%2)")
+                       .arg(name(DaoErr::ValidationRule), JetSql::RuleCondition(f.validationRule, f.name, dialect_, &self));
+        return out;
+    }
+
+    void createEngineIndex(const TableSchema &t, IndexSchema &x)
+    {
+        QStringList cols;
+        for (const IndexColumn &c : x.columns)
+            cols << q(t.Field(c.name)->name) + (c.descending ? QStringLiteral(" DESC") : QString());
+        if (x.primary) {
+            x.engineName = (t.name + QStringLiteral("$pk")).left(63);
+            exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
+                     .arg(q(t.name), q(x.engineName), cols.join(QLatin1Char(','))));
+            return;
+        }
+        x.engineName = freeIndexName(t.name + QLatin1Char('$') + x.name);
+        exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                 .arg(x.unique ? QStringLiteral("UNIQUE ") : QString(), q(x.engineName), q(t.name), cols.join(QLatin1Char(','))));
+        if (x.required)
+            for (const IndexColumn &c : x.columns)
+                exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
+                         .arg(q(t.name), q(QStringLiteral("cx3058:") + c.name), q(t.Field(c.name)->name)));
+    }
+
+    QString freeIndexName(const QString &wanted)
+    {
+        const QString base = wanted.left(56);
+        QString name = base;
+        for (int n = 2;; ++n) {
+            Result r = exec(QStringLiteral("SELECT 1 FROM pg_class WHERE relname = $1"), {JetValues::Stored::TextValue(name)});
+            if (r.rows() == 0)
+                return name;
+            name = base + QString::number(n);
+        }
+    }
+
+    void validate(const TableSchema &t)
+    {
+        if (t.fields.isEmpty())
+            DaoErrors::Raise(DaoErr::NoFieldsDefined);
+        int autos = 0;
+        for (int i = 0; i < t.fields.size(); ++i) {
+            const FieldSchema &f = t.fields[i];
+            if (f.name.trimmed().isEmpty())
+                DaoErrors::Raise(DaoErr::InvalidOperation);
+            if (!DaoType::IsKnown(f.type))
+                DaoErrors::Raise(DaoErr::BadFieldType);
+            if (f.IsAutoIncrement() && (++autos > 1 || f.type != DaoType::Long))
+                DaoErrors::Raise(DaoErr::BadFieldType);
+            for (int j = 0; j < i; ++j)
+                if (JetText::Equal(t.fields[j].name, f.name))
+                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+        }
+        for (const IndexSchema &x : t.indexes) {
+            if (x.columns.isEmpty())
+                DaoErrors::Raise(DaoErr::NoFieldsDefined);
+            for (const IndexColumn &c : x.columns)
+                if (!t.Field(c.name))
+                    DaoErrors::Raise(DaoErr::BadIndexField, {c.name});
+        }
+    }
+
+    void createTable(TableSchema &t, const QString &as)
+    {
+        QStringList defs;
+        for (const FieldSchema &f : t.fields) {
+            QString d = columnDefinition(f);
+            if (!f.IsAutoIncrement() && !f.defaultValue.trimmed().isEmpty())
+                d += QStringLiteral(" DEFAULT ") + defaultSql(f);
+            defs << d;
+            defs << checks(f);
+        }
+        exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(q(as), defs.join(QStringLiteral(", "))));
+    }
+
+    void CreateTable(const TableSchema &tIn) override
+    {
+        TableSchema t = tIn;
+        if (t.IsLinked())
+            DaoErrors::Raise(DaoErr::NotSupported, {}, QStringLiteral("A server database links no tables of files."));
+        if (t.name.trimmed().isEmpty())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (!exactTable(t.name).isEmpty())
+            DaoErrors::Raise(DaoErr::TableExists, {t.name});
+        validate(t);
+        ensureMeta();
+        ddl([&] {
+            createTable(t, t.name);
+            for (IndexSchema &x : t.indexes)
+                createEngineIndex(t, x);
+            writeMeta(t);
+        });
+    }
+
+    void DropTable(const QString &name) override
+    {
+        const QString exact = exactTable(name);
+        if (exact.isEmpty())
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        ddl([&] {
+            exec(QStringLiteral("DROP TABLE %1").arg(q(exact)));
+            if (hasMeta())
+                for (const char *m : {"MSysCxFields", "MSysCxIndexes", "MSysCxTables"})
+                    exec(QStringLiteral("DELETE FROM \"%1\" WHERE \"TableName\" = $1").arg(QLatin1String(m)),
+                         {JetValues::Stored::TextValue(exact)});
+        });
+    }
+
+    void RenameTable(const QString &from, const QString &to) override
+    {
+        const QString exact = exactTable(from);
+        if (exact.isEmpty())
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        if (!JetText::Equal(from, to) && !exactTable(to).isEmpty())
+            DaoErrors::Raise(DaoErr::TableExists, {to});
+        ddl([&] {
+            exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(exact), q(to)));
+            if (hasMeta())
+                for (const char *m : {"MSysCxFields", "MSysCxIndexes", "MSysCxTables"})
+                    exec(QStringLiteral("UPDATE \"%1\" SET \"TableName\" = $1 WHERE \"TableName\" = $2").arg(QLatin1String(m)),
+                         {JetValues::Stored::TextValue(to), JetValues::Stored::TextValue(exact)});
+        });
+    }
+
+    // Drops and makes again the checks of a table's fields.
+    void replaceChecks(const TableSchema &t)
+    {
+        Result r = exec(QStringLiteral("SELECT conname FROM pg_constraint WHERE conrelid = $1::regclass AND contype = 'c'"),
+                        {JetValues::Stored::TextValue(q(t.name))});
+        for (int i = 0; i < r.rows(); ++i) {
+            const QString n = r.text(i, 0);
+            if (n.startsWith(QLatin1String("cx3315:")) || n.startsWith(QLatin1String("cx3317:")))
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q(t.name), q(n)));
+        }
+        for (const FieldSchema &f : t.fields)
+            for (const QString &c : checks(f))
+                exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
+    }
+
+    TableSchema managed(const QString &table)
+    {
+        TableSchema t = requireTable(table);
+        ensureMeta();
+        return t;
+    }
+
+    void AddField(const QString &table, const FieldSchema &f) override
+    {
+        TableSchema t = managed(table);
+        if (t.Field(f.name))
+            DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+        if (!DaoType::IsKnown(f.type))
+            DaoErrors::Raise(DaoErr::BadFieldType);
+        if (f.IsAutoIncrement() && (t.AutoIncrementField() || f.type != DaoType::Long))
+            DaoErrors::Raise(DaoErr::BadFieldType);
+        TableSchema changed = t;
+        changed.fields << f;
+        ddl([&] {
+            FieldSchema bare = f;
+            bare.required = false;
+            // Rows already there take no default, and a Yes/No field reads False.
+            exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(q(t.name), columnDefinition(bare)));
+            if (f.type == DaoType::Boolean)
+                exec(QStringLiteral("UPDATE %1 SET %2 = 0").arg(q(t.name), q(f.name)));
+            if (!f.IsAutoIncrement() && !f.defaultValue.trimmed().isEmpty())
+                exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT %3").arg(q(t.name), q(f.name), defaultSql(f)));
+            for (const QString &c : checks(f))
+                exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
+            if (f.required)
+                exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
+                         .arg(q(t.name), q(QStringLiteral("cx3314:") + f.name), q(f.name)));
+            writeMeta(changed);
+        });
+    }
+
+    void DropField(const QString &table, const QString &field) override
+    {
+        TableSchema t = managed(table);
+        const int at = t.FieldIndex(field);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        for (const IndexSchema &x : t.indexes)
+            if (x.UsesField(field))
+                DaoErrors::Raise(DaoErr::FieldInIndex);
+        TableSchema changed = t;
+        changed.fields.removeAt(at);
+        ddl([&] {
+            exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(q(t.name), q(t.fields[at].name)));
+            writeMeta(changed);
+        });
+    }
+
+    void ChangeField(const QString &table, const QString &field, const FieldSchema &wanted) override
+    {
+        TableSchema t = managed(table);
+        const int at = t.FieldIndex(field);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const FieldSchema old = t.fields[at];
+        if (wanted.type != old.type || wanted.EffectiveSize() != old.EffectiveSize() ||
+            wanted.IsAutoIncrement() != old.IsAutoIncrement())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        FieldSchema f = wanted;
+        TableSchema changed = t;
+        changed.fields[at] = f;
+        if (f.name != old.name) {
+            for (int i = 0; i < t.fields.size(); ++i)
+                if (i != at && JetText::Equal(t.fields[i].name, f.name))
+                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
+            for (IndexSchema &x : changed.indexes)
+                for (IndexColumn &c : x.columns)
+                    if (JetText::Equal(c.name, old.name))
+                        c.name = f.name;
+        }
+        ddl([&] {
+            if (f.name != old.name)
+                exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(q(t.name), q(old.name), q(f.name)));
+            if (f.defaultValue != old.defaultValue) {
+                if (f.defaultValue.trimmed().isEmpty())
+                    exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP DEFAULT").arg(q(t.name), q(f.name)));
+                else
+                    exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT %3").arg(q(t.name), q(f.name), defaultSql(f)));
+            }
+            if (f.required != old.required) {
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(QStringLiteral("cx3314:") + old.name)));
+                if (!f.required)
+                    exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL").arg(q(t.name), q(f.name)));
+                else
+                    exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
+                             .arg(q(t.name), q(QStringLiteral("cx3314:") + f.name), q(f.name)));
+            }
+            replaceChecks(changed);
+            writeMeta(changed);
+        });
+    }
+
+    void MoveField(const QString &table, const QString &field, int position) override
+    {
+        TableSchema t = managed(table);
+        const int at = t.FieldIndex(field);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int to = std::clamp(position, 0, static_cast<int>(t.fields.size()) - 1);
+        if (to == at)
+            return;
+        TableSchema changed = t;
+        changed.fields.move(at, to);
+        // The server cannot reorder columns: the table is made anew in the new order.
+        ddl([&] {
+            const QString tmp = (QStringLiteral("cx$rebuild$") + t.name).left(63);
+            createTable(changed, tmp);
+            QStringList cols;
+            for (const FieldSchema &f : changed.fields)
+                cols << q(f.name);
+            exec(QStringLiteral("INSERT INTO %1 (%2) OVERRIDING SYSTEM VALUE SELECT %2 FROM %3")
+                     .arg(q(tmp), cols.join(QLatin1Char(',')), q(t.name)));
+            exec(QStringLiteral("DROP TABLE %1").arg(q(t.name)));
+            exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(tmp), q(t.name)));
+            if (const FieldSchema *a = changed.AutoIncrementField())
+                exec(QStringLiteral("SELECT setval(pg_get_serial_sequence(%1, %2), COALESCE((SELECT max(%3) FROM %4), 0) + 1, false)")
+                         .arg(JetSql::Quote(q(t.name)), JetSql::Quote(a->name), q(a->name), q(t.name)));
+            for (IndexSchema &x : changed.indexes)
+                createEngineIndex(changed, x);
+            writeMeta(changed);
+        });
+    }
+
+    void CreateIndex(const QString &table, const IndexSchema &xIn) override
+    {
+        TableSchema t = managed(table);
+        IndexSchema x = xIn;
+        if (x.name.trimmed().isEmpty())
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (t.Index(x.name))
+            DaoErrors::Raise(DaoErr::IndexExists, {t.name, x.name});
+        if (x.primary && t.PrimaryIndex())
+            DaoErrors::Raise(DaoErr::PrimaryKeyExists);
+        if (x.columns.isEmpty())
+            DaoErrors::Raise(DaoErr::NoFieldsDefined);
+        for (const IndexColumn &c : x.columns)
+            if (!t.Field(c.name))
+                DaoErrors::Raise(DaoErr::BadIndexField, {c.name});
+        TableSchema changed = t;
+        ddl([&] {
+            createEngineIndex(changed, x);
+            changed.indexes << x;
+            writeMeta(changed);
+        });
+    }
+
+    void DropIndex(const QString &table, const QString &index) override
+    {
+        TableSchema t = managed(table);
+        const int at = t.IndexPosition(index);
+        if (at < 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const IndexSchema x = t.indexes[at];
+        TableSchema changed = t;
+        changed.indexes.removeAt(at);
+        ddl([&] {
+            if (x.primary)
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q(t.name), q(x.engineName)));
+            else if (!x.engineName.isEmpty())
+                exec(QStringLiteral("DROP INDEX %1").arg(q(x.engineName)));
+            for (const IndexColumn &c : x.columns)
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(QStringLiteral("cx3058:") + c.name)));
+            writeMeta(changed);
+        });
+    }
+
+    void RefreshLink(const QString &table) override
+    {
+        (void)table;
+        DaoErrors::Raise(DaoErr::InvalidOperation);
+    }
+
+    QList<StoredProperty> Properties() override
+    {
+        QList<StoredProperty> out;
+        if (!hasMeta())
+            return out;
+        Result r = exec(QStringLiteral("SELECT \"Name\", \"Type\", \"Value\" FROM \"MSysCxProperties\" ORDER BY ctid"));
+        for (int i = 0; i < r.rows(); ++i) {
+            StoredProperty p;
+            p.name = r.text(i, 0);
+            p.type = r.text(i, 1).toInt();
+            p.value = r.null(i, 2) ? Variant::Null() : JetValues::FromText(r.text(i, 2), p.type);
+            out << p;
+        }
+        return out;
+    }
+
+    void SetProperty(const StoredProperty &p) override
+    {
+        ensureMeta();
+        JetValues::Stored value;
+        if (!p.value.IsNull() && !p.value.IsEmpty())
+            value = JetValues::Stored::TextValue(p.value.Type() == VarType::Date ? JetValues::DateText(p.value.ToDate())
+                                                                                 : p.value.ToString());
+        guarded(QStringLiteral("INSERT INTO \"MSysCxProperties\" VALUES ($1, $2, $3) ON CONFLICT (\"Name\") DO UPDATE "
+                               "SET \"Type\" = EXCLUDED.\"Type\", \"Value\" = EXCLUDED.\"Value\""),
+                {JetValues::Stored::TextValue(p.name), JetValues::Stored::Int(p.type), value});
+    }
+
+    void DeleteProperty(const QString &name) override
+    {
+        if (!hasMeta())
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+        Result r = guarded(QStringLiteral("DELETE FROM \"MSysCxProperties\" WHERE \"Name\" = $1"), {JetValues::Stored::TextValue(name)});
+        if (QByteArray(PQcmdTuples(r.get())).toInt() == 0)
+            DaoErrors::Raise(DaoErr::ItemNotFound);
+    }
+
+    // --- transactions ---------------------------------------------------------------
+
+    void BeginLevel(int level) override
+    {
+        exec(level == 1 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cx_ws%1").arg(level));
+        level_ = level;
+    }
+    void CommitLevel(int level) override
+    {
+        level_ = level - 1;
+        exec(level == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE cx_ws%1").arg(level));
+        schemas_.clear();
+    }
+    void RollbackLevel(int level) override
+    {
+        level_ = level - 1;
+        exec(level == 1 ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO cx_ws%1; RELEASE cx_ws%1").arg(level));
+        // Schema work inside the transaction went with it.
+        loadNames();
+    }
+
+    void Close() override
+    {
+        if (!conn_)
+            return;
+        Workspace::Leave(this);
+        PQfinish(conn_);
+        conn_ = nullptr;
+    }
+
+    void invalidate() { schemas_.clear(); }
+
+private:
+    friend class Names;
+    QString address_;
+    QString version_;
+    PGconn *conn_ = nullptr;
+    JetSql::Dialect dialect_;
+    bool noCase_ = false;
+    bool icu_ = false;
+    int level_ = 0;
+    std::optional<bool> hasMeta_;
+    QHash<QString, QString> tables_;  // lower case to exact
+    QHash<QString, QString> columns_; // lower case to exact
+    QHash<QString, TableSchema> schemas_;
+    QHash<QString, uint32_t> oids_;
+    QHash<uint32_t, TableByOid> byOid_;
+    QHash<QString, bool> nativeBool_;
+    QHash<QString, QString> typeNames_;
+};
+
+QString Names::Table(const QString &name, bool &renamed) const
+{
+    renamed = false;
+    const QString exact = d_.exactTable(name);
+    return q(exact.isEmpty() ? name : exact);
+}
+
+std::optional<QString> Names::Column(const QString &name) const
+{
+    return d_.columnText(name);
+}
+
+} // namespace
+
 std::unique_ptr<EngineDriver> Open(const QString &address, const ServerLogin *login)
 {
-    (void)login;
-    DaoErrors::Raise(DaoErr::ServerConnectFailed, {address});
+    return std::make_unique<Driver>(address, login);
 }
 
 } // namespace PostgresEngine

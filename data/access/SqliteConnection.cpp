@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace SqliteEngine {
@@ -505,6 +507,17 @@ QString workspaceMainPath()
     folder += QStringLiteral("/workspace");
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Main files of processes that ended without tidying up are of no use; their
+    // super-journals ("-mj...") stay, for files that still need them to recover.
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("workspace-*.cxw")}, QDir::Files)) {
+        bool ok = false;
+        const pid_t pid = name.mid(10, name.size() - 14).toInt(&ok);
+        if (ok && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) {
+            QFile::remove(dir.filePath(name));
+            QFile::remove(dir.filePath(name + QStringLiteral("-journal")));
+        }
+    }
     return folder + QStringLiteral("/workspace-%1.cxw").arg(::getpid());
 }
 
@@ -535,8 +548,8 @@ struct Registry {
 
 Registry &registry()
 {
-    static Registry r;
-    return r;
+    static Registry *r = new Registry; // outlives the attachments released at exit
+    return *r;
 }
 
 void detachPending()

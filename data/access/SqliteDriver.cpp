@@ -22,14 +22,15 @@ namespace {
 
 LinkOpener &linkOpener()
 {
-    static LinkOpener opener;
-    return opener;
+    static auto *opener = new LinkOpener;
+    return *opener;
 }
 
 QHash<QString, std::function<std::optional<TableSchema>(const QString &)>> &catalogs()
 {
-    static QHash<QString, std::function<std::optional<TableSchema>(const QString &)>> c;
-    return c;
+    // Kept until the process ends: catalogs unregister from static destructors.
+    static auto *c = new QHash<QString, std::function<std::optional<TableSchema>(const QString &)>>;
+    return *c;
 }
 
 QString q(const QString &name)
@@ -785,15 +786,15 @@ public:
         return Variant(static_cast<double>(c().LastInsertRowId()));
     }
 
-    void UpdateRow(const QString &table, const Variant &identity, const QStringList &columns,
-                   const QVector<Variant> &values) override
+    Variant UpdateRow(const QString &table, const Variant &identity, const QStringList &columns,
+                      const QVector<Variant> &values) override
     {
         QString source;
         if (EngineDriver *d = linkedDriver(table, source))
             return d->UpdateRow(source, identity, columns, values);
         requireWritable();
         if (columns.isEmpty())
-            return;
+            return identity;
         const TableSchema t = requireTable(table);
         QStringList sets;
         for (const QString &col : columns)
@@ -807,6 +808,7 @@ public:
         s.Run(BusyMeans::Write);
         if (c().Changes() == 0)
             DaoErrors::Raise(DaoErr::RecordDeleted);
+        return identity;
     }
 
     QVector<Variant> ReadRow(const QString &table, const Variant &identity, const QStringList &columns) override

@@ -19,10 +19,11 @@ struct State {
     int level = 0;
 };
 
+// Kept until the process ends: connections leave it from static destructors.
 State &state()
 {
-    static State s;
-    return s;
+    static State *s = new State;
+    return *s;
 }
 
 } // namespace

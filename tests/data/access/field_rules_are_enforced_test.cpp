@@ -250,7 +250,7 @@ TEST_P(FieldRulesOn, FieldsAreRenamedAndDroppedWithTheirData)
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods WHERE ID = 4")), 1) << "numbers go on after a rebuild";
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, FieldRulesOn, ::testing::Values(Engine::Sqlite),
+INSTANTIATE_TEST_SUITE_P(Engines, FieldRulesOn, ::testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto &info) { return Fixtures::EngineName(info.param).toStdString(); });
 
 } // namespace

@@ -252,7 +252,7 @@ TEST_P(RecordsetOn, MultiTableUpdatesJoinTheirTables)
     EXPECT_EQ(count(QStringLiteral("SELECT * FROM Foods WHERE Energy = 7")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RecordsetOn, ::testing::Values(Engine::Sqlite),
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetOn, ::testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto &info) { return Fixtures::EngineName(info.param).toStdString(); });
 
 } // namespace
