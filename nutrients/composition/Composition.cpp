@@ -8,7 +8,25 @@
 #include "startup/diagnostics/DebugMod.h"
 #include "startup/diagnostics/WER.h"
 
+#include <bit>
+
 using namespace CalcFunctions;
+
+namespace {
+
+// The values of a new composition: every stored id unknown, slot 300 zero.
+const std::shared_ptr<NutValArray> &UnknownValues()
+{
+    static const std::shared_ptr<NutValArray> unknown = [] {
+        auto a = std::make_shared<NutValArray>();
+        a->fill(NV::Unknown);
+        (*a)[NutArrayUpperBound] = 0;
+        return a;
+    }();
+    return unknown;
+}
+
+} // namespace
 
 Composition::Composition()
 {
@@ -20,12 +38,37 @@ Composition::~Composition() = default;
 
 // ---- Values
 
-NutVal Composition::Nutrient(int32_t id) const { return GetNutVal(values_, id); }
+NutVal Composition::Nutrient(int32_t id) const { return GetNutVal(values(), id); }
+
+NutValArray &Composition::ownValues()
+{
+    if (values_.use_count() > 1)
+        values_ = std::make_shared<NutValArray>(*values_);
+    return *values_;
+}
+
+void Composition::shareValuesOf(const Composition &other)
+{
+    if (valuesHandedOut_ || other.valuesHandedOut_)
+        ownValues() = other.values();
+    else
+        values_ = other.values_;
+}
+
+const NutValArray &Composition::Values() const
+{
+    if (!valuesHandedOut_) {
+        if (values_.use_count() > 1)
+            values_ = std::make_shared<NutValArray>(*values_);
+        valuesHandedOut_ = true;
+    }
+    return *values_;
+}
 
 void Composition::SetNutrient(int32_t id, NutVal value)
 {
     if (id >= 0 && id <= NutArrayUpperBound) {
-        values_[size_t(id)] = value;
+        ownValues()[size_t(id)] = value;
         return;
     }
     if (!DebugMod::DeveloperMode)
@@ -35,13 +78,13 @@ void Composition::SetNutrient(int32_t id, NutVal value)
 NutVal Composition::NutrientVal(int32_t id, NutVal amount, int16_t basis) const
 {
     NutVal v;
-    GetNutValForAmount(values_, id, v, amount, basis, nullptr, 0);
+    GetNutValForAmount(values(), id, v, amount, basis, nullptr, 0);
     return v;
 }
 
 void Composition::GetNutrient(int32_t id, NutVal &value, ::NutList *tracking) const
 {
-    GetNutValForAmount(values_, id, value, 100, AmountBasis::Percent, tracking, 0);
+    GetNutValForAmount(values(), id, value, 100, AmountBasis::Percent, tracking, 0);
 }
 
 NutVal Composition::NutrientPer100G(int32_t id) const { return NutrientVal(id, 100, AmountBasis::Grams); }
@@ -49,7 +92,7 @@ NutVal Composition::NutrientPer100G(int32_t id) const { return NutrientVal(id, 1
 NutVal Composition::NutrientPer1MJ(int32_t id, int32_t energyId) const
 {
     NutVal v;
-    GetNutValForAmount(values_, id, v, 1000, AmountBasis::PerEnergy, nullptr, energyId);
+    GetNutValForAmount(values(), id, v, 1000, AmountBasis::PerEnergy, nullptr, energyId);
     return v;
 }
 
@@ -60,13 +103,13 @@ NutVal Composition::NutrientPer100ML(int32_t id) const
 
 NutVal Composition::NutrientPerServe(int32_t id) const { return NutrientVal(id, serveWt_, AmountBasis::Grams); }
 
-void Composition::SetNutrients(std::span<const NutVal> values) { CopyNutArray(values_, values); }
+void Composition::SetNutrients(std::span<const NutVal> values) { CopyNutArray(ownValues(), values); }
 
 void Composition::xNutrientsArray(Variant &value) const
 {
     VariantArray a(VarType::Single, 0, NutArrayUpperBound);
     for (int32_t i = 0; i <= NutArrayUpperBound; ++i)
-        a.Set(i, Variant(values_[size_t(i)]));
+        a.Set(i, Variant(values()[size_t(i)]));
     value = Variant(std::move(a));
 }
 
@@ -98,7 +141,11 @@ void Composition::Init()
 
 void Composition::SetNutrients2Unknown()
 {
-    std::fill_n(values_.begin(), NutrientIds::StoredCount, NV::Unknown);
+    // Slot 300 keeps what it holds: the shared unknown values serve when it is zero.
+    if (!valuesHandedOut_ && (!values_ || std::bit_cast<uint32_t>(values()[NutArrayUpperBound]) == 0))
+        values_ = UnknownValues();
+    else
+        std::fill_n(ownValues().begin(), NutrientIds::StoredCount, NV::Unknown);
     if (derivations_)
         std::fill_n(derivations_->begin(), NutrientIds::StoredCount, DerivationCode::None);
     sources_.reset();
@@ -109,7 +156,7 @@ void Composition::SetNutrients2Unknown()
 CompositionRef Composition::Duplicate() const
 {
     auto copy = std::make_shared<Composition>();
-    copy->values_ = values_;
+    copy->shareValuesOf(*this);
     if (derivations_)
         copy->derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>(*derivations_);
     copy->sources_ = sources_;

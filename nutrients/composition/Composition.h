@@ -86,10 +86,11 @@ public:
     NutVal NutrientPer1MJ(int32_t id, int32_t energyId) const;
     NutVal NutrientPer100ML(int32_t id) const;
     NutVal NutrientPerServe(int32_t id) const;
-    // The whole value array (a copy in and out) and direct read access to it.
-    NutValArray Nutrients() const { return values_; }
+    // The whole value array (a copy in and out) and direct read access to it; the
+    // array read here is this composition's own and follows its every change.
+    NutValArray Nutrients() const { return *values_; }
     void SetNutrients(std::span<const NutVal> values);
-    const NutValArray &Values() const { return values_; }
+    const NutValArray &Values() const;
     void xNutrientsArray(Variant &value) const;
 
     // ---- Lifecycle
@@ -218,6 +219,9 @@ private:
     friend class ::IList; // adds ingredients without handing out references
 
     bool isFoodInCalcList(const QString &foodId, QSet<const Composition *> &visited) const;
+    // Copy: the source is recorded as what holds this composition (an ingredient
+    // copy made for the source's own list) or as a plain contribution.
+    void copyFrom(const CompositionRef &source, bool sourceHoldsThis);
     // The value of a computation with a new tracking list.
     NutListRef compute(int32_t id, NutVal &value) const;
     void setDerived(int32_t id, NutVal value, int32_t code, const NutListRef &sources);
@@ -225,7 +229,17 @@ private:
     // The code of a stored id, 0 while no code was ever set.
     int32_t derivationAt(int32_t id) const { return derivations_ ? (*derivations_)[size_t(id)] : 0; }
 
-    NutValArray values_{};
+    // Compositions that hold the same values (a copy made by Copy or Duplicate, a
+    // composition reset to unknown) share one array until either changes it, which
+    // spares adding its copying and most of its memory. An array handed out by
+    // Values() is not shared again, so that its reader keeps seeing this
+    // composition's values.
+    const NutValArray &values() const { return *values_; }
+    NutValArray &ownValues();
+    void shareValuesOf(const Composition &other);
+
+    mutable std::shared_ptr<NutValArray> values_;
+    mutable bool valuesHandedOut_ = false;
     // Absent while every code is 0, as in most compositions (sums, ingredients).
     std::unique_ptr<std::array<int32_t, NutArraySize>> derivations_;
     std::optional<QHash<int32_t, NutListRef>> sources_;

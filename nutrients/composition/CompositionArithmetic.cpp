@@ -39,20 +39,21 @@ void Composition::SetNut(const Composition &source, NutVal amount, const QString
     const int16_t basis = upper == QLatin1String("G") ? AmountBasis::Grams
                         : upper == QLatin1String("%") ? AmountBasis::Percent
                                                       : int16_t(0);
-    const NutValArray sourceValues = source.values_;
-    CalcNutrientsForAmount(values_, sourceValues, amount, basis, frequency.trimmed(), DaysPerMonth);
+    const NutValArray sourceValues = source.values();
+    CalcNutrientsForAmount(ownValues(), sourceValues, amount, basis, frequency.trimmed(), DaysPerMonth);
 }
 
 void Composition::ScaleToAmount(NutVal amount, int16_t basis, const QString &frequency, float daysPerMonth)
 {
-    const NutValArray own = values_;
-    CalcNutrientsForAmount(values_, own, amount, basis, frequency, daysPerMonth);
+    const NutValArray own = values();
+    CalcNutrientsForAmount(ownValues(), own, amount, basis, frequency, daysPerMonth);
 }
 
 void Composition::SetNutrients2Zero()
 {
     const ::Nutrients *nutrients = CurrentNutrients.get();
     WER::ReportAssert(nutrients != nullptr, QStringLiteral("CO394873874"));
+    NutValArray &values = ownValues();
     for (int32_t id = 0; id < NutrientIds::StoredCount; ++id) {
         NutVal v = NV::Unknown;
         if (nutrients && nutrients->Exists2(id)) {
@@ -64,10 +65,10 @@ void Composition::SetNutrients2Zero()
             default: break;
             }
         }
-        values_[size_t(id)] = v;
+        values[size_t(id)] = v;
     }
     for (int32_t id : {GlycaemicIndexId, GlycaemicIndexMinId, GlycaemicIndexMaxId, NitrogenFactorId})
-        values_[size_t(id)] = NV::Unknown;
+        values[size_t(id)] = NV::Unknown;
     SetDerivations(DerivationCode::None);
     sources_.reset();
     errorTexts_.reset();
@@ -76,18 +77,24 @@ void Composition::SetNutrients2Zero()
 
 void Composition::Copy(const CompositionRef &source)
 {
-    if (!source)
-        return;
-    if (source.get() != this)
-        values_ = source->values_;
-    xlist_->Add(source);
+    if (source)
+        copyFrom(source, source.get() == this);
+}
+
+void Composition::copyFrom(const CompositionRef &source, bool sourceHoldsThis)
+{
+    shareValuesOf(*source);
+    if (sourceHoldsThis)
+        xlist_->AddHolder(source);
+    else
+        xlist_->Add(source);
     ilist_->MergeC(source);
 }
 
 void Composition::Copy2(std::span<const NutVal> values)
 {
     assertWholeArray(values, "CF8722179");
-    CopyNutArray(values_, values);
+    CopyNutArray(ownValues(), values);
 }
 
 void Composition::Add(const CompositionRef &source, bool merge)
@@ -97,12 +104,15 @@ void Composition::Add(const CompositionRef &source, bool merge)
     WER::ReportAssert(source->doctype_ >= 0 && source->doctype_ <= 4, QStringLiteral("COMP98729838"));
     if (source.get() == this) {
         // A copy, so that a composition added to itself adds what it held before.
-        const NutValArray before = values_;
-        AddValueArray(values_, before);
+        const NutValArray before = values();
+        AddValueArray(ownValues(), before);
     } else {
-        AddValueArray(values_, source->values_);
+        AddValueArray(ownValues(), source->values());
     }
-    xlist_->Add(source);
+    if (source.get() == this)
+        xlist_->AddHolder(source);
+    else
+        xlist_->Add(source);
 
     const ::IList &theirs = *source->ilist_;
     const bool otherName = theirs.DeclarationName().compare(ilist_->DeclarationName(), Qt::CaseInsensitive) != 0;
@@ -117,7 +127,7 @@ void Composition::Add(const CompositionRef &source, bool merge)
 void Composition::Add2(std::span<const NutVal> values)
 {
     assertWholeArray(values, "CF8722179");
-    AddValueArray(values_, values);
+    AddValueArray(ownValues(), values);
 }
 
 void Composition::AddValueArray(std::span<NutVal> target, std::span<const NutVal> source)
@@ -160,20 +170,22 @@ void Composition::Mult(NutVal factor)
     const ::Nutrients *nutrients = CurrentNutrients.get();
     WER::ReportAssert(nutrients != nullptr, QStringLiteral("CO984983432"));
     if (!nutrients) {
+        NutValArray &v = ownValues();
         for (int32_t id = 0; id < NutrientIds::StoredCount; ++id)
-            values_[size_t(id)] = MultNutVal(values_[size_t(id)], factor);
+            v[size_t(id)] = MultNutVal(v[size_t(id)], factor);
         return;
     }
     const EnabledIdTable enabled = nutrients->EnabledNutrients();
-    MultNutValsWhereOn(values_, factor, std::span(enabled).first(size_t(nutrients->MaxEnabledNutrientId()) + 1));
+    MultNutValsWhereOn(ownValues(), factor, std::span(enabled).first(size_t(nutrients->MaxEnabledNutrientId()) + 1));
 }
 
 void Composition::Div(NutVal factor) { DivideValues(factor); }
 
 void Composition::DivideValues(NutVal factor)
 {
+    NutValArray &v = ownValues();
     for (int32_t id = 0; id < NutrientIds::StoredCount; ++id)
-        values_[size_t(id)] = DivNutVal(values_[size_t(id)], factor);
+        v[size_t(id)] = DivNutVal(v[size_t(id)], factor);
 }
 
 void Composition::SetCompCalc2(CompositionCalculator *calculator, const QString &foodName,

@@ -12,7 +12,7 @@ bool Composition::HasSourceValue(int32_t id) const
     if (!IsEnabledStoredId(id))
         return false;
     const int32_t code = derivationAt(id);
-    return (code == DerivationCode::Reference && values_[size_t(id)] != NV::Unknown) || code == DerivationCode::Base
+    return (code == DerivationCode::Reference && values()[size_t(id)] != NV::Unknown) || code == DerivationCode::Base
            || code == DerivationCode::Override;
 }
 
@@ -22,7 +22,7 @@ bool Composition::AnySourceHasValue(const ::NutList &sources) const
         if (id < 0 || id >= NutrientIds::StoredCount)
             continue;
         const int32_t code = derivationAt(id);
-        if (code == DerivationCode::Reference && values_[size_t(id)] != NV::Unknown)
+        if (code == DerivationCode::Reference && values()[size_t(id)] != NV::Unknown)
             return true;
         if ((code >= DerivationCode::FirstDerived || code == DerivationCode::Base || code == DerivationCode::Override)
             && id != 0)

@@ -99,7 +99,8 @@ void IList::AddC(const CompositionRef &ingredient)
     if (!ingredient || ingredient->Nutrient(0) == 0)
         return;
     auto n = std::make_shared<Composition>();
-    n->Copy(ingredient);
+    // A composition offered to its own list holds the copy made of it.
+    n->copyFrom(ingredient, ingredient->ilist_.get() == this);
     // The key is built once on the offered list and shared with the copy's.
     ingredient->ilist_->cacheKey();
     const ::IList &declared = *n->ilist_;

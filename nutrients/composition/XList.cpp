@@ -8,14 +8,20 @@ using namespace CalcFunctions;
 void XList::Add(const CompositionRef &composition)
 {
     if (IngredientTreeOpen || GenAnalyserDataOn)
-        items_.push_back(composition);
+        items_.push_back(Entry{composition, {}});
+}
+
+void XList::AddHolder(const CompositionRef &composition)
+{
+    if (IngredientTreeOpen || GenAnalyserDataOn)
+        items_.push_back(Entry{nullptr, composition});
 }
 
 CompositionRef XList::Item(int32_t position) const
 {
     if (position < 0 || position >= count())
         throw CxError(CxErr::SubscriptOutOfRange);
-    return items_[size_t(position)];
+    return items_[size_t(position)].get();
 }
 
 ::NutVal XList::NutVal(int32_t position, int32_t id) const
@@ -27,8 +33,10 @@ CompositionRef XList::Item(int32_t position) const
 ::NutVal XList::Total(int32_t id) const
 {
     ::NutVal sum = 0;
-    for (const CompositionRef &c : items_)
+    for (const Entry &e : items_) {
+        const CompositionRef c = e.get();
         sum = AddNutVal(sum, c ? c->Nutrient(id) : NV::Unknown);
+    }
     return sum;
 }
 
@@ -37,7 +45,7 @@ void XList::Mult(::NutVal factor)
     if (items_.empty())
         return;
     const ::NutVal inverse = DivNutVal(1, factor);
-    for (const CompositionRef &c : items_)
-        if (c)
+    for (const Entry &e : items_)
+        if (const CompositionRef c = e.get())
             c->Div(inverse);
 }

@@ -14,6 +14,11 @@ public:
     void Reset() { items_.clear(); }
     // Records the composition itself, under the key equal to the count so far.
     void Add(const CompositionRef &composition);
+    // The same for the composition that holds this list, directly or through its
+    // ingredient list (a composition added to itself): recorded without keeping it
+    // alive, since the list lives only as long as that composition; a reference that
+    // kept it alive would keep both in memory for ever.
+    void AddHolder(const CompositionRef &composition);
     int32_t count() const { return static_cast<int32_t>(items_.size()); }
     // The contribution at a position from 0; outside 0 to count - 1 raises 9.
     CompositionRef Item(int32_t position) const;
@@ -24,5 +29,10 @@ public:
     void Mult(::NutVal factor);
 
 private:
-    std::vector<CompositionRef> items_;
+    struct Entry {
+        CompositionRef contribution;
+        std::weak_ptr<Composition> holder;
+        CompositionRef get() const { return contribution ? contribution : holder.lock(); }
+    };
+    std::vector<Entry> items_;
 };
