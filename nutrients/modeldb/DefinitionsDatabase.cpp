@@ -13,6 +13,7 @@
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
 #include "nutrients/model/NutrientChecks.h"
+#include "nutrients/modeldb/ClosingGuard.h"
 #include "startup/diagnostics/DebugMod.h"
 #include "startup/diagnostics/TimerClass.h"
 
@@ -24,23 +25,6 @@ namespace {
 
 constexpr double kBusyWaitSeconds = 5.0;
 constexpr double kBusyPauseSeconds = 0.02;
-
-// Closes what a load opened, also when the load fails half-way.
-struct CloseOnExit {
-    std::shared_ptr<MyDatabase> db;
-    std::shared_ptr<MyRecordset> rs;
-    ~CloseOnExit()
-    {
-        try {
-            if (rs)
-                rs->CloseRS();
-            if (db && db->IsOpen())
-                db->CloseDB();
-        } catch (...) {
-            // Closing after a failure must not hide the failure.
-        }
-    }
-};
 
 bool hasRowOrderColumn(MyDatabase &db)
 {
@@ -184,7 +168,7 @@ bool DefinitionsDatabaseReader::ReadDefinitions(const QString &nutpath, Nutrient
                                                 NutList &labelNuts)
 {
     CxError failure(DaoErr::CannotOpenFile);
-    CloseOnExit open;
+    ClosingGuard open;
     open.db = OpenDefinitionsDatabase(nutpath, OpenPurpose::Loading, &failure);
     if (!open.db) {
         // The user gave up: the open of the program database is refused with

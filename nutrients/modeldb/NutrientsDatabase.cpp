@@ -10,6 +10,7 @@
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
 #include "nutrients/model/NutrientChecks.h"
+#include "nutrients/modeldb/ClosingGuard.h"
 #include "nutrients/modeldb/DefinitionsDatabase.h"
 
 namespace NutrientsDB {
@@ -17,22 +18,6 @@ namespace NutrientsDB {
 namespace {
 
 const QString kTable = QStringLiteral("Nutrients");
-
-struct CloseOnExit {
-    std::shared_ptr<MyDatabase> db;
-    std::shared_ptr<MyRecordset> rs;
-    ~CloseOnExit()
-    {
-        try {
-            if (rs)
-                rs->CloseRS();
-            if (db && db->IsOpen())
-                db->CloseDB();
-        } catch (...) {
-            // Closing after a failure must not hide the failure.
-        }
-    }
-};
 
 // A text longer than its Text column is cut to the column's size, so that a
 // longer definition never stops a database from opening.
@@ -65,7 +50,7 @@ void setFlag(MyFields &fields, const QString &column, bool value)
 
 void SyncDatabaseTable(const QString &path, MyRecordset &recordset)
 {
-    CloseOnExit open;
+    ClosingGuard open;
     open.db = OpenDefinitionsDatabase(path, OpenPurpose::Copying);
     if (!open.db)
         return; // Cancel: the table stays as it is.
@@ -126,7 +111,7 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
     if (database->Updatable()) {
         std::shared_ptr<MyTableDef> table = database->TableDefs()->Item(kTable);
         GlobalDBFunctions::AddBooleanField(*table, QStringLiteral("IsPublished"), false, true, false);
-        CloseOnExit copy;
+        ClosingGuard copy;
         copy.rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Nutrients"), 0);
         // One transaction for the whole copy: every open rewrites every row,
         // and row by row, each save waiting for the disk, that takes seconds.
@@ -142,7 +127,7 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
     }
 
     {
-        CloseOnExit choices;
+        ClosingGuard choices;
         choices.rs = db.OpenRecordset(kTable, 0);
         MyRecordset &rs = *choices.rs;
         std::shared_ptr<MyFields> fieldsOfRow = rs.Fields();
@@ -188,7 +173,7 @@ void Commit(Nutrients &nutrients, NutrientSession &db)
     // The mark means "no row yet" until the walk below finds one.
     definitions.ForEach([](const QString &, const NutrientRef &n) { n->IsModified = true; });
 
-    CloseOnExit open;
+    ClosingGuard open;
     open.rs = db.OpenRecordset(kTable, 0);
     MyRecordset &rs = *open.rs;
     rs.setLockEdits(false);

@@ -7,6 +7,7 @@
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
 #include "startup/diagnostics/WER.h"
+#include "tests/nutrients/shared/CompositionTestBasics.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -14,16 +15,8 @@
 #include <initializer_list>
 #include <utility>
 
-// A fresh collection of the whole catalogue; every defined stored id is enabled.
-NutrientsRef CatalogueNutrients();
-
-// Turns stored ids off (or on again) for the current collection, and recomputes its
-// enabled table and default energy and carbohydrate.
-void SetEnabled(std::initializer_list<int32_t> ids, bool enabled);
-
-// A composition whose listed ids hold the given values; every other id is unknown.
-CompositionRef MakeComposition(std::initializer_list<std::pair<int32_t, float>> values);
-// The same with a declaration name and an ingredient list of its own.
+// A composition of that weight (and a tenth of it as id 3) with a declaration name
+// and an ingredient list of its own.
 CompositionRef MakeIngredient(const QString &name, float weight);
 
 class CompositionTest : public ::testing::Test {

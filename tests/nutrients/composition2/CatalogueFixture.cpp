@@ -7,29 +7,6 @@
 
 #include <QLocale>
 
-NutrientsRef CatalogueNutrients()
-{
-    NutrientDictionary definitions = NewNutrientDictionary();
-    LoadNutrients(definitions);
-    auto n = std::make_shared<Nutrients>();
-    n->LoadFrom(definitions, {});
-    for (int16_t i = 0; i < n->count(); ++i) {
-        const NutrientRef nut = n->items(i);
-        nut->IsEnabledForDB = nut->id < NutrientIds::StoredCount;
-    }
-    n->BuildEnabledTable();
-    n->SetDefaultEnergyAndCHOForDB();
-    return n;
-}
-
-CompositionRef MakeComposition(std::initializer_list<std::pair<int32_t, float>> values)
-{
-    auto c = std::make_shared<Composition>();
-    for (auto [id, v] : values)
-        c->SetNutrient(id, v);
-    return c;
-}
-
 CompositionRef MakeIngredient(const QString &name, float weight, int32_t type)
 {
     auto c = MakeComposition({{0, weight}});
@@ -51,37 +28,11 @@ void CatalogueTest::SetUp()
 {
     // Numbers in messages are written in the user's locale; the tests fix it.
     QLocale::setDefault(QLocale::c());
-    nutrients = CatalogueNutrients();
-    MakeCurrentNutrients(nutrients);
-    GenISDataOn = true;
-    GenAnalyserDataOn = true;
-    IngredientTreeOpen = false;
-    CalcFunctions::ResetLCN3EquivFactor();
-    WER::SetReportHook([this](const WER::SubmittedReport &r) { reports << r.Signature; });
+    nutrients = BeginCompositionTest(reports);
 }
 
-void CatalogueTest::TearDown()
-{
-    WER::SetReportHook({});
-    MakeCurrentNutrients(nullptr);
-    GenISDataOn = true;
-    GenAnalyserDataOn = true;
-    IngredientTreeOpen = false;
-}
+void CatalogueTest::TearDown() { EndCompositionTest(); }
 
-void CatalogueTest::SetEnabled(std::initializer_list<int32_t> ids, bool enabled)
-{
-    for (int32_t id : ids)
-        CurrentNutrients->Item2(id)->IsEnabledForDB = enabled;
-    CurrentNutrients->BuildEnabledTable();
-    CurrentNutrients->SetDefaultEnergyAndCHOForDB();
-    MakeCurrentNutrients(CurrentNutrients);
-}
+void CatalogueTest::SetEnabled(std::initializer_list<int32_t> ids, bool enabled) { ::SetEnabled(ids, enabled); }
 
-bool CatalogueTest::Reported(const QString &part) const
-{
-    for (const QString &s : reports)
-        if (s.contains(part))
-            return true;
-    return false;
-}
+bool CatalogueTest::Reported(const QString &part) const { return AnyReportNames(reports, part); }

@@ -7,6 +7,7 @@
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/model/Nutrients.h"
+#include "tests/nutrients/shared/CompositionTestBasics.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,11 +19,6 @@
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
-// A fresh collection of the whole catalogue; every defined stored id is enabled.
-NutrientsRef CatalogueNutrients();
-
-// A composition whose listed ids hold the given values; every other id is unknown.
-CompositionRef MakeComposition(std::initializer_list<std::pair<int32_t, float>> values);
 // A composition of that weight declared under the name, with the given type.
 CompositionRef MakeIngredient(const QString &name, float weight, int32_t type = 0);
 // A recipe whose ingredient list holds the given ingredients (added as ingredients,
