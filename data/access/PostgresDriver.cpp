@@ -387,6 +387,19 @@ public:
         oids_.clear();
     }
     QString exactTable(const QString &name) const { return tables_.value(name.toLower()); }
+    // Statements name a column without its table, so the catalog keeps one
+    // spelling of each name: a new column takes the spelling the name already
+    // has (as a table or a column elsewhere), or "ID" of one table and "Id" of
+    // another could not both be reached.
+    QString catalogSpelling(const QString &name) const
+    {
+        const QString lower = name.toLower();
+        const QString table = tables_.value(lower);
+        if (!table.isEmpty())
+            return table;
+        const QString column = columns_.value(lower);
+        return column.isEmpty() ? name : column;
+    }
     std::optional<QString> columnText(const QString &name) const
     {
         const QString lower = name.toLower();
@@ -1027,6 +1040,8 @@ public:
     void CreateTable(const TableSchema &tIn) override
     {
         TableSchema t = tIn;
+        for (FieldSchema &f : t.fields)
+            f.name = catalogSpelling(f.name);
         if (t.IsLinked())
             DaoErrors::Raise(DaoErr::NotSupported, {}, QStringLiteral("A server database links no tables of files."));
         if (t.name.trimmed().isEmpty())
@@ -1095,8 +1110,10 @@ public:
         return t;
     }
 
-    void AddField(const QString &table, const FieldSchema &f) override
+    void AddField(const QString &table, const FieldSchema &fIn) override
     {
+        FieldSchema f = fIn;
+        f.name = catalogSpelling(f.name);
         TableSchema t = managed(table);
         if (t.Field(f.name))
             DaoErrors::Raise(DaoErr::FieldDefinedTwice);
@@ -1152,6 +1169,8 @@ public:
             wanted.IsAutoIncrement() != old.IsAutoIncrement())
             DaoErrors::Raise(DaoErr::InvalidOperation);
         FieldSchema f = wanted;
+        if (!JetText::Equal(f.name, old.name))
+            f.name = catalogSpelling(f.name);
         TableSchema changed = t;
         changed.fields[at] = f;
         if (f.name != old.name) {
