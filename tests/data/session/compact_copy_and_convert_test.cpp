@@ -25,11 +25,20 @@ protected:
         content.documents = 40;
         MakeDatabase(path_, ProgramSchema::CurrentVersion, content);
     }
+    // The rows of the documents and their food items, and the number of rows
+    // of every table.
     QStringList rows(MyDatabase &db)
     {
-        return Column(db, QStringLiteral("SELECT Id & '/' & SeqNo & '/' & Qty AS R FROM DocFoods ORDER BY Id, SeqNo"),
-                      QStringLiteral("R")) +
-               Column(db, QStringLiteral("SELECT ID & '/' & Name AS R FROM Documents ORDER BY ID"), QStringLiteral("R"));
+        QStringList out =
+            Column(db, QStringLiteral("SELECT Id & '/' & SeqNo & '/' & Qty AS R FROM DocFoods ORDER BY Id, SeqNo"),
+                   QStringLiteral("R")) +
+            Column(db, QStringLiteral("SELECT ID & '/' & Name AS R FROM Documents ORDER BY ID"), QStringLiteral("R"));
+        for (const QString &table : ProgramSchema::TableNamesAt(ProgramSchema::CurrentVersion))
+            out << table + QLatin1Char('=') +
+                       Column(db, QStringLiteral("SELECT Count(*) AS N FROM [") + table + QLatin1Char(']'),
+                              QStringLiteral("N"))
+                           .join(QString());
+        return out;
     }
 
     Folder folder_;
@@ -84,8 +93,9 @@ TEST_F(WholeFiles, CompactKeepsEveryRowAndReopens)
     DBClass session;
     session.OpenDB2(path_);
     ASSERT_FALSE(session.iserror());
-    const QStringList before = rows(*session.DB());
+    // Free pages for the compaction to remove.
     session.DB()->Execute(QStringLiteral("DELETE FROM DocNutrients;"), Variant(int32_t(128)));
+    const QStringList before = rows(*session.DB());
     Boxes boxes;
     session.Compact(false, nullptr);
     EXPECT_EQ(boxes.Count(QStringLiteral("Cibolux is ready to compact and repair this database.")), 1);

@@ -19,6 +19,12 @@ struct UpgradeCase {
     const char *label;
 };
 
+// Readable in the test list and in failures.
+void PrintTo(const UpgradeCase &c, std::ostream *os)
+{
+    *os << "version " << c.version << ", " << c.label;
+}
+
 std::vector<UpgradeCase> cases()
 {
     std::vector<UpgradeCase> all;
