@@ -1,9 +1,648 @@
-// Placeholder until the Access reader lands.
+// The Access file reader. mdbtools lists the tables and their columns, indexes and
+// field properties, and walks the rows; numbers and dates are read from the row's
+// bytes (the library's own text forms keep only eight digits), text through the
+// library's conversion to UTF-8. A table named in a query is copied once into the
+// shared connection's temporary schema as "acc<n>$<table>", where the query runs.
+// mdbtools trusts the file it reads: a damaged file can make it loop for ever,
+// crash, or repeat a stale page as if it were the next one. So every page it
+// reads comes through a stream that knows the file's true end, and a file is
+// first read whole by a child process; only a file read to its end without a
+// fault is opened.
 #include "data/access/AccessDriver.h"
 
 #include "data/access/DaoErrors.h"
+#include "data/access/JetSql.h"
+#include "data/access/JetText.h"
+#include "data/access/JetValues.h"
+#include "data/access/Workspace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern "C" {
+#include <mdbtools.h>
+}
 
 namespace AccessEngine {
+
+namespace {
+
+constexpr size_t kBindSize = 256 * 1024;
+
+QString fromUtf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+int32_t daoTypeOf(int mdbType)
+{
+    switch (mdbType) {
+    case MDB_BOOL: return DaoType::Boolean;
+    case MDB_BYTE: return DaoType::Byte;
+    case MDB_INT: return DaoType::Integer;
+    case MDB_LONGINT: return DaoType::Long;
+    case MDB_MONEY: return DaoType::Currency;
+    case MDB_FLOAT: return DaoType::Single;
+    case MDB_DOUBLE: return DaoType::Double;
+    case MDB_DATETIME: return DaoType::Date;
+    case MDB_BINARY: return DaoType::Binary;
+    case MDB_TEXT: return DaoType::Text;
+    case MDB_OLE: return DaoType::LongBinary;
+    case MDB_MEMO: return DaoType::Memo;
+    case MDB_REPID: return DaoType::GUID;
+    case MDB_NUMERIC: return DaoType::Decimal;
+    default: return DaoType::LongBinary;
+    }
+}
+
+[[noreturn]] void refuseWrite(const QString &path)
+{
+    DaoErrors::Raise(DaoErr::ReadOnly, {},
+                     QStringLiteral("The Access file '%1' is opened read-only; nothing in it can be changed.").arg(path));
+}
+
+int nextPrefix()
+{
+    static int n = 0;
+    return ++n;
+}
+
+// The exit code of a checking child that met a damaged page.
+constexpr int kDamagedExit = 3;
+
+// The file as mdbtools sees it after opening: reads go to the file itself, and
+// a read that reaches past the true end marks the file damaged. The end is
+// reported far away, so that the library asks for such a page instead of
+// quietly keeping the page it read before.
+struct PageStream {
+    int fd = -1;
+    off_t size = 0;
+    off_t pos = 0;
+    bool damaged = false;
+    bool exitOnDamage = false;
+
+    static ssize_t read(void *cookie, char *buffer, size_t n)
+    {
+        auto *s = static_cast<PageStream *>(cookie);
+        if (s->pos < 0 || s->pos >= s->size || static_cast<off_t>(n) > s->size - s->pos) {
+            s->damaged = true;
+            if (s->exitOnDamage)
+                ::_exit(kDamagedExit);
+            if (s->pos < 0 || s->pos >= s->size)
+                return 0;
+            n = static_cast<size_t>(s->size - s->pos);
+        }
+        ssize_t got;
+        do
+            got = ::pread(s->fd, buffer, n, s->pos);
+        while (got < 0 && errno == EINTR);
+        if (got > 0)
+            s->pos += got;
+        return got;
+    }
+    static ssize_t write(void *, const char *, size_t) { return -1; }
+    static int seek(void *cookie, off64_t *offset, int whence)
+    {
+        auto *s = static_cast<PageStream *>(cookie);
+        constexpr off_t kFarEnd = off_t(1) << 52;
+        switch (whence) {
+        case SEEK_SET: s->pos = *offset; break;
+        case SEEK_CUR: s->pos += *offset; break;
+        case SEEK_END: s->pos = kFarEnd + *offset; break;
+        default: return -1;
+        }
+        *offset = s->pos;
+        return 0;
+    }
+    static int close(void *cookie)
+    {
+        auto *s = static_cast<PageStream *>(cookie);
+        const int rc = s->fd >= 0 ? ::close(s->fd) : 0;
+        delete s;
+        return rc;
+    }
+};
+
+// How a reader treats damage: the checking child leaves at once.
+enum class ReaderRole { Open, Check };
+
+void checkReadable(const QString &path);
+
+// One Access file, open for reading.
+class Reader {
+public:
+    explicit Reader(const QString &path, ReaderRole role = ReaderRole::Open) : path_(path)
+    {
+        if (role == ReaderRole::Open)
+            checkReadable(path);
+        const QByteArray p = QFile::encodeName(path);
+        mdb_ = mdb_open(p.constData(), MDB_NOFLAGS);
+        if (!mdb_)
+            DaoErrors::Raise(DaoErr::UnrecognisedFormat, {path});
+        watchPages(p, role == ReaderRole::Check);
+        mdb_set_bind_size(mdb_, kBindSize);
+        mdb_set_boolean_fmt_numbers(mdb_);
+        mdb_set_date_fmt(mdb_, "%Y-%m-%d %H:%M:%S");
+        if (!mdb_read_catalog(mdb_, MDB_TABLE) || damaged()) {
+            mdb_close(mdb_);
+            mdb_ = nullptr;
+            DaoErrors::Raise(DaoErr::Corrupt, {path});
+        }
+        for (unsigned i = 0; i < mdb_->num_catalog; ++i) {
+            auto *e = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb_->catalog, i));
+            if (e->object_type == MDB_TABLE && !mdb_is_system_table(e))
+                names_ << fromUtf8(e->object_name);
+        }
+        std::sort(names_.begin(), names_.end(), [](const QString &a, const QString &b) { return JetText::Compare(a, b) < 0; });
+    }
+    ~Reader()
+    {
+        if (mdb_)
+            mdb_close(mdb_);
+    }
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    const QStringList &Names() const { return names_; }
+    QString Version() const
+    {
+        const int v = mdb_->f->jet_version;
+        return v == 0 ? QStringLiteral("3.0") : (v == 1 ? QStringLiteral("4.0") : QStringLiteral("12.0"));
+    }
+
+    QString ExactName(const QString &name) const
+    {
+        for (const QString &n : names_)
+            if (JetText::Equal(n, name))
+                return n;
+        return {};
+    }
+
+    std::optional<TableSchema> Schema(const QString &name)
+    {
+        const QString exact = ExactName(name);
+        if (exact.isEmpty())
+            return std::nullopt;
+        auto it = schemas_.constFind(exact);
+        if (it != schemas_.constEnd())
+            return it.value();
+        MdbTableDef *t = open(exact);
+        TableSchema s;
+        s.name = exact;
+        const bool jet3 = mdb_->f->jet_version == 0;
+        for (unsigned c = 0; c < t->num_cols; ++c) {
+            auto *col = static_cast<MdbColumn *>(g_ptr_array_index(t->columns, c));
+            FieldSchema f;
+            f.name = fromUtf8(col->name);
+            f.type = daoTypeOf(col->col_type);
+            if (f.type == DaoType::Text)
+                f.size = jet3 ? col->col_size : col->col_size / 2;
+            if (col->is_long_auto)
+                f.attributes |= DaoAttr::AutoIncrField;
+            auto prop = [col](const char *key) { return fromUtf8(mdb_col_get_prop(col, key)); };
+            f.required = prop("Required").compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+            f.allowZeroLength = prop("AllowZeroLength").compare(QLatin1String("no"), Qt::CaseInsensitive) != 0;
+            f.defaultValue = prop("DefaultValue");
+            f.validationRule = prop("ValidationRule");
+            f.validationText = prop("ValidationText");
+            s.fields << f;
+        }
+        for (unsigned i = 0; i < t->num_idxs; ++i) {
+            auto *idx = static_cast<MdbIndex *>(g_ptr_array_index(t->indices, i));
+            // Type 2 marks the hidden index of a relationship: not an index of the table's own.
+            if (idx->index_type == 2 || idx->num_keys == 0)
+                continue;
+            IndexSchema x;
+            x.name = fromUtf8(idx->name);
+            x.primary = idx->index_type == 1;
+            x.unique = (idx->flags & MDB_IDX_UNIQUE) != 0 || x.primary;
+            x.ignoreNulls = (idx->flags & MDB_IDX_IGNORENULLS) != 0;
+            x.required = (idx->flags & MDB_IDX_REQUIRED) != 0 || x.primary;
+            for (unsigned k = 0; k < idx->num_keys; ++k) {
+                const int colNum = idx->key_col_num[k] - 1;
+                if (colNum < 0 || colNum >= static_cast<int>(t->num_cols))
+                    continue;
+                auto *col = static_cast<MdbColumn *>(g_ptr_array_index(t->columns, colNum));
+                x.columns << IndexColumn{fromUtf8(col->name), idx->key_col_order[k] == MDB_DESC};
+            }
+            if (!x.columns.isEmpty())
+                s.indexes << x;
+        }
+        mdb_free_tabledef(t);
+        failIfDamaged();
+        schemas_.insert(exact, s);
+        return s;
+    }
+
+    // Walks every row of a table with its values typed by the field types.
+    template <class F>
+    void ForEachRow(const QString &name, F visit)
+    {
+        const TableSchema schema = *Schema(name);
+        MdbTableDef *t = open(schema.name);
+        const unsigned n = t->num_cols;
+        std::vector<std::vector<char>> buffers(n, std::vector<char>(kBindSize + 1));
+        std::vector<int> lengths(n, 0);
+        for (unsigned c = 0; c < n; ++c)
+            mdb_bind_column(t, static_cast<int>(c + 1), buffers[c].data(), &lengths[c]);
+        mdb_rewind_table(t);
+        std::vector<Variant> row(n);
+        try {
+            while (mdb_fetch_row(t)) {
+                for (unsigned c = 0; c < n; ++c)
+                    row[c] = value(t, static_cast<MdbColumn *>(g_ptr_array_index(t->columns, c)), buffers[c].data(), lengths[c]);
+                failIfDamaged();
+                visit(row);
+            }
+        } catch (...) {
+            mdb_free_tabledef(t);
+            throw;
+        }
+        mdb_free_tabledef(t);
+        failIfDamaged();
+    }
+
+private:
+    // Puts the page stream in place of the library's own file stream.
+    void watchPages(const QByteArray &path, bool exitOnDamage)
+    {
+        auto fail = [&] {
+            mdb_close(mdb_);
+            mdb_ = nullptr;
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+        };
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            fail();
+        }
+        auto *s = new PageStream;
+        s->fd = fd;
+        s->size = st.st_size;
+        s->exitOnDamage = exitOnDamage;
+        FILE *stream = ::fopencookie(s, "r", cookie_io_functions_t{&PageStream::read, &PageStream::write, &PageStream::seek,
+                                                                 &PageStream::close});
+        if (!stream) {
+            PageStream::close(s);
+            fail();
+        }
+        std::fclose(mdb_->f->stream);
+        mdb_->f->stream = stream;
+        pages_ = s;
+        // A file of Access's own is whole pages; the library reads one page at a time.
+        const ssize_t page = mdb_->fmt->pg_size;
+        if (page <= 0 || st.st_size % page != 0 || st.st_size < 2 * page)
+            fail();
+        ::setvbuf(stream, nullptr, _IOFBF, static_cast<size_t>(page));
+    }
+    bool damaged() const { return pages_ && pages_->damaged; }
+    void failIfDamaged() const
+    {
+        if (damaged())
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+    }
+
+    MdbTableDef *open(const QString &exact)
+    {
+        QByteArray n = exact.toUtf8();
+        MdbTableDef *t = mdb_read_table_by_name(mdb_, n.data(), MDB_TABLE);
+        if (!t)
+            DaoErrors::Raise(DaoErr::TableNotFound, {exact});
+        mdb_read_columns(t);
+        mdb_read_indices(t);
+        return t;
+    }
+
+    Variant value(MdbTableDef *t, MdbColumn *col, const char *text, int length)
+    {
+        const unsigned char *page = mdb_->pg_buf;
+        const int at = col->cur_value_start;
+        if (col->col_type == MDB_BOOL)
+            return Variant(length > 0 && text[0] == '1');
+        if (col->cur_value_len == 0)
+            return Variant::Null();
+        switch (col->col_type) {
+        case MDB_BYTE:
+            return Variant(static_cast<uint8_t>(mdb_get_byte(const_cast<unsigned char *>(page), at)));
+        case MDB_INT:
+            return Variant(static_cast<int16_t>(mdb_get_int16(const_cast<unsigned char *>(page), at)));
+        case MDB_LONGINT:
+            return Variant(static_cast<int32_t>(mdb_get_int32(const_cast<unsigned char *>(page), at)));
+        case MDB_MONEY: {
+            const uint32_t lo = static_cast<uint32_t>(mdb_get_int32(const_cast<unsigned char *>(page), at));
+            const int64_t hi = static_cast<int32_t>(mdb_get_int32(const_cast<unsigned char *>(page), at + 4));
+            return Variant(Currency{static_cast<int64_t>((static_cast<uint64_t>(hi) << 32) | lo)});
+        }
+        case MDB_FLOAT:
+            return Variant(mdb_get_single(const_cast<unsigned char *>(page), at));
+        case MDB_DOUBLE:
+            return Variant(mdb_get_double(const_cast<unsigned char *>(page), at));
+        case MDB_DATETIME:
+            return Variant(DateValue{mdb_get_double(const_cast<unsigned char *>(page), at)});
+        case MDB_BINARY:
+            return JetValues::BytesToVariant(QByteArray(reinterpret_cast<const char *>(page) + at, col->cur_value_len));
+        case MDB_OLE: {
+            size_t size = 0;
+            void *data = mdb_ole_read_full(mdb_, col, &size);
+            QByteArray bytes(static_cast<const char *>(data), static_cast<qsizetype>(size));
+            free(data);
+            return JetValues::BytesToVariant(bytes);
+        }
+        case MDB_MEMO: {
+            // The library's own text of a Memo stops at its buffer: the value is
+            // read from its stored bytes instead, whatever its length.
+            // The long-value reader takes the value's header from the column's
+            // buffer and writes each piece there: it is lent a buffer of its own.
+            if (col->cur_value_len < MDB_MEMO_OVERHEAD)
+                return Variant(QString::fromUtf8(text, length));
+            memoScratch_.resize(kBindSize);
+            std::memcpy(memoScratch_.data(), page + at, MDB_MEMO_OVERHEAD);
+            void *bound = col->bind_ptr;
+            col->bind_ptr = memoScratch_.data();
+            size_t size = 0;
+            void *data = mdb_ole_read_full(mdb_, col, &size);
+            col->bind_ptr = bound;
+            if (!data)
+                return Variant(QString::fromUtf8(text, length));
+            const QByteArray bytes(static_cast<const char *>(data), static_cast<qsizetype>(size));
+            free(data);
+            return Variant(memoText(bytes));
+        }
+        case MDB_NUMERIC:
+            return Variant(QString::fromUtf8(text, length).toDouble());
+        case MDB_REPID:
+        case MDB_TEXT:
+        default:
+            (void)t;
+            return Variant(QString::fromUtf8(text, length));
+        }
+    }
+
+    // Stored Memo bytes as text: Windows-1252 in the oldest format, else UTF-16
+    // that Access may have compressed (a leading FF FE, then runs of one byte a
+    // character and of two bytes a character, each run ended by a zero byte).
+    QString memoText(const QByteArray &bytes) const
+    {
+        if (mdb_->f->jet_version == MDB_VER_JET3) {
+            QStringDecoder decoder("windows-1252");
+            return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+        }
+        const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+        const qsizetype n = bytes.size();
+        QString out;
+        if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+            out.reserve(n);
+            bool compressed = true;
+            for (qsizetype i = 2; i < n;) {
+                if (b[i] == 0) {
+                    compressed = !compressed;
+                    ++i;
+                } else if (compressed) {
+                    out += QChar(b[i]);
+                    ++i;
+                } else if (i + 1 < n) {
+                    out += QChar(static_cast<char16_t>(b[i] | (b[i + 1] << 8)));
+                    i += 2;
+                } else {
+                    break;
+                }
+            }
+            return out;
+        }
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), n / 2);
+    }
+
+    QString path_;
+    MdbHandle *mdb_ = nullptr;
+    PageStream *pages_ = nullptr; // owned by the library's stream
+    std::vector<char> memoScratch_;
+    QStringList names_;
+    QHash<QString, TableSchema> schemas_;
+};
+
+// Reads the whole file in a child process: every table's definition and every
+// row. The child leaves at the first page past the file's end; a crash or a loop
+// (stopped by an alarm) ends only the child. The file opens only if the child
+// finished cleanly.
+void checkReadable(const QString &path)
+{
+    const qint64 size = QFileInfo(path).size();
+    const unsigned seconds = static_cast<unsigned>(30 + size / (4 * 1024 * 1024));
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        DaoErrors::Raise(DaoErr::ResourcesExceeded);
+    if (pid == 0) {
+        // The library's complaints about a damaged file are not the program's output.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            ::dup2(quiet, STDERR_FILENO);
+        std::signal(SIGALRM, SIG_DFL);
+        ::alarm(seconds);
+        int code = 0;
+        try {
+            Reader reader(path, ReaderRole::Check);
+            for (const QString &name : reader.Names()) {
+                reader.Schema(name);
+                reader.ForEachRow(name, [](const std::vector<Variant> &) {});
+            }
+        } catch (const CxError &e) {
+            code = e.Number() == DaoErr::UnrecognisedFormat ? 2 : kDamagedExit;
+        } catch (...) {
+            code = kDamagedExit;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        DaoErrors::Raise(DaoErr::UnrecognisedFormat, {path});
+    DaoErrors::Raise(DaoErr::Corrupt, {path});
+}
+
+class AccessFileDriver;
+
+class Names : public JetSql::NameResolver {
+public:
+    explicit Names(AccessFileDriver &d) : d_(d) {}
+    QString Table(const QString &name, bool &renamed) const override;
+
+private:
+    AccessFileDriver &d_;
+};
+
+class AccessFileDriver : public EngineDriver, public SqliteEngine::SharedTableHost {
+public:
+    explicit AccessFileDriver(const QString &path)
+        : path_(QFileInfo(path).absoluteFilePath()), reader_(path), prefix_(QStringLiteral("acc%1").arg(nextPrefix()))
+    {
+        SqliteEngine::RegisterCatalog(SqliteEngine::TempCatalogKey(prefix_),
+                                      [this](const QString &t) { return reader_.Schema(t); });
+    }
+    ~AccessFileDriver() override { AccessFileDriver::Close(); }
+
+    // SharedTableHost
+    std::optional<QString> SharedTableText(const QString &table) override
+    {
+        const QString exact = reader_.ExactName(table);
+        if (exact.isEmpty())
+            DaoErrors::Raise(DaoErr::TableNotFound, {table});
+        ensureLoaded(exact);
+        return QStringLiteral("temp.") + JetSql::QuoteIdentifier(engineName(exact));
+    }
+    EngineDriver &Driver() override { return *this; }
+
+    QString Name() const override { return path_; }
+    QString Version() const override { return reader_.Version(); }
+    bool Updatable() const override { return false; }
+    bool CanCompact() const override { return true; }
+
+    QString engineName(const QString &exact) const { return prefix_ + QLatin1Char('$') + exact; }
+
+    // Copies the table into the temporary schema unless it is there (a rollback
+    // of the workspace may have taken an earlier copy with it).
+    void ensureLoaded(const QString &exact)
+    {
+        SqliteEngine::Connection &c = SqliteEngine::Shared();
+        const QString name = engineName(exact);
+        {
+            SqliteEngine::Statement s = c.Prepare(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE name = ?"));
+            s.Bind(1, JetValues::Stored::TextValue(name));
+            if (s.Step() && sqlite3_column_int(s.get(), 0) > 0)
+                return;
+        }
+        const TableSchema schema = *reader_.Schema(exact);
+        QStringList defs, marks;
+        for (FieldSchema f : schema.fields) {
+            f.attributes = 0;
+            f.defaultValue.clear();
+            defs << SqliteEngine::ColumnDefinition(f);
+            marks << QStringLiteral("?");
+        }
+        c.Savepoint(QStringLiteral("cx_load"));
+        try {
+            c.Exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(JetSql::QuoteIdentifier(name), defs.join(QStringLiteral(", "))));
+            SqliteEngine::Statement ins = c.PrepareOnce(
+                QStringLiteral("INSERT INTO temp.%1 VALUES (%2)").arg(JetSql::QuoteIdentifier(name), marks.join(QLatin1Char(','))));
+            reader_.ForEachRow(exact, [&](const std::vector<Variant> &row) {
+                for (int i = 0; i < schema.fields.size(); ++i)
+                    ins.Bind(i + 1, JetValues::ToStored(row[static_cast<size_t>(i)], schema.fields[i].type));
+                ins.Run();
+                sqlite3_reset(ins.get());
+            });
+            c.Release(QStringLiteral("cx_load"));
+        } catch (...) {
+            try {
+                c.RollbackTo(QStringLiteral("cx_load"));
+            } catch (...) {
+            }
+            throw;
+        }
+    }
+
+    RowSet Query(const QString &jetSql, bool withIdentities) override
+    {
+        (void)withIdentities; // nothing of the file can be written back
+        Names names(*this);
+        const JetSql::Translation tr = JetSql::Translate(jetSql, JetSql::SqliteDialect(), &names);
+        if (tr.kind != JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        SqliteEngine::Statement s = SqliteEngine::Shared().PrepareOnce(tr.sql);
+        return SqliteEngine::ReadRows(s, 0, {}, {});
+    }
+
+    RowSet OpenTable(const QString &table) override
+    {
+        const QString exact = reader_.ExactName(table);
+        if (exact.isEmpty())
+            DaoErrors::Raise(DaoErr::TableNotFound, {table});
+        return Query(QStringLiteral("SELECT * FROM [%1]").arg(exact), false);
+    }
+
+    int64_t Execute(const QString &jetSql, const QVector<Variant> &, bool) override
+    {
+        if (JetSql::KindOf(jetSql) == JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::SelectNotExecutable);
+        refuseWrite(path_);
+    }
+
+    Variant InsertRow(const QString &, const QStringList &, const QVector<Variant> &) override { refuseWrite(path_); }
+    Variant UpdateRow(const QString &, const Variant &, const QStringList &, const QVector<Variant> &) override
+    {
+        refuseWrite(path_);
+    }
+    QVector<Variant> ReadRow(const QString &, const Variant &, const QStringList &) override { refuseWrite(path_); }
+    int64_t UpdateByKey(const QString &, const QStringList &, const QVector<Variant> &, const QStringList &,
+                        const QVector<Variant> &) override
+    {
+        refuseWrite(path_);
+    }
+
+    QStringList TableNames() override { return reader_.Names(); }
+    std::optional<TableSchema> Table(const QString &name) override { return reader_.Schema(name); }
+    void CreateTable(const TableSchema &) override { refuseWrite(path_); }
+    void DropTable(const QString &) override { refuseWrite(path_); }
+    void RenameTable(const QString &, const QString &) override { refuseWrite(path_); }
+    void AddField(const QString &, const FieldSchema &) override { refuseWrite(path_); }
+    void DropField(const QString &, const QString &) override { refuseWrite(path_); }
+    void ChangeField(const QString &, const QString &, const FieldSchema &) override { refuseWrite(path_); }
+    void MoveField(const QString &, const QString &, int) override { refuseWrite(path_); }
+    void CreateIndex(const QString &, const IndexSchema &) override { refuseWrite(path_); }
+    void DropIndex(const QString &, const QString &) override { refuseWrite(path_); }
+    void RefreshLink(const QString &) override { DaoErrors::Raise(DaoErr::InvalidOperation); }
+    QList<StoredProperty> Properties() override { return {}; }
+    void SetProperty(const StoredProperty &) override { refuseWrite(path_); }
+    void DeleteProperty(const QString &) override { refuseWrite(path_); }
+
+    void Close() override
+    {
+        if (closed_)
+            return;
+        closed_ = true;
+        SqliteEngine::UnregisterCatalog(SqliteEngine::TempCatalogKey(prefix_));
+        if (!SqliteEngine::HasShared())
+            return;
+        // The copies go with the file; a running transaction keeps them until it ends.
+        try {
+            SqliteEngine::Connection &c = SqliteEngine::Shared();
+            for (const QString &t : reader_.Names())
+                c.Exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(JetSql::QuoteIdentifier(engineName(t))));
+        } catch (const CxError &) {
+        }
+    }
+
+    Reader &reader() { return reader_; }
+
+private:
+    QString path_;
+    Reader reader_;
+    QString prefix_;
+    bool closed_ = false;
+};
+
+QString Names::Table(const QString &name, bool &renamed) const
+{
+    renamed = true;
+    return *d_.SharedTableText(name);
+}
+
+} // namespace
 
 bool HasAccessHeader(const QByteArray &head)
 {
@@ -13,18 +652,52 @@ bool HasAccessHeader(const QByteArray &head)
 
 std::unique_ptr<EngineDriver> Open(const QString &path)
 {
-    DaoErrors::Raise(DaoErr::UnrecognisedFormat, {path});
+    return std::make_unique<AccessFileDriver>(path);
 }
 
 std::shared_ptr<SqliteEngine::SharedTableHost> OpenHost(const QString &path)
 {
-    DaoErrors::Raise(DaoErr::UnrecognisedFormat, {path});
+    return std::make_shared<AccessFileDriver>(path);
 }
 
 void ConvertToDatabaseFile(const QString &source, const QString &destination)
 {
-    (void)destination;
-    DaoErrors::Raise(DaoErr::UnrecognisedFormat, {source});
+    Reader reader(source);
+    SqliteEngine::CreateFile(destination);
+    try {
+        auto target = SqliteEngine::OpenFile(destination, true, false, false);
+        Workspace::BeginTrans();
+        try {
+            for (const QString &name : reader.Names()) {
+                TableSchema schema = *reader.Schema(name);
+                try {
+                    target->CreateTable(schema);
+                } catch (const CxError &) {
+                    // Rules written for the other engine that this one cannot read
+                    // are left behind rather than the table.
+                    for (FieldSchema &f : schema.fields) {
+                        f.validationRule.clear();
+                        f.defaultValue.clear();
+                    }
+                    target->CreateTable(schema);
+                }
+                QStringList columns;
+                for (const FieldSchema &f : schema.fields)
+                    columns << f.name;
+                reader.ForEachRow(name, [&](const std::vector<Variant> &row) {
+                    target->InsertRow(name, columns, QVector<Variant>(row.begin(), row.end()));
+                });
+            }
+            Workspace::CommitTrans();
+        } catch (...) {
+            Workspace::Rollback();
+            throw;
+        }
+        target->Close();
+    } catch (...) {
+        QFile::remove(destination);
+        throw;
+    }
 }
 
 } // namespace AccessEngine

@@ -21,6 +21,10 @@ namespace Fixtures {
 // Which engine a parametrised test runs on.
 enum class Engine { Sqlite, Postgres };
 QString EngineName(Engine engine);
+inline void PrintTo(Engine engine, std::ostream *os)
+{
+    *os << EngineName(engine).toStdString();
+}
 
 // A database of its own for one test; empty when the engine is not available
 // (the test then skips itself).

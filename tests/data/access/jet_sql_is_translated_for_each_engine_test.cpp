@@ -6,6 +6,8 @@
 #include "data/access/JetText.h"
 
 #include <QRegularExpression>
+#include <cctype>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,6 +172,11 @@ const Case kCases[] = {
 };
 // clang-format on
 
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 class TranslatedStatement : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TranslatedStatement, ReachesSqliteAsWritten)
@@ -190,7 +197,24 @@ TEST_P(TranslatedStatement, ReachesTheServerAsWritten)
         << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRule, TranslatedStatement, ::testing::ValuesIn(kCases));
+// "LIKE with ?, # and bracket escapes" is named LIKEWithAndBracketEscapes.
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char *p = info.param.what; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (!std::isalnum(c)) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+        wordStart = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRule, TranslatedStatement, ::testing::ValuesIn(kCases), caseName);
 
 TEST(JetSqlTranslation, RefusesASecondStatement)
 {
