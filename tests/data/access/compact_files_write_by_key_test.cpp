@@ -76,6 +76,27 @@ TEST_F(CompactFile, AnEditWritesTheEditedRowOnly)
     EXPECT_EQ(rs->FValue(QStringLiteral("Name")).ToString(), QStringLiteral("pear's"));
 }
 
+TEST_F(CompactFile, ValuesAreWrittenAsTheyAreNeverAsStatementText)
+{
+    const QString values[] = {
+        QStringLiteral("x' WHERE 1=1; --"),
+        QStringLiteral("\"; DELETE FROM Foods; --"),
+        QStringLiteral("50% _off_ [*]"),
+    };
+    int id = 1;
+    for (const QString &v : values) {
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM Foods WHERE ID = %1").arg(id), RecordsetType::Dynaset);
+        rs->Edit();
+        rs->Fields()->Item(Variant(QStringLiteral("Name")))->setValue(Variant(v));
+        rs->Update();
+        rs->CloseRS();
+        EXPECT_EQ(nameOf(id), v);
+        ++id;
+    }
+    auto all = db->OpenRecordset(QStringLiteral("SELECT * FROM Foods"), RecordsetType::Snapshot);
+    EXPECT_EQ(all->RecordCount(), 3) << "no value became part of a statement";
+}
+
 TEST_F(CompactFile, ATableWithoutAKeyRefusesAnEdit)
 {
     auto rs = db->OpenRecordset(QStringLiteral("Loose"), RecordsetType::Dynaset);

@@ -88,6 +88,14 @@ TEST_P(FieldRulesOn, ATextOfFiftyRefusesFiftyOneCharacters)
               DaoErr::FieldTooSmall);
     EXPECT_EQ(errorOf([&] { exec(QStringLiteral("INSERT INTO Foods (Name) VALUES ('") + tooLong + QStringLiteral("')")); }),
               DaoErr::FieldTooSmall);
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("UPDATE Foods SET Name = ? WHERE ID=3"), Variant(128), {Variant(tooLong)}); }),
+              DaoErr::FieldTooSmall);
+    const QString wide = QString(50, QChar(0x00E9));
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("UPDATE Foods SET Name = ? WHERE ID=3"), Variant(128), {Variant(wide)}); }), 0)
+        << "the size counts characters, not bytes";
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("UPDATE Foods SET Name = ? WHERE ID=3"), Variant(128),
+                                        {Variant(wide + QChar(0x00E9))}); }),
+              DaoErr::FieldTooSmall);
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods")), 3);
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods WHERE Name = '") + fits + QStringLiteral("'")), 1);
 }
