@@ -546,6 +546,13 @@ public:
                 ins.Run();
                 sqlite3_reset(ins.get());
             });
+            // The copy takes no write: a statement through a linked table would
+            // otherwise change the copy and report success.
+            for (const char *action : {"INSERT", "UPDATE", "DELETE"})
+                c.Exec(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'cx:%4:'); END")
+                           .arg(JetSql::QuoteIdentifier(name + QStringLiteral("$ro") + QLatin1String(action)),
+                                QLatin1String(action), JetSql::QuoteIdentifier(name))
+                           .arg(DaoErr::ReadOnly));
             c.Release(QStringLiteral("cx_load"));
         } catch (...) {
             try {

@@ -305,6 +305,54 @@ TEST(RealAccessFileContents, ACompactedCopyIsADatabaseFileWithEveryRow)
     db->CloseDB();
 }
 
+TEST(RealAccessFileContents, ALinkedAccessTableJoinsLocalTablesAndStaysReadOnly)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("nwind.mdb"));
+    ASSERT_TRUE(QFile::copy(fixture("nwind.mdb"), source));
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray before = bytesOf(source);
+    auto db = Fixtures::NewDatabaseFile(dir.filePath(QStringLiteral("local.CXB")));
+    Fixtures::MakeFoods(*db);
+    auto link = db->CreateTableDef(QStringLiteral("AccessProducts"));
+    link->setConnect(QStringLiteral(";DATABASE=") + source);
+    link->setSourceTableName(QStringLiteral("Products"));
+    db->TableDefs()->Append(link);
+
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT p.ProductName, f.Name FROM AccessProducts AS p, Foods AS f "
+                                               "WHERE p.ProductID = f.ID ORDER BY f.ID"),
+                                RecordsetType::Snapshot);
+    ASSERT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(rs->FValue(QStringLiteral("ProductName")).ToString(), QStringLiteral("Chai"));
+    EXPECT_EQ(rs->FValue(QStringLiteral("Name")).ToString(), QStringLiteral("Apple pie"));
+    rs->CloseRS();
+    const struct {
+        const char *what;
+        std::function<void()> write;
+    } writes[] = {
+        {"DELETE", [&] { db->Execute(QStringLiteral("DELETE * FROM AccessProducts"), Variant(128)); }},
+        {"UPDATE", [&] { db->Execute(QStringLiteral("UPDATE AccessProducts SET ProductName = 'x'"), Variant(128)); }},
+        {"INSERT", [&] { db->Execute(QStringLiteral("INSERT INTO AccessProducts (ProductID) VALUES (500)"), Variant(128)); }},
+        {"Edit",
+         [&] {
+             auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM AccessProducts"), RecordsetType::Dynaset);
+             rs->Edit();
+             rs->Fields()->Item(Variant(QStringLiteral("ProductName")))->setValue(Variant(QStringLiteral("x")));
+             rs->Update();
+         }},
+    };
+    for (const auto &w : writes) {
+        const CxError e = errorOf(w.write);
+        EXPECT_EQ(e.Number(), DaoErr::ReadOnly) << w.what << ": " << e.Description().toStdString();
+        EXPECT_EQ(e.Source(), QStringLiteral("DAO")) << w.what;
+    }
+    auto again = db->OpenRecordset(QStringLiteral("SELECT * FROM AccessProducts"), RecordsetType::Snapshot);
+    EXPECT_EQ(again->RecordCount(), 77);
+    again->CloseRS();
+    db->CloseDB();
+    EXPECT_EQ(bytesOf(source), before);
+}
+
 // Copies of nwind.mdb cut short or overwritten in the middle.
 struct Damage {
     const char *id;
