@@ -467,8 +467,12 @@ void checkReadable(const QString &path)
         ::_exit(code);
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    pid_t waited;
+    do
+        waited = ::waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != pid)
+        DaoErrors::Raise(DaoErr::ResourcesExceeded);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 2)

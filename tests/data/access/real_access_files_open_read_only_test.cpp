@@ -250,6 +250,18 @@ TEST(RealAccessFileContents, NorthwindValuesReadAsAccessHoldsThem)
     EXPECT_EQ(rs->FValue(QStringLiteral("CategoryName")).ToString(), QStringLiteral("Beverages"));
     rs->CloseRS();
 
+    auto products = db->TableDefs()->Item(Variant(QStringLiteral("Products")));
+    EXPECT_TRUE(products->Fields()->Item(Variant(QStringLiteral("ProductName")))->Required());
+    EXPECT_FALSE(products->Fields()->Item(Variant(QStringLiteral("QuantityPerUnit")))->Required());
+    auto table = db->OpenRecordset(QStringLiteral("Products"), RecordsetType::Table);
+    table->setIndex(QStringLiteral("PrimaryKey"));
+    table->SeekRow(QStringLiteral("="), Variant(1));
+    ASSERT_FALSE(table->NoMatch());
+    EXPECT_EQ(table->FValue(QStringLiteral("ProductName")).ToString(), QStringLiteral("Chai"));
+    table->SeekRow(QStringLiteral("="), Variant(78));
+    EXPECT_TRUE(table->NoMatch());
+    table->CloseRS();
+
     auto emp = db->OpenRecordset(QStringLiteral("SELECT * FROM Employees ORDER BY EmployeeID"), RecordsetType::Snapshot);
     const Variant born = emp->FValue(QStringLiteral("BirthDate"));
     ASSERT_EQ(born.Type(), VarType::Date);
