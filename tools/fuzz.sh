@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target with clang and sanitizers and runs each for a
 # bounded time over its corpus (tests/fuzz/corpus/<name>/, which also keeps every
-# input that once crashed). New inputs go to a scratch folder, never into the clone.
+# input that once crashed). A target may add libFuzzer flags of its own, one line in
+# tests/fuzz/<name>.options. New inputs go to a scratch folder, never into the clone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${CX_FUZZ_BUILD_DIR:-$here/build-fuzz}
@@ -28,9 +29,11 @@ for f in "${fuzzers[@]}"; do
   mkdir -p "$scratch/$f/new" "$scratch/$f/artifacts"
   args=("$scratch/$f/new")
   [ -d "$corpus" ] && args+=("$corpus")
+  options=()
+  [ -f "$here/tests/fuzz/$f.options" ] && read -r -a options <"$here/tests/fuzz/$f.options"
   if (cd "$scratch/$f" && "$build/$(cd "$build" && find . -name "$f" -type f -perm -u+x | head -n1)" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-        -artifact_prefix="$scratch/$f/artifacts/" "${args[@]}" >"$scratch/$f/log" 2>&1); then
+        -artifact_prefix="$scratch/$f/artifacts/" "${options[@]}" "${args[@]}" >"$scratch/$f/log" 2>&1); then
     echo "fuzz: $f passed"
   else
     echo "fuzz: $f FAILED"; tail -n 40 "$scratch/$f/log"

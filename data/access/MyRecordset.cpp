@@ -383,7 +383,9 @@ void MyRecordset::SeekRow(const QString &comparison, const Variant &key, const V
         DaoErrors::Raise(DaoErr::NoCurrentIndex);
     cancelEdit();
     ensureOrder();
-    const auto [column, descending] = indexColumns_.front();
+    const auto &first = indexColumns_.front();
+    const int column = first.first;
+    const bool descending = first.second;
     auto cmp = [&](int slot) {
         const int c = JetValues::Compare(rows_.Cell(slot, column), key);
         return descending ? -c : c;
