@@ -313,9 +313,9 @@ int16_t MyField::Attributes()
 
 void MyField::setAttributes(int16_t attributes)
 {
-    const int32_t keep = DaoAttr::FixedField | DaoAttr::VariableField | DaoAttr::UpdatableField;
+    constexpr int32_t keep = DaoAttr::FixedField | DaoAttr::VariableField | DaoAttr::UpdatableField;
     const bool shape = (attributes & DaoAttr::AutoIncrField) != (Declaration().attributes & DaoAttr::AutoIncrField);
-    change([attributes, keep](FieldSchema &f) { f.attributes = static_cast<uint16_t>(attributes) & ~keep; }, shape);
+    change([attributes](FieldSchema &f) { f.attributes = static_cast<uint16_t>(attributes) & ~keep; }, shape);
 }
 
 int16_t MyField::ordinalPosition()

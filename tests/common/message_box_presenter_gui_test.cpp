@@ -17,9 +17,9 @@ namespace {
 // Presses a button of the box that is about to be shown, and notes what it showed.
 struct PressWhenShown {
     QMessageBox::StandardButton button;
-    QString title, text;
+    QString title{}, text{};
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButtons buttons{};
 
     void Arm()
     {

@@ -149,8 +149,9 @@ TEST_P(RealAccessFile, ReadsItsFieldsWithTheirTypes)
         ASSERT_TRUE(fields->Exists(name)) << f.name;
         auto field = fields->Item(Variant(name));
         EXPECT_EQ(field->FType(), f.type) << f.name;
-        if (f.size)
+        if (f.size) {
             EXPECT_EQ(field->Size(), f.size) << f.name;
+        }
     }
 }
 
