@@ -8,6 +8,7 @@
 #include "data/access/PostgresDriver.h"
 
 #include "data/access/DaoErrors.h"
+#include "data/access/DriverCommon.h"
 #include "data/access/JetSql.h"
 #include "data/access/JetText.h"
 #include "data/access/JetValues.h"
@@ -109,24 +110,6 @@ FieldSchema fieldFromServerType(const QString &name, const QString &type)
     } else
         f.type = DaoType::Memo;
     return f;
-}
-
-bool isRowLevelError(int32_t n)
-{
-    switch (n) {
-    case DaoErr::DuplicateKey:
-    case DaoErr::FieldTooSmall:
-    case DaoErr::RequiredField:
-    case DaoErr::ZeroLength:
-    case DaoErr::ValidationRule:
-    case DaoErr::NullInIndex:
-    case DaoErr::ConversionError:
-    case DaoErr::NumericOverflow:
-    case DaoErr::Locked:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // A bound value in the server's text form; nullopt for Null.
@@ -575,9 +558,7 @@ public:
                     if (exactTable(t.name).isEmpty())
                         continue;
                     const QString qual = t.alias.isEmpty() ? t.name : t.alias;
-                    static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-                    const QString jq = simple.match(qual).hasMatch() ? qual : QLatin1Char('[') + qual + QLatin1Char(']');
-                    exprs << jq + QStringLiteral(".ctid AS [cx$rid%1]").arg(identities++);
+                    exprs << DriverCommon::JetName(qual) + QStringLiteral(".ctid AS [cx$rid%1]").arg(identities++);
                     bases << t.name;
                 }
                 if (!exprs.isEmpty())
@@ -615,33 +596,17 @@ public:
             Result r = guarded(tr.sql, bind(tr, parameters));
             return QByteArray(PQcmdTuples(r.get())).toLongLong();
         } catch (const CxError &e) {
-            if (!failOnError && isRowLevelError(e.Number()))
+            if (!failOnError && DriverCommon::IsRowLevelError(e.Number()))
                 return 0;
             throw;
         }
-    }
-
-    TableSchema requireTable(const QString &table)
-    {
-        auto t = Table(table);
-        if (!t)
-            DaoErrors::Raise(DaoErr::TableNotFound, {table});
-        return *t;
-    }
-
-    const FieldSchema &requireField(const TableSchema &t, const QString &name)
-    {
-        const FieldSchema *f = t.Field(name);
-        if (!f)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
-        return *f;
     }
 
     std::vector<JetValues::Stored> stored(const TableSchema &t, const QStringList &columns, const QVector<Variant> &values)
     {
         std::vector<JetValues::Stored> out;
         for (int i = 0; i < columns.size(); ++i) {
-            const FieldSchema &f = requireField(t, columns[i]);
+            const FieldSchema &f = DriverCommon::RequireField(t, columns[i]);
             JetValues::Stored s = JetValues::ToStored(values[i], f.type);
             // A Yes/No field of the server's own boolean type takes true and false.
             if (f.type == DaoType::Boolean && booleanColumn(t.name, f.name) && s.kind == JetValues::Stored::Integer)
@@ -667,10 +632,10 @@ public:
 
     Variant InsertRow(const QString &table, const QStringList &columns, const QVector<Variant> &values) override
     {
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         QStringList names, marks;
         for (int i = 0; i < columns.size(); ++i) {
-            names << q(requireField(t, columns[i]).name);
+            names << q(DriverCommon::RequireField(t, columns[i]).name);
             marks << QStringLiteral("$%1").arg(i + 1);
         }
         const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING ctid").arg(q(t.name))
@@ -685,10 +650,10 @@ public:
     {
         if (columns.isEmpty())
             return identity;
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         QStringList sets;
         for (int i = 0; i < columns.size(); ++i)
-            sets << q(requireField(t, columns[i]).name) + QStringLiteral("=$%1").arg(i + 1);
+            sets << q(DriverCommon::RequireField(t, columns[i]).name) + QStringLiteral("=$%1").arg(i + 1);
         auto params = stored(t, columns, values);
         params.push_back(JetValues::Stored::TextValue(identity.ToString()));
         Result r = guarded(QStringLiteral("UPDATE %1 SET %2 WHERE ctid = $%3::tid RETURNING ctid")
@@ -702,10 +667,10 @@ public:
 
     QVector<Variant> ReadRow(const QString &table, const Variant &identity, const QStringList &columns) override
     {
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         QStringList names;
         for (const QString &c : columns)
-            names << q(requireField(t, c).name);
+            names << q(DriverCommon::RequireField(t, c).name);
         Result r = exec(QStringLiteral("SELECT %1 FROM %2 WHERE ctid = $1::tid").arg(names.join(QLatin1Char(',')), q(t.name)),
                         {JetValues::Stored::TextValue(identity.ToString())});
         if (r.rows() == 0)
@@ -720,15 +685,15 @@ public:
     int64_t UpdateByKey(const QString &table, const QStringList &keyColumns, const QVector<Variant> &keyValues,
                         const QStringList &columns, const QVector<Variant> &values) override
     {
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         if (keyColumns.isEmpty())
             DaoErrors::Raise(DaoErr::NotUpdatableQuery);
         QStringList sets, where;
         int at = 1;
         for (const QString &c : columns)
-            sets << q(requireField(t, c).name) + QStringLiteral("=$%1").arg(at++);
+            sets << q(DriverCommon::RequireField(t, c).name) + QStringLiteral("=$%1").arg(at++);
         for (const QString &c : keyColumns)
-            where << q(requireField(t, c).name) + QStringLiteral("=$%1").arg(at++);
+            where << q(DriverCommon::RequireField(t, c).name) + QStringLiteral("=$%1").arg(at++);
         auto params = stored(t, columns, values);
         const auto keys = stored(t, keyColumns, keyValues);
         params.insert(params.end(), keys.begin(), keys.end());
@@ -998,32 +963,6 @@ public:
         }
     }
 
-    void validate(const TableSchema &t)
-    {
-        if (t.fields.isEmpty())
-            DaoErrors::Raise(DaoErr::NoFieldsDefined);
-        int autos = 0;
-        for (int i = 0; i < t.fields.size(); ++i) {
-            const FieldSchema &f = t.fields[i];
-            if (f.name.trimmed().isEmpty())
-                DaoErrors::Raise(DaoErr::InvalidOperation);
-            if (!DaoType::IsKnown(f.type))
-                DaoErrors::Raise(DaoErr::BadFieldType);
-            if (f.IsAutoIncrement() && (++autos > 1 || f.type != DaoType::Long))
-                DaoErrors::Raise(DaoErr::BadFieldType);
-            for (int j = 0; j < i; ++j)
-                if (JetText::Equal(t.fields[j].name, f.name))
-                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-        }
-        for (const IndexSchema &x : t.indexes) {
-            if (x.columns.isEmpty())
-                DaoErrors::Raise(DaoErr::NoFieldsDefined);
-            for (const IndexColumn &c : x.columns)
-                if (!t.Field(c.name))
-                    DaoErrors::Raise(DaoErr::BadIndexField, {c.name});
-        }
-    }
-
     void createTable(TableSchema &t, const QString &as)
     {
         QStringList defs;
@@ -1048,7 +987,7 @@ public:
             DaoErrors::Raise(DaoErr::InvalidOperation);
         if (!exactTable(t.name).isEmpty())
             DaoErrors::Raise(DaoErr::TableExists, {t.name});
-        validate(t);
+        DriverCommon::CheckTable(t);
         ensureMeta();
         ddl([&] {
             createTable(t, t.name);
@@ -1105,7 +1044,7 @@ public:
 
     TableSchema managed(const QString &table)
     {
-        TableSchema t = requireTable(table);
+        TableSchema t = DriverCommon::RequireTable(*this, table);
         ensureMeta();
         return t;
     }
@@ -1115,12 +1054,7 @@ public:
         FieldSchema f = fIn;
         f.name = catalogSpelling(f.name);
         TableSchema t = managed(table);
-        if (t.Field(f.name))
-            DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-        if (!DaoType::IsKnown(f.type))
-            DaoErrors::Raise(DaoErr::BadFieldType);
-        if (f.IsAutoIncrement() && (t.AutoIncrementField() || f.type != DaoType::Long))
-            DaoErrors::Raise(DaoErr::BadFieldType);
+        DriverCommon::CheckNewField(t, f);
         TableSchema changed = t;
         changed.fields << f;
         ddl([&] {
@@ -1144,9 +1078,7 @@ public:
     void DropField(const QString &table, const QString &field) override
     {
         TableSchema t = managed(table);
-        const int at = t.FieldIndex(field);
-        if (at < 0)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int at = DriverCommon::RequireFieldIndex(t, field);
         for (const IndexSchema &x : t.indexes)
             if (x.UsesField(field))
                 DaoErrors::Raise(DaoErr::FieldInIndex);
@@ -1161,27 +1093,16 @@ public:
     void ChangeField(const QString &table, const QString &field, const FieldSchema &wanted) override
     {
         TableSchema t = managed(table);
-        const int at = t.FieldIndex(field);
-        if (at < 0)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int at = DriverCommon::RequireFieldIndex(t, field);
         const FieldSchema old = t.fields[at];
-        if (wanted.type != old.type || wanted.EffectiveSize() != old.EffectiveSize() ||
-            wanted.IsAutoIncrement() != old.IsAutoIncrement())
-            DaoErrors::Raise(DaoErr::InvalidOperation);
+        DriverCommon::CheckFieldChange(old, wanted);
         FieldSchema f = wanted;
         if (!JetText::Equal(f.name, old.name))
             f.name = catalogSpelling(f.name);
         TableSchema changed = t;
         changed.fields[at] = f;
-        if (f.name != old.name) {
-            for (int i = 0; i < t.fields.size(); ++i)
-                if (i != at && JetText::Equal(t.fields[i].name, f.name))
-                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-            for (IndexSchema &x : changed.indexes)
-                for (IndexColumn &c : x.columns)
-                    if (JetText::Equal(c.name, old.name))
-                        c.name = f.name;
-        }
+        if (f.name != old.name)
+            DriverCommon::FollowFieldRename(changed, at, old.name);
         ddl([&] {
             if (f.name != old.name)
                 exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(q(t.name), q(old.name), q(f.name)));
@@ -1207,9 +1128,7 @@ public:
     void MoveField(const QString &table, const QString &field, int position) override
     {
         TableSchema t = managed(table);
-        const int at = t.FieldIndex(field);
-        if (at < 0)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int at = DriverCommon::RequireFieldIndex(t, field);
         const int to = std::clamp(position, 0, static_cast<int>(t.fields.size()) - 1);
         if (to == at)
             return;
@@ -1239,17 +1158,7 @@ public:
     {
         TableSchema t = managed(table);
         IndexSchema x = xIn;
-        if (x.name.trimmed().isEmpty())
-            DaoErrors::Raise(DaoErr::InvalidOperation);
-        if (t.Index(x.name))
-            DaoErrors::Raise(DaoErr::IndexExists, {t.name, x.name});
-        if (x.primary && t.PrimaryIndex())
-            DaoErrors::Raise(DaoErr::PrimaryKeyExists);
-        if (x.columns.isEmpty())
-            DaoErrors::Raise(DaoErr::NoFieldsDefined);
-        for (const IndexColumn &c : x.columns)
-            if (!t.Field(c.name))
-                DaoErrors::Raise(DaoErr::BadIndexField, {c.name});
+        DriverCommon::CheckNewIndex(t, x);
         TableSchema changed = t;
         ddl([&] {
             createEngineIndex(changed, x);

@@ -6,6 +6,7 @@
 #include "data/access/SqliteDriver.h"
 
 #include "data/access/DaoErrors.h"
+#include "data/access/DriverCommon.h"
 #include "data/access/JetSql.h"
 #include "data/access/JetText.h"
 #include "data/access/JetValues.h"
@@ -42,36 +43,6 @@ QString columnText(sqlite3_stmt *s, int column)
 {
     const auto *p = sqlite3_column_text(s, column);
     return QString::fromUtf8(reinterpret_cast<const char *>(p), sqlite3_column_bytes(s, column));
-}
-
-bool isSimpleIdentifier(const QString &s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(s).hasMatch();
-}
-
-// A name in Jet text: bracketed unless it is a plain word.
-QString jetName(const QString &s)
-{
-    return isSimpleIdentifier(s) ? s : QLatin1Char('[') + s + QLatin1Char(']');
-}
-
-bool isRowLevelError(int32_t n)
-{
-    switch (n) {
-    case DaoErr::DuplicateKey:
-    case DaoErr::FieldTooSmall:
-    case DaoErr::RequiredField:
-    case DaoErr::ZeroLength:
-    case DaoErr::ValidationRule:
-    case DaoErr::NullInIndex:
-    case DaoErr::ConversionError:
-    case DaoErr::NumericOverflow:
-    case DaoErr::Locked:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -683,7 +654,7 @@ public:
                 QStringList exprs;
                 for (const auto &t : shape.tables) {
                     const QString qual = t.alias.isEmpty() ? t.name : t.alias;
-                    exprs << jetName(qual) + QStringLiteral(".rowid AS [cx$rid%1]").arg(identities++);
+                    exprs << DriverCommon::JetName(qual) + QStringLiteral(".rowid AS [cx$rid%1]").arg(identities++);
                     bases << t.name;
                     keys << engineKey(t.name);
                 }
@@ -705,7 +676,7 @@ public:
         const auto t = Table(table);
         if (!t)
             DaoErrors::Raise(DaoErr::TableNotFound, {table});
-        return Query(QStringLiteral("SELECT * FROM ") + jetName(t->name), true);
+        return Query(QStringLiteral("SELECT * FROM ") + DriverCommon::JetName(t->name), true);
     }
 
     int64_t Execute(const QString &jetSql, const QVector<Variant> &parameters, bool failOnError) override
@@ -723,7 +694,7 @@ public:
         try {
             s.Run(BusyMeans::Write);
         } catch (const CxError &e) {
-            if (!failOnError && isRowLevelError(e.Number()))
+            if (!failOnError && DriverCommon::IsRowLevelError(e.Number()))
                 return 0;
             throw;
         }
@@ -747,32 +718,16 @@ public:
             DaoErrors::Raise(DaoErr::ReadOnly);
     }
 
-    TableSchema requireTable(const QString &table)
-    {
-        auto t = Table(table);
-        if (!t)
-            DaoErrors::Raise(DaoErr::TableNotFound, {table});
-        return *t;
-    }
-
-    const FieldSchema &requireField(const TableSchema &t, const QString &name)
-    {
-        const FieldSchema *f = t.Field(name);
-        if (!f)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
-        return *f;
-    }
-
     Variant InsertRow(const QString &table, const QStringList &columns, const QVector<Variant> &values) override
     {
         QString source;
         if (EngineDriver *d = linkedDriver(table, source))
             return d->InsertRow(source, columns, values);
         requireWritable();
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         QStringList names, marks;
         for (const QString &col : columns) {
-            names << q(requireField(t, col).name);
+            names << q(DriverCommon::RequireField(t, col).name);
             marks << QStringLiteral("?");
         }
         const QString sql = names.isEmpty()
@@ -795,10 +750,10 @@ public:
         requireWritable();
         if (columns.isEmpty())
             return identity;
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         QStringList sets;
         for (const QString &col : columns)
-            sets << q(requireField(t, col).name) + QStringLiteral("=?");
+            sets << q(DriverCommon::RequireField(t, col).name) + QStringLiteral("=?");
         Statement s = c().Prepare(
             QStringLiteral("UPDATE %1.%2 SET %3 WHERE rowid=?").arg(schema(), q(t.name), sets.join(QLatin1Char(','))),
             BusyMeans::Write);
@@ -816,11 +771,11 @@ public:
         QString source;
         if (EngineDriver *d = linkedDriver(table, source))
             return d->ReadRow(source, identity, columns);
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         QStringList names;
         QVector<int32_t> types;
         for (const QString &col : columns) {
-            const FieldSchema &f = requireField(t, col);
+            const FieldSchema &f = DriverCommon::RequireField(t, col);
             names << q(f.name);
             types << f.type;
         }
@@ -860,14 +815,14 @@ public:
         if (EngineDriver *d = linkedDriver(table, source))
             return d->UpdateByKey(source, keyColumns, keyValues, columns, values);
         requireWritable();
-        const TableSchema t = requireTable(table);
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
         if (keyColumns.isEmpty())
             DaoErrors::Raise(DaoErr::NotUpdatableQuery);
         QStringList sets, where;
         for (const QString &col : columns)
-            sets << q(requireField(t, col).name) + QStringLiteral("=?");
+            sets << q(DriverCommon::RequireField(t, col).name) + QStringLiteral("=?");
         for (const QString &col : keyColumns)
-            where << q(requireField(t, col).name) + QStringLiteral("=?");
+            where << q(DriverCommon::RequireField(t, col).name) + QStringLiteral("=?");
         Statement s = c().Prepare(QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4")
                                       .arg(schema(), q(t.name), sets.join(QLatin1Char(',')),
                                            where.join(QStringLiteral(" AND "))),
@@ -1104,40 +1059,21 @@ public:
                  BusyMeans::Schema);
     }
 
-    void validateIndex(const TableSchema &t, const IndexSchema &i)
-    {
-        if (i.columns.isEmpty())
-            DaoErrors::Raise(DaoErr::NoFieldsDefined);
-        for (const IndexColumn &col : i.columns)
-            if (!t.Field(col.name))
-                DaoErrors::Raise(DaoErr::BadIndexField, {col.name});
-    }
-
-    void validateFields(const TableSchema &t)
-    {
-        if (t.fields.isEmpty())
-            DaoErrors::Raise(DaoErr::NoFieldsDefined);
-        int autos = 0;
-        for (int i = 0; i < t.fields.size(); ++i) {
-            const FieldSchema &f = t.fields[i];
-            if (f.name.trimmed().isEmpty())
-                DaoErrors::Raise(DaoErr::InvalidOperation);
-            if (!DaoType::IsKnown(f.type))
-                DaoErrors::Raise(DaoErr::BadFieldType);
-            if (f.IsAutoIncrement() && (++autos > 1 || f.type != DaoType::Long))
-                DaoErrors::Raise(DaoErr::BadFieldType);
-            for (int j = 0; j < i; ++j)
-                if (JetText::Equal(t.fields[j].name, f.name))
-                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-        }
-    }
-
     QString createSql(const TableSchema &t, const QString &name)
     {
         QStringList defs;
         for (const FieldSchema &f : t.fields)
             defs << ColumnDefinition(f);
         return QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(schema(), q(name), defs.join(QStringLiteral(", ")));
+    }
+
+    // Writes down a managed table's new declaration and triggers and ends the change.
+    void commitTable(DdlScope &scope, const TableSchema &t)
+    {
+        writeMeta(t);
+        createTriggers(t);
+        scope.commit();
+        cat().Invalidate();
     }
 
     void CreateTable(const TableSchema &tIn) override
@@ -1164,24 +1100,20 @@ public:
             checkLink(t.name);
             return;
         }
-        validateFields(t);
-        for (const IndexSchema &i : t.indexes)
-            validateIndex(t, i);
+        DriverCommon::CheckTable(t);
         c().Exec(createSql(t, t.name), BusyMeans::Schema);
         for (IndexSchema &i : t.indexes)
             createEngineIndex(t, i);
-        writeMeta(t);
-        createTriggers(t);
-        scope.commit();
-        cat().Invalidate();
+        commitTable(scope, t);
     }
 
     // The table as the layer manages it: its declarations written down first when
-    // the table was made by another program.
+    // the table was made by another program. A read-only file changes no table.
     TableSchema managedTable(const QString &name)
     {
+        requireWritable();
         cat().Refresh();
-        TableSchema t = requireTable(name);
+        TableSchema t = DriverCommon::RequireTable(*this, name);
         if (t.IsLinked())
             DaoErrors::Raise(DaoErr::NotSupported);
         return t;
@@ -1271,10 +1203,7 @@ public:
         c().Exec(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(schema(), q(tmp), q(t.name)), BusyMeans::Schema);
         for (IndexSchema &i : t.indexes)
             createEngineIndex(t, i);
-        writeMeta(t);
-        createTriggers(t);
-        scope.commit();
-        cat().Invalidate();
+        commitTable(scope, t);
     }
 
     QHash<QString, QString> sameFields(const TableSchema &t)
@@ -1287,17 +1216,11 @@ public:
 
     void AddField(const QString &table, const FieldSchema &fIn) override
     {
-        requireWritable();
         TableSchema t = managedTable(table);
         FieldSchema f = fIn;
         if (f.name.trimmed().isEmpty())
             DaoErrors::Raise(DaoErr::InvalidOperation);
-        if (t.Field(f.name))
-            DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-        if (!DaoType::IsKnown(f.type))
-            DaoErrors::Raise(DaoErr::BadFieldType);
-        if (f.IsAutoIncrement() && (t.AutoIncrementField() || f.type != DaoType::Long))
-            DaoErrors::Raise(DaoErr::BadFieldType);
+        DriverCommon::CheckNewField(t, f);
         TableSchema changed = t;
         changed.fields << f;
         bool constant = true;
@@ -1318,19 +1241,13 @@ public:
                          .arg(schema(), q(t.name), q(f.name),
                               f.type == DaoType::Boolean ? QStringLiteral("0") : QStringLiteral("NULL")),
                      BusyMeans::Schema);
-        writeMeta(changed);
-        createTriggers(changed);
-        scope.commit();
-        cat().Invalidate();
+        commitTable(scope, changed);
     }
 
     void DropField(const QString &table, const QString &field) override
     {
-        requireWritable();
         TableSchema t = managedTable(table);
-        const int at = t.FieldIndex(field);
-        if (at < 0)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int at = DriverCommon::RequireFieldIndex(t, field);
         for (const IndexSchema &i : t.indexes)
             if (i.UsesField(field))
                 DaoErrors::Raise(DaoErr::FieldInIndex);
@@ -1343,15 +1260,10 @@ public:
 
     void ChangeField(const QString &table, const QString &field, const FieldSchema &wanted) override
     {
-        requireWritable();
         TableSchema t = managedTable(table);
-        const int at = t.FieldIndex(field);
-        if (at < 0)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int at = DriverCommon::RequireFieldIndex(t, field);
         const FieldSchema old = t.fields[at];
-        if (wanted.type != old.type || wanted.EffectiveSize() != old.EffectiveSize() ||
-            wanted.IsAutoIncrement() != old.IsAutoIncrement())
-            DaoErrors::Raise(DaoErr::InvalidOperation);
+        DriverCommon::CheckFieldChange(old, wanted);
         FieldSchema f = wanted;
         f.attributes = (old.attributes & DaoAttr::AutoIncrField) | (wanted.attributes & ~DaoAttr::AutoIncrField);
         TableSchema changed = t;
@@ -1360,13 +1272,7 @@ public:
         if (renamed) {
             if (f.name.trimmed().isEmpty())
                 DaoErrors::Raise(DaoErr::InvalidOperation);
-            for (int i = 0; i < t.fields.size(); ++i)
-                if (i != at && JetText::Equal(t.fields[i].name, f.name))
-                    DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-            for (IndexSchema &i : changed.indexes)
-                for (IndexColumn &col : i.columns)
-                    if (JetText::Equal(col.name, old.name))
-                        col.name = f.name;
+            DriverCommon::FollowFieldRename(changed, at, old.name);
         }
         if (f.defaultValue != old.defaultValue) {
             QHash<QString, QString> src = sameFields(t);
@@ -1389,19 +1295,13 @@ public:
                          .arg(schema(), q(t.name), q(QStringLiteral("cx$renaming")), q(f.name)),
                      BusyMeans::Schema);
         }
-        writeMeta(changed);
-        createTriggers(changed);
-        scope.commit();
-        cat().Invalidate();
+        commitTable(scope, changed);
     }
 
     void MoveField(const QString &table, const QString &field, int position) override
     {
-        requireWritable();
         TableSchema t = managedTable(table);
-        const int at = t.FieldIndex(field);
-        if (at < 0)
-            DaoErrors::Raise(DaoErr::ItemNotFound);
+        const int at = DriverCommon::RequireFieldIndex(t, field);
         const int to = std::clamp(position, 0, static_cast<int>(t.fields.size()) - 1);
         if (to == at)
             return;
@@ -1412,16 +1312,9 @@ public:
 
     void CreateIndex(const QString &table, const IndexSchema &iIn) override
     {
-        requireWritable();
         TableSchema t = managedTable(table);
         IndexSchema i = iIn;
-        if (i.name.trimmed().isEmpty())
-            DaoErrors::Raise(DaoErr::InvalidOperation);
-        if (t.Index(i.name))
-            DaoErrors::Raise(DaoErr::IndexExists, {t.name, i.name});
-        if (i.primary && t.PrimaryIndex())
-            DaoErrors::Raise(DaoErr::PrimaryKeyExists);
-        validateIndex(t, i);
+        DriverCommon::CheckNewIndex(t, i);
         if (i.primary || i.required) {
             QStringList nulls;
             for (const IndexColumn &col : i.columns)
@@ -1439,15 +1332,11 @@ public:
         TableSchema changed = t;
         createEngineIndex(changed, i);
         changed.indexes << i;
-        writeMeta(changed);
-        createTriggers(changed);
-        scope.commit();
-        cat().Invalidate();
+        commitTable(scope, changed);
     }
 
     void DropIndex(const QString &table, const QString &index) override
     {
-        requireWritable();
         TableSchema t = managedTable(table);
         const int at = t.IndexPosition(index);
         if (at < 0)
@@ -1476,10 +1365,7 @@ public:
         }
         TableSchema changed = t;
         changed.indexes.removeAt(at);
-        writeMeta(changed);
-        createTriggers(changed);
-        scope.commit();
-        cat().Invalidate();
+        commitTable(scope, changed);
     }
 
     void checkLink(const QString &table)
