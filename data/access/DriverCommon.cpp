@@ -5,6 +5,7 @@
 #include "data/access/JetText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace DriverCommon {
 
@@ -94,6 +95,17 @@ void CheckFieldChange(const FieldSchema &old, const FieldSchema &wanted)
     if (wanted.type != old.type || wanted.EffectiveSize() != old.EffectiveSize() ||
         wanted.IsAutoIncrement() != old.IsAutoIncrement())
         DaoErrors::Raise(DaoErr::InvalidOperation);
+}
+
+std::optional<TableSchema> WithFieldMoved(const TableSchema &t, const QString &field, int position)
+{
+    const int at = RequireFieldIndex(t, field);
+    const int to = std::clamp(position, 0, static_cast<int>(t.fields.size()) - 1);
+    if (to == at)
+        return std::nullopt;
+    TableSchema moved = t;
+    moved.fields.move(at, to);
+    return moved;
 }
 
 void FollowFieldRename(TableSchema &t, int at, const QString &oldName)

@@ -7,6 +7,7 @@
 #include "data/access/TableSchema.h"
 
 #include <QString>
+#include <optional>
 
 namespace DriverCommon {
 
@@ -33,6 +34,9 @@ void CheckNewIndex(const TableSchema &t, const IndexSchema &index);
 void CheckNewField(const TableSchema &t, const FieldSchema &field);
 // A change of a field keeps its type, its size and whether it counts itself.
 void CheckFieldChange(const FieldSchema &old, const FieldSchema &wanted);
+// The table with the field moved to the position asked for (from 0, held to the
+// fields there are); nullopt when it stands there already.
+std::optional<TableSchema> WithFieldMoved(const TableSchema &t, const QString &field, int position);
 // The field at `at` of t has been given a new name: another field of that name
 // raises FieldDefinedTwice, and the indexes follow the new name.
 void FollowFieldRename(TableSchema &t, int at, const QString &oldName);

@@ -66,16 +66,36 @@ private:
         n->op = o;
         return n;
     }
+    // A node over left and the operand parsed next, the operator already read.
+    NodePtr binary(Node::Kind k, const QString &o, NodePtr left, NodePtr (Parser::*operand)())
+    {
+        auto n = make(k, o);
+        n->kids.push_back(std::move(left));
+        n->kids.push_back((this->*operand)());
+        return n;
+    }
+    // A unary operator over the operand parsed next, the operator already read.
+    NodePtr prefix(const QString &o, NodePtr (Parser::*operand)())
+    {
+        auto n = make(Node::Unary, o);
+        n->kids.push_back((this->*operand)());
+        return n;
+    }
+    // Expressions separated by commas, added to the node's operands.
+    void expressionList(Node &n)
+    {
+        n.kids.push_back(orExpr());
+        while (op(",")) {
+            ++i_;
+            n.kids.push_back(orExpr());
+        }
+    }
 
     NodePtr orExpr()
     {
         NodePtr left = andExpr();
-        while (word("OR") || word("XOR")) {
-            auto n = make(Node::Binary, t_[i_++].text.toUpper());
-            n->kids.push_back(std::move(left));
-            n->kids.push_back(andExpr());
-            left = std::move(n);
-        }
+        while (word("OR") || word("XOR"))
+            left = binary(Node::Binary, t_[i_++].text.toUpper(), std::move(left), &Parser::andExpr);
         return left;
     }
     NodePtr andExpr()
@@ -83,10 +103,7 @@ private:
         NodePtr left = notExpr();
         while (word("AND")) {
             ++i_;
-            auto n = make(Node::Binary, QStringLiteral("AND"));
-            n->kids.push_back(std::move(left));
-            n->kids.push_back(notExpr());
-            left = std::move(n);
+            left = binary(Node::Binary, QStringLiteral("AND"), std::move(left), &Parser::notExpr);
         }
         return left;
     }
@@ -94,9 +111,7 @@ private:
     {
         if (word("NOT")) {
             ++i_;
-            auto n = make(Node::Unary, QStringLiteral("NOT"));
-            n->kids.push_back(notExpr());
-            return n;
+            return prefix(QStringLiteral("NOT"), &Parser::notExpr);
         }
         return comparison();
     }
@@ -117,18 +132,14 @@ private:
                 o == QLatin1String(">") || o == QLatin1String("<=") || o == QLatin1String(">=") ||
                 o == QLatin1String("!=")) {
                 ++i_;
-                auto n = make(Node::Compare, o == QLatin1String("!=") ? QStringLiteral("<>") : o);
-                n->kids.push_back(std::move(left));
-                n->kids.push_back(additive());
-                return n;
+                return binary(Node::Compare, o == QLatin1String("!=") ? QStringLiteral("<>") : o, std::move(left),
+                              &Parser::additive);
             }
         }
         if (word("LIKE")) {
             ++i_;
-            auto n = make(Node::Like);
+            auto n = binary(Node::Like, {}, std::move(left), &Parser::additive);
             n->negated = negated;
-            n->kids.push_back(std::move(left));
-            n->kids.push_back(additive());
             return n;
         }
         if (word("IS")) {
@@ -150,20 +161,14 @@ private:
             n->negated = negated;
             n->kids.push_back(std::move(left));
             expectOp("(");
-            n->kids.push_back(orExpr());
-            while (op(",")) {
-                ++i_;
-                n->kids.push_back(orExpr());
-            }
+            expressionList(*n);
             expectOp(")");
             return n;
         }
         if (word("BETWEEN")) {
             ++i_;
-            auto n = make(Node::Between);
+            auto n = binary(Node::Between, {}, std::move(left), &Parser::additive);
             n->negated = negated;
-            n->kids.push_back(std::move(left));
-            n->kids.push_back(additive());
             if (!word("AND"))
                 DaoErrors::Raise(DaoErr::MissingOperator);
             ++i_;
@@ -175,32 +180,22 @@ private:
     NodePtr additive()
     {
         NodePtr left = multiplicative();
-        while (op("+") || op("-") || op("&")) {
-            auto n = make(Node::Binary, t_[i_++].text);
-            n->kids.push_back(std::move(left));
-            n->kids.push_back(multiplicative());
-            left = std::move(n);
-        }
+        while (op("+") || op("-") || op("&"))
+            left = binary(Node::Binary, t_[i_++].text, std::move(left), &Parser::multiplicative);
         return left;
     }
     NodePtr multiplicative()
     {
         NodePtr left = unary();
-        while (op("*") || op("/") || op("\\") || word("MOD")) {
-            auto n = make(Node::Binary, t_[i_++].text.toUpper());
-            n->kids.push_back(std::move(left));
-            n->kids.push_back(unary());
-            left = std::move(n);
-        }
+        while (op("*") || op("/") || op("\\") || word("MOD"))
+            left = binary(Node::Binary, t_[i_++].text.toUpper(), std::move(left), &Parser::unary);
         return left;
     }
     NodePtr unary()
     {
         if (op("-")) {
             ++i_;
-            auto n = make(Node::Unary, QStringLiteral("-"));
-            n->kids.push_back(unary());
-            return n;
+            return prefix(QStringLiteral("-"), &Parser::unary);
         }
         if (op("+")) {
             ++i_;
@@ -288,13 +283,8 @@ private:
             DaoErrors::Raise(DaoErr::UndefinedFunction, {t_[i_].text});
         i_ += 2;
         auto n = make(Node::Function, name);
-        if (!op(")")) {
-            n->kids.push_back(orExpr());
-            while (op(",")) {
-                ++i_;
-                n->kids.push_back(orExpr());
-            }
-        }
+        if (!op(")"))
+            expressionList(*n);
         expectOp(")");
         return n;
     }
@@ -339,14 +329,8 @@ std::optional<int> compareValues(const Variant &a, const Variant &b)
             return cmp(*x, *y);
         return JetText::Compare(a.ToString(), b.ToString());
     }
-    if (aText != bText) {
-        // A number against text: the text read as a number when it is one.
-        try {
-            return cmp(asNumber(a), asNumber(b));
-        } catch (const CxError &) {
-            return JetText::Compare(a.ToString(), b.ToString());
-        }
-    }
+    // Numbers compare as numbers, and a number against text reads the text as a
+    // number when it is one; what does not read as a number compares as text.
     try {
         return cmp(asNumber(a), asNumber(b));
     } catch (const CxError &) {

@@ -1128,12 +1128,10 @@ public:
     void MoveField(const QString &table, const QString &field, int position) override
     {
         TableSchema t = managed(table);
-        const int at = DriverCommon::RequireFieldIndex(t, field);
-        const int to = std::clamp(position, 0, static_cast<int>(t.fields.size()) - 1);
-        if (to == at)
+        const std::optional<TableSchema> moved = DriverCommon::WithFieldMoved(t, field, position);
+        if (!moved)
             return;
-        TableSchema changed = t;
-        changed.fields.move(at, to);
+        TableSchema changed = *moved;
         // The server cannot reorder columns: the table is made anew in the new order.
         ddl([&] {
             const QString tmp = (QStringLiteral("cx$rebuild$") + t.name).left(63);

@@ -1301,13 +1301,9 @@ public:
     void MoveField(const QString &table, const QString &field, int position) override
     {
         TableSchema t = managedTable(table);
-        const int at = DriverCommon::RequireFieldIndex(t, field);
-        const int to = std::clamp(position, 0, static_cast<int>(t.fields.size()) - 1);
-        if (to == at)
-            return;
-        TableSchema changed = t;
-        changed.fields.move(at, to);
-        rebuild(t, changed, sameFields(t));
+        const std::optional<TableSchema> moved = DriverCommon::WithFieldMoved(t, field, position);
+        if (moved)
+            rebuild(t, *moved, sameFields(t));
     }
 
     void CreateIndex(const QString &table, const IndexSchema &iIn) override
