@@ -33,6 +33,24 @@ constexpr int32_t kTraceTerm = 84989;
 constexpr int kOpenAttempts = 20;
 constexpr int kOpenPauseMs = 100;
 
+// The columns of a result that come from one base table: their names in that
+// table and where they stand in the result.
+struct BaseColumns {
+    QStringList names;
+    std::vector<int> at;
+};
+
+BaseColumns columnsOfBase(const RowSet &rows, int base)
+{
+    BaseColumns out;
+    for (int c = 0; c < rows.columns.size(); ++c)
+        if (rows.columns[c].base == base) {
+            out.names << rows.columns[c].baseColumn;
+            out.at.push_back(c);
+        }
+    return out;
+}
+
 // A source that is no statement names a table ("Documents" or "[Documents]").
 std::optional<QString> tableNameOf(const QString &source)
 {
@@ -775,21 +793,15 @@ void MyRecordset::insertRow()
     const QString table = rows_.bases[base];
     const Variant identity = engine.InsertRow(table, cols, values);
     // Read back what the engine made of the row: defaults, auto-numbers, GUIDs.
-    QStringList readCols;
-    std::vector<int> readAt;
-    for (int c = 0; c < rows_.columns.size(); ++c)
-        if (rows_.columns[c].base == base) {
-            readCols << rows_.columns[c].baseColumn;
-            readAt.push_back(c);
-        }
-    const QVector<Variant> stored = readCols.isEmpty() ? QVector<Variant>() : engine.ReadRow(table, identity, readCols);
+    const BaseColumns read = columnsOfBase(rows_, base);
+    const QVector<Variant> stored = read.names.isEmpty() ? QVector<Variant>() : engine.ReadRow(table, identity, read.names);
     const int slot = rows_.RowCount();
     for (int b = 0; b < rows_.bases.size(); ++b)
         rows_.cells.push_back(b == base ? identity : Variant::Null());
     for (int c = 0; c < rows_.columns.size(); ++c)
         rows_.cells.push_back(buffer_[c]);
-    for (size_t k = 0; k < readAt.size(); ++k)
-        rows_.SetCell(slot, readAt[k], stored[static_cast<int>(k)]);
+    for (size_t k = 0; k < read.at.size(); ++k)
+        rows_.SetCell(slot, read.at[k], stored[static_cast<int>(k)]);
     // A new row comes at the end of a dynaset, and in index order in a table.
     order_.push_back(slot);
     posOf_.push_back(rowCount() - 1);
@@ -814,16 +826,10 @@ void MyRecordset::updateRow()
             continue;
         const Variant identity = engine.UpdateRow(rows_.bases[base], rows_.Identity(slot, base), cols, values);
         rows_.SetIdentity(slot, base, identity);
-        QStringList readCols;
-        std::vector<int> readAt;
-        for (int c = 0; c < rows_.columns.size(); ++c)
-            if (rows_.columns[c].base == base) {
-                readCols << rows_.columns[c].baseColumn;
-                readAt.push_back(c);
-            }
-        const QVector<Variant> stored = engine.ReadRow(rows_.bases[base], identity, readCols);
-        for (size_t k = 0; k < readAt.size(); ++k)
-            rows_.SetCell(slot, readAt[k], stored[static_cast<int>(k)]);
+        const BaseColumns read = columnsOfBase(rows_, base);
+        const QVector<Variant> stored = engine.ReadRow(rows_.bases[base], identity, read.names);
+        for (size_t k = 0; k < read.at.size(); ++k)
+            rows_.SetCell(slot, read.at[k], stored[static_cast<int>(k)]);
     }
     if (!index_.isEmpty())
         indexDirty_ = true;
