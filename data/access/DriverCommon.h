@@ -21,8 +21,9 @@ const FieldSchema &RequireField(const TableSchema &t, const QString &name);
 // The position of the field; ItemNotFound when the table has none.
 int RequireFieldIndex(const TableSchema &t, const QString &field);
 
-// A new table's fields and indexes: named, of known types, one AutoNumber
-// (a Long) at the most, no name twice, every index on fields the table has.
+// A new table's fields and indexes: at least one field, each named and of a
+// known type, one AutoNumber (a Long) at the most, no name twice, and every
+// index on fields the table has.
 void CheckTable(const TableSchema &t);
 // An index's fields: at least one, each a field of the table.
 void CheckIndexFields(const TableSchema &t, const IndexSchema &index);
