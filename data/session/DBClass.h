@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class AppEvents;
@@ -220,6 +221,7 @@ private:
     int carryRows(const QString &from, const QString &to, const QStringList &omittedColumns, const QString &orderBy,
                   QStringList &refusals);
     void reportConversionError(const CxError &error);
+    bool runConversionStep(const std::function<void()> &step);
 
     // Repairs
     void CopyTables(MyDatabase &source, MyDatabase &target);

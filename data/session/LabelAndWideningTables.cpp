@@ -125,12 +125,7 @@ void DBClass::WidenDocMeasuresMeasure()
         return;
     widenTextField(*this, *mDB, QStringLiteral("DocMeasures"), QStringLiteral("Measure"),
                    {QStringLiteral("PrimaryKey"), QStringLiteral("Measure")});
-    auto key = table->CreateIndex(QStringLiteral("PrimaryKey"));
-    key->setFields(QStringLiteral("+Id;+Measure"));
-    key->setPrimary(true);
-    key->setUnique(true);
-    key->setRequired(true);
-    table->Indexes()->Append(key);
+    AppendPrimaryKey(*table, QStringLiteral("+Id;+Measure"));
     auto byMeasure = table->CreateIndex(QStringLiteral("Measures"));
     byMeasure->setFields(QStringLiteral("+Measure"));
     table->Indexes()->Append(byMeasure);

@@ -3,7 +3,9 @@
 
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
+#include "data/access/MyIndex.h"
 #include "data/access/MyTableDef.h"
 #include "data/session/ProgramSchema.h"
 
@@ -96,6 +98,27 @@ void AddIfMissing(MyTableDef &table, const FieldSchema &f)
         AddField(table, f.name, hasDefault ? Variant(f.defaultValue) : Variant::Null(), f.type, true);
         break;
     }
+}
+
+void AddDeclared(MyTableDef &table, const QString &tableName, const QStringList &fields)
+{
+    for (const QString &f : fields)
+        AddIfMissing(table, DeclaredField(tableName, f));
+}
+
+void AppendPrimaryKey(MyTableDef &table, const QString &fields)
+{
+    auto key = table.CreateIndex(QStringLiteral("PrimaryKey"));
+    key->setFields(fields);
+    key->setPrimary(true);
+    key->setUnique(true);
+    key->setRequired(true);
+    table.Indexes()->Append(key);
+}
+
+std::shared_ptr<MyTableDef> TableDef(MyDatabase &database, const QString &table)
+{
+    return database.TableDefs()->Item(Variant(table));
 }
 
 } // namespace SchemaSteps

@@ -41,6 +41,25 @@ void DBClass::reportConversionError(const CxError &error)
     GlobalX::ErrorBox(ConversionErrorText(error));
 }
 
+// Runs one conversion step. An engine error is shown to the user and closes the
+// database, and the step reports failure; in developer mode the error is left to
+// travel on, so that it stops where it was raised.
+bool DBClass::runConversionStep(const std::function<void()> &step)
+{
+    if (DebugMod::DeveloperMode) {
+        step();
+        return true;
+    }
+    try {
+        step();
+    } catch (const CxError &e) {
+        reportConversionError(e);
+        CloseDatabaseObject();
+        return false;
+    }
+    return true;
+}
+
 void DBClass::noteForUser(const QString &note)
 {
     mUpgradeNotes << note;

@@ -9,21 +9,13 @@
 #include "startup/diagnostics/WER.h"
 
 using GlobalDBFunctions::TableFieldExists;
-
-namespace {
-
-std::shared_ptr<MyTableDef> table(MyDatabase &database, const QString &name)
-{
-    return database.TableDefs()->Item(Variant(name));
-}
-
-} // namespace
+using SchemaSteps::TableDef;
 
 void DBClass::UpgradeFromVersion14(bool &success)
 {
     (void)success;
     WER::ReportAssert(DBVersion(*mDB) == 14, QStringLiteral("DBC83821837"));
-    auto labels = table(*mDB, QStringLiteral("LabelProperties"));
+    auto labels = TableDef(*mDB, QStringLiteral("LabelProperties"));
     if (!TableFieldExists(*labels, QStringLiteral("IgnoreMissingValuesForVitamins")))
         GlobalDBFunctions::AddBooleanField(*labels, QStringLiteral("IgnoreMissingValuesForVitamins"), true, true, false);
     SetDBVersion(*mDB, 15);
@@ -33,7 +25,7 @@ void DBClass::UpgradeFromVersion15(bool &success)
 {
     success = false;
     WER::ReportAssert(DBVersion(*mDB) == 15, QStringLiteral("DBC83821837"));
-    auto labels = table(*mDB, QStringLiteral("LabelProperties"));
+    auto labels = TableDef(*mDB, QStringLiteral("LabelProperties"));
     if (!TableFieldExists(*labels, QStringLiteral("IsExcludeAllergenProductStatements")))
         GlobalDBFunctions::AddBooleanField(*labels, QStringLiteral("IsExcludeAllergenProductStatements"), false, true,
                                            false);
@@ -45,7 +37,7 @@ void DBClass::UpgradeFromVersion16(bool &success)
 {
     success = false;
     WER::ReportAssert(DBVersion(*mDB) == 16, QStringLiteral("DBC83821837"));
-    auto documents = table(*mDB, QStringLiteral("Documents"));
+    auto documents = TableDef(*mDB, QStringLiteral("Documents"));
     if (!TableFieldExists(*documents, QStringLiteral("SourceId4")))
         for (const FieldSchema &f : SchemaSteps::DeclaredRun(QStringLiteral("Documents"), QStringLiteral("FoodGroup"),
                                                              QStringLiteral("SourceId4")))

@@ -23,17 +23,6 @@ namespace {
 
 const QString kDocuments = QStringLiteral("Documents");
 
-std::shared_ptr<MyTableDef> table(MyDatabase &database, const QString &name)
-{
-    return database.TableDefs()->Item(Variant(name));
-}
-
-void addDeclared(MyTableDef &t, const QString &tableName, const QStringList &fields)
-{
-    for (const QString &f : fields)
-        AddIfMissing(t, DeclaredField(tableName, f));
-}
-
 // A name no table has, for a table being rebuilt.
 QString freeTableName(DBClass &session, const QString &stem)
 {
@@ -51,8 +40,8 @@ QString freeTableName(DBClass &session, const QString &stem)
 int DBClass::carryRows(const QString &from, const QString &to, const QStringList &omittedColumns,
                        const QString &orderBy, QStringList &refusals)
 {
-    auto source = table(*mDB, from);
-    auto target = table(*mDB, to);
+    auto source = TableDef(*mDB, from);
+    auto target = TableDef(*mDB, to);
     QStringList columns;
     auto sourceFields = source->Fields();
     for (int i = 0; i < sourceFields->count(); ++i) {
@@ -104,7 +93,7 @@ void DBClass::recreateKeepingRows(const QString &tableName, const QStringList &o
         return;
     }
     const QString held = freeTableName(*this, tableName);
-    table(*mDB, tableName)->setName(held);
+    TableDef(*mDB, tableName)->setName(held);
     CreateDeclaredTable(*mDB, tableName, 19);
     QStringList refusals;
     carryRows(held, tableName, omittedColumns, QString(), refusals);
@@ -118,7 +107,7 @@ void DBClass::recreateKeepingRows(const QString &tableName, const QStringList &o
 void DBClass::UpgradeFromVersion6(bool &success)
 {
     (void)success;
-    auto foods = table(*mDB, QStringLiteral("DocFoods"));
+    auto foods = TableDef(*mDB, QStringLiteral("DocFoods"));
     if (!TableFieldExists(*foods, QStringLiteral("Description"))) {
         GlobalDBFunctions::AddLongField(*foods, QStringLiteral("NodeID"), true, false, Variant(false));
         GlobalDBFunctions::AddIntegerField(*foods, QStringLiteral("Level"), Variant(true), false, false);
@@ -138,7 +127,7 @@ void DBClass::UpgradeFromVersion6(bool &success)
 void DBClass::UpgradeFromVersion7(bool &success)
 {
     (void)success;
-    auto documents = table(*mDB, kDocuments);
+    auto documents = TableDef(*mDB, kDocuments);
     if (!TableFieldExists(*documents, QStringLiteral("IngredientType")))
         GlobalDBFunctions::AddIntegerField(*documents, QStringLiteral("IngredientType"), Variant::Null(), true, false);
     SetDBVersion(*mDB, 8);
@@ -147,7 +136,7 @@ void DBClass::UpgradeFromVersion7(bool &success)
 void DBClass::UpgradeFromVersion8(bool &success)
 {
     (void)success;
-    auto properties = table(*mDB, QStringLiteral("Properties"));
+    auto properties = TableDef(*mDB, QStringLiteral("Properties"));
     if (!TableFieldExists(*properties, QStringLiteral("ServerURL"))) {
         properties->Fields()->Append(properties->CreateField(QStringLiteral("DBGuid"), Variant(DaoType::GUID)));
         GlobalDBFunctions::AddTextField(*properties, QStringLiteral("ServerURL"), QString(), 255, false, false);
@@ -158,9 +147,9 @@ void DBClass::UpgradeFromVersion8(bool &success)
 void DBClass::UpgradeFromVersion9(bool &success)
 {
     (void)success;
-    auto documents = table(*mDB, kDocuments);
+    auto documents = TableDef(*mDB, kDocuments);
     if (!TableFieldExists(*documents, QStringLiteral("IngredientGroups")))
-        addDeclared(*documents, kDocuments,
+        AddDeclared(*documents, kDocuments,
                     {QStringLiteral("AdditiveClassName"), QStringLiteral("ReconstitutionRatio"),
                      QStringLiteral("DeclarationGroup"), QStringLiteral("IngredientGroups")});
     // An older history table gives way to DocHistory; its rows come along.
@@ -175,7 +164,7 @@ void DBClass::UpgradeFromVersion9(bool &success)
 void DBClass::UpgradeFromVersion10(bool &success)
 {
     (void)success;
-    auto documents = table(*mDB, kDocuments);
+    auto documents = TableDef(*mDB, kDocuments);
     if (!TableFieldExists(*documents, QStringLiteral("FirstName"))) {
         GlobalDBFunctions::AddIntegerField(*documents, QStringLiteral("InterviewType"), Variant::Null(), true, false);
         GlobalDBFunctions::AddIntegerField(*documents, QStringLiteral("InterviewScript"), Variant::Null(), true, false);
@@ -214,7 +203,7 @@ void DBClass::UpgradeFromVersion13(bool &success)
 
 void DBClass::CreateDocHistoryTable(const QString &olderHistoryTable)
 {
-    auto documents = table(*mDB, kDocuments);
+    auto documents = TableDef(*mDB, kDocuments);
     if (!TableFieldExists(*documents, QStringLiteral("VersionGUID")))
         GlobalDBFunctions::AddField(*documents, QStringLiteral("VersionGUID"), Variant(QStringLiteral("GenGUID()")),
                                     DaoType::GUID, false);
@@ -223,7 +212,7 @@ void DBClass::CreateDocHistoryTable(const QString &olderHistoryTable)
     QStringList sources;
     if (TableExists(QStringLiteral("DocHistory"))) {
         const QString held = freeTableName(*this, QStringLiteral("DocHistory"));
-        table(*mDB, QStringLiteral("DocHistory"))->setName(held);
+        TableDef(*mDB, QStringLiteral("DocHistory"))->setName(held);
         sources << held;
     }
     if (!olderHistoryTable.isEmpty() && TableExists(olderHistoryTable))
@@ -255,7 +244,7 @@ void DBClass::CreateDocHistoryTable(const QString &olderHistoryTable)
 
 void DBClass::RebuildFoldersId()
 {
-    auto folders = table(*mDB, QStringLiteral("Folders"));
+    auto folders = TableDef(*mDB, QStringLiteral("Folders"));
     const bool hasTmp = TableFieldExists(*folders, QStringLiteral("tmpid"));
     const bool idIsLong = TableFieldExists(*folders, QStringLiteral("Id")) &&
                           GlobalDBFunctions::TableFieldType(*folders, QStringLiteral("Id")) == DaoType::Long;
@@ -277,19 +266,14 @@ void DBClass::RebuildFoldersId()
                                     false);
     WER::ReportAssert(check->EOF_(), QStringLiteral("DBC87873"));
     check->CloseRS();
-    auto key = folders->CreateIndex(QStringLiteral("PrimaryKey"));
-    key->setFields(QStringLiteral("+Id"));
-    key->setPrimary(true);
-    key->setUnique(true);
-    key->setRequired(true);
-    folders->Indexes()->Append(key);
+    AppendPrimaryKey(*folders, QStringLiteral("+Id"));
     folders->Fields()->Item(Variant(QStringLiteral("Id")))->setOrdinalPosition(1);
     folders->Fields()->Delete(QStringLiteral("tmpid"));
 }
 
 void DBClass::AddRecallPassAndDOBFields()
 {
-    auto documents = table(*mDB, kDocuments);
+    auto documents = TableDef(*mDB, kDocuments);
     if (!TableFieldExists(*documents, QStringLiteral("RecallPass")))
         GlobalDBFunctions::AddField(*documents, QStringLiteral("RecallPass"), Variant::Null(), DaoType::Integer, true);
     if (!TableFieldExists(*documents, QStringLiteral("DOB")))

@@ -69,18 +69,7 @@ bool DBClass::UpgradeToVersion5()
         }
         WER::ReportAssert(DBVersion(*mDB) == 5, QStringLiteral("DBC65324"));
     };
-    if (DebugMod::DeveloperMode) {
-        run();
-        return true;
-    }
-    try {
-        run();
-    } catch (const CxError &e) {
-        reportConversionError(e);
-        CloseDatabaseObject();
-        return false;
-    }
-    return true;
+    return runConversionStep(run);
 }
 
 void DBClass::UpgradeFromVersion1(MyDatabase &database)

@@ -9,7 +9,6 @@
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "data/session/SchemaSteps.h"
-#include "startup/diagnostics/DebugMod.h"
 #include "startup/diagnostics/WER.h"
 
 using namespace SchemaSteps;
@@ -18,17 +17,6 @@ using GlobalDBFunctions::TableFieldExists;
 namespace {
 
 const QString kDocuments = QStringLiteral("Documents");
-
-std::shared_ptr<MyTableDef> table(MyDatabase &database, const QString &name)
-{
-    return database.TableDefs()->Item(Variant(name));
-}
-
-void addDeclared(MyTableDef &t, const QString &tableName, const QStringList &fields)
-{
-    for (const QString &f : fields)
-        AddIfMissing(t, DeclaredField(tableName, f));
-}
 
 } // namespace
 
@@ -40,17 +28,8 @@ bool DBClass::UpgradeFromVersion5()
         ApplyVersion6Changes();
         FixDocFoodItemsGridColsBug(true);
     };
-    if (DebugMod::DeveloperMode) {
-        run();
-    } else {
-        try {
-            run();
-        } catch (const CxError &e) {
-            reportConversionError(e);
-            CloseDatabaseObject();
-            return false;
-        }
-    }
+    if (!runConversionStep(run))
+        return false;
     WER::ReportAssert(DBVersion(*mDB) == 6, QStringLiteral("DBC65324"));
     return true;
 }
@@ -60,9 +39,9 @@ void DBClass::ApplyVersion6Changes()
     WER::ReportAssert(DBVersion(*mDB) > 4, QStringLiteral("DBC65324"));
     FixIngredientStatementFieldLength(*mDB);
 
-    auto documents = table(*mDB, kDocuments);
+    auto documents = TableDef(*mDB, kDocuments);
     if (!TableFieldExists(*documents, QStringLiteral("IsHideServesPerPackInNIP"))) {
-        addDeclared(*documents, kDocuments,
+        AddDeclared(*documents, kDocuments,
                     {QStringLiteral("IListSubIngredientStatementLT5"), QStringLiteral("LabelName"),
                      QStringLiteral("ServingSizeDescription"), QStringLiteral("StorageInstructions"),
                      QStringLiteral("DoNotAllowFoodSelectionsFromDataSources"),
@@ -70,54 +49,49 @@ void DBClass::ApplyVersion6Changes()
         if (TableFieldExists(*documents, QStringLiteral("PreparationInstructions")) &&
             GlobalDBFunctions::TableFieldType(*documents, QStringLiteral("PreparationInstructions")) == DaoType::Memo)
             carryPreparationInstructions(*documents);
-        addDeclared(*documents, kDocuments,
+        AddDeclared(*documents, kDocuments,
                     {QStringLiteral("PreparationInstructions"), QStringLiteral("LabelDescription"),
                      QStringLiteral("LabelFootNotes"), QStringLiteral("IsHideServeSizeInNIP"),
                      QStringLiteral("IsHideServesPerPackInNIP")});
     }
 
-    GlobalDBFunctions::AddField(*table(*mDB, QStringLiteral("DocNutrients")), QStringLiteral("Status"), Variant::Null(),
-                                DaoType::Byte, true);
+    GlobalDBFunctions::AddField(*TableDef(*mDB, QStringLiteral("DocNutrients")), QStringLiteral("Status"),
+                                Variant::Null(), DaoType::Byte, true);
 
     CreateLabelPropertiesTable(*mDB);
-    auto labels = table(*mDB, QStringLiteral("LabelProperties"));
+    auto labels = TableDef(*mDB, QStringLiteral("LabelProperties"));
     if (!TableFieldExists(*labels, QStringLiteral("IsRoundVerySmallValuesToZero")))
         for (const FieldSchema &f : DeclaredRun(QStringLiteral("LabelProperties"), QStringLiteral("NameCase"),
                                                 QStringLiteral("IsRoundVerySmallValuesToZero")))
             AddIfMissing(*labels, f);
 
-    auto folders = table(*mDB, QStringLiteral("Folders"));
+    auto folders = TableDef(*mDB, QStringLiteral("Folders"));
     if (!TableFieldExists(*folders, QStringLiteral("IsPublishedForLabels"))) {
         GlobalDBFunctions::AddBooleanField(*folders, QStringLiteral("IsPublishedForLabels"), false, false, false);
         ExecuteSQL(QStringLiteral("UPDATE Folders") + QStringLiteral(" SET IsPublishedForLabels=IsPublished;"));
     }
 
-    auto properties = table(*mDB, QStringLiteral("Properties"));
+    auto properties = TableDef(*mDB, QStringLiteral("Properties"));
     if (!TableFieldExists(*properties, QStringLiteral("CXSCacheTimeStamp"))) {
         GlobalDBFunctions::AddBooleanField(*properties, QStringLiteral("IsCreateLocalDocsFromFoods"), false, true, false);
         AddIfMissing(*properties, DeclaredField(QStringLiteral("Properties"), QStringLiteral("CXSCacheTimeStamp")));
     }
     if (!TableFieldExists(*properties, QStringLiteral("FoodSelectionsRegion")))
-        addDeclared(*properties, QStringLiteral("Properties"),
+        AddDeclared(*properties, QStringLiteral("Properties"),
                     {QStringLiteral("StatusID"), QStringLiteral("DatasourcePublishingRegion"),
                      QStringLiteral("DatabaseType"), QStringLiteral("FoodSelectionsRegion")});
 
-    auto foods = table(*mDB, QStringLiteral("DocFoods"));
+    auto foods = TableDef(*mDB, QStringLiteral("DocFoods"));
     if (!TableFieldExists(*foods, QStringLiteral("RetentionFactorID")))
         GlobalDBFunctions::AddLongField(*foods, QStringLiteral("RetentionFactorID"), true, false, Variant(false));
 
     if (!TableExists(QStringLiteral("DocOverrideMappings")))
         CreateDeclaredTable(*mDB, QStringLiteral("DocOverrideMappings"), 6);
-    auto mappings = table(*mDB, QStringLiteral("DocOverrideMappings"));
+    auto mappings = TableDef(*mDB, QStringLiteral("DocOverrideMappings"));
     if (mappings->Indexes()->Item(Variant(QStringLiteral("PrimaryKey")))->Fields().compare(
             QStringLiteral("+DocID;+Type"), Qt::CaseInsensitive) != 0) {
         mappings->Indexes()->Delete(QStringLiteral("PrimaryKey"));
-        auto key = mappings->CreateIndex(QStringLiteral("PrimaryKey"));
-        key->setFields(QStringLiteral("+DocID;+Type"));
-        key->setPrimary(true);
-        key->setUnique(true);
-        key->setRequired(true);
-        mappings->Indexes()->Append(key);
+        AppendPrimaryKey(*mappings, QStringLiteral("+DocID;+Type"));
     }
 
     if (!TableFieldExists(*documents, QStringLiteral("OriginalName"))) {
@@ -182,7 +156,7 @@ void DBClass::carryPreparationInstructions(MyTableDef &documents)
 void DBClass::MoveSchemaVersionField()
 {
     WER::ReportAssert(DBVersion(*mDB) < 6, QStringLiteral("DBC273763"));
-    auto properties = table(*mDB, QStringLiteral("Properties"));
+    auto properties = TableDef(*mDB, QStringLiteral("Properties"));
     if (!TableFieldExists(*properties, QStringLiteral("DBVersion")))
         properties->Fields()->Append(properties->CreateField(QStringLiteral("DBVersion"), Variant(DaoType::Integer)));
     SetDBVersion(*mDB, 6);
