@@ -88,18 +88,26 @@ int Solver::usableGoals() const { return std::min<int>(int(goals_.size()), Solve
 
 // ---- Bounds
 
+// What the ingredients other than i give towards goal j, each at its minimum or
+// at its maximum.
+float Solver::othersGive(size_t i, int j, bool atMaxima) const
+{
+    float s = 0;
+    for (size_t k = 0; k < ingredients_.size(); ++k)
+        if (k != i)
+            s += ingredients_[k].Values[size_t(j)] * (atMaxima ? ingredients_[k].Max : ingredients_[k].Min) / 100.0f;
+    return s;
+}
+
+// How far the mixture may stray from goal j.
+float Solver::allowance(int j) const { return std::max(goals_[size_t(j)] * tolerance_, 0.5f); }
+
 float Solver::UpperBound(size_t i, int j) const
 {
     const float v = ingredients_[i].Values[size_t(j)];
     if (v == 0)
         return 0;
-    float s = 0;
-    for (size_t k = 0; k < ingredients_.size(); ++k)
-        if (k != i)
-            s += ingredients_[k].Values[size_t(j)] * ingredients_[k].Min / 100.0f;
-    const float goal = goals_[size_t(j)];
-    const float t = std::max(goal * tolerance_, 0.5f);
-    const float d = goal + t - s;
+    const float d = goals_[size_t(j)] + allowance(j) - othersGive(i, j, false);
     return d > 0 ? d / v * 100.0f : 0.0f;
 }
 
@@ -108,13 +116,7 @@ float Solver::LowerBound(size_t i, int j) const
     const float v = ingredients_[i].Values[size_t(j)];
     if (v == 0)
         return 0;
-    float s = 0;
-    for (size_t k = 0; k < ingredients_.size(); ++k)
-        if (k != i)
-            s += ingredients_[k].Values[size_t(j)] * ingredients_[k].Max / 100.0f;
-    const float goal = goals_[size_t(j)];
-    const float t = std::max(goal * tolerance_, 0.5f);
-    const float d = goal - t - s;
+    const float d = goals_[size_t(j)] - allowance(j) - othersGive(i, j, true);
     return d > 0 ? d / v * 100.0f : 0.0f;
 }
 
@@ -156,6 +158,22 @@ void Solver::noteFailure(size_t i, int j)
     failingGoal_ = static_cast<int16_t>(j);
 }
 
+// After a bound of ingredient i was narrowed for goal j: a failure is named by
+// that pair, and a bound that moved makes it the last narrowing. False once the
+// search has failed.
+bool Solver::noteNarrowing(size_t i, int j, bool moved)
+{
+    if (failed_) {
+        noteFailure(i, j);
+        return false;
+    }
+    if (moved) {
+        lastMovedIngredient_ = i;
+        lastMovedGoal_ = j;
+    }
+    return true;
+}
+
 void Solver::NarrowMaxima()
 {
     for (size_t i = 0; i < ingredients_.size(); ++i) {
@@ -164,14 +182,8 @@ void Solver::NarrowMaxima()
             if (u > 0 && u < ingredients_[i].Max) {
                 const float before = ingredients_[i].Max;
                 LowerMax(i, u);
-                if (failed_) {
-                    noteFailure(i, j);
+                if (!noteNarrowing(i, j, ingredients_[i].Max != before))
                     return;
-                }
-                if (ingredients_[i].Max != before) {
-                    lastMovedIngredient_ = i;
-                    lastMovedGoal_ = j;
-                }
             }
         }
     }
@@ -185,14 +197,8 @@ void Solver::NarrowMinima()
             if (l > 0 && l > ingredients_[i].Min) {
                 const float before = ingredients_[i].Min;
                 RaiseMin(i, l);
-                if (failed_) {
-                    noteFailure(i, j);
+                if (!noteNarrowing(i, j, ingredients_[i].Min != before))
                     return;
-                }
-                if (ingredients_[i].Min != before) {
-                    lastMovedIngredient_ = i;
-                    lastMovedGoal_ = j;
-                }
             }
         }
     }

@@ -82,6 +82,8 @@ private:
     SolverIngredient &ingredient(int16_t position);
     int usableGoals() const;
 
+    float othersGive(size_t i, int j, bool atMaxima) const;
+    float allowance(int j) const;
     float UpperBound(size_t i, int j) const;
     float LowerBound(size_t i, int j) const;
     void LowerMax(size_t i, float u);
@@ -91,6 +93,7 @@ private:
     void OrderMaxima();
     void OrderMinima();
     void noteFailure(size_t i, int j);
+    bool noteNarrowing(size_t i, int j, bool moved);
 
     std::vector<float> goals_;
     CompositionRef goalComposition_;

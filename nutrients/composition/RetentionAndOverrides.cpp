@@ -7,6 +7,8 @@
 #include "nutrients/composition/RetentionFactors.h"
 #include "nutrients/model/Nutrients.h"
 
+#include <span>
+
 using namespace CalcFunctions;
 
 namespace {
@@ -33,6 +35,33 @@ bool IsReplaceable(int32_t code)
 // A group walk reaches every nutrient of the collection, labelling attributes and
 // calculated nutrients included; only the stored ids have a place in a composition.
 bool HasValueSlot(int32_t id) { return id >= 0 && id < NutrientIds::StoredCount; }
+
+// Whether a group walk over a category (or every category) takes a nutrient.
+bool InOverrideGroup(const ::Nutrient &n, int32_t category)
+{
+    return n.IsEnabledForEdit && (category == EveryCategory || n.CategoryID == category) && HasValueSlot(n.id);
+}
+
+// The categories whose nutrients an override of a group type replaces. The
+// glycaemic index is replaced id by id; carotenoids cover nothing.
+std::span<const int32_t> OverrideCategories(int32_t type)
+{
+    static constexpr int32_t Every[] = {EveryCategory};
+    static constexpr int32_t AminoAcidCategories[] = {AminoAcidCategory};
+    static constexpr int32_t FattyAcidCategories[] = {FattyAcidCategory};
+    switch (type) {
+    case OverrideType::Analyses:
+        return Every;
+    case OverrideType::AminoAcids:
+        return AminoAcidCategories;
+    case OverrideType::Flavonoids:
+        return FlavonoidCategories;
+    case OverrideType::FattyAcids:
+        return FattyAcidCategories;
+    default:
+        return {};
+    }
+}
 
 } // namespace
 
@@ -71,7 +100,7 @@ void Composition::SetGroupOverrideValue(int32_t category, NutVal value, int32_t 
 {
     for (int16_t i = 0; i < nutrients.count(); ++i) {
         const NutrientRef n = nutrients.items(i);
-        if (n->IsEnabledForEdit && (category == EveryCategory || n->CategoryID == category) && HasValueSlot(n->id))
+        if (InOverrideGroup(*n, category))
             SetOverrideValue(n->id, value, derivationCode, ignoreIfDefined, nullptr);
     }
 }
@@ -81,7 +110,7 @@ void Composition::CopyGroupOverrideValues(int32_t category, const Composition &b
 {
     for (int16_t i = 0; i < nutrients.count(); ++i) {
         const NutrientRef n = nutrients.items(i);
-        if (n->IsEnabledForEdit && (category == EveryCategory || n->CategoryID == category) && HasValueSlot(n->id))
+        if (InOverrideGroup(*n, category))
             SetOverrideValue(n->id, base.Nutrient(n->id), derivationCode, ignoreIfDefined, nullptr);
     }
 }
@@ -99,10 +128,12 @@ void Composition::ApplyOverride(const ::Nutrients &nutrients, int32_t type, int3
         // No mapped food for the group: nothing to base the values on.
         if (!base)
             return;
+        // The base food is first scaled to this composition's weight, protein or
+        // fat, as the group asks; the glycaemic index is copied as it stands.
         switch (type) {
         case Analyses:
+        case Flavonoids:
             base->Mult(DivNutVal(Weight(), base->Weight()));
-            CopyGroupOverrideValues(EveryCategory, *base, code, nutrients, ignoreIfDefined);
             break;
         case GlycemicIndex:
             for (int32_t id : GlycemicIds)
@@ -110,45 +141,24 @@ void Composition::ApplyOverride(const ::Nutrients &nutrients, int32_t type, int3
             break;
         case AminoAcids:
             base->Mult(DivNutVal(Nutrient(ProteinId), base->Nutrient(ProteinId)));
-            CopyGroupOverrideValues(AminoAcidCategory, *base, code, nutrients, ignoreIfDefined);
-            break;
-        case Flavonoids:
-            base->Mult(DivNutVal(Weight(), base->Weight()));
-            for (int32_t category : FlavonoidCategories)
-                CopyGroupOverrideValues(category, *base, code, nutrients, ignoreIfDefined);
             break;
         case FattyAcids:
             base->Mult(DivNutVal(Nutrient(FatId), base->Nutrient(FatId)));
-            CopyGroupOverrideValues(FattyAcidCategory, *base, code, nutrients, ignoreIfDefined);
             break;
         default: // carotenoids and unknown types
             return;
         }
+        for (int32_t category : OverrideCategories(type))
+            CopyGroupOverrideValues(category, *base, code, nutrients, ignoreIfDefined);
         break;
     case OverrideMode::Zero:
     case OverrideMode::Unknown: {
         const NutVal value = mode == OverrideMode::Zero ? 0.0f : NV::Unknown;
-        switch (type) {
-        case Analyses:
-            SetGroupOverrideValue(EveryCategory, value, code, nutrients, ignoreIfDefined);
-            break;
-        case GlycemicIndex:
+        if (type == GlycemicIndex)
             for (int32_t id : GlycemicIds)
                 SetOverrideValue(id, value, code, ignoreIfDefined, nullptr);
-            break;
-        case AminoAcids:
-            SetGroupOverrideValue(AminoAcidCategory, value, code, nutrients, ignoreIfDefined);
-            break;
-        case Flavonoids:
-            for (int32_t category : FlavonoidCategories)
-                SetGroupOverrideValue(category, value, code, nutrients, ignoreIfDefined);
-            break;
-        case FattyAcids:
-            SetGroupOverrideValue(FattyAcidCategory, value, code, nutrients, ignoreIfDefined);
-            break;
-        default:
-            return;
-        }
+        for (int32_t category : OverrideCategories(type))
+            SetGroupOverrideValue(category, value, code, nutrients, ignoreIfDefined);
         break;
     }
     default:

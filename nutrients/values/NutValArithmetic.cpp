@@ -13,51 +13,14 @@ bool BothKnownAfterSanitizing(NutVal &a, NutVal &b)
     b = SanitizeNutVal(b);
     return a >= 0 && b >= 0;
 }
-} // namespace
 
-NutVal AddNutValSlow(NutVal a, NutVal b)
-{
-    // Two status codes (presence and yes/no nutrients summed over a recipe): the
-    // table alone, as the general path below would give it.
-    if (a < 0 && a > -32 && b < 0 && b > -32) {
-        const auto ca = static_cast<int32_t>(-a);
-        const auto cb = static_cast<int32_t>(-b);
-        if (static_cast<float>(ca) == -a && static_cast<float>(cb) == -b) {
-            const int32_t s = AddStatusTable[ca][cb];
-            return s == NutStatus::Known ? 0.0f : s == NutStatus::Unknown ? NV::Unknown : -static_cast<float>(s);
-        }
-    }
-    if (BothKnownAfterSanitizing(a, b))
-        return NV::Unknown;
-    if (a == NV::Unknown && b <= -32)
-        return b;
-    if (b == NV::Unknown && a <= -32)
-        return a;
-    float ma, mb;
-    int32_t sa, sb;
-    SplitNutVal(a, ma, sa);
-    SplitNutVal(b, mb, sb);
-    return JoinNutVal(ma + mb, AddStatusTable[sa][sb]);
-}
+// A value in its split form.
+struct Split {
+    explicit Split(NutVal v) { SplitNutVal(v, magnitude, status); }
+    float magnitude;
+    int32_t status;
+};
 
-NutVal SubNutValSlow(NutVal a, NutVal b)
-{
-    if (BothKnownAfterSanitizing(a, b))
-        return NV::Unknown;
-    float ma, mb;
-    int32_t sa, sb;
-    SplitNutVal(a, ma, sa);
-    SplitNutVal(b, mb, sb);
-    // Taking an unknown, partial or status amount away leaves no lower bound.
-    if (sb != NutStatus::Known)
-        return NV::Unknown;
-    const float d = ma - mb;
-    if (!(d >= 0))
-        return NV::Unknown;
-    return JoinNutVal(d, SubStatusTable[sa][sb]);
-}
-
-namespace {
 // A whole status code, or 0.
 int32_t WholeStatusCode(NutVal v)
 {
@@ -66,32 +29,58 @@ int32_t WholeStatusCode(NutVal v)
     const auto c = static_cast<int32_t>(-v);
     return static_cast<float>(c) == -v ? c : 0;
 }
+
+// The product of a status and a known amount, s being the table's status for
+// the pair; zero times an unknown is a known zero, as in the general path.
+NutVal ScaledStatus(int32_t s, NutVal amount)
+{
+    return s == NutStatus::Unknown && amount == 0 ? 0.0f : JoinNutVal(0.0f, s);
+}
 } // namespace
+
+NutVal AddNutValSlow(NutVal a, NutVal b)
+{
+    // Two status codes (presence and yes/no nutrients summed over a recipe): the
+    // table alone, as the general path below would give it.
+    if (const int32_t ca = WholeStatusCode(a), cb = WholeStatusCode(b); ca && cb)
+        return JoinNutVal(0.0f, AddStatusTable[ca][cb]);
+    if (BothKnownAfterSanitizing(a, b))
+        return NV::Unknown;
+    if (a == NV::Unknown && b <= -32)
+        return b;
+    if (b == NV::Unknown && a <= -32)
+        return a;
+    const Split x(a), y(b);
+    return JoinNutVal(x.magnitude + y.magnitude, AddStatusTable[x.status][y.status]);
+}
+
+NutVal SubNutValSlow(NutVal a, NutVal b)
+{
+    if (BothKnownAfterSanitizing(a, b))
+        return NV::Unknown;
+    const Split x(a), y(b);
+    // Taking an unknown, partial or status amount away leaves no lower bound.
+    if (y.status != NutStatus::Known)
+        return NV::Unknown;
+    const float d = x.magnitude - y.magnitude;
+    if (!(d >= 0))
+        return NV::Unknown;
+    return JoinNutVal(d, SubStatusTable[x.status][y.status]);
+}
 
 NutVal MultNutValSlow(NutVal a, NutVal b)
 {
     // A status scaled by a known amount (a recipe's presence values scaled to an
     // amount): the table alone, as the general path below would give it.
-    if (const int32_t ca = WholeStatusCode(a); ca && b >= 0 && b <= FLT_MAX) {
-        const int32_t s = MultStatusTable[ca][NutStatus::Known];
-        return s == NutStatus::Known || (s == NutStatus::Unknown && b == 0) ? 0.0f
-               : s == NutStatus::Unknown                                   ? NV::Unknown
-                                                                           : -static_cast<float>(s);
-    }
-    if (const int32_t cb = WholeStatusCode(b); cb && a >= 0 && a <= FLT_MAX) {
-        const int32_t s = MultStatusTable[NutStatus::Known][cb];
-        return s == NutStatus::Known || (s == NutStatus::Unknown && a == 0) ? 0.0f
-               : s == NutStatus::Unknown                                   ? NV::Unknown
-                                                                           : -static_cast<float>(s);
-    }
+    if (const int32_t ca = WholeStatusCode(a); ca && b >= 0 && b <= FLT_MAX)
+        return ScaledStatus(MultStatusTable[ca][NutStatus::Known], b);
+    if (const int32_t cb = WholeStatusCode(b); cb && a >= 0 && a <= FLT_MAX)
+        return ScaledStatus(MultStatusTable[NutStatus::Known][cb], a);
     if (BothKnownAfterSanitizing(a, b))
         return NV::Unknown;
-    float ma, mb;
-    int32_t sa, sb;
-    SplitNutVal(a, ma, sa);
-    SplitNutVal(b, mb, sb);
-    const float m = ma * mb;
-    int32_t s = MultStatusTable[sa][sb];
+    const Split x(a), y(b);
+    const float m = x.magnitude * y.magnitude;
+    int32_t s = MultStatusTable[x.status][y.status];
     // Zero times an unknown or partial amount is a known zero.
     if ((a == 0 || b == 0) && s == NutStatus::Unknown)
         s = NutStatus::Known;
@@ -102,17 +91,14 @@ NutVal DivNutValSlow(NutVal a, NutVal b)
 {
     if (BothKnownAfterSanitizing(a, b))
         return NV::Unknown;
-    float ma, mb;
-    int32_t sa, sb;
-    SplitNutVal(a, ma, sa);
-    SplitNutVal(b, mb, sb);
+    const Split x(a), y(b);
     float m = 0;
-    if (sb != NutStatus::Unknown) {
-        if (mb == 0)
+    if (y.status != NutStatus::Unknown) {
+        if (y.magnitude == 0)
             return NV::Unknown; // dividing by a status
-        m = ma / mb;
+        m = x.magnitude / y.magnitude;
     }
-    return JoinNutVal(m, DivStatusTable[sa][sb]);
+    return JoinNutVal(m, DivStatusTable[x.status][y.status]);
 }
 
 } // namespace detail

@@ -64,45 +64,31 @@ constexpr StatusTable BuildSubTable()
     return t;
 }
 
-constexpr StatusTable BuildMultTable()
+// Scaling a status by a known amount keeps it (a trace or not-applicable value
+// becomes known); anything else is unknown. Multiplication scales either way
+// round, division only the dividend.
+constexpr StatusTable BuildScalingTable(bool symmetric)
 {
     using namespace NutStatus;
     StatusTable t = UnknownStatusTable();
-    SetStatusTableEntry(t, true, Yes, Known, Yes);
-    SetStatusTableEntry(t, true, No, Known, No);
-    SetStatusTableEntry(t, true, Trace, Known, Known);
-    SetStatusTableEntry(t, true, Maybe, Known, Maybe);
-    SetStatusTableEntry(t, true, SF, Known, SF);
-    SetStatusTableEntry(t, true, SL, Known, SL);
-    SetStatusTableEntry(t, true, Yes1, Known, Yes1);
-    SetStatusTableEntry(t, true, No1, Known, No1);
-    SetStatusTableEntry(t, true, NA, Known, Known);
-    SetStatusTableEntry(t, true, Known, Known, Known);
-    return t;
-}
-
-constexpr StatusTable BuildDivTable()
-{
-    using namespace NutStatus;
-    StatusTable t = UnknownStatusTable();
-    SetStatusTableEntry(t, false, Yes, Known, Yes);
-    SetStatusTableEntry(t, false, No, Known, No);
-    SetStatusTableEntry(t, false, Trace, Known, Known);
-    SetStatusTableEntry(t, false, Maybe, Known, Maybe);
-    SetStatusTableEntry(t, false, SF, Known, SF);
-    SetStatusTableEntry(t, false, SL, Known, SL);
-    SetStatusTableEntry(t, false, Yes1, Known, Yes1);
-    SetStatusTableEntry(t, false, No1, Known, No1);
-    SetStatusTableEntry(t, false, NA, Known, Known);
-    SetStatusTableEntry(t, false, Known, Known, Known);
+    SetStatusTableEntry(t, symmetric, Yes, Known, Yes);
+    SetStatusTableEntry(t, symmetric, No, Known, No);
+    SetStatusTableEntry(t, symmetric, Trace, Known, Known);
+    SetStatusTableEntry(t, symmetric, Maybe, Known, Maybe);
+    SetStatusTableEntry(t, symmetric, SF, Known, SF);
+    SetStatusTableEntry(t, symmetric, SL, Known, SL);
+    SetStatusTableEntry(t, symmetric, Yes1, Known, Yes1);
+    SetStatusTableEntry(t, symmetric, No1, Known, No1);
+    SetStatusTableEntry(t, symmetric, NA, Known, Known);
+    SetStatusTableEntry(t, symmetric, Known, Known, Known);
     return t;
 }
 
 // Built once, at compile time, and never changed.
 inline constexpr StatusTable AddStatusTable = BuildAddTable();
 inline constexpr StatusTable SubStatusTable = BuildSubTable();
-inline constexpr StatusTable MultStatusTable = BuildMultTable();
-inline constexpr StatusTable DivStatusTable = BuildDivTable();
+inline constexpr StatusTable MultStatusTable = BuildScalingTable(true);
+inline constexpr StatusTable DivStatusTable = BuildScalingTable(false);
 
 namespace detail {
 NutVal AddNutValSlow(NutVal a, NutVal b);
