@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -54,6 +55,24 @@ std::shared_ptr<MyDatabase> NewDatabaseFile(const QString &path);
 // IsFavourite (Yes/No, default False), Added (Date), Notes (Memo), with the three
 // rows "Apple pie", "green APPLE" and "Crème BRÛLÉE".
 void MakeFoods(MyDatabase &db);
+
+// A test on a fresh database of the engine it is given, holding the Foods table;
+// it skips itself where that engine cannot run.
+class FoodsOn : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override
+    {
+        t_ = std::make_unique<TestDatabase>(GetParam());
+        if (!t_->Available())
+            GTEST_SKIP() << t_->SkipReason().toStdString();
+        db = t_->db();
+        MakeFoods(*db);
+    }
+    void TearDown() override { t_.reset(); }
+
+    std::unique_ptr<TestDatabase> t_;
+    std::shared_ptr<MyDatabase> db;
+};
 
 // The server address of the test cluster's catalog of the given name ("" when the
 // cluster cannot run here); the catalog is created empty on first use.

@@ -17,18 +17,8 @@ using Fixtures::Engine;
 
 namespace {
 
-class FieldRulesOn : public ::testing::TestWithParam<Engine> {
+class FieldRulesOn : public Fixtures::FoodsOn {
 protected:
-    void SetUp() override
-    {
-        t_ = std::make_unique<Fixtures::TestDatabase>(GetParam());
-        if (!t_->Available())
-            GTEST_SKIP() << t_->SkipReason().toStdString();
-        db = t_->db();
-        Fixtures::MakeFoods(*db);
-    }
-    void TearDown() override { t_.reset(); }
-
     int32_t errorOf(const std::function<void()> &f)
     {
         try {
@@ -69,8 +59,6 @@ protected:
         db->TableDefs()->Append(t);
     }
 
-    std::unique_ptr<Fixtures::TestDatabase> t_;
-    std::shared_ptr<MyDatabase> db;
     QString lastDescription;
 };
 

@@ -17,18 +17,8 @@ using Fixtures::Engine;
 
 namespace {
 
-class RecordsetOn : public ::testing::TestWithParam<Engine> {
+class RecordsetOn : public Fixtures::FoodsOn {
 protected:
-    void SetUp() override
-    {
-        t_ = std::make_unique<Fixtures::TestDatabase>(GetParam());
-        if (!t_->Available())
-            GTEST_SKIP() << t_->SkipReason().toStdString();
-        db = t_->db();
-        Fixtures::MakeFoods(*db);
-    }
-    void TearDown() override { t_.reset(); }
-
     QStringList names(const QString &sql)
     {
         QStringList out;
@@ -47,8 +37,6 @@ protected:
         return GlobalDBFunctions::FullRecordCount(*rs);
     }
 
-    std::unique_ptr<Fixtures::TestDatabase> t_;
-    std::shared_ptr<MyDatabase> db;
 };
 
 TEST_P(RecordsetOn, LikeFindsRowsWhateverTheirCase)
