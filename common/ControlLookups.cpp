@@ -2,7 +2,7 @@
 #include "common/ControlLookups.h"
 
 #include "common/IdPairs.h"
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 #include <QThread>
 

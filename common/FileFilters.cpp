@@ -3,8 +3,8 @@
 
 #include "common/ProductVariant.h"
 #include "common/TextConversions.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <QHash>
 #include <QRegularExpression>

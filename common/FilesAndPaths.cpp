@@ -4,8 +4,8 @@
 #include "common/CxError.h"
 #include "common/ProgramFolders.h"
 #include "common/Publics.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "common/IdPairs.h"
 
 #include "common/Variant.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 #include <chrono>
 #include <cmath>

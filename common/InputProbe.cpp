@@ -2,7 +2,7 @@
 // the probe itself is one flag exchange, cheap enough for every loop pass.
 #include "common/InputProbe.h"
 
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 #include <QCoreApplication>
 #include <QEvent>

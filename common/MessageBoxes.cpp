@@ -4,7 +4,7 @@
 
 #include "common/ProductIdentity.h"
 #include "common/TextConversions.h"
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 
 namespace GlobalX {

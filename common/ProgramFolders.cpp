@@ -7,8 +7,8 @@
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The developer's debugger stop.
 #include "common/Publics.h"
 
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 #include <csignal>
 

@@ -7,8 +7,8 @@
 #include "common/ProductVariant.h"
 #include "common/Publics.h"
 #include "common/StartupFlags.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #include "common/MessageBoxes.h"
 #include "common/WebAddresses.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

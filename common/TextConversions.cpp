@@ -4,7 +4,7 @@
 #include "common/TextConversions.h"
 
 #include "common/WordForms.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 namespace GlobalX {
 

@@ -4,7 +4,7 @@
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 #include "common/TextConversions.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 namespace GlobalX {
 

@@ -3,7 +3,7 @@
 
 #include "common/SettingsStore.h"
 #include "common/TextConversions.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 #include <QHash>
 #include <QLocale>

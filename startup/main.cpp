@@ -4,10 +4,10 @@
 #include "common/ProductIdentity.h"
 #include "common/ProgramFolders.h"
 #include "common/widgets/MessageBoxPresenter.h"
-#include "startup/diagnostics/AppEvents.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/INIFile.h"
-#include "startup/diagnostics/TimerClass.h"
+#include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/INIFile.h"
+#include "common/diagnostics/TimerClass.h"
 
 #include <QApplication>
 #include <QDir>

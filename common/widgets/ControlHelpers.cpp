@@ -1,7 +1,7 @@
 // Select-all, check boxes, row colours and printed-width padding.
 #include "common/widgets/ControlHelpers.h"
 
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

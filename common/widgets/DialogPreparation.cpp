@@ -9,8 +9,8 @@
 #include "common/Publics.h"
 #include "common/StartupFlags.h"
 #include "common/widgets/FormsAndBusy.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

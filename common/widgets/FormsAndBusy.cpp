@@ -4,7 +4,7 @@
 #include "common/ControlLookups.h"
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 #include <QApplication>
 #include <QHash>

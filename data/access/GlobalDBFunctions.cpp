@@ -8,10 +8,10 @@
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
-#include "nutrients/values/NutVal.h"
-#include "startup/diagnostics/CxErrObj.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "values/NutVal.h"
+#include "common/diagnostics/CxErrObj.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <cstdlib>
 

@@ -12,8 +12,8 @@
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
 #include "data/access/Workspace.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <QDate>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "data/access/MyIndex.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 void MyFields::Init(const std::shared_ptr<MyTableDef> &tabledef)
 {

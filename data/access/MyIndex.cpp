@@ -4,7 +4,7 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyTableDef.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 void MyIndexes::Init(const std::shared_ptr<MyTableDef> &tabledef)
 {

@@ -14,8 +14,8 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/RSCache.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <QThread>
 #include <algorithm>

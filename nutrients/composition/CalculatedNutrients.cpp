@@ -3,7 +3,7 @@
 
 #include "nutrients/composition/NutValArray.h"
 #include "nutrients/model/Nutrients.h"
-#include "nutrients/values/NutValText.h"
+#include "values/NutValText.h"
 #include "common/SettingsStore.h"
 
 #include <QLocale>

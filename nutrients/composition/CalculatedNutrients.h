@@ -6,7 +6,7 @@
 // through every formula.
 #pragma once
 
-#include "nutrients/values/NutVal.h"
+#include "values/NutVal.h"
 
 #include <span>
 

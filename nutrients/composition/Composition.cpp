@@ -5,8 +5,8 @@
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 #include "nutrients/model/Nutrients.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 
 #include <bit>
 

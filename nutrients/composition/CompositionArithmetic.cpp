@@ -7,8 +7,8 @@
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 #include "nutrients/model/Nutrients.h"
-#include "nutrients/values/NutValSpanArithmetic.h"
-#include "startup/diagnostics/WER.h"
+#include "values/NutValSpanArithmetic.h"
+#include "common/diagnostics/WER.h"
 
 using namespace CalcFunctions;
 

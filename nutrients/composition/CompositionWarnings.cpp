@@ -6,7 +6,7 @@
 #include "nutrients/composition/Composition.h"
 
 #include "nutrients/model/Nutrients.h"
-#include "nutrients/values/NutValText.h"
+#include "values/NutValText.h"
 
 using namespace CalcFunctions;
 

@@ -7,8 +7,8 @@
 #include "nutrients/composition/IList.h"
 
 #include "common/TextConversions.h"
-#include "labels/core/AllergenKeywordModule.h"
-#include "nutrients/values/NutValText.h"
+#include "nutrients/composition/AllergenKeywordModule.h"
+#include "values/NutValText.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include "nutrients/composition/CalculatedNutrients.h"
 #include "nutrients/model/Nutrients.h"
-#include "nutrients/values/NutValText.h"
-#include "startup/diagnostics/WER.h"
+#include "values/NutValText.h"
+#include "common/diagnostics/WER.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // (1000 and up); whole arrays scale to an amount on a basis and a frequency.
 #pragma once
 
-#include "nutrients/values/NutValArithmetic.h"
+#include "values/NutValArithmetic.h"
 
 #include "common/Variant.h"
 

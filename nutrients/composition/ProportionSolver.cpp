@@ -5,7 +5,7 @@
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
-#include "nutrients/values/NutValText.h"
+#include "values/NutValText.h"
 
 #include <algorithm>
 

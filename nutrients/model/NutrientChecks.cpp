@@ -2,7 +2,7 @@
 // report like any other assertion of the program.
 #include "nutrients/model/NutrientChecks.h"
 
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 namespace {
 NutrientChecks::AssertHandler &handler()

@@ -6,7 +6,7 @@
 #include "common/CxError.h"
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/model/NutrientDefinitionReader.h"
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 NutrientsRef CurrentNutrients;
 int32_t DefaultEnergyNutrientId = 111;

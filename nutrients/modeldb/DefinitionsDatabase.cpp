@@ -14,8 +14,8 @@
 #include "data/access/MyTableDef.h"
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/modeldb/ClosingGuard.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/TimerClass.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/TimerClass.h"
 
 #include <cmath>
 

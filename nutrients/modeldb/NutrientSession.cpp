@@ -3,7 +3,7 @@
 #include "nutrients/modeldb/NutrientSession.h"
 
 #include "data/access/DaoErrors.h"
-#include "startup/diagnostics/TimerClass.h"
+#include "common/diagnostics/TimerClass.h"
 
 namespace {
 // Another user changed the row since it was read.

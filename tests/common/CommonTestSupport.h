@@ -8,8 +8,8 @@
 #include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsStore.h"
-#include "startup/diagnostics/DebugMod.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "TestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 #include <QDir>
 #include <QFile>

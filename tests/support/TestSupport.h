@@ -2,7 +2,7 @@
 // a temporary folder per test, and the error reports a test makes.
 #pragma once
 
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 #include "tests/nutrients/shared/CompositionTestBasics.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 
 using namespace CalcFunctions;
 

@@ -3,7 +3,7 @@
 
 #include "nutrients/catalogue/CatalogueTables.h"
 #include "nutrients/composition/CalculatedNutrients.h"
-#include "startup/diagnostics/WER.h"
+#include "common/diagnostics/WER.h"
 
 #include <QLocale>
 

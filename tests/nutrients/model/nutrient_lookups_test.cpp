@@ -2,7 +2,7 @@
 
 #include "common/CxError.h"
 #include "nutrients/model/NutrientDefinitionReader.h"
-#include "startup/diagnostics/DebugMod.h"
+#include "common/diagnostics/DebugMod.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "data/access/MyField.h"
 #include "nutrients/modeldb/DefinitionsDatabase.h"
 #include "nutrients/modeldb/NutrientsDatabase.h"
-#include "startup/diagnostics/TimerClass.h"
+#include "common/diagnostics/TimerClass.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

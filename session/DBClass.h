@@ -1,0 +1,273 @@
+// DBClass: the session of one program database path. It opens the path, checks
+// and refuses what it cannot use, upgrades an older schema on a working copy
+// before replacing the file, reads the settings record, groups writes into
+// transactions, compacts, copies and converts the file, and closes it again.
+// The content services of the open database add their members to this class;
+// the few this part relies on are declared here too. What belongs to higher
+// layers (data sources, nutrient collection, dialogs) is reached through
+// SessionServices.
+#pragma once
+
+#include "common/Variant.h"
+#include "data/access/MyDatabase.h"
+#include "data/access/MyRecordset.h"
+#include "data/access/MyTableDef.h"
+#include "session/DatabaseFiles.h"
+#include "session/SessionServices.h"
+#include "nutrients/model/Nutrients.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class AppEvents;
+class QTextStream;
+
+// Sodium of data source 8 is flagged unreliable; set by every successful open.
+extern bool FlagNaBrandsOn;
+
+class DBClass : public CxObject {
+public:
+    DBClass();
+    ~DBClass() override;
+    DBClass(const DBClass &) = delete;
+    DBClass &operator=(const DBClass &) = delete;
+
+    // ---- Open and close
+    void OpenDB2(const QString &path);
+    void OpenDb(const QString &path, bool &success, bool silent = false);
+    void OpenDb1(const QString &path, bool &success, bool silent = false);
+    void CloseDB(bool IsRevertToPreviousVersion = false);
+    bool iserror() const;
+    std::shared_ptr<MyDatabase> DB() const { return mDB; }
+    QString DatabasePath() const { return mDatabasePath; }
+    QString OpenDatabasePath() const;
+    static bool IsValidDatabasePath(const QString &path);
+    bool IsOpen() const { return mIsOpen; }
+    int32_t LastOpenErrorNumber() const { return mLastOpenErrorNumber; }
+    QString LastOpenErrorDescription() const { return mLastOpenErrorDescription; }
+
+    // Values of the settings record read at open.
+    int32_t DeletedItemsFolderID() const { return mDeletedItemsFolderID; }
+    int32_t TemplatesFolderID() const { return mTemplatesFolderID; }
+    int32_t StartUpTemplateID() const { return mStartUpTemplateID; }
+    QString DeletedItemsFolderName() const { return mDeletedItemsFolderName; }
+    QString TemplatesFolderName() const { return mTemplatesFolderName; }
+    Variant PublishID() const { return mPublishID; }
+    void setPublishID(const Variant &id) { mPublishID = id; }
+    bool IsAllowSelectionFromDatabase() const { return mIsAllowSelectionFromDatabase; }
+    bool IsAllowSelectionFromDataSources() const { return mIsAllowSelectionFromDataSources; }
+    QString RefDataSourcePathName() const { return mRefDataSourcePathName; }
+    // The session's open recordsets on Properties and Documents.
+    std::shared_ptr<MyRecordset> UpdateIDRecordset() const { return mRSUpdateID; }
+    std::shared_ptr<MyRecordset> DocumentsTable() const { return mRSDocuments; }
+    std::shared_ptr<MyRecordset> PropertiesRecordset() const { return mRSProperties; }
+    std::shared_ptr<CxObject> DocCalc() const { return mDocCalc; }
+
+    // ---- Schema version record and open-time checks
+    int32_t DBVersion(MyDatabase &database);
+    void SetDBVersion(MyDatabase &database, int16_t version);
+    bool IsVersionBelow6();
+    bool IsVersionBelow7();
+    bool IncompatibleBetaVersion() const { return false; }
+    bool LooksLikeLabellingDatabase();
+
+    // ---- Data sources
+    void CheckDataSourceRevisions();
+    // Element 0 is -1, then the ids of the selected data sources.
+    void FoodSelectionDSIds(QVector<int32_t> &dslist);
+
+    // ---- Repairs
+    void CopyTable(MyTableDef &from, MyTableDef &to);
+    void FixIngredientStatementFieldLength(MyDatabase &database);
+
+    // ---- Upgrade report
+    void GenerateUpgradeReport();
+    void GenerateUpgradeReportForVersion3(const QString &cx3Path);
+    bool IsUpgradeReport() const { return mIsUpgradeReport; }
+    QString UpgradeReportPath() const { return mUpgradeReportPath; }
+    void GenerateTestData();
+
+    // ---- Other databases and server databases
+    int32_t DBVersion2(const QString &dbpath);
+    int16_t DatabaseApplicationEdition2(const QString &dbpath);
+    bool IsVersion2Or3Database(const QString &dbpath);
+    void UpdateDocumentsExAll();
+    void MarkDocModifiedByClient(int32_t docId);
+    void SyncCommit(QObject *owner);
+    void SyncUpdate();
+    void SyncResolveConflicts();
+    void SyncRebuildCache();
+
+    // ---- Grid columns and small queries
+    void FixDocFoodItemsGridColsBug(bool IsForceAllRows);
+    QString FoodIDFromName(const QString &name);
+    bool IsSamplesFolder(int32_t folderId);
+
+    // ---- Compact, copy and convert
+    void CopyDatabase(const QString &newdb, bool &success, bool IsReadOnly = false);
+    void Compact(bool isshowprogress, QObject *window);
+    void ConvertToLatestVersion();
+    bool CompactAndReopen(bool IsConvert);
+    void CompactDatabaseFile(const QString &path, int32_t options, bool showProgress = false, const QString &text = {},
+                             QObject *owner = nullptr);
+    void ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup);
+    bool TableHasField(MyTableDef &table, const QString &name);
+    QString CommonFieldList(MyTableDef &first, MyTableDef &second);
+
+    // ---- Transactions
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback(bool ignoreErrors = false);
+
+    // ---- Content-service members this part relies on
+    void ExecuteSQL(const QString &statement);
+    std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t type = 0);
+    void EditRecord(MyRecordset &recordset);
+    void UpdateRecord(MyRecordset &recordset);
+    bool TableExists(const QString &name);
+    QString FolderName(int32_t folderId);
+    bool FolderExists2(int32_t folderId);
+    int32_t docid(const QString &name, const Variant &folderId = {});
+    bool IsDuplicateFoodName(const QString &name, const Variant &folderId = {});
+    void LoadFoodNames(bool force, bool &reloaded);
+    NutrientsRef Nutrients();
+    void TerminateCaches();
+    QString GetUserSetting(const QString &section, const QString &key, const Variant &defaultValue, int valueType,
+                           bool tryPreviousVersion = false);
+    int32_t DatabaseApplicationEdition();
+    void setDatabaseApplicationEdition(int32_t code);
+    bool IsSqlServerCompactDatabase() const;
+    bool IsQuelt(const QString &path = {}) const;
+    bool IsSkarn(const QString &path = {}) const;
+    bool IsCX3Compatible() const { return false; }
+    bool IsRevertToServerVersionOnClose() const { return mIsRevertToServerVersionOnClose; }
+    void setIsRevertToServerVersionOnClose(bool value) { mIsRevertToServerVersionOnClose = value; }
+    std::unique_ptr<ServerDatabaseForm> NewServerDatabaseForm();
+    void CloseServerDatabase();
+    void WriteLog(const QString &text);
+    void Refresh(bool refreshServer);
+    QString LocalPath() const;
+    void CreateLabelPropertiesTable(MyDatabase &database);
+    void CreateLabelInfoTables(MyDatabase &database, bool IsDeleteIfExists);
+    void WidenDocFoodsQty();
+    void WidenDocMeasuresMeasure();
+
+    // What the last upgrade run noted for the user (texts shortened, rows that
+    // could not be carried, passwords removed); shown after a successful run.
+    QStringList UpgradeNotes() const { return mUpgradeNotes; }
+
+private:
+    friend class SessionUpgradeAccess;
+
+    // Open and close
+    void OpenPhysicalDatabase(const QString &path, bool &success, bool exclusive, bool OpenAsDAO);
+    void CloseDatabaseObject();
+    bool refuseOpen(const QString &path);
+    void readSettingsRecord();
+    void setProgramWideFlags();
+    void addStudyDatabaseMark(const QString &path);
+    void defaultEdition();
+    void openSessionRecordsets();
+    void closeSessionRecordsets();
+    void writeBackNutrientFlags();
+
+    // Upgrade
+    bool UpgradeDatabase(const QString &path);
+    bool GenerateVersion3TestData(const QString &workingCopy);
+    bool runUpgradeChain(bool &stepFailed);
+    void removeSitePasswords();
+    void noteForUser(const QString &note);
+    bool UpgradeToVersion5();
+    void UpgradeFromVersion1(MyDatabase &database);
+    void UpgradeFromVersion2(MyDatabase &database);
+    void UpgradeFromVersion3Or4(MyDatabase &database);
+    void CreateDocCellFormatsTable();
+    void CreateDocNutLabelDefsTable(MyDatabase &database);
+    void CreateNutrients3Table(MyDatabase &database);
+    void CreateDocCharacterisingIngredientsTable(MyDatabase &database);
+    void DescriptionAToIListName(MyDatabase &database);
+    void WidenMapTo(MyDatabase &database);
+    void AddVersion5DocumentFields(MyDatabase &database);
+    void AddVersion5PropertiesFields(MyDatabase &database);
+    std::shared_ptr<MyTableDef> TableDefIfExists(MyDatabase &database, const QString &name);
+    bool UpgradeFromVersion5();
+    void ApplyVersion6Changes();
+    void carryPreparationInstructions(MyTableDef &documents);
+    void MoveSchemaVersionField();
+    void UpgradeFromVersion6(bool &success);
+    void UpgradeFromVersion7(bool &success);
+    void UpgradeFromVersion8(bool &success);
+    void UpgradeFromVersion9(bool &success);
+    void UpgradeFromVersion10(bool &success);
+    void UpgradeFromVersion11(bool &success);
+    void UpgradeFromVersion12(bool &success);
+    void UpgradeFromVersion13(bool &success);
+    void UpgradeFromVersion14(bool &success);
+    void UpgradeFromVersion15(bool &success);
+    void UpgradeFromVersion16(bool &success);
+    void UpgradeFromVersion17(bool &success);
+    void UpgradeFromVersion18(bool &success);
+    void CreateDocHistoryTable(const QString &olderHistoryTable = {});
+    void RebuildFoldersId();
+    void AddRecallPassAndDOBFields();
+    void SwitchReferenceValuesFile();
+    void recreateKeepingRows(const QString &tableName, const QStringList &omittedColumns);
+    int carryRows(const QString &from, const QString &to, const QStringList &omittedColumns, const QString &orderBy,
+                  QStringList &refusals);
+    void reportConversionError(const CxError &error);
+    bool runConversionStep(const std::function<void()> &step);
+
+    // Repairs
+    void CopyTables(MyDatabase &source, MyDatabase &target);
+    void SeedFromStandardTemplate();
+
+    std::shared_ptr<MyDatabase> mDB;
+    QString mDatabasePath;
+    bool mIsOpen = false;
+    int32_t mLastOpenErrorNumber = 0;
+    QString mLastOpenErrorDescription;
+    bool mIsOpenFailed = false;
+    bool mIsRevertToServerVersionOnClose = false;
+    std::unique_ptr<ServerDatabaseForm> mServerDatabaseForm;
+    DatabaseFiles::OpenLock mOpenLock;
+
+    int32_t mDeletedItemsFolderID = 0;
+    int32_t mTemplatesFolderID = 0;
+    int32_t mStartUpTemplateID = 0;
+    QString mDeletedItemsFolderName;
+    QString mTemplatesFolderName;
+    Variant mPublishID = Variant::Null();
+    bool mIsAllowSelectionFromDatabase = false;
+    bool mIsAllowSelectionFromDataSources = false;
+    QString mRefDataSourcePathName;
+    int32_t mEditionCache = 0;
+    // The edition filled in for a database opened read-only, not stored in it.
+    int32_t mUnstoredEdition = 0;
+
+    std::shared_ptr<CxObject> mDocCalc;
+    NutrientsRef mNutrients;
+    std::shared_ptr<CxObject> mMeasures;
+    std::shared_ptr<CxObject> mReferenceSource;
+    std::shared_ptr<MyRecordset> mRSUpdateID;
+    std::shared_ptr<MyRecordset> mRSDocuments;
+    std::shared_ptr<MyRecordset> mRSProperties;
+
+    bool mIsUpgradeReport = false;
+    QString mUpgradeReportPath;
+    QStringList mUpgradeNotes;
+
+    // Files carry no password: the retry of a failed compaction uses none.
+    QString mDatabasePassword;
+    QPointer<AppEvents> mAppEvents;
+    bool mConstructed = false;
+};
+
+// The text of the error a failed step reports: "Unable to convert database: " +
+// description + " (" + number + ")".
+QString ConversionErrorText(const CxError &error);

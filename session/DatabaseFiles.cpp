@@ -1,0 +1,261 @@
+// Whole-file work for the session. The open lock is an open-file-description
+// lock on one byte far past anything the database engine locks, so it neither
+// meets the engine's own locks nor is dropped when another descriptor of the
+// file closes; the kernel releases it when its holder ends, even by a crash.
+// The program keeps one descriptor per locked file, so that its own closes
+// never drop the engine's locks while a file is open.
+#include "session/DatabaseFiles.h"
+
+#include "common/CxError.h"
+#include "common/FilesAndPaths.h"
+#include "common/ProgramFolders.h"
+#include "data/access/DAODBEngine.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DatabaseFiles {
+
+namespace {
+
+// Beyond the engine's lock bytes (which sit at one gigabyte).
+constexpr off_t kLockByte = off_t(1) << 36;
+
+[[noreturn]] void raiseErrno(int error)
+{
+    int32_t number = CxErr::PathFileAccessError;
+    switch (error) {
+    case EEXIST: number = CxErr::FileAlreadyExists; break;
+    case ENOENT: number = CxErr::FileNotFound; break;
+    case EACCES: case EPERM: case EROFS: case ETXTBSY: case EBUSY: number = CxErr::PermissionDenied; break;
+    case ENOSPC: case EDQUOT: number = CxErr::DiskFull; break;
+    case EIO: number = CxErr::DeviceIOError; break;
+    default: break;
+    }
+    throw CxError(number);
+}
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString canonical(const QString &path)
+{
+    const QFileInfo fi(path);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+
+struct Held {
+    int fd = -1;
+    int holders = 0;
+};
+
+QHash<QString, Held> &heldLocks()
+{
+    static QHash<QString, Held> held;
+    return held;
+}
+
+void flushFolder(const QString &folder)
+{
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool isDatabaseFile(const QString &path)
+{
+    const auto kind = DAODBEngine::KindOfFile(path);
+    return kind == DAODBEngine::FileKind::Sqlite || kind == DAODBEngine::FileKind::Access;
+}
+
+} // namespace
+
+bool IsMarkedReadOnly(const QString &path)
+{
+    struct stat st {};
+    if (::stat(native(path).constData(), &st) != 0)
+        return false;
+    return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString FreeBackupName(const QString &databasePath, const QDate &date)
+{
+    const QString folder = GlobalX::FolderOfFile(databasePath);
+    const QString stem = folder + QLatin1Char('/') + GlobalX::FileBaseName(databasePath).toUpper() + QLatin1Char('_') +
+                         date.toString(QStringLiteral("ddMMyyyy"));
+    QString name = stem + QStringLiteral(".CXBackup");
+    for (int serial = 2; QFileInfo::exists(name); ++serial)
+        name = stem + QStringLiteral("_%1.CXBackup").arg(serial);
+    return name;
+}
+
+QString WorkingCopyName(const QString &databasePath)
+{
+    return GlobalX::FolderOfFile(databasePath) + QLatin1Char('/') + GlobalX::FileBaseName(databasePath) +
+           QStringLiteral(".TMP");
+}
+
+void DeleteLeftoverWorkingCopy(const QString &databasePath)
+{
+    const QString name = WorkingCopyName(databasePath);
+    if (QFileInfo::exists(name) && isDatabaseFile(name) && !IsInUse(name))
+        GlobalX::DeleteFile(name);
+}
+
+QString FreeWorkingCopyName(const QString &databasePath)
+{
+    DeleteLeftoverWorkingCopy(databasePath);
+    QString name = WorkingCopyName(databasePath);
+    const QString stem = name.left(name.size() - 4);
+    for (int serial = 2; QFileInfo::exists(name); ++serial)
+        name = stem + QStringLiteral("_%1.TMP").arg(serial);
+    return name;
+}
+
+void CopyToNewFile(const QString &source, const QString &destination)
+{
+    const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        raiseErrno(errno);
+    struct stat st {};
+    ::fstat(in, &st);
+    const int out = ::open(native(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                           (st.st_mode & 0777) | S_IWUSR | S_IRUSR);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        raiseErrno(e);
+    }
+    int failure = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failure = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                failure = errno;
+                break;
+            }
+            done += w;
+        }
+        if (failure)
+            break;
+    }
+    if (!failure && ::fsync(out) != 0)
+        failure = errno;
+    ::close(in);
+    if (::close(out) != 0 && !failure)
+        failure = errno;
+    if (failure) {
+        ::unlink(native(destination).constData());
+        raiseErrno(failure);
+    }
+    flushFolder(QFileInfo(destination).absolutePath());
+}
+
+void ReplaceAtomically(const QString &target, const QString &replacement)
+{
+    if (QFileInfo::exists(target) && IsInUse(target))
+        throw CxError(CxErr::PermissionDenied);
+    const QByteArray to = native(target);
+    const QByteArray from = native(replacement);
+    const int fd = ::open(from.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        raiseErrno(errno);
+    struct stat st {};
+    if (::stat(to.constData(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    const bool flushed = ::fsync(fd) == 0;
+    const int flushError = errno;
+    ::close(fd);
+    if (!flushed)
+        raiseErrno(flushError);
+    if (::rename(from.constData(), to.constData()) != 0)
+        raiseErrno(errno);
+    flushFolder(QFileInfo(target).absolutePath());
+}
+
+OpenLock::~OpenLock()
+{
+    Release();
+}
+
+void OpenLock::Acquire(const QString &path)
+{
+    Release();
+    if (GlobalX::IsServerPath(path) || !QFileInfo(path).isFile())
+        return;
+    const QString key = canonical(path);
+    Held &h = heldLocks()[key];
+    if (h.holders == 0) {
+        h.fd = ::open(native(key).constData(), O_RDONLY | O_CLOEXEC);
+        if (h.fd >= 0) {
+            struct flock fl {};
+            fl.l_type = F_RDLCK;
+            fl.l_whence = SEEK_SET;
+            fl.l_start = kLockByte;
+            fl.l_len = 1;
+            ::fcntl(h.fd, F_OFD_SETLK, &fl);
+        }
+    }
+    ++h.holders;
+    path_ = key;
+}
+
+void OpenLock::Release()
+{
+    if (path_.isEmpty())
+        return;
+    auto &held = heldLocks();
+    auto it = held.find(path_);
+    if (it != held.end() && --it->holders <= 0) {
+        if (it->fd >= 0)
+            ::close(it->fd);
+        held.erase(it);
+    }
+    path_.clear();
+}
+
+bool IsInUse(const QString &path)
+{
+    if (GlobalX::IsServerPath(path) || !QFileInfo(path).isFile())
+        return false;
+    const QString key = canonical(path);
+    const auto &held = heldLocks();
+    if (held.contains(key))
+        return true;
+    const int fd = ::open(native(key).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kLockByte;
+    fl.l_len = 1;
+    const bool inUse = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return inUse;
+}
+
+} // namespace DatabaseFiles

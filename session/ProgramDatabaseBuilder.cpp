@@ -1,0 +1,246 @@
+// Building program databases of any version from the schema declaration, with
+// their settings record, special folders and sample content. Values go in as
+// bound parameters through the data-access layer, in one transaction.
+#include "session/ProgramDatabaseBuilder.h"
+
+#include "common/ShellServices.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
+#include "data/access/MyField.h"
+#include "data/access/MyTableDef.h"
+#include "session/ProgramSchema.h"
+#include "session/SchemaSteps.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace ProgramDatabase {
+
+namespace {
+
+using Row = std::vector<std::pair<QString, Variant>>;
+
+// Inserts rows into the tables as they are in the database: a value for a
+// field the table does not have at this version is left out.
+class Inserter {
+public:
+    explicit Inserter(MyDatabase &db) : db_(db) {}
+
+    void Insert(const QString &table, const Row &row)
+    {
+        const QSet<QString> &present = fieldsOf(table);
+        QStringList names, marks;
+        QVector<Variant> values;
+        for (const auto &[name, value] : row) {
+            if (!present.contains(name.toLower()))
+                continue;
+            names << QLatin1Char('[') + name + QLatin1Char(']');
+            marks << QStringLiteral("?");
+            values << value;
+        }
+        db_.Execute(QStringLiteral("INSERT INTO [") + table + QStringLiteral("] (") + names.join(QLatin1Char(',')) +
+                        QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                    Variant(int32_t(128)), values);
+    }
+
+private:
+    const QSet<QString> &fieldsOf(const QString &table)
+    {
+        auto it = fields_.find(table);
+        if (it == fields_.end()) {
+            QSet<QString> names;
+            auto fields = db_.TableDefs()->Item(Variant(table))->Fields();
+            for (int i = 0; i < fields->count(); ++i)
+                names.insert(fields->Item(Variant(int32_t(i)))->name().toLower());
+            it = fields_.insert(table, names);
+        }
+        return *it;
+    }
+
+    MyDatabase &db_;
+    QHash<QString, QSet<QString>> fields_;
+};
+
+void applyVariants(MyDatabase &db, int version, const Variants &v)
+{
+    auto documents = db.TableDefs()->Item(Variant(QStringLiteral("Documents")));
+    if (v.descriptionA && version < 5)
+        SchemaSteps::AppendField(*documents, SchemaSteps::TextField(QStringLiteral("DescriptionA"), 255));
+    if (v.partlyVersion5 && version < 5) {
+        for (const char *t : {"DocNutLabelDefs", "Nutrients3", "DocCharacterisingIngredients"})
+            SchemaSteps::CreateDeclaredTable(db, QString::fromLatin1(t), 5);
+        for (const char *f : {"ServesPerPack", "IsShowDIInNIP", "IListCalculationMethod"})
+            SchemaSteps::AppendField(*documents, SchemaSteps::DeclaredField(QStringLiteral("Documents"),
+                                                                            QString::fromLatin1(f), 5));
+    }
+    if (v.preparationInstructionsMemo && version == 5) {
+        FieldSchema memo;
+        memo.name = QStringLiteral("PreparationInstructions");
+        memo.type = DaoType::Memo;
+        SchemaSteps::AppendField(*documents, memo);
+    }
+    if (v.olderLabelProperties && version < 6) {
+        TableSchema t = ProgramSchema::Table(QStringLiteral("LabelProperties"))->At(6);
+        t.fields = SchemaSteps::DeclaredRun(QStringLiteral("LabelProperties"), QStringLiteral("Name"),
+                                            QStringLiteral("NutrientCase"));
+        t.fields.erase(std::remove_if(t.fields.begin(), t.fields.end(),
+                                      [](const FieldSchema &f) {
+                                          return f.name == QLatin1String("IsShowNIPGridlines") ||
+                                                 f.name == QLatin1String("ShowStorageInstructions");
+                                      }),
+                       t.fields.end());
+        ProgramSchema::CreateTable(db, t);
+    }
+    if (v.documentHistoryTable && version >= 7 && version < 10) {
+        TableSchema t;
+        t.name = QStringLiteral("DocumentHistory");
+        for (const char *f : {"DocID", "VersionGUID", "ModifiedAt"})
+            t.fields << SchemaSteps::DeclaredField(QStringLiteral("DocHistory"), QString::fromLatin1(f), 7);
+        for (FieldSchema &f : t.fields) {
+            f.required = false;
+            f.defaultValue.clear();
+        }
+        ProgramSchema::CreateTable(db, t);
+    }
+}
+
+} // namespace
+
+int32_t SampleDocumentId(int n)
+{
+    return 100003 + n * 7919;
+}
+
+int32_t SampleFolderId(int n)
+{
+    return 10 + n * 17;
+}
+
+void CreateIn(MyDatabase &database, int version, const Variants &variants)
+{
+    ProgramSchema::CreateTables(database, version);
+    applyVariants(database, version, variants);
+    Inserter in(database);
+    database.BeginTrans();
+    try {
+        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(TemplatesFolderId)},
+                                              {QStringLiteral("Name"), Variant(QStringLiteral("Templates"))},
+                                              {QStringLiteral("FolderType"), Variant(int32_t(1))},
+                                              {QStringLiteral("IsPublished"), Variant(false)},
+                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(DeletedItemsFolderId)},
+                                              {QStringLiteral("Name"), Variant(QStringLiteral("Deleted Items"))},
+                                              {QStringLiteral("FolderType"), Variant(int32_t(2))},
+                                              {QStringLiteral("IsPublished"), Variant(false)},
+                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(MyDocumentsFolderId)},
+                                              {QStringLiteral("Name"), Variant(QStringLiteral("My Documents"))},
+                                              {QStringLiteral("FolderType"), Variant(int32_t(0))},
+                                              {QStringLiteral("IsPublished"), Variant(false)},
+                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+        const QString versionField = version < 6 ? QStringLiteral("ID") : QStringLiteral("DBVersion");
+        in.Insert(QStringLiteral("Properties"),
+                  {{versionField, Variant(int16_t(version))},
+                   {QStringLiteral("DeletedItemsfolder"), Variant(DeletedItemsFolderId)},
+                   {QStringLiteral("TemplatesFolder"), Variant(TemplatesFolderId)},
+                   {QStringLiteral("StartUpTemplateID"), Variant(int32_t(0))},
+                   {QStringLiteral("PublishID"), Variant::Null()},
+                   {QStringLiteral("PublishRevision"), Variant(int32_t(0))},
+                   {QStringLiteral("IsPublished"), Variant(false)},
+                   {QStringLiteral("IsAllowSelectionFromDatabase"), Variant(true)},
+                   {QStringLiteral("IsAllowSelectionFromDataSources"), Variant(true)},
+                   {QStringLiteral("RefDataSourcePathName"),
+                    Variant(QStringLiteral("Nutrient Reference Values for Australia and New Zealand"))},
+                   {QStringLiteral("UpdateID"), Variant(int32_t(0))}});
+        database.CommitTrans();
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
+}
+
+void CreateFile(const QString &path, int version, const Variants &variants)
+{
+    DAODBEngine::CreateDatabase(path);
+    auto db = DAODBEngine::OpenDatabase(path, true, false, false, false);
+    try {
+        CreateIn(*db, version, variants);
+    } catch (...) {
+        db->CloseDB();
+        throw;
+    }
+    db->CloseDB();
+}
+
+void AddSampleContent(MyDatabase &database, int version, const SampleContent &content)
+{
+    Inserter in(database);
+    database.BeginTrans();
+    try {
+        for (int f = 0; f < content.folders; ++f)
+            in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(SampleFolderId(f))},
+                                                  {QStringLiteral("Name"), Variant(QStringLiteral("Folder %1").arg(f))},
+                                                  {QStringLiteral("FolderType"), Variant(int32_t(0))},
+                                                  {QStringLiteral("IsPublished"), Variant(f % 2 == 0)}});
+        for (int d = 0; d < content.documents; ++d) {
+            const int32_t id = SampleDocumentId(d);
+            const int32_t folder = content.folders > 0 ? SampleFolderId(d % content.folders) : MyDocumentsFolderId;
+            Row doc{{QStringLiteral("ID"), Variant(id)},
+                    {QStringLiteral("FolderId"), Variant(folder)},
+                    {QStringLiteral("BasedOnTemplateID"), Variant(int32_t(0))},
+                    {QStringLiteral("Icon"), Variant(int32_t(0))},
+                    {QStringLiteral("Name"), Variant(QStringLiteral("Document %1").arg(d))},
+                    {QStringLiteral("Description"), Variant(QStringLiteral("Sample document %1").arg(d))},
+                    {QStringLiteral("notes"), Variant(QStringLiteral("Notes of document %1").arg(d))},
+                    {QStringLiteral("DocType"), Variant(int16_t(d % 2 == 0 ? 1 : 2))},
+                    {QStringLiteral("ServeValue"), Variant(100.0f + d)},
+                    {QStringLiteral("IsLiquid"), Variant(false)},
+                    {QStringLiteral("Version"), d % 3 == 0 ? Variant::Null() : Variant(int16_t(3))},
+                    {QStringLiteral("TemplateRanking"), d % 4 == 0 ? Variant::Null() : Variant(int16_t(d % 7))},
+                    {QStringLiteral("MapTo"), Variant(QStringLiteral("MAP%1").arg(d))},
+                    {QStringLiteral("CalcMethod"), Variant(int16_t(1))},
+                    {QStringLiteral("DescriptionA"), Variant(QStringLiteral("Ingredient list name %1").arg(d))},
+                    {QStringLiteral("IListName"), Variant(QStringLiteral("Ingredient list name %1").arg(d))},
+                    {QStringLiteral("PreparationInstructions"), Variant(QStringLiteral("Heat before serving."))}};
+            if (version >= 7)
+                doc.emplace_back(QStringLiteral("VersionGUID"), Variant(Win32API::NewGuidText()));
+            in.Insert(QStringLiteral("Documents"), doc);
+            for (int r = 0; r < content.foodsPerDocument; ++r)
+                in.Insert(QStringLiteral("DocFoods"), {{QStringLiteral("Id"), Variant(id)},
+                                                       {QStringLiteral("SeqNo"), Variant(int16_t(r + 2))},
+                                                       {QStringLiteral("Day"), Variant(QStringLiteral("1"))},
+                                                       {QStringLiteral("Meal"), Variant(QStringLiteral("Lunch"))},
+                                                       {QStringLiteral("FoodID"), Variant(int32_t(5000 + r))},
+                                                       {QStringLiteral("fooddsid"), Variant(int32_t(1))},
+                                                       {QStringLiteral("FoodDSRevision"), Variant(int32_t(2))},
+                                                       {QStringLiteral("FoodName"), Variant(QStringLiteral("Food %1").arg(r))},
+                                                       {QStringLiteral("Qty"), Variant(QStringLiteral("%1 cups, chopped").arg(r + 1))}});
+            for (int m = 0; m < content.measuresPerDocument; ++m)
+                in.Insert(QStringLiteral("DocMeasures"), {{QStringLiteral("Id"), Variant(id)},
+                                                          {QStringLiteral("Measure"), Variant(QStringLiteral("serve %1").arg(m))},
+                                                          {QStringLiteral("EPWeight"), Variant(50.0f * (m + 1))},
+                                                          {QStringLiteral("Description"), Variant(QStringLiteral("measure"))}});
+            in.Insert(QStringLiteral("DocNutrients"), {{QStringLiteral("Id"), Variant(id)},
+                                                       {QStringLiteral("Nutrient"), Variant(int32_t(112))},
+                                                       {QStringLiteral("Value"), Variant(123.5f)}});
+            in.Insert(QStringLiteral("DocFoodItemsGridCols"), {{QStringLiteral("Id"), Variant(id)},
+                                                               {QStringLiteral("ColNo"), Variant(int16_t(9))},
+                                                               {QStringLiteral("colid"), Variant(int32_t(9))},
+                                                               {QStringLiteral("Caption"), Variant(QStringLiteral("Energy"))},
+                                                               {QStringLiteral("Width"), Variant(int32_t(900))}});
+        }
+        database.CommitTrans();
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
+    if (version >= 7)
+        database.Execute(QStringLiteral("INSERT INTO DocHistory (DocID, VersionGUID) SELECT d.ID, d.VersionGUID FROM "
+                                        "Documents AS d WHERE NOT EXISTS (SELECT * FROM DocHistory AS h WHERE h.DocID=d.ID);"),
+                         Variant(int32_t(128)));
+}
+
+} // namespace ProgramDatabase

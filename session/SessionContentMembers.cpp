@@ -1,0 +1,243 @@
+// The members of the open database's content services that opening, checking
+// and upgrading rely on: statements and recordsets with their retries, table
+// and folder questions, document lookups by name, the edition code, the
+// per-database user settings and the nutrient collection.
+#include "session/DBClass.h"
+
+#include "common/FilesAndPaths.h"
+#include "common/MessageBoxes.h"
+#include "common/ProgramFolders.h"
+#include "common/SettingsStore.h"
+#include "common/TextConversions.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyField.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/TimerClass.h"
+#include "common/diagnostics/WER.h"
+
+namespace {
+
+std::shared_ptr<MyDatabase> requireDatabase(const std::shared_ptr<MyDatabase> &db)
+{
+    if (!db)
+        DaoErrors::Raise(DaoErr::ObjectInvalid);
+    return db;
+}
+
+QString folderCondition(const Variant &folderId)
+{
+    if (folderId.IsEmpty() || folderId.IsNull())
+        return {};
+    return QStringLiteral(" AND FolderId=") + QString::number(folderId.ToInt32());
+}
+
+} // namespace
+
+void DBClass::ExecuteSQL(const QString &statement)
+{
+    requireDatabase(mDB)->Execute(statement, Variant(int32_t(128)));
+}
+
+std::shared_ptr<MyRecordset> DBClass::OpenRecordset(const QString &source, int32_t type)
+{
+    if (type == 0)
+        type = RecordsetType::Dynaset;
+    return requireDatabase(mDB)->OpenRecordset(source, type, type == RecordsetType::Snapshot);
+}
+
+void DBClass::EditRecord(MyRecordset &recordset)
+{
+    TimerClass clock;
+    clock.Reset();
+    for (;;) {
+        try {
+            recordset.Edit();
+            return;
+        } catch (const CxError &e) {
+            if (!DaoErrors::IsTransient(e.Number()) || clock.ElapsedTime() > 3.0f)
+                throw;
+        }
+        clock.WaitUntil(0.1, [] { return false; }, 20);
+    }
+}
+
+void DBClass::UpdateRecord(MyRecordset &recordset)
+{
+    try {
+        recordset.Update();
+    } catch (const CxError &e) {
+        if (e.Number() != DaoErr::ChangedByOtherUser)
+            throw;
+        recordset.Update();
+    }
+}
+
+bool DBClass::TableExists(const QString &name)
+{
+    return GlobalDBFunctions::TableExists(*requireDatabase(mDB), name);
+}
+
+QString DBClass::FolderName(int32_t folderId)
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT Name FROM Folders WHERE ID=") + QString::number(folderId) +
+                                QLatin1Char(';'),
+                            RecordsetType::Snapshot);
+    QString name = QStringLiteral("?");
+    if (!rs->EOF_())
+        name = GlobalX::NullToText(rs->FValue(QStringLiteral("Name")));
+    rs->CloseRS();
+    return name;
+}
+
+bool DBClass::FolderExists2(int32_t folderId)
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT ID FROM Folders WHERE ID=") + QString::number(folderId) +
+                                QLatin1Char(';'),
+                            RecordsetType::Snapshot);
+    const bool found = !rs->EOF_();
+    rs->CloseRS();
+    return found;
+}
+
+int32_t DBClass::docid(const QString &name, const Variant &folderId)
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT ID FROM Documents WHERE Name=") + GlobalDBFunctions::SQLQuote(name) +
+                                folderCondition(folderId) + QLatin1Char(';'),
+                            RecordsetType::Snapshot);
+    int32_t id = -1;
+    if (!rs->EOF_())
+        id = rs->FValue(QStringLiteral("ID")).ToInt32();
+    rs->CloseRS();
+    return id;
+}
+
+bool DBClass::IsDuplicateFoodName(const QString &name, const Variant &folderId)
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT Count(*) AS N FROM Documents WHERE Name=") +
+                                GlobalDBFunctions::SQLQuote(name) + folderCondition(folderId) + QLatin1Char(';'),
+                            RecordsetType::Snapshot);
+    const int32_t n = rs->EOF_() ? 0 : rs->FValue(QStringLiteral("N")).ToInt32();
+    rs->CloseRS();
+    return n > 1;
+}
+
+void DBClass::LoadFoodNames(bool force, bool &reloaded)
+{
+    Services().LoadFoodNames(*this, force, reloaded);
+}
+
+NutrientsRef DBClass::Nutrients()
+{
+    if (!mDB)
+        return nullptr;
+    if (!mNutrients) {
+        mNutrients = Services().LoadNutrients(*this);
+        if (mNutrients)
+            MakeCurrentNutrients(mNutrients);
+    }
+    return mNutrients;
+}
+
+void DBClass::TerminateCaches()
+{
+    // The query caches of the content services hang off the session's objects;
+    // dropping the calculator's reference releases them.
+}
+
+QString DBClass::GetUserSetting(const QString &section, const QString &key, const Variant &defaultValue, int valueType,
+                                bool tryPreviousVersion)
+{
+    (void)tryPreviousVersion; // no earlier version of this program kept settings here
+    return Win32API::ReadSetting(Win32API::DatabaseSettingsSection(mDatabasePath, section), key, defaultValue,
+                                 valueType);
+}
+
+int32_t DBClass::DatabaseApplicationEdition()
+{
+    if (mEditionCache != 0 || !mDB)
+        return mEditionCache;
+    auto rs = OpenRecordset(QStringLiteral("Properties"), RecordsetType::Snapshot);
+    int32_t code = 0;
+    if (!rs->EOF_() && GlobalDBFunctions::RecordsetFieldExists(*rs, QStringLiteral("StatusID"))) {
+        const Variant v = rs->FValue(QStringLiteral("StatusID"));
+        code = v.IsNull() || v.IsEmpty() ? 0 : v.ToInt32();
+    }
+    rs->CloseRS();
+    mEditionCache = code < 0 ? 0 : code;
+    if (mEditionCache == 0)
+        mEditionCache = mUnstoredEdition;
+    return mEditionCache;
+}
+
+void DBClass::setDatabaseApplicationEdition(int32_t code)
+{
+    WER::ReportAssert(code != 0, QStringLiteral("DBC-Edition0"));
+    if (code == 0)
+        return;
+    ExecuteSQL(QStringLiteral("UPDATE Properties SET StatusID=") + QString::number(code) + QLatin1Char(';'));
+    mEditionCache = code;
+}
+
+bool DBClass::IsSqlServerCompactDatabase() const
+{
+    return mDB && mDB->IsOpen() && mDB->IsSqlServerCompactDatabase();
+}
+
+namespace {
+
+bool isStudyDatabase(const QString &path, const QString &prefix)
+{
+    return Services().ExtendedFeaturesOn() &&
+           GlobalX::FileBaseName(path).startsWith(prefix, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool DBClass::IsQuelt(const QString &path) const
+{
+    return isStudyDatabase(path.isEmpty() ? mDatabasePath : path, QStringLiteral("quelt"));
+}
+
+bool DBClass::IsSkarn(const QString &path) const
+{
+    return isStudyDatabase(path.isEmpty() ? mDatabasePath : path, QStringLiteral("skarn"));
+}
+
+std::unique_ptr<ServerDatabaseForm> DBClass::NewServerDatabaseForm()
+{
+    auto form = Services().NewServerDatabaseForm();
+    if (!form)
+        GlobalX::ErrorBox(QStringLiteral("Unable to open database.\r\rCibolux Server Extensions are not installed or "
+                                         "there is a configuration error."));
+    return form;
+}
+
+void DBClass::CloseServerDatabase()
+{
+    if (!mServerDatabaseForm)
+        return;
+    mServerDatabaseForm->CloseDB();
+    mServerDatabaseForm.reset();
+}
+
+void DBClass::WriteLog(const QString &text)
+{
+    if (!text.isEmpty())
+        DebugMod::LogLine(text, false, true);
+}
+
+void DBClass::Refresh(bool refreshServer)
+{
+    if (refreshServer) {
+        if (DataSourceServer *server = Services().Server())
+            server->RefreshDataSources(GlobalX::IsServerPath(mDatabasePath) ? QString()
+                                                                            : GlobalX::FolderOfFile(mDatabasePath));
+    }
+    OpenDB2(mDatabasePath);
+}
+
+QString DBClass::LocalPath() const
+{
+    return mDB && mDB->IsOpen() ? mDB->name() : QString();
+}

@@ -1,0 +1,70 @@
+// The session's start and end of life and its transactions, which forward to
+// the database object's workspace transactions.
+#include "session/DBClass.h"
+
+#include "data/access/DaoErrors.h"
+#include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
+
+bool FlagNaBrandsOn = false;
+
+DBClass::DBClass()
+{
+    if (DebugMod::ReportingOrClosing)
+        return;
+    mIsRevertToServerVersionOnClose = false;
+    mIsOpen = false;
+    // No password is built in: database files carry none.
+    mDatabasePassword.clear();
+    mAppEvents = AppEventHub;
+    mConstructed = true;
+}
+
+DBClass::~DBClass()
+{
+    if (DebugMod::ReportingOrClosing)
+        return;
+    TerminateCaches();
+    if (mServerDatabaseForm) {
+        mServerDatabaseForm->CloseDB();
+        mServerDatabaseForm.reset();
+    }
+    // The database object goes with the session; close it so that its file is
+    // released and its lock dropped.
+    if (mIsOpen) {
+        try {
+            closeSessionRecordsets();
+        } catch (...) {
+        }
+        CloseDatabaseObject();
+    }
+}
+
+void DBClass::BeginTrans()
+{
+    if (!mDB)
+        DaoErrors::Raise(DaoErr::ObjectInvalid);
+    mDB->BeginTrans();
+}
+
+void DBClass::CommitTrans()
+{
+    if (!mDB)
+        DaoErrors::Raise(DaoErr::ObjectInvalid);
+    mDB->CommitTrans();
+}
+
+void DBClass::Rollback(bool ignoreErrors)
+{
+    if (ignoreErrors) {
+        try {
+            if (mDB && mDB->IsOpen() && mDB->TransactionDepth() > 0)
+                mDB->Rollback();
+        } catch (const CxError &) {
+        }
+        return;
+    }
+    if (!mDB)
+        DaoErrors::Raise(DaoErr::ObjectInvalid);
+    mDB->Rollback();
+}

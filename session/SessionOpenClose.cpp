@@ -1,0 +1,475 @@
+// Opening a session on a path in three layers (the settings record and checks of
+// OpenDB2, the checks, repairs and upgrade of OpenDb1, the engine open of
+// OpenPhysicalDatabase) and closing it again. A refusal or failure never raises
+// to the caller: the session shows its message and reports through iserror.
+// A database the user may not write is opened read-only and nothing is written
+// to it while it opens or closes.
+#include "session/DBClass.h"
+
+#include "common/FilesAndPaths.h"
+#include "common/MessageBoxes.h"
+#include "common/ProductVariant.h"
+#include "common/ProgramFolders.h"
+#include "common/SettingsStore.h"
+#include "common/TextConversions.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyField.h"
+#include "session/ProgramSchema.h"
+#include "nutrients/composition/CalculationFlags.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/TimerClass.h"
+#include "common/diagnostics/WER.h"
+
+namespace {
+
+constexpr int32_t kProcOpenDB2 = 101001;
+constexpr int32_t kProcOpenDb1 = 101002;
+constexpr int32_t kProcOpenPhysical = 101003;
+constexpr int32_t kTracePath = 101004;
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+bool isWebAddress(const QString &path)
+{
+    const QString t = path.trimmed();
+    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
+bool isServerDatabaseFile(const QString &path)
+{
+    const QString ext = GlobalX::FileExtension(path);
+    return ext.compare(QLatin1String("CXZ"), Qt::CaseInsensitive) == 0 ||
+           ext.compare(QLatin1String("INFO"), Qt::CaseInsensitive) == 0;
+}
+
+bool settingIsTrue(const QString &text, bool defaultValue)
+{
+    if (text.isEmpty())
+        return defaultValue;
+    try {
+        return Variant(text).ToBool();
+    } catch (const CxError &) {
+        return defaultValue;
+    }
+}
+
+} // namespace
+
+bool DBClass::IsValidDatabasePath(const QString &path)
+{
+    return isWebAddress(path) || GlobalX::IsServerPath(path) || GlobalX::FileExists(path);
+}
+
+bool DBClass::iserror() const
+{
+    return mLastOpenErrorNumber != 0 || mIsOpenFailed;
+}
+
+QString DBClass::OpenDatabasePath() const
+{
+    return mDB ? mDatabasePath : QString();
+}
+
+void DBClass::OpenDB2(const QString &path)
+{
+    DebugMod::ProcFrame frame(kProcOpenDB2);
+    TimerClass stopwatch;
+    stopwatch.Reset();
+    DebugMod::LogLine(QStringLiteral("BEGIN OPEN DATABASE ") + path);
+    CloseDB(false);
+    // Every open starts with a clean record, so that a good reopen reports success.
+    mIsOpenFailed = false;
+    mLastOpenErrorNumber = 0;
+    mLastOpenErrorDescription.clear();
+
+    if (path.isEmpty() || (!isWebAddress(path) && !GlobalX::FileExists(path) && !GlobalX::IsServerPath(path))) {
+        mDatabasePath.clear();
+        mIsOpenFailed = true;
+        return;
+    }
+    bool success = false;
+    OpenDb1(path, success, false);
+    if (!success) {
+        mIsOpenFailed = true;
+        return;
+    }
+
+    auto body = [&] {
+        mEditionCache = 0;
+        readSettingsRecord();
+        Services().ClearFoodNameCache();
+        bool reloaded = false;
+        LoadFoodNames(true, reloaded);
+        mReferenceSource.reset();
+        mDatabasePath = path;
+        CheckDataSourceRevisions();
+        DebugMod::LogLine(QStringLiteral("END OPEN DATABASE ") + path + QStringLiteral("  - time=") +
+                          stopwatch.ElapsedSeconds() + QStringLiteral("secs"));
+        Nutrients();
+        GenerateUpgradeReport();
+    };
+    if (!DebugMod::ErrorHandlersOn) {
+        body();
+        return;
+    }
+    try {
+        body();
+    } catch (...) {
+        DebugMod::HandleCaughtError(frame, QStringLiteral("DBClass"), QStringLiteral("OpenDB2"));
+        try {
+            const DebugMod::ErrorState &captured = DebugMod::CapturedError();
+            mIsOpenFailed = captured.Number != 0;
+            GlobalX::ShowError(QStringLiteral("Unable to open ") + path + kCRLF + kCRLF + captured.Description +
+                               QStringLiteral(" [") + captured.Source + QLatin1Char(']'));
+            CloseDB(false);
+            mDatabasePath.clear();
+        } catch (...) {
+            DebugMod::HandleCaughtError(frame, QStringLiteral("DBClass"), QStringLiteral("OpenDB2"),
+                                        WER::KindDataAccess);
+        }
+    }
+}
+
+void DBClass::OpenDb(const QString &path, bool &success, bool silent)
+{
+    OpenDb1(path, success, silent);
+}
+
+void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
+{
+    (void)silent;
+    DebugMod::ProcFrame frame(kProcOpenDb1);
+    success = false;
+    mLastOpenErrorNumber = 0;
+    mLastOpenErrorDescription.clear();
+    mEditionCache = 0;
+    mUnstoredEdition = 0;
+    auto body = [&] {
+        WER::ReportAssert(IsValidDatabasePath(path), QStringLiteral("DBC-ValidPath"));
+        mMeasures.reset();
+        mNutrients.reset();
+        TerminateCaches();
+
+        bool opened = false;
+        OpenPhysicalDatabase(path, opened, false, false);
+        if (!opened)
+            return;
+        if (refuseOpen(path))
+            return;
+
+        const int32_t version = DBVersion(*mDB);
+        if (version > ProgramSchema::CurrentVersion) {
+            Services().HideWelcome();
+            GlobalX::ErrorBox(QStringLiteral("The database ") + path +
+                              QStringLiteral(" was created by a more recent version of Cibolux.") + kCRLF + kCRLF +
+                              QStringLiteral("You will need to update your version of Cibolux to open this database."));
+            CloseDatabaseObject();
+            CloseServerDatabase();
+            return;
+        }
+        if (version < ProgramSchema::CurrentVersion) {
+            if (GlobalX::IsServerPath(path)) {
+                Services().HideWelcome();
+                GlobalX::ErrorBox(QStringLiteral("This database was created using an earlier build of Cibolux and "
+                                                 "cannot be converted to the latest version."));
+                CloseDatabaseObject();
+                return;
+            }
+            Services().HideWelcome();
+            const bool upgraded = UpgradeDatabase(path);
+            DatabaseFiles::DeleteLeftoverWorkingCopy(path);
+            if (!upgraded)
+                return;
+            Services().ShowWelcome(false);
+        }
+        if (!GlobalX::IsServerPath(path) && !isWebAddress(path))
+            DatabaseFiles::DeleteLeftoverWorkingCopy(path);
+
+        addStudyDatabaseMark(path);
+        openSessionRecordsets();
+        defaultEdition();
+        mDocCalc = Services().NewDocCalc(*this);
+        if (DataSourceServer *server = Services().Server())
+            server->RefreshDataSources(GlobalX::IsServerPath(path) || isWebAddress(path) ? QString()
+                                                                                        : GlobalX::FolderOfFile(path));
+        success = true;
+        setProgramWideFlags();
+        if (!Services().InterviewMode()) {
+            Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverDBPath"), Variant(QString()));
+            Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverType"), Variant(QString()));
+        }
+        mDatabasePath = path;
+    };
+    if (!DebugMod::ErrorHandlersOn) {
+        body();
+        return;
+    }
+    try {
+        body();
+    } catch (...) {
+        DebugMod::HandleCaughtError(frame, QStringLiteral("DBClass"), QStringLiteral("OpenDb1"));
+    }
+}
+
+// The checks that refuse a file before its version is read. A file whose
+// settings table is missing, empty or holds no version cannot be used.
+bool DBClass::refuseOpen(const QString &path)
+{
+    bool valid = TableExists(QStringLiteral("Properties"));
+    if (valid && IsSqlServerCompactDatabase())
+        SeedFromStandardTemplate();
+    if (valid) {
+        auto rs = mDB->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Snapshot, false);
+        const QString versionField = GlobalDBFunctions::RecordsetFieldExists(*rs, QStringLiteral("DBVersion"))
+                                         ? QStringLiteral("DBVersion")
+                                         : QStringLiteral("ID");
+        valid = !rs->EOF_() && GlobalDBFunctions::RecordsetFieldExists(*rs, versionField) &&
+                rs->FValue(versionField).IsNumeric();
+        rs->CloseRS();
+    }
+    if (!valid) {
+        Services().HideWelcome();
+        GlobalX::ShowError(QStringLiteral("The file ") + path +
+                           QStringLiteral(" does not appear to be a valid Cibolux database or is corrupt."));
+        CloseDatabaseObject();
+        CloseServerDatabase();
+        return true;
+    }
+    if (IncompatibleBetaVersion()) {
+        CloseDatabaseObject();
+        return true;
+    }
+    return false;
+}
+
+void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool exclusive, bool OpenAsDAO)
+{
+    DebugMod::ProcFrame frame(kProcOpenPhysical);
+    success = false;
+    mIsRevertToServerVersionOnClose = false;
+    DebugMod::TraceText(kTracePath, QStringLiteral("Path=") + pathIn);
+    QString path = pathIn;
+
+    if (isWebAddress(path)) {
+        // A web database is reached through its server database file.
+        mIsOpenFailed = true;
+        GlobalX::ShowError(QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
+                           QStringLiteral("A web address is not a database file."));
+        return;
+    }
+    if (isServerDatabaseFile(path)) {
+        mServerDatabaseForm = NewServerDatabaseForm();
+        if (!mServerDatabaseForm)
+            return;
+        if (!mServerDatabaseForm->IsExtensionsOkay()) {
+            GlobalX::ErrorBox(QStringLiteral("Unable to create database.\r\rCibolux Server Extensions are not "
+                                             "installed or there is a configuration error."));
+            mServerDatabaseForm.reset();
+            return;
+        }
+        for (;;) {
+            mServerDatabaseForm->OpenDb(path);
+            if (mServerDatabaseForm->errorcode() == 0 || mServerDatabaseForm->Cancelled())
+                break;
+            if (!GlobalX::AskRetry(QStringLiteral("Error: ") + mServerDatabaseForm->ErrorMessage()))
+                break;
+        }
+        WriteLog(mServerDatabaseForm->LogInfo());
+        if (mServerDatabaseForm->Cancelled() || mServerDatabaseForm->errorcode() != 0) {
+            CloseServerDatabase();
+            return;
+        }
+        path = mServerDatabaseForm->LocalPath();
+        WER::ReportAssert(!path.isEmpty(), QStringLiteral("DBC-LocalPath"));
+    }
+
+    const bool isServer = GlobalX::IsServerPath(path);
+    const std::optional<ServerLogin> login = isServer ? Services().LoginFor(path) : std::nullopt;
+    auto open = [&](bool readOnly, bool attemptRepair) {
+        if (login)
+            mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, attemptRepair, OpenAsDAO, *login);
+        else
+            mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, attemptRepair, OpenAsDAO);
+    };
+    std::optional<CxError> failure;
+    // A file the user marked read-only opens read-only, for every user alike.
+    const bool markedReadOnly = !isServer && DatabaseFiles::IsMarkedReadOnly(path);
+    try {
+        open(markedReadOnly, !markedReadOnly);
+    } catch (const CxError &e) {
+        failure = e;
+    }
+    if (failure && failure->Number() == DaoErr::CannotOpenFile && !markedReadOnly) {
+        failure.reset();
+        try {
+            open(true, false);
+        } catch (const CxError &e) {
+            failure = e;
+        }
+    }
+    if (failure) {
+        mLastOpenErrorNumber = failure->Number();
+        mLastOpenErrorDescription = failure->Description();
+        mIsOpenFailed = mLastOpenErrorNumber != 0;
+        CloseDatabaseObject();
+        GlobalX::ShowError(QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
+                           failure->Description() + QStringLiteral(" (") + QString::number(failure->Number()) +
+                           QLatin1Char(')'));
+        return;
+    }
+    mIsOpen = true;
+    success = true;
+    WER::ReportAssert(mDB != nullptr, QStringLiteral("DBC-NoDB"));
+    mOpenLock.Acquire(path);
+}
+
+void DBClass::CloseDatabaseObject()
+{
+    mIsOpen = false;
+    mRSUpdateID.reset();
+    mRSDocuments.reset();
+    mRSProperties.reset();
+    if (mDB) {
+        try {
+            if (mDB->IsOpen())
+                mDB->CloseDB();
+        } catch (...) {
+        }
+        mDB.reset();
+    }
+    mOpenLock.Release();
+}
+
+void DBClass::CloseDB(bool IsRevertToPreviousVersion)
+{
+    if (!mIsOpen)
+        return;
+    WER::ReportAssert(mDB != nullptr, QStringLiteral("DBC-CloseNoDB"));
+    mMeasures.reset();
+    TerminateCaches();
+    if (mDB && mDB->Updatable() && mNutrients)
+        writeBackNutrientFlags();
+    mNutrients.reset();
+    mDocCalc.reset();
+    closeSessionRecordsets();
+    CloseDatabaseObject();
+    if (mServerDatabaseForm) {
+        if (IsRevertToPreviousVersion || mIsRevertToServerVersionOnClose)
+            mServerDatabaseForm->RevertToServerVersion();
+        CloseServerDatabase();
+    }
+}
+
+void DBClass::writeBackNutrientFlags()
+{
+    auto rs = OpenRecordset(QStringLiteral("Nutrients"), RecordsetType::Dynaset);
+    while (!rs->EOF_()) {
+        const Variant id = rs->FValue(QStringLiteral("id"));
+        if (!id.IsNull() && mNutrients->Exists2(id.ToInt32())) {
+            const NutrientRef n = mNutrients->Item2(id.ToInt32());
+            EditRecord(*rs);
+            rs->Fields()->Item(Variant(QStringLiteral("ShowInSummaryView")))
+                ->setValue(Variant(int16_t(n->ShowInSummaryView ? -1 : 0)));
+            rs->Fields()->Item(Variant(QStringLiteral("IsPublished")))->setValue(Variant(n->IsPublished));
+            UpdateRecord(*rs);
+        }
+        rs->MoveNext();
+    }
+    rs->CloseRS();
+}
+
+void DBClass::readSettingsRecord()
+{
+    auto rs = OpenRecordset(QStringLiteral("SELECT * FROM Properties;"), RecordsetType::Dynaset);
+    WER::ReportAssert(!rs->EOF_(), QStringLiteral("DBC-PropertiesRow"));
+    if (rs->EOF_()) {
+        rs->CloseRS();
+        DaoErrors::Raise(DaoErr::NoCurrentRecord);
+    }
+    mDeletedItemsFolderID = GlobalX::LongOrDefault(rs->FValue(QStringLiteral("DeletedItemsfolder")), 0);
+    mTemplatesFolderID = GlobalX::LongOrDefault(rs->FValue(QStringLiteral("TemplatesFolder")), 0);
+    mStartUpTemplateID = GlobalX::LongOrDefault(rs->FValue(QStringLiteral("StartUpTemplateID")), 0);
+    mPublishID = rs->FValue(QStringLiteral("PublishID"));
+    mIsAllowSelectionFromDatabase = GlobalX::ToBoolean(rs->FValue(QStringLiteral("IsAllowSelectionFromDatabase")), false);
+    mIsAllowSelectionFromDataSources =
+        GlobalX::ToBoolean(rs->FValue(QStringLiteral("IsAllowSelectionFromDataSources")), false);
+    mRefDataSourcePathName = GlobalX::NullToText(rs->FValue(QStringLiteral("RefDataSourcePathName")));
+    rs->CloseRS();
+    mDeletedItemsFolderName = FolderName(mDeletedItemsFolderID);
+    mTemplatesFolderName = FolderName(mTemplatesFolderID);
+    if (GlobalX::FileExtension(mRefDataSourcePathName).isEmpty())
+        mRefDataSourcePathName += QStringLiteral(".CXX");
+}
+
+void DBClass::addStudyDatabaseMark(const QString &path)
+{
+    if (!Services().ExtendedFeaturesOn() || !mDB->Updatable())
+        return;
+    auto properties = mDB->TableDefs()->Item(Variant(QStringLiteral("Properties")));
+    if (GlobalDBFunctions::TableFieldExists(*properties, QStringLiteral("IsPIPDatabase")))
+        return;
+    if (!IsSkarn(path) && !IsQuelt(path))
+        return;
+    GlobalDBFunctions::AddBooleanField(*properties, QStringLiteral("IsPIPDatabase"), false, true, false);
+    ExecuteSQL(QStringLiteral("UPDATE Properties SET IsPIPDatabase=True;"));
+}
+
+void DBClass::openSessionRecordsets()
+{
+    mRSUpdateID = OpenRecordset(QStringLiteral("SELECT UpdateID FROM Properties;"), RecordsetType::Dynaset);
+    mRSDocuments = OpenRecordset(QStringLiteral("Documents"), RecordsetType::Table);
+    mRSDocuments->setIndex(QStringLiteral("PrimaryKey"));
+    mRSProperties = OpenRecordset(QStringLiteral("Properties"), RecordsetType::Dynaset);
+    WER::ReportAssert(!mRSProperties->EOF_(), QStringLiteral("DBC-SessionProperties"));
+}
+
+void DBClass::closeSessionRecordsets()
+{
+    for (auto *rs : {&mRSUpdateID, &mRSDocuments, &mRSProperties}) {
+        if (*rs) {
+            try {
+                (*rs)->CloseRS();
+            } catch (const CxError &) {
+            }
+            rs->reset();
+        }
+    }
+}
+
+void DBClass::defaultEdition()
+{
+    if (DatabaseApplicationEdition() != 0)
+        return;
+    int32_t code = 4;
+    if (MainModule::IsMenuvo())
+        code = 1;
+    else if (LooksLikeLabellingDatabase())
+        code = 3;
+    // A database opened read-only keeps its file as it is: the code holds for this session only.
+    if (mDB->Updatable())
+        setDatabaseApplicationEdition(code);
+    else
+        mEditionCache = mUnstoredEdition = code;
+}
+
+void DBClass::setProgramWideFlags()
+{
+    const int32_t edition = DatabaseApplicationEdition();
+    const QString section = QStringLiteral("Calculations");
+    FlagNaBrandsOn = edition == 4 &&
+                     settingIsTrue(GetUserSetting(section, QStringLiteral("IsFlagNaBrands"), Variant(false),
+                                                  Win32API::SettingType::Text),
+                                   false);
+    GenISDataOn = settingIsTrue(GetUserSetting(section, QStringLiteral("GenISData"), Variant(QString()),
+                                               Win32API::SettingType::Text),
+                                true) ||
+                  DatabaseApplicationEdition() == 1;
+    GenAnalyserDataOn = settingIsTrue(GetUserSetting(section, QStringLiteral("GenAnalyserData"), Variant(QString()),
+                                                     Win32API::SettingType::Text),
+                                      true) ||
+                        DatabaseApplicationEdition() == 1;
+}

@@ -1,0 +1,135 @@
+// Files the session cannot use are refused with their messages and left as
+// they are; a file the user marked read-only opens read-only and is not
+// written while it opens and closes.
+#include "SessionTestSupport.h"
+
+#include "data/access/MyField.h"
+#include "data/access/MyTableDef.h"
+#include "session/ProgramSchema.h"
+
+#include <QDateTime>
+#include <sys/stat.h>
+
+using namespace SessionTest;
+
+namespace {
+
+struct Stamp {
+    QByteArray digest;
+    QDateTime modified;
+    bool operator==(const Stamp &o) const { return digest == o.digest && modified == o.modified; }
+};
+
+Stamp stampOf(const QString &path)
+{
+    return {Digest(path), QFileInfo(path).lastModified()};
+}
+
+} // namespace
+
+TEST(UnusableFiles, AMoreRecentVersionIsRefusedAndNotWritten)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Future.CXB"));
+    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    {
+        auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
+        auto properties = db->TableDefs()->Item(Variant(QStringLiteral("Properties")));
+        properties->Fields()->Item(Variant(QStringLiteral("DBVersion")))->setValidationRule(QString());
+        db->Execute(QStringLiteral("UPDATE Properties SET DBVersion=20;"), Variant(int32_t(128)));
+        db->CloseDB();
+    }
+    const Stamp before = stampOf(path);
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    EXPECT_TRUE(session.iserror());
+    EXPECT_FALSE(session.DB());
+    EXPECT_EQ(boxes.Count(QStringLiteral("The database ") + path +
+                          QStringLiteral(" was created by a more recent version of Cibolux. You will need to update your "
+                                         "version of Cibolux to open this database.")),
+              1)
+        << boxes.All().toStdString();
+    EXPECT_TRUE(stampOf(path) == before);
+}
+
+TEST(UnusableFiles, AFileWithoutTheSettingsTableIsNotValid)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Other.CXB"));
+    DAODBEngine::CreateDatabase(path);
+    {
+        auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
+        ProgramSchema::CreateTable(*db, ProgramSchema::Table(QStringLiteral("Folders"))->At(19));
+        db->CloseDB();
+    }
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    EXPECT_TRUE(session.iserror());
+    EXPECT_EQ(boxes.Count(QStringLiteral("The file ") + path +
+                          QStringLiteral(" does not appear to be a valid Cibolux database or is corrupt.")),
+              1)
+        << boxes.All().toStdString();
+}
+
+TEST(UnusableFiles, ASettingsTableWithoutItsRowIsNotValid)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Empty.CXB"));
+    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    {
+        auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
+        db->Execute(QStringLiteral("DELETE FROM Properties;"), Variant(int32_t(128)));
+        db->CloseDB();
+    }
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    EXPECT_TRUE(session.iserror());
+    EXPECT_EQ(boxes.Count(QStringLiteral("does not appear to be a valid Cibolux database or is corrupt.")), 1)
+        << boxes.All().toStdString();
+}
+
+TEST(ReadOnlyFiles, OpenReadOnlyAndNothingIsWritten)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Locked.CXB"));
+    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const Stamp before = stampOf(path);
+    Boxes boxes;
+    {
+        DBClass session;
+        session.OpenDB2(path);
+        EXPECT_FALSE(session.iserror()) << boxes.All().toStdString();
+        ASSERT_TRUE(session.DB());
+        EXPECT_FALSE(session.DB()->Updatable());
+        // The missing edition code holds for this session only.
+        EXPECT_EQ(session.DatabaseApplicationEdition(), 4);
+        session.CloseDB();
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.All().toStdString();
+    EXPECT_TRUE(stampOf(path) == before);
+    EXPECT_EQ(folder.Files(), QStringList{QStringLiteral("Locked.CXB")});
+}
+
+TEST(ReadOnlyFiles, AnOlderReadOnlyDatabaseIsRefusedAndNeverCopied)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("oldlocked.CXB"));
+    MakeDatabase(path, 14);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const Stamp before = stampOf(path);
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    EXPECT_TRUE(session.iserror());
+    EXPECT_EQ(boxes.Count(QStringLiteral("Cannot open database Oldlocked . You are attempting to open the database for "
+                                         "read-only access.")),
+              1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("needs to be opened for read-write access first.")), 1);
+    EXPECT_TRUE(stampOf(path) == before);
+    EXPECT_EQ(folder.Files(), QStringList{QStringLiteral("oldlocked.CXB")});
+}
