@@ -9,6 +9,7 @@
 #include "data/access/DAODBEngine.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "session/DatabaseDialogs.h"
 #include "session/DatabaseFiles.h"
 #include "common/diagnostics/WER.h"
 
@@ -77,7 +78,7 @@ void DBClass::Compact(bool isshowprogress, QObject *window)
     if (GlobalX::AskYesNoCancel(question, QStringLiteral("Compact and Repair Database")) != GlobalX::Msg::ResultYes)
         return;
     CloseDB(false);
-    Services().CompactAndRepairDatabase(*this, mDatabasePath, true);
+    InstalledDatabaseDialogs().CompactAndRepairDatabase(*this, mDatabasePath, true);
     bool opened = false;
     OpenDb1(mDatabasePath, opened, false);
     WER::ReportAssert(opened, QStringLiteral("DBCC5452"));

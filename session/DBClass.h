@@ -4,8 +4,8 @@
 // transactions, compacts, copies and converts the file, and closes it again.
 // The content services of the open database add their members to this class;
 // the few this part relies on are declared here too. What belongs to higher
-// layers (data sources, nutrient collection, dialogs) is reached through
-// SessionServices.
+// layers (data sources, nutrient collection, dialogs) is reached through one
+// narrow interface per subsystem, each in its own header beside this one.
 #pragma once
 
 #include "common/Variant.h"
@@ -13,7 +13,6 @@
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
 #include "session/DatabaseFiles.h"
-#include "session/SessionServices.h"
 #include "nutrients/model/Nutrients.h"
 
 #include <QObject>
@@ -27,6 +26,7 @@
 
 class AppEvents;
 class QTextStream;
+class ServerDatabaseForm;
 
 // Sodium of data source 8 is flagged unreliable; set by every successful open.
 extern bool FlagNaBrandsOn;

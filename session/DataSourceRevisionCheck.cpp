@@ -5,6 +5,7 @@
 
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
+#include "session/DataSources.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QString outOfDateText(int32_t id, const QString &name, int32_t installed, int32_
 
 void DBClass::CheckDataSourceRevisions()
 {
-    DataSourceServer *server = Services().Server();
+    DataSourceServer *server = InstalledDataSources().Server();
     if (!server)
         return; // no data-source server in this program: nothing to compare with
     auto rs = OpenRecordset(QStringLiteral("SELECT FoodDSID AS DSId,Max(FoodDSRevision) AS Revision") +

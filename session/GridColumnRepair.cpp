@@ -8,6 +8,7 @@
 #include "common/TextConversions.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "session/DataSources.h"
 #include "common/diagnostics/WER.h"
 
 #include <QHash>
@@ -94,7 +95,7 @@ QString DBClass::FoodIDFromName(const QString &name)
 {
     const int32_t id = docid(name);
     if (id == -1) {
-        DataSourceServer *server = Services().Server();
+        DataSourceServer *server = InstalledDataSources().Server();
         if (!server)
             return {};
         QVector<int32_t> ids;

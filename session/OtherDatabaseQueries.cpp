@@ -7,6 +7,7 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "session/ExportPublishing.h"
 #include "common/diagnostics/WER.h"
 
 namespace {
@@ -73,7 +74,7 @@ void DBClass::MarkDocModifiedByClient(int32_t docId)
 void DBClass::SyncCommit(QObject *owner)
 {
     UpdateDocumentsExAll();
-    if (!Services().ShowCommitDialog(*this, owner))
+    if (!InstalledExportPublishing().ShowCommitDialog(*this, owner))
         mDB->SynchCommit();
 }
 

@@ -12,6 +12,10 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "session/ContentServices.h"
+#include "session/DataSources.h"
+#include "session/DatabaseDialogs.h"
+#include "session/StartupHooks.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/TimerClass.h"
 #include "common/diagnostics/WER.h"
@@ -124,7 +128,7 @@ bool DBClass::IsDuplicateFoodName(const QString &name, const Variant &folderId)
 
 void DBClass::LoadFoodNames(bool force, bool &reloaded)
 {
-    Services().LoadFoodNames(*this, force, reloaded);
+    InstalledContentServices().LoadFoodNames(*this, force, reloaded);
 }
 
 NutrientsRef DBClass::Nutrients()
@@ -132,7 +136,7 @@ NutrientsRef DBClass::Nutrients()
     if (!mDB)
         return nullptr;
     if (!mNutrients) {
-        mNutrients = Services().LoadNutrients(*this);
+        mNutrients = InstalledContentServices().LoadNutrients(*this);
         if (mNutrients)
             MakeCurrentNutrients(mNutrients);
     }
@@ -188,7 +192,7 @@ namespace {
 
 bool isStudyDatabase(const QString &path, const QString &prefix)
 {
-    return Services().ExtendedFeaturesOn() &&
+    return InstalledStartupHooks().ExtendedFeaturesOn() &&
            GlobalX::FileBaseName(path).startsWith(prefix, Qt::CaseInsensitive);
 }
 
@@ -206,7 +210,7 @@ bool DBClass::IsSkarn(const QString &path) const
 
 std::unique_ptr<ServerDatabaseForm> DBClass::NewServerDatabaseForm()
 {
-    auto form = Services().NewServerDatabaseForm();
+    auto form = InstalledDatabaseDialogs().NewServerDatabaseForm();
     if (!form)
         GlobalX::ErrorBox(QStringLiteral("Unable to open database.\r\rCibolux Server Extensions are not installed or "
                                          "there is a configuration error."));
@@ -230,7 +234,7 @@ void DBClass::WriteLog(const QString &text)
 void DBClass::Refresh(bool refreshServer)
 {
     if (refreshServer) {
-        if (DataSourceServer *server = Services().Server())
+        if (DataSourceServer *server = InstalledDataSources().Server())
             server->RefreshDataSources(GlobalX::IsServerPath(mDatabasePath) ? QString()
                                                                             : GlobalX::FolderOfFile(mDatabasePath));
     }

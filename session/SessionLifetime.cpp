@@ -3,6 +3,7 @@
 #include "session/DBClass.h"
 
 #include "data/access/DaoErrors.h"
+#include "session/DatabaseDialogs.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 

@@ -16,7 +16,12 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "session/ContentServices.h"
+#include "session/DataSources.h"
+#include "session/DatabaseDialogs.h"
+#include "session/DocumentCalculation.h"
 #include "session/ProgramSchema.h"
+#include "session/StartupHooks.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/TimerClass.h"
@@ -101,7 +106,7 @@ void DBClass::OpenDB2(const QString &path)
     auto body = [&] {
         mEditionCache = 0;
         readSettingsRecord();
-        Services().ClearFoodNameCache();
+        InstalledContentServices().ClearFoodNameCache();
         bool reloaded = false;
         LoadFoodNames(true, reloaded);
         mReferenceSource.reset();
@@ -163,7 +168,7 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
 
         const int32_t version = DBVersion(*mDB);
         if (version > ProgramSchema::CurrentVersion) {
-            Services().HideWelcome();
+            InstalledStartupHooks().HideWelcome();
             GlobalX::ErrorBox(QStringLiteral("The database ") + path +
                               QStringLiteral(" was created by a more recent version of Cibolux.") + kCRLF + kCRLF +
                               QStringLiteral("You will need to update your version of Cibolux to open this database."));
@@ -173,18 +178,18 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         }
         if (version < ProgramSchema::CurrentVersion) {
             if (GlobalX::IsServerPath(path)) {
-                Services().HideWelcome();
+                InstalledStartupHooks().HideWelcome();
                 GlobalX::ErrorBox(QStringLiteral("This database was created using an earlier build of Cibolux and "
                                                  "cannot be converted to the latest version."));
                 CloseDatabaseObject();
                 return;
             }
-            Services().HideWelcome();
+            InstalledStartupHooks().HideWelcome();
             const bool upgraded = UpgradeDatabase(path);
             DatabaseFiles::DeleteLeftoverWorkingCopy(path);
             if (!upgraded)
                 return;
-            Services().ShowWelcome(false);
+            InstalledStartupHooks().ShowWelcome(false);
         }
         if (!GlobalX::IsServerPath(path) && !isWebAddress(path))
             DatabaseFiles::DeleteLeftoverWorkingCopy(path);
@@ -192,13 +197,13 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         addStudyDatabaseMark(path);
         openSessionRecordsets();
         defaultEdition();
-        mDocCalc = Services().NewDocCalc(*this);
-        if (DataSourceServer *server = Services().Server())
+        mDocCalc = InstalledDocumentCalculation().NewDocCalc(*this);
+        if (DataSourceServer *server = InstalledDataSources().Server())
             server->RefreshDataSources(GlobalX::IsServerPath(path) || isWebAddress(path) ? QString()
                                                                                         : GlobalX::FolderOfFile(path));
         success = true;
         setProgramWideFlags();
-        if (!Services().InterviewMode()) {
+        if (!InstalledStartupHooks().InterviewMode()) {
             Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverDBPath"), Variant(QString()));
             Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverType"), Variant(QString()));
         }
@@ -232,7 +237,7 @@ bool DBClass::refuseOpen(const QString &path)
         rs->CloseRS();
     }
     if (!valid) {
-        Services().HideWelcome();
+        InstalledStartupHooks().HideWelcome();
         GlobalX::ShowError(QStringLiteral("The file ") + path +
                            QStringLiteral(" does not appear to be a valid Cibolux database or is corrupt."));
         CloseDatabaseObject();
@@ -288,7 +293,7 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
     }
 
     const bool isServer = GlobalX::IsServerPath(path);
-    const std::optional<ServerLogin> login = isServer ? Services().LoginFor(path) : std::nullopt;
+    const std::optional<ServerLogin> login = isServer ? InstalledDatabaseDialogs().LoginFor(path) : std::nullopt;
     auto open = [&](bool readOnly, bool attemptRepair) {
         if (login)
             mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, attemptRepair, OpenAsDAO, *login);
@@ -407,7 +412,7 @@ void DBClass::readSettingsRecord()
 
 void DBClass::addStudyDatabaseMark(const QString &path)
 {
-    if (!Services().ExtendedFeaturesOn() || !mDB->Updatable())
+    if (!InstalledStartupHooks().ExtendedFeaturesOn() || !mDB->Updatable())
         return;
     auto properties = mDB->TableDefs()->Item(Variant(QStringLiteral("Properties")));
     if (GlobalDBFunctions::TableFieldExists(*properties, QStringLiteral("IsPIPDatabase")))

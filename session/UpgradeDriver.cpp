@@ -14,6 +14,8 @@
 #include "data/access/GlobalDBFunctions.h"
 #include "session/DatabaseFiles.h"
 #include "session/ProgramSchema.h"
+#include "session/ProgressWindow.h"
+#include "session/StartupHooks.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 
@@ -37,7 +39,7 @@ QString ConversionErrorText(const CxError &error)
 
 void DBClass::reportConversionError(const CxError &error)
 {
-    Services().HideWelcome();
+    InstalledStartupHooks().HideWelcome();
     GlobalX::ErrorBox(ConversionErrorText(error));
 }
 
@@ -74,7 +76,7 @@ bool DBClass::UpgradeDatabase(const QString &path)
     sentence = GlobalX::SentenceCase(sentence);
 
     if (!mDB->Updatable()) {
-        Services().HideWelcome();
+        InstalledStartupHooks().HideWelcome();
         GlobalX::ErrorBox(QStringLiteral("Cannot open database ") + sentence + QStringLiteral(" .") + kTwoBreaks +
                           QStringLiteral("You are attempting to open the database for read-only access. This "
                                          "database was created by an earlier version of Cibolux and ") +
@@ -91,17 +93,17 @@ bool DBClass::UpgradeDatabase(const QString &path)
         QFileInfo(backupPath).fileName() + QLatin1Char('.') + kTwoBreaks +
         QStringLiteral("CAUTION: If you continue you will not be able to open ") + BASE +
         QStringLiteral(" with earlier versions of Cibolux.") + kTwoBreaks + QStringLiteral("Upgrade now?");
-    Services().HideWelcome();
+    InstalledStartupHooks().HideWelcome();
     if (!GlobalX::AskYesNo(question, QStringLiteral("Upgrade ") + sentence)) {
         CloseDatabaseObject();
         return false;
     }
 
-    Services().ShowWelcome(false);
+    InstalledStartupHooks().ShowWelcome(false);
     CloseDatabaseObject();
     // Another running copy of the program would go on writing the old file.
     if (DatabaseFiles::IsInUse(path)) {
-        Services().HideWelcome();
+        InstalledStartupHooks().HideWelcome();
         GlobalX::ErrorBox(QStringLiteral("Unable to update database: ") + CxError(CxErr::PermissionDenied).Description() +
                           QStringLiteral(" - the file is in use by another application"));
         return false;
@@ -117,7 +119,7 @@ bool DBClass::UpgradeDatabase(const QString &path)
         DAODBEngine::CompactDatabase(path, work);
     } catch (const CxError &e) {
         removeWork();
-        Services().HideWelcome();
+        InstalledStartupHooks().HideWelcome();
         GlobalX::ErrorBox(QStringLiteral("Unable to create copy of database: ") + e.Description());
         return false;
     }
@@ -144,7 +146,7 @@ bool DBClass::UpgradeDatabase(const QString &path)
 
     bool report = false;
     if (workVersion == 5) {
-        if (Services().FindVersion3Folder().isEmpty()) {
+        if (MainModule::FindVersion3Folder().isEmpty()) {
             if (!GlobalX::AskYesNo(
                     QStringLiteral("Cannot generate upgrade report. Upgrade anyway?") + kTwoBreaks +
                     QStringLiteral("To generate an upgrade report for this database Cibolux Version 3 must be "
@@ -178,10 +180,11 @@ bool DBClass::UpgradeDatabase(const QString &path)
         }
     }
 
-    Services().ShowProgress(kProgressSteps + (report ? 1 : 0), QStringLiteral("Upgrading ") + base + QStringLiteral("..."));
-    auto advance = [] { Services().StepProgress(-1, QString()); };
+    InstalledProgressWindow().ShowProgress(kProgressSteps + (report ? 1 : 0),
+                                           QStringLiteral("Upgrading ") + base + QStringLiteral("..."));
+    auto advance = [] { InstalledProgressWindow().StepProgress(-1, QString()); };
     auto fail = [&] {
-        Services().CloseProgress();
+        InstalledProgressWindow().CloseProgress();
         removeWork();
         return false;
     };
@@ -196,7 +199,7 @@ bool DBClass::UpgradeDatabase(const QString &path)
     try {
         CompactDatabaseFile(work, 64);
     } catch (const CxError &e) {
-        Services().CloseProgress();
+        InstalledProgressWindow().CloseProgress();
         removeWork();
         GlobalX::ErrorBox(QStringLiteral("Unable to compact database: ") + e.Description());
         return false;
@@ -215,7 +218,7 @@ bool DBClass::UpgradeDatabase(const QString &path)
             return fail();
         removeSitePasswords();
     } catch (const CxError &e) {
-        Services().CloseProgress();
+        InstalledProgressWindow().CloseProgress();
         removeWork();
         reportConversionError(e);
         return false;
@@ -235,9 +238,9 @@ bool DBClass::UpgradeDatabase(const QString &path)
             DatabaseFiles::CopyToNewFile(path, backupPath);
         }
     } catch (const CxError &e) {
-        Services().CloseProgress();
+        InstalledProgressWindow().CloseProgress();
         removeWork();
-        Services().HideWelcome();
+        InstalledStartupHooks().HideWelcome();
         GlobalX::ErrorBox(QStringLiteral("Unable to create copy of database: ") + e.Description());
         return false;
     }
@@ -246,9 +249,9 @@ bool DBClass::UpgradeDatabase(const QString &path)
     try {
         DatabaseFiles::ReplaceAtomically(path, work);
     } catch (const CxError &e) {
-        Services().CloseProgress();
+        InstalledProgressWindow().CloseProgress();
         removeWork();
-        Services().HideWelcome();
+        InstalledStartupHooks().HideWelcome();
         QString text = QStringLiteral("Unable to update database: ") + e.Description();
         if (e.Number() == CxErr::PermissionDenied)
             text += QStringLiteral(" - the file is in use by another application");
@@ -259,12 +262,12 @@ bool DBClass::UpgradeDatabase(const QString &path)
     advance();
     WER::ReportAssert(IsValidDatabasePath(path), QStringLiteral("DBC-UpgradedPath"));
     OpenPhysicalDatabase(path, opened, false, false);
-    Services().CloseProgress();
+    InstalledProgressWindow().CloseProgress();
     if (!opened)
         return false;
     DebugMod::SafeDoEvents();
     if (!mUpgradeNotes.isEmpty()) {
-        Services().HideWelcome();
+        InstalledStartupHooks().HideWelcome();
         GlobalX::WarningBox(mUpgradeNotes.join(kTwoBreaks) + kTwoBreaks +
                             QStringLiteral("The database as it was before the upgrade is kept in ") +
                             QFileInfo(backupPath).fileName() + QLatin1Char('.'));
@@ -290,7 +293,7 @@ bool DBClass::runUpgradeChain(bool &stepFailed)
         stepFailed = true;
         return false;
     }
-    Services().StepProgress(-1, QString());
+    InstalledProgressWindow().StepProgress(-1, QString());
     requireAtLeast(5);
     using Step = void (DBClass::*)(bool &);
     static const Step steps[] = {
@@ -313,7 +316,7 @@ bool DBClass::runUpgradeChain(bool &stepFailed)
             }
         }
         if (n == 5 || n == 6 || n == 7)
-            Services().StepProgress(-1, QString());
+            InstalledProgressWindow().StepProgress(-1, QString());
         requireAtLeast(n + 1);
     }
     const int32_t reached = DBVersion(*mDB);
@@ -350,6 +353,6 @@ void DBClass::removeSitePasswords()
 bool DBClass::GenerateVersion3TestData(const QString &workingCopy)
 {
     (void)workingCopy;
-    Services().CloseProgress();
+    InstalledProgressWindow().CloseProgress();
     return false;
 }

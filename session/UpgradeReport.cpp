@@ -8,7 +8,12 @@
 #include "common/Cp1252.h"
 #include "common/FilesAndPaths.h"
 #include "common/ProgramFolders.h"
+#include "session/AnalysisComparison.h"
 #include "session/DatabaseFiles.h"
+#include "session/ExportPublishing.h"
+#include "session/LabelPublishing.h"
+#include "session/ProgressWindow.h"
+#include "session/StartupHooks.h"
 #include "common/diagnostics/WER.h"
 
 #include <QDateTime>
@@ -55,9 +60,9 @@ void DBClass::GenerateUpgradeReport()
     const QString cx3 = databaseFile(mDatabasePath, QStringLiteral(".CX3"));
     if (!QFileInfo::exists(cx3))
         return;
-    Services().HideWelcome();
+    InstalledStartupHooks().HideWelcome();
     GenerateUpgradeReportForVersion3(cx3);
-    Services().ShowWelcome(false);
+    InstalledStartupHooks().ShowWelcome(false);
     const QString cx3l = databaseFile(mDatabasePath, QStringLiteral(".CX3L"));
     GlobalX::DeleteFile(cx3);
     GlobalX::DeleteFile(cx3l);
@@ -92,17 +97,17 @@ void DBClass::GenerateUpgradeReportForVersion3(const QString &cx3Path)
     report << "</tr>" << crlf << crlf;
     report << pieces.value(1);
 
-    Services().ShowProgress(1, QStringLiteral("Generating part 1 of upgrade report"));
-    Services().WriteAnalysisChanges(*this, report, cx3Path);
-    Services().CloseProgress();
+    InstalledProgressWindow().ShowProgress(1, QStringLiteral("Generating part 1 of upgrade report"));
+    InstalledAnalysisComparison().WriteAnalysisChanges(*this, report, cx3Path);
+    InstalledProgressWindow().CloseProgress();
     report << pieces.value(2);
 
-    Services().ShowProgress(1, QStringLiteral("Generating part 2 of upgrade report"));
+    InstalledProgressWindow().ShowProgress(1, QStringLiteral("Generating part 2 of upgrade report"));
     const QString labels = GlobalX::FolderOfFile(cx3Path) + QLatin1Char('/') + GlobalX::FileBaseName(cx3Path) +
                            QStringLiteral(".CX3L");
     if (QFileInfo::exists(labels))
-        Services().WriteLabelChanges(*this, report, labels);
-    Services().CloseProgress();
+        InstalledLabelPublishing().WriteLabelChanges(*this, report, labels);
+    InstalledProgressWindow().CloseProgress();
     report << pieces.value(3);
     report.flush();
 
@@ -123,5 +128,5 @@ void DBClass::GenerateTestData()
         folder += QLatin1Char('/');
     const QString path = folder + GlobalX::FileBaseName(mDatabasePath) + QStringLiteral(".cxs");
     GlobalX::DeleteFile(path);
-    Services().WriteAnalysesAsDataSource(*this, path);
+    InstalledExportPublishing().WriteAnalysesAsDataSource(*this, path);
 }

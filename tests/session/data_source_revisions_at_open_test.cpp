@@ -3,6 +3,7 @@
 // the data sources foods may be picked from leave out the database's own.
 #include "SessionTestSupport.h"
 
+#include "session/DataSources.h"
 #include "session/ProgramSchema.h"
 
 #include <QHash>
@@ -26,7 +27,7 @@ public:
     }
 };
 
-class WithServer : public SessionServices {
+class WithServer : public DataSources {
 public:
     FakeServer server;
     DataSourceServer *Server() override { return &server; }
@@ -36,14 +37,14 @@ class DataSourceRevisions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        services_ = std::make_shared<WithServer>();
-        SetSessionServices(services_);
+        sources_ = std::make_shared<WithServer>();
+        SetDataSources(sources_);
         path_ = folder_.Path(QStringLiteral("Foods.CXB"));
         ProgramDatabase::SampleContent content;
         content.documents = 0;
         MakeDatabase(path_, ProgramSchema::CurrentVersion, content);
     }
-    void TearDown() override { SetSessionServices(nullptr); }
+    void TearDown() override { SetDataSources(nullptr); }
     void addFood(int32_t doc, const Variant &dsid, const Variant &revision)
     {
         auto db = DAODBEngine::OpenDatabase(path_, false, false, false, false);
@@ -58,7 +59,7 @@ protected:
         db->CloseDB();
     }
 
-    std::shared_ptr<WithServer> services_;
+    std::shared_ptr<WithServer> sources_;
     Folder folder_;
     QString path_;
 };
@@ -77,8 +78,8 @@ TEST_F(DataSourceRevisions, LocalFoodsOnlyShowNothing)
 
 TEST_F(DataSourceRevisions, OneWarningNamesTheHighestRevisionUsed)
 {
-    services_->server.installed.insert(12, {QStringLiteral("AUSNUT"), 4});
-    services_->server.installed.insert(13, {QStringLiteral("NUTTAB"), 3});
+    sources_->server.installed.insert(12, {QStringLiteral("AUSNUT"), 4});
+    sources_->server.installed.insert(13, {QStringLiteral("NUTTAB"), 3});
     addFood(1, Variant(int32_t(12)), Variant(int32_t(2)));
     addFood(2, Variant(int32_t(12)), Variant(int32_t(5)));
     addFood(3, Variant(int32_t(13)), Variant(int32_t(3)));
@@ -96,8 +97,8 @@ TEST_F(DataSourceRevisions, OneWarningNamesTheHighestRevisionUsed)
 
 TEST_F(DataSourceRevisions, APublishedDataSourceAsksForItsLatestRelease)
 {
-    services_->server.installed.insert(256, {QStringLiteral("House recipes"), 1});
-    services_->server.installed.insert(255, {QStringLiteral("Old table"), 1});
+    sources_->server.installed.insert(256, {QStringLiteral("House recipes"), 1});
+    sources_->server.installed.insert(255, {QStringLiteral("Old table"), 1});
     addFood(1, Variant(int32_t(256)), Variant(int32_t(2)));
     addFood(2, Variant(int32_t(255)), Variant(int32_t(2)));
     Boxes boxes;
@@ -140,6 +141,6 @@ TEST_F(DataSourceRevisions, SelectableDataSourcesLeaveOutTheDatabasesOwn)
     session.setPublishID(Variant(int32_t(300)));
     session.FoodSelectionDSIds(ids);
     EXPECT_EQ(ids, (QVector<int32_t>{-1, 12}));
-    services_->server.installed.insert(12, {QStringLiteral("AUSNUT"), 1});
+    sources_->server.installed.insert(12, {QStringLiteral("AUSNUT"), 1});
     EXPECT_EQ(session.FoodIDFromName(QStringLiteral("Carrot")), QStringLiteral("12:42"));
 }

@@ -1,0 +1,44 @@
+// What the session asks of the database management dialogs, which install their
+// own at start-up: the window that holds the client of a server database, the
+// login for a server address, and the compact-and-repair dialog. The least
+// default makes no server window, leaves the login to the client library's own
+// sources (environment, password file), and compacts the file in place.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class DBClass;
+struct ServerLogin;
+
+// The window that holds the client of a server (web) database.
+class ServerDatabaseForm {
+public:
+    virtual ~ServerDatabaseForm() = default;
+    virtual void OpenDb(const QString &path) = 0;
+    virtual int errorcode() const = 0;
+    virtual QString ErrorMessage() const = 0;
+    virtual bool Cancelled() const = 0;
+    virtual bool IsExtensionsOkay() const = 0;
+    virtual QString LocalPath() const = 0;
+    virtual QString LogInfo() const = 0;
+    virtual bool RevertToServerVersion() = 0;
+    virtual void CloseDB() = 0;
+};
+
+class DatabaseDialogs {
+public:
+    virtual ~DatabaseDialogs() = default;
+    // Null when none can be made.
+    virtual std::unique_ptr<ServerDatabaseForm> NewServerDatabaseForm() { return nullptr; }
+    // The login for a "cxserver::" address; none leaves it to the client library.
+    virtual std::optional<ServerLogin> LoginFor(const QString &serverPath);
+    // Runs on the closed file.
+    virtual void CompactAndRepairDatabase(DBClass &session, const QString &path, bool iscompact);
+};
+
+// The database dialogs once installed, else the least default.
+DatabaseDialogs &InstalledDatabaseDialogs();
+// Null goes back to the least default.
+void SetDatabaseDialogs(std::shared_ptr<DatabaseDialogs> dialogs);

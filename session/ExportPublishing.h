@@ -1,0 +1,29 @@
+// What the session asks of export and data-source publishing, which installs its
+// own at start-up: the open database's published analyses written as a
+// data-source file, and the commit dialog of a server database. The least default
+// writes nothing and shows no dialog, which counts as cancelled, so nothing is
+// committed.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class DBClass;
+class QObject;
+
+class ExportPublishing {
+public:
+    virtual ~ExportPublishing() = default;
+    virtual void WriteAnalysesAsDataSource(DBClass &session, const QString &path) { (void)session, (void)path; }
+    // True when the user cancelled.
+    virtual bool ShowCommitDialog(DBClass &session, QObject *owner)
+    {
+        (void)session, (void)owner;
+        return true;
+    }
+};
+
+// Export and publishing once installed, else the least default.
+ExportPublishing &InstalledExportPublishing();
+// Null goes back to the least default.
+void SetExportPublishing(std::shared_ptr<ExportPublishing> publishing);

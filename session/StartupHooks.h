@@ -1,0 +1,28 @@
+// What the session asks of the program's start-up, which installs its own hooks:
+// the welcome (splash) window, hidden while the session asks the user something,
+// and the program-wide switches. The least default shows no welcome window and
+// has every switch off.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class StartupHooks {
+public:
+    virtual ~StartupHooks() = default;
+    virtual void HideWelcome() {}
+    virtual void ShowWelcome(bool pumpEvents) { (void)pumpEvents; }
+    virtual bool ExtendedFeaturesOn() const { return false; }
+    virtual bool InterviewMode() const { return false; }
+};
+
+// The start-up's hooks once installed, else the least default.
+StartupHooks &InstalledStartupHooks();
+// Null goes back to the least default.
+void SetStartupHooks(std::shared_ptr<StartupHooks> hooks);
+
+namespace MainModule {
+// The folder of an installed version 3 of the program. That program never ran on
+// this platform, so there is none to find: always empty.
+QString FindVersion3Folder();
+} // namespace MainModule
