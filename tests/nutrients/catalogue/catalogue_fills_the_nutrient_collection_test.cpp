@@ -1,3 +1,6 @@
+// A nutrient collection filled from the built-in catalogue: its mandatory and
+// recommended nutrients, look-ups by id and position, the default energy and
+// carbohydrate, and the enabled table.
 #include "nutrients/catalogue/CatalogueTables.h"
 
 #include <gtest/gtest.h>
@@ -23,26 +26,13 @@ TEST(CatalogueCollection, MandatoryNutrientsInLoadingOrder)
               (std::vector<int32_t>{112, 3, 4, 8, 110, 27, 18}));
 }
 
-TEST(CatalogueCollection, LooksUpByIdPositionUsdaNumberAndNuttabId)
+TEST(CatalogueCollection, LooksUpByIdAndPosition)
 {
     auto nutrients = catalogueCollection();
     EXPECT_EQ(nutrients->count(), CatalogueRowCount());
     EXPECT_EQ(nutrients->items(23)->id, 4);
     EXPECT_EQ(nutrients->Item2(1000)->Name, "Weight of proximates");
     EXPECT_EQ(nutrients->Item("64")->ShortName, "Density");
-    struct Usda {
-        int16_t number;
-        int32_t id;
-    } usda[] = {{268, 1}, {208, 2}, {203, 3}, {315, 44}, {307, 18}, {255, 7}};
-    for (const Usda &c : usda)
-        EXPECT_EQ(nutrients->NutrienFromUSDANutrientNumber(c.number)->id, c.id) << c.number;
-    struct Nuttab {
-        const char *nuttab;
-        int32_t id;
-    } nuttab[] = {{"ENERGY-04", 1}, {"ENERGY-04DF", 111}, {"PROT", 3}, {"NA", 18}, {"MN", 44}};
-    for (const Nuttab &c : nuttab)
-        EXPECT_EQ(nutrients->NutrienFromNuttabID(c.nuttab)->id, c.id) << c.nuttab;
-    EXPECT_EQ(nutrients->NutrienFromNuttabID("ENERGY-05"), nullptr);
 }
 
 TEST(CatalogueCollection, DefaultsFollowTheEnabledEnergyAndCarbohydrate)

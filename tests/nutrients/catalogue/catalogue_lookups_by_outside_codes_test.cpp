@@ -27,8 +27,8 @@ Nutrients &LoadedNutrients()
 TEST(CatalogueLookups, UsdaNumbersFindTheirRows)
 {
     const std::vector<std::pair<int16_t, int>> cases = {
-        {773, 239}, {795, 59}, {508, 173}, {731, 130}, {0, 2291}, {505, 165}, {636, 67}, {262, 58}, {607, 71},
-        {621, 105}, {697, 86},
+        {268, 1},   {208, 2},  {203, 3},   {315, 44},  {307, 18},  {255, 7},   {773, 239}, {795, 59}, {508, 173},
+        {731, 130}, {0, 2291}, {505, 165}, {636, 67},  {262, 58},  {607, 71},  {621, 105}, {697, 86},
     };
     for (const auto &[number, id] : cases) {
         NutrientRef n = LoadedNutrients().NutrienFromUSDANutrientNumber(number);
@@ -41,16 +41,18 @@ TEST(CatalogueLookups, UsdaNumbersFindTheirRows)
 TEST(CatalogueLookups, NuttabIdsFindTheirRows)
 {
     const std::vector<std::pair<const char *, int>> cases = {
-        {"PHEFD", 173}, {"CAFFEINE", 58}, {"S4FD", 71}, {"P226W3FD", 105}, {"LYSFD", 165}, {"M14FD", 85},
+        {"ENERGY-04", 1}, {"ENERGY-04DF", 111}, {"PROT", 3},      {"NA", 18},        {"MN", 44},     {"PHEFD", 173},
+        {"CAFFEINE", 58}, {"S4FD", 71},         {"P226W3FD", 105}, {"LYSFD", 165},   {"M14FD", 85},
     };
     for (const auto &[nuttab, id] : cases) {
         NutrientRef n = LoadedNutrients().NutrienFromNuttabID(QString::fromUtf8(nuttab));
         ASSERT_TRUE(n) << nuttab;
         EXPECT_EQ(n->id, id) << nuttab;
     }
+    EXPECT_EQ(LoadedNutrients().NutrienFromNuttabID("ENERGY-05"), nullptr);
 }
 
-TEST(CatalogueLookups, NoTwoRowsFromTheGlycaemicIndexOnShareAUsdaNumberOrNuttabId)
+TEST(CatalogueLookups, NoTwoRowsShareAUsdaNumberOrNuttabId)
 {
     // Number 0 is shared on purpose: "Volume" stands first and keeps it.
     QHash<int, int> usdaOwner;
@@ -58,12 +60,12 @@ TEST(CatalogueLookups, NoTwoRowsFromTheGlycaemicIndexOnShareAUsdaNumberOrNuttabI
     for (int row = 0; row < Dictionary().Count(); ++row) {
         const Nutrient &n = AtRow(row);
         if (n.USDANutrientNumber > 0) {
-            EXPECT_FALSE(row >= 162 && usdaOwner.contains(n.USDANutrientNumber))
+            EXPECT_FALSE(usdaOwner.contains(n.USDANutrientNumber))
                 << n.id << " repeats " << n.USDANutrientNumber << " of " << usdaOwner.value(n.USDANutrientNumber);
             usdaOwner.insert(n.USDANutrientNumber, n.id);
         }
         if (!n.NuttabID.isEmpty()) {
-            EXPECT_FALSE(row >= 162 && nuttabOwner.contains(n.NuttabID)) << n.id;
+            EXPECT_FALSE(nuttabOwner.contains(n.NuttabID)) << n.id << " repeats " << n.NuttabID.toStdString();
             nuttabOwner.insert(n.NuttabID, n.id);
         }
     }
