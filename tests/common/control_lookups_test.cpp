@@ -1,5 +1,6 @@
 // Panes find the controls they are bound to by name (and type name) among their
-// window's controls; the shared food-name arrays empty to one element.
+// window's controls; the shared food-name arrays empty to one element; the input
+// probe reports presses once; the developer's debugger stop traps in IDE runs only.
 #include "CommonTestSupport.h"
 
 #include "common/ControlLookups.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <csignal>
+#include <signal.h>
 
 class DBCC : public QObject {
     Q_OBJECT
@@ -103,11 +106,54 @@ TEST(InputProbe, ReportsPressesSinceTheLastLook)
     DebugMod::DeveloperMode = false;
 }
 
+namespace {
+volatile std::sig_atomic_t debuggerTraps = 0;
+
+void countDebuggerTrap(int)
+{
+    debuggerTraps = debuggerTraps + 1;
+}
+
+// Counts the debugger traps raised while it lives, in place of the default action
+// (which ends a run without a debugger), and puts IdeMode and the former handler back.
+class DebuggerTrapCounter {
+public:
+    DebuggerTrapCounter()
+    {
+        debuggerTraps = 0;
+        struct sigaction counting {};
+        counting.sa_handler = countDebuggerTrap;
+        sigemptyset(&counting.sa_mask);
+        sigaction(SIGTRAP, &counting, &former_);
+    }
+    ~DebuggerTrapCounter()
+    {
+        sigaction(SIGTRAP, &former_, nullptr);
+        DebugMod::IdeMode = false;
+    }
+    int Count() const { return debuggerTraps; }
+
+private:
+    struct sigaction former_ {};
+};
+} // namespace
+
 TEST(DeveloperStop, NothingHappensOutsideTheIde)
 {
+    DebuggerTrapCounter traps;
     DebugMod::IdeMode = false;
     Publics::BreakInIDE();
-    SUCCEED();
+    EXPECT_EQ(traps.Count(), 0);
+}
+
+TEST(DeveloperStop, AnIdeRunStopsAtADebuggerTrapEachTime)
+{
+    DebuggerTrapCounter traps;
+    DebugMod::IdeMode = true;
+    Publics::BreakInIDE();
+    EXPECT_EQ(traps.Count(), 1);
+    Publics::BreakInIDE();
+    EXPECT_EQ(traps.Count(), 2);
 }
 
 #include "control_lookups_test.moc"
