@@ -1,7 +1,7 @@
 // The compact cell store of query results. Chunks of cells that a result no longer
 // needs are kept for the next one (up to a few megabytes), so that reading the same
 // large query again does not pay for fresh memory pages each time.
-#include "data/access/EngineDriver.h"
+#include "data/access/CellStore.h"
 
 namespace {
 
