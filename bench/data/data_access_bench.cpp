@@ -2,6 +2,7 @@
 // rows of five columns through a snapshot recordset (the target: at most twice
 // the raw time) and a keyed Seek on a table-type recordset (under 5 µs).
 #include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "data/access/MyRecordset.h"

@@ -6,6 +6,7 @@
 #include "data/access/AccessDriver.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/JetSql.h"
+#include "data/access/MyDatabase.h"
 #include "data/access/PostgresDriver.h"
 #include "data/access/SqliteDriver.h"
 

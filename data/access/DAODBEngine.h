@@ -4,10 +4,14 @@
 // genuine Access file opens read-only through the Access reader.
 #pragma once
 
-#include "data/access/MyDatabase.h"
+#include "common/Variant.h"
+#include "data/access/EngineDriver.h"
+#include "data/access/ServerLogin.h"
 
 #include <QString>
 #include <memory>
+
+class MyDatabase;
 
 namespace DAODBEngine {
 

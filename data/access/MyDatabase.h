@@ -7,6 +7,7 @@
 
 #include "common/Variant.h"
 #include "data/access/EngineDriver.h"
+#include "data/access/ServerLogin.h"
 
 #include <QString>
 #include <cstdint>
@@ -22,13 +23,6 @@ class MyProperties;
 // Program-wide count of live database objects (not counted while an error report
 // or a forced close is under way).
 extern int32_t LiveDatabaseCount;
-
-// A login for a server database, given by the caller; without one the server's
-// client library takes its own (environment, password file).
-struct ServerLogin {
-    QString user;
-    QString password;
-};
 
 class MyDatabase : public CxObject, public std::enable_shared_from_this<MyDatabase> {
 public:

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/access/EngineDriver.h"
-#include "data/access/MyDatabase.h"
+#include "data/access/ServerLogin.h"
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 
 #include "common/CxError.h"
 #include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "data/access/MyTableDef.h"
