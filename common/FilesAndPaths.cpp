@@ -2,8 +2,8 @@
 #include "common/FilesAndPaths.h"
 
 #include "common/CxError.h"
-#include "common/ProgramFolders.h"
 #include "common/Publics.h"
+#include "common/ServerAddress.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 

@@ -1,5 +1,4 @@
-// Program, data, autosave and temporary folders, the default database path and
-// the parts of a server database address.
+// Program, data, autosave and temporary folders and the default database path.
 #include "common/ProgramFolders.h"
 
 #include "common/CxError.h"
@@ -29,7 +28,6 @@ namespace {
 
 QString gProgramFolderOverride;
 QString gDataRootOverride;
-const QString kServerPrefix = QStringLiteral("cxserver::");
 
 QString installedDataFolder()
 {
@@ -141,38 +139,6 @@ QString TemporaryFolderPath()
     if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder;
-}
-
-bool IsServerPath(const QString &path)
-{
-    return path.startsWith(kServerPrefix, Qt::CaseInsensitive);
-}
-
-namespace {
-// "<server>.<catalog>" split at its last ".", so a dotted host name keeps its
-// catalog; without a "." the whole text is the server and the catalog is empty.
-void splitServerPath(const QString &path, QString &server, QString &catalog)
-{
-    WER::ReportAssert(IsServerPath(path), QStringLiteral("GX328378"));
-    const QString rest = IsServerPath(path) ? path.mid(kServerPrefix.size()) : QString();
-    const qsizetype dot = rest.lastIndexOf(QLatin1Char('.'));
-    server = dot >= 0 ? rest.left(dot) : rest;
-    catalog = dot >= 0 ? rest.mid(dot + 1) : QString();
-}
-} // namespace
-
-QString ServerPathServer(const QString &path)
-{
-    QString server, catalog;
-    splitServerPath(path, server, catalog);
-    return server;
-}
-
-QString ServerPathCatalog(const QString &path)
-{
-    QString server, catalog;
-    splitServerPath(path, server, catalog);
-    return catalog;
 }
 
 } // namespace GlobalX

@@ -1,6 +1,6 @@
 // The folders the program reads from and writes to: the program's data folder and
 // its fixed subfolders, the per-user temporary, data and autosave folders, the
-// default database path and documents folder, and server database addresses.
+// default database path and documents folder.
 // Paths are Linux paths; no returned folder ends in "/" except the temporary folder.
 #pragma once
 
@@ -19,11 +19,6 @@ QString CommonDataFolder();
 QString AutoSaveFolder();
 // The per-user temporary folder without its trailing "/".
 QString TemporaryFolderPath();
-
-// "cxserver::<server>.<catalog>", prefix in any case.
-bool IsServerPath(const QString &path);
-QString ServerPathServer(const QString &path);
-QString ServerPathCatalog(const QString &path);
 
 // Tests point these folders elsewhere; an empty text goes back to the real one.
 // The data root stands for the machine-wide and the per-user application data

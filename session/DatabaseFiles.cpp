@@ -8,7 +8,7 @@
 
 #include "common/CxError.h"
 #include "common/FilesAndPaths.h"
-#include "common/ProgramFolders.h"
+#include "common/ServerAddress.h"
 #include "data/access/DAODBEngine.h"
 
 #include <QFile>

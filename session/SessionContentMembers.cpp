@@ -6,7 +6,7 @@
 
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
-#include "common/ProgramFolders.h"
+#include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
 #include "common/TextConversions.h"
 #include "data/access/DaoErrors.h"

@@ -9,7 +9,7 @@
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
-#include "common/ProgramFolders.h"
+#include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
 #include "common/TextConversions.h"
 #include "data/access/DAODBEngine.h"

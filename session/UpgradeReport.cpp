@@ -8,6 +8,7 @@
 #include "common/Cp1252.h"
 #include "common/FilesAndPaths.h"
 #include "common/ProgramFolders.h"
+#include "common/ServerAddress.h"
 #include "session/AnalysisComparison.h"
 #include "session/DatabaseFiles.h"
 #include "session/ExportPublishing.h"

@@ -2,7 +2,7 @@
 #include "data/access/DAODBEngine.h"
 
 #include "common/FilesAndPaths.h"
-#include "common/ProgramFolders.h"
+#include "common/ServerAddress.h"
 #include "data/access/AccessDriver.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/JetSql.h"

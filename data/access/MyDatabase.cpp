@@ -5,7 +5,7 @@
 
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
-#include "common/ProgramFolders.h"
+#include "common/ServerAddress.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyProperties.h"

@@ -1,6 +1,5 @@
 // Where the program keeps its files: a private temporary folder nobody else can
-// plant, per-variant data and autosave folders, the default database path and
-// server database addresses split so that dotted server names keep their catalog.
+// plant, per-variant data and autosave folders and the default database path.
 #include "CommonTestSupport.h"
 
 #include "common/ProgramFolders.h"
@@ -96,31 +95,6 @@ TEST(ProgramFolders, ProgramFolderAndItsSubfolders)
     DebugMod::IdeMode = false;
     SetProgramFolderOverride("");
     EXPECT_FALSE(ProgramFolder().isEmpty());
-}
-
-TEST(ServerPaths, SplitAtTheLastDot)
-{
-    struct Case {
-        QString path;
-        bool isServer;
-        QString server, catalog;
-    } cases[] = {
-        {"CXSERVER::sql01.Clinic", true, "sql01", "Clinic"},
-        {"cxserver::sql01.corp.local.Clinic", true, "sql01.corp.local", "Clinic"},
-        {"cxserver::db.example.org.Trial_2", true, "db.example.org", "Trial_2"},
-        {"cxserver::localhost", true, "localhost", ""},
-        {"/data/clinic.cxb", false, "", ""},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(IsServerPath(c.path), c.isServer) << c.path.toStdString();
-        if (!c.isServer)
-            continue;
-        EXPECT_EQ(ServerPathServer(c.path), c.server);
-        EXPECT_EQ(ServerPathCatalog(c.path), c.catalog);
-    }
-    CommonTest::ExpectReports reports;
-    EXPECT_EQ(ServerPathCatalog("/data/a.cxb"), "");
-    EXPECT_TRUE(reports.Has("A-GX328378"));
 }
 
 TEST(DefaultDatabase, CompletedWithTheVariantsExtension)
