@@ -6,6 +6,7 @@
 #include "nutrients/composition/CalculatedNutrients.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
+#include "nutrients/model/NutrientIds.h"
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValSpanArithmetic.h"
 #include "common/diagnostics/WER.h"
@@ -13,13 +14,6 @@
 using namespace CalcFunctions;
 
 namespace {
-
-// Ids whose values describe the food rather than add up over its ingredients.
-constexpr int32_t GlycaemicIndexId = 70;
-constexpr int32_t NitrogenFactorId = 151;
-constexpr int32_t GlycaemicIndexMinId = 163;
-constexpr int32_t GlycaemicIndexMaxId = 164;
-constexpr int32_t AddedSulphitesId = 230;
 
 void assertWholeArray(std::span<const NutVal> values, const char *tag)
 {
@@ -67,7 +61,9 @@ void Composition::SetNutrients2Zero()
         }
         values[size_t(id)] = v;
     }
-    for (int32_t id : {GlycaemicIndexId, GlycaemicIndexMinId, GlycaemicIndexMaxId, NitrogenFactorId})
+    // Ids whose values describe the food rather than add up over its ingredients.
+    for (int32_t id : {NutrientIds::GlycaemicIndex, NutrientIds::GlycaemicIndexMin, NutrientIds::GlycaemicIndexMax,
+                       NutrientIds::NitrogenConversionFactor})
         values[size_t(id)] = NV::Unknown;
     SetDerivations(DerivationCode::None);
     sources_.reset();
@@ -133,8 +129,8 @@ void Composition::Add2(std::span<const NutVal> values)
 void Composition::AddValueArray(std::span<NutVal> target, std::span<const NutVal> source)
 {
     auto at = [](std::span<const NutVal> a, int32_t i) { return size_t(i) < a.size() ? a[size_t(i)] : NV::Unknown; };
-    if (target.size() > AddedSulphitesId && at(target, 0) == 0)
-        target[AddedSulphitesId] = NV::No;
+    if (target.size() > NutrientIds::AddedSulphites && at(target, 0) == 0)
+        target[NutrientIds::AddedSulphites] = NV::No;
     const bool eitherEmpty = at(target, 0) == 0 || at(source, 0) == 0;
 
     const ::Nutrients *nutrients = CurrentNutrients.get();
@@ -154,15 +150,15 @@ void Composition::AddValueArray(std::span<NutVal> target, std::span<const NutVal
     }
 
     // The ids that do not add up are recomputed from the sums.
-    if (target.size() <= GlycaemicIndexMaxId)
+    if (target.size() <= NutrientIds::GlycaemicIndexMax)
         return;
-    target[GlycaemicIndexId] = GetNutVal(target, 1090);
-    target[GlycaemicIndexMinId] = GetNutVal(target, 1098);
-    target[GlycaemicIndexMaxId] = GetNutVal(target, 1099);
-    target[NitrogenFactorId] = DivNutVal(target[3], target[53]);
+    target[NutrientIds::GlycaemicIndex] = GetNutVal(target, 1090);
+    target[NutrientIds::GlycaemicIndexMin] = GetNutVal(target, 1098);
+    target[NutrientIds::GlycaemicIndexMax] = GetNutVal(target, 1099);
+    target[NutrientIds::NitrogenConversionFactor] = DivNutVal(target[3], target[53]);
     // Added sulphites above a concentration do not survive the mixing of two parts.
-    if (target.size() > AddedSulphitesId && target[AddedSulphitesId] == NV::Yes && !eitherEmpty)
-        target[AddedSulphitesId] = NV::Unknown;
+    if (target.size() > NutrientIds::AddedSulphites && target[NutrientIds::AddedSulphites] == NV::Yes && !eitherEmpty)
+        target[NutrientIds::AddedSulphites] = NV::Unknown;
 }
 
 void Composition::Mult(NutVal factor)

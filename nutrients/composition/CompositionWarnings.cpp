@@ -5,6 +5,7 @@
 // (-1 for general messages); one key's messages are joined by "|".
 #include "nutrients/composition/Composition.h"
 
+#include "nutrients/model/NutrientIds.h"
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValText.h"
 
@@ -13,17 +14,6 @@ using namespace CalcFunctions;
 namespace {
 
 constexpr int32_t GeneralKey = -1;
-constexpr int32_t ProteinId = 3;
-constexpr int32_t FatId = 4;
-constexpr int32_t AlcoholId = 6;
-constexpr int32_t FibreId = 26;
-constexpr int32_t CarbohydrateId = 110;
-constexpr int32_t DeclaredEnergyId = 112;
-constexpr int32_t OrganicAcidsId = 150;
-constexpr int32_t PolydextroseId = 135;
-constexpr int32_t CalculatedEnergyId = 1047;
-constexpr int32_t FirstSugarAlcoholId = 122;
-constexpr int32_t LastSugarAlcoholId = 129;
 
 // Unknown or partial, the test the labelling checks use.
 bool IsUnknownOrPartial(NutVal v) { return v <= NV::Unknown || IsUnknownNutVal(v); }
@@ -92,36 +82,36 @@ namespace {
 void AddEnergyWarning(const Composition &c, const Nutrients &nutrients,
                       std::optional<KeyedCollection<QString>> &warnings, int16_t &counter)
 {
-    const NutVal declared = c.NutrientPer100G(DeclaredEnergyId);
-    const NutVal calculated = c.NutrientPer100G(CalculatedEnergyId);
+    const NutVal declared = c.NutrientPer100G(NutrientIds::EnergySE);
+    const NutVal calculated = c.NutrientPer100G(NutrientIds::EnergySECalculated);
     if (!NutValGreater(declared, calculated) || IsUnknownOrPartial(declared))
         return;
     const NutVal excess = SubNutVal(NutValMagnitude(declared), NutValMagnitude(calculated));
     if (!(5.0f < NutValMagnitude(excess)))
         return;
-    for (int32_t id : {ProteinId, FatId, CarbohydrateId})
+    for (int32_t id : {NutrientIds::Protein, NutrientIds::Fat, NutrientIds::CarbohydrateSE})
         if (IsUnknownOrPartial(c.NutrientPer100G(id)))
             return;
 
     QString missing;
-    if (IsUnknownOrPartial(c.NutrientPer100G(AlcoholId)))
-        missing += NameOf(nutrients, AlcoholId) + QLatin1String(", ");
-    for (int32_t id = FirstSugarAlcoholId; id <= LastSugarAlcoholId; ++id) {
+    if (IsUnknownOrPartial(c.NutrientPer100G(NutrientIds::Alcohol)))
+        missing += NameOf(nutrients, NutrientIds::Alcohol) + QLatin1String(", ");
+    for (int32_t id = NutrientIds::FirstSugarAlcohol; id <= NutrientIds::LastSugarAlcohol; ++id) {
         if (IsUnknownOrPartial(c.NutrientPer100G(id))) {
             missing += QLatin1String("Sugar alcohols, ");
             break;
         }
     }
-    if (IsUnknownOrPartial(c.NutrientPer100G(OrganicAcidsId)))
-        missing += NameOf(nutrients, OrganicAcidsId) + QLatin1String(", ");
-    if (IsUnknownOrPartial(c.NutrientPer100G(PolydextroseId)))
-        missing += NameOf(nutrients, PolydextroseId) + QLatin1String(", ");
+    if (IsUnknownOrPartial(c.NutrientPer100G(NutrientIds::OrganicAcids)))
+        missing += NameOf(nutrients, NutrientIds::OrganicAcids) + QLatin1String(", ");
+    if (IsUnknownOrPartial(c.NutrientPer100G(NutrientIds::Polydextrose)))
+        missing += NameOf(nutrients, NutrientIds::Polydextrose) + QLatin1String(", ");
     if (!missing.isEmpty())
         missing.chop(2);
 
     const QString energy = FormatNutVal(declared, QStringLiteral("?"), 0, -1);
-    if (!IsUnknownOrPartial(c.NutrientPer100G(FibreId))) {
-        Composition::AddWarningMessage(warnings, DeclaredEnergyId,
+    if (!IsUnknownOrPartial(c.NutrientPer100G(NutrientIds::Fibre))) {
+        Composition::AddWarningMessage(warnings, NutrientIds::EnergySE,
                           QLatin1String("Warning: ") + QLatin1String("Energy value (") + energy
                               + QLatin1String("kJ)  implies significant amounts of one or more of the following: ")
                               + missing + QLatin1String("."),
@@ -132,7 +122,7 @@ void AddEnergyWarning(const Composition &c, const Nutrients &nutrients,
     const NutVal fibre = DivNutVal(excess, 8);
     if (IsUnknownOrPartial(fibre))
         return;
-    Composition::AddWarningMessage(warnings, DeclaredEnergyId,
+    Composition::AddWarningMessage(warnings, NutrientIds::EnergySE,
                       QLatin1String("Warning: ") + QLatin1String("Energy value (") + energy
                           + QLatin1String("kJ)  implies significant fiber (~") + FormatNutVal(fibre, QStringLiteral("?"), 1, -1)
                           + QLatin1String("g) and/or one or more of the following: ") + missing + QLatin1String("."),

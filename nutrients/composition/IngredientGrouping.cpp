@@ -4,12 +4,11 @@
 // under which a food is declared when no declaration name is given.
 #include "nutrients/composition/IList.h"
 
+#include "nutrients/model/NutrientIds.h"
+
 using namespace CalcFunctions;
 
 namespace {
-
-constexpr int32_t WeightId = 0;
-constexpr int32_t WaterId = 7;
 
 bool SameText(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 bool IsWater(const QString &name) { return SameText(name, QLatin1String("water")); }
@@ -53,7 +52,7 @@ NutVal IList::AvailableWater() const
         if (own && own->count() > 0)
             water = AddNutVal(water, own->AvailableWater());
         else if (IsWater(iname(i)))
-            water = AddNutVal(water, x->Nutrient(WeightId));
+            water = AddNutVal(water, x->Nutrient(NutrientIds::Weight));
     }
     return water;
 }
@@ -70,11 +69,11 @@ void IList::ApplyReconstitutedIngredientTransform()
 
 void IList::ApplyReconstitutedIngredientTransform0(NutVal &WaterLeft, NutVal &waterused, NutVal &StartRatio)
 {
-    const NutVal total = Total(WeightId);
+    const NutVal total = Total(NutrientIds::Weight);
     for (int32_t i = 0; i < count(); ++i) {
         const CompositionRef x = Item(i);
         const IListRef own = x->IList();
-        const NutVal weight = x->Nutrient(WeightId);
+        const NutVal weight = x->Nutrient(NutrientIds::Weight);
         NutVal share = MultNutVal(DivNutVal(weight, total), StartRatio);
 
         if (own->count() > 0) {
@@ -86,13 +85,13 @@ void IList::ApplyReconstitutedIngredientTransform0(NutVal &WaterLeft, NutVal &wa
         }
         if (own->IsReconstituted()) {
             const NutVal reconstituted = MultNutVal(weight, own->ReconstitutionRatio());
-            x->SetNutrient(WeightId, reconstituted);
+            x->SetNutrient(NutrientIds::Weight, reconstituted);
             const NutVal added = SubNutVal(reconstituted, weight);
-            x->SetNutrient(WaterId, AddNutVal(x->Nutrient(WaterId), added));
+            x->SetNutrient(NutrientIds::Water, AddNutVal(x->Nutrient(NutrientIds::Water), added));
             WaterLeft = SubNutVal(WaterLeft, MultNutVal(added, StartRatio));
             if (IsUnknownNutVal(WaterLeft)) {
                 // Not enough water to take it up: its weight is not known.
-                x->SetNutrient(WeightId, NV::Unknown);
+                x->SetNutrient(NutrientIds::Weight, NV::Unknown);
                 WaterLeft = 0;
             }
             waterused = AddNutVal(waterused, MultNutVal(added, StartRatio));
@@ -111,7 +110,7 @@ void IList::RemoveWater(NutVal &amount)
         if (own && own->count() > 0) {
             own->RemoveWater(left);
         } else if (IsWater(iname(i))) {
-            const NutVal weight = x->Nutrient(WeightId);
+            const NutVal weight = x->Nutrient(NutrientIds::Weight);
             if (NutValLess(left, weight)) {
                 x->ScaleToAmount(SubNutVal(weight, left), AmountBasis::Grams, QString(), DaysPerMonth);
                 left = 0;

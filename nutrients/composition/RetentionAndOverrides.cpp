@@ -5,6 +5,7 @@
 
 #include "nutrients/composition/OverrideKinds.h"
 #include "nutrients/composition/RetentionFactors.h"
+#include "nutrients/model/NutrientIds.h"
 #include "nutrients/model/Nutrients.h"
 
 #include <span>
@@ -13,13 +14,12 @@ using namespace CalcFunctions;
 
 namespace {
 
-constexpr int32_t GlycemicIds[] = {70, 163, 164};
+constexpr int32_t GlycemicIds[] = {NutrientIds::GlycaemicIndex, NutrientIds::GlycaemicIndexMin,
+                                   NutrientIds::GlycaemicIndexMax};
 constexpr int32_t FlavonoidCategories[] = {20, 21, 22, 23, 28};
 constexpr int32_t AminoAcidCategory = 6;
 constexpr int32_t FattyAcidCategory = 10;
 constexpr int32_t EveryCategory = -1;
-constexpr int32_t ProteinId = 3;
-constexpr int32_t FatId = 4;
 
 // Saturated, polyunsaturated, trans and monounsaturated fat from their fatty-acid sums.
 constexpr std::pair<int32_t, int32_t> FattyAcidSums[] = {{1031, 8}, {1033, 10}, {1034, 107}, {1032, 9}};
@@ -140,10 +140,10 @@ void Composition::ApplyOverride(const ::Nutrients &nutrients, int32_t type, int3
                 SetOverrideValue(id, base->Nutrient(id), code, ignoreIfDefined, nullptr);
             break;
         case AminoAcids:
-            base->Mult(DivNutVal(Nutrient(ProteinId), base->Nutrient(ProteinId)));
+            base->Mult(DivNutVal(Nutrient(NutrientIds::Protein), base->Nutrient(NutrientIds::Protein)));
             break;
         case FattyAcids:
-            base->Mult(DivNutVal(Nutrient(FatId), base->Nutrient(FatId)));
+            base->Mult(DivNutVal(Nutrient(NutrientIds::Fat), base->Nutrient(NutrientIds::Fat)));
             break;
         default: // carotenoids and unknown types
             return;

@@ -6,6 +6,7 @@
 #include "nutrients/composition/Composition.h"
 
 #include "nutrients/composition/IList.h"
+#include "nutrients/model/NutrientIds.h"
 
 #include <cmath>
 #include <vector>
@@ -14,11 +15,7 @@ using namespace CalcFunctions;
 
 namespace {
 
-constexpr int32_t WeightId = 0;
-constexpr int32_t AlcoholId = 6;
-constexpr int32_t WaterId = 7;
-constexpr int32_t ProximatesWeightId = 1000;
-constexpr int32_t EnergyIdsLosingAlcohol[] = {1, 112, 111};
+constexpr int32_t EnergyIdsLosingAlcohol[] = {NutrientIds::EnergyNoDF, NutrientIds::EnergySE, NutrientIds::EnergyDF};
 
 // The composition's own value of an id, as every adjustment here reads it.
 NutVal OwnValue(const Composition &c, int32_t id) { return c.NutrientVal(id, 100, AmountBasis::Percent); }
@@ -40,11 +37,11 @@ void RescaleWaterIngredients(const IListRef &list, NutVal change, bool gain)
 
     NutVal totalWater = 0;
     for (const CompositionRef &x : waters)
-        totalWater = AddNutVal(totalWater, x->Nutrient(WeightId));
+        totalWater = AddNutVal(totalWater, x->Nutrient(NutrientIds::Weight));
     const bool spread = waters.size() > 1 && IsKnownNutVal(totalWater) && totalWater > 0;
 
     for (const CompositionRef &x : waters) {
-        const NutVal weight = x->Nutrient(WeightId);
+        const NutVal weight = x->Nutrient(NutrientIds::Weight);
         const NutVal share = spread ? MultNutVal(change, DivNutVal(weight, totalWater)) : change;
         const NutVal newWeight = gain ? AddNutVal(weight, share) : SubNutVal(weight, share);
         NutVal ratio = DivNutVal(newWeight, weight);
@@ -61,9 +58,9 @@ void Composition::ApplyYield(NutVal yieldWeight) { ApplyYieldWeightFactor(yieldW
 void Composition::ApplyYieldWeightFactor(NutVal yieldWeight)
 {
     const NutVal y = yieldWeight;
-    const NutVal w = OwnValue(*this, WeightId);
-    const NutVal h = OwnValue(*this, WaterId);
-    const NutVal a0 = OwnValue(*this, AlcoholId);
+    const NutVal w = OwnValue(*this, NutrientIds::Weight);
+    const NutVal h = OwnValue(*this, NutrientIds::Water);
+    const NutVal a0 = OwnValue(*this, NutrientIds::Alcohol);
     const NutVal a = IsUnknownNutVal(a0) ? 0.0f : a0;
 
     NutVal newWeight;
@@ -104,7 +101,7 @@ void Composition::ApplyYieldWeightFactor(NutVal yieldWeight)
             } else {
                 // Read before anything here is stored, so it weighs the proximates
                 // as they were.
-                const float proximates = NutValMagnitude(Nutrient(ProximatesWeightId));
+                const float proximates = NutValMagnitude(Nutrient(NutrientIds::ProximatesWeight));
                 if (NutValGreater(y, proximates)) {
                     newWater = 0;
                     AddWarning(QStringLiteral("Yield factor is less than dry weight (based on water content)"));
@@ -118,15 +115,15 @@ void Composition::ApplyYieldWeightFactor(NutVal yieldWeight)
         change = loss;
     }
 
-    SetNutrient(WeightId, newWeight);
-    SetNutrient(WaterId, newWater);
+    SetNutrient(NutrientIds::Weight, newWeight);
+    SetNutrient(NutrientIds::Water, newWater);
 
     NutVal alcoholLost;
     if (IsUnknownNutVal(a0)) {
-        SetNutrient(AlcoholId, NV::Unknown);
+        SetNutrient(NutrientIds::Alcohol, NV::Unknown);
         alcoholLost = 0;
     } else {
-        SetNutrient(AlcoholId, newAlcohol);
+        SetNutrient(NutrientIds::Alcohol, newAlcohol);
         alcoholLost = SubNutVal(a0, newAlcohol);
     }
     const NutVal alcoholEnergy = AlcoholToKJ(alcoholLost);
@@ -141,8 +138,8 @@ void Composition::ApplyMoistureFactor(NutVal finalMoisture, bool updateIngredien
 {
     const NutVal m = finalMoisture;
     moistureCorrection_ = m;
-    const NutVal w = OwnValue(*this, WeightId);
-    const NutVal h = OwnValue(*this, WaterId);
+    const NutVal w = OwnValue(*this, NutrientIds::Weight);
+    const NutVal h = OwnValue(*this, NutrientIds::Water);
 
     NutVal newWeight = NV::Unknown;
     NutVal newWater = NV::Unknown;
@@ -160,7 +157,7 @@ void Composition::ApplyMoistureFactor(NutVal finalMoisture, bool updateIngredien
         }
     }
 
-    const NutVal oldWater = OwnValue(*this, WaterId);
+    const NutVal oldWater = OwnValue(*this, NutrientIds::Water);
     bool gain;
     NutVal change;
     if (NutValLess(newWater, oldWater)) {
@@ -171,8 +168,8 @@ void Composition::ApplyMoistureFactor(NutVal finalMoisture, bool updateIngredien
         change = SubNutVal(newWater, oldWater);
     }
 
-    SetNutrient(WeightId, newWeight);
-    SetNutrient(WaterId, newWater);
+    SetNutrient(NutrientIds::Weight, newWeight);
+    SetNutrient(NutrientIds::Water, newWater);
     if (updateIngredients)
         RescaleWaterIngredients(IList(), change, gain);
 }

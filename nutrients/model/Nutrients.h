@@ -9,6 +9,7 @@
 #include "common/Variant.h"
 #include "nutrients/model/NutList.h"
 #include "nutrients/model/Nutrient.h"
+#include "nutrients/model/NutrientIds.h"
 
 #include <QSet>
 #include <QString>
@@ -25,18 +26,6 @@ class NutrientDefinitionReader;
 using NutrientDictionary = KeyedCollection<NutrientRef>;
 inline NutrientDictionary NewNutrientDictionary() { return NutrientDictionary(false); }
 inline QString NutrientKey(int32_t id) { return QString::number(id); }
-
-// Ids of the nutrient space.
-namespace NutrientIds {
-constexpr int32_t MaxId = 5000;            // the by-id table has slots 0 to 5000
-constexpr int32_t FirstLabelAttribute = 300;
-constexpr int32_t FirstSkipped = 500;      // 500 to 999 are never loaded
-constexpr int32_t LastSkipped = 999;
-constexpr int32_t FirstCalculated = 1000;
-constexpr int32_t StoredCount = 300;       // stored ids 0 to 299
-constexpr int32_t Weight = 0;
-inline bool IsSkipped(int32_t id) { return id >= FirstSkipped && id <= LastSkipped; }
-} // namespace NutrientIds
 
 // One Boolean per stored id 0 to 299.
 using EnabledIdTable = std::array<bool, NutrientIds::StoredCount>;

@@ -2,7 +2,11 @@
 // alcohol and water lost or gained, the energies and the water ingredients following.
 #include "CatalogueFixture.h"
 
+#include "nutrients/model/NutrientIds.h"
+
 namespace {
+
+using namespace NutrientIds;
 
 class YieldAndMoisture : public CatalogueTest {
 protected:
@@ -10,9 +14,10 @@ protected:
     // energy 2000 kJ; one water ingredient of 250 g.
     CompositionRef Total(float alcohol = -32)
     {
-        CompositionRef c = MakeComposition({{0, 500}, {7, 300}, {1, 2000}, {112, 2000}, {111, 2000}});
+        CompositionRef c =
+            MakeComposition({{Weight, 500}, {Water, 300}, {EnergyNoDF, 2000}, {EnergySE, 2000}, {EnergyDF, 2000}});
         if (alcohol >= 0)
-            c->SetNutrient(6, alcohol);
+            c->SetNutrient(Alcohol, alcohol);
         c->IList()->AddC(MakeIngredient(QStringLiteral("water"), 250));
         c->IList()->AddC(MakeIngredient(QStringLiteral("flour"), 250));
         return c;
@@ -26,9 +31,9 @@ TEST_F(YieldAndMoisture, YieldEqualToTheWeightChangesNothing)
     CompositionRef c = Total(10);
     c->ApplyYield(500);
     EXPECT_EQ(c->Weight(), 500);
-    EXPECT_EQ(c->Nutrient(7), 300);
-    EXPECT_EQ(c->Nutrient(6), 10);
-    EXPECT_EQ(c->Nutrient(112), 2000);
+    EXPECT_EQ(c->Nutrient(Water), 300);
+    EXPECT_EQ(c->Nutrient(Alcohol), 10);
+    EXPECT_EQ(c->Nutrient(EnergySE), 2000);
     EXPECT_EQ(WaterIngredient(c), 250);
 }
 
@@ -37,9 +42,9 @@ TEST_F(YieldAndMoisture, AYieldOf400LosesWater)
     CompositionRef c = Total();
     c->ApplyYield(400);
     EXPECT_FLOAT_EQ(c->Weight(), 400);
-    EXPECT_FLOAT_EQ(c->Nutrient(7), 200);
-    EXPECT_EQ(c->Nutrient(6), NV::Unknown);
-    EXPECT_EQ(c->Nutrient(112), 2000); // no alcohol known to be lost
+    EXPECT_FLOAT_EQ(c->Nutrient(Water), 200);
+    EXPECT_EQ(c->Nutrient(Alcohol), NV::Unknown);
+    EXPECT_EQ(c->Nutrient(EnergySE), 2000); // no alcohol known to be lost
     EXPECT_FLOAT_EQ(WaterIngredient(c), 150);
     EXPECT_FLOAT_EQ(Flour(c), 250);
     EXPECT_FALSE(c->WarningTexts());
@@ -51,9 +56,9 @@ TEST_F(YieldAndMoisture, AYieldOf495BoilsOffAlcoholOnly)
     CompositionRef c = Total(10);
     c->ApplyYield(495);
     EXPECT_FLOAT_EQ(c->Weight(), 495);
-    EXPECT_FLOAT_EQ(c->Nutrient(6), 5);
-    EXPECT_FLOAT_EQ(c->Nutrient(7), 300);
-    for (int32_t id : {1, 112, 111})
+    EXPECT_FLOAT_EQ(c->Nutrient(Alcohol), 5);
+    EXPECT_FLOAT_EQ(c->Nutrient(Water), 300);
+    for (int32_t id : {EnergyNoDF, EnergySE, EnergyDF})
         EXPECT_FLOAT_EQ(c->Nutrient(id), 2000 - 145) << id;
     EXPECT_FLOAT_EQ(WaterIngredient(c), 245);
 }
@@ -63,9 +68,9 @@ TEST_F(YieldAndMoisture, AYieldOf450TakesTheAlcoholThenWater)
     CompositionRef c = Total(10);
     c->ApplyYield(450);
     EXPECT_FLOAT_EQ(c->Weight(), 450);
-    EXPECT_EQ(c->Nutrient(6), 0);
-    EXPECT_FLOAT_EQ(c->Nutrient(7), 260);
-    for (int32_t id : {1, 112, 111})
+    EXPECT_EQ(c->Nutrient(Alcohol), 0);
+    EXPECT_FLOAT_EQ(c->Nutrient(Water), 260);
+    for (int32_t id : {EnergyNoDF, EnergySE, EnergyDF})
         EXPECT_FLOAT_EQ(c->Nutrient(id), 2000 - 290) << id;
     EXPECT_FLOAT_EQ(WaterIngredient(c), 210);
 }
@@ -75,7 +80,7 @@ TEST_F(YieldAndMoisture, ALossJustAboveTheWaterLeavesNoWater)
     CompositionRef c = Total();
     c->ApplyYield(180); // loses 320 g of 300 g water, under 110 %
     EXPECT_FLOAT_EQ(c->Weight(), 180);
-    EXPECT_EQ(c->Nutrient(7), 0);
+    EXPECT_EQ(c->Nutrient(Water), 0);
     ASSERT_TRUE(c->WarningTexts());
     EXPECT_EQ(*c->WarningTexts(), QStringList{QStringLiteral("Yield factor is less than dry weight")});
 }
@@ -85,28 +90,29 @@ TEST_F(YieldAndMoisture, ALossFarAboveTheWaterIsCheckedAgainstTheDryWeight)
     // 100 g water, 30 g of protein, fat and carbohydrate, no fibre or alcohol:
     // the proximates weigh 130 g.
     auto total = [] {
-        return MakeComposition({{0, 500}, {7, 100}, {3, 10}, {4, 10}, {110, 10}, {26, 0}, {6, 0}});
+        return MakeComposition({{Weight, 500}, {Water, 100}, {Protein, 10}, {Fat, 10}, {CarbohydrateSE, 10}, {Fibre, 0},
+                                {Alcohol, 0}});
     };
     CompositionRef above = total();
     above->ApplyYield(200);
     EXPECT_FLOAT_EQ(above->Weight(), 200);
-    EXPECT_EQ(above->Nutrient(7), 0);
+    EXPECT_EQ(above->Nutrient(Water), 0);
     EXPECT_EQ(*above->WarningTexts(),
               QStringList{QStringLiteral("Yield factor is less than dry weight (based on water content)")});
 
     CompositionRef below = total();
     below->ApplyYield(120);
     EXPECT_EQ(below->Weight(), NV::Unknown);
-    EXPECT_EQ(below->Nutrient(7), 0);
+    EXPECT_EQ(below->Nutrient(Water), 0);
     EXPECT_EQ(*below->ErrorTexts(), QStringList{QStringLiteral("Yield factor is less than calculated dry weight")});
 }
 
 TEST_F(YieldAndMoisture, UnknownWaterIsWarnedAbout)
 {
-    CompositionRef c = MakeComposition({{0, 500}});
+    CompositionRef c = MakeComposition({{Weight, 500}});
     c->ApplyYield(400);
     EXPECT_FLOAT_EQ(c->Weight(), 400);
-    EXPECT_EQ(c->Nutrient(7), NV::Unknown);
+    EXPECT_EQ(c->Nutrient(Water), NV::Unknown);
     EXPECT_EQ(*c->WarningTexts(), QStringList{QStringLiteral("Unknown water value")});
     // The same warning met again is listed once.
     c->ApplyYield(300);
@@ -118,9 +124,9 @@ TEST_F(YieldAndMoisture, AGainIsWaterTakenUp)
     CompositionRef c = Total(10);
     c->ApplyYield(600);
     EXPECT_FLOAT_EQ(c->Weight(), 600);
-    EXPECT_FLOAT_EQ(c->Nutrient(7), 400);
-    EXPECT_FLOAT_EQ(c->Nutrient(6), 10);
-    EXPECT_FLOAT_EQ(c->Nutrient(112), 2000);
+    EXPECT_FLOAT_EQ(c->Nutrient(Water), 400);
+    EXPECT_FLOAT_EQ(c->Nutrient(Alcohol), 10);
+    EXPECT_FLOAT_EQ(c->Nutrient(EnergySE), 2000);
     EXPECT_FLOAT_EQ(WaterIngredient(c), 350);
 }
 
@@ -129,8 +135,8 @@ TEST_F(YieldAndMoisture, AnUnknownYieldMakesWeightWaterAndAlcoholUnknown)
     CompositionRef c = Total(10);
     c->ApplyYield(NV::Unknown);
     EXPECT_EQ(c->Weight(), NV::Unknown);
-    EXPECT_EQ(c->Nutrient(7), NV::Unknown);
-    EXPECT_EQ(c->Nutrient(6), NV::Unknown);
+    EXPECT_EQ(c->Nutrient(Water), NV::Unknown);
+    EXPECT_EQ(c->Nutrient(Alcohol), NV::Unknown);
     // The water ingredient's ratio is unknown, so it is multiplied by 0.
     EXPECT_EQ(WaterIngredient(c), 0);
 }
@@ -139,7 +145,7 @@ TEST_F(YieldAndMoisture, WaterIngredientsShareALossByWeight)
 {
     // Two water ingredients (different statements keep them apart) of 100 g and
     // 50 g share a loss of 90 g: 60 g and 30 g, not 90 g each.
-    CompositionRef c = MakeComposition({{0, 500}, {7, 300}});
+    CompositionRef c = MakeComposition({{Weight, 500}, {Water, 300}});
     c->IList()->AddC(MakeIngredient(QStringLiteral("water"), 100));
     CompositionRef second = MakeIngredient(QStringLiteral("Water"), 50);
     second->IList()->SetCompoundIngredientListGE5(QStringLiteral("tap water"));
@@ -147,7 +153,7 @@ TEST_F(YieldAndMoisture, WaterIngredientsShareALossByWeight)
     ASSERT_EQ(c->IList()->count(), 2);
 
     c->ApplyYield(410);
-    EXPECT_FLOAT_EQ(c->Nutrient(7), 210);
+    EXPECT_FLOAT_EQ(c->Nutrient(Water), 210);
     EXPECT_FLOAT_EQ(c->IList()->Item(0)->Weight(), 40);
     EXPECT_FLOAT_EQ(c->IList()->Item(1)->Weight(), 20);
     EXPECT_FLOAT_EQ(c->IList()->Total(0), 60);
@@ -155,7 +161,7 @@ TEST_F(YieldAndMoisture, WaterIngredientsShareALossByWeight)
 
 TEST_F(YieldAndMoisture, WaterIngredientsShareAGainByWeight)
 {
-    CompositionRef c = MakeComposition({{0, 500}, {7, 300}});
+    CompositionRef c = MakeComposition({{Weight, 500}, {Water, 300}});
     c->IList()->AddC(MakeIngredient(QStringLiteral("water"), 100));
     CompositionRef second = MakeIngredient(QStringLiteral("water"), 50);
     second->IList()->SetCompoundIngredientListGE5(QStringLiteral("tap water"));
@@ -171,7 +177,7 @@ TEST_F(YieldAndMoisture, MoistureOf50PerCentKeepsTheDryMatter)
     CompositionRef c = Total();
     c->ApplyMoistureFactor(50, false);
     EXPECT_FLOAT_EQ(c->Weight(), 400);
-    EXPECT_FLOAT_EQ(c->Nutrient(7), 200);
+    EXPECT_FLOAT_EQ(c->Nutrient(Water), 200);
     EXPECT_EQ(c->MoistureCorrection(), 50);
     EXPECT_EQ(WaterIngredient(c), 250); // not asked to follow
 
@@ -193,7 +199,7 @@ TEST_P(MoistureLimits, GiveTheWeightAndWater)
     CompositionRef c = Total();
     c->ApplyMoistureFactor(GetParam().moisture, false);
     EXPECT_FLOAT_EQ(c->Weight(), GetParam().weight);
-    EXPECT_FLOAT_EQ(c->Nutrient(7), GetParam().water);
+    EXPECT_FLOAT_EQ(c->Nutrient(Water), GetParam().water);
     EXPECT_EQ(c->MoistureCorrection(), GetParam().moisture);
 }
 
@@ -207,10 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Percentages, MoistureLimits,
 
 TEST_F(YieldAndMoisture, WaterAboveTheWeightGivesUnknown)
 {
-    CompositionRef c = MakeComposition({{0, 100}, {7, 150}});
+    CompositionRef c = MakeComposition({{Weight, 100}, {Water, 150}});
     c->ApplyMoistureFactor(50, false);
     EXPECT_EQ(c->Weight(), NV::Unknown);
-    EXPECT_EQ(c->Nutrient(7), NV::Unknown);
+    EXPECT_EQ(c->Nutrient(Water), NV::Unknown);
 }
 
 } // namespace
