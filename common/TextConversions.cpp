@@ -156,6 +156,17 @@ QString RemoveBlanks(const QString &text)
     return t;
 }
 
+QString TrimBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
 int FirstNonSeparatorPosition(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)

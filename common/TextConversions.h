@@ -35,6 +35,8 @@ QString LineBreaks(int16_t count);
 Variant RepeatText(const QString &text, int16_t count);
 void AppendRepeated(QString &target, const QString &text, int16_t count);
 QString RemoveBlanks(const QString &text);
+// The runtime's Trim: blanks at both ends go, tabs and other white space stay.
+QString TrimBlanks(const QString &text);
 
 // Case
 QString SentenceCase(QString &text);

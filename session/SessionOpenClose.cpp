@@ -51,17 +51,6 @@ bool isServerDatabaseFile(const QString &path)
            ext.compare(QLatin1String("INFO"), Qt::CaseInsensitive) == 0;
 }
 
-bool settingIsTrue(const QString &text, bool defaultValue)
-{
-    if (text.isEmpty())
-        return defaultValue;
-    try {
-        return Variant(text).ToBool();
-    } catch (const CxError &) {
-        return defaultValue;
-    }
-}
-
 } // namespace
 
 bool DBClass::IsValidDatabasePath(const QString &path)
@@ -465,16 +454,17 @@ void DBClass::setProgramWideFlags()
 {
     const int32_t edition = DatabaseApplicationEdition();
     const QString section = QStringLiteral("Calculations");
+    // An empty or unreadable setting text takes the default.
     FlagNaBrandsOn = edition == 4 &&
-                     settingIsTrue(GetUserSetting(section, QStringLiteral("IsFlagNaBrands"), Variant(false),
-                                                  Win32API::SettingType::Text),
-                                   false);
-    GenISDataOn = settingIsTrue(GetUserSetting(section, QStringLiteral("GenISData"), Variant(QString()),
-                                               Win32API::SettingType::Text),
-                                true) ||
+                     GlobalX::ToBoolean(GetUserSetting(section, QStringLiteral("IsFlagNaBrands"), Variant(false),
+                                                       Win32API::SettingType::Text),
+                                        false);
+    GenISDataOn = GlobalX::ToBoolean(GetUserSetting(section, QStringLiteral("GenISData"), Variant(QString()),
+                                                    Win32API::SettingType::Text),
+                                     true) ||
                   DatabaseApplicationEdition() == 1;
-    GenAnalyserDataOn = settingIsTrue(GetUserSetting(section, QStringLiteral("GenAnalyserData"), Variant(QString()),
-                                                     Win32API::SettingType::Text),
-                                      true) ||
+    GenAnalyserDataOn = GlobalX::ToBoolean(GetUserSetting(section, QStringLiteral("GenAnalyserData"),
+                                                          Variant(QString()), Win32API::SettingType::Text),
+                                           true) ||
                         DatabaseApplicationEdition() == 1;
 }

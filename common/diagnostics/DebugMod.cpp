@@ -5,6 +5,7 @@
 
 #include "common/ProgramFolders.h"
 #include "common/Publics.h"
+#include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
 
 #include <QCoreApplication>
@@ -55,18 +56,6 @@ void recordTrace(int32_t number, const QString &text)
     if (!text.isEmpty() || !ring.texts[ring.next].isEmpty())
         ring.texts[ring.next] = text;
     ++ring.next;
-}
-
-// The runtime's Trim: blanks only, tabs stay.
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
 }
 
 // Opens the log without following a link someone may have planted and refuses
@@ -271,7 +260,7 @@ void LogLine(const QString &text, bool truncate, bool force)
 {
     if (!force && !LogToFile)
         return;
-    WriteLogFile(trimBlanks(text), truncate);
+    WriteLogFile(GlobalX::TrimBlanks(text), truncate);
 }
 
 void WriteLogFile(const QString &text, bool truncate)

@@ -17,17 +17,6 @@ INIFile IniSettings;
 
 namespace {
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString decodeText(const QByteArray &bytes)
 {
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -92,10 +81,10 @@ void INIFile::InitFromString(const QString &text)
         const QStringList parts = line.split(u'=');
         if (parts.size() != 2)
             continue;
-        const QString key = trimBlanks(parts.at(0));
+        const QString key = GlobalX::TrimBlanks(parts.at(0));
         if (key.isEmpty())
             continue;
-        setValue(key, trimBlanks(parts.at(1)));
+        setValue(key, GlobalX::TrimBlanks(parts.at(1)));
     }
     fileName_.clear();
 }

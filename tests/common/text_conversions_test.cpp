@@ -100,6 +100,23 @@ TEST(TextSlices, BeforeTokenAndRepeats)
     EXPECT_EQ(RemoveBlanks(" a b\tc "), "ab\tc");
 }
 
+TEST(TextSlices, TrimBlanksTakesOnlyBlanksFromTheEnds)
+{
+    struct Case {
+        QString in, out;
+    } cases[] = {
+        {"  key = value  ", "key = value"},
+        {"\tvalue\t", "\tvalue\t"},
+        {" \t value \t ", "\t value \t"},
+        {"\u00a0value\u00a0", "\u00a0value\u00a0"},
+        {"", ""},
+        {"    ", ""},
+        {"x", "x"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TrimBlanks(c.in), c.out) << c.in.toStdString();
+}
+
 TEST(LooseValues, NullAndEmptyFallBackToDefaults)
 {
     EXPECT_EQ(NullToText(Variant::Null()), "");
@@ -129,6 +146,34 @@ TEST(LooseValues, NullAndEmptyFallBackToDefaults)
     EXPECT_TRUE(BitToBool(1));
     EXPECT_EQ(NonNegative(-4), 0);
     EXPECT_EQ(ZeroIfNegative(4), 4);
+}
+
+// Settings hold their switches as texts; an empty or unreadable text keeps the
+// caller's default, whichever it is.
+TEST(LooseValues, SettingTextsReadAsBooleansOrTheDefault)
+{
+    struct Case {
+        QString text;
+        bool withDefaultFalse, withDefaultTrue;
+    } cases[] = {
+        {QString(), false, true},
+        {"", false, true},
+        {"   ", false, true},
+        {"True", true, true},
+        {"true", true, true},
+        {"False", false, false},
+        {"-1", true, true},
+        {"0", false, false},
+        {"1", true, true},
+        {" 0 ", false, false},
+        {"0.5", true, true},
+        {"yes", false, true},
+        {"garbage", false, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ToBoolean(Variant(c.text), false), c.withDefaultFalse) << '"' << c.text.toStdString() << '"';
+        EXPECT_EQ(ToBoolean(Variant(c.text), true), c.withDefaultTrue) << '"' << c.text.toStdString() << '"';
+    }
 }
 
 TEST(LooseValues, WholeNumberConversionsRoundHalfToEven)
