@@ -8,6 +8,7 @@
 #include "common/TextConversions.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "data/access/TransactionScope.h"
 #include "session/DataSources.h"
 #include "common/diagnostics/WER.h"
 
@@ -43,8 +44,8 @@ void DBClass::FixDocFoodItemsGridColsBug(bool IsForceAllRows)
         return;
 
     const QString scope = IsForceAllRows ? QString() : QStringLiteral(" AND Id IN (") + idList(documents) + QLatin1Char(')');
-    BeginTrans();
-    try {
+    {
+        TransactionScope transaction(*this);
         auto rs = OpenRecordset(QStringLiteral("SELECT * FROM DocFoodItemsGridCols WHERE ColNo IS NOT NULL") + scope +
                                     QStringLiteral(" ORDER BY ColNo DESC;"),
                                 RecordsetType::Dynaset);
@@ -79,10 +80,7 @@ void DBClass::FixDocFoodItemsGridColsBug(bool IsForceAllRows)
         for (const char *condition : {"ColNo < 7+1", "ColNo = 10+1", "ColNo = 11+1", "ColNo = 14+1"})
             mDB->Execute(QStringLiteral("DELETE FROM DocFoodItemsGridCols  WHERE ") + QString::fromLatin1(condition) +
                          scope);
-        CommitTrans();
-    } catch (...) {
-        Rollback(true);
-        throw;
+        transaction.Commit();
     }
     auto check = OpenRecordset(QStringLiteral("SELECT TOP 1 Id FROM DocFoodItemsGridCols WHERE ColNo=1") + scope +
                                    QLatin1Char(';'),

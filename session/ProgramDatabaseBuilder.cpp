@@ -8,6 +8,7 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/MyTableDef.h"
+#include "data/access/TransactionScope.h"
 #include "session/ProgramSchema.h"
 #include "session/SchemaSteps.h"
 
@@ -124,42 +125,37 @@ void CreateIn(MyDatabase &database, int version, const Variants &variants)
     ProgramSchema::CreateTables(database, version);
     applyVariants(database, version, variants);
     Inserter in(database);
-    database.BeginTrans();
-    try {
-        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(TemplatesFolderId)},
-                                              {QStringLiteral("Name"), Variant(QStringLiteral("Templates"))},
-                                              {QStringLiteral("FolderType"), Variant(int32_t(1))},
-                                              {QStringLiteral("IsPublished"), Variant(false)},
-                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
-        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(DeletedItemsFolderId)},
-                                              {QStringLiteral("Name"), Variant(QStringLiteral("Deleted Items"))},
-                                              {QStringLiteral("FolderType"), Variant(int32_t(2))},
-                                              {QStringLiteral("IsPublished"), Variant(false)},
-                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
-        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(MyDocumentsFolderId)},
-                                              {QStringLiteral("Name"), Variant(QStringLiteral("My Documents"))},
-                                              {QStringLiteral("FolderType"), Variant(int32_t(0))},
-                                              {QStringLiteral("IsPublished"), Variant(false)},
-                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
-        const QString versionField = version < 6 ? QStringLiteral("ID") : QStringLiteral("DBVersion");
-        in.Insert(QStringLiteral("Properties"),
-                  {{versionField, Variant(int16_t(version))},
-                   {QStringLiteral("DeletedItemsfolder"), Variant(DeletedItemsFolderId)},
-                   {QStringLiteral("TemplatesFolder"), Variant(TemplatesFolderId)},
-                   {QStringLiteral("StartUpTemplateID"), Variant(int32_t(0))},
-                   {QStringLiteral("PublishID"), Variant::Null()},
-                   {QStringLiteral("PublishRevision"), Variant(int32_t(0))},
-                   {QStringLiteral("IsPublished"), Variant(false)},
-                   {QStringLiteral("IsAllowSelectionFromDatabase"), Variant(true)},
-                   {QStringLiteral("IsAllowSelectionFromDataSources"), Variant(true)},
-                   {QStringLiteral("RefDataSourcePathName"),
-                    Variant(QStringLiteral("Nutrient Reference Values for Australia and New Zealand"))},
-                   {QStringLiteral("UpdateID"), Variant(int32_t(0))}});
-        database.CommitTrans();
-    } catch (...) {
-        database.Rollback();
-        throw;
-    }
+    TransactionScope transaction(database);
+    in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(TemplatesFolderId)},
+                                          {QStringLiteral("Name"), Variant(QStringLiteral("Templates"))},
+                                          {QStringLiteral("FolderType"), Variant(int32_t(1))},
+                                          {QStringLiteral("IsPublished"), Variant(false)},
+                                          {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+    in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(DeletedItemsFolderId)},
+                                          {QStringLiteral("Name"), Variant(QStringLiteral("Deleted Items"))},
+                                          {QStringLiteral("FolderType"), Variant(int32_t(2))},
+                                          {QStringLiteral("IsPublished"), Variant(false)},
+                                          {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+    in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(MyDocumentsFolderId)},
+                                          {QStringLiteral("Name"), Variant(QStringLiteral("My Documents"))},
+                                          {QStringLiteral("FolderType"), Variant(int32_t(0))},
+                                          {QStringLiteral("IsPublished"), Variant(false)},
+                                          {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+    const QString versionField = version < 6 ? QStringLiteral("ID") : QStringLiteral("DBVersion");
+    in.Insert(QStringLiteral("Properties"),
+              {{versionField, Variant(int16_t(version))},
+               {QStringLiteral("DeletedItemsfolder"), Variant(DeletedItemsFolderId)},
+               {QStringLiteral("TemplatesFolder"), Variant(TemplatesFolderId)},
+               {QStringLiteral("StartUpTemplateID"), Variant(int32_t(0))},
+               {QStringLiteral("PublishID"), Variant::Null()},
+               {QStringLiteral("PublishRevision"), Variant(int32_t(0))},
+               {QStringLiteral("IsPublished"), Variant(false)},
+               {QStringLiteral("IsAllowSelectionFromDatabase"), Variant(true)},
+               {QStringLiteral("IsAllowSelectionFromDataSources"), Variant(true)},
+               {QStringLiteral("RefDataSourcePathName"),
+                Variant(QStringLiteral("Nutrient Reference Values for Australia and New Zealand"))},
+               {QStringLiteral("UpdateID"), Variant(int32_t(0))}});
+    transaction.Commit();
 }
 
 void CreateFile(const QString &path, int version, const Variants &variants)
@@ -178,8 +174,8 @@ void CreateFile(const QString &path, int version, const Variants &variants)
 void AddSampleContent(MyDatabase &database, int version, const SampleContent &content)
 {
     Inserter in(database);
-    database.BeginTrans();
-    try {
+    {
+        TransactionScope transaction(database);
         for (int f = 0; f < content.folders; ++f)
             in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(SampleFolderId(f))},
                                                   {QStringLiteral("Name"), Variant(QStringLiteral("Folder %1").arg(f))},
@@ -232,10 +228,7 @@ void AddSampleContent(MyDatabase &database, int version, const SampleContent &co
                                                                {QStringLiteral("Caption"), Variant(QStringLiteral("Energy"))},
                                                                {QStringLiteral("Width"), Variant(int32_t(900))}});
         }
-        database.CommitTrans();
-    } catch (...) {
-        database.Rollback();
-        throw;
+        transaction.Commit();
     }
     if (version >= 7)
         database.Execute(QStringLiteral("INSERT INTO DocHistory (DocID, VersionGUID) SELECT d.ID, d.VersionGUID FROM "

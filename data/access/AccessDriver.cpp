@@ -14,7 +14,7 @@
 #include "data/access/JetSql.h"
 #include "data/access/JetText.h"
 #include "data/access/JetValues.h"
-#include "data/access/Workspace.h"
+#include "data/access/TransactionScope.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -677,8 +677,9 @@ void ConvertToDatabaseFile(const QString &source, const QString &destination)
     SqliteEngine::CreateFile(destination);
     try {
         auto target = SqliteEngine::OpenFile(destination, true, false, false);
-        Workspace::BeginTrans();
-        try {
+        {
+            WorkspaceTransactions workspace;
+            TransactionScope transaction(workspace);
             for (const QString &name : reader.Names()) {
                 TableSchema schema = *reader.Schema(name);
                 try {
@@ -699,10 +700,7 @@ void ConvertToDatabaseFile(const QString &source, const QString &destination)
                     target->InsertRow(name, columns, QVector<Variant>(row.begin(), row.end()));
                 });
             }
-            Workspace::CommitTrans();
-        } catch (...) {
-            Workspace::Rollback();
-            throw;
+            transaction.Commit();
         }
         target->Close();
     } catch (...) {

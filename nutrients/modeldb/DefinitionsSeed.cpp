@@ -9,6 +9,7 @@
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "data/access/MyTableDef.h"
+#include "data/access/TransactionScope.h"
 #include "nutrients/catalogue/CatalogueTables.h"
 #include "nutrients/modeldb/DefinitionsDatabase.h"
 
@@ -214,19 +215,14 @@ void fill(MyDatabase &db, std::span<const CatalogueCategory> categories, std::sp
         columns << QString::fromLatin1(c.name);
     const QString statement = insertStatement(QStringLiteral("Nutrients"), columns);
 
-    db.BeginTrans();
-    try {
-        for (size_t i = 0; i < categories.size(); ++i)
-            insertCategory(db, categories[options.reverseRowOrder ? categories.size() - 1 - i : i]);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const CatalogueRow &row = rows[options.reverseRowOrder ? rows.size() - 1 - i : i];
-            insertRow(db, row, groupTypeOf(categories, row.CategoryID), options, statement);
-        }
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
+    TransactionScope transaction(db);
+    for (size_t i = 0; i < categories.size(); ++i)
+        insertCategory(db, categories[options.reverseRowOrder ? categories.size() - 1 - i : i]);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CatalogueRow &row = rows[options.reverseRowOrder ? rows.size() - 1 - i : i];
+        insertRow(db, row, groupTypeOf(categories, row.CategoryID), options, statement);
     }
+    transaction.Commit();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
+#include "data/access/TransactionScope.h"
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/modeldb/ClosingGuard.h"
 #include "nutrients/modeldb/DefinitionsDatabase.h"
@@ -116,14 +117,9 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
         // One transaction for the whole copy: every open rewrites every row,
         // and row by row, each save waiting for the disk, that takes seconds.
         // A copy that fails half-way also leaves the table as it was.
-        database->BeginTrans();
-        try {
-            SyncDatabaseTable(path, *copy.rs);
-            database->CommitTrans();
-        } catch (...) {
-            database->Rollback();
-            throw;
-        }
+        TransactionScope transaction(*database);
+        SyncDatabaseTable(path, *copy.rs);
+        transaction.Commit();
     }
 
     {
