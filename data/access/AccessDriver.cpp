@@ -6,8 +6,8 @@
 // mdbtools trusts the file it reads: a damaged file can make it loop for ever,
 // crash, or repeat a stale page as if it were the next one. So every page it
 // reads comes through a stream that knows the file's true end, and a file is
-// first read whole by a child process; only a file read to its end without a
-// fault is opened.
+// first read whole by a child process bounded in time and memory; only a file
+// read to its end without a fault is opened.
 #include "data/access/AccessDriver.h"
 
 #include "data/access/DaoErrors.h"
@@ -23,9 +23,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -433,10 +435,53 @@ private:
     QHash<QString, TableSchema> schemas_;
 };
 
+// The private writable memory the process holds, what RLIMIT_DATA counts; -1
+// when /proc cannot tell. Read without allocating: the caller is a fresh child.
+qint64 dataSegmentBytes()
+{
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[8192];
+    size_t used = 0;
+    while (used < sizeof text - 1) {
+        const ssize_t got = ::read(fd, text + used, sizeof text - 1 - used);
+        if (got > 0)
+            used += static_cast<size_t>(got);
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    ::close(fd);
+    text[used] = '\0';
+    const char *line = std::strstr(text, "\nVmData:");
+    if (!line)
+        return -1;
+    char *end = nullptr;
+    const long long kilobytes = std::strtoll(line + 8, &end, 10);
+    return end == line + 8 || kilobytes < 0 ? -1 : static_cast<qint64>(kilobytes) * 1024;
+}
+
+// Some of the library's loops ask for memory at every turn: unchecked, the child
+// grows by tens of megabytes a second until the alarm. It may take a few hundred
+// megabytes beyond what it inherited (a sanitizer's shadow memory counts there
+// too), plus a multiple of the file, since a Memo is read whole; past that an
+// allocation fails and the child ends, the file taken for damaged.
+void limitCheckMemory(qint64 fileSize)
+{
+    constexpr qint64 kAllowance = qint64(256) * 1024 * 1024;
+    constexpr qint64 kPerFileByte = 8;
+    const qint64 inherited = dataSegmentBytes();
+    if (inherited < 0)
+        return; // the alarm still bounds the check
+    const auto bytes = static_cast<rlim_t>(inherited + kAllowance + kPerFileByte * fileSize);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_DATA, &limit);
+}
+
 // Reads the whole file in a child process: every table's definition and every
-// row. The child leaves at the first page past the file's end; a crash or a loop
-// (stopped by an alarm) ends only the child. The file opens only if the child
-// finished cleanly.
+// row. The child leaves at the first page past the file's end; a crash, a loop
+// (stopped by an alarm) or a runaway use of memory ends only the child. The file
+// opens only if the child finished cleanly.
 void checkReadable(const QString &path)
 {
     const qint64 size = QFileInfo(path).size();
@@ -450,6 +495,7 @@ void checkReadable(const QString &path)
         const int quiet = ::open("/dev/null", O_WRONLY);
         if (quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
+        limitCheckMemory(size);
         std::signal(SIGALRM, SIG_DFL);
         ::alarm(seconds);
         int code = 0;
