@@ -16,17 +16,23 @@
 #include "data/access/JetValues.h"
 #include "data/access/TransactionScope.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -478,25 +484,64 @@ void limitCheckMemory(qint64 fileSize)
     ::setrlimit(RLIMIT_DATA, &limit);
 }
 
+// The checking child's wait status. The parent waits until the deadline and
+// then kills the child, whose status then says so: the wait does not rest on
+// the child's alarm, which a signal mask or handler it inherited could keep
+// from ever ending it. Nothing when the child was not there to wait for.
+std::optional<int> reapWithin(pid_t pid, QDeadlineTimer deadline)
+{
+    std::chrono::milliseconds pause(1);
+    bool killed = false;
+    for (;;) {
+        int status = 0;
+        const pid_t waited = ::waitpid(pid, &status, killed ? 0 : WNOHANG);
+        if (waited == pid)
+            return status;
+        if (waited < 0 && errno != EINTR)
+            return std::nullopt;
+        if (waited == 0 && deadline.hasExpired()) {
+            ::kill(pid, SIGKILL);
+            killed = true;
+        } else if (waited == 0) {
+            const timespec nap{0, static_cast<long>(std::chrono::nanoseconds(pause).count())};
+            ::nanosleep(&nap, nullptr);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+        }
+    }
+}
+
 // Reads the whole file in a child process: every table's definition and every
 // row. The child leaves at the first page past the file's end; a crash, a loop
-// (stopped by an alarm) or a runaway use of memory ends only the child. The file
-// opens only if the child finished cleanly.
+// (stopped by an alarm, or by the parent when the alarm cannot fire) or a
+// runaway use of memory ends only the child, and the child ends with the
+// program. The file opens only if the child finished cleanly.
 void checkReadable(const QString &path)
 {
     const qint64 size = QFileInfo(path).size();
     const unsigned seconds = static_cast<unsigned>(30 + size / (4 * 1024 * 1024));
+    constexpr unsigned kGraceSeconds = 5;
+    const QDeadlineTimer deadline(std::chrono::seconds(seconds + kGraceSeconds));
     std::fflush(nullptr);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0)
         DaoErrors::Raise(DaoErr::ResourcesExceeded);
     if (pid == 0) {
+        // A program killed while it waits takes the check with it; the parent
+        // may have gone before the request was made.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(kDamagedExit);
         // The library's complaints about a damaged file are not the program's output.
         const int quiet = ::open("/dev/null", O_WRONLY);
         if (quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
         limitCheckMemory(size);
         std::signal(SIGALRM, SIG_DFL);
+        sigset_t alarmOnly;
+        sigemptyset(&alarmOnly);
+        sigaddset(&alarmOnly, SIGALRM);
+        ::sigprocmask(SIG_UNBLOCK, &alarmOnly, nullptr);
         ::alarm(seconds);
         int code = 0;
         try {
@@ -512,16 +557,12 @@ void checkReadable(const QString &path)
         }
         ::_exit(code);
     }
-    int status = 0;
-    pid_t waited;
-    do
-        waited = ::waitpid(pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
-    if (waited != pid)
+    const std::optional<int> status = reapWithin(pid, deadline);
+    if (!status)
         DaoErrors::Raise(DaoErr::ResourcesExceeded);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
         return;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 2)
         DaoErrors::Raise(DaoErr::UnrecognisedFormat, {path});
     DaoErrors::Raise(DaoErr::Corrupt, {path});
 }

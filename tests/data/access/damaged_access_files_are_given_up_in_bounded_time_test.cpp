@@ -1,19 +1,29 @@
 // A damaged Access file that makes the reading library loop is given up with the
 // engine's "cannot open" error before the checking child can take the machine's
-// memory. (The genuine files that must still open are read by the tests of real
-// Access files.)
+// memory; whatever the caller's signal mask, the check ends, and its child ends
+// with the program. (The genuine files that must still open are read by the
+// tests of real Access files.)
 #include "TestSupport.h"
 
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <mutex>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -22,24 +32,119 @@ QString fixture(const char *file)
     return TestSupport::FixturesDir() + QStringLiteral("/access/") + QString::fromUtf8(file);
 }
 
+QString writeCopy(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile copy(path);
+    if (bytes.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+QByteArray accessFileBytes()
+{
+    QFile source(fixture("test2V2000.mdb"));
+    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+}
+
 // A copy of the Access 2000 file with its page 32 zeroed: mdbtools reads it
 // round and round, asking for more memory each time.
 QString loopingCopy(const QTemporaryDir &dir)
 {
-    const QString path = dir.filePath(QStringLiteral("looping.mdb"));
-    QFile source(fixture("test2V2000.mdb"));
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = source.readAll();
+    QByteArray bytes = accessFileBytes();
     constexpr qsizetype kPage = 4096;
     if (bytes.size() < 33 * kPage)
         return {};
     bytes.replace(32 * kPage, kPage, QByteArray(kPage, '\0'));
-    QFile copy(path);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size())
-        return {};
-    return path;
+    return writeCopy(dir, "looping.mdb", bytes);
 }
+
+// A copy whose table's property block (the file's last) starts with a record of
+// length zero and of a type mdbtools does not know: it steps over that record
+// by its length for ever, asking for no memory, so only a time limit ends the
+// check.
+QString spinningCopy(const QTemporaryDir &dir)
+{
+    QByteArray bytes = accessFileBytes();
+    const qsizetype block = bytes.lastIndexOf(QByteArray("MR2\0", 4));
+    if (block < 0)
+        return {};
+    bytes.replace(block + 4, 6, QByteArray("\0\0\0\0\x77\x77", 6));
+    return writeCopy(dir, "spinning.mdb", bytes);
+}
+
+// The processes whose parent is `parent`, ended ones left unreaped included.
+std::vector<pid_t> childrenOf(pid_t parent, bool withZombies = true)
+{
+    std::vector<pid_t> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "<pid> (<name>) <state> <parent> ...": the name may hold blanks.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest[1].toInt() == parent && (withZombies || rest[0] != "Z"))
+            children.push_back(pid);
+    }
+    return children;
+}
+
+// Ends every child of this process when a call has not returned in time, so that
+// a check that never ends fails the test rather than hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!wake_.wait_for(lock, limit, [this] { return done_; })) {
+                  fired_ = true;
+                  for (pid_t child : childrenOf(::getpid()))
+                      ::kill(child, SIGKILL);
+              }
+          })
+    {
+    }
+    ~Watchdog() { Fired(); }
+    bool Fired()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+        return fired_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    bool fired_ = false;
+    std::thread thread_;
+};
+
+// SIGALRM blocked in the calling thread while in scope, as a program may have it.
+class AlarmBlocked {
+public:
+    AlarmBlocked()
+    {
+        sigset_t alarm;
+        sigemptyset(&alarm);
+        sigaddset(&alarm, SIGALRM);
+        pthread_sigmask(SIG_BLOCK, &alarm, &saved_);
+    }
+    ~AlarmBlocked() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    AlarmBlocked(const AlarmBlocked &) = delete;
+    AlarmBlocked &operator=(const AlarmBlocked &) = delete;
+
+private:
+    sigset_t saved_;
+};
 
 struct Outcome {
     CxError error{0, QStringLiteral("opened")};
@@ -79,6 +184,65 @@ TEST(DamagedAccessFileCheck, ALoopingFileIsRefusedBeforeItTakesTheMachinesMemory
     EXPECT_LT(o.childPeakMegabytes, 512) << "the checking child was stopped before it took the machine's memory";
     std::cout << "[ measured ] looping file refused after " << o.milliseconds << " ms, the checking child peaked at "
               << o.childPeakMegabytes << " MB\n";
+}
+
+TEST(DamagedAccessFileCheck, WithTheAlarmSignalBlockedTheCheckStillEndsAndLeavesNoProcess)
+{
+    QTemporaryDir dir;
+    const QString path = spinningCopy(dir);
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(childrenOf(::getpid()).empty());
+    Outcome o;
+    bool hung = false;
+    {
+        const AlarmBlocked blocked;
+        Watchdog watchdog(std::chrono::seconds(120));
+        o = open(path);
+        hung = watchdog.Fired();
+    }
+    EXPECT_FALSE(hung) << "the check did not end by itself and was killed after two minutes";
+    EXPECT_EQ(o.error.Number(), DaoErr::Corrupt) << o.error.Description().toStdString();
+    EXPECT_TRUE(childrenOf(::getpid()).empty()) << "the checking child was left behind";
+    std::cout << "[ measured ] spinning file refused after " << o.milliseconds << " ms\n";
+}
+
+TEST(DamagedAccessFileCheck, TheCheckingChildEndsWithTheProgram)
+{
+    QTemporaryDir dir;
+    const QString path = spinningCopy(dir);
+    ASSERT_FALSE(path.isEmpty());
+    std::fflush(nullptr);
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        const AlarmBlocked blocked;
+        try {
+            DAODBEngine::OpenDatabase(path);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    std::vector<pid_t> check;
+    for (int i = 0; i < 2000 && check.empty(); ++i) {
+        check = childrenOf(program, false);
+        if (check.empty())
+            ::usleep(10 * 1000);
+    }
+    ::kill(program, SIGKILL);
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    ASSERT_EQ(check.size(), 1u) << "the program started no check";
+    bool ended = false;
+    for (int i = 0; i < 1000 && !ended; ++i) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(check.front()));
+        const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        ended = line.isEmpty() || line.mid(line.lastIndexOf(')') + 2).startsWith('Z');
+        if (!ended)
+            ::usleep(10 * 1000);
+    }
+    EXPECT_TRUE(ended) << "the checking child outlived the killed program";
+    if (!ended)
+        ::kill(check.front(), SIGKILL);
 }
 
 } // namespace
