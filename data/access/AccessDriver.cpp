@@ -661,7 +661,7 @@ public:
         const JetSql::Translation tr = JetSql::Translate(jetSql, JetSql::SqliteDialect(), &names);
         if (tr.kind != JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::InvalidOperation);
-        SqliteEngine::Statement s = SqliteEngine::Shared().PrepareOnce(tr.sql);
+        SqliteEngine::Statement s = SqliteEngine::Shared().PrepareOnce(tr.sql, SqliteEngine::BusyMeans::Read, jetSql);
         return SqliteEngine::ReadRows(s, 0, {}, {});
     }
 

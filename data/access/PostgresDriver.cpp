@@ -238,13 +238,14 @@ public:
 
     // A statement inside a running transaction stands in a savepoint of its own, so
     // that its failure leaves the transaction usable, as the engine of a file does.
-    Result guarded(const QString &sql, const std::vector<JetValues::Stored> &params = {})
+    // A syntax error quotes `shownAs`, the statement as the caller wrote it.
+    Result guarded(const QString &sql, const std::vector<JetValues::Stored> &params = {}, const QString &shownAs = {})
     {
         if (level_ == 0)
-            return exec(sql, params);
+            return exec(sql, params, shownAs);
         exec(QStringLiteral("SAVEPOINT cx_stmt"));
         try {
-            Result r = exec(sql, params);
+            Result r = exec(sql, params, shownAs);
             exec(QStringLiteral("RELEASE cx_stmt"));
             return r;
         } catch (...) {
@@ -569,7 +570,7 @@ public:
         const JetSql::Translation tr = translate(jet);
         if (tr.kind != JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::InvalidOperation);
-        Result r = guarded(tr.sql);
+        Result r = guarded(tr.sql, {}, jetSql);
         return readRows(r, identities, bases);
     }
 
@@ -593,7 +594,7 @@ public:
         for (const QString &t : tr.tables)
             (void)Table(t);
         try {
-            Result r = guarded(tr.sql, bind(tr, parameters));
+            Result r = guarded(tr.sql, bind(tr, parameters), jetSql);
             return QByteArray(PQcmdTuples(r.get())).toLongLong();
         } catch (const CxError &e) {
             if (!failOnError && DriverCommon::IsRowLevelError(e.Number()))

@@ -208,6 +208,50 @@ QString afterColon(const QString &msg)
     return c >= 0 ? msg.mid(c + 2).trimmed() : msg;
 }
 
+// Where the statement names the schema: at a word's start, before a dot.
+qsizetype schemaUse(const QString &sql, const QString &schema)
+{
+    const QString prefix = schema + QLatin1Char('.');
+    for (qsizetype at = sql.indexOf(prefix); at >= 0; at = sql.indexOf(prefix, at + 1)) {
+        const QChar before = at > 0 ? sql.at(at - 1) : QChar(u' ');
+        if (!before.isLetterOrNumber() && before != u'_' && before != u'$' && before != u'"')
+            return at;
+    }
+    return -1;
+}
+
+// The file a failed statement was about, as errors name it: the file of the
+// schema the statement names first; with none named, the one attached file, or
+// else the connection's main file (on a connection of its own, the database).
+QString databaseOf(sqlite3 *db, const QString &sql)
+{
+    if (!db)
+        return {};
+    QString named, attached, main;
+    qsizetype first = -1;
+    int attachedCount = 0;
+    for (int i = 0; const char *schema = sqlite3_db_name(db, i); ++i) {
+        const QString name = QString::fromUtf8(schema);
+        const QString file = QString::fromUtf8(sqlite3_db_filename(db, schema));
+        if (name == QLatin1String("temp") || file.isEmpty())
+            continue;
+        if (name == QLatin1String("main")) {
+            main = file;
+        } else {
+            attached = file;
+            ++attachedCount;
+        }
+        const qsizetype at = schemaUse(sql, name);
+        if (at >= 0 && (first < 0 || at < first)) {
+            first = at;
+            named = file;
+        }
+    }
+    if (!named.isEmpty())
+        return named;
+    return attachedCount == 1 ? attached : main;
+}
+
 } // namespace
 
 Statement::~Statement()
@@ -251,7 +295,7 @@ bool Statement::Step(BusyMeans busy)
     if (rc == SQLITE_DONE)
         return false;
     sqlite3_reset(s_);
-    c_->Fail(rc, busy, QString::fromUtf8(sqlite3_sql(s_)));
+    c_->Fail(rc, busy, QString::fromUtf8(sqlite3_sql(s_)), shownAs_);
 }
 
 void Statement::Run(BusyMeans busy)
@@ -303,19 +347,19 @@ void Connection::recycle(sqlite3_stmt *s)
     sqlite3_clear_bindings(s);
 }
 
-Statement Connection::Prepare(const QString &sql, BusyMeans busy)
+Statement Connection::Prepare(const QString &sql, BusyMeans busy, const QString &shownAs)
 {
     auto it = cache_.find(sql);
     if (it != cache_.end()) {
         order_.remove(sql);
         order_.push_back(sql);
-        return Statement(*this, it.value(), true);
+        return Statement(*this, it.value(), true, shownAs);
     }
     sqlite3_stmt *s = nullptr;
     const QByteArray b = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(db_, b.constData(), static_cast<int>(b.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
     if (rc != SQLITE_OK)
-        Fail(rc, busy, sql);
+        Fail(rc, busy, sql, shownAs);
     if (cache_.size() >= kCacheSize) {
         const QString oldest = order_.front();
         order_.pop_front();
@@ -323,17 +367,17 @@ Statement Connection::Prepare(const QString &sql, BusyMeans busy)
     }
     cache_.insert(sql, s);
     order_.push_back(sql);
-    return Statement(*this, s, true);
+    return Statement(*this, s, true, shownAs);
 }
 
-Statement Connection::PrepareOnce(const QString &sql, BusyMeans busy)
+Statement Connection::PrepareOnce(const QString &sql, BusyMeans busy, const QString &shownAs)
 {
     sqlite3_stmt *s = nullptr;
     const QByteArray b = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db_, b.constData(), static_cast<int>(b.size()), &s, nullptr);
     if (rc != SQLITE_OK)
-        Fail(rc, busy, sql);
-    return Statement(*this, s, false);
+        Fail(rc, busy, sql, shownAs);
+    return Statement(*this, s, false, shownAs);
 }
 
 void Connection::Exec(const QString &sql, BusyMeans busy)
@@ -416,7 +460,7 @@ void Connection::RollbackLevel(int level)
         Exec(QStringLiteral("ROLLBACK"));
 }
 
-void Connection::Fail(int rc, BusyMeans busy, const QString &context)
+void Connection::Fail(int rc, BusyMeans busy, const QString &sql, const QString &shownAs)
 {
     const int ext = db_ ? sqlite3_extended_errcode(db_) : rc;
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -447,9 +491,9 @@ void Connection::Fail(int rc, BusyMeans busy, const QString &context)
         switch (busy) {
         case BusyMeans::OpenFile:
         case BusyMeans::Read:
-            DaoErrors::Raise(DaoErr::CannotOpenFile, {context});
+            DaoErrors::Raise(DaoErr::CannotOpenFile, {databaseOf(db_, sql)});
         case BusyMeans::Schema:
-            DaoErrors::Raise(DaoErr::TableLocked, {context});
+            DaoErrors::Raise(DaoErr::TableLocked, {sql});
         case BusyMeans::Write:
             DaoErrors::Raise(DaoErr::Locked);
         }
@@ -457,13 +501,13 @@ void Connection::Fail(int rc, BusyMeans busy, const QString &context)
     case SQLITE_READONLY:
         DaoErrors::Raise(DaoErr::ReadOnly);
     case SQLITE_NOTADB:
-        DaoErrors::Raise(DaoErr::UnrecognisedFormat, {context});
+        DaoErrors::Raise(DaoErr::UnrecognisedFormat, {databaseOf(db_, sql)});
     case SQLITE_CORRUPT:
-        DaoErrors::Raise(DaoErr::Corrupt, {context}, msg);
+        DaoErrors::Raise(DaoErr::Corrupt, {databaseOf(db_, sql)}, msg);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        DaoErrors::Raise(DaoErr::CannotOpenFile, {context});
+        DaoErrors::Raise(DaoErr::CannotOpenFile, {databaseOf(db_, sql)});
     case SQLITE_FULL:
         DaoErrors::Raise(DaoErr::DiskFull);
     case SQLITE_IOERR:
@@ -494,7 +538,7 @@ void Connection::Fail(int rc, BusyMeans busy, const QString &context)
         DaoErrors::Raise(DaoErr::UndefinedFunction, {afterColon(msg)});
     if (msg.startsWith(QLatin1String("too many attached databases")))
         DaoErrors::Raise(DaoErr::TooManyDatabases);
-    DaoErrors::Raise(DaoErr::SyntaxError, {context.left(200)}, QStringLiteral("(%1)").arg(msg));
+    DaoErrors::Raise(DaoErr::SyntaxError, {(shownAs.isEmpty() ? sql : shownAs).left(200)}, QStringLiteral("(%1)").arg(msg));
 }
 
 namespace {

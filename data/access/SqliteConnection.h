@@ -30,8 +30,14 @@ class Connection;
 // A prepared statement borrowed from a connection's cache; reset when released.
 class Statement {
 public:
-    Statement(Connection &c, sqlite3_stmt *s, bool cached) : c_(&c), s_(s), cached_(cached) {}
-    Statement(Statement &&o) noexcept : c_(o.c_), s_(o.s_), cached_(o.cached_) { o.s_ = nullptr; }
+    Statement(Connection &c, sqlite3_stmt *s, bool cached, const QString &shownAs = {})
+        : c_(&c), s_(s), cached_(cached), shownAs_(shownAs)
+    {
+    }
+    Statement(Statement &&o) noexcept : c_(o.c_), s_(o.s_), cached_(o.cached_), shownAs_(std::move(o.shownAs_))
+    {
+        o.s_ = nullptr;
+    }
     Statement(const Statement &) = delete;
     ~Statement();
 
@@ -46,6 +52,7 @@ private:
     Connection *c_;
     sqlite3_stmt *s_;
     bool cached_;
+    QString shownAs_;
 };
 
 class Connection : public Workspace::Participant {
@@ -59,10 +66,12 @@ public:
     sqlite3 *db() const { return db_; }
     // Runs statements without results; errors raised as engine errors.
     void Exec(const QString &sql, BusyMeans busy = BusyMeans::Write);
-    // A cached prepared statement (the cache keeps the most used ones).
-    Statement Prepare(const QString &sql, BusyMeans busy = BusyMeans::Read);
+    // A cached prepared statement (the cache keeps the most used ones). A syntax
+    // error quotes `shownAs`, the statement as the caller wrote it, where one is
+    // given, rather than the engine's text.
+    Statement Prepare(const QString &sql, BusyMeans busy = BusyMeans::Read, const QString &shownAs = {});
     // A statement prepared once and not kept (statements with a changing text).
-    Statement PrepareOnce(const QString &sql, BusyMeans busy = BusyMeans::Read);
+    Statement PrepareOnce(const QString &sql, BusyMeans busy = BusyMeans::Read, const QString &shownAs = {});
     int64_t Changes() const;
     int64_t LastInsertRowId() const;
     void SetBusyTimeout(int milliseconds);
@@ -82,8 +91,10 @@ public:
     void CommitLevel(int level) override;
     void RollbackLevel(int level) override;
 
-    // The engine error of the last call, as callers see it.
-    [[noreturn]] void Fail(int rc, BusyMeans busy, const QString &context = {});
+    // The engine error of the last call, as callers see it: a damaged, foreign or
+    // unreadable file is named by its path (the file the statement `sql` names
+    // first), a syntax error quotes `shownAs` or else `sql`.
+    [[noreturn]] void Fail(int rc, BusyMeans busy, const QString &sql = {}, const QString &shownAs = {});
 
 private:
     friend class Statement;

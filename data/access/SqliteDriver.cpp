@@ -666,7 +666,7 @@ public:
         const JetSql::Translation tr = JetSql::Translate(jet, JetSql::SqliteDialect(), &r);
         if (tr.kind != JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::InvalidOperation);
-        Statement s = c().Prepare(tr.sql, BusyMeans::Read);
+        Statement s = c().Prepare(tr.sql, BusyMeans::Read, jetSql);
         return ReadRows(s, identities, bases, keys);
     }
 
@@ -688,7 +688,7 @@ public:
             DaoErrors::Raise(DaoErr::SelectNotExecutable);
         if (tr.parameters != parameters.size())
             DaoErrors::Raise(DaoErr::TooFewParameters, {QString::number(tr.parameters)});
-        Statement s = c().Prepare(tr.sql, BusyMeans::Write);
+        Statement s = c().Prepare(tr.sql, BusyMeans::Write, jetSql);
         for (int i = 0; i < parameters.size(); ++i)
             s.Bind(i + 1, JetValues::ToStoredLoose(parameters[i]));
         try {
