@@ -112,6 +112,15 @@ FieldSchema fieldFromServerType(const QString &name, const QString &type)
     return f;
 }
 
+// The server takes text as C strings: a NUL would end a value or a statement
+// there, and the shorter text would be stored, or searched for, in its place.
+void refuseNul(const QString &text)
+{
+    if (text.contains(QChar(0)))
+        DaoErrors::Raise(DaoErr::ConversionError, {},
+                         QStringLiteral("(A database server takes no text holding a NUL character.)"));
+}
+
 // A bound value in the server's text form; nullopt for Null.
 std::optional<QByteArray> parameterText(const JetValues::Stored &s)
 {
@@ -123,6 +132,7 @@ std::optional<QByteArray> parameterText(const JetValues::Stored &s)
     case JetValues::Stored::Real:
         return QByteArray::number(s.d, 'g', 17);
     case JetValues::Stored::Text:
+        refuseNul(s.text);
         return s.text.toUtf8();
     case JetValues::Stored::Blob:
         return QByteArrayLiteral("\\x") + s.blob.toHex();
@@ -219,6 +229,7 @@ public:
     {
         if (!conn_)
             DaoErrors::Raise(DaoErr::ObjectInvalid);
+        refuseNul(sql);
         std::vector<QByteArray> texts(params.size());
         std::vector<const char *> values(params.size(), nullptr);
         for (size_t i = 0; i < params.size(); ++i)
