@@ -55,6 +55,7 @@ constexpr Entry kTexts[] = {
     {3211, "The database engine could not lock table '%1' because it is already in use by another person or process."},
     {3218, "Could not update; currently locked."},
     {3219, "Invalid operation."},
+    {3234, "The database server stopped the statement: it ran longer than the time allowed."},
     {3251, "Operation is not supported for this type of object."},
     {3259, "Invalid field data type."},
     {3262, "Could not lock table '%1'; currently in use by another user."},

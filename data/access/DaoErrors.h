@@ -52,6 +52,7 @@ constexpr int32_t ChangedByOtherUser = 3197;
 constexpr int32_t TableInUse = 3211;
 constexpr int32_t Locked = 3218;
 constexpr int32_t InvalidOperation = 3219;
+constexpr int32_t QueryTimeout = 3234;
 constexpr int32_t NotSupported = 3251;
 constexpr int32_t BadFieldType = 3259;
 constexpr int32_t TableLocked = 3262;

@@ -351,7 +351,10 @@ namespace {
 
 class Translator {
 public:
-    Translator(const Dialect &d, const NameResolver *r) : d_(d), r_(r) {}
+    Translator(const Dialect &d, const NameResolver *r, const QVector<Variant> *parameters = nullptr)
+        : d_(d), r_(r), values_(parameters)
+    {
+    }
 
     SelectShape analyze(const QString &jetSql)
     {
@@ -951,39 +954,106 @@ private:
         return d_.numberedParameters ? QStringLiteral("$") + QString::number(params_) : QStringLiteral("?");
     }
 
-    // The operator and pattern of a LIKE whose operand has just been written.
-    QString renderLike(int likeTok, bool negated, int to, int &next)
+    // A LIKE whose operand has just been written, the operand from operandAt on
+    // in out. Where the dialect asks for it, a plain pattern, written or bound,
+    // becomes a search for its text in the operand, both in capitals (a
+    // lower-case form would depend on context: the Greek final sigma); any other
+    // becomes a case-insensitive regular expression.
+    void renderLike(QString &out, int operandAt, int likeTok, bool negated, int to, int &next)
     {
         const int p = nextSig(likeTok + 1, to);
         if (!d_.likeAsRegex) {
             next = likeTok + 1;
-            return negated ? QStringLiteral("NOT LIKE") : QStringLiteral("LIKE");
+            out += negated ? QStringLiteral("NOT LIKE") : QStringLiteral("LIKE");
+            return;
         }
-        const QString head = QStringLiteral("::text COLLATE ") + QuoteIdentifier(d_.likeCollation) + QLatin1Char(' ');
+        // The operand's cast follows it directly.
+        while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\n')))
+            out.chop(1);
+        const QString collate = QStringLiteral("::text COLLATE ") + QuoteIdentifier(d_.likeCollation);
+        const QString head = collate + QLatin1Char(' ');
         const int after = p >= 0 ? nextSig(p + 1, to) : -1;
         const bool joined = after >= 0 && (isOp(t_[after], "&") || isOp(t_[after], "+") || isOp(t_[after], "||"));
-        if (p >= 0 && t_[p].kind == Tok::String && !joined) {
+        if (p >= 0 && !joined && (t_[p].kind == Tok::String || t_[p].kind == Tok::Param)) {
             next = p + 1;
-            return head + (negated ? QStringLiteral("!~* ") : QStringLiteral("~* ")) +
-                   Quote(JetText::LikeToRegex(t_[p].text));
-        }
-        if (p >= 0 && t_[p].kind == Tok::Param && !joined) {
-            next = p + 1;
-            tr_.likeParameters << params_;
-            return head + (negated ? QStringLiteral("!~* ") : QStringLiteral("~* ")) + param();
+            const bool literal = t_[p].kind == Tok::String;
+            const QString operand = out.mid(operandAt).trimmed();
+            std::optional<JetText::PlainPattern> plain;
+            if (d_.plainLikeAsSearch && !operand.isEmpty()) {
+                if (literal)
+                    plain = JetText::PlainLike(t_[p].text);
+                else if (values_ && params_ < values_->size() && !(*values_)[params_].IsNull() &&
+                         !(*values_)[params_].IsEmpty())
+                    plain = JetText::PlainLike((*values_)[params_].ToString());
+            }
+            if (!literal) {
+                tr_.likeParameters << params_;
+                if (plain)
+                    tr_.plainLikeParameters << params_;
+            }
+            const QString pattern = literal ? Quote(plain ? plain->text : JetText::LikeToRegex(t_[p].text)) : param();
+            if (!plain) {
+                out += head + (negated ? QStringLiteral("!~* ") : QStringLiteral("~* ")) + pattern;
+                return;
+            }
+            const QString text = QStringLiteral("upper((%1)%2)").arg(operand, collate);
+            const QString wanted = QStringLiteral("upper(%1)").arg(pattern);
+            QString test;
+            if (plain->anyBefore && plain->anyAfter)
+                test = QStringLiteral("strpos(%1, %2) > 0").arg(text, wanted);
+            else if (plain->anyAfter)
+                test = QStringLiteral("starts_with(%1, %2)").arg(text, wanted);
+            else if (plain->anyBefore)
+                test = QStringLiteral("starts_with(reverse(%1), reverse(%2))").arg(text, wanted);
+            else
+                test = text + QStringLiteral(" = ") + wanted;
+            out.truncate(operandAt);
+            out += (negated ? QStringLiteral("(NOT ") : QStringLiteral("(")) + test + QLatin1Char(')');
+            return;
         }
         // A pattern built by an expression: its literal pieces become LIKE pieces.
         next = likeTok + 1;
         likeExpression_ = true;
-        return head + (negated ? QStringLiteral("NOT ILIKE") : QStringLiteral("ILIKE"));
+        out += head + (negated ? QStringLiteral("NOT ILIKE") : QStringLiteral("ILIKE"));
+    }
+
+    // After a token of these, a new operand begins (the operand of a LIKE runs
+    // from there: the operators that bind tighter than LIKE stay inside it).
+    bool endsOperand(const Token &t) const
+    {
+        if (t.kind == Tok::Op)
+            return t.text == QLatin1String(",") || t.text == QLatin1String("=") || t.text == QLatin1String("<>") ||
+                   t.text == QLatin1String("!=") || t.text == QLatin1String("<") || t.text == QLatin1String(">") ||
+                   t.text == QLatin1String("<=") || t.text == QLatin1String(">=");
+        return isKeyword(t) && !isWord(t, "TRUE") && !isWord(t, "FALSE") && !isWord(t, "NULL") && !isWord(t, "MOD");
     }
 
     QString render(int from, int to)
     {
         QString out;
         int depth = 0;
+        // Where the operand being written began, and where each open bracket's did.
+        int operandAt = 0;
+        bool operandEnded = true;
+        std::vector<int> openedAt;
         for (int k = from; k < to;) {
             const Token &t = t_[k];
+            if (t.kind != Tok::Space) {
+                if (isOp(t, ")") && !openedAt.empty()) {
+                    operandAt = openedAt.back();
+                    openedAt.pop_back();
+                    operandEnded = false;
+                } else if (operandEnded) {
+                    operandAt = static_cast<int>(out.size());
+                    operandEnded = false;
+                }
+                if (isOp(t, "(")) {
+                    openedAt.push_back(operandAt);
+                    operandEnded = true;
+                } else if (endsOperand(t)) {
+                    operandEnded = true;
+                }
+            }
             if (boolOpen_.contains(k))
                 out += QLatin1Char('(');
             switch (t.kind) {
@@ -1069,18 +1139,14 @@ private:
                 if (u == QLatin1String("NOT")) {
                     const int nx = nextSig(k + 1, to);
                     if (nx >= 0 && isWord(t_[nx], "LIKE") && d_.likeAsRegex) {
-                        // The operand's cast follows it directly.
-                        while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\n')))
-                            out.chop(1);
-                        out += renderLike(nx, true, to, k);
+                        renderLike(out, operandAt, nx, true, to, k);
+                        operandEnded = true;
                         break;
                     }
                 }
                 if (u == QLatin1String("LIKE")) {
-                    if (d_.likeAsRegex)
-                        while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\n')))
-                            out.chop(1);
-                    out += renderLike(k, false, to, k);
+                    renderLike(out, operandAt, k, false, to, k);
+                    operandEnded = true;
                     break;
                 }
                 const int nx = nextSig(k + 1, to);
@@ -1147,6 +1213,7 @@ private:
 
     const Dialect &d_;
     const NameResolver *r_;
+    const QVector<Variant> *values_;
     QString source_;
     std::vector<Token> t_;
     Translation tr_;
@@ -1159,9 +1226,10 @@ private:
 
 } // namespace
 
-Translation Translate(const QString &jetSql, const Dialect &dialect, const NameResolver *resolver)
+Translation Translate(const QString &jetSql, const Dialect &dialect, const NameResolver *resolver,
+                      const QVector<Variant> *parameters)
 {
-    return Translator(dialect, resolver).run(jetSql);
+    return Translator(dialect, resolver, parameters).run(jetSql);
 }
 
 SelectShape AnalyzeSelect(const QString &jetSql)

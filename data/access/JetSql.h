@@ -5,10 +5,13 @@
 // say where a table lives (an attached file, a linked table, an exact-case name).
 #pragma once
 
+#include "common/Variant.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 #include <vector>
 
@@ -36,6 +39,11 @@ struct Dialect {
     // PostgreSQL matches Jet patterns as case-insensitive regular expressions;
     // SQLite keeps the pattern as written for its own like() function.
     bool likeAsRegex = false;
+    // A regex dialect writes a plain pattern (JetText::PlainLike) as a search for
+    // its text in the operand, both in capitals: a regular expression's cost
+    // grows without bound with its length. The search needs starts_with(), which
+    // the server has from version 11: the driver turns this on when it does.
+    bool plainLikeAsSearch = false;
     QString likeCollation;          // collation given to a LIKE operand (regex dialects)
     bool numberedParameters = false; // $1, $2 ... in place of ?
     bool booleanPredicates = false;  // a bare Yes/No operand becomes "(x<>0)"
@@ -67,10 +75,16 @@ struct Translation {
     StatementKind kind = StatementKind::Other;
     int parameters = 0;
     QList<int> likeParameters; // 0-based parameters that carry a Jet LIKE pattern
+    // Those of them matched as a plain search: they take the pattern's text
+    // (JetText::PlainLike), the others the pattern as a regular expression.
+    QList<int> plainLikeParameters;
     QStringList tables;        // table names in table positions, as written
 };
 
-Translation Translate(const QString &jetSql, const Dialect &dialect, const NameResolver *resolver = nullptr);
+// With the values of the statement's "?" marks at hand, a LIKE whose bound
+// pattern is plain is written as a plain search too.
+Translation Translate(const QString &jetSql, const Dialect &dialect, const NameResolver *resolver = nullptr,
+                      const QVector<Variant> *parameters = nullptr);
 StatementKind KindOf(const QString &jetSql);
 
 // The shape of a SELECT, as a driver needs it to keep rows writable: a plain

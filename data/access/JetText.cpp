@@ -77,6 +77,9 @@ bool Equal(QStringView a, QStringView b)
 LikePattern::LikePattern(QStringView patternIn)
 {
     const QString pattern = patternIn.toString().toCaseFolded();
+    plain_ = PlainLike(pattern);
+    if (plain_)
+        return;
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = pattern[i].unicode();
@@ -156,6 +159,15 @@ bool LikePattern::matchOne(const Element &e, char16_t c) const
 bool LikePattern::Matches(QStringView textIn) const
 {
     const QString text = textIn.toString().toCaseFolded();
+    if (plain_) {
+        if (plain_->anyBefore && plain_->anyAfter)
+            return text.contains(plain_->text);
+        if (plain_->anyAfter)
+            return text.startsWith(plain_->text);
+        if (plain_->anyBefore)
+            return text.endsWith(plain_->text);
+        return text == plain_->text;
+    }
     const qsizetype n = text.size();
     const size_t m = elements_.size();
     qsizetype t = 0;
@@ -227,6 +239,46 @@ QString LikeToRegex(QStringView pattern)
     }
     out += QLatin1Char('$');
     return out;
+}
+
+std::optional<PlainPattern> PlainLike(QStringView pattern)
+{
+    PlainPattern plain;
+    qsizetype from = 0;
+    qsizetype to = pattern.size();
+    while (from < to && pattern[from] == u'*') {
+        plain.anyBefore = true;
+        ++from;
+    }
+    while (to > from && pattern[to - 1] == u'*') {
+        plain.anyAfter = true;
+        --to;
+    }
+    // Stars alone: any text.
+    plain.anyAfter = plain.anyAfter || (plain.anyBefore && from == to);
+    plain.text.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = pattern[i];
+        if (c == u'*' || c == u'?' || c == u'#')
+            return std::nullopt;
+        if (c == u'[') {
+            const qsizetype close = pattern.indexOf(u']', i + 1);
+            // Only "[x]" stands for one character; "[!]" is "!" as LikePattern reads it.
+            if (close == i + 2 && close < to) {
+                plain.text += pattern[i + 1];
+                i = close;
+                continue;
+            }
+            // An open bracket without its partner stands for itself.
+            if (close < 0) {
+                plain.text += c;
+                continue;
+            }
+            return std::nullopt;
+        }
+        plain.text += c;
+    }
+    return plain;
 }
 
 QString LikeToSqlLike(QStringView pattern)

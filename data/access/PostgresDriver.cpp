@@ -7,6 +7,7 @@
 // their ctid, which an update gives anew.
 #include "data/access/PostgresDriver.h"
 
+#include "common/SettingsStore.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/DriverCommon.h"
 #include "data/access/JetSql.h"
@@ -140,6 +141,15 @@ std::optional<QByteArray> parameterText(const JetValues::Stored &s)
     return std::nullopt;
 }
 
+// How long one statement may run on the server, from the setting
+// Server\StatementTimeout (seconds; 0 for no limit).
+int32_t statementTimeoutSeconds()
+{
+    constexpr int32_t kDefault = 60;
+    const int32_t seconds = Win32API::ReadSettingLong(QStringLiteral("Server"), QStringLiteral("StatementTimeout"), kDefault);
+    return seconds < 0 || seconds > 24 * 3600 ? kDefault : seconds;
+}
+
 class Driver;
 
 class Names : public JetSql::NameResolver {
@@ -195,8 +205,12 @@ public:
             DaoErrors::Raise(DaoErr::ServerConnectFailed, {server + QLatin1Char('.') + catalog},
                              why.isEmpty() ? QString() : QStringLiteral("(%1)").arg(why));
         }
+        // A statement that runs away (a search the server cannot do cheaply) is
+        // stopped by the server itself, even once this program has gone.
         exec(QStringLiteral("SET DateStyle = ISO, MDY; SET standard_conforming_strings = on; "
-                            "SET client_min_messages = warning; SET extra_float_digits = 3"));
+                            "SET client_min_messages = warning; SET extra_float_digits = 3; "
+                            "SET statement_timeout = %1")
+                 .arg(qint64(statementTimeoutSeconds()) * 1000));
         dialect_ = JetSql::PostgresDialect();
         {
             Result r = exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collname IN ('und-x-icu', 'cx_nocase')"));
@@ -211,6 +225,7 @@ public:
         {
             Result r = exec(QStringLiteral("SHOW server_version"));
             version_ = r.rows() > 0 ? r.text(0, 0) : QString();
+            dialect_.plainLikeAsSearch = PQserverVersion(conn_) >= 110000;
         }
         Workspace::Join(this);
         loadNames();
@@ -334,6 +349,8 @@ public:
             DaoErrors::Raise(DaoErr::Locked);
         if (state == QLatin1String("40001"))
             DaoErrors::Raise(DaoErr::ChangedByOtherUser);
+        if (state == QLatin1String("57014"))
+            DaoErrors::Raise(DaoErr::QueryTimeout, {}, QStringLiteral("(%1)").arg(message));
         if (state.startsWith(QLatin1String("08")) || !r)
             DaoErrors::Raise(DaoErr::ServerFailed, {}, QStringLiteral("(%1)").arg(message));
         DaoErrors::Raise(DaoErr::ServerFailed, {}, QStringLiteral("(%1: %2)").arg(state, message));
@@ -407,17 +424,19 @@ public:
         return std::nullopt;
     }
 
-    JetSql::Translation translate(const QString &jet)
+    JetSql::Translation translate(const QString &jet, const QVector<Variant> *parameters = nullptr)
     {
         Names names(*this);
-        return JetSql::Translate(jet, dialect_, &names);
+        return JetSql::Translate(jet, dialect_, &names, parameters);
     }
 
     std::vector<JetValues::Stored> bind(const JetSql::Translation &tr, const QVector<Variant> &values)
     {
         std::vector<JetValues::Stored> out;
         for (int i = 0; i < values.size(); ++i) {
-            if (tr.likeParameters.contains(i) && !values[i].IsNull() && !values[i].IsEmpty())
+            if (tr.plainLikeParameters.contains(i))
+                out.push_back(JetValues::Stored::TextValue(JetText::PlainLike(values[i].ToString())->text));
+            else if (tr.likeParameters.contains(i) && !values[i].IsNull() && !values[i].IsEmpty())
                 out.push_back(JetValues::Stored::TextValue(JetText::LikeToRegex(values[i].ToString())));
             else
                 out.push_back(JetValues::ToStoredLoose(values[i]));
@@ -595,7 +614,7 @@ public:
 
     int64_t Execute(const QString &jetSql, const QVector<Variant> &parameters, bool failOnError) override
     {
-        const JetSql::Translation tr = translate(jetSql);
+        const JetSql::Translation tr = translate(jetSql, &parameters);
         if (tr.kind == JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::SelectNotExecutable);
         if (tr.parameters != parameters.size())
