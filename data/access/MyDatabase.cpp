@@ -8,6 +8,8 @@
 #include "common/ServerAddress.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
+#include "data/access/JetDdl.h"
+#include "data/access/JetSql.h"
 #include "data/access/MyProperties.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
@@ -218,6 +220,19 @@ void MyDatabase::Execute(const QString &statement, const Variant &Options, const
     if (!Options.IsEmpty() && !Options.IsNull())
         options = Options.ToInt32();
     const bool failOnError = (options & 128) != 0;
+    if (JetSql::KindOf(statement) == JetSql::StatementKind::Other) {
+        // A table statement changes the catalog as the table definitions do, so
+        // that the table lands in the database with the layer's record of it;
+        // any other statement no engine would carry out the same way is refused.
+        const auto tableStatement = JetDdl::Parse(statement);
+        if (!tableStatement)
+            DaoErrors::Raise(DaoErr::InvalidStatement);
+        if (!parameters.isEmpty())
+            DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("0")});
+        JetDdl::Run(*tableStatement, *driver_);
+        recordsAffected_ = 0;
+        return;
+    }
     recordsAffected_ = driver_->Execute(statement, parameters, failOnError);
 }
 

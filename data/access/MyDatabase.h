@@ -49,7 +49,9 @@ public:
     std::shared_ptr<MyTableDef> CreateTableDef(const QString &name = {});
     // Options 128 (fail on error): the statement completes or changes nothing and
     // raises the engine's error. Without it, a row-level error changes nothing and
-    // is not raised.
+    // is not raised. Jet's table statements (CREATE and DROP of a TABLE or an
+    // INDEX, ALTER TABLE ... ADD or DROP) change the catalog as TableDefs do and
+    // always raise their errors; a statement of any other kind raises 3129.
     void Execute(const QString &statement, const Variant &Options = {});
     // The same with values for the statement's "?" marks, bound, never spliced in.
     void Execute(const QString &statement, const Variant &Options, const QVector<Variant> &parameters);
