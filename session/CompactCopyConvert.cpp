@@ -18,10 +18,11 @@
 
 namespace {
 
-// A name beside `path` that no file has: folder + "/." + base + tag + random + ".tmp".
+// A name beside the file `path` names (a link's target, so that the link
+// stays) that no file has: folder + "/." + base + tag + random + ".tmp".
 QString freeNameBeside(const QString &path, const QString &tag)
 {
-    const QFileInfo fi(path);
+    const QFileInfo fi(DatabaseFiles::ResolvedPath(path));
     QString name;
     do {
         name = fi.absolutePath() + QStringLiteral("/.") + fi.completeBaseName() + tag +

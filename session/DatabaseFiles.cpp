@@ -89,8 +89,14 @@ bool IsMarkedReadOnly(const QString &path)
     return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-QString FreeBackupName(const QString &databasePath, const QDate &date)
+QString ResolvedPath(const QString &path)
 {
+    return canonical(path);
+}
+
+QString FreeBackupName(const QString &databasePathIn, const QDate &date)
+{
+    const QString databasePath = canonical(databasePathIn);
     const QString folder = GlobalX::FolderOfFile(databasePath);
     const QString stem = folder + QLatin1Char('/') + GlobalX::FileBaseName(databasePath).toUpper() + QLatin1Char('_') +
                          date.toString(QStringLiteral("ddMMyyyy"));
@@ -100,8 +106,9 @@ QString FreeBackupName(const QString &databasePath, const QDate &date)
     return name;
 }
 
-QString WorkingCopyName(const QString &databasePath)
+QString WorkingCopyName(const QString &databasePathIn)
 {
+    const QString databasePath = canonical(databasePathIn);
     return GlobalX::FolderOfFile(databasePath) + QLatin1Char('/') + GlobalX::FileBaseName(databasePath) +
            QStringLiteral(".TMP");
 }
@@ -174,8 +181,9 @@ void CopyToNewFile(const QString &source, const QString &destination)
     flushFolder(QFileInfo(destination).absolutePath());
 }
 
-void ReplaceAtomically(const QString &target, const QString &replacement)
+void ReplaceAtomically(const QString &targetIn, const QString &replacement)
 {
+    const QString target = canonical(targetIn);
     if (QFileInfo::exists(target) && IsInUse(target))
         throw CxError(CxErr::PermissionDenied);
     const QByteArray to = native(target);

@@ -13,13 +13,19 @@ namespace DatabaseFiles {
 // bit at all), which holds for every user, the administrator included.
 bool IsMarkedReadOnly(const QString &path);
 
-// folder + "/" + BASE + "_" + ddmmyyyy + ".CXBackup" (BASE the base name in
-// capitals) when no file has that name; else the same name with "_2", "_3" ...
-// before the extension, the first that is free.
+// The file a path names in the end, symbolic links followed (the absolute path
+// when there is no such file). Whole-file work is done beside that file, so
+// that a link stays a link.
+QString ResolvedPath(const QString &path);
+
+// folder + "/" + BASE + "_" + ddmmyyyy + ".CXBackup" (folder and BASE those of
+// the resolved file, BASE in capitals) when no file has that name; else the
+// same name with "_2", "_3" ... before the extension, the first that is free.
 QString FreeBackupName(const QString &databasePath, const QDate &date);
 
-// A name for a working file beside the database: folder + "/" + base + ".TMP",
-// or base + "_2.TMP" ... when a file that is no database already has that name.
+// A name for a working file beside the (resolved) database: folder + "/" +
+// base + ".TMP", or base + "_2.TMP" ... when a file that is no database already
+// has that name.
 // A leftover database file of the first name is deleted first.
 QString FreeWorkingCopyName(const QString &databasePath);
 // The first working-copy name; a file of that name is a leftover working copy
@@ -34,8 +40,9 @@ void DeleteLeftoverWorkingCopy(const QString &databasePath);
 void CopyToNewFile(const QString &source, const QString &destination);
 
 // Puts `replacement`, a finished file in the same folder, in the place of
-// `target` in one step: the replacement is flushed, given the target's
-// permissions and renamed over it, and the folder is flushed. A target that
+// `target` (the file a link names, never the link) in one step: the
+// replacement is flushed, given the target's permissions and renamed over it,
+// and the folder is flushed. A target that
 // another running copy of the program holds open is refused with error 70.
 void ReplaceAtomically(const QString &target, const QString &replacement);
 

@@ -85,7 +85,10 @@ bool DBClass::UpgradeDatabase(const QString &path)
         return false;
     }
 
-    QString backupPath = DatabaseFiles::FreeBackupName(path, QDate::currentDate());
+    // The work is done beside the file the path names in the end, so that a
+    // symbolic link stays a link and its target is upgraded.
+    const QString file = DatabaseFiles::ResolvedPath(path);
+    QString backupPath = DatabaseFiles::FreeBackupName(file, QDate::currentDate());
     const QString question =
         QStringLiteral("The database ") + BASE + QStringLiteral(" was created using an earlier version of Cibolux. ") +
         GlobalX::ProductFullName() + QStringLiteral(" needs to modify this database before it can be opened.") +
@@ -102,21 +105,21 @@ bool DBClass::UpgradeDatabase(const QString &path)
     InstalledStartupHooks().ShowWelcome(false);
     CloseDatabaseObject();
     // Another running copy of the program would go on writing the old file.
-    if (DatabaseFiles::IsInUse(path)) {
+    if (DatabaseFiles::IsInUse(file)) {
         InstalledStartupHooks().HideWelcome();
         GlobalX::ErrorBox(QStringLiteral("Unable to update database: ") + CxError(CxErr::PermissionDenied).Description() +
                           QStringLiteral(" - the file is in use by another application"));
         return false;
     }
 
-    const QString work = DatabaseFiles::FreeWorkingCopyName(path);
+    const QString work = DatabaseFiles::FreeWorkingCopyName(file);
     auto removeWork = [&] {
         CloseDatabaseObject();
         if (QFileInfo::exists(work))
             QFile::remove(work);
     };
     try {
-        DAODBEngine::CompactDatabase(path, work);
+        DAODBEngine::CompactDatabase(file, work);
     } catch (const CxError &e) {
         removeWork();
         InstalledStartupHooks().HideWelcome();
@@ -229,13 +232,13 @@ bool DBClass::UpgradeDatabase(const QString &path)
 
     try {
         try {
-            DatabaseFiles::CopyToNewFile(path, backupPath);
+            DatabaseFiles::CopyToNewFile(file, backupPath);
         } catch (const CxError &e) {
             // Another backup took the name since the question: the next free one.
             if (e.Number() != CxErr::FileAlreadyExists)
                 throw;
-            backupPath = DatabaseFiles::FreeBackupName(path, QDate::currentDate());
-            DatabaseFiles::CopyToNewFile(path, backupPath);
+            backupPath = DatabaseFiles::FreeBackupName(file, QDate::currentDate());
+            DatabaseFiles::CopyToNewFile(file, backupPath);
         }
     } catch (const CxError &e) {
         InstalledProgressWindow().CloseProgress();
@@ -247,7 +250,7 @@ bool DBClass::UpgradeDatabase(const QString &path)
 
     advance();
     try {
-        DatabaseFiles::ReplaceAtomically(path, work);
+        DatabaseFiles::ReplaceAtomically(file, work);
     } catch (const CxError &e) {
         InstalledProgressWindow().CloseProgress();
         removeWork();
