@@ -156,7 +156,7 @@ void DBClass::ReplaceDatabaseFile(const QString &target, const QString &replacem
         for (int serial = 2; QFileInfo::exists(name); ++serial)
             name = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_%1.").arg(serial) +
                    fi.suffix();
-        DatabaseFiles::CopyToNewFile(target, name);
+        DatabaseFiles::CopyToNewFile(target, name, true);
     }
     DatabaseFiles::ReplaceAtomically(target, replacement);
     if (QFileInfo::exists(replacement)) {

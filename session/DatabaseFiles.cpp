@@ -15,7 +15,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +72,21 @@ void flushFolder(const QString &folder)
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
+    }
+}
+
+// Gives the open file the owner and group of `original`, as far as this
+// account may: the administrator gives both, others at least the group when
+// they belong to it. The permissions are set afterwards, because a change of
+// owner clears the set-id bits.
+void giveOwnerOf(const struct stat &original, int fd)
+{
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return;
+    if (now.st_uid != original.st_uid || now.st_gid != original.st_gid) {
+        if (::fchown(fd, original.st_uid, original.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), original.st_gid);
     }
 }
 
@@ -130,7 +147,7 @@ QString FreeWorkingCopyName(const QString &databasePath)
     return name;
 }
 
-void CopyToNewFile(const QString &source, const QString &destination)
+void CopyToNewFile(const QString &source, const QString &destination, bool asSource)
 {
     const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -143,6 +160,10 @@ void CopyToNewFile(const QString &source, const QString &destination)
         const int e = errno;
         ::close(in);
         raiseErrno(e);
+    }
+    if (asSource) {
+        giveOwnerOf(st, out);
+        ::fchmod(out, (st.st_mode & 0777) | S_IWUSR | S_IRUSR);
     }
     int failure = 0;
     char buffer[1 << 16];
@@ -181,6 +202,23 @@ void CopyToNewFile(const QString &source, const QString &destination)
     flushFolder(QFileInfo(destination).absolutePath());
 }
 
+bool CanKeepGroupOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(native(path).constData(), &st) != 0 || ::geteuid() == 0 || st.st_gid == ::getegid())
+        return true;
+    // A folder marked set-group-ID gives its new files its own group.
+    struct stat folder {};
+    if (::stat(native(QFileInfo(path).absolutePath()).constData(), &folder) == 0 && (folder.st_mode & S_ISGID) &&
+        folder.st_gid == st.st_gid)
+        return true;
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<size_t>(n > 0 ? n : 0));
+    if (n > 0 && ::getgroups(n, groups.data()) == n)
+        return std::find(groups.begin(), groups.end(), st.st_gid) != groups.end();
+    return false;
+}
+
 void ReplaceAtomically(const QString &targetIn, const QString &replacement)
 {
     const QString target = canonical(targetIn);
@@ -192,8 +230,10 @@ void ReplaceAtomically(const QString &targetIn, const QString &replacement)
     if (fd < 0)
         raiseErrno(errno);
     struct stat st {};
-    if (::stat(to.constData(), &st) == 0)
+    if (::stat(to.constData(), &st) == 0) {
+        giveOwnerOf(st, fd);
         ::fchmod(fd, st.st_mode & 07777);
+    }
     const bool flushed = ::fsync(fd) == 0;
     const int flushError = errno;
     ::close(fd);

@@ -35,15 +35,23 @@ QString WorkingCopyName(const QString &databasePath);
 void DeleteLeftoverWorkingCopy(const QString &databasePath);
 
 // Copies a file into a new file that must not exist yet (exclusive creation),
-// flushed to disk. Errors are CxErrors (58 the name is taken, 53 no source,
-// 70 permission denied, 61 disk full, 75 other failures).
-void CopyToNewFile(const QString &source, const QString &destination);
+// flushed to disk. A backup (`asSource`) is given the source's owner and group
+// as far as this account may, so that the owner can use it. Errors are
+// CxErrors (58 the name is taken, 53 no source, 70 permission denied, 61 disk
+// full, 75 other failures).
+void CopyToNewFile(const QString &source, const QString &destination, bool asSource = false);
+
+// Whether a file this account makes beside `path` can be given the group of
+// `path` (its owner too when the account is the administrator). When it cannot,
+// a replacement would take the file from its owner's group.
+bool CanKeepGroupOf(const QString &path);
 
 // Puts `replacement`, a finished file in the same folder, in the place of
 // `target` (the file a link names, never the link) in one step: the
-// replacement is flushed, given the target's permissions and renamed over it,
-// and the folder is flushed. A target that
-// another running copy of the program holds open is refused with error 70.
+// replacement is flushed, given the target's owner, group (as far as this
+// account may) and permissions, and renamed over it, and the folder is flushed.
+// A target that another running copy of the program holds open is refused with
+// error 70.
 void ReplaceAtomically(const QString &target, const QString &replacement);
 
 // The open lock: a session holds it on its database file while the file is

@@ -88,6 +88,18 @@ bool DBClass::UpgradeDatabase(const QString &path)
     // The work is done beside the file the path names in the end, so that a
     // symbolic link stays a link and its target is upgraded.
     const QString file = DatabaseFiles::ResolvedPath(path);
+    // The upgraded file replaces the old one: made by an account that cannot
+    // give it the old file's group, it would take the database from its owner.
+    if (!DatabaseFiles::CanKeepGroupOf(file)) {
+        InstalledStartupHooks().HideWelcome();
+        GlobalX::ErrorBox(QStringLiteral("Cannot open database ") + sentence + QStringLiteral(" .") + kTwoBreaks +
+                          QStringLiteral("This database was created by an earlier version of Cibolux and needs to be "
+                                         "upgraded by the owner of the file or a member of its group: the upgraded "
+                                         "file could not be given the group of ") +
+                          file + QLatin1Char('.'));
+        CloseDatabaseObject();
+        return false;
+    }
     QString backupPath = DatabaseFiles::FreeBackupName(file, QDate::currentDate());
     const QString question =
         QStringLiteral("The database ") + BASE + QStringLiteral(" was created using an earlier version of Cibolux. ") +
@@ -232,13 +244,13 @@ bool DBClass::UpgradeDatabase(const QString &path)
 
     try {
         try {
-            DatabaseFiles::CopyToNewFile(file, backupPath);
+            DatabaseFiles::CopyToNewFile(file, backupPath, true);
         } catch (const CxError &e) {
             // Another backup took the name since the question: the next free one.
             if (e.Number() != CxErr::FileAlreadyExists)
                 throw;
             backupPath = DatabaseFiles::FreeBackupName(file, QDate::currentDate());
-            DatabaseFiles::CopyToNewFile(file, backupPath);
+            DatabaseFiles::CopyToNewFile(file, backupPath, true);
         }
     } catch (const CxError &e) {
         InstalledProgressWindow().CloseProgress();

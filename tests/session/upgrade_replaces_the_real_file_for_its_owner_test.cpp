@@ -1,11 +1,17 @@
 // The upgraded database takes the place of the file the user really has: a
 // symbolic link stays a link and its target is upgraded, with the backup beside
-// the target.
+// the target; a file upgraded by another account keeps its owner, group and
+// permissions, or the upgrade is refused with the file untouched.
 #include "SessionTestSupport.h"
 
 #include "session/ProgramSchema.h"
 
 #include <QDate>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace SessionTest;
 
@@ -26,6 +32,120 @@ int versionOf(const QString &path)
 {
     return Column(path, QStringLiteral("SELECT DBVersion FROM Properties"), QStringLiteral("DBVersion")).value(0).toInt();
 }
+
+struct Owner {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    mode_t mode = 0;
+    bool operator==(const Owner &o) const { return uid == o.uid && gid == o.gid && mode == o.mode; }
+};
+
+Owner ownerOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_uid, st.st_gid, static_cast<mode_t>(st.st_mode & 07777)};
+}
+
+std::ostream &operator<<(std::ostream &out, const Owner &o)
+{
+    return out << o.uid << ':' << o.gid << " mode " << std::oct << o.mode << std::dec;
+}
+
+void setOwner(const QString &path, uid_t uid, gid_t gid, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_EQ(::chown(native.constData(), uid, gid), 0);
+    ASSERT_EQ(::chmod(native.constData(), mode), 0);
+}
+
+// Lets another account reach a folder of the sandbox: every folder above it
+// that belongs to this account may be passed through by others.
+void openTheWayTo(const QString &folder)
+{
+    QDir dir(folder);
+    while (dir.cdUp()) {
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(dir.absolutePath());
+        if (::stat(native.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & S_IXOTH) == 0)
+            ::chmod(native.constData(), (st.st_mode & 07777) | S_IXGRP | S_IXOTH);
+        if (dir.isRoot())
+            break;
+    }
+}
+
+// An account: its user, its group and the other groups it belongs to.
+struct Account {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// Opens a database as another account, in a child process whose settings,
+// data and temporary folders are in `home`, which that account may write. The
+// texts of the boxes the child showed come back, with "opened" or "not opened"
+// last.
+QString openAs(const Account &account, const QString &home, const QString &path)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        QByteArray text;
+        if (::setgroups(account.groups.size(), account.groups.data()) != 0 || ::setgid(account.gid) != 0 ||
+            ::setuid(account.uid) != 0) {
+            text = "could not become the other account";
+        } else {
+            qputenv("TMPDIR", QFile::encodeName(home));
+            Win32API::SetSettingsFolders(home + QStringLiteral("/user"), home + QStringLiteral("/machine"));
+            GlobalX::SetDataRootOverride(home + QStringLiteral("/data"));
+            Boxes boxes;
+            DBClass session;
+            session.OpenDB2(path);
+            const bool opened = !session.iserror();
+            session.CloseDB();
+            text = (boxes.All() + QStringLiteral("\n---\n") +
+                    (opened ? QStringLiteral("opened") : QStringLiteral("not opened")))
+                       .toUtf8();
+        }
+        for (qsizetype done = 0; done < text.size();) {
+            const ssize_t n = ::write(out[1], text.constData() + done, static_cast<size_t>(text.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return QString::fromUtf8(text);
+}
+
+// A folder of the sandbox that another account may write, for its settings.
+QString homeFor(const Folder &folder)
+{
+    const QString home = folder.Path(QStringLiteral("home"));
+    QDir().mkpath(home);
+    ::chmod(QFile::encodeName(home).constData(), 01777);
+    openTheWayTo(home);
+    return home;
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+// An account and a group that no one on the machine has.
+constexpr uid_t kSomeone = 43210;
+constexpr gid_t kTheirGroup = 43210;
+constexpr gid_t kSharedGroup = 43211;
 
 } // namespace
 
@@ -73,4 +193,76 @@ TEST(UpgradeThroughALink, ACompactionThroughTheLinkCompactsTheTarget)
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
     EXPECT_EQ(filesIn(a), "Db.CXB");
     EXPECT_EQ(filesIn(b), "Db.CXB");
+}
+
+// The administrator upgrades a user's database: the upgraded file and the
+// backup are the user's, with the permissions the file had.
+TEST(UpgradeByAnotherAccount, TheAdministratorGivesTheFileBackToItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another account needs the administrator";
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Theirs.CXB"));
+    MakeDatabase(path, 12);
+    setOwner(path, kNobody, kNoGroup, 0640);
+    const Owner before = ownerOf(path);
+
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    ASSERT_FALSE(session.iserror()) << boxes.All().toStdString();
+    session.CloseDB();
+
+    EXPECT_EQ(versionOf(path), ProgramSchema::CurrentVersion);
+    EXPECT_EQ(ownerOf(path), before);
+    EXPECT_EQ(ownerOf(folder.Path(backupName(QStringLiteral("Theirs")))), before);
+}
+
+// A member of the file's group upgrades it: the owner cannot be given, the
+// group is, and the group keeps the access it had.
+TEST(UpgradeByAnotherAccount, AMemberOfTheGroupKeepsTheFileInTheGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other accounts needs the administrator";
+    Folder folder;
+    const QString home = homeFor(folder);
+    const QString shared = folder.Path(QStringLiteral("shared"));
+    QDir().mkpath(shared);
+    setOwner(shared, kNobody, kSharedGroup, 0770);
+    const QString path = shared + QStringLiteral("/Group.CXB");
+    MakeDatabase(path, 12);
+    setOwner(path, kNobody, kSharedGroup, 0660);
+
+    const QString shown = openAs({kSomeone, kTheirGroup, {kSharedGroup}}, home, path);
+    ASSERT_TRUE(shown.endsWith(QStringLiteral("\nopened"))) << shown.toStdString();
+
+    EXPECT_EQ(versionOf(path), ProgramSchema::CurrentVersion);
+    EXPECT_EQ(ownerOf(path), (Owner{kSomeone, kSharedGroup, 0660}));
+    EXPECT_EQ(ownerOf(shared + QLatin1Char('/') + backupName(QStringLiteral("Group"))).gid, kSharedGroup);
+}
+
+// An account outside the file's group may write the file, but the upgraded file
+// could not be the group's: the upgrade is refused and the file left as it was.
+TEST(UpgradeByAnotherAccount, AnAccountOutsideTheGroupIsRefusedAndTheFileUntouched)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as other accounts needs the administrator";
+    Folder folder;
+    const QString home = homeFor(folder);
+    const QString path = folder.Path(QStringLiteral("Open.CXB"));
+    MakeDatabase(path, 12);
+    setOwner(path, kNobody, kSharedGroup, 0666);
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
+    const QByteArray digest = Digest(path);
+    const Owner before = ownerOf(path);
+
+    const QString shown = openAs({kSomeone, kTheirGroup, {}}, home, path);
+    EXPECT_TRUE(shown.contains(QStringLiteral("needs to be upgraded by the owner of the file or a member of its group: "
+                                              "the upgraded file could not be given the group of ") +
+                               path + QLatin1Char('.')))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\nnot opened"))) << shown.toStdString();
+    EXPECT_EQ(Digest(path), digest);
+    EXPECT_EQ(ownerOf(path), before);
+    EXPECT_EQ(filesIn(folder), "Open.CXB");
 }
