@@ -17,12 +17,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace DatabaseFiles {
+
+void (*TestHook)(Moment moment) = nullptr;
 
 namespace {
 
@@ -90,6 +93,28 @@ void giveOwnerOf(const struct stat &original, int fd)
     }
 }
 
+// Renames a file to a name no file has: a file that took the name meanwhile is
+// never replaced. 0 or the error.
+int renameToNewName(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without that rename: a second name, then the first removed.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    // Nor with second names: the name is looked at just before.
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
 bool isDatabaseFile(const QString &path)
 {
     const auto kind = DAODBEngine::KindOfFile(path);
@@ -147,6 +172,12 @@ QString FreeWorkingCopyName(const QString &databasePath)
     return name;
 }
 
+QString PartName(const QString &destination)
+{
+    const QFileInfo fi(destination);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".part");
+}
+
 void CopyToNewFile(const QString &source, const QString &destination, bool asSource)
 {
     const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
@@ -154,20 +185,39 @@ void CopyToNewFile(const QString &source, const QString &destination, bool asSou
         raiseErrno(errno);
     struct stat st {};
     ::fstat(in, &st);
-    const int out = ::open(native(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                           (st.st_mode & 0777) | S_IWUSR | S_IRUSR);
+    struct stat existing {};
+    if (::lstat(native(destination).constData(), &existing) == 0) {
+        ::close(in);
+        raiseErrno(EEXIST);
+    }
+    // The copy is written under a name of its own and takes the destination's
+    // name only when it is whole and flushed: interrupted, it never passes for
+    // the finished file. A part an interrupted copy left is written again.
+    const QString part = PartName(destination);
+    const QByteArray partNative = native(part);
+    const mode_t mode = (st.st_mode & 0777) | S_IWUSR | S_IRUSR;
+    int out = ::open(partNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (out < 0 && errno == EEXIST && !IsInUse(part) && ::unlink(partNative.constData()) == 0)
+        out = ::open(partNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0) {
         const int e = errno;
         ::close(in);
         raiseErrno(e);
     }
+    // Marks the part as being written, so that no one takes it for a leftover.
+    struct flock fl {};
+    fl.l_type = F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kLockByte;
+    fl.l_len = 1;
+    ::fcntl(out, F_OFD_SETLK, &fl);
     if (asSource) {
         giveOwnerOf(st, out);
-        ::fchmod(out, (st.st_mode & 0777) | S_IWUSR | S_IRUSR);
+        ::fchmod(out, mode);
     }
     int failure = 0;
     char buffer[1 << 16];
-    for (;;) {
+    for (bool first = true;; first = false) {
         const ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n == 0)
             break;
@@ -189,14 +239,18 @@ void CopyToNewFile(const QString &source, const QString &destination, bool asSou
         }
         if (failure)
             break;
+        if (first && TestHook)
+            TestHook(Moment::CopyPartlyWritten);
     }
+    ::close(in);
     if (!failure && ::fsync(out) != 0)
         failure = errno;
-    ::close(in);
+    if (!failure)
+        failure = renameToNewName(partNative, native(destination));
     if (::close(out) != 0 && !failure)
         failure = errno;
     if (failure) {
-        ::unlink(native(destination).constData());
+        ::unlink(partNative.constData());
         raiseErrno(failure);
     }
     flushFolder(QFileInfo(destination).absolutePath());

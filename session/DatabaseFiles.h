@@ -34,12 +34,15 @@ QString WorkingCopyName(const QString &databasePath);
 // Deletes a leftover working copy; another kind of file of that name stays.
 void DeleteLeftoverWorkingCopy(const QString &databasePath);
 
-// Copies a file into a new file that must not exist yet (exclusive creation),
-// flushed to disk. A backup (`asSource`) is given the source's owner and group
-// as far as this account may, so that the owner can use it. Errors are
-// CxErrors (58 the name is taken, 53 no source, 70 permission denied, 61 disk
-// full, 75 other failures).
+// Copies a file into a new file that must not exist yet, flushed to disk. The
+// copy is written as PartName(destination) and renamed when whole; a file that
+// took the destination's name meanwhile is never replaced. A backup
+// (`asSource`) is given the source's owner and group as far as this account
+// may, so that the owner can use it. Errors are CxErrors (58 the name is
+// taken, 53 no source, 70 permission denied, 61 disk full, 75 other failures).
 void CopyToNewFile(const QString &source, const QString &destination, bool asSource = false);
+// The name a copy is written under until it is whole: folder + "/." + name + ".part".
+QString PartName(const QString &destination);
 
 // Whether a file this account makes beside `path` can be given the group of
 // `path` (its owner too when the account is the administrator). When it cannot,
@@ -75,5 +78,13 @@ private:
 // Another holder (this program's other sessions or another running copy of the
 // program) has the file open.
 bool IsInUse(const QString &path);
+
+// A test hook, null in the program: a test that sets it is called at these
+// moments of the whole-file work and may end the process there, as a kill or
+// a power cut would.
+enum class Moment {
+    CopyPartlyWritten, // the first block of a copy is written, not yet flushed
+};
+extern void (*TestHook)(Moment moment);
 
 } // namespace DatabaseFiles
