@@ -11,6 +11,7 @@
 #include "common/ServerAddress.h"
 #include "data/access/DAODBEngine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -157,9 +158,49 @@ QString WorkingCopyName(const QString &databasePathIn)
 
 void DeleteLeftoverWorkingCopy(const QString &databasePath)
 {
-    const QString name = WorkingCopyName(databasePath);
-    if (QFileInfo::exists(name) && isDatabaseFile(name) && !IsInUse(name))
-        GlobalX::DeleteFile(name);
+    // An upgrade or compaction killed at its start leaves its new file empty,
+    // with the journal the engine made for it; later, a file that holds a
+    // database. A file of these names that holds anything else is not ours.
+    auto removeIfLeftover = [](const QString &name) {
+        struct stat st {};
+        if (::lstat(native(name).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return;
+        if ((st.st_size == 0 || isDatabaseFile(name)) && !IsInUse(name))
+            ::unlink(native(name).constData());
+    };
+    auto removeOrphanJournal = [](const QString &name) {
+        struct stat db {};
+        struct stat journal {};
+        const QString journalName = name + QStringLiteral("-journal");
+        if (::lstat(native(journalName).constData(), &journal) != 0 || !S_ISREG(journal.st_mode))
+            return;
+        if (::lstat(native(name).constData(), &db) != 0 || (S_ISREG(db.st_mode) && db.st_size == 0))
+            ::unlink(native(journalName).constData());
+    };
+
+    const QString work = WorkingCopyName(databasePath);
+    removeIfLeftover(work);
+    removeOrphanJournal(work);
+
+    // The compaction files of the database and of its working copy, and the
+    // parts of its backups, all hidden: "." + base + "-compact-" ... ".tmp" and
+    // "." + BASE + "_" ... ".CXBackup.part".
+    const QFileInfo file(ResolvedPath(databasePath));
+    const QString compaction = QLatin1Char('.') + file.completeBaseName() + QStringLiteral("-compact-");
+    const QString backup = QLatin1Char('.') + GlobalX::FileBaseName(file.filePath()).toUpper() + QLatin1Char('_');
+    const QDir folder = file.absoluteDir();
+    const QStringList hidden = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : hidden) {
+        if (name.startsWith(compaction) && name.endsWith(QLatin1String(".tmp")))
+            removeIfLeftover(folder.filePath(name));
+        else if (name.startsWith(backup) && name.endsWith(QLatin1String(".CXBackup.part")) &&
+                 !IsInUse(folder.filePath(name)))
+            ::unlink(native(folder.filePath(name)).constData());
+    }
+    for (const QString &name : hidden) {
+        if (name.startsWith(compaction) && name.endsWith(QLatin1String(".tmp-journal")))
+            removeOrphanJournal(folder.filePath(name.chopped(8)));
+    }
 }
 
 QString FreeWorkingCopyName(const QString &databasePath)
@@ -167,7 +208,8 @@ QString FreeWorkingCopyName(const QString &databasePath)
     DeleteLeftoverWorkingCopy(databasePath);
     QString name = WorkingCopyName(databasePath);
     const QString stem = name.left(name.size() - 4);
-    for (int serial = 2; QFileInfo::exists(name); ++serial)
+    // A journal without its file would be taken for the new file's.
+    for (int serial = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal")); ++serial)
         name = stem + QStringLiteral("_%1.TMP").arg(serial);
     return name;
 }

@@ -1,7 +1,8 @@
 // Whole database files: the read-only mark, backups that never overwrite an
-// earlier backup, copies flushed to disk, the atomic replacement of a file by a
-// finished one beside it, and the lock that tells another running copy of the
-// program that a file is open.
+// earlier backup, copies flushed to disk and named only when whole, the atomic
+// replacement of a file by a finished one beside it, the clearing of what killed
+// work left, and the lock that tells another running copy of the program that a
+// file is open.
 #pragma once
 
 #include <QDate>
@@ -25,13 +26,16 @@ QString FreeBackupName(const QString &databasePath, const QDate &date);
 
 // A name for a working file beside the (resolved) database: folder + "/" +
 // base + ".TMP", or base + "_2.TMP" ... when a file that is no database already
-// has that name.
-// A leftover database file of the first name is deleted first.
+// has that name (or a journal is left for it). Leftovers are deleted first.
 QString FreeWorkingCopyName(const QString &databasePath);
 // The first working-copy name; a file of that name is a leftover working copy
 // only when it holds a database.
 QString WorkingCopyName(const QString &databasePath);
-// Deletes a leftover working copy; another kind of file of that name stays.
+// Deletes what a killed upgrade or compaction of the database left beside it:
+// the working copy and the compaction files when they hold a database or
+// nothing, journals whose file is missing or empty, and parts of backups. A
+// file that another running copy of the program uses stays, as does another
+// kind of file of those names.
 void DeleteLeftoverWorkingCopy(const QString &databasePath);
 
 // Copies a file into a new file that must not exist yet, flushed to disk. The
