@@ -298,6 +298,12 @@ void CopyToNewFile(const QString &source, const QString &destination, bool asSou
     flushFolder(QFileInfo(destination).absolutePath());
 }
 
+void CheckFolderWritable(const QString &folder)
+{
+    if (::faccessat(AT_FDCWD, native(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        raiseErrno(errno);
+}
+
 bool CanKeepGroupOf(const QString &path)
 {
     struct stat st {};

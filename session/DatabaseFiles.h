@@ -48,6 +48,10 @@ void CopyToNewFile(const QString &source, const QString &destination, bool asSou
 // The name a copy is written under until it is whole: folder + "/." + name + ".part".
 QString PartName(const QString &destination);
 
+// Raises the CxError (as CopyToNewFile's) that making a file in the folder
+// would meet when this account may not write there. Only looks.
+void CheckFolderWritable(const QString &folder);
+
 // Whether a file this account makes beside `path` can be given the group of
 // `path` (its owner too when the account is the administrator). When it cannot,
 // a replacement would take the file from its owner's group.

@@ -75,6 +75,24 @@ bool DBClass::UpgradeDatabase(const QString &path)
     QString sentence = base;
     sentence = GlobalX::SentenceCase(sentence);
 
+    // The work is done beside the file the path names in the end, so that a
+    // symbolic link stays a link and its target is upgraded.
+    const QString file = DatabaseFiles::ResolvedPath(path);
+    // A file the user may write in a folder they may not: the working copy
+    // cannot be made, and that is the file to name.
+    if (!DatabaseFiles::IsMarkedReadOnly(file)) {
+        try {
+            DatabaseFiles::CheckFolderWritable(QFileInfo(file).absolutePath());
+        } catch (const CxError &e) {
+            InstalledStartupHooks().HideWelcome();
+            GlobalX::ErrorBox(QStringLiteral("Unable to create copy of database: ") + e.Description() +
+                              QStringLiteral(" - cannot create the working copy ") +
+                              DatabaseFiles::WorkingCopyName(file));
+            CloseDatabaseObject();
+            return false;
+        }
+    }
+
     if (!mDB->Updatable()) {
         InstalledStartupHooks().HideWelcome();
         GlobalX::ErrorBox(QStringLiteral("Cannot open database ") + sentence + QStringLiteral(" .") + kTwoBreaks +
@@ -85,9 +103,6 @@ bool DBClass::UpgradeDatabase(const QString &path)
         return false;
     }
 
-    // The work is done beside the file the path names in the end, so that a
-    // symbolic link stays a link and its target is upgraded.
-    const QString file = DatabaseFiles::ResolvedPath(path);
     // The upgraded file replaces the old one: made by an account that cannot
     // give it the old file's group, it would take the database from its owner.
     if (!DatabaseFiles::CanKeepGroupOf(file)) {

@@ -1,7 +1,8 @@
 // The upgraded database takes the place of the file the user really has: a
 // symbolic link stays a link and its target is upgraded, with the backup beside
 // the target; a file upgraded by another account keeps its owner, group and
-// permissions, or the upgrade is refused with the file untouched.
+// permissions, or the upgrade is refused with the file untouched; a folder the
+// account cannot write is named in the message by the file it could not make.
 #include "SessionTestSupport.h"
 
 #include "session/ProgramSchema.h"
@@ -265,4 +266,31 @@ TEST(UpgradeByAnotherAccount, AnAccountOutsideTheGroupIsRefusedAndTheFileUntouch
     EXPECT_EQ(Digest(path), digest);
     EXPECT_EQ(ownerOf(path), before);
     EXPECT_EQ(filesIn(folder), "Open.CXB");
+}
+
+// The account may write the database but not its folder: the upgrade cannot
+// make its working copy there, says so by the copy's name, and changes nothing.
+TEST(UpgradeByAnotherAccount, AFolderItCannotWriteNamesTheWorkingCopy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a folder the account cannot write needs another account than the administrator";
+    Folder folder;
+    const QString home = homeFor(folder);
+    const QString locked = folder.Path(QStringLiteral("locked"));
+    QDir().mkpath(locked);
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    const QString path = locked + QStringLiteral("/Db.CXB");
+    MakeDatabase(path, 12);
+    setOwner(path, kNobody, kNoGroup, 0644);
+    const QByteArray digest = Digest(path);
+
+    const QString shown = openAs({kNobody, kNoGroup, {}}, home, path);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Unable to create copy of database: Permission denied - cannot create the "
+                                              "working copy ") +
+                               locked + QStringLiteral("/Db.TMP")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Db.CXB"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\nnot opened"))) << shown.toStdString();
+    EXPECT_EQ(Digest(path), digest);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Db.CXB")});
 }
