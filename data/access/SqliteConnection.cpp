@@ -622,6 +622,24 @@ int attachedCount(sqlite3 *db)
     return n - 2; // main and temp
 }
 
+// A database file is whole pages. One cut inside its last page would read the
+// missing tail as zeros and hand back altered values, so it is damaged. Asked
+// while a read holds the file: SQLite has then rolled back any hot journal,
+// which is the one sound reason for a file of another size.
+void requireWholePages(Connection &c, const QString &schema, const QString &path)
+{
+    sqlite3_file *file = nullptr;
+    const QByteArray name = schema.toUtf8();
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(c.db(), name.constData(), SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        DaoErrors::Raise(DaoErr::CannotOpenFile, {path});
+    Statement s = c.PrepareOnce(QStringLiteral("PRAGMA %1.page_size").arg(schema), BusyMeans::OpenFile);
+    const sqlite3_int64 page = s.Step(BusyMeans::OpenFile) ? sqlite3_column_int64(s.get(), 0) : 0;
+    if (page <= 0 || size % page != 0)
+        DaoErrors::Raise(DaoErr::Corrupt, {path});
+}
+
 // Reads the file's schema once, so that a file that is no database, a damaged one
 // or one held by another process is refused at open; then takes the lock that an
 // exclusive open asks for.
@@ -632,7 +650,13 @@ void probe(Connection &c, const QString &schema, const QString &path, bool exclu
         Connection &c;
         ~Restore() { c.SetBusyTimeout(kBusyTimeoutMs); }
     } restore{c};
-    c.PrepareOnce(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schema), BusyMeans::OpenFile).Step(BusyMeans::OpenFile);
+    {
+        // The statement keeps the file read-locked until it is finalised.
+        Statement read = c.PrepareOnce(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schema),
+                                       BusyMeans::OpenFile);
+        read.Step(BusyMeans::OpenFile);
+        requireWholePages(c, schema, path);
+    }
     if (!readOnly && sqlite3_db_readonly(c.db(), schema.toUtf8().constData()) == 1)
         DaoErrors::Raise(DaoErr::CannotOpenFile, {path});
     if (exclusive) {

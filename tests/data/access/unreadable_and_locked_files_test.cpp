@@ -1,6 +1,6 @@
 // Opening files that cannot be used: a file that is no database, a missing file,
-// and a file another process holds; each reaches the caller as the engine's error
-// with the source "DAO".
+// a damaged file, and a file another process holds; each reaches the caller as
+// the engine's error with the source "DAO".
 #include "DatabaseFixtures.h"
 
 #include "common/MessageBoxes.h"
@@ -9,6 +9,7 @@
 #include "data/access/MyRecordset.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -78,6 +79,92 @@ TEST(UnreadableFiles, ARepairOfGarbageIsOfferedAndFailsWithoutHarm)
     QFile back(path);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), QByteArray(4096, 'y')) << "the damaged file is untouched";
+}
+
+// A database file that is not whole pages has lost part of a page: SQLite would
+// read the missing tail as zeros and hand back altered values.
+class CutFile : public ::testing::TestWithParam<int> {};
+
+TEST_P(CutFile, IsADamagedDatabase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.CXB"));
+    {
+        auto db = Fixtures::NewDatabaseFile(path);
+        Fixtures::MakeFoods(*db);
+        db->CloseDB();
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() - GetParam()));
+    }
+    for (const bool readOnly : {false, true}) {
+        CxError e(0, QStringLiteral("opened"));
+        try {
+            DAODBEngine::OpenDatabase(path, false, readOnly, false);
+        } catch (const CxError &raised) {
+            e = raised;
+        }
+        EXPECT_EQ(e.Number(), DaoErr::Corrupt) << (readOnly ? "read-only" : "read/write");
+        EXPECT_EQ(e.Source(), QStringLiteral("DAO"));
+        EXPECT_TRUE(e.Description().contains(path)) << e.Description().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, CutFile, ::testing::Values(1, 10, 100, 3000, 4095));
+
+// A file left longer than whole pages by a crash, beside the journal of its
+// unfinished transaction, is what SQLite restores on open: it opens with the
+// rows of before the transaction.
+TEST(CutFile, AHotJournalThatRestoresTheFileLetsItOpen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("live.CXB"));
+    {
+        auto db = Fixtures::NewDatabaseFile(path);
+        Fixtures::MakeFoods(*db);
+        db->CloseDB();
+    }
+    const qint64 wholeSize = QFileInfo(path).size();
+    const QString crashed = dir.filePath(QStringLiteral("crashed.CXB"));
+    {
+        // An unfinished transaction that has written into the file, copied
+        // with its journal as a crash would leave them.
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA cache_size=2; BEGIN; CREATE TABLE Filler(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                               "WHERE i<200) INSERT INTO Filler SELECT randomblob(900) FROM n;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+        ASSERT_TRUE(QFile::copy(path, crashed));
+        ASSERT_TRUE(QFile::copy(path + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    {
+        QFile f(crashed);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray(100, 'z')); // a page the crash left half written
+    }
+    std::shared_ptr<MyDatabase> db;
+    try {
+        db = DAODBEngine::OpenDatabase(crashed);
+    } catch (const CxError &e) {
+        FAIL() << e.Number() << ' ' << e.Description().toStdString();
+    }
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT Name FROM Foods ORDER BY ID"), RecordsetType::Snapshot);
+    QStringList names;
+    for (; !rs->EOF_(); rs->MoveNext())
+        names << rs->FValue(QStringLiteral("Name")).ToString();
+    rs->CloseRS();
+    db->CloseDB();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Apple pie"), QStringLiteral("green APPLE"), QStringLiteral("Crème BRÛLÉE")}));
+    EXPECT_EQ(QFileInfo(crashed).size(), wholeSize);
+    EXPECT_FALSE(QFile::exists(crashed + QStringLiteral("-journal")));
 }
 
 // Another process opens the file and keeps it locked until told to let go.
