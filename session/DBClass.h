@@ -176,6 +176,8 @@ private:
     void openSessionRecordsets();
     void closeSessionRecordsets();
     void writeBackNutrientFlags();
+    bool repairedAfterDamage(const QString &path, const CxError &damage);
+    void abandonOpen();
 
     // Upgrade
     bool UpgradeDatabase(const QString &path);
@@ -234,6 +236,7 @@ private:
     QString mLastOpenErrorDescription;
     bool mIsOpenFailed = false;
     bool mIsRevertToServerVersionOnClose = false;
+    bool mRepairingOpen = false; // the open runs again after a repair: no second offer
     std::unique_ptr<ServerDatabaseForm> mServerDatabaseForm;
     DatabaseFiles::OpenLock mOpenLock;
 

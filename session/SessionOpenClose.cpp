@@ -2,6 +2,8 @@
 // OpenDB2, the checks, repairs and upgrade of OpenDb1, the engine open of
 // OpenPhysicalDatabase) and closing it again. A refusal or failure never raises
 // to the caller: the session shows its message and reports through iserror.
+// Damage met anywhere in the file while it opens is such a failure, with the
+// offer to repair the file, never a runtime-error report.
 // A database the user may not write is opened read-only and nothing is written
 // to it while it opens or closes.
 #include "session/DBClass.h"
@@ -27,6 +29,9 @@
 #include "common/diagnostics/TimerClass.h"
 #include "common/diagnostics/WER.h"
 
+#include <QScopedValueRollback>
+#include <optional>
+
 namespace {
 
 constexpr int32_t kProcOpenDB2 = 101001;
@@ -49,6 +54,42 @@ bool isServerDatabaseFile(const QString &path)
     const QString ext = GlobalX::FileExtension(path);
     return ext.compare(QLatin1String("CXZ"), Qt::CaseInsensitive) == 0 ||
            ext.compare(QLatin1String("INFO"), Qt::CaseInsensitive) == 0;
+}
+
+// Damage the engine met in the file (a page it could not read as a page, or a
+// file no longer of its kind).
+bool isDamage(const CxError &e)
+{
+    return e.Number() == DaoErr::Corrupt || e.Number() == DaoErr::UnrecognisedFormat;
+}
+
+enum class StepOutcome { Done, Damaged, Reported };
+
+// Runs a body of the open. Damage it meets is handed back, for the open to fail
+// as the engine's open of a damaged file does; any other error goes to the
+// runtime-error report, or to the caller while error handlers are off.
+template <class Body>
+StepOutcome runOpenStep(DebugMod::ProcFrame &frame, const QString &procedure, Body &&body,
+                        std::optional<CxError> &damage)
+{
+    try {
+        body();
+        return StepOutcome::Done;
+    } catch (const CxError &e) {
+        if (isDamage(e)) {
+            damage = e;
+            frame.DropInnerFrames();
+            return StepOutcome::Damaged;
+        }
+        if (!DebugMod::ErrorHandlersOn)
+            throw;
+        DebugMod::HandleCaughtError(frame, QStringLiteral("DBClass"), procedure);
+    } catch (...) {
+        if (!DebugMod::ErrorHandlersOn)
+            throw;
+        DebugMod::HandleCaughtError(frame, QStringLiteral("DBClass"), procedure);
+    }
+    return StepOutcome::Reported;
 }
 
 } // namespace
@@ -106,14 +147,18 @@ void DBClass::OpenDB2(const QString &path)
         Nutrients();
         GenerateUpgradeReport();
     };
-    if (!DebugMod::ErrorHandlersOn) {
-        body();
+    std::optional<CxError> damage;
+    switch (runOpenStep(frame, QStringLiteral("OpenDB2"), body, damage)) {
+    case StepOutcome::Done:
         return;
-    }
-    try {
-        body();
-    } catch (...) {
-        DebugMod::HandleCaughtError(frame, QStringLiteral("DBClass"), QStringLiteral("OpenDB2"));
+    case StepOutcome::Damaged:
+        mDatabasePath.clear();
+        if (repairedAfterDamage(path, *damage)) {
+            const QScopedValueRollback<bool> once(mRepairingOpen, true);
+            OpenDB2(path);
+        }
+        return;
+    case StepOutcome::Reported:
         try {
             const DebugMod::ErrorState &captured = DebugMod::CapturedError();
             mIsOpenFailed = captured.Number != 0;
@@ -198,15 +243,51 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         }
         mDatabasePath = path;
     };
-    if (!DebugMod::ErrorHandlersOn) {
-        body();
-        return;
+    std::optional<CxError> damage;
+    if (runOpenStep(frame, QStringLiteral("OpenDb1"), body, damage) == StepOutcome::Damaged) {
+        success = false;
+        if (repairedAfterDamage(path, *damage)) {
+            const QScopedValueRollback<bool> once(mRepairingOpen, true);
+            OpenDb1(path, success, silent);
+        }
     }
-    try {
-        body();
-    } catch (...) {
-        DebugMod::HandleCaughtError(frame, QStringLiteral("DBClass"), QStringLiteral("OpenDb1"));
-    }
+}
+
+// Damage met while the database opens fails the open as the engine's open of a
+// damaged file does: the file is closed with nothing written to it, a file the
+// user may write is offered for repair, and after a repair the open runs once
+// more. False when the open has failed.
+bool DBClass::repairedAfterDamage(const QString &path, const CxError &damage)
+{
+    bool repairable = !mRepairingOpen && mDB && mDB->Updatable() && !mServerDatabaseForm &&
+                      !GlobalX::IsServerPath(path);
+    abandonOpen();
+    // The repair replaces the file: never under another holder's feet.
+    repairable = repairable && !DatabaseFiles::IsInUse(path);
+    // The engine's text names the database, whatever statement met the damage.
+    const CxError named = DaoErrors::Make(damage.Number(), {path});
+    if (repairable && GlobalX::AskYesNo(named.Description() + QStringLiteral("\r\n\r\nAttempt to recover database?")) &&
+        MyDatabase::RepairDatabase(path))
+        return true;
+    mLastOpenErrorNumber = named.Number();
+    mLastOpenErrorDescription = named.Description();
+    mIsOpenFailed = true;
+    GlobalX::ShowError(QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
+                       named.Description() + QStringLiteral(" (") + QString::number(named.Number()) + QLatin1Char(')'));
+    return false;
+}
+
+// Closes what an open that met damage had opened, writing nothing back.
+void DBClass::abandonOpen()
+{
+    mMeasures.reset();
+    TerminateCaches();
+    mNutrients.reset();
+    mDocCalc.reset();
+    closeSessionRecordsets();
+    CloseDatabaseObject();
+    if (mServerDatabaseForm)
+        CloseServerDatabase();
 }
 
 // The checks that refuse a file before its version is read. A file whose
@@ -288,6 +369,10 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
             mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, attemptRepair, OpenAsDAO, *login);
         else
             mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, attemptRepair, OpenAsDAO);
+        // Damage anywhere in the file fails the open before any use; an open
+        // that offers the repair has had the file checked already.
+        if (!attemptRepair)
+            mDB->CheckIntegrity();
     };
     std::optional<CxError> failure;
     // A file the user marked read-only opens read-only, for every user alike.

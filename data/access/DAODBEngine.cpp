@@ -96,6 +96,15 @@ void CompactDatabase(const QString &source, const QString &destination, const Va
     }
 }
 
+void RepairDatabase(const QString &source, const QString &destination)
+{
+    if (KindOfFile(source) != FileKind::Sqlite || QFileInfo::exists(destination)) {
+        CompactDatabase(source, destination);
+        return;
+    }
+    SqliteEngine::RepairFile(source, destination);
+}
+
 void CreateDatabase(const QString &path, const QString &locale, const Variant &options)
 {
     (void)locale;

@@ -15,6 +15,8 @@ class MyDatabase;
 
 namespace DAODBEngine {
 
+// With isattemptrepair, every page of a file is checked as it opens, and a file
+// found damaged (3049) or unrecognised (3343) is offered for repair first.
 std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive = false, bool ReadOnly = false,
                                          bool isattemptrepair = false, bool OpenAsDAO = true);
 std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive, bool ReadOnly, bool isattemptrepair,
@@ -26,6 +28,9 @@ std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive, bo
 // a database file of the program's own kind.
 void CompactDatabase(const QString &source, const QString &destination, const Variant &locale = {},
                      const Variant &options = {}, const Variant &password = {});
+// Copies what can be read of a damaged, closed file into a new file (which must
+// not exist), its indexes rebuilt from the rows where the engine keeps them.
+void RepairDatabase(const QString &source, const QString &destination);
 // Creates a new, empty database file; the caller opens it with OpenDatabase.
 void CreateDatabase(const QString &path, const QString &locale = {}, const Variant &options = {});
 // A Jet statement in the server's dialect.

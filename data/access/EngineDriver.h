@@ -61,6 +61,10 @@ public:
     virtual bool IsServer() const { return false; }
     virtual bool IsCompactFile() const { return false; }
     virtual bool CanCompact() const { return false; }
+    // Reads every page of the file and raises 3049 naming it when any is damaged,
+    // so that damage is found at the open rather than by a later read. An engine
+    // that checks its files as it opens them has nothing more to do.
+    virtual void CheckIntegrity() {}
 
     // A SELECT in the Jet dialect. With identities, the rows of a plain query
     // (no grouping, no DISTINCT, no UNION) carry the identity of their base rows.

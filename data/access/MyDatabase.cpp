@@ -111,23 +111,36 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
                             const ServerLogin *login)
 {
     mIsCompactFile = false;
+    // A caller that offers the repair has the whole file checked, so that damage
+    // anywhere in it is found now and offered for repair, not met by a later read.
+    auto open = [&] {
+        auto driver = DAODBEngine::OpenDriver(path, exclusive, readOnly, login);
+        if (attemptRepair)
+            driver->CheckIntegrity();
+        return driver;
+    };
     try {
-        driver_ = DAODBEngine::OpenDriver(path, exclusive, readOnly, login);
+        driver_ = open();
     } catch (const CxError &e) {
         const bool unreadable = e.Number() == DaoErr::UnrecognisedFormat || e.Number() == DaoErr::Corrupt;
         if (!(attemptRepair && unreadable && !GlobalX::IsServerPath(path)))
             throw;
         if (GlobalX::AskYesNo(e.Description() + QStringLiteral("\r\n\r\nAttempt to recover database?")))
-            repairDatabase(path);
-        driver_ = DAODBEngine::OpenDriver(path, exclusive, readOnly, login);
+            RepairDatabase(path);
+        driver_ = open();
     }
     mIsCompactFile = driver_->IsCompactFile();
+}
+
+void MyDatabase::CheckIntegrity()
+{
+    Engine().CheckIntegrity();
 }
 
 // Copies what can be read into a new file beside the damaged one, keeps the
 // damaged file as a backup under a name no earlier backup has, and puts the
 // copy in its place.
-bool MyDatabase::repairDatabase(const QString &path)
+bool MyDatabase::RepairDatabase(const QString &path)
 {
     const QFileInfo fi(path);
     QTemporaryFile temp(fi.absolutePath() + QStringLiteral("/.repair-XXXXXX"));
@@ -140,9 +153,10 @@ bool MyDatabase::repairDatabase(const QString &path)
     temp.close();
     QFile::remove(tempPath);
     try {
-        DAODBEngine::CompactDatabase(path, tempPath);
-        // The copy must open, or it is no repair.
+        DAODBEngine::RepairDatabase(path, tempPath);
+        // The copy must open whole, or it is no repair.
         auto check = DAODBEngine::OpenDriver(tempPath, true, false, nullptr);
+        check->CheckIntegrity();
         check->Close();
     } catch (const CxError &e) {
         QFile::remove(tempPath);

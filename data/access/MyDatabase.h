@@ -41,6 +41,13 @@ public:
     QString name() const;
     bool Updatable() const;
     QString version() const;
+    // Damage anywhere in the file raises 3049 (an open that offers the repair has
+    // checked already).
+    void CheckIntegrity();
+    // Compacts a damaged, closed file into a new one that replaces it, the damaged
+    // file kept as a backup beside it; each outcome is told in a box. True when
+    // the file was replaced.
+    static bool RepairDatabase(const QString &path);
 
     // RSType 1 table, 2 dynaset, 4 snapshot; 0 (omitted) takes a table for the
     // name of a local table and a dynaset otherwise.
@@ -97,7 +104,6 @@ public:
 private:
     void checkEngine() const;
     void openEngine(const QString &path, bool exclusive, bool readOnly, bool attemptRepair, const ServerLogin *login);
-    bool repairDatabase(const QString &path);
 
     std::unique_ptr<EngineDriver> driver_;
     int32_t mTransactionDepth = 0;

@@ -799,6 +799,21 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
     return a;
 }
 
+void CheckIntegrity(const Attachment &a, const QString &path)
+{
+    QString answer;
+    try {
+        Statement s = a.connection->PrepareOnce(QStringLiteral("PRAGMA %1.quick_check(1)").arg(a.schema));
+        if (s.Step())
+            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
+    } catch (const CxError &e) {
+        if (e.Number() != DaoErr::Corrupt && e.Number() != DaoErr::UnrecognisedFormat)
+            throw;
+    }
+    if (answer != QLatin1String("ok"))
+        DaoErrors::Raise(DaoErr::Corrupt, {path});
+}
+
 void CompactFile(const QString &source, const QString &destination)
 {
     sqlite3 *db = nullptr;
@@ -838,6 +853,23 @@ void CompactFile(const QString &source, const QString &destination)
     if (rc != SQLITE_DONE)
         fail(rc);
     sqlite3_close_v2(db);
+}
+
+void RepairFile(const QString &source, const QString &destination)
+{
+    CompactFile(source, destination);
+    sqlite3 *db = nullptr;
+    const QByteArray d = QFile::encodeName(destination);
+    int rc = sqlite3_open_v2(d.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        registerJetRules(db);
+        rc = sqlite3_exec(db, "REINDEX", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) {
+        QFile::remove(destination);
+        DaoErrors::Raise(DaoErr::Corrupt, {source});
+    }
 }
 
 void CreateFile(const QString &path)

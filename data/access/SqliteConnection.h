@@ -128,6 +128,11 @@ struct Attachment {
 // cannot be read or written as asked.
 std::shared_ptr<Attachment> Attach(const QString &path, bool exclusive, bool readOnly);
 
+// Reads every page of an attached file (SQLite's quick check: the structure of
+// every table and index, not whether an index agrees with its table); 3049
+// naming the file when any page is damaged.
+void CheckIntegrity(const Attachment &a, const QString &path);
+
 // Creates a new, empty database file; 3044 when the folder is missing, 3010 style
 // error (file exists) as the caller decides: here an existing file is refused.
 void CreateFile(const QString &path);
@@ -135,6 +140,11 @@ void CreateFile(const QString &path);
 // Copies a database file into a new one with its free space dropped (the file
 // need not be attached; a damaged file copies what can be read or fails).
 void CompactFile(const QString &source, const QString &destination);
+
+// The repair of a damaged file: a compacted copy whose indexes are rebuilt from
+// the rows, since a compaction copies an index as it stands, and one that names
+// rows its table no longer holds would stay damaged. 3049 when the copy fails.
+void RepairFile(const QString &source, const QString &destination);
 
 // The first bytes of an SQLite file.
 bool HasSqliteHeader(const QByteArray &head);

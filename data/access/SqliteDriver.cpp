@@ -617,6 +617,12 @@ public:
     bool Updatable() const override { return a_ && !a_->readOnly; }
     bool IsCompactFile() const override { return compact_; }
     bool CanCompact() const override { return true; }
+    void CheckIntegrity() override
+    {
+        if (!a_)
+            DaoErrors::Raise(DaoErr::ObjectInvalid);
+        SqliteEngine::CheckIntegrity(*a_, path_);
+    }
 
     Connection &c() const
     {

@@ -167,6 +167,55 @@ TEST(CutFile, AHotJournalThatRestoresTheFileLetsItOpen)
     EXPECT_FALSE(QFile::exists(crashed + QStringLiteral("-journal")));
 }
 
+// A page of noise is found by the open that offers the repair, before any
+// read meets it; a declined repair leaves the file as it was.
+TEST(DamagedPage, IsFoundAtTheOpenThatOffersTheRepair)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("noise.CXB"));
+    {
+        auto db = Fixtures::NewDatabaseFile(path);
+        Fixtures::MakeFoods(*db);
+        db->CloseDB();
+    }
+    QByteArray damaged;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        damaged = f.readAll();
+        const int page = 4096;
+        ASSERT_GE(damaged.size(), 3 * page);
+        for (int i = 2 * page; i < 3 * page; ++i)
+            damaged[i] = char((i * 7919) >> 3);
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(damaged), damaged.size());
+    }
+    QStringList asked;
+    const auto previous = GlobalX::SetMessagePresenter([&asked](const GlobalX::ComposedMessage &box) {
+        asked << box.text;
+        return GlobalX::Msg::ResultNo;
+    });
+    const CxError e = openError(path, true);
+    GlobalX::SetMessagePresenter(previous);
+    EXPECT_EQ(asked.filter(QStringLiteral("Attempt to recover database?")).size(), 1) << asked.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(e.Number(), DaoErr::Corrupt);
+    EXPECT_TRUE(e.Description().contains(path)) << e.Description().toStdString();
+    QFile back(path);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), damaged);
+
+    // An open that offers no repair leaves the check to its caller.
+    auto db = DAODBEngine::OpenDatabase(path, false, true, false);
+    CxError checked(0, QStringLiteral("checked"));
+    try {
+        db->CheckIntegrity();
+    } catch (const CxError &raised) {
+        checked = raised;
+    }
+    db->CloseDB();
+    EXPECT_EQ(checked.Number(), DaoErr::Corrupt);
+}
+
 // Another process opens the file and keeps it locked until told to let go.
 class LockingProcess {
 public:
