@@ -291,7 +291,9 @@ void DBClass::abandonOpen()
 }
 
 // The checks that refuse a file before its version is read. A file whose
-// settings table is missing, empty or holds no version cannot be used.
+// settings table is missing, empty or holds no version cannot be used; nor can
+// one whose version is below 1, which no database ever had and no upgrade
+// starts from.
 bool DBClass::refuseOpen(const QString &path)
 {
     bool valid = TableExists(QStringLiteral("Properties"));
@@ -303,7 +305,7 @@ bool DBClass::refuseOpen(const QString &path)
                                          ? QStringLiteral("DBVersion")
                                          : QStringLiteral("ID");
         valid = !rs->EOF_() && GlobalDBFunctions::RecordsetFieldExists(*rs, versionField) &&
-                rs->FValue(versionField).IsNumeric();
+                rs->FValue(versionField).IsNumeric() && rs->FValue(versionField).ToDouble() >= 1;
         rs->CloseRS();
     }
     if (!valid) {

@@ -53,6 +53,39 @@ TEST(UnusableFiles, AMoreRecentVersionIsRefusedAndNotWritten)
     EXPECT_TRUE(stampOf(path) == before);
 }
 
+// No version is below 1: such a file is refused as a missing version is,
+// before the upgrade is offered, and left byte for byte as it was.
+class StoredVersionBelowOne : public ::testing::TestWithParam<int> {};
+
+TEST_P(StoredVersionBelowOne, IsNotAValidDatabase)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Zero.CXB"));
+    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    {
+        auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
+        auto properties = db->TableDefs()->Item(Variant(QStringLiteral("Properties")));
+        properties->Fields()->Item(Variant(QStringLiteral("DBVersion")))->setValidationRule(QString());
+        db->Execute(QStringLiteral("UPDATE Properties SET DBVersion=%1;").arg(GetParam()), Variant(int32_t(128)));
+        db->CloseDB();
+    }
+    const QByteArray before = Digest(path);
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    EXPECT_TRUE(session.iserror());
+    EXPECT_FALSE(session.DB());
+    EXPECT_EQ(boxes.Count(QStringLiteral("The file ") + path +
+                          QStringLiteral(" does not appear to be a valid Cibolux database or is corrupt.")),
+              1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Upgrade now?")), 0) << boxes.All().toStdString();
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(folder.Files(), QStringList{QStringLiteral("Zero.CXB")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, StoredVersionBelowOne, ::testing::Values(0, -1, -32768));
+
 TEST(UnusableFiles, AFileWithoutTheSettingsTableIsNotValid)
 {
     Folder folder;
