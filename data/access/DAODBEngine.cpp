@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace DAODBEngine {
 
 namespace {
@@ -34,12 +38,21 @@ void ensureLinkOpener()
 
 FileKind KindOfFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.exists())
+    const QFileInfo fi(path);
+    if (!fi.exists())
         return FileKind::Missing;
-    if (!f.open(QIODevice::ReadOnly))
+    // A pipe, a socket or a device is no database, and opening one to read may
+    // wait for ever; should the path have become one since, the open does not wait.
+    if (!fi.isFile())
         return FileKind::Unknown;
-    const QByteArray head = f.read(32);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileKind::Unknown;
+    struct stat st {};
+    QByteArray head(32, '\0');
+    const ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::read(fd, head.data(), head.size()) : -1;
+    ::close(fd);
+    head.truncate(n > 0 ? int(n) : 0);
     if (SqliteEngine::HasSqliteHeader(head))
         return FileKind::Sqlite;
     if (AccessEngine::HasAccessHeader(head))

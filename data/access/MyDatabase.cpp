@@ -123,7 +123,8 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
         driver_ = open();
     } catch (const CxError &e) {
         const bool unreadable = e.Number() == DaoErr::UnrecognisedFormat || e.Number() == DaoErr::Corrupt;
-        if (!(attemptRepair && unreadable && !GlobalX::IsServerPath(path)))
+        // Only a file can be repaired (a pipe or a device is no database at all).
+        if (!(attemptRepair && unreadable && !GlobalX::IsServerPath(path) && QFileInfo(path).isFile()))
             throw;
         if (GlobalX::AskYesNo(e.Description() + QStringLiteral("\r\n\r\nAttempt to recover database?")))
             RepairDatabase(path);

@@ -724,6 +724,12 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
             DaoErrors::Raise(DaoErr::BadPath, {pathIn});
         DaoErrors::Raise(DaoErr::FileNotFound, {pathIn});
     }
+    // Anything but a file is refused before it is opened: opening a pipe to read
+    // waits for a writer.
+    if (fi.isDir())
+        DaoErrors::Raise(DaoErr::CannotOpenFile, {pathIn});
+    if (!fi.isFile())
+        DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
     const QString path = fi.canonicalFilePath();
     {
         QFile f(path);

@@ -8,7 +8,11 @@
 #include "session/ProgramSchema.h"
 
 #include <QDateTime>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace SessionTest;
 
@@ -122,6 +126,36 @@ TEST(UnusableFiles, ASettingsTableWithoutItsRowIsNotValid)
     EXPECT_TRUE(session.iserror());
     EXPECT_EQ(boxes.Count(QStringLiteral("does not appear to be a valid Cibolux database or is corrupt.")), 1)
         << boxes.All().toStdString();
+}
+
+// A named pipe given as the database is refused at once with the engine's
+// "not a database" error, and no repair is offered. Should the open wait on
+// the pipe, the test fails and the pipe is fed until the open returns.
+TEST(UnusableFiles, ANamedPipeIsRefusedAtOnce)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("pipe.CXB"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    Boxes boxes;
+    DBClass session;
+    auto opened = std::async(std::launch::async, [&] { session.OpenDB2(path); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the open waits on the pipe";
+        const QByteArray noise(4096, 'n');
+        while (opened.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                (void)!::write(fd, noise.constData(), noise.size());
+                ::close(fd);
+            }
+        }
+    }
+    opened.get();
+    EXPECT_TRUE(session.iserror());
+    EXPECT_FALSE(session.DB());
+    EXPECT_EQ(session.LastOpenErrorNumber(), 3343) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Unable to open ") + path + QLatin1Char('.')), 1) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Attempt to recover database?")), 0) << boxes.All().toStdString();
 }
 
 TEST(ReadOnlyFiles, OpenReadOnlyAndNothingIsWritten)

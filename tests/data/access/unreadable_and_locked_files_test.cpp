@@ -1,6 +1,7 @@
 // Opening files that cannot be used: a file that is no database, a missing file,
-// a damaged file, and a file another process holds; each reaches the caller as
-// the engine's error with the source "DAO".
+// a pipe or anything else that is not a file, a damaged file, and a file another
+// process holds; each reaches the caller as the engine's error with the source
+// "DAO".
 #include "DatabaseFixtures.h"
 
 #include "common/MessageBoxes.h"
@@ -11,8 +12,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +87,64 @@ TEST(UnreadableFiles, ARepairOfGarbageIsOfferedAndFailsWithoutHarm)
     QFile back(path);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), QByteArray(4096, 'y')) << "the damaged file is untouched";
+}
+
+// Runs an open that must not wait on a pipe. Should it wait, the test fails
+// and the pipe is fed until the open returns, so that the run goes on.
+template <class Open>
+auto withoutWaitingOn(const QString &pipe, Open open) -> decltype(open())
+{
+    auto result = std::async(std::launch::async, open);
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the open waits on " << pipe.toStdString();
+        const QByteArray noise(4096, 'n');
+        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                (void)!::write(fd, noise.constData(), noise.size());
+                ::close(fd);
+            }
+        }
+    }
+    return result.get();
+}
+
+// A named pipe, a socket or a device is no database file, whatever its name
+// says: refused at once, never read.
+TEST(NotAFile, APipeIsRefusedAtOnceWhateverItsName)
+{
+    QTemporaryDir dir;
+    for (const QString &name : {QStringLiteral("pipe.mdb"), QStringLiteral("pipe.CXB")}) {
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        for (const bool attemptRepair : {false, true}) {
+            GlobalX::ClearRecordedMessages();
+            const CxError e = withoutWaitingOn(path, [&] { return openError(path, attemptRepair); });
+            EXPECT_EQ(e.Number(), DaoErr::UnrecognisedFormat) << name.toStdString();
+            EXPECT_EQ(e.Source(), QStringLiteral("DAO"));
+            EXPECT_TRUE(e.Description().contains(path)) << e.Description().toStdString();
+            EXPECT_TRUE(GlobalX::RecordedMessages().empty()) << "no repair is offered for a pipe";
+        }
+        EXPECT_EQ(withoutWaitingOn(path, [&] { return DAODBEngine::KindOfFile(path); }), DAODBEngine::FileKind::Unknown);
+    }
+}
+
+TEST(NotAFile, SocketsDevicesAndFoldersAreRefused)
+{
+    QTemporaryDir dir;
+    const QString socketPath = dir.filePath(QStringLiteral("socket.CXB"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    EXPECT_EQ(openError(socketPath).Number(), DaoErr::UnrecognisedFormat);
+    ::close(fd);
+    EXPECT_EQ(openError(QStringLiteral("/dev/null")).Number(), DaoErr::UnrecognisedFormat);
+    EXPECT_EQ(openError(dir.path()).Number(), DaoErr::CannotOpenFile);
 }
 
 // A database file that is not whole pages has lost part of a page: SQLite would
