@@ -132,6 +132,12 @@ bool IsMarkedReadOnly(const QString &path)
     return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool IsInReadOnlyFolder(const QString &path)
+{
+    const QString folder = QFileInfo(canonical(path)).absolutePath();
+    return ::faccessat(AT_FDCWD, native(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0;
+}
+
 QString ResolvedPath(const QString &path)
 {
     return canonical(path);

@@ -1,8 +1,8 @@
-// Whole database files: the read-only mark, backups that never overwrite an
-// earlier backup, copies flushed to disk and named only when whole, the atomic
-// replacement of a file by a finished one beside it, the clearing of what killed
-// work left, and the lock that tells another running copy of the program that a
-// file is open.
+// Whole database files: the read-only mark and read-only folders, backups that
+// never overwrite an earlier backup, copies flushed to disk and named only when
+// whole, the atomic replacement of a file by a finished one beside it, the
+// clearing of what killed work left, and the lock that tells another running
+// copy of the program that a file is open.
 #pragma once
 
 #include <QDate>
@@ -13,6 +13,10 @@ namespace DatabaseFiles {
 // The user marked the file read-only: nobody may write it (no write permission
 // bit at all), which holds for every user, the administrator included.
 bool IsMarkedReadOnly(const QString &path);
+// The user may not make files in the folder of the file (the link's target for
+// a symbolic link), where the engine keeps its journal while it writes: the
+// file can be opened read-only only.
+bool IsInReadOnlyFolder(const QString &path);
 
 // The file a path names in the end, symbolic links followed (the absolute path
 // when there is no such file). Whole-file work is done beside that file, so

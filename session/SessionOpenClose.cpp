@@ -377,14 +377,16 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
             mDB->CheckIntegrity();
     };
     std::optional<CxError> failure;
-    // A file the user marked read-only opens read-only, for every user alike.
-    const bool markedReadOnly = !isServer && DatabaseFiles::IsMarkedReadOnly(path);
+    // A file the user marked read-only opens read-only, for every user alike; so
+    // does one in a folder the user cannot write, where no journal can be made.
+    const bool writeRefused =
+        !isServer && (DatabaseFiles::IsMarkedReadOnly(path) || DatabaseFiles::IsInReadOnlyFolder(path));
     try {
-        open(markedReadOnly, !markedReadOnly);
+        open(writeRefused, !writeRefused);
     } catch (const CxError &e) {
         failure = e;
     }
-    if (failure && failure->Number() == DaoErr::CannotOpenFile && !markedReadOnly) {
+    if (failure && failure->Number() == DaoErr::CannotOpenFile && !writeRefused) {
         failure.reset();
         try {
             open(true, false);

@@ -1,6 +1,7 @@
 // What the session tests share: every folder and settings file the session may
 // touch inside one throw-away folder, a folder per test, message boxes answered
-// by a script and kept, and small readers of a database's rows and bytes.
+// by a script and kept, small readers of a database's rows and bytes, and a
+// case run as another account.
 #pragma once
 
 #include "common/MessageBoxes.h"
@@ -20,8 +21,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace SessionTest {
@@ -165,6 +173,96 @@ QStringList WithReports(Body body)
     TestSupport::ExpectReports reports;
     body();
     return reports.Signatures();
+}
+
+// An account: its user, its group and the other groups it belongs to.
+struct Account {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// Lets another account reach a folder of the sandbox: every folder above it
+// that belongs to this account may be passed through by others.
+inline void OpenTheWayTo(const QString &folder)
+{
+    QDir dir(folder);
+    while (dir.cdUp()) {
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(dir.absolutePath());
+        if (::stat(native.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & S_IXOTH) == 0)
+            ::chmod(native.constData(), (st.st_mode & 07777) | S_IXGRP | S_IXOTH);
+        if (dir.isRoot())
+            break;
+    }
+}
+
+// A folder of the sandbox that another account may write, for its settings.
+inline QString HomeFor(const Folder &folder)
+{
+    const QString home = folder.Path(QStringLiteral("home"));
+    QDir().mkpath(home);
+    ::chmod(QFile::encodeName(home).constData(), 01777);
+    OpenTheWayTo(home);
+    return home;
+}
+
+// Runs a case in a child process as the account and hands back the text it
+// returns; nullopt when the child cannot become that account (only the
+// administrator can become another). The child ends without tidying up
+// anything of this process's; one that has not ended in two minutes is killed.
+inline std::optional<QString> RunAs(const Account &account, const std::function<QString()> &body)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        const bool become = ::geteuid() != account.uid;
+        QByteArray text;
+        if (become && (::setgroups(account.groups.size(), account.groups.data()) != 0 ||
+                       ::setgid(account.gid) != 0 || ::setuid(account.uid) != 0)) {
+            text = "-";
+        } else {
+            try {
+                text = "+" + body().toUtf8();
+            } catch (const CxError &e) {
+                text = "+error " + QByteArray::number(e.Number()) + ' ' + e.Description().toUtf8();
+            }
+        }
+        for (qsizetype done = 0; done < text.size();) {
+            const ssize_t n = ::write(out[1], text.constData() + done, static_cast<size_t>(text.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray text;
+    pollfd ready{out[0], POLLIN, 0};
+    bool ended = false;
+    while (::poll(&ready, 1, 120000) > 0) {
+        char buffer[4096];
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
+        text.append(buffer, n);
+    }
+    ::close(out[0]);
+    if (!ended)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!ended)
+        return QStringLiteral("the case did not end within two minutes");
+    if (!text.startsWith('+'))
+        return text.isEmpty() ? std::optional<QString>(QStringLiteral("the case ended with status %1").arg(status))
+                              : std::nullopt;
+    return QString::fromUtf8(text.mid(1));
 }
 
 } // namespace SessionTest

@@ -1,6 +1,6 @@
 // Files the session cannot use are refused with their messages and left as
-// they are; a file the user marked read-only opens read-only and is not
-// written while it opens and closes.
+// they are; a file the user marked read-only, or one in a folder the user
+// cannot write, opens read-only and is not written while it opens and closes.
 #include "SessionTestSupport.h"
 
 #include "data/access/MyField.h"
@@ -179,6 +179,59 @@ TEST(ReadOnlyFiles, OpenReadOnlyAndNothingIsWritten)
     EXPECT_TRUE(boxes.shown.empty()) << boxes.All().toStdString();
     EXPECT_TRUE(stampOf(path) == before);
     EXPECT_EQ(folder.Files(), QStringList{QStringLiteral("Locked.CXB")});
+}
+
+// The user may write the file but not its folder, where the engine makes its
+// journal while it writes: the database opens read-only as a read-only file
+// does, the missing edition code holds for the session only, and the file is
+// not written. Run as a user without rights, since the administrator may write
+// any folder.
+TEST(ReadOnlyFiles, AFolderTheUserCannotWriteOpensTheDatabaseReadOnly)
+{
+    // nobody when the tests run as the administrator, else the user running them.
+    const Account user = ::geteuid() == 0 ? Account{65534, 65534, {}} : Account{::getuid(), ::getgid(), {}};
+    Folder folder;
+    const QString home = HomeFor(folder);
+    const QString shared = folder.Path(QStringLiteral("Shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    OpenTheWayTo(shared);
+    const QString path = shared + QStringLiteral("/Never opened.CXB");
+    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0555), 0);
+    const Stamp before = stampOf(path);
+
+    const std::optional<QString> wrong = RunAs(user, [&] {
+        qputenv("TMPDIR", QFile::encodeName(home));
+        Win32API::SetSettingsFolders(home + QStringLiteral("/user"), home + QStringLiteral("/machine"));
+        GlobalX::SetDataRootOverride(home + QStringLiteral("/data"));
+        QStringList wrong;
+        TestSupport::ExpectReports reports;
+        Boxes boxes;
+        DBClass session;
+        session.OpenDB2(path);
+        if (session.iserror() || !session.DB()) {
+            wrong << QStringLiteral("did not open");
+        } else {
+            if (session.DB()->Updatable())
+                wrong << QStringLiteral("opened writable");
+            if (session.DatabaseApplicationEdition() != 4)
+                wrong << QStringLiteral("edition %1, not 4").arg(session.DatabaseApplicationEdition());
+            session.CloseDB();
+        }
+        if (!boxes.shown.empty())
+            wrong << QStringLiteral("boxes: ") + boxes.All();
+        if (reports.Count() != 0)
+            wrong << QStringLiteral("error reports: ") + reports.Signatures().join(QLatin1Char(' '));
+        return wrong.join(QStringLiteral("; "));
+    });
+    ::chmod(QFile::encodeName(shared).constData(), 0755);
+    if (!wrong)
+        GTEST_SKIP() << "cannot run the case as a user without rights here";
+    EXPECT_TRUE(wrong->isEmpty()) << wrong->toStdString();
+    EXPECT_TRUE(stampOf(path) == before) << "the file was written";
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Never opened.CXB")});
 }
 
 TEST(ReadOnlyFiles, AnOlderReadOnlyDatabaseIsRefusedAndNeverCopied)

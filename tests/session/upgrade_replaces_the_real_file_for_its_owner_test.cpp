@@ -9,9 +9,7 @@
 
 #include <QDate>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace SessionTest;
@@ -61,84 +59,25 @@ void setOwner(const QString &path, uid_t uid, gid_t gid, mode_t mode)
     ASSERT_EQ(::chmod(native.constData(), mode), 0);
 }
 
-// Lets another account reach a folder of the sandbox: every folder above it
-// that belongs to this account may be passed through by others.
-void openTheWayTo(const QString &folder)
-{
-    QDir dir(folder);
-    while (dir.cdUp()) {
-        struct stat st {};
-        const QByteArray native = QFile::encodeName(dir.absolutePath());
-        if (::stat(native.constData(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & S_IXOTH) == 0)
-            ::chmod(native.constData(), (st.st_mode & 07777) | S_IXGRP | S_IXOTH);
-        if (dir.isRoot())
-            break;
-    }
-}
-
-// An account: its user, its group and the other groups it belongs to.
-struct Account {
-    uid_t uid;
-    gid_t gid;
-    std::vector<gid_t> groups;
-};
-
 // Opens a database as another account, in a child process whose settings,
 // data and temporary folders are in `home`, which that account may write. The
 // texts of the boxes the child showed come back, with "opened" or "not opened"
 // last.
 QString openAs(const Account &account, const QString &home, const QString &path)
 {
-    int out[2];
-    if (::pipe(out) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
-        QByteArray text;
-        if (::setgroups(account.groups.size(), account.groups.data()) != 0 || ::setgid(account.gid) != 0 ||
-            ::setuid(account.uid) != 0) {
-            text = "could not become the other account";
-        } else {
-            qputenv("TMPDIR", QFile::encodeName(home));
-            Win32API::SetSettingsFolders(home + QStringLiteral("/user"), home + QStringLiteral("/machine"));
-            GlobalX::SetDataRootOverride(home + QStringLiteral("/data"));
-            Boxes boxes;
-            DBClass session;
-            session.OpenDB2(path);
-            const bool opened = !session.iserror();
-            session.CloseDB();
-            text = (boxes.All() + QStringLiteral("\n---\n") +
-                    (opened ? QStringLiteral("opened") : QStringLiteral("not opened")))
-                       .toUtf8();
-        }
-        for (qsizetype done = 0; done < text.size();) {
-            const ssize_t n = ::write(out[1], text.constData() + done, static_cast<size_t>(text.size() - done));
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    QByteArray text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return QString::fromUtf8(text);
-}
-
-// A folder of the sandbox that another account may write, for its settings.
-QString homeFor(const Folder &folder)
-{
-    const QString home = folder.Path(QStringLiteral("home"));
-    QDir().mkpath(home);
-    ::chmod(QFile::encodeName(home).constData(), 01777);
-    openTheWayTo(home);
-    return home;
+    const std::optional<QString> shown = RunAs(account, [&] {
+        qputenv("TMPDIR", QFile::encodeName(home));
+        Win32API::SetSettingsFolders(home + QStringLiteral("/user"), home + QStringLiteral("/machine"));
+        GlobalX::SetDataRootOverride(home + QStringLiteral("/data"));
+        Boxes boxes;
+        DBClass session;
+        session.OpenDB2(path);
+        const bool opened = !session.iserror();
+        session.CloseDB();
+        return boxes.All() + QStringLiteral("\n---\n") +
+               (opened ? QStringLiteral("opened") : QStringLiteral("not opened"));
+    });
+    return shown.value_or(QStringLiteral("could not become the other account"));
 }
 
 constexpr uid_t kNobody = 65534;
@@ -226,7 +165,7 @@ TEST(UpgradeByAnotherAccount, AMemberOfTheGroupKeepsTheFileInTheGroup)
     if (::geteuid() != 0)
         GTEST_SKIP() << "acting as other accounts needs the administrator";
     Folder folder;
-    const QString home = homeFor(folder);
+    const QString home = HomeFor(folder);
     const QString shared = folder.Path(QStringLiteral("shared"));
     QDir().mkpath(shared);
     setOwner(shared, kNobody, kSharedGroup, 0770);
@@ -249,7 +188,7 @@ TEST(UpgradeByAnotherAccount, AnAccountOutsideTheGroupIsRefusedAndTheFileUntouch
     if (::geteuid() != 0)
         GTEST_SKIP() << "acting as other accounts needs the administrator";
     Folder folder;
-    const QString home = homeFor(folder);
+    const QString home = HomeFor(folder);
     const QString path = folder.Path(QStringLiteral("Open.CXB"));
     MakeDatabase(path, 12);
     setOwner(path, kNobody, kSharedGroup, 0666);
@@ -275,7 +214,7 @@ TEST(UpgradeByAnotherAccount, AFolderItCannotWriteNamesTheWorkingCopy)
     if (::geteuid() != 0)
         GTEST_SKIP() << "a folder the account cannot write needs another account than the administrator";
     Folder folder;
-    const QString home = homeFor(folder);
+    const QString home = HomeFor(folder);
     const QString locked = folder.Path(QStringLiteral("locked"));
     QDir().mkpath(locked);
     ::chmod(QFile::encodeName(locked).constData(), 0755);
