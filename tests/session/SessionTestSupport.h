@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,10 +122,19 @@ public:
     QString Path(const QString &name) const { return dir_.path() + QLatin1Char('/') + name; }
     QString path() const { return dir_.path(); }
     QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    // The files, comma-separated, for a failure message.
+    std::string Listing() const { return Files().join(QStringLiteral(", ")).toStdString(); }
 
 private:
     QTemporaryDir dir_;
 };
+
+// The name today's backup of a database of that base name takes (before any serial number).
+inline QString BackupName(const QString &base)
+{
+    return base.toUpper() + QStringLiteral("_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+           QStringLiteral(".CXBackup");
+}
 
 inline QByteArray Digest(const QString &path)
 {

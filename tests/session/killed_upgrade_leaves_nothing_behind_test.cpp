@@ -6,7 +6,6 @@
 #include "session/DatabaseFiles.h"
 #include "session/ProgramSchema.h"
 
-#include <QDate>
 #include <QRegularExpression>
 
 #include <cctype>
@@ -19,17 +18,6 @@
 using namespace SessionTest;
 
 namespace {
-
-QString backupName(const QString &base)
-{
-    return base.toUpper() + QStringLiteral("_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
-           QStringLiteral(".CXBackup");
-}
-
-std::string filesIn(const Folder &folder)
-{
-    return folder.Files().join(QStringLiteral(", ")).toStdString();
-}
 
 // Opens the database in a child process that `arm` has prepared to be killed at
 // a moment of the upgrade. True when the child died of SIGKILL.
@@ -75,7 +63,7 @@ TEST(KilledUpgrade, DuringTheBackupCopyNoFileHasTheBackupsName)
 
     ASSERT_TRUE(killedWhileOpening(path, [] { DatabaseFiles::TestHook = killAtOnce; }));
     EXPECT_EQ(Digest(path), before);
-    EXPECT_FALSE(QFileInfo::exists(folder.Path(backupName(QStringLiteral("Db"))))) << filesIn(folder);
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(BackupName(QStringLiteral("Db"))))) << folder.Listing();
 
     // The next open upgrades, announces the same backup and makes it whole.
     Boxes boxes;
@@ -83,10 +71,10 @@ TEST(KilledUpgrade, DuringTheBackupCopyNoFileHasTheBackupsName)
     session.OpenDB2(path);
     ASSERT_FALSE(session.iserror()) << boxes.All().toStdString();
     session.CloseDB();
-    EXPECT_EQ(boxes.Count(QStringLiteral("backup copy with the name ") + backupName(QStringLiteral("Db"))), 1)
+    EXPECT_EQ(boxes.Count(QStringLiteral("backup copy with the name ") + BackupName(QStringLiteral("Db"))), 1)
         << boxes.All().toStdString();
-    EXPECT_EQ(Digest(folder.Path(backupName(QStringLiteral("Db")))), before);
-    EXPECT_EQ(filesIn(folder), (backupName(QStringLiteral("Db")) + QStringLiteral(", Db.CXB")).toStdString());
+    EXPECT_EQ(Digest(folder.Path(BackupName(QStringLiteral("Db")))), before);
+    EXPECT_EQ(folder.Listing(), (BackupName(QStringLiteral("Db")) + QStringLiteral(", Db.CXB")).toStdString());
 }
 
 namespace {
@@ -109,7 +97,7 @@ TEST(UpgradeBackups, ABackupThatTookTheNameMeanwhileIsNotReplaced)
     Folder folder;
     const QString path = makeLargeOldDatabase(folder);
     const QByteArray before = Digest(path);
-    takenName = folder.Path(backupName(QStringLiteral("Db")));
+    takenName = folder.Path(BackupName(QStringLiteral("Db")));
     DatabaseFiles::TestHook = anotherBackupTakesTheName;
     Boxes boxes;
     DBClass session;
@@ -121,11 +109,11 @@ TEST(UpgradeBackups, ABackupThatTookTheNameMeanwhileIsNotReplaced)
     QFile other(takenName);
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), QByteArray("another backup"));
-    const QString serial = backupName(QStringLiteral("Db")).replace(QStringLiteral(".CXBackup"),
+    const QString serial = BackupName(QStringLiteral("Db")).replace(QStringLiteral(".CXBackup"),
                                                                     QStringLiteral("_2.CXBackup"));
     EXPECT_EQ(Digest(folder.Path(serial)), before);
-    EXPECT_EQ(filesIn(folder),
-              (backupName(QStringLiteral("Db")) + QStringLiteral(", ") + serial + QStringLiteral(", Db.CXB")).toStdString());
+    EXPECT_EQ(folder.Listing(),
+              (BackupName(QStringLiteral("Db")) + QStringLiteral(", ") + serial + QStringLiteral(", Db.CXB")).toStdString());
 }
 
 namespace {
@@ -172,7 +160,7 @@ TEST_P(LeftoversOfAKilledUpgrade, AreClearedByTheNextOpen)
     QStringList expected = c.staying;
     expected << QStringLiteral("Db.CXB");
     if (c.version < ProgramSchema::CurrentVersion)
-        expected << backupName(QStringLiteral("Db"));
+        expected << BackupName(QStringLiteral("Db"));
     QStringList files = folder.Files();
     files.sort();
     expected.sort();
@@ -327,8 +315,8 @@ TEST_P(KilledAtTheFirstSync, LeavesNothingTheNextOpenDoesNotClear)
     session.OpenDB2(path);
     ASSERT_FALSE(session.iserror()) << boxes.All().toStdString();
     session.CloseDB();
-    EXPECT_EQ(Digest(folder.Path(backupName(QStringLiteral("Db")))), before);
-    EXPECT_EQ(filesIn(folder), (backupName(QStringLiteral("Db")) + QStringLiteral(", Db.CXB")).toStdString());
+    EXPECT_EQ(Digest(folder.Path(BackupName(QStringLiteral("Db")))), before);
+    EXPECT_EQ(folder.Listing(), (BackupName(QStringLiteral("Db")) + QStringLiteral(", Db.CXB")).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

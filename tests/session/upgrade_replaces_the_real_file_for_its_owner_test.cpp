@@ -7,7 +7,6 @@
 
 #include "session/ProgramSchema.h"
 
-#include <QDate>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,17 +14,6 @@
 using namespace SessionTest;
 
 namespace {
-
-QString backupName(const QString &base)
-{
-    return base.toUpper() + QStringLiteral("_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
-           QStringLiteral(".CXBackup");
-}
-
-std::string filesIn(const Folder &folder)
-{
-    return folder.Files().join(QStringLiteral(", ")).toStdString();
-}
 
 int versionOf(const QString &path)
 {
@@ -108,9 +96,9 @@ TEST(UpgradeThroughALink, TheTargetIsUpgradedAndTheLinkStays)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
     EXPECT_EQ(versionOf(real), ProgramSchema::CurrentVersion);
-    EXPECT_EQ(Digest(a.Path(backupName(QStringLiteral("Db")))), before);
-    EXPECT_EQ(filesIn(a), (backupName(QStringLiteral("Db")) + QStringLiteral(", Db.CXB")).toStdString());
-    EXPECT_EQ(filesIn(b), "Db.CXB");
+    EXPECT_EQ(Digest(a.Path(BackupName(QStringLiteral("Db")))), before);
+    EXPECT_EQ(a.Listing(), (BackupName(QStringLiteral("Db")) + QStringLiteral(", Db.CXB")).toStdString());
+    EXPECT_EQ(b.Listing(), "Db.CXB");
 }
 
 TEST(UpgradeThroughALink, ACompactionThroughTheLinkCompactsTheTarget)
@@ -131,8 +119,8 @@ TEST(UpgradeThroughALink, ACompactionThroughTheLinkCompactsTheTarget)
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
-    EXPECT_EQ(filesIn(a), "Db.CXB");
-    EXPECT_EQ(filesIn(b), "Db.CXB");
+    EXPECT_EQ(a.Listing(), "Db.CXB");
+    EXPECT_EQ(b.Listing(), "Db.CXB");
 }
 
 // The administrator upgrades a user's database: the upgraded file and the
@@ -155,7 +143,7 @@ TEST(UpgradeByAnotherAccount, TheAdministratorGivesTheFileBackToItsOwnerAndGroup
 
     EXPECT_EQ(versionOf(path), ProgramSchema::CurrentVersion);
     EXPECT_EQ(ownerOf(path), before);
-    EXPECT_EQ(ownerOf(folder.Path(backupName(QStringLiteral("Theirs")))), before);
+    EXPECT_EQ(ownerOf(folder.Path(BackupName(QStringLiteral("Theirs")))), before);
 }
 
 // A member of the file's group upgrades it: the owner cannot be given, the
@@ -178,7 +166,7 @@ TEST(UpgradeByAnotherAccount, AMemberOfTheGroupKeepsTheFileInTheGroup)
 
     EXPECT_EQ(versionOf(path), ProgramSchema::CurrentVersion);
     EXPECT_EQ(ownerOf(path), (Owner{kSomeone, kSharedGroup, 0660}));
-    EXPECT_EQ(ownerOf(shared + QLatin1Char('/') + backupName(QStringLiteral("Group"))).gid, kSharedGroup);
+    EXPECT_EQ(ownerOf(shared + QLatin1Char('/') + BackupName(QStringLiteral("Group"))).gid, kSharedGroup);
 }
 
 // An account outside the file's group may write the file, but the upgraded file
@@ -204,7 +192,7 @@ TEST(UpgradeByAnotherAccount, AnAccountOutsideTheGroupIsRefusedAndTheFileUntouch
     EXPECT_TRUE(shown.endsWith(QStringLiteral("\nnot opened"))) << shown.toStdString();
     EXPECT_EQ(Digest(path), digest);
     EXPECT_EQ(ownerOf(path), before);
-    EXPECT_EQ(filesIn(folder), "Open.CXB");
+    EXPECT_EQ(folder.Listing(), "Open.CXB");
 }
 
 // The account may write the database but not its folder: the upgrade cannot
