@@ -1,8 +1,8 @@
 // Control lookups by name and type name over the QObject tree.
 #include "common/ControlLookups.h"
 
-#include "common/IdPairs.h"
 #include "common/diagnostics/DebugMod.h"
+#include "common/IdPairs.h"
 
 #include <QThread>
 

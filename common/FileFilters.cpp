@@ -1,10 +1,10 @@
 // File filters, path abbreviation, question codes and placeholders.
 #include "common/FileFilters.h"
 
-#include "common/ProductVariant.h"
-#include "common/TextConversions.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "common/ProductVariant.h"
+#include "common/TextConversions.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -2,10 +2,10 @@
 #include "common/FilesAndPaths.h"
 
 #include "common/CxError.h"
-#include "common/Publics.h"
-#include "common/ServerAddress.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "common/Publics.h"
+#include "common/ServerAddress.h"
 
 #include <QDir>
 #include <QFile>

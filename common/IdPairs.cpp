@@ -1,8 +1,8 @@
 // Id pairs and the program's random generator.
 #include "common/IdPairs.h"
 
-#include "common/Variant.h"
 #include "common/diagnostics/WER.h"
+#include "common/Variant.h"
 
 #include <chrono>
 #include <cmath>

@@ -2,9 +2,9 @@
 // installed presenter. Without a presenter nothing is shown and nothing blocks.
 #include "common/MessageBoxes.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "common/ProductIdentity.h"
 #include "common/TextConversions.h"
-#include "common/diagnostics/DebugMod.h"
 
 
 namespace GlobalX {

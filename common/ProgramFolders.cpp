@@ -2,12 +2,12 @@
 #include "common/ProgramFolders.h"
 
 #include "common/CxError.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // it go again, so several running copies share the files; the last writer wins.
 #include "common/SettingsStore.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 #include "common/Publics.h"
 #include "common/StartupFlags.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <QSettings>
 #include <QStringList>

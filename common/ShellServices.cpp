@@ -1,9 +1,9 @@
 // Launching addresses, files and programs without a shell.
 #include "common/ShellServices.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/MessageBoxes.h"
 #include "common/WebAddresses.h"
-#include "common/diagnostics/WER.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // costs no recursion depth.
 #include "common/TextConversions.h"
 
-#include "common/WordForms.h"
 #include "common/diagnostics/WER.h"
+#include "common/WordForms.h"
 
 namespace GlobalX {
 

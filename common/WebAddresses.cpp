@@ -1,10 +1,10 @@
 // Web addresses of the variant and the expansion of web-address macros.
 #include "common/WebAddresses.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 #include "common/TextConversions.h"
-#include "common/diagnostics/WER.h"
 
 namespace GlobalX {
 

@@ -1,9 +1,9 @@
 // The placement rule for restored windows, the logon name and the country code.
 #include "common/WindowPlacement.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/SettingsStore.h"
 #include "common/TextConversions.h"
-#include "common/diagnostics/WER.h"
 
 #include <QHash>
 #include <QLocale>

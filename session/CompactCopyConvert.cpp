@@ -4,6 +4,7 @@
 // the session first and opens it again afterwards.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "data/access/DAODBEngine.h"
@@ -11,7 +12,6 @@
 #include "data/access/MyField.h"
 #include "session/DatabaseDialogs.h"
 #include "session/DatabaseFiles.h"
-#include "common/diagnostics/WER.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>

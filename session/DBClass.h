@@ -3,7 +3,7 @@
 // before replacing the file, reads the settings record, groups writes into
 // transactions, compacts, copies and converts the file, and closes it again.
 // The content services of the open database add their members to this class;
-// the few this part relies on are declared here too. What belongs to higher
+// the few the session relies on are declared here too. What belongs to higher
 // layers (data sources, nutrient collection, dialogs) is reached through one
 // narrow interface per subsystem, each in its own header beside this one.
 #pragma once
@@ -12,8 +12,8 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
-#include "session/DatabaseFiles.h"
 #include "nutrients/model/Nutrients.h"
+#include "session/DatabaseFiles.h"
 
 #include <QObject>
 #include <QPointer>
@@ -125,7 +125,7 @@ public:
     void CommitTrans();
     void Rollback(bool ignoreErrors = false);
 
-    // ---- Content-service members this part relies on
+    // ---- Content-service members the session relies on
     void ExecuteSQL(const QString &statement);
     std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t type = 0);
     void EditRecord(MyRecordset &recordset);

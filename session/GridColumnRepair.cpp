@@ -4,13 +4,13 @@
 // documents it was given and is undone as a whole when it fails.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/ProductVariant.h"
 #include "common/TextConversions.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/TransactionScope.h"
 #include "session/DataSources.h"
-#include "common/diagnostics/WER.h"
 
 #include <QHash>
 #include <QPair>

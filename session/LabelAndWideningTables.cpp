@@ -4,12 +4,12 @@
 // values kept.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "session/ProgramSchema.h"
 #include "session/SchemaSteps.h"
-#include "common/diagnostics/WER.h"
 
 namespace {
 

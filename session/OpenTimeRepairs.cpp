@@ -3,13 +3,13 @@
 // row by row, and turning the sub-ingredient statement into a Memo field.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramFolders.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
-#include "common/diagnostics/DebugMod.h"
 
 #include <QRegularExpression>
 

@@ -3,12 +3,12 @@
 // a server (web) database.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "session/ExportPublishing.h"
-#include "common/diagnostics/WER.h"
 
 namespace {
 

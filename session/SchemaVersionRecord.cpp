@@ -3,11 +3,11 @@
 // with which an open fills in a missing edition code.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/TextConversions.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
-#include "common/diagnostics/WER.h"
 
 int32_t DBClass::DBVersion(MyDatabase &database)
 {

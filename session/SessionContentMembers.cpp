@@ -4,6 +4,9 @@
 // per-database user settings and the nutrient collection.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/TimerClass.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ServerAddress.h"
@@ -13,12 +16,9 @@
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "session/ContentServices.h"
-#include "session/DataSources.h"
 #include "session/DatabaseDialogs.h"
+#include "session/DataSources.h"
 #include "session/StartupHooks.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/TimerClass.h"
-#include "common/diagnostics/WER.h"
 
 namespace {
 

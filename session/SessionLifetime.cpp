@@ -2,10 +2,10 @@
 // the database object's workspace transactions.
 #include "session/DBClass.h"
 
-#include "data/access/DaoErrors.h"
-#include "session/DatabaseDialogs.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
+#include "data/access/DaoErrors.h"
+#include "session/DatabaseDialogs.h"
 
 bool FlagNaBrandsOn = false;
 

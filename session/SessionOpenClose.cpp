@@ -8,6 +8,9 @@
 // to it while it opens or closes.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/TimerClass.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
@@ -18,16 +21,13 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "nutrients/composition/CalculationFlags.h"
 #include "session/ContentServices.h"
-#include "session/DataSources.h"
 #include "session/DatabaseDialogs.h"
+#include "session/DataSources.h"
 #include "session/DocumentCalculation.h"
 #include "session/ProgramSchema.h"
 #include "session/StartupHooks.h"
-#include "nutrients/composition/CalculationFlags.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/TimerClass.h"
-#include "common/diagnostics/WER.h"
 
 #include <QScopedValueRollback>
 #include <optional>

@@ -6,6 +6,8 @@
 // the working file is removed and the database stays exactly as it was.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
@@ -16,8 +18,6 @@
 #include "session/ProgramSchema.h"
 #include "session/ProgressWindow.h"
 #include "session/StartupHooks.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "session/DBClass.h"
 
 #include "common/Cp1252.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/ProgramFolders.h"
 #include "common/ServerAddress.h"
@@ -15,7 +16,6 @@
 #include "session/LabelPublishing.h"
 #include "session/ProgressWindow.h"
 #include "session/StartupHooks.h"
-#include "common/diagnostics/WER.h"
 
 #include <QDateTime>
 #include <QFile>

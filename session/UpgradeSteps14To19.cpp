@@ -3,10 +3,10 @@
 // quantity and the measure name to 255 characters with their values.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "session/SchemaSteps.h"
-#include "common/diagnostics/WER.h"
 
 using GlobalDBFunctions::TableFieldExists;
 using SchemaSteps::TableDef;

@@ -5,6 +5,7 @@
 // names to the user any row the new form cannot take.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/ProgramFolders.h"
 #include "common/ShellServices.h"
@@ -14,7 +15,6 @@
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "session/SchemaSteps.h"
-#include "common/diagnostics/WER.h"
 
 using namespace SchemaSteps;
 using GlobalDBFunctions::TableFieldExists;

@@ -5,14 +5,14 @@
 // schema declaration at the version each step writes.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/MessageBoxes.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "session/SchemaSteps.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 using namespace SchemaSteps;
 

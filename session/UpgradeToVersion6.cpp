@@ -4,12 +4,12 @@
 // version to DBVersion, and the repair of the grid columns over all rows.
 #include "session/DBClass.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/TextConversions.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
 #include "session/SchemaSteps.h"
-#include "common/diagnostics/WER.h"
 
 using namespace SchemaSteps;
 using GlobalDBFunctions::TableFieldExists;

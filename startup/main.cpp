@@ -1,13 +1,13 @@
 // The entry routine: starts the GUI runtime, installs the program-wide services
 // that every window relies on (message boxes, the event hub, the stopwatch, the
 // settings file beside the program) and shows the main window.
-#include "common/ProductIdentity.h"
-#include "common/ProgramFolders.h"
-#include "common/widgets/MessageBoxPresenter.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/INIFile.h"
 #include "common/diagnostics/TimerClass.h"
+#include "common/ProductIdentity.h"
+#include "common/ProgramFolders.h"
+#include "common/widgets/MessageBoxPresenter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Value texts, rounding, and the readers of value, fraction, quantity and frequency texts.
 #include "values/NutValText.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "values/DecimalDigits.h"
 #include "values/NutValArithmetic.h"
-#include "common/diagnostics/DebugMod.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 // stack are fixed arrays so that a frame costs a few writes.
 #include "common/diagnostics/DebugMod.h"
 
+#include "common/diagnostics/WER.h"
 #include "common/ProgramFolders.h"
 #include "common/Publics.h"
 #include "common/TextConversions.h"
-#include "common/diagnostics/WER.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,10 +3,10 @@
 // to the report tool and the end of the process (or the test hook in its place).
 #include "common/diagnostics/WER.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "common/ProductIdentity.h"
 #include "common/ProgramFolders.h"
 #include "common/Publics.h"
-#include "common/diagnostics/DebugMod.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,14 +3,14 @@
 // dynamic "Tag" property, as the designer sets them.
 #include "common/widgets/DialogPreparation.h"
 
-#include "common/CxError.h"
 #include "common/ControlLookups.h"
+#include "common/CxError.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/ProductIdentity.h"
 #include "common/Publics.h"
 #include "common/StartupFlags.h"
 #include "common/widgets/FormsAndBusy.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

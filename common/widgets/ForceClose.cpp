@@ -1,10 +1,10 @@
 // The forced close over the application's top-level widgets.
 #include "common/widgets/ForceClose.h"
 
-#include "common/MessageBoxes.h"
-#include "common/Publics.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/TimerClass.h"
+#include "common/MessageBoxes.h"
+#include "common/Publics.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -3,8 +3,8 @@
 
 #include "common/ControlLookups.h"
 #include "common/CxError.h"
-#include "common/MessageBoxes.h"
 #include "common/diagnostics/DebugMod.h"
+#include "common/MessageBoxes.h"
 
 #include <QApplication>
 #include <QHash>

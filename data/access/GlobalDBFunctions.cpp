@@ -1,6 +1,9 @@
 // The typed field helpers and the schema-change helpers.
 #include "data/access/GlobalDBFunctions.h"
 
+#include "common/diagnostics/CxErrObj.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/MessageBoxes.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/JetSql.h"
@@ -9,9 +12,6 @@
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
 #include "values/NutVal.h"
-#include "common/diagnostics/CxErrObj.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <cstdlib>
 

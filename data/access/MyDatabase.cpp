@@ -3,6 +3,8 @@
 // about its engine.
 #include "data/access/MyDatabase.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ServerAddress.h"
@@ -14,8 +16,6 @@
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
 #include "data/access/Workspace.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,12 +3,12 @@
 // definition; a type or size of an appended field cannot change (3219).
 #include "data/access/MyField.h"
 
+#include "common/diagnostics/WER.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyIndex.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
-#include "common/diagnostics/WER.h"
 
 void MyFields::Init(const std::shared_ptr<MyTableDef> &tabledef)
 {

@@ -1,10 +1,10 @@
 // Index collections over the engine's catalog.
 #include "data/access/MyIndex.h"
 
+#include "common/diagnostics/WER.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyTableDef.h"
-#include "common/diagnostics/WER.h"
 
 void MyIndexes::Init(const std::shared_ptr<MyTableDef> &tabledef)
 {

@@ -4,6 +4,8 @@
 // engine. On Compact files the recorded-values path writes by the row's key.
 #include "data/access/MyRecordset.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/MessageBoxes.h"
 #include "common/Publics.h"
 #include "data/access/DaoErrors.h"
@@ -14,8 +16,6 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/RSCache.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <QThread>
 #include <algorithm>

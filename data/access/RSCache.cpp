@@ -2,6 +2,8 @@
 // column's whole numbers written as "<n>K", each mapped to the first row of its run.
 #include "data/access/RSCache.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/Publics.h"
@@ -9,8 +11,6 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The formulas of the calculated nutrients, with their constants in single precision.
 #include "nutrients/composition/CalculatedNutrients.h"
 
+#include "common/SettingsStore.h"
 #include "nutrients/composition/NutValArray.h"
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValText.h"
-#include "common/SettingsStore.h"
 
 #include <QLocale>
 

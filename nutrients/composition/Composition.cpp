@@ -2,11 +2,11 @@
 // fields, derivation codes and messages, and the contribution-list queries.
 #include "nutrients/composition/Composition.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 #include "nutrients/model/Nutrients.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
 
 #include <bit>
 

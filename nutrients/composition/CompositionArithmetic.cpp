@@ -3,13 +3,13 @@
 // fill through the database control.
 #include "nutrients/composition/Composition.h"
 
+#include "common/diagnostics/WER.h"
 #include "nutrients/composition/CalculatedNutrients.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 #include "nutrients/model/NutrientIds.h"
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValSpanArithmetic.h"
-#include "common/diagnostics/WER.h"
 
 using namespace CalcFunctions;
 

@@ -1,10 +1,10 @@
 // Lookups, sums and scaling of value arrays.
 #include "nutrients/composition/NutValArray.h"
 
+#include "common/diagnostics/WER.h"
 #include "nutrients/composition/CalculatedNutrients.h"
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValText.h"
-#include "common/diagnostics/WER.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "nutrients/model/Nutrients.h"
 
 #include "common/CxError.h"
+#include "common/diagnostics/DebugMod.h"
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/model/NutrientDefinitionReader.h"
-#include "common/diagnostics/DebugMod.h"
 
 NutrientsRef CurrentNutrients;
 int32_t DefaultEnergyNutrientId = 111;

@@ -2,6 +2,8 @@
 // completed Nutrient records in loading order, with the label list.
 #include "nutrients/modeldb/DefinitionsDatabase.h"
 
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/TimerClass.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramFolders.h"
@@ -14,8 +16,6 @@
 #include "data/access/MyTableDef.h"
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/modeldb/ClosingGuard.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/TimerClass.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // prepare a nutrient collection without a database session.
 #include "nutrients/modeldb/NutrientSession.h"
 
-#include "data/access/DaoErrors.h"
 #include "common/diagnostics/TimerClass.h"
+#include "data/access/DaoErrors.h"
 
 namespace {
 // Another user changed the row since it was read.

@@ -3,14 +3,14 @@
 // scope that runs the code as one product variant.
 #pragma once
 
+#include "TestSupport.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsStore.h"
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 // case run as another account.
 #pragma once
 
+#include "TestSupport.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
@@ -13,7 +14,6 @@
 #include "data/access/MyRecordset.h"
 #include "session/DBClass.h"
 #include "session/ProgramDatabaseBuilder.h"
-#include "TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDate>

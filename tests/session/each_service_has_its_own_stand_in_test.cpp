@@ -6,8 +6,8 @@
 
 #include "session/AnalysisComparison.h"
 #include "session/ContentServices.h"
-#include "session/DataSources.h"
 #include "session/DatabaseDialogs.h"
+#include "session/DataSources.h"
 #include "session/DocumentCalculation.h"
 #include "session/ExportPublishing.h"
 #include "session/LabelPublishing.h"

@@ -4,10 +4,10 @@
 // its message and left as it was (the upgrade works on files only).
 #include "SessionTestSupport.h"
 
-#include "tests/data/access/DatabaseFixtures.h"
 #include "data/access/MyField.h"
 #include "data/access/MyTableDef.h"
 #include "session/ProgramSchema.h"
+#include "tests/data/access/DatabaseFixtures.h"
 
 #include <QUuid>
 

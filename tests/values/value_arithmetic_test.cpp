@@ -1,8 +1,8 @@
 // Encoded nutrient values combine the way a recipe total needs them to: known
 // amounts add up, unknown ones make the sum "at least", statuses combine by their
 // tables, and no fault ever escapes as a number that is not a valid value.
-#include "values/NutValArithmetic.h"
 #include "ValueTestSupport.h"
+#include "values/NutValArithmetic.h"
 
 #include <cmath>
 #include <limits>

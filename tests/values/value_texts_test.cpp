@@ -1,8 +1,8 @@
 // What the user sees of a nutrient value and what a typed text reads as: status
 // words, "at least" values, significant figures, halves sent to the even digit,
 // quantity and frequency texts, in a dot-decimal and a comma-decimal locale.
-#include "values/NutValText.h"
 #include "common/diagnostics/DebugMod.h"
+#include "values/NutValText.h"
 
 #include <gtest/gtest.h>
 

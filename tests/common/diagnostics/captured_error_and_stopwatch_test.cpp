@@ -1,8 +1,8 @@
 // A captured error raised again with its location, its code texts, and the
 // stopwatch that never runs backwards.
-#include "common/ProductIdentity.h"
 #include "common/diagnostics/CxErrObj.h"
 #include "common/diagnostics/TimerClass.h"
+#include "common/ProductIdentity.h"
 
 #include <QThread>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Error reports: the signature of each kind, the report file and its lines in
 // order, and that a run reports only its first runtime error.
 #include "TestSupport.h"
-#include "common/ProductIdentity.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "common/ProductIdentity.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The forced close at the end of a stress test: every window closes, a window
 // that refuses is tried again with pauses until the limit, and the run ends.
-#include "common/MessageBoxes.h"
 #include "common/diagnostics/DebugMod.h"
+#include "common/MessageBoxes.h"
 #include "common/widgets/ForceClose.h"
 
 #include <QCloseEvent>

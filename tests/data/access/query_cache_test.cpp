@@ -2,8 +2,8 @@
 // found without regard to case, and the rows read again after Requery.
 #include "DatabaseFixtures.h"
 
-#include "data/access/MyTableDef.h"
 #include "data/access/MyField.h"
+#include "data/access/MyTableDef.h"
 #include "data/access/RSCache.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,10 +1,10 @@
 // The catalogue collection and small composition builders of the composition tests.
 #include "CompositionFixture.h"
 
+#include "common/SettingsStore.h"
 #include "nutrients/catalogue/CatalogueTables.h"
 #include "nutrients/composition/CalculatedNutrients.h"
 #include "nutrients/composition/IList.h"
-#include "common/SettingsStore.h"
 
 #include <QTemporaryDir>
 

@@ -3,10 +3,10 @@
 // error reports recorded instead of ending the process.
 #pragma once
 
+#include "common/diagnostics/WER.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
-#include "common/diagnostics/WER.h"
 #include "tests/nutrients/shared/CompositionTestBasics.h"
 
 #include <QStringList>

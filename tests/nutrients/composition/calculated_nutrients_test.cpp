@@ -4,9 +4,9 @@
 // soon as one member is.
 #include "CompositionFixture.h"
 
-#include "nutrients/composition/CalculatedNutrients.h"
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"
+#include "nutrients/composition/CalculatedNutrients.h"
 
 #include <QLocale>
 #include <vector>

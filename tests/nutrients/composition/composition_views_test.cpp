@@ -3,9 +3,9 @@
 // expect.
 #include "CompositionFixture.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
-#include "common/diagnostics/DebugMod.h"
 
 using namespace CalcFunctions;
 

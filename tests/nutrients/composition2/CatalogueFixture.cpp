@@ -1,9 +1,9 @@
 // The catalogue collection and the composition builders of these tests.
 #include "CatalogueFixture.h"
 
+#include "common/diagnostics/WER.h"
 #include "nutrients/catalogue/CatalogueTables.h"
 #include "nutrients/composition/CalculatedNutrients.h"
-#include "common/diagnostics/WER.h"
 
 #include <QLocale>
 

@@ -1,9 +1,9 @@
 #include "NutrientTestHelpers.h"
 
-#include "common/CxError.h"
-#include "nutrients/model/NutrientDefinitionReader.h"
-#include "common/diagnostics/DebugMod.h"
 #include "TestSupport.h"
+#include "common/CxError.h"
+#include "common/diagnostics/DebugMod.h"
+#include "nutrients/model/NutrientDefinitionReader.h"
 
 #include <gtest/gtest.h>
 

@@ -5,16 +5,16 @@
 // definitions (not for a database opened read-only).
 #include "ModelDbFixtures.h"
 
+#include "common/diagnostics/TimerClass.h"
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
-#include "data/access/MyField.h"
 #include "nutrients/modeldb/DefinitionsDatabase.h"
 #include "nutrients/modeldb/NutrientsDatabase.h"
-#include "common/diagnostics/TimerClass.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "CompositionTestBasics.h"
 
+#include "common/diagnostics/WER.h"
 #include "nutrients/catalogue/CatalogueTables.h"
 #include "nutrients/composition/CalculatedNutrients.h"
 #include "nutrients/composition/CalculationFlags.h"
-#include "common/diagnostics/WER.h"
 
 NutrientsRef CatalogueNutrients()
 {
