@@ -8,6 +8,7 @@
 // to it while it opens or closes.
 #include "session/DBClass.h"
 
+#include "common/CommandLine.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/TimerClass.h"
 #include "common/diagnostics/WER.h"
@@ -40,14 +41,6 @@ constexpr int32_t kProcOpenPhysical = 101003;
 constexpr int32_t kTracePath = 101004;
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-bool isWebAddress(const QString &path)
-{
-    const QString t = path.trimmed();
-    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
-}
 
 bool isServerDatabaseFile(const QString &path)
 {
@@ -96,7 +89,7 @@ StepOutcome runOpenStep(DebugMod::ProcFrame &frame, const QString &procedure, Bo
 
 bool DBClass::IsValidDatabasePath(const QString &path)
 {
-    return isWebAddress(path) || GlobalX::IsServerPath(path) || GlobalX::FileExists(path);
+    return MainModule::IsUrl(path) || GlobalX::IsServerPath(path) || GlobalX::FileExists(path);
 }
 
 bool DBClass::iserror() const
@@ -121,7 +114,7 @@ void DBClass::OpenDB2(const QString &path)
     mLastOpenErrorNumber = 0;
     mLastOpenErrorDescription.clear();
 
-    if (path.isEmpty() || (!isWebAddress(path) && !GlobalX::FileExists(path) && !GlobalX::IsServerPath(path))) {
+    if (path.isEmpty() || (!MainModule::IsUrl(path) && !GlobalX::FileExists(path) && !GlobalX::IsServerPath(path))) {
         mDatabasePath.clear();
         mIsOpenFailed = true;
         return;
@@ -225,7 +218,7 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
                 return;
             InstalledStartupHooks().ShowWelcome(false);
         }
-        if (!GlobalX::IsServerPath(path) && !isWebAddress(path))
+        if (!GlobalX::IsServerPath(path) && !MainModule::IsUrl(path))
             DatabaseFiles::DeleteLeftoverWorkingCopy(path);
 
         addStudyDatabaseMark(path);
@@ -233,7 +226,7 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         defaultEdition();
         mDocCalc = InstalledDocumentCalculation().NewDocCalc(*this);
         if (DataSourceServer *server = InstalledDataSources().Server())
-            server->RefreshDataSources(GlobalX::IsServerPath(path) || isWebAddress(path) ? QString()
+            server->RefreshDataSources(GlobalX::IsServerPath(path) || MainModule::IsUrl(path) ? QString()
                                                                                         : GlobalX::FolderOfFile(path));
         success = true;
         setProgramWideFlags();
@@ -331,7 +324,7 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
     DebugMod::TraceText(kTracePath, QStringLiteral("Path=") + pathIn);
     QString path = pathIn;
 
-    if (isWebAddress(path)) {
+    if (MainModule::IsUrl(path)) {
         // A web database is reached through its server database file.
         mIsOpenFailed = true;
         GlobalX::ShowError(QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +

@@ -1,6 +1,7 @@
 // The installed start-up hooks, and the version-3 folder that is never there.
 #include "session/StartupHooks.h"
 
+#include "session/DBClass.h"
 #include "session/ServiceSlot.h"
 
 StartupHooks &InstalledStartupHooks()
@@ -16,4 +17,9 @@ void SetStartupHooks(std::shared_ptr<StartupHooks> hooks)
 QString MainModule::FindVersion3Folder()
 {
     return {};
+}
+
+bool MainModule::IsQPKEditionDatabase(DBClass *session)
+{
+    return session && session->DatabaseApplicationEdition() == 2;
 }

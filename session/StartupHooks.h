@@ -1,11 +1,13 @@
 // What the session asks of the program's start-up, which installs its own hooks:
 // the welcome (splash) window, hidden while the session asks the user something,
 // and the program-wide switches. The least default shows no welcome window and
-// has every switch off.
+// has every switch off. Also the edition test the data-source choosers ask.
 #pragma once
 
 #include <QString>
 #include <memory>
+
+class DBClass;
 
 class StartupHooks {
 public:
@@ -25,4 +27,6 @@ namespace MainModule {
 // The folder of an installed version 3 of the program. That program never ran on
 // this platform, so there is none to find: always empty.
 QString FindVersion3Folder();
+// The session's database is of application edition 2; false without a session.
+bool IsQPKEditionDatabase(DBClass *session);
 } // namespace MainModule

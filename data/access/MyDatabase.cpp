@@ -3,6 +3,7 @@
 // about its engine.
 #include "data/access/MyDatabase.h"
 
+#include "common/CommandLine.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
@@ -30,15 +31,6 @@ namespace {
 
 constexpr int32_t kTraceInit = 91001;
 constexpr int32_t kTraceClose = 91002;
-
-// A web address is not a database path (the same test as the start-up's).
-bool isWebAddress(const QString &path)
-{
-    const QString t = path.trimmed();
-    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
-}
 
 } // namespace
 
@@ -88,7 +80,7 @@ void MyDatabase::Init(const QString &name0, bool exclusive, bool ReadOnly, bool 
     if (IsOpen())
         DaoErrors::Raise(DaoErr::InvalidOperation);
     mIsWebAddress = false;
-    if (isWebAddress(name0)) {
+    if (MainModule::IsUrl(name0)) {
         WER::ReportFatal(QStringLiteral("MDB-WebAddress"));
         mIsWebAddress = true;
     }
