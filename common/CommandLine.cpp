@@ -104,9 +104,7 @@ void ReadEditionSwitches(QString &line)
 {
     if (take(line, QStringLiteral("-menuvo")))
         SetExeNameOverride(QStringLiteral("mv"));
-    ExtendedFeaturesOn = false;
     ExtendedFeaturesOn = take(line, QStringLiteral("-ombrixex")) || DebugMod::DeveloperMode;
-    SaveTestMode = false;
     SaveTestMode = take(line, QStringLiteral("-autosave")) && DebugMod::DeveloperMode;
 }
 

@@ -116,6 +116,12 @@ int renameToNewName(const QByteArray &from, const QByteArray &to)
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
+// 0 when this account may make files in the folder, else the error it would meet.
+int folderRefusesNewFiles(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, native(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 bool isDatabaseFile(const QString &path)
 {
     const auto kind = DAODBEngine::KindOfFile(path);
@@ -134,8 +140,7 @@ bool IsMarkedReadOnly(const QString &path)
 
 bool IsInReadOnlyFolder(const QString &path)
 {
-    const QString folder = QFileInfo(canonical(path)).absolutePath();
-    return ::faccessat(AT_FDCWD, native(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0;
+    return folderRefusesNewFiles(QFileInfo(canonical(path)).absolutePath()) != 0;
 }
 
 QString ResolvedPath(const QString &path)
@@ -306,8 +311,8 @@ void CopyToNewFile(const QString &source, const QString &destination, bool asSou
 
 void CheckFolderWritable(const QString &folder)
 {
-    if (::faccessat(AT_FDCWD, native(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
-        raiseErrno(errno);
+    if (const int error = folderRefusesNewFiles(folder))
+        raiseErrno(error);
 }
 
 bool CanKeepGroupOf(const QString &path)

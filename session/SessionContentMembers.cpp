@@ -11,6 +11,7 @@
 #include "common/MessageBoxes.h"
 #include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
+#include "common/StartupFlags.h"
 #include "common/TextConversions.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
@@ -18,7 +19,6 @@
 #include "session/ContentServices.h"
 #include "session/DatabaseDialogs.h"
 #include "session/DataSources.h"
-#include "session/StartupHooks.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ namespace {
 
 bool isStudyDatabase(const QString &path, const QString &prefix)
 {
-    return InstalledStartupHooks().ExtendedFeaturesOn() &&
+    return MainModule::ExtendedFeaturesOn &&
            GlobalX::FileBaseName(path).startsWith(prefix, Qt::CaseInsensitive);
 }
 

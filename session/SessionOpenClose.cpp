@@ -17,6 +17,7 @@
 #include "common/ProductVariant.h"
 #include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
+#include "common/StartupFlags.h"
 #include "common/TextConversions.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
@@ -483,7 +484,7 @@ void DBClass::readSettingsRecord()
 
 void DBClass::addStudyDatabaseMark(const QString &path)
 {
-    if (!InstalledStartupHooks().ExtendedFeaturesOn() || !mDB->Updatable())
+    if (!MainModule::ExtendedFeaturesOn || !mDB->Updatable())
         return;
     auto properties = mDB->TableDefs()->Item(Variant(QStringLiteral("Properties")));
     if (GlobalDBFunctions::TableFieldExists(*properties, QStringLiteral("IsPIPDatabase")))

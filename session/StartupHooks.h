@@ -1,7 +1,8 @@
 // What the session asks of the program's start-up, which installs its own hooks:
 // the welcome (splash) window, hidden while the session asks the user something,
-// and the program-wide switches. The least default shows no welcome window and
-// has every switch off. Also the edition test the data-source choosers ask.
+// and whether the program runs in interview mode. The least default shows no
+// welcome window and is not in interview mode. The extended-features switch is a
+// program-wide flag of its own (common/StartupFlags.h), read directly. Also the edition test the data-source choosers ask.
 #pragma once
 
 #include <QString>
@@ -14,7 +15,6 @@ public:
     virtual ~StartupHooks() = default;
     virtual void HideWelcome() {}
     virtual void ShowWelcome(bool pumpEvents) { (void)pumpEvents; }
-    virtual bool ExtendedFeaturesOn() const { return false; }
     virtual bool InterviewMode() const { return false; }
 };
 

@@ -240,4 +240,11 @@ void MakeFoods(MyDatabase &db)
     db.Execute(QStringLiteral("INSERT INTO Foods (Name, Energy) VALUES ('Crème BRÛLÉE', 1500)"), Variant(128));
 }
 
+void MakeFoodsFile(const QString &path)
+{
+    auto db = NewDatabaseFile(path);
+    MakeFoods(*db);
+    db->CloseDB();
+}
+
 } // namespace Fixtures

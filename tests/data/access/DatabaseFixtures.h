@@ -55,6 +55,8 @@ std::shared_ptr<MyDatabase> NewDatabaseFile(const QString &path);
 // IsFavourite (Yes/No, default False), Added (Date), Notes (Memo), with the three
 // rows "Apple pie", "green APPLE" and "Crème BRÛLÉE".
 void MakeFoods(MyDatabase &db);
+// A closed database file at the path holding the Foods table.
+void MakeFoodsFile(const QString &path);
 
 // A test on a fresh database of the engine it is given, holding the Foods table;
 // it skips itself where that engine cannot run.

@@ -155,11 +155,7 @@ TEST_P(CutFile, IsADamagedDatabase)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cut.CXB"));
-    {
-        auto db = Fixtures::NewDatabaseFile(path);
-        Fixtures::MakeFoods(*db);
-        db->CloseDB();
-    }
+    Fixtures::MakeFoodsFile(path);
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -187,11 +183,7 @@ TEST(CutFile, AHotJournalThatRestoresTheFileLetsItOpen)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("live.CXB"));
-    {
-        auto db = Fixtures::NewDatabaseFile(path);
-        Fixtures::MakeFoods(*db);
-        db->CloseDB();
-    }
+    Fixtures::MakeFoodsFile(path);
     const qint64 wholeSize = QFileInfo(path).size();
     const QString crashed = dir.filePath(QStringLiteral("crashed.CXB"));
     {
@@ -239,11 +231,7 @@ TEST(DamagedPage, IsFoundAtTheOpenThatOffersTheRepair)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("noise.CXB"));
-    {
-        auto db = Fixtures::NewDatabaseFile(path);
-        Fixtures::MakeFoods(*db);
-        db->CloseDB();
-    }
+    Fixtures::MakeFoodsFile(path);
     QByteArray damaged;
     {
         QFile f(path);
@@ -339,11 +327,7 @@ TEST(LockedFiles, AFileAnotherProcessHoldsCannotBeOpened)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("held.CXB"));
-    {
-        auto db = Fixtures::NewDatabaseFile(path);
-        Fixtures::MakeFoods(*db);
-        db->CloseDB();
-    }
+    Fixtures::MakeFoodsFile(path);
     LockingProcess other(path);
     ASSERT_TRUE(other.Locked()) << other.Code();
     const CxError e = openError(path);
@@ -356,11 +340,7 @@ TEST(LockedFiles, AnExclusiveOpenKeepsOtherProcessesOut)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mine.CXB"));
-    {
-        auto db = Fixtures::NewDatabaseFile(path);
-        Fixtures::MakeFoods(*db);
-        db->CloseDB();
-    }
+    Fixtures::MakeFoodsFile(path);
     auto mine = DAODBEngine::OpenDatabase(path, true);
     const pid_t pid = ::fork();
     if (pid == 0) {
