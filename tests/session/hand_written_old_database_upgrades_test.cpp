@@ -5,9 +5,6 @@
 // declaration is wrong about what older files hold; this one can.
 #include "SessionTestSupport.h"
 
-#include "data/access/MyField.h"
-#include "data/access/MyIndex.h"
-#include "data/access/MyTableDef.h"
 #include "session/ProgramSchema.h"
 
 #include <QRegularExpression>
@@ -210,99 +207,14 @@ QStringList statementsOf(const QString &script)
     return statements;
 }
 
-// The parts of a list split at its top-level commas.
-QStringList topLevelParts(const QString &list)
-{
-    QStringList parts;
-    QString part;
-    int depth = 0;
-    for (const QChar c : list) {
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')'))
-            --depth;
-        if (c == QLatin1Char(',') && depth == 0) {
-            parts << part.trimmed();
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts << part.trimmed();
-    return parts;
-}
-
-void appendColumn(MyTableDef &table, const QString &definition)
-{
-    static const QRegularExpression column(
-        QStringLiteral("^(\\w+) (\\w+)(?: ?\\((\\d+)\\))?( NOT NULL)?(?: DEFAULT (.+))?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = column.match(definition);
-    ASSERT_TRUE(m.hasMatch()) << definition.toStdString();
-    const QString type = m.captured(2).toUpper();
-    static const QHash<QString, int32_t> types = {
-        {QStringLiteral("YESNO"), DaoType::Boolean},  {QStringLiteral("BYTE"), DaoType::Byte},
-        {QStringLiteral("SHORT"), DaoType::Integer},  {QStringLiteral("LONG"), DaoType::Long},
-        {QStringLiteral("COUNTER"), DaoType::Long},   {QStringLiteral("SINGLE"), DaoType::Single},
-        {QStringLiteral("DATETIME"), DaoType::Date},  {QStringLiteral("TEXT"), DaoType::Text},
-        {QStringLiteral("MEMO"), DaoType::Memo},      {QStringLiteral("GUID"), DaoType::GUID},
-    };
-    ASSERT_TRUE(types.contains(type)) << definition.toStdString();
-    const int32_t daoType = types.value(type);
-    ASSERT_EQ(daoType == DaoType::Text, !m.captured(3).isEmpty())
-        << "a size with Text only: " << definition.toStdString();
-    auto field = table.CreateField(m.captured(1), Variant(daoType),
-                                   daoType == DaoType::Text ? Variant(int32_t(m.captured(3).toInt())) : Variant());
-    if (type == QLatin1String("COUNTER"))
-        field->setAttributes(static_cast<int16_t>(DaoAttr::AutoIncrField));
-    if (!m.captured(4).isEmpty())
-        field->setRequired(true);
-    if (!m.captured(5).isEmpty())
-        field->setDefaultvalue(Variant(m.captured(5)));
-    table.Fields()->Append(field);
-}
-
-// Runs Jet data-definition statements through the layer's table definitions,
-// which keep the field types, sizes and index names the statements give (the
-// layer's Execute takes queries and action statements only).
-void defineTables(MyDatabase &db, const QString &script)
-{
-    static const QRegularExpression createTable(QStringLiteral("^CREATE TABLE (\\w+) ?\\((.*)\\)$"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression createIndex(
-        QStringLiteral("^CREATE (UNIQUE )?INDEX (\\w+) ON (\\w+) ?\\(([^)]*)\\)(?: WITH (PRIMARY|DISALLOW NULL))?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (const QString &statement : statementsOf(script)) {
-        if (const QRegularExpressionMatch t = createTable.match(statement); t.hasMatch()) {
-            auto table = db.CreateTableDef(t.captured(1));
-            for (const QString &column : topLevelParts(t.captured(2)))
-                appendColumn(*table, column);
-            db.TableDefs()->Append(table);
-        } else if (const QRegularExpressionMatch i = createIndex.match(statement); i.hasMatch()) {
-            auto table = db.TableDefs()->Item(Variant(i.captured(3)));
-            auto index = table->CreateIndex(i.captured(2));
-            for (const QString &column : topLevelParts(i.captured(4))) {
-                const QStringList words = column.split(QLatin1Char(' '));
-                index->AppendField(index->CreateField(words.first(),
-                                                      words.size() > 1 && words[1].compare(QLatin1String("DESC"),
-                                                                                           Qt::CaseInsensitive) == 0));
-            }
-            const QString with = i.captured(5).toUpper();
-            index->setPrimary(with == QLatin1String("PRIMARY"));
-            index->setUnique(!i.captured(1).isEmpty() || with == QLatin1String("PRIMARY"));
-            index->setRequired(!with.isEmpty());
-            table->Indexes()->Append(index);
-        } else {
-            ADD_FAILURE() << "not a table or index definition: " << statement.toStdString();
-        }
-    }
-}
-
 void makeVersion12Database(const QString &path)
 {
     DAODBEngine::CreateDatabase(path);
     auto db = DAODBEngine::OpenDatabase(path, true, false, false, false);
-    defineTables(*db, QString::fromUtf8(kVersion12Tables));
+    // The layer's Execute takes Jet's table statements through the table
+    // definitions, which keep the field types, sizes and index names given.
+    for (const QString &statement : statementsOf(QString::fromUtf8(kVersion12Tables)))
+        db->Execute(statement, Variant(int32_t(128)));
     for (const QString &statement : statementsOf(QString::fromUtf8(kVersion12Rows)))
         db->Execute(statement, Variant(int32_t(128)));
     db->CloseDB();
