@@ -26,4 +26,6 @@ inline bool CreateDatabaseRequested = false;
 inline int UpdateServiceModeValue = 0;
 // "-tiven": layout of the dietary-history interview and the editor's save.
 inline bool TivenLayoutMode = false;
+// An interview with 24-hour recall is under way (set from the start window).
+inline bool InterviewMode = false;
 } // namespace MainModule

@@ -24,6 +24,7 @@ inline bool IdeMode = false;              // "-ide": a report ends in a debugger
 inline bool TestModeOn = false;           // "-testmode" or cx.ini TestMode: reports are also opened for reading
 inline bool ReportingOrClosing = false;   // an error report or a forced close has begun
 inline bool StressTestRunning = false;    // the stress-test window is running
+inline bool InjectErrorsOn = false;       // the stress test's "Inject Errors": saves may fail on purpose
 
 // Sizes of the ring and the stack.
 constexpr int TraceRingSlots = 501;

@@ -1,0 +1,37 @@
+// A vertical list of command links: one link per item of MainInstructions ("|"
+// between items), each with the matching item of SecondaryInstructions as its
+// second line. Clicking a link raises Click with its 0-based index.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QVBoxLayout;
+
+class CommandLinkList : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString MainInstructions READ MainInstructions WRITE SetMainInstructions)
+    Q_PROPERTY(QString SecondaryInstructions READ SecondaryInstructions WRITE SetSecondaryInstructions)
+
+public:
+    explicit CommandLinkList(QWidget *parent = nullptr);
+
+    QString MainInstructions() const;
+    // Shows exactly as many links as the text has items.
+    void SetMainInstructions(const QString &texts);
+    QString SecondaryInstructions() const;
+    // Missing items give an empty second line.
+    void SetSecondaryInstructions(const QString &texts);
+
+    // Clears the hover highlight of every link.
+    void HideButtons();
+    void DisableUI();
+
+    int LinkCount() const;
+    // The link of that index (tests drive it like a user); null outside the list.
+    QAbstractButton *Link(int index) const;
+
+signals:
+    void Click(int index);
+};
