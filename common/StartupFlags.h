@@ -3,6 +3,8 @@
 // flags ("-log", "-devenv" and their kin) live with the diagnostics in DebugMod.
 #pragma once
 
+#include <QColor>
+
 namespace MainModule {
 // "-stress": the stress test starts after start-up; the start window counts as off.
 inline bool StressTestRequested = false;
@@ -26,6 +28,14 @@ inline bool CreateDatabaseRequested = false;
 inline int UpdateServiceModeValue = 0;
 // "-tiven": layout of the dietary-history interview and the editor's save.
 inline bool TivenLayoutMode = false;
+// Interface colours, set by the loader: the main window and resizer bars, the
+// frames around panes and lists, pop-up lists and prompt panes, their prompt text.
+inline QColor WindowBackColour;
+inline QColor PaneBorderColour;
+inline QColor PopupBackColour;
+inline QColor PromptTextColour;
+// The grid style (0 is the standard one).
+inline int GridColourScheme = 0;
 // An interview with 24-hour recall is under way (set from the start window).
 inline bool InterviewMode = false;
 } // namespace MainModule

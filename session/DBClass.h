@@ -103,6 +103,9 @@ public:
     void SyncUpdate();
     void SyncResolveConflicts();
     void SyncRebuildCache();
+    // Publishes this database as a data source (its folders marked for publishing),
+    // through the publishing window; true once the publication has been written.
+    bool PublishData();
 
     // ---- Grid columns and small queries
     void FixDocFoodItemsGridColsBug(bool IsForceAllRows);

@@ -1,8 +1,9 @@
 // What the session asks of export and data-source publishing, which installs its
 // own at start-up: the open database's published analyses written as a
-// data-source file, and the commit dialog of a server database. The least default
-// writes nothing and shows no dialog, which counts as cancelled, so nothing is
-// committed.
+// data-source file, the database published as a data source, and the commit
+// dialog of a server database. The least default writes and publishes nothing
+// (publishing answers false) and shows no dialog, which counts as cancelled, so
+// nothing is committed.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,12 @@ class ExportPublishing {
 public:
     virtual ~ExportPublishing() = default;
     virtual void WriteAnalysesAsDataSource(DBClass &session, const QString &path) { (void)session, (void)path; }
+    // Publishes the database as a data source; true once the publication is written.
+    virtual bool PublishData(DBClass &session)
+    {
+        (void)session;
+        return false;
+    }
     // True when the user cancelled.
     virtual bool ShowCommitDialog(DBClass &session, QObject *owner)
     {

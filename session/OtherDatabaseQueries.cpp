@@ -78,6 +78,11 @@ void DBClass::SyncCommit(QObject *owner)
         mDB->SynchCommit();
 }
 
+bool DBClass::PublishData()
+{
+    return InstalledExportPublishing().PublishData(*this);
+}
+
 void DBClass::SyncUpdate()
 {
     mDB->SyncUpdate();

@@ -1,0 +1,27 @@
+// Build step: writes the shipped database template, a new program database of
+// the current version, into the path given (replacing an older one).
+#include "common/CxError.h"
+#include "session/ProgramDatabaseBuilder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <path of the template>\n", argv[0]);
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    QFile::remove(path);
+    try {
+        ProgramDatabase::CreateFile(path);
+    } catch (const CxError &e) {
+        QFile::remove(path);
+        std::fprintf(stderr, "%s: error %d: %s\n", argv[0], e.Number(), qPrintable(e.Description()));
+        return 1;
+    }
+    return 0;
+}
