@@ -9,4 +9,7 @@ class BottomPane : public QWidget {
 
 public:
     explicit BottomPane(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

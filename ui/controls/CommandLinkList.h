@@ -3,11 +3,13 @@
 // second line. Clicking a link raises Click with its 0-based index.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
-class QVBoxLayout;
+class QCommandLinkButton;
 
 class CommandLinkList : public QWidget {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     QString SecondaryInstructions() const;
     // Missing items give an empty second line.
     void SetSecondaryInstructions(const QString &texts);
+    // Both lists at once, for items that may themselves hold "|".
+    void SetLinks(const QStringList &mainTexts, const QStringList &secondLines);
 
     // Clears the hover highlight of every link.
     void HideButtons();
@@ -34,4 +38,9 @@ public:
 
 signals:
     void Click(int index);
+
+private:
+    QStringList mainTexts_;
+    QStringList secondLines_;
+    QList<QCommandLinkButton *> links_;
 };

@@ -16,4 +16,12 @@ public:
     void SetCaption(const QString &caption);
     QString Address() const;
     void SetAddress(const QString &address);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void openAddress();
+    QString address_;
 };

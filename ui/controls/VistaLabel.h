@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 class VistaLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -12,4 +14,7 @@ public:
     explicit VistaLabel(QWidget *parent = nullptr);
     QString Caption() const;
     void SetCaption(const QString &caption);
+
+private:
+    QLabel *caption_;
 };
