@@ -31,6 +31,14 @@ public:
     static Placement PlaceOnScreen(int screenWidthTwips, int screenHeightTwips, int windowWidthTwips,
                                    bool developerMode);
 
+signals:
+    // The window was closed (by the user or by code) and is going away.
+    void Closed();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QListWidget *list_;
 };

@@ -20,7 +20,14 @@ public:
     Web *WebPane() const { return web_; }
     QPushButton *CancelCmd() const { return cancel_; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private:
+    void linkClicked(int index);
+
     CommandLinkList *links_ = nullptr;
     Web *web_ = nullptr;
     QPushButton *cancel_ = nullptr;

@@ -29,9 +29,25 @@ public:
     QCheckBox *DoNotShowCB() const { return doNotShow_; }
     QPushButton *CancelCmd() const { return cancel_; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void openOrCreateClicked(int index);
+    void chooseDatabase(bool isNew, const QString &assertTag);
+    void recentDatabaseClicked(int index);
+    void doNotShowClicked();
+    void cancelClicked();
+    void showRecentListOrMessage();
+    void hideButtons();
+
     bool cancelled_ = true;
     bool is24HourRecall_ = false;
+    QWidget *pane_ = nullptr;
     CommandLinkList *openOrCreate_ = nullptr;
     RecentDatabasesCommandList *recent_ = nullptr;
     QLabel *noRecent_ = nullptr;
