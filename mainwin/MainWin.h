@@ -50,6 +50,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildMenus();
+    // The title bar and the central pane follow the open database.
+    void showOpenDatabase();
+
     DBCC *db_ = nullptr;
     DBView *view_ = nullptr;
     QLabel *databaseLabel_ = nullptr;

@@ -5,6 +5,7 @@
 // closes the program once a newer build has been published.
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,9 @@ public:
     static QString SettingsApplication();
     // The published copy of the program that the build check compares with; "" for none.
     static QString PublishedBuildPath();
+    // True when the published copy was modified later than the running program;
+    // an empty path, a missing file or any other failure counts as not newer.
+    static bool IsPublishedBuildNewer(const QString &publishedPath, const QString &runningPath);
 
     // Tests reach the controls by these.
     QPushButton *StartCmd() const { return startCmd_; }
@@ -50,6 +54,12 @@ public:
     QPushButton *SimulateErrorCmd() const { return simulateErrorCmd_; }
     QPushButton *InjectErrorCmd() const { return injectErrorCmd_; }
     QCheckBox *CheckBox(const QString &name) const;
+    // Every check box in the order of the controls, hidden ones included.
+    QList<QCheckBox *> CheckBoxes() const { return checkBoxes_; }
+    QLineEdit *DelayBox() const { return delay_; }
+    QRadioButton *RandomOption() const { return random_; }
+    QRadioButton *RepeatOption() const { return repeat_; }
+    QRadioButton *SequentialOption() const { return sequential_; }
     QTimer *CycleTimer() const { return cycleTimer_; }
     QTimer *KeepAwakeTimer() const { return keepAwakeTimer_; }
 
@@ -61,6 +71,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void load();
+    QCheckBox *addCheckBox(QWidget *parent, const QString &name, const QString &caption, bool checked, bool hidden);
+    void runCycleBody();
+    void simulateError();
+    void toggleInjectErrors();
+    void showInjectCaption();
+    bool targetVisible() const;
     void saveSettings();
     void restoreSettings();
     void keepAwake();
@@ -68,7 +85,12 @@ private:
     void setStatus(const QString &text);
 
     StressTestTarget *target_ = nullptr;
+    // The target's window: when it goes away the target is gone with it.
+    QPointer<QWidget> targetWindow_;
     bool running_ = false;
+    // A cycle is under way (its actions pump events, so a tick may arrive inside it).
+    bool inCycle_ = false;
+    QList<QCheckBox *> checkBoxes_;
     TimerClass *stopwatch_ = nullptr;
     QLabel *status_ = nullptr;
     QLineEdit *delay_ = nullptr;
@@ -79,6 +101,8 @@ private:
     QRadioButton *random_ = nullptr;
     QRadioButton *repeat_ = nullptr;
     QRadioButton *sequential_ = nullptr;
+    QRadioButton *folderView_ = nullptr;
+    QRadioButton *searchView_ = nullptr;
     QTimer *cycleTimer_ = nullptr;
     QTimer *keepAwakeTimer_ = nullptr;
 };
