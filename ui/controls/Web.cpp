@@ -18,7 +18,9 @@ public:
         setUndoRedoEnabled(false);
     }
 
-    QVariant loadResource(int, const QUrl &) override { return {}; }
+    // An empty resource, not a null one: on a null answer the document would read
+    // a local file itself.
+    QVariant loadResource(int, const QUrl &) override { return QVariant(QByteArray()); }
 
 protected:
     void doSetSource(const QUrl &, QTextDocument::ResourceType) override {}

@@ -1,0 +1,143 @@
+// The list of recently opened databases as the start window shows it: read from
+// the settings slots in order, blanks skipped, at most five, each described by
+// its kind, and a click naming the entry.
+#include "tests/common/CommonTestSupport.h"
+
+#include "common/FileFilters.h"
+#include "dbadmin/RecentDatabasesCommandList.h"
+#include "ui/controls/CommandLinkList.h"
+
+#include <QCommandLinkButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void setSlot(int slot, const QString &path)
+{
+    Win32API::WriteSetting("RecentDatabases", QString::number(slot), Variant(path));
+}
+
+QString secondLineOf(const RecentDatabasesCommandList &list, int index)
+{
+    return static_cast<QCommandLinkButton *>(list.Links()->Link(index))->description();
+}
+
+} // namespace
+
+TEST(RecentDatabases, SlotsAreReadInOrderWithoutBlanksAndAtMostFive)
+{
+    CommonTest::SettingsSandbox settings;
+    setSlot(1, "  /data/One.CXB  ");
+    setSlot(2, "");
+    setSlot(3, "   ");
+    setSlot(5, "/data/Two.CXB");
+    setSlot(8, "/data/Three.CXB");
+    setSlot(9, "/data/Four.CXB");
+    setSlot(14, "/data/Five.CXB");
+    setSlot(20, "/data/Six.CXB");
+    RecentDatabasesCommandList list;
+    EXPECT_TRUE(list.IsRecentDatabases());
+    ASSERT_EQ(list.Links()->LinkCount(), 5);
+    const QStringList expected = {"One", "Two", "Three", "Four", "Five"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(list.DatabasePath(i), "/data/" + expected[i] + ".CXB");
+        EXPECT_EQ(list.Links()->Link(i)->text(), expected[i]);
+    }
+    EXPECT_EQ(list.DatabasePath(5), "");
+    EXPECT_EQ(list.DatabasePath(-1), "");
+}
+
+TEST(RecentDatabases, ALastSlotAloneIsShown)
+{
+    CommonTest::SettingsSandbox settings;
+    setSlot(20, "/data/Last.CXB");
+    RecentDatabasesCommandList list;
+    ASSERT_EQ(list.Links()->LinkCount(), 1);
+    EXPECT_EQ(list.DatabasePath(0), "/data/Last.CXB");
+}
+
+TEST(RecentDatabases, NoEntriesShowNoLinks)
+{
+    CommonTest::SettingsSandbox settings;
+    setSlot(1, " ");
+    RecentDatabasesCommandList list;
+    EXPECT_FALSE(list.IsRecentDatabases());
+    EXPECT_EQ(list.Links()->LinkCount(), 0);
+    EXPECT_EQ(list.DatabasePath(0), "");
+}
+
+TEST(RecentDatabases, EachKindIsDescribed)
+{
+    const QString longFolder = "/home/anna/Documents/Nutrition projects/School canteen 2024/Term two";
+    struct Case {
+        QString path;
+        QString main;
+        QString second;
+    };
+    const Case cases[] = {
+        {"cxserver::dbhost.Canteen", "Canteen", "Server: dbhost"},
+        {"CXSERVER::db.example.org.Menus", "Menus", "Server: db.example.org"},
+        {"https://www.example.org/data/Foods.cxb", "Foods.cxb", "https://www.example.org/data/Foods.cxb"},
+        {"www.example.org/Menus", "Menus", "www.example.org/Menus"},
+        {"/data/Diet.CXB", "Diet", "/data"},
+        {"/data/Week 1.backup.CXB", "Week 1.backup", "/data"},
+        {longFolder + "/Lunch.CXB", "Lunch", GlobalX::AbbreviatePath(longFolder, 50)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString main;
+        QString second;
+        RecentDatabasesCommandList::DescribeEntry(c.path, main, second);
+        EXPECT_EQ(main, c.main);
+        EXPECT_EQ(second, c.second);
+    }
+    EXPECT_LT(GlobalX::AbbreviatePath(longFolder, 50).size(), longFolder.size());
+}
+
+TEST(RecentDatabases, MissingFilesAreListedAndDescribed)
+{
+    CommonTest::SettingsSandbox settings;
+    QTemporaryDir dir;
+    const QString gone = dir.filePath("Gone.CXB");
+    setSlot(1, gone);
+    setSlot(2, "cxserver::nowhere.Foods");
+    RecentDatabasesCommandList list;
+    ASSERT_EQ(list.Links()->LinkCount(), 2);
+    EXPECT_EQ(list.Links()->Link(0)->text(), "Gone");
+    EXPECT_EQ(secondLineOf(list, 0), GlobalX::AbbreviatePath(dir.path(), 50));
+    EXPECT_EQ(list.Links()->Link(1)->text(), "Foods");
+    EXPECT_EQ(secondLineOf(list, 1), "Server: nowhere");
+    EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
+TEST(RecentDatabases, AClickNamesTheEntry)
+{
+    CommonTest::SettingsSandbox settings;
+    setSlot(1, "/data/One.CXB");
+    setSlot(2, "/data/a|b.CXB");
+    setSlot(3, "/data/Three.CXB");
+    RecentDatabasesCommandList list;
+    ASSERT_EQ(list.Links()->LinkCount(), 3);
+    EXPECT_EQ(list.Links()->Link(1)->text(), "a|b");
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy clicks(&list, &RecentDatabasesCommandList::Click);
+    QAbstractButton *link = list.Links()->Link(1);
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 1);
+    EXPECT_EQ(list.DatabasePath(clicks[0][0].toInt()), "/data/a|b.CXB");
+}
+
+TEST(RecentDatabases, HideAndDisableReachTheLinks)
+{
+    CommonTest::SettingsSandbox settings;
+    setSlot(1, "/data/One.CXB");
+    RecentDatabasesCommandList list;
+    list.Links()->Link(0)->setAttribute(Qt::WA_UnderMouse, true);
+    list.HideButtons();
+    EXPECT_FALSE(list.Links()->Link(0)->underMouse());
+    list.DisableUI();
+    EXPECT_FALSE(list.Links()->Link(0)->isEnabled());
+}
