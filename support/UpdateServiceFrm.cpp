@@ -1,7 +1,7 @@
 // The update window and its service. The service is a function so that the check
-// itself (what is shown, what is stored) does not depend on a network: the
-// built-in one has no update server to ask and answers that no newer release is
-// known; tests install services that answer otherwise or fail.
+// itself (what is shown, what is stored) does not depend on a network. This
+// build has no update server to ask: the built-in service says so, which finds
+// no newer release and records no check; tests install services that answer.
 #include "support/UpdateServiceFrm.h"
 
 #include "common/CxError.h"
@@ -20,9 +20,10 @@
 
 namespace {
 
-std::optional<bool> builtInService(int, QString &)
+std::optional<bool> builtInService(int, QString &error)
 {
-    return false;
+    error = QStringLiteral("No update service is set up for this copy of Cibolux.");
+    return std::nullopt;
 }
 
 UpdateServiceFrm::Service &currentService()

@@ -1,7 +1,7 @@
 // The update window. Loading it shows nothing; CheckForUpdate asks the update
 // service for the newest release and shows the outcome in the window. No update
-// service is reachable from this build, so the check finds no newer release
-// unless a test installs a service of its own.
+// service is reachable from this build: the check fails, finds no newer release
+// and records nothing, unless a test installs a service of its own.
 #pragma once
 
 #include <QDialog>
@@ -30,8 +30,8 @@ public:
     // The service: (time-out) -> newer release available, or no value with the
     // error text when the service cannot be reached.
     using Service = std::function<std::optional<bool>(int timeoutSeconds, QString &error)>;
-    // Installs a service (empty restores the built-in one, which answers "no newer
-    // release") and returns the previous one.
+    // Installs a service (empty restores the built-in one, which cannot reach any
+    // update server) and returns the previous one.
     static Service SetService(Service service);
     // How many checks ran since the process started (tests).
     static int ChecksMade();

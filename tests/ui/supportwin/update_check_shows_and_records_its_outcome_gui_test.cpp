@@ -55,23 +55,21 @@ TEST(UpdateCheck, AnAnswerIsShownAndTodayIsStored)
 {
     struct Case {
         const char *program;
-        bool builtIn;
         bool newer;
         const char *shown;
     };
     const Case cases[] = {
-        {"cibolux", true, false, "This version of Cibolux is up to date."},
-        {"cibolux", false, false, "This version of Cibolux is up to date."},
-        {"cibolux", false, true, "A new release of Cibolux is available."},
-        {"mv", false, false, "This version of Menuvo is up to date."},
-        {"mv", false, true, "A new release of Menuvo is available."},
+        {"cibolux", false, "This version of Cibolux is up to date."},
+        {"cibolux", true, "A new release of Cibolux is available."},
+        {"mv", false, "This version of Menuvo is up to date."},
+        {"mv", true, "A new release of Menuvo is available."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.shown);
         CommonTest::SettingsSandbox settings;
         CommonTest::RunAs program(c.program);
         Win32API::WriteSetting("UpdateService", "LastCheckedDate", Variant(QString("2001-02-03")));
-        UseService service(c.builtIn ? UpdateServiceFrm::Service() : answering(c.newer));
+        UseService service(answering(c.newer));
         UpdateServiceFrm window;
         const int checksBefore = UpdateServiceFrm::ChecksMade();
         window.CheckForUpdate(5);
@@ -122,13 +120,17 @@ TEST(UpdateCheck, AServiceThatRaisesCountsAsAFailure)
               "Unable to determine if an update is available.\n\nMenuvo may not reach the network");
 }
 
-TEST(UpdateCheck, SettingNoServiceBringsBackTheBuiltInOne)
+// No update server is set up: the built-in service claims no check it did not make.
+TEST(UpdateCheck, SettingNoServiceBringsBackTheBuiltInOneWhichRecordsNoCheck)
 {
     CommonTest::SettingsSandbox settings;
     const UpdateServiceFrm::Service original = UpdateServiceFrm::SetService(failingWith("down"));
     UpdateServiceFrm::SetService({});
     UpdateServiceFrm window;
     window.CheckForUpdate(5);
-    EXPECT_EQ(window.OutcomeText(), "This version of Cibolux is up to date.");
+    EXPECT_FALSE(window.IsUpdateAvailable());
+    EXPECT_EQ(lastChecked(), "never");
+    EXPECT_EQ(window.OutcomeText(), "Unable to determine if an update is available.\n\n"
+                                    "No update service is set up for this copy of Cibolux.");
     UpdateServiceFrm::SetService(original);
 }
