@@ -68,8 +68,8 @@ FirstUseSelectOnlineModeDlg::FirstUseSelectOnlineModeDlg(QWidget *parent) : QDia
     setFixedSize(kInnerWidth, kInnerHeight);
     setMouseTracking(true);
 
-    makeLabel(this, "Welcome", QStringLiteral("Welcome to Cibolux."), "MAININSTRUCTION", QRect(24, 16, 480, 28));
-    makeLabel(this, "Question", QStringLiteral("How would you like to use Cibolux?"), "SECONDARYINSTRUCTION",
+    makeLabel(this, "WelcomeLabel", QStringLiteral("Welcome to Cibolux."), "MAININSTRUCTION", QRect(24, 16, 480, 28));
+    makeLabel(this, "QuestionLabel", QStringLiteral("How would you like to use Cibolux?"), "SECONDARYINSTRUCTION",
               QRect(24, 50, 480, 22));
 
     web_ = new Web(this);
