@@ -11,6 +11,7 @@
 #include "common/widgets/DialogPreparation.h"
 #include "common/widgets/ForceClose.h"
 #include "common/widgets/WindowPlacementUi.h"
+#include "startwindows/DisableControls.h"
 #include "startwindows/StressTestTarget.h"
 #include "support/UpdateServiceFrm.h"
 
@@ -313,12 +314,7 @@ void StressTestFrm::Stop()
 
 void StressTestFrm::DisableUI()
 {
-    setEnabled(false);
-    for (QWidget *child : findChildren<QWidget *>()) {
-        if (child->metaObject()->indexOfMethod("DisableUI()") >= 0)
-            QMetaObject::invokeMethod(child, "DisableUI");
-        child->setEnabled(false);
-    }
+    StartWindows::DisableWindowAndControls(this);
 }
 
 QString StressTestFrm::Status() const
