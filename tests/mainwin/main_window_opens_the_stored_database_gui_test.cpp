@@ -1,0 +1,257 @@
+// The main window at start-up opens the database stored as General\DatabasePath,
+// reports one that is gone, offers the start window again when the open fails,
+// and lets the database go when it closes. Its Debug menu is for developers.
+#include "CommonTestSupport.h"
+
+#include "data/access/MyDatabase.h"
+#include "data/access/MyRecordset.h"
+#include "common/widgets/FormsAndBusy.h"
+#include "mainwin/DBCC.h"
+#include "mainwin/DBView.h"
+#include "mainwin/MainWin.h"
+#include "nutrients/model/Nutrients.h"
+#include "session/ContentServices.h"
+#include "session/DBClass.h"
+#include "session/ProgramDatabaseBuilder.h"
+#include "startwindows/StressTestFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The session's collection, so that a test can see it become the current one.
+class OneCollection : public ContentServices {
+public:
+    std::shared_ptr<Nutrients> LoadNutrients(DBClass &) override { return collection; }
+    std::shared_ptr<Nutrients> collection = std::make_shared<Nutrients>();
+};
+
+// Rejects every modal window that comes up and keeps its name.
+class RejectModalWindows {
+public:
+    RejectModalWindows()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                shown << dialog->objectName();
+                dialog->reject();
+            }
+        });
+        timer_.start(20);
+    }
+    QStringList shown;
+
+private:
+    QTimer timer_;
+};
+
+QString flat(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *sub : {"/program", "/program/Data", "/program/Templates"})
+            QDir().mkpath(folder_.path() + QString::fromLatin1(sub));
+        GlobalX::SetProgramFolderOverride(folder_.path() + QStringLiteral("/program"));
+        SetContentServices(services_);
+        GlobalX::ClearRecordedMessages();
+        CurrentNutrients.reset();
+    }
+    void TearDown() override
+    {
+        delete window_;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetContentServices(nullptr);
+        GlobalX::SetProgramFolderOverride(QString());
+        CurrentNutrients.reset();
+    }
+
+    QString Path(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }
+    QString MakeDatabase(const QString &name)
+    {
+        const QString path = Path(name);
+        ProgramDatabase::CreateFile(path);
+        return path;
+    }
+    QString MakeBrokenFile(const QString &name)
+    {
+        const QString path = Path(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        return path;
+    }
+    MainWin *Window()
+    {
+        if (!window_)
+            window_ = new MainWin;
+        return window_;
+    }
+
+    CommonTest::SettingsSandbox sandbox_;
+    QTemporaryDir folder_;
+    std::shared_ptr<OneCollection> services_ = std::make_shared<OneCollection>();
+    QPointer<MainWin> window_;
+};
+
+TEST_F(MainWindow, AStoredDatabaseThatIsGoneIsReported)
+{
+    for (const QString &stored : {QString(), Path(QStringLiteral("Moved.CXB"))}) {
+        SCOPED_TRACE(stored.toStdString());
+        GlobalX::ClearRecordedMessages();
+        GlobalX::SetDatabasePath(stored);
+        RejectModalWindows modal;
+        bool success = true;
+        MainWin window;
+        window.Init(success, true);
+        EXPECT_FALSE(success);
+        ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
+        const GlobalX::ComposedMessage &box = GlobalX::RecordedMessages().front();
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("The Cibolux database could not be found.\r\n\r\n")))
+            << box.text.toStdString();
+        EXPECT_TRUE(flat(box.text).endsWith(stored + QStringLiteral(" It may have been deleted, moved or renamed.")))
+            << box.text.toStdString();
+        EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
+        EXPECT_EQ(box.title, QStringLiteral("Cibolux"));
+        EXPECT_TRUE(modal.shown.isEmpty()) << "a missing file does not bring the start window back";
+        EXPECT_FALSE(window.DB()->DBClass()->DB());
+    }
+}
+
+TEST_F(MainWindow, InitOpensTheStoredDatabase)
+{
+    const QString path = MakeDatabase(QStringLiteral("Kitchen.CXB"));
+    GlobalX::SetDatabasePath(path);
+    bool success = false;
+    Window()->Init(success, false);
+    EXPECT_TRUE(success);
+    EXPECT_TRUE(GlobalX::RecordedMessages().empty());
+    EXPECT_EQ(Window()->DB()->objectName(), QStringLiteral("DB"));
+    EXPECT_EQ(Window()->DB()->DatabasePath(), path);
+    EXPECT_FALSE(Window()->DB()->iserror());
+    ASSERT_TRUE(Window()->DB()->DBClass()->DB());
+    EXPECT_EQ(Window()->DB()->DBClass()->OpenDatabasePath(), path);
+    EXPECT_EQ(CurrentNutrients, services_->collection) << "the session's collection is the current one";
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Cibolux - Kitchen.CXB"));
+    EXPECT_EQ(Window()->View()->objectName(), QStringLiteral("DBView"));
+}
+
+TEST_F(MainWindow, AFailedOpenShowsTheStartWindowOnlyWhenAllowed)
+{
+    const QString path = MakeBrokenFile(QStringLiteral("Broken.CXB"));
+    for (const bool mayShow : {false, true}) {
+        SCOPED_TRACE(mayShow ? "start window allowed" : "start window not allowed");
+        GlobalX::SetDatabasePath(path);
+        CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo); // no repair
+        RejectModalWindows modal;
+        bool success = true;
+        MainWin window;
+        window.Init(success, mayShow);
+        EXPECT_FALSE(success);
+        EXPECT_TRUE(window.DB()->iserror());
+        EXPECT_FALSE(no.boxes.empty()) << "the session said why";
+        EXPECT_EQ(modal.shown, mayShow ? QStringList{QStringLiteral("StartCibolux2")} : QStringList{});
+    }
+}
+
+TEST_F(MainWindow, ClosingLetsTheDatabaseGo)
+{
+    GlobalX::SetDatabasePath(MakeDatabase(QStringLiteral("Kitchen.CXB")));
+    bool success = false;
+    Window()->Init(success, false);
+    ASSERT_TRUE(success);
+    DebugMod::LogToFile = true;
+    DBCC *db = Window()->DB();
+    EXPECT_TRUE(Window()->close());
+    EXPECT_EQ(db->DatabasePath(), QString());
+    EXPECT_FALSE(db->DBClass()->DB());
+    EXPECT_FALSE(db->iserror());
+    QFile log(DebugMod::LogFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("\tCLOSE MAINWIN"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window_) << "closing unloads the window";
+}
+
+TEST_F(MainWindow, TheTestWindowCommandIsForDevelopersOnly)
+{
+    auto testWindowCommand = [](MainWin &window) -> QAction * {
+        for (QAction *action : window.findChildren<QAction *>())
+            if (action->text() == QStringLiteral("&Test Window"))
+                return action;
+        return nullptr;
+    };
+    {
+        MainWin window;
+        EXPECT_EQ(testWindowCommand(window), nullptr);
+        QStringList menus;
+        for (QAction *action : window.menuBar()->actions())
+            menus << action->text();
+        EXPECT_EQ(menus, QStringList{QStringLiteral("&File")});
+    }
+
+    DebugMod::DeveloperMode = true;
+    MainWin &window = *Window();
+    window.show();
+    QAction *command = testWindowCommand(window);
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    StressTestFrm *stress = StressTestFrm::Loaded();
+    ASSERT_NE(stress, nullptr);
+    EXPECT_TRUE(stress->isVisible());
+    EXPECT_EQ(stress->parentWidget(), &window);
+    EXPECT_FALSE(stress->IsRunning()) << "the command opens the window without starting";
+    EXPECT_FALSE(DebugMod::StressTestRunning);
+
+    window.StartStressTest();
+    EXPECT_EQ(StressTestFrm::Loaded(), stress) << "the loaded window is used again";
+    EXPECT_TRUE(stress->IsRunning());
+    EXPECT_TRUE(DebugMod::StressTestRunning);
+
+    QPointer<StressTestFrm> watched(stress);
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watched) << "the stress-test window goes with the main window";
+    EXPECT_TRUE(DebugMod::StressTestRunning);
+    DebugMod::StressTestRunning = false;
+}
+
+TEST_F(MainWindow, TheStatusBarShowsCountsToDevelopers)
+{
+    MainWin &window = *Window();
+    window.SetStatusMsg(QStringLiteral("Refreshing..."));
+    EXPECT_EQ(window.StatusMsg(), QStringLiteral("Refreshing..."));
+    DebugMod::DeveloperMode = true;
+    window.SetStatusMsg(QStringLiteral("Refreshing..."));
+    EXPECT_EQ(window.StatusMsg(), QStringLiteral("Refreshing...RSCount=") + QString::number(LiveRecordsetCount) +
+                                      QStringLiteral("; DBCount=") + QString::number(LiveDatabaseCount));
+}
+
+TEST_F(MainWindow, ATransferFileIsNotSilentlyDropped)
+{
+    MainWin &window = *Window();
+    const int16_t busyBefore = GlobalX::BusyCount();
+    window.ImportCASTTransferData(QStringLiteral("/home/user/Lunch.CXV"));
+    ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
+    const GlobalX::ComposedMessage &box = GlobalX::RecordedMessages().front();
+    EXPECT_EQ(flat(box.text), QStringLiteral("Unable to import /home/user/Lunch.CXV. No document is open to import it into."));
+    EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
+    EXPECT_EQ(window.StatusMsg(), QString());
+    EXPECT_EQ(GlobalX::BusyCount(), busyBefore);
+}
+
+} // namespace
