@@ -1,7 +1,7 @@
 // The main window at start-up opens the database stored as General\DatabasePath,
 // reports one that is gone, offers the start window again when the open fails,
 // and lets the database go when it closes. Its Debug menu is for developers.
-#include "CommonTestSupport.h"
+#include "../common/CommonTestSupport.h"
 
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"

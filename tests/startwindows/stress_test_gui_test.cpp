@@ -3,7 +3,7 @@
 // and runs the ticked actions in the order of the controls, a window saved off
 // screen comes back, the test error is always reported, and its settings and
 // heartbeat go to the runtime's own per-user settings.
-#include "CommonTestSupport.h"
+#include "../common/CommonTestSupport.h"
 
 #include "startwindows/StressTestFrm.h"
 #include "startwindows/StressTestTarget.h"
