@@ -253,3 +253,28 @@ TEST_F(ProgramStarts, TheMachineWideUpdateModeWinsAndModeOneSkipsTheCheckAtStart
     EXPECT_EQ(MainModule::UpdateServiceModeValue, 1);
     EXPECT_EQ(UpdateServiceFrm::ChecksMade() - before, 1);
 }
+
+TEST_F(ProgramStarts, AMachineWideUpdateModeOutsideTheKnownModesIsNamedAndTheStartGoesOn)
+{
+    const QString database = NewDatabase(QStringLiteral("A.CXB"));
+    struct Case {
+        QString value;
+        bool named;
+        int mode;
+    };
+    // Not a number: the switches' mode stays. A number the update service does not
+    // know: the switch reader's answer, mode 3.
+    for (const Case &c : {Case{QStringLiteral("abc"), true, 4}, Case{QStringLiteral("7"), true, 3},
+                          Case{QStringLiteral("70000"), true, 3}, Case{QStringLiteral("2"), false, 2}}) {
+        SCOPED_TRACE(c.value.toStdString());
+        bool written = false;
+        Win32API::SetRegValue(Win32API::RegRoot::LocalMachine, Win32API::SettingsKey(QString()),
+                              QStringLiteral("UpdateServiceMode"), Variant(c.value), written);
+        ASSERT_TRUE(written);
+        ASSERT_TRUE(Start(QStringLiteral("cibolux"), {QStringLiteral("-u4"), database}).runMessageLoop);
+        EXPECT_EQ(MainModule::UpdateServiceModeValue, c.mode);
+        EXPECT_EQ(BoxCount(QStringLiteral("Invalid UpdateServiceMode setting: ") + c.value), c.named ? 1 : 0)
+            << AllBoxes().toStdString();
+        closeAllWindows();
+    }
+}
