@@ -165,6 +165,14 @@ public:
     // could not be carried, passwords removed); shown after a successful run.
     QStringList UpgradeNotes() const { return mUpgradeNotes; }
 
+    // ---- Settings record, attributes, database kind and edition, lookups, user settings
+
+    // ---- Food-name cache, templates, placeholder documents, display names, food keys
+
+    // ---- Nutrient data cache, calculation caches and change notices, measure lists
+
+    // ---- Folders and documents, cascaded deletion, transactions and record writes
+
 private:
     friend class SessionUpgradeAccess;
 
@@ -272,6 +280,14 @@ private:
     QString mDatabasePassword;
     QPointer<AppEvents> mAppEvents;
     bool mConstructed = false;
+
+    // ---- State of the settings record, attributes, kind and edition, user settings
+
+    // ---- State of the food-name cache, templates and display names
+
+    // ---- State of the nutrient data cache, calculation caches and measure lists
+
+    // ---- State of the folders and documents, deletion and record writes
 };
 
 // The text of the error a failed step reports: "Unable to convert database: " +
