@@ -15,7 +15,7 @@
 #include "common/widgets/FormsAndBusy.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
-#include "mainwin/DBCC.h"
+#include "dbcontrol/DBCC.h"
 #include "mainwin/DBView.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
@@ -70,6 +70,7 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
     auto *layout = new QHBoxLayout(central);
     view_ = new DBView(central);
     view_->setObjectName(QStringLiteral("DBView"));
+    view_->setDataSource(QStringLiteral("DB"));
     layout->addWidget(view_);
     auto *details = new QVBoxLayout;
     databaseLabel_ = new QLabel(central);
@@ -85,6 +86,8 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
 
     db_ = new DBCC(this);
     db_->setObjectName(QStringLiteral("DB"));
+    // It holds the session; the user never sees it.
+    db_->hide();
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusMsg"));

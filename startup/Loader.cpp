@@ -23,7 +23,7 @@
 #include "common/StartupFlags.h"
 #include "common/widgets/ForceClose.h"
 #include "dbadmin/GetDBDlg.h"
-#include "mainwin/DBCC.h"
+#include "dbcontrol/DBCC.h"
 #include "mainwin/MainWin.h"
 #include "session/DBClass.h"
 #include "session/DataSources.h"

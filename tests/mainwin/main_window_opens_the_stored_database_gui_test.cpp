@@ -6,7 +6,7 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
 #include "common/widgets/FormsAndBusy.h"
-#include "mainwin/DBCC.h"
+#include "dbcontrol/DBCC.h"
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"
@@ -128,7 +128,7 @@ TEST_F(MainWindow, AStoredDatabaseThatIsGoneIsReported)
         EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
         EXPECT_EQ(box.title, QStringLiteral("Cibolux"));
         EXPECT_TRUE(modal.shown.isEmpty()) << "a missing file does not bring the start window back";
-        EXPECT_FALSE(window.DB()->DBClass()->DB());
+        EXPECT_EQ(window.DB()->DBClass(), nullptr);
     }
 }
 
@@ -176,10 +176,12 @@ TEST_F(MainWindow, ClosingLetsTheDatabaseGo)
     ASSERT_TRUE(success);
     DebugMod::LogToFile = true;
     DBCC *db = Window()->DB();
+    const std::shared_ptr<DBClass> session = db->SharedSession();
     EXPECT_TRUE(Window()->close());
     EXPECT_EQ(db->DatabasePath(), QString());
-    EXPECT_FALSE(db->DBClass()->DB());
-    EXPECT_FALSE(db->iserror());
+    EXPECT_FALSE(session->DB()) << "the session was closed";
+    EXPECT_EQ(db->DBClass(), nullptr);
+    EXPECT_TRUE(db->iserror()) << "no database is open";
     QFile log(DebugMod::LogFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("\tCLOSE MAINWIN"));

@@ -7,7 +7,7 @@
 #include "common/ProductIdentity.h"
 #include "common/ShellServices.h"
 #include "common/widgets/FormsAndBusy.h"
-#include "mainwin/DBCC.h"
+#include "dbcontrol/DBCC.h"
 #include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
