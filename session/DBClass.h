@@ -27,6 +27,13 @@
 class AppEvents;
 class QTextStream;
 class ServerDatabaseForm;
+// Of the nutrient data cache, calculation caches and measure lists.
+class Composition;
+class DataSourceFile;
+class QDateTime;
+class RSCache;
+struct FoodMeasureInfo;
+struct StandardMeasure;
 
 // Sodium of data source 8 is flagged unreliable; set by every successful open.
 extern bool FlagNaBrandsOn;
@@ -170,6 +177,65 @@ public:
     // ---- Food-name cache, templates, placeholder documents, display names, food keys
 
     // ---- Nutrient data cache, calculation caches and change notices, measure lists
+    // Nutrient data cache: the analyses of the database's recipes and food
+    // products as a data-source file beside the database, kept between sessions
+    // under its stamp. Makes the cache reader available; updated when it was
+    // built now, cancelled when the user cancelled the build.
+    void UpdateNutrientDataCache(bool &cancelled, bool &updated);
+    // A food's value of a nutrient per 100 g, per megajoule and per 100 g of dry
+    // weight (encoded); the last three outputs are set only for a missing food
+    // (-32, -32, "").
+    void NutVal(const QString &foodid, int32_t NutId, float &n100, float &nmj, float &n100dw, const QString &NUnits,
+                float &nwtperunit, float &nkjperunit, QString &Qty);
+    // The weight in grams (encoded) of a quantity text of a food; -32 when it cannot be told.
+    void CalcWeight(float &wt, const QString &foodid, const QString &Qty, const QString &Freq);
+    // The composition of an amount of a food, made in c (created when null).
+    void CalcAmount(std::shared_ptr<Composition> &c, const QString &FoodName, const QString &foodid,
+                    const Variant &Amount, const QString &measure, float MeasureG, const QString &Freq,
+                    QString &newfoodname, QString &newiid, float &newmeasureg, int32_t &mapstatus,
+                    int32_t &errorcode, const std::shared_ptr<CxObject> &rf = nullptr, bool IsBackground = false);
+    std::shared_ptr<CxObject> RetentionFactorProfiles();
+    // The database's reference-values source, or null.
+    std::shared_ptr<CxObject> ReferenceSource();
+    // The id, as text, of the food of exactly that name in that data source; empty when none.
+    QString DSFoodID(const QString &FoodName, const QString &dsid);
+    // folder + "/" + base + ".TMP"; empty for a server database, whose cache lives in memory only.
+    QString NutrientCacheFilePath() const;
+    // Drops the cache reader and deletes the cache file (its stamp cleared when
+    // the file cannot be deleted), so that the next use rebuilds it.
+    void DiscardNutrientDataCache();
+    // The stamp text of a time, the same on the file's side and the stored side:
+    // ISO 8601 in UTC to the second, as the settings record's dates keep it.
+    static QString CacheStampText(const QDateTime &time);
+
+    // Calculation caches: in-memory copies of the document tables the calculator
+    // reads, keyed by document id; rows are read on first use.
+    void InitCaches();
+    bool HasCaches() const { return mDocumentsCache != nullptr; }
+    std::shared_ptr<RSCache> NutrientOverridesCache();
+    std::shared_ptr<RSCache> FoodsCache();
+    std::shared_ptr<RSCache> DocumentsCache();
+    std::shared_ptr<RSCache> OverrideMappingsCache();
+    std::shared_ptr<RSCache> MeasuresCache();
+    void RequeryCaches();
+    void Requery();
+    // True when the foods cache holds a row of the document; the caches must exist.
+    bool IsFoodItems(int32_t docId);
+    // A document of some open database changed.
+    void mAppEvents_DocumentChanged(int32_t docId);
+
+    // Measure lists: the food's own measures (slot 0 of both lists unused) and
+    // the list the measure picker shows, the food's default measure first.
+    void GetMeasures(const QString &foodid, QStringList &names, QVector<float> &weights, float &volumeML,
+                     float &volumeG, QString &defaultMeasure, float &ediblePortion, bool &isLiquid);
+    void GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
+                        bool IsIncludeCommonMeasures = true, bool IsAllowPercents = false,
+                        bool IsShowCommonMeasuresFirst = true);
+    // The whole measure information of a food of the open database; empty when
+    // the document cannot be opened.
+    void GetDocMeasures(const QString &docKey, FoodMeasureInfo &info);
+    static void InsertMeasure(QStringList &names, QVector<float> &weights, const QString &name, float weight,
+                              const QString &defaultMeasure);
 
     // ---- Folders and documents, cascaded deletion, transactions and record writes
 
@@ -286,6 +352,27 @@ private:
     // ---- State of the food-name cache, templates and display names
 
     // ---- State of the nutrient data cache, calculation caches and measure lists
+    std::shared_ptr<DataSourceFile> mNutrientCacheReader;
+    std::shared_ptr<RSCache> mNutrientOverridesCache;
+    std::shared_ptr<RSCache> mFoodsCache;
+    std::shared_ptr<RSCache> mDocumentsCache;
+    std::shared_ptr<RSCache> mOverrideMappingsCache;
+    std::shared_ptr<RSCache> mMeasuresCache;
+    // A cache file that could not be deleted: never read as valid.
+    QString mUntrustedCacheFile;
+    // Receives the hub's document-changed notices while it lives.
+    std::unique_ptr<QObject> mChangeNotices{listenForChangeNotices()};
+    std::unique_ptr<QObject> listenForChangeNotices();
+    void ensureListening();
+    bool deleteNutrientCacheFile(const QString &path);
+    bool storeNutrientCacheStamp(const Variant &stamp);
+    std::shared_ptr<DataSourceFile> writeNutrientCacheFile(const std::shared_ptr<DataSourceFile> &built,
+                                                           const QString &path);
+    bool isNutrientCacheValid(const QString &path);
+    int32_t documentType(int32_t docId);
+    bool documentExists(int32_t docId);
+    QVector<StandardMeasure> standardMeasures();
+    bool readOwnMeasures(const QString &foodid, FoodMeasureInfo &info);
 
     // ---- State of the folders and documents, deletion and record writes
 };

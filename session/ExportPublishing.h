@@ -10,6 +10,7 @@
 #include <memory>
 
 class DBClass;
+class DataSourceFile;
 class QObject;
 
 class ExportPublishing {
@@ -27,6 +28,17 @@ public:
     {
         (void)session, (void)owner;
         return true;
+    }
+    // For the nutrient data cache
+    // The analyses of the database's recipes and food products compiled into a
+    // new data source in memory, with the publishing window's progress and
+    // Cancel; null when the user cancelled (cancelled is then true) or the
+    // build failed.
+    virtual std::shared_ptr<DataSourceFile> BuildCXS(DBClass &session, bool &cancelled)
+    {
+        (void)session;
+        cancelled = false;
+        return nullptr;
     }
 };
 

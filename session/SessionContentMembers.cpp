@@ -131,24 +131,6 @@ void DBClass::LoadFoodNames(bool force, bool &reloaded)
     InstalledContentServices().LoadFoodNames(*this, force, reloaded);
 }
 
-NutrientsRef DBClass::Nutrients()
-{
-    if (!mDB)
-        return nullptr;
-    if (!mNutrients) {
-        mNutrients = InstalledContentServices().LoadNutrients(*this);
-        if (mNutrients)
-            MakeCurrentNutrients(mNutrients);
-    }
-    return mNutrients;
-}
-
-void DBClass::TerminateCaches()
-{
-    // The query caches of the content services hang off the session's objects;
-    // dropping the calculator's reference releases them.
-}
-
 QString DBClass::GetUserSetting(const QString &section, const QString &key, const Variant &defaultValue, int valueType,
                                 bool tryPreviousVersion)
 {
@@ -238,6 +220,7 @@ void DBClass::Refresh(bool refreshServer)
             server->RefreshDataSources(GlobalX::IsServerPath(mDatabasePath) ? QString()
                                                                             : GlobalX::FolderOfFile(mDatabasePath));
     }
+    DiscardNutrientDataCache();
     OpenDB2(mDatabasePath);
 }
 

@@ -217,6 +217,8 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
             DatabaseFiles::DeleteLeftoverWorkingCopy(path);
             if (!upgraded)
                 return;
+            // The replaced database's nutrient data cache describes the old file.
+            deleteNutrientCacheFile(DatabaseFiles::WorkingCopyName(path));
             InstalledStartupHooks().ShowWelcome(false);
         }
         if (!GlobalX::IsServerPath(path) && !MainModule::IsUrl(path))
