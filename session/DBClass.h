@@ -238,6 +238,34 @@ public:
                               const QString &defaultMeasure);
 
     // ---- Folders and documents, cascaded deletion, transactions and record writes
+    // Folders and the documents filed in them. Lookups answer -1 or false for
+    // what they do not find; renames and moves renew the directory stamp.
+    bool FolderExists(const QString &name);
+    int32_t FolderIdFromName(const QString &name);
+    bool DocExists(int32_t docId);
+    QString UniqueFolderName(const QString &baseName);
+    void FolderAddNew(QString &NewFolderName, int32_t &newfolderid, const QString &BaseName, bool IsAdviseChange);
+    int32_t FolderAddNew2(const QString &BaseName);
+    void RenameFolder(int32_t folderId, const QString &newName);
+    void SetDocFolder(int32_t docId, int32_t folderId);
+    void MoveDocument(int32_t docId, int32_t folderId);
+    void RenameDocument(int32_t docId, const QString &newName, bool &done);
+    void TouchUpdateID();
+    // The session keeps no table recordset over a document's child tables.
+    std::shared_ptr<MyRecordset> DocNutrientsTable() const { return nullptr; }
+    std::shared_ptr<MyRecordset> DocOverrideMappingsTable() const { return nullptr; }
+    std::shared_ptr<MyRecordset> DocMeasuresTable() const { return nullptr; }
+    std::shared_ptr<MyRecordset> DocFoodsTable() const { return nullptr; }
+
+    // Deletion for good: a document with its child rows, a folder's documents
+    // as far as they may go, a folder once it is empty.
+    bool IsDocPublished(int32_t docId);
+    bool IsUsedAsIngredient(int32_t docId);
+    bool IsUsedAsTemplate(int32_t docId);
+    void CanDeleteDocument(int32_t docId, bool &IsOkayToDelete, bool IsShowMessages);
+    void DeleteDocument(int32_t docId, bool &IsDeleted, bool IsShowMessages);
+    void DeleteFolderContents(int32_t folderId, bool &IsDeleted);
+    void DeleteFolder(int32_t folderId, bool &IsDeleted);
 
 private:
     friend class SessionUpgradeAccess;
@@ -375,6 +403,12 @@ private:
     bool readOwnMeasures(const QString &foodid, FoodMeasureInfo &info);
 
     // ---- State of the folders and documents, deletion and record writes
+    void folderNamed(const QString &name, bool trimmed, bool &found, int32_t &folderId);
+    bool anyRow(const QString &query);
+    QString documentNameForMessage(int32_t docId);
+    void requeryDocumentsTable();
+    // Above 0 while DeleteFolderContents runs, which keeps it from running inside itself.
+    int16_t mDeleteFolderContentsDepth = 0;
 };
 
 // The text of the error a failed step reports: "Unable to convert database: " +

@@ -1,6 +1,6 @@
-// The progress window the session shows while it upgrades a database or writes
-// the upgrade report. The UI support library installs the real window; the least
-// default shows nothing.
+// The progress window the session shows while it upgrades a database, writes
+// the upgrade report or empties a folder. The UI support library installs the
+// real window; the least default shows nothing.
 #pragma once
 
 #include <QString>
@@ -10,9 +10,15 @@ class ProgressWindow {
 public:
     virtual ~ProgressWindow() = default;
     virtual void ShowProgress(int maximum, const QString &text) { (void)maximum, (void)text; }
-    // A value of -1 advances one step.
+    // A value of -1 advances one step; an empty text leaves the text shown.
     virtual void StepProgress(int value, const QString &text) { (void)value, (void)text; }
     virtual void CloseProgress() {}
+    // For work the user may stop: the text above the bar, a repaint that also
+    // lets the Cancel button be pressed, and whether it was. The least default
+    // has no button.
+    virtual void SetProgressText(const QString &text) { (void)text; }
+    virtual void Refresh() {}
+    virtual bool Cancelled() { return false; }
 };
 
 // The UI support library's window once installed, else the least default.

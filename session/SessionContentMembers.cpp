@@ -5,7 +5,6 @@
 #include "session/DBClass.h"
 
 #include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/TimerClass.h"
 #include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
@@ -37,45 +36,6 @@ QString folderCondition(const Variant &folderId)
 }
 
 } // namespace
-
-void DBClass::ExecuteSQL(const QString &statement)
-{
-    requireDatabase(mDB)->Execute(statement, Variant(int32_t(128)));
-}
-
-std::shared_ptr<MyRecordset> DBClass::OpenRecordset(const QString &source, int32_t type)
-{
-    if (type == 0)
-        type = RecordsetType::Dynaset;
-    return requireDatabase(mDB)->OpenRecordset(source, type, type == RecordsetType::Snapshot);
-}
-
-void DBClass::EditRecord(MyRecordset &recordset)
-{
-    TimerClass clock;
-    clock.Reset();
-    for (;;) {
-        try {
-            recordset.Edit();
-            return;
-        } catch (const CxError &e) {
-            if (!DaoErrors::IsTransient(e.Number()) || clock.ElapsedTime() > 3.0f)
-                throw;
-        }
-        clock.WaitUntil(0.1, [] { return false; }, 20);
-    }
-}
-
-void DBClass::UpdateRecord(MyRecordset &recordset)
-{
-    try {
-        recordset.Update();
-    } catch (const CxError &e) {
-        if (e.Number() != DaoErr::ChangedByOtherUser)
-            throw;
-        recordset.Update();
-    }
-}
 
 bool DBClass::TableExists(const QString &name)
 {
