@@ -32,6 +32,15 @@
 
 namespace {
 
+// The signature every data-source file begins with.
+bool isDataSourceFile(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isSymLink() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(11) == QByteArrayLiteral("Ombrix_DS_B");
+}
+
 const QString kStampColumn = QStringLiteral("CXSCacheTimeStamp");
 
 // The time a cache file was made: its creation time where the file system
@@ -217,6 +226,12 @@ bool DBClass::deleteNutrientCacheFile(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
+    // Only a data-source file can be a cache this program wrote: a file of the
+    // user's that happens to have the name is left alone and never read as one.
+    if (!isDataSourceFile(path)) {
+        mUntrustedCacheFile = path;
+        return false;
+    }
     if (QFile::remove(path))
         return true;
     mUntrustedCacheFile = path;
