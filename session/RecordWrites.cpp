@@ -33,7 +33,9 @@ std::shared_ptr<MyRecordset> DBClass::OpenRecordset(const QString &source, int32
         Publics::BreakInIDE();
     if (type == 0)
         type = RecordsetType::Dynaset;
-    return openDatabase(mDB).OpenRecordset(source, type, false);
+    auto recordset = openDatabase(mDB).OpenRecordset(source, type, false);
+    recordset->setLockEdits(false);
+    return recordset;
 }
 
 void DBClass::EditRecord(MyRecordset &recordset)

@@ -51,6 +51,7 @@ protected:
         SetContentServices(nullptr);
     }
 
+public:
     // Opens the session again, so that it reads the settings record afresh.
     void Reopen()
     {
@@ -138,6 +139,7 @@ protected:
         ASSERT_EQ(rc, SQLITE_OK) << text;
     }
 
+protected:
     Folder folder_;
     QString path_;
     AppEvents *hub_;
