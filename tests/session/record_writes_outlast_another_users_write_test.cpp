@@ -126,8 +126,9 @@ TEST_F(RecordWrites, RecordsetsOpenAsAskedAndADefaultIsADynaset)
         auto rs = S().OpenRecordset(QStringLiteral("Folders"), asked);
         EXPECT_EQ(rs->Type(), opened) << asked;
         // Optimistic locking for everything that can be written.
-        if (opened != RecordsetType::Snapshot)
+        if (opened != RecordsetType::Snapshot) {
             EXPECT_FALSE(rs->LockEdits()) << asked;
+        }
         rs->CloseRS();
     }
 }
