@@ -71,6 +71,28 @@ public:
     // Null without a session.
     std::shared_ptr<::Nutrients> Nutrients();
 
+    // ---- Import, export, publishing and link commands (need an open database)
+    // The data-source publishing wizard for the session.
+    void xPublishData();
+    // The XML publisher wizard page inside the wizard window.
+    void PublishXMLDocumentsWizard();
+    // False when the settings switch is off; with it on, a trial creation of the
+    // XML documentor, whose failure is shown and gives false.
+    bool IsXMLPublisherInstalled();
+    void PublishLabellingInfo();
+    void ImportFromCiboluxDatabase(QWidget *f, const QString &fromdb);
+    void ImportFromtCXSFile(QWidget *f, const QString &cxs);
+    void ExportDataAsMDBWizard(QWidget *ownerfrm);
+    void ExportData(QWidget *ownerfrm) { ExportDataAsMDBWizard(ownerfrm); }
+    void ImportRovani1Data();
+    // Refreshes the database unless the wizard was cancelled.
+    void ImportCXVersion1Data(QWidget *ownerfrm);
+    Variant IsLinked();
+    Variant LinkName();
+    void Synchronise(bool IsUpdateAll, bool isnewingredient, qintptr hWnd);
+    void MapIngredients();
+    bool CanAutoSynchronise();
+
 signals:
     // Declared for hosts that handle it; nothing raises it.
     void Error(int32_t ErrNum, const QString &ErrDescription, bool IsCritical, bool showdialog);

@@ -1,9 +1,10 @@
 // What the session asks of export and data-source publishing, which installs its
 // own at start-up: the open database's published analyses written as a
 // data-source file, the database published as a data source, and the commit
-// dialog of a server database. The least default writes and publishes nothing
-// (publishing answers false) and shows no dialog, which counts as cancelled, so
-// nothing is committed.
+// dialog of a server database, and the wizard that exports the database into a
+// new Access file. The least default writes and publishes nothing (publishing
+// answers false) and shows no dialog, which counts as cancelled, so nothing is
+// committed or exported.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 class DBClass;
 class DataSourceFile;
+class DatabaseControl;
 class QObject;
 
 class ExportPublishing {
@@ -40,6 +42,8 @@ public:
         cancelled = false;
         return nullptr;
     }
+    // The "Export" wizard over the control's database, shown modally.
+    virtual void StartExportWizard(DatabaseControl &control, QObject *owner) { (void)control, (void)owner; }
 };
 
 // Export and publishing once installed, else the least default.

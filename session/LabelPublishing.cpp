@@ -1,7 +1,15 @@
-// The installed comparison of labels.
+// The installed label publishing, and the XML documentor that is missing until
+// one is installed.
 #include "session/LabelPublishing.h"
 
+#include "common/CxError.h"
 #include "session/ServiceSlot.h"
+
+std::shared_ptr<CxObject> LabelPublishing::NewXMLDocumentor()
+{
+    throw CxError(CxErr::CannotCreateObject, QStringLiteral("The XML documentor is not installed"),
+                  QStringLiteral("XMLDocumentor"));
+}
 
 LabelPublishing &InstalledLabelPublishing()
 {

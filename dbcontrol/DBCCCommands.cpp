@@ -1,0 +1,133 @@
+// The database-wide commands the main window starts through the control: each
+// binds its form, wizard or link object to this control or its session, runs
+// it and tidies up; the work itself is the called component's.
+#include "dbcontrol/DBCC.h"
+
+#include "common/MessageBoxes.h"
+#include "common/StartupFlags.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/widgets/DialogPreparation.h"
+#include "dbcontrol/ApplicationLinks.h"
+#include "dbcontrol/Importers.h"
+#include "session/DBClass.h"
+#include "session/ExportPublishing.h"
+#include "session/LabelPublishing.h"
+
+namespace {
+
+// Places the page of that type in the wizard window, binds it to the session
+// through its Init, shows the window modally and unloads it, also when the
+// page cannot be bound, so that the next wizard finds the window free.
+template <class BindPage>
+void runWizardPage(const QString &pageType, BindPage bind)
+{
+    struct Unload {
+        ~Unload() { GlobalX::UnloadWizard(); }
+    } unload;
+    QWidget *page = nullptr;
+    GlobalX::InitWizard(page, pageType);
+    if (!page || !bind(page))
+        throw CxError(CxErr::NoSuchMember, QString(), pageType);
+    GlobalX::ShowWizard();
+}
+
+// Late-bound by name as the pages declare it, "Init(DBClass*)"; written here,
+// outside the control, where the name is the session's class.
+bool initPage(QWidget *page, DBClass *session)
+{
+    return QMetaObject::invokeMethod(page, "Init", Qt::DirectConnection, Q_ARG(DBClass *, session));
+}
+
+bool initPage(QWidget *page, DBClass *session, bool unused)
+{
+    return QMetaObject::invokeMethod(page, "Init", Qt::DirectConnection, Q_ARG(DBClass *, session),
+                                     Q_ARG(bool, unused));
+}
+
+} // namespace
+
+void DBCC::xPublishData()
+{
+    InstalledExportPublishing().PublishData(RequireSession());
+}
+
+void DBCC::PublishXMLDocumentsWizard()
+{
+    ::DBClass *session = &RequireSession();
+    runWizardPage(QStringLiteral("PublishXMLDocumentsWizard"), [session](QWidget *page) { return initPage(page, session); });
+}
+
+bool DBCC::IsXMLPublisherInstalled()
+{
+    if (!MainModule::XmlPublisherOn)
+        return false;
+    try {
+        // Made only to see that it can be; released at once.
+        InstalledLabelPublishing().NewXMLDocumentor();
+    } catch (const CxError &e) {
+        GlobalX::InformationBox(QStringLiteral("Unable to configure XML publisher: ") + e.Description() +
+                                QStringLiteral(" (") + QString::number(e.Number()) + QLatin1Char(')'));
+        return false;
+    }
+    return true;
+}
+
+void DBCC::PublishLabellingInfo()
+{
+    ::DBClass *session = &RequireSession();
+    runWizardPage(QStringLiteral("PublishLabellingInfoWizard"),
+                  [session](QWidget *page) { return initPage(page, session, false); });
+}
+
+void DBCC::ImportFromCiboluxDatabase(QWidget *f, const QString &fromdb)
+{
+    InstalledImporters().ImportFromCiboluxDatabase(f, RequireSession(), fromdb);
+}
+
+void DBCC::ImportFromtCXSFile(QWidget *f, const QString &cxs)
+{
+    InstalledImporters().ImportFromDataSource(f, RequireSession(), cxs);
+}
+
+void DBCC::ExportDataAsMDBWizard(QWidget *ownerfrm)
+{
+    InstalledExportPublishing().StartExportWizard(*this, ownerfrm);
+}
+
+void DBCC::ImportRovani1Data()
+{
+    InstalledImporters().ImportRovani1Data(*this);
+    DebugMod::SafeDoEvents();
+}
+
+void DBCC::ImportCXVersion1Data(QWidget *ownerfrm)
+{
+    const bool cancelled = InstalledImporters().ImportCXVersion1Data(*this, ownerfrm);
+    if (!cancelled)
+        Refresh(false);
+}
+
+Variant DBCC::IsLinked()
+{
+    return Variant(InstalledApplicationLinks().IsLinked(*this));
+}
+
+Variant DBCC::LinkName()
+{
+    return Variant(InstalledApplicationLinks().LinkName(*this));
+}
+
+void DBCC::Synchronise(bool IsUpdateAll, bool isnewingredient, qintptr hWnd)
+{
+    InstalledApplicationLinks().Synchronise(*this, IsUpdateAll, isnewingredient, hWnd);
+}
+
+void DBCC::MapIngredients()
+{
+    InstalledApplicationLinks().MapIngredients(*this);
+}
+
+bool DBCC::CanAutoSynchronise()
+{
+    return InstalledApplicationLinks().CanAutoSynchronise(*this);
+}

@@ -1,0 +1,25 @@
+// The installed importers and application links.
+#include "dbcontrol/ApplicationLinks.h"
+#include "dbcontrol/Importers.h"
+
+#include "session/ServiceSlot.h"
+
+Importers &InstalledImporters()
+{
+    return ServiceSlot<Importers>::InUse();
+}
+
+void SetImporters(std::shared_ptr<Importers> importers)
+{
+    ServiceSlot<Importers>::Install(std::move(importers));
+}
+
+ApplicationLinks &InstalledApplicationLinks()
+{
+    return ServiceSlot<ApplicationLinks>::InUse();
+}
+
+void SetApplicationLinks(std::shared_ptr<ApplicationLinks> links)
+{
+    ServiceSlot<ApplicationLinks>::Install(std::move(links));
+}

@@ -1,0 +1,40 @@
+// What the database control asks of the importers, which install their own at
+// start-up: each command shows its form or wizard modally over the open
+// database and unloads it again. The least default shows nothing and imports
+// nothing; the version-1 import counts as cancelled, so nothing is refreshed.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class DBCC;
+class DBClass;
+class QWidget;
+
+class Importers {
+public:
+    virtual ~Importers() = default;
+    // The folders and documents of another program database, for import.
+    virtual void ImportFromCiboluxDatabase(QWidget *owner, DBClass &session, const QString &fromdb)
+    {
+        (void)owner, (void)session, (void)fromdb;
+    }
+    // The documents published in a data-source file.
+    virtual void ImportFromDataSource(QWidget *owner, DBClass &session, const QString &cxs)
+    {
+        (void)owner, (void)session, (void)cxs;
+    }
+    // The older program's data, through its wizard.
+    virtual void ImportRovani1Data(DBCC &control) { (void)control; }
+    // Version-1 documents, through their wizard; true when the wizard was cancelled.
+    virtual bool ImportCXVersion1Data(DBCC &control, QWidget *owner)
+    {
+        (void)control, (void)owner;
+        return true;
+    }
+};
+
+// The importers once installed, else the least default.
+Importers &InstalledImporters();
+// Null goes back to the least default.
+void SetImporters(std::shared_ptr<Importers> importers);
