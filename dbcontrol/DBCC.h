@@ -10,11 +10,14 @@
 #include "session/DatabaseControls.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 
 class Composition;
+class CxObject;
 class DBClass;
 class MyDatabase;
 class MyRecordset;
@@ -68,8 +71,62 @@ public:
     // Does nothing, with or without a session: server databases are not made here.
     void CreateCXZDatabase() {}
     void ExecuteSQL(const QString &statement);
+    // Calculation: a composition of unknown values, -32 weights and values
+    // while no database is open.
+    void CalcAmount(std::shared_ptr<Composition> &c, const QString &FoodName, const QString &foodid,
+                    const Variant &Amount, const QString &measure, float MeasureG, const QString &Freq,
+                    QString &newfoodname, QString &newiid, float &newmeasureg, int32_t &mapstatus,
+                    int32_t &errorcode, const std::shared_ptr<CxObject> &rf = nullptr, bool IsBackground = false);
+    void CalcWeight(float &wt, const QString &foodid, const QString &Qty, const QString &Freq);
+    // A nutrient id below 0 never reaches the session.
+    void NutVal(const QString &foodid, int32_t NutId, float &n100, float &nmj, float &n100dw, const QString &NUnits,
+                float &nwtperunit, float &nkjperunit, QString &Qty);
+    void GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
+                        bool IsIncludeCommonMeasures = true, bool IsAllowPercents = false,
+                        bool IsShowCommonMeasuresFirst = true);
     // Null without a session.
     std::shared_ptr<::Nutrients> Nutrients();
+    std::shared_ptr<CxObject> ReferenceSource();
+    QString DSFoodID(const QString &FoodName, const QString &dsid);
+
+    // ---- Forwarded services: folders, documents, deletion (need an open database)
+    void TouchUpdateID();
+    bool FolderExists(const QString &name);
+    int32_t FolderIdFromName(const QString &FolderName);
+    // -1 when none.
+    int32_t docid(const QString &DocName, const Variant &FolderID = {});
+    void DeleteFolderContents(int32_t folderId, bool &IsDeleted);
+    void DeleteDocument(int32_t docId, bool &IsDeleted, bool IsShowMessages);
+    void CanDeleteDocument(int32_t docId, bool &IsOkayToDelete, bool IsShowMessages);
+    // Always announces the new folder.
+    void FolderAddNew(QString &NewFolderName, int32_t &newfolderid, const QString &BaseName);
+    void DeleteFolder(int32_t folderId, bool &IsDeleted);
+    void RenameFolder(int32_t folderId, const QString &newName);
+    bool DocExists(int32_t docid);
+    bool FolderExists2(int32_t FolderID);
+    void SetDocFolder(int32_t docId, int32_t folderId);
+    void RenameDocument(int32_t docId, const QString &newName, bool &done);
+    void MoveDocument(int32_t docId, int32_t folderId);
+    std::shared_ptr<MyRecordset> DocumentsTable();
+    void CopyDatabase(const QString &newdb, bool &success, bool IsReadOnly = false);
+    // The document Save As and Open dialogs: the proposed name and folder, or
+    // the document id, change only when the user chose.
+    void ShowSaveAsDlg(QWidget *f, QString &DocName, int32_t &FolderID, bool &IsCancelled);
+    void ShowOpenDlg(QWidget *f, int32_t &docid, bool &IsCancelled);
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    // A food key with a colon names a data-source food; no session is needed.
+    static bool IsDataSourceFoodKey(const QString &foodid) { return foodid.contains(QLatin1Char(':')); }
+    void UpdateRecord(MyRecordset &recordset);
+    void EditRecord(MyRecordset &recordset);
+    std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t type = 0);
+    bool IsUsedAsTemplate(int32_t docId);
+    bool IsUsedAsIngredient(int32_t docId);
+
+    // ---- Forwarded services: per-database user settings ("" without a session, not the default)
+    QString GetUserSetting(const QString &Section, const QString &key, const Variant &Default, int vt,
+                           bool TryPreviousVersion = false);
 
     // ---- Import, export, publishing and link commands (need an open database)
     // The data-source publishing wizard for the session.
@@ -110,6 +167,8 @@ private:
     bool IsSessionSharedWithAnother(const ::DBClass *session) const;
     // Every session member that needs an open database asks for it here.
     ::DBClass &RequireSession() const;
+    // Asserts an open database (the lookups whose callers must have one), then needs it.
+    ::DBClass &AssertSession() const;
 
     std::shared_ptr<::DBClass> session_;
     QString path_;

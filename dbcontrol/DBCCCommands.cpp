@@ -1,6 +1,7 @@
 // The database-wide commands the main window starts through the control: each
 // binds its form, wizard or link object to this control or its session, runs
-// it and tidies up; the work itself is the called component's.
+// it and tidies up; the work itself is the called component's. The document
+// Open and Save As dialogs are driven the same way.
 #include "dbcontrol/DBCC.h"
 
 #include "common/MessageBoxes.h"
@@ -9,6 +10,7 @@
 #include "common/widgets/DialogPreparation.h"
 #include "dbcontrol/ApplicationLinks.h"
 #include "dbcontrol/Importers.h"
+#include "dbcontrol/OpenSaveAsDialog.h"
 #include "session/DBClass.h"
 #include "session/ExportPublishing.h"
 #include "session/LabelPublishing.h"
@@ -130,4 +132,58 @@ void DBCC::MapIngredients()
 bool DBCC::CanAutoSynchronise()
 {
     return InstalledApplicationLinks().CanAutoSynchronise(*this);
+}
+
+namespace {
+
+// Binds a child of the form to the control by its SetDataSource; a form
+// without that child cannot be used.
+void bindChild(QWidget *form, const char *name, DBCC *control)
+{
+    QObject *child = form ? form->findChild<QObject *>(QLatin1String(name)) : nullptr;
+    if (!child || !QMetaObject::invokeMethod(child, "SetDataSource", Qt::DirectConnection, Q_ARG(DBCC *, control)))
+        throw CxError(CxErr::NoSuchMember, QString(), QLatin1String(name));
+}
+
+// A loaded form bound to the control, unloaded when it goes out of scope.
+std::unique_ptr<OpenSaveAsDialog> loadDocumentDialog(DBCC *control)
+{
+    std::unique_ptr<OpenSaveAsDialog> dialog = InstalledOpenSaveAsDialogs().NewOpenSaveAsDialog();
+    if (dialog) {
+        bindChild(dialog->Form(), "Folders", control);
+        bindChild(dialog->Form(), "DocList", control);
+    }
+    return dialog;
+}
+
+} // namespace
+
+void DBCC::ShowSaveAsDlg(QWidget *f, QString &DocName, int32_t &FolderID, bool &IsCancelled)
+{
+    std::unique_ptr<OpenSaveAsDialog> dialog = loadDocumentDialog(this);
+    if (!dialog) {
+        IsCancelled = true; // no form: nothing was chosen
+        return;
+    }
+    dialog->setDocName(DocName);
+    dialog->setFolderID(FolderID);
+    dialog->ShowSaveAsDialog(*this, f);
+    IsCancelled = dialog->Cancelled();
+    if (!IsCancelled) {
+        DocName = dialog->DocName();
+        FolderID = dialog->FolderID();
+    }
+}
+
+void DBCC::ShowOpenDlg(QWidget *f, int32_t &docid, bool &IsCancelled)
+{
+    std::unique_ptr<OpenSaveAsDialog> dialog = loadDocumentDialog(this);
+    if (!dialog) {
+        IsCancelled = true;
+        return;
+    }
+    dialog->ShowOpenDialog(*this, f);
+    IsCancelled = dialog->Cancelled();
+    if (!IsCancelled)
+        docid = dialog->docid();
 }

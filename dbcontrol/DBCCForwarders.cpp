@@ -3,7 +3,10 @@
 // is open; the others need one and raise the runtime's missing-object error.
 #include "dbcontrol/DBCC.h"
 
+#include "common/diagnostics/WER.h"
+#include "nutrients/composition/Composition.h"
 #include "session/DBClass.h"
+#include "values/NutVal.h"
 
 int32_t DBCC::DeletedItemsFolderID() const
 {
@@ -69,4 +72,194 @@ void DBCC::ExecuteSQL(const QString &statement)
 std::shared_ptr<::Nutrients> DBCC::Nutrients()
 {
     return session_ ? session_->Nutrients() : nullptr;
+}
+
+void DBCC::CalcAmount(std::shared_ptr<Composition> &c, const QString &FoodName, const QString &foodid,
+                      const Variant &Amount, const QString &measure, float MeasureG, const QString &Freq,
+                      QString &newfoodname, QString &newiid, float &newmeasureg, int32_t &mapstatus,
+                      int32_t &errorcode, const std::shared_ptr<CxObject> &rf, bool IsBackground)
+{
+    if (!c)
+        c = std::make_shared<Composition>();
+    if (!session_) {
+        c->SetNutrients2Unknown();
+        return;
+    }
+    session_->CalcAmount(c, FoodName, foodid, Amount, measure, MeasureG, Freq, newfoodname, newiid, newmeasureg,
+                         mapstatus, errorcode, rf, IsBackground);
+}
+
+void DBCC::CalcWeight(float &wt, const QString &foodid, const QString &Qty, const QString &Freq)
+{
+    if (!session_) {
+        wt = NV::Unknown;
+        return;
+    }
+    session_->CalcWeight(wt, foodid, Qty, Freq);
+}
+
+void DBCC::NutVal(const QString &foodid, int32_t NutId, float &n100, float &nmj, float &n100dw,
+                  const QString &NUnits, float &nwtperunit, float &nkjperunit, QString &Qty)
+{
+    WER::ReportAssert(!foodid.isEmpty(), QStringLiteral("DBC72385423"));
+    if (NutId < 0 || !session_) {
+        n100 = nmj = n100dw = nwtperunit = nkjperunit = NV::Unknown;
+        Qty.clear();
+        return;
+    }
+    session_->NutVal(foodid, NutId, n100, nmj, n100dw, NUnits, nwtperunit, nkjperunit, Qty);
+}
+
+void DBCC::GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
+                          bool IsIncludeCommonMeasures, bool IsAllowPercents, bool IsShowCommonMeasuresFirst)
+{
+    RequireSession().GetMeasureList(foodid, names, weights, IsIncludeCommonMeasures, IsAllowPercents,
+                                    IsShowCommonMeasuresFirst);
+}
+
+std::shared_ptr<CxObject> DBCC::ReferenceSource()
+{
+    return session_ ? session_->ReferenceSource() : nullptr;
+}
+
+QString DBCC::DSFoodID(const QString &FoodName, const QString &dsid)
+{
+    return RequireSession().DSFoodID(FoodName, dsid);
+}
+
+void DBCC::TouchUpdateID()
+{
+    RequireSession().TouchUpdateID();
+}
+
+bool DBCC::FolderExists(const QString &name)
+{
+    return RequireSession().FolderExists(name);
+}
+
+int32_t DBCC::FolderIdFromName(const QString &FolderName)
+{
+    return RequireSession().FolderIdFromName(FolderName);
+}
+
+int32_t DBCC::docid(const QString &DocName, const Variant &FolderID)
+{
+    return AssertSession().docid(DocName, FolderID);
+}
+
+void DBCC::DeleteFolderContents(int32_t folderId, bool &IsDeleted)
+{
+    RequireSession().DeleteFolderContents(folderId, IsDeleted);
+}
+
+void DBCC::DeleteDocument(int32_t docId, bool &IsDeleted, bool IsShowMessages)
+{
+    RequireSession().DeleteDocument(docId, IsDeleted, IsShowMessages);
+}
+
+void DBCC::CanDeleteDocument(int32_t docId, bool &IsOkayToDelete, bool IsShowMessages)
+{
+    RequireSession().CanDeleteDocument(docId, IsOkayToDelete, IsShowMessages);
+}
+
+void DBCC::FolderAddNew(QString &NewFolderName, int32_t &newfolderid, const QString &BaseName)
+{
+    RequireSession().FolderAddNew(NewFolderName, newfolderid, BaseName, true);
+}
+
+void DBCC::DeleteFolder(int32_t folderId, bool &IsDeleted)
+{
+    RequireSession().DeleteFolder(folderId, IsDeleted);
+}
+
+void DBCC::RenameFolder(int32_t folderId, const QString &newName)
+{
+    RequireSession().RenameFolder(folderId, newName);
+}
+
+bool DBCC::DocExists(int32_t docid)
+{
+    return AssertSession().DocExists(docid);
+}
+
+bool DBCC::FolderExists2(int32_t FolderID)
+{
+    return AssertSession().FolderExists2(FolderID);
+}
+
+void DBCC::SetDocFolder(int32_t docId, int32_t folderId)
+{
+    RequireSession().SetDocFolder(docId, folderId);
+}
+
+void DBCC::RenameDocument(int32_t docId, const QString &newName, bool &done)
+{
+    RequireSession().RenameDocument(docId, newName, done);
+}
+
+void DBCC::MoveDocument(int32_t docId, int32_t folderId)
+{
+    RequireSession().MoveDocument(docId, folderId);
+}
+
+std::shared_ptr<MyRecordset> DBCC::DocumentsTable()
+{
+    return RequireSession().DocumentsTable();
+}
+
+void DBCC::CopyDatabase(const QString &newdb, bool &success, bool IsReadOnly)
+{
+    RequireSession().CopyDatabase(newdb, success, IsReadOnly);
+}
+
+void DBCC::BeginTrans()
+{
+    RequireSession().BeginTrans();
+}
+
+void DBCC::CommitTrans()
+{
+    RequireSession().CommitTrans();
+}
+
+void DBCC::Rollback()
+{
+    RequireSession().Rollback(false);
+}
+
+void DBCC::UpdateRecord(MyRecordset &recordset)
+{
+    RequireSession().UpdateRecord(recordset);
+}
+
+void DBCC::EditRecord(MyRecordset &recordset)
+{
+    RequireSession().EditRecord(recordset);
+}
+
+std::shared_ptr<MyRecordset> DBCC::OpenRecordset(const QString &source, int32_t type)
+{
+    return RequireSession().OpenRecordset(source, type);
+}
+
+bool DBCC::IsUsedAsTemplate(int32_t docId)
+{
+    return RequireSession().IsUsedAsTemplate(docId);
+}
+
+bool DBCC::IsUsedAsIngredient(int32_t docId)
+{
+    return RequireSession().IsUsedAsIngredient(docId);
+}
+
+QString DBCC::GetUserSetting(const QString &Section, const QString &key, const Variant &Default, int vt,
+                             bool TryPreviousVersion)
+{
+    return session_ ? session_->GetUserSetting(Section, key, Default, vt, TryPreviousVersion) : QString();
+}
+
+::DBClass &DBCC::AssertSession() const
+{
+    WER::ReportAssert(session_ != nullptr, QStringLiteral("DBCC56565"));
+    return RequireSession();
 }

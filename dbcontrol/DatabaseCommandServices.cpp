@@ -1,6 +1,7 @@
-// The installed importers and application links.
+// The installed importers, application links and document dialogs.
 #include "dbcontrol/ApplicationLinks.h"
 #include "dbcontrol/Importers.h"
+#include "dbcontrol/OpenSaveAsDialog.h"
 
 #include "session/ServiceSlot.h"
 
@@ -22,4 +23,14 @@ ApplicationLinks &InstalledApplicationLinks()
 void SetApplicationLinks(std::shared_ptr<ApplicationLinks> links)
 {
     ServiceSlot<ApplicationLinks>::Install(std::move(links));
+}
+
+OpenSaveAsDialogs &InstalledOpenSaveAsDialogs()
+{
+    return ServiceSlot<OpenSaveAsDialogs>::InUse();
+}
+
+void SetOpenSaveAsDialogs(std::shared_ptr<OpenSaveAsDialogs> dialogs)
+{
+    ServiceSlot<OpenSaveAsDialogs>::Install(std::move(dialogs));
 }
