@@ -21,7 +21,8 @@
 
 namespace SessionTest {
 
-inline const QByteArray kFakeSignature = "FAKE-CXS";
+// A data-source file's signature, then "FAKE".
+inline const QByteArray kFakeSignature = "Ombrix_DS_B FAKE";
 
 // The value the fake build gives every nutrient of a document.
 inline float FakeValueOf(int32_t docId)

@@ -180,6 +180,18 @@ TEST_F(NutrientDataCache, SurvivesAnOpenButNotAnUpgrade)
     ASSERT_FALSE(session.iserror()) << boxes.All().toStdString();
     EXPECT_EQ(session.DBVersion(*session.DB()), ProgramSchema::CurrentVersion);
     EXPECT_FALSE(QFileInfo::exists(oldCache)) << folder.Listing();
+    // A file of that name that is no data-source file is the user's, and stays.
+    const QString other = folder.Path(QStringLiteral("Other.CXB"));
+    const QString notes = folder.Path(QStringLiteral("Other.TMP"));
+    MakeDatabase(other, ProgramSchema::CurrentVersion - 1);
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("my notes");
+    }
+    session.OpenDB2(other);
+    ASSERT_FALSE(session.iserror()) << boxes.All().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(notes)) << folder.Listing();
 }
 
 TEST_F(NutrientDataCache, ARecipeNoticeDeletesItADietRecordNoticeKeepsIt)
@@ -206,6 +218,25 @@ TEST_F(NutrientDataCache, RefreshDiscardsIt)
     session->Refresh(false);
     EXPECT_FALSE(QFileInfo::exists(cache));
     EXPECT_EQ(Per100(*session, QString::number(recipe)), -32.0f);
+}
+
+// A file of the user's that has the cache's name is neither read, replaced nor
+// deleted: the values come from memory.
+TEST_F(NutrientDataCache, AFileOfTheUsersUnderItsNameIsLeftAlone)
+{
+    {
+        QFile notes(cache);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("my notes");
+    }
+    Boxes boxes;
+    auto session = Open();
+    EXPECT_FLOAT_EQ(Per100(*session, QString::number(recipe)), FakeValueOf(recipe));
+    session->Refresh(false);
+    session.reset();
+    QFile notes(cache);
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly)) << folder.Listing();
+    EXPECT_EQ(notes.readAll(), QByteArray("my notes"));
 }
 
 TEST_F(NutrientDataCache, ACancelledBuildLeavesNoReaderAndNoFile)
