@@ -34,6 +34,7 @@ class QDateTime;
 class RSCache;
 struct FoodMeasureInfo;
 struct StandardMeasure;
+class SessionControl;
 
 // Sodium of data source 8 is flagged unreliable; set by every successful open.
 extern bool FlagNaBrandsOn;
@@ -66,7 +67,7 @@ public:
     QString DeletedItemsFolderName() const { return mDeletedItemsFolderName; }
     QString TemplatesFolderName() const { return mTemplatesFolderName; }
     Variant PublishID() const { return mPublishID; }
-    void setPublishID(const Variant &id) { mPublishID = id; }
+    void setPublishID(const Variant &id);
     bool IsAllowSelectionFromDatabase() const { return mIsAllowSelectionFromDatabase; }
     bool IsAllowSelectionFromDataSources() const { return mIsAllowSelectionFromDataSources; }
     QString RefDataSourcePathName() const { return mRefDataSourcePathName; }
@@ -155,7 +156,7 @@ public:
     bool IsSqlServerCompactDatabase() const;
     bool IsQuelt(const QString &path = {}) const;
     bool IsSkarn(const QString &path = {}) const;
-    bool IsCX3Compatible() const { return false; }
+    bool IsCX3Compatible() const;
     bool IsRevertToServerVersionOnClose() const { return mIsRevertToServerVersionOnClose; }
     void setIsRevertToServerVersionOnClose(bool value) { mIsRevertToServerVersionOnClose = value; }
     std::unique_ptr<ServerDatabaseForm> NewServerDatabaseForm();
@@ -173,6 +174,93 @@ public:
     QStringList UpgradeNotes() const { return mUpgradeNotes; }
 
     // ---- Settings record, attributes, database kind and edition, lookups, user settings
+    // The settings record: the path as opened, the settings read when it was read,
+    // the session's end and the database properties dialog.
+    QString xDatabasePath() const { return mDatabasePath; }
+    // The path cannot be set this way: an internal error, nothing changes.
+    void setxDatabasePath(const QString &path);
+    // PublishRevision of the kept settings recordset now; null when empty.
+    Variant PublishRevision();
+    void Terminate();
+    void ShowPropertiesDlg(QObject *owner, bool &cancelled, int32_t tab, const QString &nutrientGroup);
+    // The first registered database control that holds this session's database.
+    SessionControl *FindSessionControl() const;
+
+    // One attribute of one document, read through the documents table recordset.
+    QString DocName(int32_t id);
+    void setDocName(int32_t id, const QString &name);
+    QString DocDescription(int32_t id);
+    void setDocDescription(int32_t id, const QString &description);
+    // The icon number, as text, lists show for a food key.
+    QString DocIcon(const QString &foodKey);
+    int16_t doctype(int32_t id);
+
+    // Per-database user settings: a section of the settings store per database path.
+    QString UserSettingsSection(const QString &section) const;
+    void SaveUserSetting(const QString &section, const QString &key, const Variant &value);
+    void SaveUserSettingBoolean(const QString &section, const QString &key, bool value);
+    bool GetUserSettingBoolean(const QString &section, const QString &key, bool defaultValue);
+    int32_t GetUserSettingLong(const QString &section, const QString &key, int32_t defaultValue);
+    // Renames every document after its template and a number and blanks its texts.
+    void Obfuscate();
+
+    // What kind of database is open. All but IsReadOnly raise 91 when none is.
+    bool IsSQLServerDatabase() const;
+    bool IsAccessDatabase() const;
+    bool IsWebDatabase() const;
+    bool CanCompactDatabase() const;
+    bool CanBackupDatabase() const;
+    bool istemplate() const;
+    bool IsReadOnly() const;
+    // 3, 4 or 5 from the engine's version text.
+    int32_t AccessVersion() const;
+    static int32_t AccessVersionOfText(const QString &versionText);
+    bool IsMenuvoDatabase();
+    bool IsQPKDatabase();
+    bool IsVRTDatabase();
+    bool IsProDatabase();
+    void EmptyCache();
+    // The description stored in another database file; for a session with none open.
+    QString Description(const QString &path);
+    QString ConnectionString() const { return mConnectionString; }
+    void setConnectionString(const QString &text);
+    void InitPIFMonitor();
+    void StartPIFMonitor();
+    void StopPIFMonitor();
+    void mPIFMonitor_CheckForChangesCompleted();
+    void mPIFMonitor_Error();
+    bool xxIsPasswordRequired() const;
+
+    // Single-column lookups of a document or folder, Properties settings and tools.
+    QString DocUserId(int32_t id);
+    QString DocUserId2(int32_t id);
+    int16_t DocRecallPass(int32_t id);
+    int32_t DocFolderID(int32_t id);
+    void setDocFolderID(int32_t id, int32_t folderId);
+    int32_t DocOwnIcon(int32_t id);
+    bool FolderIsPublished(int32_t folderId);
+    void setFolderIsPublished(int32_t folderId, bool value);
+    bool FolderIsPublishedForLabels(int32_t folderId);
+    void setFolderIsPublishedForLabels(int32_t folderId, bool value);
+    bool IsPublishedDatabase() const { return !mPublishID.IsNull() && !mPublishID.IsEmpty(); }
+    QString SenderEmailAddress();
+    void setSenderEmailAddress(const QString &address);
+    bool IsCreateLocalDocsFromFoods();
+    int32_t DefaultLocalDocsFolder();
+    int32_t DefaultLocalDocsTemplate();
+    int16_t DataSourcePublishingRegion();
+    void setDataSourcePublishingRegion(int16_t region);
+    int16_t FoodSelectionsRegion();
+    void setFoodSelectionsRegion(int16_t region);
+    void CreateCABFile(const QString &cabfilepath);
+    bool IsDocWizard(int32_t id);
+    void ImportFromUSDAStandardReferenceDB(QObject *owner, const std::shared_ptr<MyDatabase> &source);
+    void ImportFromImportPellago(QObject *owner, const std::shared_ptr<MyDatabase> &source);
+    void ImportFromNuttabDB(QObject *owner, const std::shared_ptr<MyDatabase> &source);
+    void CreateChecklistTables();
+    void AppendTableDef(const std::shared_ptr<MyTableDef> &tabledef);
+    void CopyDocumentRow(int32_t sourceId, int32_t newId, const QString &newName);
+    void CopyFieldsAsRows(const QString &sourceQuery, const QString &targetQuery);
 
     // ---- Food-name cache, templates, placeholder documents, display names, food keys
 
@@ -376,6 +464,11 @@ private:
     bool mConstructed = false;
 
     // ---- State of the settings record, attributes, kind and edition, user settings
+    QString mConnectionString;
+    // Reads one column of one row of a lookup query; Empty when there is no row.
+    Variant lookupValue(const QString &column, const QString &table, int32_t id);
+    std::shared_ptr<MyRecordset> seekDocument(int32_t id);
+    std::shared_ptr<MyDatabase> openDatabase() const;
 
     // ---- State of the food-name cache, templates and display names
 

@@ -1,15 +1,19 @@
 // What the session asks of the database management dialogs, which install their
 // own at start-up: the window that holds the client of a server database, the
-// login for a server address, and the compact-and-repair dialog. The least
-// default makes no server window, leaves the login to the client library's own
-// sources (environment, password file), and compacts the file in place.
+// login for a server address, the compact-and-repair dialog and the database
+// properties dialog. The least default makes no server window, leaves the login
+// to the client library's own sources (environment, password file), compacts the
+// file in place and shows no properties dialog.
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 class DBClass;
+class QObject;
+class SessionControl;
 struct ServerLogin;
 
 // The window that holds the client of a server (web) database.
@@ -36,6 +40,15 @@ public:
     virtual std::optional<ServerLogin> LoginFor(const QString &serverPath);
     // Runs on the closed file.
     virtual void CompactAndRepairDatabase(DBClass &session, const QString &path, bool iscompact);
+    // The database properties dialog at a tab (and nutrient group), modal over the
+    // owner, bound to the session's control; the least default shows none, which
+    // counts as cancelled.
+    virtual void ShowPropertiesDialog(SessionControl *control, QObject *owner, int32_t tab,
+                                      const QString &nutrientGroup, bool &cancelled)
+    {
+        (void)control, (void)owner, (void)tab, (void)nutrientGroup;
+        cancelled = true;
+    }
 };
 
 // The database dialogs once installed, else the least default.

@@ -91,14 +91,6 @@ void DBClass::LoadFoodNames(bool force, bool &reloaded)
     InstalledContentServices().LoadFoodNames(*this, force, reloaded);
 }
 
-QString DBClass::GetUserSetting(const QString &section, const QString &key, const Variant &defaultValue, int valueType,
-                                bool tryPreviousVersion)
-{
-    (void)tryPreviousVersion; // no earlier version of this program kept settings here
-    return Win32API::ReadSetting(Win32API::DatabaseSettingsSection(mDatabasePath, section), key, defaultValue,
-                                 valueType);
-}
-
 int32_t DBClass::DatabaseApplicationEdition()
 {
     if (mEditionCache != 0 || !mDB)

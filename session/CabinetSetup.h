@@ -1,0 +1,30 @@
+// What the session asks of help, updates, support and installation: the cabinet
+// setup that packs a database (and the data-source files it uses) into a ".CXC"
+// cabinet, installed at start-up. The least default makes a setup that builds
+// nothing: its BuildCabinet raises an error saying so, so no cabinet is claimed.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CabinetSetup {
+public:
+    virtual ~CabinetSetup() = default;
+    // Adds the database file to the list of files packed, and selects it.
+    virtual void AddDatabaseFile(const QString &path) = 0;
+    virtual QString cabfilepath() const = 0;
+    virtual void setcabfilepath(const QString &path) = 0;
+    // Builds the cabinet at cabfilepath; raises CxError when it cannot.
+    virtual void BuildCabinet() = 0;
+};
+
+class HelpAndInstallation {
+public:
+    virtual ~HelpAndInstallation() = default;
+    virtual std::unique_ptr<CabinetSetup> NewCabinetSetup();
+};
+
+// Help and installation once installed, else the least default.
+HelpAndInstallation &InstalledHelpAndInstallation();
+// Null goes back to the least default.
+void SetHelpAndInstallation(std::shared_ptr<HelpAndInstallation> services);

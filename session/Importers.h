@@ -1,0 +1,36 @@
+// What the session asks of the importers: the forms that import another food
+// table (an opened source database) into the open database, installed at
+// start-up. The least default has no importer form, so nothing is imported.
+#pragma once
+
+#include <memory>
+
+class DBClass;
+class MyDatabase;
+class QObject;
+
+// The food tables the session can import.
+enum class FoodTableKind { USDAStandardReference, Pellago, Nuttab };
+
+class FoodTableImportForm {
+public:
+    virtual ~FoodTableImportForm() = default;
+    // Imports the source's food table into the session's database (modal over the owner).
+    virtual void Import(QObject *owner, DBClass &session, const std::shared_ptr<MyDatabase> &source) = 0;
+};
+
+class Importers {
+public:
+    virtual ~Importers() = default;
+    // A loaded, hidden importer form; null when there is none.
+    virtual std::unique_ptr<FoodTableImportForm> NewFoodTableImportForm(FoodTableKind kind)
+    {
+        (void)kind;
+        return nullptr;
+    }
+};
+
+// The importers once installed, else the least default.
+Importers &InstalledImporters();
+// Null goes back to the least default.
+void SetImporters(std::shared_ptr<Importers> importers);
