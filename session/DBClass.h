@@ -197,6 +197,7 @@ public:
 
     // Per-database user settings: a section of the settings store per database path.
     QString UserSettingsSection(const QString &section) const;
+    static QString UserSettingsSectionOf(const QString &databasePath, const QString &section);
     void SaveUserSetting(const QString &section, const QString &key, const Variant &value);
     void SaveUserSettingBoolean(const QString &section, const QString &key, bool value);
     bool GetUserSettingBoolean(const QString &section, const QString &key, bool defaultValue);

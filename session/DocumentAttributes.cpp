@@ -62,6 +62,9 @@ void DBClass::setDocDescription(int32_t id, const QString &description)
 {
     openDatabase()->Execute(QStringLiteral("UPDATE Documents SET Description=? WHERE ID=") + QString::number(id),
                             Variant(int32_t(128)), {Variant(description)});
+    // The kept recordset holds the rows as last read: the next read must see this text.
+    if (mRSDocuments)
+        mRSDocuments->Requery();
 }
 
 int16_t DBClass::doctype(int32_t id)

@@ -17,7 +17,14 @@ const QString kBlankedText = QStringLiteral("xxx xxxx xxxx xxxx xxxx");
 
 QString DBClass::UserSettingsSection(const QString &section) const
 {
-    QString path = mDatabasePath;
+    return UserSettingsSectionOf(mDatabasePath, section);
+}
+
+QString DBClass::UserSettingsSectionOf(const QString &databasePath, const QString &section)
+{
+    // The path as the session was opened with it: another spelling of one file,
+    // even in letter case only, keeps settings of its own.
+    QString path = databasePath;
     path.replace(QLatin1Char('\\'), QLatin1Char('|'));
     path.replace(QLatin1Char('/'), QLatin1Char('|'));
     QString text = QStringLiteral("databases\\") + path;
