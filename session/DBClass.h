@@ -216,6 +216,8 @@ public:
     // 3, 4 or 5 from the engine's version text.
     int32_t AccessVersion() const;
     static int32_t AccessVersionOfText(const QString &versionText);
+    // The code a settings row holds: 0 without a StatusID column, for Null and below 1.
+    static int32_t EditionCodeIn(MyRecordset &properties);
     bool IsMenuvoDatabase();
     bool IsQPKDatabase();
     bool IsVRTDatabase();

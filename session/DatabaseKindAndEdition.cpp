@@ -85,6 +85,36 @@ bool DBClass::IsCX3Compatible() const
     return AccessVersion() == 3;
 }
 
+int32_t DBClass::EditionCodeIn(MyRecordset &properties)
+{
+    if (properties.EOF_() || !GlobalDBFunctions::RecordsetFieldExists(properties, QStringLiteral("StatusID")))
+        return 0;
+    const int16_t code =
+        GlobalDBFunctions::FieldInteger(*properties.Fields()->Item(Variant(QStringLiteral("StatusID"))), 0);
+    return code > 0 ? code : 0;
+}
+
+int32_t DBClass::DatabaseApplicationEdition()
+{
+    if (mEditionCache != 0 || !mDB)
+        return mEditionCache;
+    auto rs = OpenRecordset(QStringLiteral("Properties"), RecordsetType::Snapshot);
+    const int32_t code = EditionCodeIn(*rs);
+    rs->CloseRS();
+    // A file opened read-only without a code serves the one chosen for this session.
+    mEditionCache = code != 0 ? code : mUnstoredEdition;
+    return mEditionCache;
+}
+
+void DBClass::setDatabaseApplicationEdition(int32_t code)
+{
+    WER::ReportAssert(code != 0, QStringLiteral("DBC87848432"));
+    if (code == 0)
+        return;
+    ExecuteSQL(QStringLiteral("UPDATE Properties SET StatusID=") + QString::number(code) + QLatin1Char(';'));
+    mEditionCache = code;
+}
+
 bool DBClass::IsMenuvoDatabase()
 {
     return DatabaseApplicationEdition() == 1;

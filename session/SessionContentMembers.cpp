@@ -91,32 +91,6 @@ void DBClass::LoadFoodNames(bool force, bool &reloaded)
     InstalledContentServices().LoadFoodNames(*this, force, reloaded);
 }
 
-int32_t DBClass::DatabaseApplicationEdition()
-{
-    if (mEditionCache != 0 || !mDB)
-        return mEditionCache;
-    auto rs = OpenRecordset(QStringLiteral("Properties"), RecordsetType::Snapshot);
-    int32_t code = 0;
-    if (!rs->EOF_() && GlobalDBFunctions::RecordsetFieldExists(*rs, QStringLiteral("StatusID"))) {
-        const Variant v = rs->FValue(QStringLiteral("StatusID"));
-        code = v.IsNull() || v.IsEmpty() ? 0 : v.ToInt32();
-    }
-    rs->CloseRS();
-    mEditionCache = code < 0 ? 0 : code;
-    if (mEditionCache == 0)
-        mEditionCache = mUnstoredEdition;
-    return mEditionCache;
-}
-
-void DBClass::setDatabaseApplicationEdition(int32_t code)
-{
-    WER::ReportAssert(code != 0, QStringLiteral("DBC-Edition0"));
-    if (code == 0)
-        return;
-    ExecuteSQL(QStringLiteral("UPDATE Properties SET StatusID=") + QString::number(code) + QLatin1Char(';'));
-    mEditionCache = code;
-}
-
 bool DBClass::IsSqlServerCompactDatabase() const
 {
     return mDB && mDB->IsOpen() && mDB->IsSqlServerCompactDatabase();
