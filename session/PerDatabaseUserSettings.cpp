@@ -8,6 +8,7 @@
 #include "common/TextConversions.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "data/access/MyTableDef.h"
 
 namespace {
 
@@ -82,9 +83,16 @@ void DBClass::Obfuscate()
         UpdateRecord(*rs);
     }
     rs->CloseRS();
+    auto documents = mDB->TableDefs()->Item(Variant(QStringLiteral("Documents")))->Fields();
     for (const char *column : {"Description", "Notes", "SourceID", "SourceID2"}) {
         const QString name = QString::fromLatin1(column);
-        ExecuteSQL(QStringLiteral("UPDATE Documents SET ") + name + QLatin1Char('=') + GlobalDBFunctions::SQLQuote(kBlankedText) +
-                   QStringLiteral(" WHERE ") + name + QStringLiteral(" IS NOT NULL;"));
+        // The user ids hold 20 characters: the text is cut to fit, or the
+        // statement would fail after the names had already been replaced.
+        auto field = documents->Item(Variant(name));
+        const int32_t size = field->FType() == DaoType::Text ? field->Size() : 0;
+        const QString text = size > 0 ? kBlankedText.left(size) : kBlankedText;
+        ExecuteSQL(QStringLiteral("UPDATE Documents SET ") + name + QLatin1Char('=') +
+                   GlobalDBFunctions::SQLQuote(text) + QStringLiteral(" WHERE ") + name +
+                   QStringLiteral(" IS NOT NULL;"));
     }
 }
