@@ -29,6 +29,12 @@ std::shared_ptr<MyRecordset> DBClass::seekDocument(int32_t id)
     if (!mRSDocuments)
         throw CxError(CxErr::ObjectNotSet);
     mRSDocuments->SeekRow(QStringLiteral("="), Variant(id));
+    // The kept recordset holds the rows as last read; a document saved since
+    // (by this program or another) is found after one re-read.
+    if (mRSDocuments->NoMatch()) {
+        mRSDocuments->Requery();
+        mRSDocuments->SeekRow(QStringLiteral("="), Variant(id));
+    }
     return mRSDocuments;
 }
 
