@@ -471,7 +471,7 @@ private:
     // Reads one column of one row of a lookup query; Empty when there is no row.
     Variant lookupValue(const QString &column, const QString &table, int32_t id);
     std::shared_ptr<MyRecordset> seekDocument(int32_t id);
-    std::shared_ptr<MyDatabase> openDatabase() const;
+    std::shared_ptr<MyDatabase> requireOpenDatabase() const;
 
     // ---- State of the food-name cache, templates and display names
 

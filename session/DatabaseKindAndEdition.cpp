@@ -19,7 +19,7 @@ constexpr int32_t kProcMonitorError = 113302;
 
 } // namespace
 
-std::shared_ptr<MyDatabase> DBClass::openDatabase() const
+std::shared_ptr<MyDatabase> DBClass::requireOpenDatabase() const
 {
     if (!mDB || !mDB->IsOpen())
         throw CxError(CxErr::ObjectNotSet);
@@ -28,27 +28,27 @@ std::shared_ptr<MyDatabase> DBClass::openDatabase() const
 
 bool DBClass::IsSQLServerDatabase() const
 {
-    return openDatabase()->IsSQLServerDatabase();
+    return requireOpenDatabase()->IsSQLServerDatabase();
 }
 
 bool DBClass::IsAccessDatabase() const
 {
-    return openDatabase()->IsAccessDatabase();
+    return requireOpenDatabase()->IsAccessDatabase();
 }
 
 bool DBClass::IsWebDatabase() const
 {
-    return openDatabase()->IsWebDatabase();
+    return requireOpenDatabase()->IsWebDatabase();
 }
 
 bool DBClass::CanCompactDatabase() const
 {
-    return openDatabase()->CanCompactDatabase();
+    return requireOpenDatabase()->CanCompactDatabase();
 }
 
 bool DBClass::CanBackupDatabase() const
 {
-    return openDatabase()->CanBackupDatabase();
+    return requireOpenDatabase()->CanBackupDatabase();
 }
 
 bool DBClass::istemplate() const
@@ -77,7 +77,7 @@ int32_t DBClass::AccessVersionOfText(const QString &versionText)
 
 int32_t DBClass::AccessVersion() const
 {
-    return AccessVersionOfText(openDatabase()->version());
+    return AccessVersionOfText(requireOpenDatabase()->version());
 }
 
 bool DBClass::IsCX3Compatible() const

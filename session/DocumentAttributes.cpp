@@ -50,7 +50,7 @@ void DBClass::setDocName(int32_t id, const QString &name)
 {
     // Bound, so every character is stored as given; an engine error reaches the
     // caller rather than leaving the old name in silence.
-    openDatabase()->Execute(QStringLiteral("UPDATE Documents SET Name=? WHERE ID=") + QString::number(id),
+    requireOpenDatabase()->Execute(QStringLiteral("UPDATE Documents SET Name=? WHERE ID=") + QString::number(id),
                             Variant(int32_t(128)), {Variant(name)});
     if (mRSDocuments)
         mRSDocuments->Requery();
@@ -66,7 +66,7 @@ QString DBClass::DocDescription(int32_t id)
 
 void DBClass::setDocDescription(int32_t id, const QString &description)
 {
-    openDatabase()->Execute(QStringLiteral("UPDATE Documents SET Description=? WHERE ID=") + QString::number(id),
+    requireOpenDatabase()->Execute(QStringLiteral("UPDATE Documents SET Description=? WHERE ID=") + QString::number(id),
                             Variant(int32_t(128)), {Variant(description)});
     // The kept recordset holds the rows as last read: the next read must see this text.
     if (mRSDocuments)

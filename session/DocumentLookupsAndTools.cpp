@@ -37,7 +37,7 @@ void importFoodTable(FoodTableKind kind, QObject *owner, DBClass &session, const
 
 Variant DBClass::lookupValue(const QString &column, const QString &table, int32_t id)
 {
-    auto rs = openDatabase()->OpenRecordset(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
+    auto rs = requireOpenDatabase()->OpenRecordset(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
                                                 QStringLiteral(" WHERE ID=") + QString::number(id) + QLatin1Char(';'),
                                             RecordsetType::Dynaset, false);
     Variant value;
@@ -73,7 +73,7 @@ int32_t DBClass::DocFolderID(int32_t id)
 
 void DBClass::setDocFolderID(int32_t id, int32_t folderId)
 {
-    auto rs = openDatabase()->OpenRecordset(QStringLiteral("SELECT FolderId FROM Documents WHERE ID=") +
+    auto rs = requireOpenDatabase()->OpenRecordset(QStringLiteral("SELECT FolderId FROM Documents WHERE ID=") +
                                                 QString::number(id) + QLatin1Char(';'),
                                             RecordsetType::Dynaset, false);
     if (rs->EOF_()) {
@@ -123,17 +123,17 @@ void writeFolderFlag(MyDatabase &db, int32_t folderId, const QString &column, bo
 
 void DBClass::setFolderIsPublished(int32_t folderId, bool value)
 {
-    writeFolderFlag(*openDatabase(), folderId, QStringLiteral("IsPublished"), value);
+    writeFolderFlag(*requireOpenDatabase(), folderId, QStringLiteral("IsPublished"), value);
 }
 
 void DBClass::setFolderIsPublishedForLabels(int32_t folderId, bool value)
 {
-    writeFolderFlag(*openDatabase(), folderId, QStringLiteral("IsPublishedForLabels"), value);
+    writeFolderFlag(*requireOpenDatabase(), folderId, QStringLiteral("IsPublishedForLabels"), value);
 }
 
 QString DBClass::SenderEmailAddress()
 {
-    auto rs = openDatabase()->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Dynaset, false);
+    auto rs = requireOpenDatabase()->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Dynaset, false);
     WER::ReportAssert(!rs->EOF_(), QStringLiteral("DBP897897"));
     QString address;
     if (!rs->EOF_())
@@ -144,7 +144,7 @@ QString DBClass::SenderEmailAddress()
 
 void DBClass::setSenderEmailAddress(const QString &address)
 {
-    auto rs = openDatabase()->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Dynaset, false);
+    auto rs = requireOpenDatabase()->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Dynaset, false);
     WER::ReportAssert(!rs->EOF_(), QStringLiteral("DBP897897"));
     if (!rs->EOF_()) {
         rs->Edit();
@@ -308,7 +308,7 @@ void DBClass::CreateChecklistTables()
           {"IsPass1", DaoType::Boolean, 0, "False", false}},
          "+ClID;+Seq"},
     };
-    auto db = openDatabase();
+    auto db = requireOpenDatabase();
     for (const auto &t : tables) {
         // Each table is looked for by its own name, so a missing second table is
         // made even when the first exists.
@@ -340,7 +340,7 @@ void DBClass::CreateChecklistTables()
 void DBClass::AppendTableDef(const std::shared_ptr<MyTableDef> &tabledef)
 {
     try {
-        openDatabase()->TableDefs()->Append(tabledef);
+        requireOpenDatabase()->TableDefs()->Append(tabledef);
     } catch (const CxError &e) {
         if (!DebugMod::DeveloperMode)
             WER::ReportAssert(false, QStringLiteral("DBC87487-") + QString::number(e.Number()));
@@ -349,7 +349,7 @@ void DBClass::AppendTableDef(const std::shared_ptr<MyTableDef> &tabledef)
 
 void DBClass::CopyDocumentRow(int32_t sourceId, int32_t newId, const QString &newName)
 {
-    auto db = openDatabase();
+    auto db = requireOpenDatabase();
     auto source = db->OpenRecordset(QStringLiteral("SELECT * FROM DOCUMENTS WHERE ID=") + QString::number(sourceId),
                                     RecordsetType::Dynaset, false);
     auto target = db->OpenRecordset(QStringLiteral("Documents"), RecordsetType::Dynaset, false);
@@ -374,7 +374,7 @@ void DBClass::CopyDocumentRow(int32_t sourceId, int32_t newId, const QString &ne
 
 void DBClass::CopyFieldsAsRows(const QString &sourceQuery, const QString &targetQuery)
 {
-    auto db = openDatabase();
+    auto db = requireOpenDatabase();
     auto source = db->OpenRecordset(sourceQuery, RecordsetType::Dynaset, false);
     auto target = db->OpenRecordset(targetQuery, RecordsetType::Dynaset, false);
     for (; !source->EOF_(); source->MoveNext()) {
