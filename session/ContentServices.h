@@ -1,7 +1,6 @@
 // What the session asks of the database content services, which install their
-// own at start-up: the food-name cache and the open database's nutrient
-// collection. The least default keeps no food-name cache and loads no nutrient
-// collection, so the program-wide nutrient defaults stay as they are.
+// own at start-up: the open database's nutrient collection. The least default
+// loads none, so the program-wide nutrient defaults stay as they are.
 #pragma once
 
 #include <memory>
@@ -12,13 +11,6 @@ class Nutrients;
 class ContentServices {
 public:
     virtual ~ContentServices() = default;
-    virtual void ClearFoodNameCache() {}
-    // Fills the food-name cache for the open database; reloaded tells whether the names were read again.
-    virtual void LoadFoodNames(DBClass &session, bool force, bool &reloaded)
-    {
-        (void)session, (void)force;
-        reloaded = false;
-    }
     // The nutrient collection of the open database; null when there is none.
     virtual std::shared_ptr<Nutrients> LoadNutrients(DBClass &session)
     {

@@ -8,6 +8,7 @@
 // narrow interface per subsystem, each in its own header beside this one.
 #pragma once
 
+#include "common/KeyedCollection.h"
 #include "common/Variant.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
@@ -25,6 +26,10 @@
 #include <memory>
 
 class AppEvents;
+class ProgressWindow;
+namespace Publics {
+struct FoodNameArrays;
+}
 class QTextStream;
 class ServerDatabaseForm;
 // Of the nutrient data cache, calculation caches and measure lists.
@@ -266,6 +271,28 @@ public:
     void CopyFieldsAsRows(const QString &sourceQuery, const QString &targetQuery);
 
     // ---- Food-name cache, templates, placeholder documents, display names, food keys
+    // The cache is Publics::SharedFoodNames(): entries 1..n, slot 0 empty; arrays
+    // without slot 0 are a discarded cache, which the next LoadFoodNames rebuilds.
+    static void DiscardFoodNameCache();
+    // The documents based on recipe-type templates, underscore folders included,
+    // then the listed data sources' foods, into arrays the caller owns.
+    void GetDocFoodNames(const QVector<int32_t> &dataSourceIds, Publics::FoodNameArrays &arrays);
+    // Template id (decimal text) to name, in list order; a negative type lists every type.
+    KeyedCollection<QString> GetTemplates(int32_t docType);
+    // Gives each unlinked food name of the items a document made from the "Recipe"
+    // template in the placeholder folder, then links the items to documents by name.
+    void CreatePlaceHolderDocuments(const Variant &folderId, const QString &placeholderFolderName,
+                                    ProgressWindow *progress = nullptr);
+    QString FoodDisplayName(const QString &foodKey, bool isPrefix);
+    int32_t DSIDFromName(const QString &name);
+    QString DSName(int32_t dataSourceId);
+    QString DSFoodName(int32_t dataSourceId, int32_t foodId);
+    // True for a key without ":" (the empty text too): a document of the open database.
+    static bool IsLocalFoodKey(const QString &foodKey);
+    bool FoodExists(const QString &foodKey);
+    // The key's stored form in DocFoods (fooddsid, FoodID) and back.
+    static void FoodKeyToColumns(const QString &foodKey, Variant &foodDSID, Variant &foodID);
+    static QString FoodKeyFromColumns(const Variant &foodDSID, const Variant &foodID);
 
     // ---- Nutrient data cache, calculation caches and change notices, measure lists
     // Nutrient data cache: the analyses of the database's recipes and food
@@ -474,6 +501,9 @@ private:
     std::shared_ptr<MyDatabase> requireOpenDatabase() const;
 
     // ---- State of the food-name cache, templates and display names
+    void readDocumentFoodNames(Publics::FoodNameArrays &arrays, bool isCacheRows);
+    int32_t placeholderFolder(const QString &name);
+    double mFoodNamesStamp = 0; // the UpdateID last seen
 
     // ---- State of the nutrient data cache, calculation caches and measure lists
     std::shared_ptr<DataSourceFile> mNutrientCacheReader;

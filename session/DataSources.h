@@ -1,17 +1,35 @@
 // The food-composition data sources as the session reaches them: the shared
 // server over the installed data sources, which the data sources install at
 // start-up. The least default has no server, so the revision check at open and
-// the data-source food lookup find nothing.
+// the data-source food lookup find nothing. A server's own least answers are
+// those for a data source that is not installed.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 #include <memory>
 
 class CxObject;
 struct FoodMeasureInfo;
+namespace Publics {
+struct FoodNameArrays;
+}
+
+// One loaded data source as the food-name lists read it.
+class DataSourceFoodNames {
+public:
+    virtual ~DataSourceFoodNames() = default;
+    virtual int32_t id() = 0;
+    virtual QString name() = 0;
+    // Every food it holds, hidden ones included.
+    virtual int32_t count() = 0;
+    // Appends its foods that are not hidden, in name order: the name, the food
+    // key (id, ":", food id) and an empty folder name.
+    virtual void GetNames(QStringList &names, QStringList &keys, QStringList &folderNames) = 0;
+};
 
 // The shared server over the installed data sources.
 class DataSourceServer {
@@ -25,6 +43,47 @@ public:
     virtual int32_t DSRevision(int32_t id) = 0;
     // The food key of the first food of that name in the listed data sources; empty when none.
     virtual QString FindFoodID(const QString &name, const QVector<int32_t> &dataSourceIds) = 0;
+
+    // For the food-name cache, food keys and display names.
+    // Empties the registry; the next open of a database fills it again.
+    virtual void Refresh() {}
+    // Reads again the data sources whose files changed; IsChanged becomes true when one did.
+    virtual void Refresh2(bool &IsChanged) { (void)IsChanged; }
+    // The loaded data sources in registry order, positions 1 to count.
+    virtual int32_t count() { return 0; }
+    virtual DataSourceFoodNames *items(int32_t position)
+    {
+        (void)position;
+        return nullptr;
+    }
+    // Appends the foods of the listed data sources (entries 1..n; every one in an
+    // interview session) to the arrays. A data source goes in whole while the
+    // names stay below 32000, else it and every later one are left out and one
+    // box says so.
+    virtual void GetFoodNames(Publics::FoodNameArrays &arrays, const QVector<int32_t> &dataSourceIds);
+    // The id of the first data source of that name, letter case ignored; -1 when none.
+    virtual int32_t dsid(const QString &name)
+    {
+        (void)name;
+        return -1;
+    }
+    // The food's name; empty for a food the data source does not hold.
+    virtual QString FoodName(int32_t dataSourceId, int32_t foodId) { return MissingFoodName(dataSourceId, foodId); }
+    // The first 6 characters of the data source's abbreviation; empty when it is not installed.
+    virtual QString DSAbbreviation(int32_t id)
+    {
+        (void)id;
+        return {};
+    }
+    // True when the key's data source is installed and holds a food of its numeric food id.
+    virtual bool FoodExists(const QString &foodKey)
+    {
+        (void)foodKey;
+        return false;
+    }
+
+    // The name given for a food of a data source that is not installed.
+    static QString MissingFoodName(int32_t dataSourceId, int32_t foodId);
 
     // For the nutrient data cache and measures
     // A data-source food's (key with ":") value of a nutrient per 100 g, per

@@ -12,7 +12,6 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
-#include "session/ContentServices.h"
 #include "session/FolderIdDraw.h"
 
 namespace {
@@ -205,7 +204,7 @@ void DBClass::RenameDocument(int32_t docId, const QString &newName, bool &done)
 void DBClass::TouchUpdateID()
 {
     ExecuteSQL(QStringLiteral("UPDATE Properties SET UpdateID=") + idText(GlobalX::RandomLong()));
-    InstalledContentServices().ClearFoodNameCache();
+    DiscardFoodNameCache();
 }
 
 void DBClass::requeryDocumentsTable()

@@ -86,11 +86,6 @@ bool DBClass::IsDuplicateFoodName(const QString &name, const Variant &folderId)
     return n > 1;
 }
 
-void DBClass::LoadFoodNames(bool force, bool &reloaded)
-{
-    InstalledContentServices().LoadFoodNames(*this, force, reloaded);
-}
-
 bool DBClass::IsSqlServerCompactDatabase() const
 {
     return mDB && mDB->IsOpen() && mDB->IsSqlServerCompactDatabase();
@@ -137,17 +132,6 @@ void DBClass::WriteLog(const QString &text)
 {
     if (!text.isEmpty())
         DebugMod::LogLine(text, false, true);
-}
-
-void DBClass::Refresh(bool refreshServer)
-{
-    if (refreshServer) {
-        if (DataSourceServer *server = InstalledDataSources().Server())
-            server->RefreshDataSources(GlobalX::IsServerPath(mDatabasePath) ? QString()
-                                                                            : GlobalX::FolderOfFile(mDatabasePath));
-    }
-    DiscardNutrientDataCache();
-    OpenDB2(mDatabasePath);
 }
 
 QString DBClass::LocalPath() const

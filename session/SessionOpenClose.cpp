@@ -130,7 +130,7 @@ void DBClass::OpenDB2(const QString &path)
     auto body = [&] {
         mEditionCache = 0;
         readSettingsRecord();
-        InstalledContentServices().ClearFoodNameCache();
+        DiscardFoodNameCache();
         bool reloaded = false;
         LoadFoodNames(true, reloaded);
         mReferenceSource.reset();

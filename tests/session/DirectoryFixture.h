@@ -1,28 +1,18 @@
 // A new database opened in a session, with folders and documents written by
 // code, the event hub's folder and document notices and the food-name cache's
-// discards recorded in one ordered log, and the directory stamp read back.
+// discard recorded in one ordered log, and the directory stamp read back.
 #pragma once
 
 #include "SessionTestSupport.h"
 
 #include "common/diagnostics/AppEvents.h"
 #include "data/access/DaoErrors.h"
-#include "session/ContentServices.h"
+#include "common/ControlLookups.h"
 #include "session/ProgramSchema.h"
 
 #include <sqlite3.h>
 
 namespace SessionTest {
-
-// Records each discard of the food-name cache in the shared log.
-class CacheDiscards : public ContentServices {
-public:
-    explicit CacheDiscards(QStringList &log) : log_(log) {}
-    void ClearFoodNameCache() override { log_ << QStringLiteral("cache discarded"); }
-
-private:
-    QStringList &log_;
-};
 
 class DirectoryFixture : public ::testing::Test {
 protected:
@@ -35,20 +25,19 @@ protected:
         content.folders = 0;
         content.documents = 0;
         MakeDatabase(path_, ProgramSchema::CurrentVersion, content);
-        SetContentServices(std::make_shared<CacheDiscards>(log_));
         session_ = std::make_unique<DBClass>();
         session_->OpenDB2(path_);
         ASSERT_FALSE(session_->iserror());
         QObject::connect(hub_, &AppEvents::FolderChanged, &receiver_,
-                         [this](int32_t id) { log_ << QStringLiteral("folder %1 changed").arg(id); });
+                         [this](int32_t id) { Log() << QStringLiteral("folder %1 changed").arg(id); });
         QObject::connect(hub_, &AppEvents::DocumentChanged, &receiver_,
-                         [this](int32_t id) { log_ << QStringLiteral("document %1 changed").arg(id); });
+                         [this](int32_t id) { Log() << QStringLiteral("document %1 changed").arg(id); });
         log_.clear();
+        cacheDiscarded_ = false;
     }
     void TearDown() override
     {
         session_.reset();
-        SetContentServices(nullptr);
     }
 
 public:
@@ -58,9 +47,21 @@ public:
         session_->OpenDB2(path_);
         ASSERT_FALSE(session_->iserror());
         log_.clear();
+        cacheDiscarded_ = false;
     }
 
     DBClass &S() { return *session_; }
+
+    // The log, with the discard of the food-name cache (its arrays losing slot
+    // 0) entered where it was first seen: at a notice or when the log is read.
+    QStringList &Log()
+    {
+        if (!cacheDiscarded_ && Publics::SharedFoodNames().names.isEmpty()) {
+            cacheDiscarded_ = true;
+            log_ << QStringLiteral("cache discarded");
+        }
+        return log_;
+    }
     MyDatabase &Db() { return *session_->DB(); }
 
     void AddFolder(int32_t id, const QString &name)
@@ -145,6 +146,7 @@ protected:
     AppEvents *hub_;
     QObject receiver_;
     QStringList log_;
+    bool cacheDiscarded_ = false;
     std::unique_ptr<DBClass> session_;
     int nextSeq_ = 1;
 };

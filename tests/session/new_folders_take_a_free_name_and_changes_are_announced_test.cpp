@@ -119,7 +119,7 @@ TEST_F(Directory, ANewFolderGetsTheNameActuallyStored)
         EXPECT_EQ(name, c.expected) << c.base.toStdString();
         EXPECT_EQ(FolderNameOf(id), c.expected);
     }
-    EXPECT_TRUE(log_.isEmpty()) << log_.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(Log().isEmpty()) << log_.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(Directory, AFolderIdTakenMeanwhileIsDrawnAgain)
@@ -133,7 +133,7 @@ TEST_F(Directory, AFolderIdTakenMeanwhileIsDrawnAgain)
     EXPECT_EQ(FolderNameOf(777), QStringLiteral("Someone else's"));
     EXPECT_EQ(FolderNameOf(778), QStringLiteral("Mine"));
     // Adding a folder announces it and leaves the stamp alone.
-    EXPECT_EQ(log_, QStringList{QStringLiteral("folder 778 changed")});
+    EXPECT_EQ(Log(), QStringList{QStringLiteral("folder 778 changed")});
     EXPECT_EQ(Stamp(), stamp);
 }
 
@@ -149,7 +149,7 @@ TEST_F(Directory, ANewFolderThatCannotBeWrittenRaisesTheEnginesError)
         EXPECT_EQ(e.Number(), DaoErr::ReadOnly);
     }
     EXPECT_EQ(id, -5);
-    EXPECT_TRUE(log_.isEmpty());
+    EXPECT_TRUE(Log().isEmpty());
     EXPECT_EQ(Count(QStringLiteral("SELECT ID FROM Folders WHERE Name='Mine'")), 0);
 }
 
@@ -162,7 +162,7 @@ TEST_F(Directory, RenamingAFolderStoresTheNameUnchangedThenStampsThenAnnounces)
     const QString name = QStringLiteral(" Bob's \"quick\" soups ");
     S().RenameFolder(40, name);
     EXPECT_EQ(FolderNameOf(40), name);
-    EXPECT_EQ(log_, (QStringList{QStringLiteral("cache discarded"), QStringLiteral("folder 40 changed")}));
+    EXPECT_EQ(Log(), (QStringList{QStringLiteral("cache discarded"), QStringLiteral("folder 40 changed")}));
     EXPECT_NE(Stamp(), stamp);
     EXPECT_EQ(stampAtNotice, Stamp());
 }
@@ -174,7 +174,7 @@ TEST_F(Directory, RenamingAFolderAnotherUserDeletedWritesNothingButTellsTheLists
     S().RenameFolder(40, QStringLiteral("Soups"));
     EXPECT_EQ(Count(QStringLiteral("SELECT ID FROM Folders")), before);
     EXPECT_NE(Stamp(), stamp);
-    EXPECT_EQ(log_, (QStringList{QStringLiteral("cache discarded"), QStringLiteral("folder 40 changed")}));
+    EXPECT_EQ(Log(), (QStringList{QStringLiteral("cache discarded"), QStringLiteral("folder 40 changed")}));
 }
 
 TEST_F(Directory, RenamingADocumentAnnouncesBeforeTheStampChanges)
@@ -188,7 +188,7 @@ TEST_F(Directory, RenamingADocumentAnnouncesBeforeTheStampChanges)
     S().RenameDocument(100, name, done);
     EXPECT_TRUE(done);
     EXPECT_EQ(DocNameOf(100), name);
-    EXPECT_EQ(log_, (QStringList{QStringLiteral("document 100 changed"), QStringLiteral("cache discarded")}));
+    EXPECT_EQ(Log(), (QStringList{QStringLiteral("document 100 changed"), QStringLiteral("cache discarded")}));
     EXPECT_EQ(stampAtNotice, stamp);
     EXPECT_NE(Stamp(), stamp);
     // The session's documents table sees the new name at once.
@@ -204,7 +204,7 @@ TEST_F(Directory, RenamingADocumentAnotherUserDeletedIsNotDone)
     bool done = true;
     S().RenameDocument(100, QStringLiteral("Pumpkin"), done);
     EXPECT_FALSE(done);
-    EXPECT_TRUE(log_.isEmpty());
+    EXPECT_TRUE(Log().isEmpty());
     EXPECT_EQ(Stamp(), stamp);
 }
 
@@ -217,14 +217,14 @@ TEST_F(Directory, MovingADocumentStampsBeforeItAnnouncesAndSettingItsFolderDoesN
 
     S().SetDocFolder(101, 40);
     EXPECT_EQ(Count(QStringLiteral("SELECT ID FROM Documents WHERE FolderId=40")), 1);
-    EXPECT_TRUE(log_.isEmpty());
+    EXPECT_TRUE(Log().isEmpty());
     EXPECT_EQ(Stamp(), stamp);
 
     int32_t stampAtNotice = stamp;
     QObject::connect(hub_, &AppEvents::DocumentChanged, &receiver_, [&](int32_t) { stampAtNotice = Stamp(); });
     S().MoveDocument(100, 40);
     EXPECT_EQ(Count(QStringLiteral("SELECT ID FROM Documents WHERE FolderId=40")), 2);
-    EXPECT_EQ(log_, (QStringList{QStringLiteral("cache discarded"), QStringLiteral("document 100 changed")}));
+    EXPECT_EQ(Log(), (QStringList{QStringLiteral("cache discarded"), QStringLiteral("document 100 changed")}));
     EXPECT_NE(Stamp(), stamp);
     EXPECT_EQ(stampAtNotice, Stamp());
 }
