@@ -8,8 +8,6 @@
 #include "common/diagnostics/WER.h"
 #include "common/IdPairs.h"
 #include "common/TextConversions.h"
-#include "data/access/DaoErrors.h"
-#include "data/access/GlobalDBFunctions.h"
 #include "session/DataSources.h"
 #include "session/DocumentStore.h"
 #include "session/ProgressWindow.h"
@@ -57,12 +55,7 @@ bool DBClass::FoodExists(const QString &foodKey)
         WER::ReportAssert(numeric, QStringLiteral("DBC981-") + foodKey);
         if (!numeric)
             return false;
-        auto rs = OpenRecordset(QStringLiteral("SELECT ID FROM Documents WHERE ID=") +
-                                    QString::number(Variant(foodKey).ToInt32()) + QLatin1Char(';'),
-                                RecordsetType::Snapshot);
-        const bool found = !rs->EOF_();
-        rs->CloseRS();
-        return found;
+        return DocExists(Variant(foodKey).ToInt32());
     }
     // A food id part that is no number names no food, whatever is installed.
     QString dataSourcePart, foodPart;
@@ -242,29 +235,13 @@ void DBClass::CreatePlaceHolderDocuments(const Variant &folderId, const QString 
     }
 }
 
-// The folder of that name, else a new one under a new random id (drawn again
-// while taken).
+// The folder of that name, else a new one made from it, with the folder notice.
 int32_t DBClass::placeholderFolder(const QString &name)
 {
-    auto rs = OpenRecordset(QStringLiteral("SELECT ID FROM Folders WHERE Name=") + GlobalDBFunctions::SQLQuote(name) +
-                                QLatin1Char(';'),
-                            RecordsetType::Snapshot);
-    if (!rs->EOF_()) {
-        const int32_t id = rs->FValue(QStringLiteral("ID")).ToInt32();
-        rs->CloseRS();
-        return id;
-    }
-    rs->CloseRS();
-    for (;;) {
-        const int32_t id = 1 + GlobalX::RandomUpTo(2147483640);
-        try {
-            ExecuteSQL(QStringLiteral("INSERT INTO Folders (ID, Name, FolderType, IsPublished) VALUES (") +
-                       QString::number(id) + QLatin1Char(',') + GlobalDBFunctions::SQLQuote(name) +
-                       QStringLiteral(", 0, False);"));
-            return id;
-        } catch (const CxError &e) {
-            if (e.Number() != DaoErr::DuplicateKey)
-                throw;
-        }
-    }
+    if (FolderExists(name))
+        return FolderIdFromName(name);
+    QString newName;
+    int32_t id = -1;
+    FolderAddNew(newName, id, name, true);
+    return id;
 }
