@@ -33,7 +33,6 @@ protected:
         QObject::connect(hub_, &AppEvents::DocumentChanged, &receiver_,
                          [this](int32_t id) { Log() << QStringLiteral("document %1 changed").arg(id); });
         log_.clear();
-        cacheDiscarded_ = false;
     }
     void TearDown() override
     {
@@ -47,18 +46,18 @@ public:
         session_->OpenDB2(path_);
         ASSERT_FALSE(session_->iserror());
         log_.clear();
-        cacheDiscarded_ = false;
     }
 
     DBClass &S() { return *session_; }
 
-    // The log, with the discard of the food-name cache (its arrays losing slot
-    // 0) entered where it was first seen: at a notice or when the log is read.
+    // The log, with a discard of the food-name cache (its arrays losing slot 0)
+    // entered where it is first seen: at a notice or when the log is read. The
+    // cache is then marked built again, so that the next discard shows too.
     QStringList &Log()
     {
-        if (!cacheDiscarded_ && Publics::SharedFoodNames().names.isEmpty()) {
-            cacheDiscarded_ = true;
+        if (Publics::SharedFoodNames().names.isEmpty()) {
             log_ << QStringLiteral("cache discarded");
+            Publics::ResetGlobalArrays();
         }
         return log_;
     }
@@ -146,7 +145,6 @@ protected:
     AppEvents *hub_;
     QObject receiver_;
     QStringList log_;
-    bool cacheDiscarded_ = false;
     std::unique_ptr<DBClass> session_;
     int nextSeq_ = 1;
 };

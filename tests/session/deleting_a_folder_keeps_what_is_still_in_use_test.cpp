@@ -115,7 +115,7 @@ TEST_F(Deletion, AnEmptyFolderIsRemovedStampedAndAnnounced)
     EXPECT_TRUE(deleted);
     EXPECT_EQ(FolderNameOf(kFolder), QStringLiteral("<none>"));
     EXPECT_NE(Stamp(), stamp);
-    EXPECT_EQ(log_, (QStringList{QStringLiteral("cache discarded"), QStringLiteral("folder 40 changed")}));
+    EXPECT_EQ(Log(), (QStringList{QStringLiteral("cache discarded"), QStringLiteral("folder 40 changed")}));
     EXPECT_EQ(progress_->log, (QStringList{QStringLiteral("show 0 Deleting..."), QStringLiteral("close")}));
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -142,7 +142,7 @@ TEST_F(Deletion, EachPassFreesTheIngredientsTheLastOneUsed)
     EXPECT_EQ(Count(QStringLiteral("SELECT * FROM DocFoods WHERE Id IN (100, 101, 102)")), 0);
     EXPECT_EQ(CommittedNames(kOther), QStringList{QStringLiteral("Beef stew")});
     EXPECT_FALSE(ChildRows(200).contains(QStringLiteral("=0"))) << ChildRows(200).toStdString();
-    EXPECT_EQ(log_, (QStringList{QStringLiteral("document 100 changed"), QStringLiteral("document 101 changed"),
+    EXPECT_EQ(Log(), (QStringList{QStringLiteral("document 100 changed"), QStringLiteral("document 101 changed"),
                                  QStringLiteral("document 102 changed")}));
 }
 
@@ -200,7 +200,7 @@ TEST_F(Deletion, AFolderHoldingADocumentARuleKeepsIsNotRemoved)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(Boxes::Flat(boxes.shown[0].text), kNotAll);
         EXPECT_NE(Stamp(), stamp);
-        EXPECT_EQ(log_.mid(log_.size() - 2),
+        EXPECT_EQ(Log().mid(Log().size() - 2),
                   (QStringList{QStringLiteral("cache discarded"), QStringLiteral("folder 40 changed")}));
         Db().Execute(QStringLiteral("UPDATE Properties SET StartUpTemplateID=0"), Variant(int32_t(128)));
     }
@@ -274,7 +274,7 @@ TEST_F(Deletion, ADocumentGoesWithItsRowsAndIsAnnouncedWithoutANewStamp)
     EXPECT_EQ(ChildRows(100), QString(kept).replace(QStringLiteral("=1"), QStringLiteral("=0")));
     EXPECT_EQ(ChildRows(101), kept);
     EXPECT_EQ(Stamp(), stamp);
-    EXPECT_EQ(log_, QStringList{QStringLiteral("document 100 changed")});
+    EXPECT_EQ(Log(), QStringList{QStringLiteral("document 100 changed")});
     EXPECT_FALSE(S().DocExists(100));
     auto table = S().DocumentsTable();
     table->SeekRow(QStringLiteral("="), Variant(int32_t(100)));
@@ -285,7 +285,7 @@ TEST_F(Deletion, ADocumentGoesWithItsRowsAndIsAnnouncedWithoutANewStamp)
     S().DeleteDocument(100, deleted, false);
     EXPECT_FALSE(deleted);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(log_.size(), 1);
+    EXPECT_EQ(Log().size(), 1);
 }
 
 TEST_F(Deletion, CancelKeepsTheDeletionsMadeSoFar)
@@ -357,7 +357,7 @@ TEST_F(Deletion, AnErrorInTheThirdOfFiveDeletionsLeavesAllFive)
     // deletions that were undone went out as they were made).
     EXPECT_EQ(FolderNameOf(kFolder), QStringLiteral("Soups"));
     EXPECT_EQ(Stamp(), stamp);
-    EXPECT_FALSE(log_.contains(QStringLiteral("folder 40 changed")));
+    EXPECT_FALSE(Log().contains(QStringLiteral("folder 40 changed")));
 
     // The emptying has ended: the next one runs.
     Raw("DROP TRIGGER fail_third;");
