@@ -39,7 +39,7 @@ class QDateTime;
 class RSCache;
 struct FoodMeasureInfo;
 struct StandardMeasure;
-class SessionControl;
+class DatabaseControl;
 
 // Sodium of data source 8 is flagged unreliable; set by every successful open.
 extern bool FlagNaBrandsOn;
@@ -189,7 +189,7 @@ public:
     void Terminate();
     void ShowPropertiesDlg(QObject *owner, bool &cancelled, int32_t tab, const QString &nutrientGroup);
     // The first registered database control that holds this session's database.
-    SessionControl *FindSessionControl() const;
+    DatabaseControl *FindSessionControl() const;
 
     // One attribute of one document, read through the documents table recordset.
     QString DocName(int32_t id);

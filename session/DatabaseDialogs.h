@@ -13,7 +13,7 @@
 
 class DBClass;
 class QObject;
-class SessionControl;
+class DatabaseControl;
 struct ServerLogin;
 
 // The window that holds the client of a server (web) database.
@@ -43,7 +43,7 @@ public:
     // The database properties dialog at a tab (and nutrient group), modal over the
     // owner, bound to the session's control; the least default shows none, which
     // counts as cancelled.
-    virtual void ShowPropertiesDialog(SessionControl *control, QObject *owner, int32_t tab,
+    virtual void ShowPropertiesDialog(DatabaseControl *control, QObject *owner, int32_t tab,
                                       const QString &nutrientGroup, bool &cancelled)
     {
         (void)control, (void)owner, (void)tab, (void)nutrientGroup;

@@ -5,7 +5,7 @@
 
 #include "common/diagnostics/WER.h"
 #include "session/DatabaseDialogs.h"
-#include "session/SessionControl.h"
+#include "session/DatabaseControls.h"
 
 void DBClass::setPublishID(const Variant &id)
 {
@@ -45,13 +45,7 @@ void DBClass::ShowPropertiesDlg(QObject *owner, bool &cancelled, int32_t tab, co
     InstalledDatabaseDialogs().ShowPropertiesDialog(FindSessionControl(), owner, tab, nutrientGroup, cancelled);
 }
 
-SessionControl *DBClass::FindSessionControl() const
+DatabaseControl *DBClass::FindSessionControl() const
 {
-    const QString path = OpenDatabasePath();
-    if (path.isEmpty())
-        return nullptr;
-    for (SessionControl *control : InstalledSessionControls().RegisteredControls())
-        if (control && IsSameDatabasePath(control->DatabasePath(), path))
-            return control;
-    return nullptr;
+    return DatabaseControls::FirstHolding(OpenDatabasePath());
 }

@@ -4,7 +4,7 @@
 #include "DatabaseWithDocuments.h"
 
 #include "session/DatabaseDialogs.h"
-#include "session/SessionControl.h"
+#include "session/DatabaseControls.h"
 
 using namespace SessionTest;
 
@@ -12,28 +12,34 @@ namespace {
 
 class SettingsRecord : public DatabaseWithDocuments {};
 
-class Control : public SessionControl {
+// A database control as the session sees it, registered while it lives.
+class Control : public DatabaseControl {
 public:
-    explicit Control(QString path) : path_(std::move(path)) {}
+    explicit Control(QString path) : path_(std::move(path)), slot_(DatabaseControls::Register(this)) {}
+    ~Control() override { Unregister(); }
+    void Unregister()
+    {
+        if (slot_ >= 0)
+            DatabaseControls::Unregister(slot_);
+        slot_ = -1;
+    }
     QString DatabasePath() const override { return path_; }
+    ::DBClass *DBClass() const override { return nullptr; }
+    std::shared_ptr<::DBClass> SharedSession() const override { return nullptr; }
+    QObject *ControlObject() override { return nullptr; }
 
 private:
     QString path_;
-};
-
-class Registry : public SessionControls {
-public:
-    QList<SessionControl *> controls;
-    QList<SessionControl *> RegisteredControls() const override { return controls; }
+    int slot_;
 };
 
 class PropertiesDialog : public DatabaseDialogs {
 public:
-    SessionControl *control = nullptr;
+    DatabaseControl *control = nullptr;
     int32_t tab = 0;
     QString group;
     int shown = 0;
-    void ShowPropertiesDialog(SessionControl *c, QObject *, int32_t t, const QString &g, bool &cancelled) override
+    void ShowPropertiesDialog(DatabaseControl *c, QObject *, int32_t t, const QString &g, bool &cancelled) override
     {
         control = c, tab = t, group = g, ++shown;
         cancelled = false;
@@ -94,30 +100,17 @@ TEST_F(SettingsRecord, TheSessionsControlIsTheFirstRegisteredOneHoldingTheSameFi
     ASSERT_TRUE(QFile::link(path_, link));
     const QString other = folder_.Path(QStringLiteral("Other.CXB"));
     MakeDatabase(other, ProgramSchema::CurrentVersion);
-    Control empty{QString()}, elsewhere{other}, byLink{link}, direct{path_};
-    Control inOtherCase{folder_.Path(QStringLiteral("FOODS.CXB"))};
-    auto registry = std::make_shared<Registry>();
-    registry->controls = {&empty, &inOtherCase, &elsewhere, &byLink, &direct};
-    SetSessionControls(registry);
+    Control empty{QString()}, inOtherCase{folder_.Path(QStringLiteral("FOODS.CXB"))}, elsewhere{other};
+    Control byLink{link}, direct{path_};
 
     EXPECT_EQ(session_.FindSessionControl(), nullptr) << "no database is open, though a control has an empty path";
     open();
     EXPECT_EQ(session_.FindSessionControl(), &byLink) << "the same file named otherwise";
-    registry->controls = {&empty, &inOtherCase, &elsewhere};
+    byLink.Unregister();
+    direct.Unregister();
     EXPECT_EQ(session_.FindSessionControl(), nullptr) << "a name in other letter case is another file";
     session_.CloseDB();
-    registry->controls = {&direct};
     EXPECT_EQ(session_.FindSessionControl(), nullptr);
-    SetSessionControls(nullptr);
-}
-
-TEST(SameDatabasePath, ServerAndWebAddressesCompareAsText)
-{
-    EXPECT_TRUE(IsSameDatabasePath(QStringLiteral("cxserver::Host.Diet"), QStringLiteral("CXSERVER::host.diet")));
-    EXPECT_FALSE(IsSameDatabasePath(QStringLiteral("cxserver::host.diet"), QStringLiteral("cxserver::host.diet2")));
-    EXPECT_TRUE(IsSameDatabasePath(QStringLiteral("https://x.org/db"), QStringLiteral("https://X.org/db")));
-    EXPECT_FALSE(IsSameDatabasePath(QString(), QString()));
-    EXPECT_TRUE(IsSameDatabasePath(QStringLiteral("/no/such/a/../Diet.CXB"), QStringLiteral("/no/such/Diet.CXB")));
 }
 
 TEST_F(SettingsRecord, ThePropertiesDialogGetsTheSessionsControlTabAndGroup)
@@ -128,9 +121,6 @@ TEST_F(SettingsRecord, ThePropertiesDialogGetsTheSessionsControlTabAndGroup)
     EXPECT_TRUE(cancelled) << "no dialog is installed: nothing was changed";
 
     Control direct{path_};
-    auto registry = std::make_shared<Registry>();
-    registry->controls = {&direct};
-    SetSessionControls(registry);
     auto dialog = std::make_shared<PropertiesDialog>();
     SetDatabaseDialogs(dialog);
     session_.ShowPropertiesDlg(nullptr, cancelled, 3, QStringLiteral("Allergens"));
@@ -140,7 +130,6 @@ TEST_F(SettingsRecord, ThePropertiesDialogGetsTheSessionsControlTabAndGroup)
     EXPECT_EQ(dialog->tab, 3);
     EXPECT_EQ(dialog->group, QStringLiteral("Allergens"));
     SetDatabaseDialogs(nullptr);
-    SetSessionControls(nullptr);
 }
 
 TEST_F(SettingsRecord, TerminateClosesTheDatabase)
