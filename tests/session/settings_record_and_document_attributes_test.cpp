@@ -6,6 +6,8 @@
 #include "session/DatabaseDialogs.h"
 #include "session/DatabaseControls.h"
 
+#include <QObject>
+
 using namespace SessionTest;
 
 namespace {
@@ -26,10 +28,11 @@ public:
     QString DatabasePath() const override { return path_; }
     ::DBClass *DBClass() const override { return nullptr; }
     std::shared_ptr<::DBClass> SharedSession() const override { return nullptr; }
-    QObject *ControlObject() override { return nullptr; }
+    QObject *ControlObject() override { return &object_; }
 
 private:
     QString path_;
+    QObject object_;
     int slot_;
 };
 
