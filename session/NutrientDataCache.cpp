@@ -15,7 +15,8 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/MyField.h"
 #include "nutrients/composition/Composition.h"
-#include "session/ContentServices.h"
+#include "nutrients/modeldb/NutrientSession.h"
+#include "nutrients/modeldb/NutrientsDatabase.h"
 #include "session/DataSourceFiles.h"
 #include "session/DataSources.h"
 #include "session/DocumentCalculation.h"
@@ -357,9 +358,9 @@ NutrientsRef DBClass::Nutrients()
         return nullptr;
     }
     if (!mNutrients) {
-        mNutrients = InstalledContentServices().LoadNutrients(*this);
-        if (mNutrients)
-            MakeCurrentNutrients(mNutrients);
+        NutrientSessionOf<DBClass> session(*this);
+        mNutrients = NutrientsDB::LoadFor(session);
+        MakeCurrentNutrients(mNutrients);
     }
     return mNutrients;
 }

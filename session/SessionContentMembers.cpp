@@ -15,7 +15,6 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
-#include "session/ContentServices.h"
 #include "session/DatabaseDialogs.h"
 #include "session/DataSources.h"
 

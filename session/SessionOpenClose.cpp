@@ -24,7 +24,6 @@
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "nutrients/composition/CalculationFlags.h"
-#include "session/ContentServices.h"
 #include "session/DatabaseDialogs.h"
 #include "session/DataSources.h"
 #include "session/DocumentCalculation.h"
@@ -450,6 +449,15 @@ void DBClass::writeBackNutrientFlags()
         const Variant id = rs->FValue(QStringLiteral("id"));
         if (!id.IsNull() && mNutrients->Exists2(id.ToInt32())) {
             const NutrientRef n = mNutrients->Item2(id.ToInt32());
+            // A row that already holds the choices is not written, so that
+            // opening and closing a database leaves its file as it was.
+            const Variant summary = rs->FValue(QStringLiteral("ShowInSummaryView"));
+            const Variant published = rs->FValue(QStringLiteral("IsPublished"));
+            if (!summary.IsNull() && !published.IsNull() && summary.ToBool() == n->ShowInSummaryView &&
+                published.ToBool() == n->IsPublished) {
+                rs->MoveNext();
+                continue;
+            }
             EditRecord(*rs);
             rs->Fields()->Item(Variant(QStringLiteral("ShowInSummaryView")))
                 ->setValue(Variant(int16_t(n->ShowInSummaryView ? -1 : 0)));

@@ -98,6 +98,8 @@ protected:
         for (const char *sub : {"/program", "/program/Data", "/program/Templates"})
             QDir().mkpath(folder_.path() + QString::fromLatin1(sub));
         GlobalX::SetProgramFolderOverride(folder_.path() + QStringLiteral("/program"));
+        QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"),
+                    folder_.path() + QStringLiteral("/program/Nutrients.MDB"));
         GlobalX::ClearRecordedMessages();
         UpdateOrder().clear();
     }

@@ -10,7 +10,6 @@
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"
-#include "session/ContentServices.h"
 #include "session/DBClass.h"
 #include "session/ProgramDatabaseBuilder.h"
 #include "startwindows/StressTestFrm.h"
@@ -26,13 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-// The session's collection, so that a test can see it become the current one.
-class OneCollection : public ContentServices {
-public:
-    std::shared_ptr<Nutrients> LoadNutrients(DBClass &) override { return collection; }
-    std::shared_ptr<Nutrients> collection = std::make_shared<Nutrients>();
-};
 
 // Rejects every modal window that comes up and keeps its name.
 class RejectModalWindows {
@@ -67,7 +59,8 @@ protected:
         for (const char *sub : {"/program", "/program/Data", "/program/Templates"})
             QDir().mkpath(folder_.path() + QString::fromLatin1(sub));
         GlobalX::SetProgramFolderOverride(folder_.path() + QStringLiteral("/program"));
-        SetContentServices(services_);
+        QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"),
+                    folder_.path() + QStringLiteral("/program/Nutrients.MDB"));
         GlobalX::ClearRecordedMessages();
         CurrentNutrients.reset();
     }
@@ -75,7 +68,6 @@ protected:
     {
         delete window_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetContentServices(nullptr);
         GlobalX::SetProgramFolderOverride(QString());
         CurrentNutrients.reset();
     }
@@ -104,7 +96,6 @@ protected:
 
     CommonTest::SettingsSandbox sandbox_;
     QTemporaryDir folder_;
-    std::shared_ptr<OneCollection> services_ = std::make_shared<OneCollection>();
     QPointer<MainWin> window_;
 };
 
@@ -145,7 +136,8 @@ TEST_F(MainWindow, InitOpensTheStoredDatabase)
     EXPECT_FALSE(Window()->DB()->iserror());
     ASSERT_TRUE(Window()->DB()->DBClass()->DB());
     EXPECT_EQ(Window()->DB()->DBClass()->OpenDatabasePath(), path);
-    EXPECT_EQ(CurrentNutrients, services_->collection) << "the session's collection is the current one";
+    ASSERT_TRUE(CurrentNutrients);
+    EXPECT_EQ(CurrentNutrients, Window()->DB()->DBClass()->Nutrients()) << "the session's collection is the current one";
     EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Cibolux - Kitchen.CXB"));
     EXPECT_EQ(Window()->View()->objectName(), QStringLiteral("DBView"));
 }

@@ -49,6 +49,9 @@ public:
         Win32API::SetSettingsFolders(root + QStringLiteral("/settings/user"), root + QStringLiteral("/settings/machine"));
         GlobalX::SetDataRootOverride(root + QStringLiteral("/data"));
         GlobalX::SetProgramFolderOverride(root + QStringLiteral("/program"));
+        // The definitions every opened database's nutrient collection loads from.
+        QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"),
+                    root + QStringLiteral("/program/Nutrients.MDB"));
         MainModule::SetProgramName(QStringLiteral("cibolux"));
     }
     void TearDown() override { root_.reset(); }

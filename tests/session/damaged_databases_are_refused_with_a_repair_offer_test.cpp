@@ -31,6 +31,14 @@ QString openedDatabase()
         session.OpenDB2(p);
         EXPECT_FALSE(session.iserror()) << boxes.All().toStdString();
         session.CloseDB();
+        // Free pages at the end, as a database that has had rows deleted keeps
+        // them: a cut there loses no row, so a repair can make the file whole.
+        auto db = DAODBEngine::OpenDatabase(p, false, false, false, false);
+        db->Execute(QStringLiteral("CREATE TABLE Filler (x MEMO)"));
+        db->Execute(QStringLiteral("INSERT INTO Filler (x) VALUES ('") + QString(20000, QLatin1Char('f')) +
+                    QStringLiteral("')"));
+        db->Execute(QStringLiteral("DROP TABLE Filler"));
+        db->CloseDB();
         return p;
     }();
     return path;

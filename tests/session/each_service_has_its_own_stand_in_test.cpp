@@ -5,7 +5,6 @@
 #include "SessionTestSupport.h"
 
 #include "session/AnalysisComparison.h"
-#include "session/ContentServices.h"
 #include "session/DatabaseDialogs.h"
 #include "session/DataSources.h"
 #include "session/DocumentCalculation.h"
@@ -47,7 +46,6 @@ TEST(EachServiceHasItsOwnStandIn, InstallingOneChangesThatOneOnlyAndNullRestores
     const std::vector<Slot> services = {
         slotOf("start-up hooks", &InstalledStartupHooks, &SetStartupHooks),
         slotOf("progress window", &InstalledProgressWindow, &SetProgressWindow),
-        slotOf("content services", &InstalledContentServices, &SetContentServices),
         slotOf("data sources", &InstalledDataSources, &SetDataSources),
         slotOf("document calculation", &InstalledDocumentCalculation, &SetDocumentCalculation),
         slotOf("analysis comparison", &InstalledAnalysisComparison, &SetAnalysisComparison),
