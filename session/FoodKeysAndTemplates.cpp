@@ -128,12 +128,7 @@ QString DBClass::FoodDisplayName(const QString &foodKey, bool isPrefix)
             prefix = (dataSources ? dataSources->DSAbbreviation(dataSourceId) : QString()).toUpper().left(6);
         }
     } else {
-        auto rs = OpenRecordset(QStringLiteral("SELECT Name FROM Documents WHERE ID=") +
-                                    QString::number(Variant(foodPart).ToInt32()) + QLatin1Char(';'),
-                                RecordsetType::Snapshot);
-        if (!rs->EOF_())
-            name = GlobalX::NullToText(rs->FValue(QStringLiteral("Name")));
-        rs->CloseRS();
+        name = DocName(Variant(foodPart).ToInt32());
     }
     return isPrefix ? prefix + QLatin1Char(':') + name : name;
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int32_t kOfOpenDatabase = 0x80;
 constexpr int32_t kAlwaysSet = 0x400 | 0x800;
-constexpr int32_t kLabellingEdition = 3;
 
 int32_t kindOfTemplate(const QString &templateName)
 {
@@ -124,7 +123,7 @@ void DBClass::readDocumentFoodNames(Publics::FoodNameArrays &arrays, bool isCach
         sql += QStringLiteral(" AND (f.Name IS NULL OR Mid(f.Name,1,1)<>'_')");
     sql += QStringLiteral(" ORDER BY d.Name;");
     auto rs = OpenRecordset(sql, isCacheRows ? RecordsetType::Snapshot : RecordsetType::Dynaset);
-    const bool withSourceId = isCacheRows && DatabaseApplicationEdition() == kLabellingEdition;
+    const bool withSourceId = isCacheRows && IsVRTDatabase();
     const int32_t rows = rs->RecordCount();
     startArrays(arrays, rows);
     const QString id = QStringLiteral("ID"), name = QStringLiteral("Name"), folder = QStringLiteral("FolderName"),

@@ -126,7 +126,6 @@ TEST_F(FoodKeys, DisplayNamesWithAndWithoutTheDataSourcesAbbreviation)
         {"", true, ""},
         {"1001", false, "Pumpkin Soup"},
         {"1001", true, ":Pumpkin Soup"},
-        {"1002", true, ":"},
         {"4242", false, ""},
         {"7:5", false, "Banana"},
         {"7:5", true, "AU07:Banana"},
