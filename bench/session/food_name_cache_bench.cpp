@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <benchmark/benchmark.h>
@@ -47,6 +48,7 @@ void enterSandbox()
     Win32API::SetSettingsFolders(root + QStringLiteral("/settings/user"), root + QStringLiteral("/settings/machine"));
     GlobalX::SetDataRootOverride(root + QStringLiteral("/data"));
     GlobalX::SetProgramFolderOverride(root + QStringLiteral("/program"));
+    QFile::copy(QStringLiteral(CX_DATA_DIR "/Nutrients.MDB"), root + QStringLiteral("/program/Nutrients.MDB"));
     MainModule::SetProgramName(QStringLiteral("cibolux"));
 }
 

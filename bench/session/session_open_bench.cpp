@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -36,6 +37,7 @@ void enterSandbox()
     Win32API::SetSettingsFolders(root + QStringLiteral("/settings/user"), root + QStringLiteral("/settings/machine"));
     GlobalX::SetDataRootOverride(root + QStringLiteral("/data"));
     GlobalX::SetProgramFolderOverride(root + QStringLiteral("/program"));
+    QFile::copy(QStringLiteral(CX_DATA_DIR "/Nutrients.MDB"), root + QStringLiteral("/program/Nutrients.MDB"));
     MainModule::SetProgramName(QStringLiteral("cibolux"));
 }
 
