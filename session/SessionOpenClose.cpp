@@ -231,12 +231,13 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
             server->RefreshDataSources(GlobalX::IsServerPath(path) || MainModule::IsUrl(path) ? QString()
                                                                                         : GlobalX::FolderOfFile(path));
         success = true;
+        // The per-database settings the flags come from are this database's.
+        mDatabasePath = path;
         setProgramWideFlags();
         if (!InstalledStartupHooks().InterviewMode()) {
             Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverDBPath"), Variant(QString()));
             Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverType"), Variant(QString()));
         }
-        mDatabasePath = path;
     };
     std::optional<CxError> damage;
     if (runOpenStep(frame, QStringLiteral("OpenDb1"), body, damage) == StepOutcome::Damaged) {

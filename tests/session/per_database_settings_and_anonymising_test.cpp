@@ -2,6 +2,7 @@
 // named after the database's path, and the anonymising of every document before
 // a database is handed on.
 #include "DatabaseWithDocuments.h"
+#include "nutrients/composition/CalculationFlags.h"
 
 using namespace SessionTest;
 
@@ -111,4 +112,29 @@ TEST_F(Anonymising, DocumentsAreNumberedAcrossFoldersAndTheirTextsBlanked)
     EXPECT_EQ(column(sql + QStringLiteral("302"), QStringLiteral("SourceID")), QStringList{QStringLiteral("<null>")});
     EXPECT_EQ(column(sql + QStringLiteral("100"), QStringLiteral("Description")), QStringList{x})
         << "the texts of templates are blanked too";
+}
+
+// The calculation switches an open sets come from the settings of the database
+// being opened, not from the one open before it.
+TEST_F(PerDatabaseSettings, TheCalculationSwitchesFollowTheDatabaseBeingOpened)
+{
+    const QString other = folder_.Path(QStringLiteral("Other.CXB"));
+    MakeDatabase(other, ProgramSchema::CurrentVersion, ProgramDatabase::SampleContent{0, 0, 0, 0});
+    Win32API::WriteSetting(DBClass::UserSettingsSectionOf(path_, QStringLiteral("Calculations")),
+                           QStringLiteral("GenISData"), Variant(false));
+    Win32API::WriteSetting(DBClass::UserSettingsSectionOf(path_, QStringLiteral("Calculations")),
+                           QStringLiteral("GenAnalyserData"), Variant(false));
+
+    DBClass first;
+    first.OpenDB2(other);
+    ASSERT_FALSE(first.iserror());
+    EXPECT_TRUE(GenISDataOn);
+    EXPECT_TRUE(GenAnalyserDataOn);
+    open();
+    EXPECT_FALSE(GenISDataOn);
+    EXPECT_FALSE(GenAnalyserDataOn);
+    first.OpenDB2(other);
+    EXPECT_TRUE(GenISDataOn);
+    EXPECT_TRUE(GenAnalyserDataOn);
+    GenISDataOn = GenAnalyserDataOn = true;
 }
