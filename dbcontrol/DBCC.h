@@ -6,6 +6,7 @@
 // commands (imports, exports, publishing, links).
 #pragma once
 
+#include "common/KeyedCollection.h"
 #include "common/Variant.h"
 #include "session/DatabaseControls.h"
 
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class Composition;
 class CxObject;
@@ -22,6 +24,7 @@ class DBClass;
 class MyDatabase;
 class MyRecordset;
 class Nutrients;
+class ProgressWindow;
 class QLabel;
 
 class DBCC : public QWidget, public DatabaseControl {
@@ -62,11 +65,13 @@ public:
     Variant PublishID() const;
     bool IsAllowSelectionFromDatabase() const;
     bool IsAllowSelectionFromDataSources() const;
+    bool IsReadOnly() const;
     // Reloads the data sources and reopens the database, then updates the bound
     // controls of every control on the same database (of every control when the
     // server was refreshed).
     void Refresh(bool IsRefreshServer = false);
     void LoadFoodNames(bool force, bool &reloaded);
+    QString DocName(int32_t id);
     QString FolderName(int32_t id);
     // Does nothing, with or without a session: server databases are not made here.
     void CreateCXZDatabase() {}
@@ -88,6 +93,8 @@ public:
     std::shared_ptr<::Nutrients> Nutrients();
     std::shared_ptr<CxObject> ReferenceSource();
     QString DSFoodID(const QString &FoodName, const QString &dsid);
+    // Template id to name; no collection at all (rather than an empty one) without a session.
+    std::optional<KeyedCollection<QString>> GetTemplates(int32_t doctype);
 
     // ---- Forwarded services: folders, documents, deletion (need an open database)
     void TouchUpdateID();
@@ -108,6 +115,11 @@ public:
     void RenameDocument(int32_t docId, const QString &newName, bool &done);
     void MoveDocument(int32_t docId, int32_t folderId);
     std::shared_ptr<MyRecordset> DocumentsTable();
+    int32_t DSIDFromName(const QString &name);
+    QString DSName(int32_t dsid);
+    void CreatePlaceHolderDocuments(const Variant &FolderID, const QString &PlaceholderFolderName,
+                                    ProgressWindow *progress = nullptr);
+    QString DSFoodName(int32_t dsid, int32_t foodid);
     void CopyDatabase(const QString &newdb, bool &success, bool IsReadOnly = false);
     // The document Save As and Open dialogs: the proposed name and folder, or
     // the document id, change only when the user chose.
@@ -118,13 +130,25 @@ public:
     void Rollback();
     // A food key with a colon names a data-source food; no session is needed.
     static bool IsDataSourceFoodKey(const QString &foodid) { return foodid.contains(QLatin1Char(':')); }
+    bool FoodExists(const QString &foodid);
     void UpdateRecord(MyRecordset &recordset);
     void EditRecord(MyRecordset &recordset);
     std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t type = 0);
     bool IsUsedAsTemplate(int32_t docId);
     bool IsUsedAsIngredient(int32_t docId);
+    int32_t DocFolderID(int32_t docId);
+    bool IsPublishedDatabase() const;
+    // "" without a session; the address can only be stored with one.
+    QString SenderEmailAddress();
+    void setSenderEmailAddress(const QString &a);
+    void EmptyCache();
 
-    // ---- Forwarded services: per-database user settings ("" without a session, not the default)
+    // ---- Forwarded services: per-database user settings. Without a session nothing
+    // is saved and the reads give "", false and 0, never the caller's default.
+    void SaveUserSetting(const QString &Section, const QString &key, const Variant &value);
+    void SaveUserSettingBoolean(const QString &Section, const QString &key, bool value);
+    bool GetUserSettingBoolean(const QString &Section, const QString &key, bool Default);
+    int32_t GetUserSettingLong(const QString &Section, const QString &key, int32_t Default);
     QString GetUserSetting(const QString &Section, const QString &key, const Variant &Default, int vt,
                            bool TryPreviousVersion = false);
 
@@ -149,6 +173,8 @@ public:
     void Synchronise(bool IsUpdateAll, bool isnewingredient, qintptr hWnd);
     void MapIngredients();
     bool CanAutoSynchronise();
+    // Packs the database into a cabinet file through the session.
+    void CreateCABFile(const QString &cabfilepath);
 
 signals:
     // Declared for hosts that handle it; nothing raises it.

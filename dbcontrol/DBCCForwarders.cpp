@@ -38,6 +38,11 @@ bool DBCC::IsAllowSelectionFromDataSources() const
     return session_ && session_->IsAllowSelectionFromDataSources();
 }
 
+bool DBCC::IsReadOnly() const
+{
+    return session_ && session_->IsReadOnly();
+}
+
 void DBCC::Refresh(bool IsRefreshServer)
 {
     if (!session_)
@@ -56,6 +61,11 @@ void DBCC::LoadFoodNames(bool force, bool &reloaded)
     if (!session_)
         return;
     session_->LoadFoodNames(force, reloaded);
+}
+
+QString DBCC::DocName(int32_t id)
+{
+    return session_ ? session_->DocName(id) : QStringLiteral("?");
 }
 
 QString DBCC::FolderName(int32_t id)
@@ -125,6 +135,13 @@ std::shared_ptr<CxObject> DBCC::ReferenceSource()
 QString DBCC::DSFoodID(const QString &FoodName, const QString &dsid)
 {
     return RequireSession().DSFoodID(FoodName, dsid);
+}
+
+std::optional<KeyedCollection<QString>> DBCC::GetTemplates(int32_t doctype)
+{
+    if (!session_)
+        return std::nullopt;
+    return session_->GetTemplates(doctype);
 }
 
 void DBCC::TouchUpdateID()
@@ -207,6 +224,27 @@ std::shared_ptr<MyRecordset> DBCC::DocumentsTable()
     return RequireSession().DocumentsTable();
 }
 
+int32_t DBCC::DSIDFromName(const QString &name)
+{
+    return RequireSession().DSIDFromName(name);
+}
+
+QString DBCC::DSName(int32_t dsid)
+{
+    return RequireSession().DSName(dsid);
+}
+
+void DBCC::CreatePlaceHolderDocuments(const Variant &FolderID, const QString &PlaceholderFolderName,
+                                      ProgressWindow *progress)
+{
+    RequireSession().CreatePlaceHolderDocuments(FolderID, PlaceholderFolderName, progress);
+}
+
+QString DBCC::DSFoodName(int32_t dsid, int32_t foodid)
+{
+    return RequireSession().DSFoodName(dsid, foodid);
+}
+
 void DBCC::CopyDatabase(const QString &newdb, bool &success, bool IsReadOnly)
 {
     RequireSession().CopyDatabase(newdb, success, IsReadOnly);
@@ -225,6 +263,11 @@ void DBCC::CommitTrans()
 void DBCC::Rollback()
 {
     RequireSession().Rollback(false);
+}
+
+bool DBCC::FoodExists(const QString &foodid)
+{
+    return RequireSession().FoodExists(foodid);
 }
 
 void DBCC::UpdateRecord(MyRecordset &recordset)
@@ -250,6 +293,58 @@ bool DBCC::IsUsedAsTemplate(int32_t docId)
 bool DBCC::IsUsedAsIngredient(int32_t docId)
 {
     return RequireSession().IsUsedAsIngredient(docId);
+}
+
+int32_t DBCC::DocFolderID(int32_t docId)
+{
+    return RequireSession().DocFolderID(docId);
+}
+
+void DBCC::CreateCABFile(const QString &cabfilepath)
+{
+    RequireSession().CreateCABFile(cabfilepath);
+}
+
+bool DBCC::IsPublishedDatabase() const
+{
+    return RequireSession().IsPublishedDatabase();
+}
+
+QString DBCC::SenderEmailAddress()
+{
+    return session_ ? session_->SenderEmailAddress() : QString();
+}
+
+void DBCC::setSenderEmailAddress(const QString &a)
+{
+    RequireSession().setSenderEmailAddress(a);
+}
+
+void DBCC::EmptyCache()
+{
+    RequireSession().EmptyCache();
+}
+
+void DBCC::SaveUserSetting(const QString &Section, const QString &key, const Variant &value)
+{
+    if (session_)
+        session_->SaveUserSetting(Section, key, value);
+}
+
+void DBCC::SaveUserSettingBoolean(const QString &Section, const QString &key, bool value)
+{
+    if (session_)
+        session_->SaveUserSettingBoolean(Section, key, value);
+}
+
+bool DBCC::GetUserSettingBoolean(const QString &Section, const QString &key, bool Default)
+{
+    return session_ && session_->GetUserSettingBoolean(Section, key, Default);
+}
+
+int32_t DBCC::GetUserSettingLong(const QString &Section, const QString &key, int32_t Default)
+{
+    return session_ ? session_->GetUserSettingLong(Section, key, Default) : 0;
 }
 
 QString DBCC::GetUserSetting(const QString &Section, const QString &key, const Variant &Default, int vt,

@@ -4,6 +4,7 @@
 // document Save As and Open dialogs that change nothing when cancelled.
 #include "DBControlTestSupport.h"
 
+#include "common/SettingsStore.h"
 #include "common/widgets/DialogPreparation.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
@@ -13,6 +14,7 @@
 #include "values/NutVal.h"
 
 #include <QDialog>
+#include <QDirIterator>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -44,12 +46,28 @@ TEST_F(Forwarders, WithoutADatabaseEachSafeMemberGivesItsSafeAnswer)
         {"IsAllowSelectionFromDatabase", [&] { return QString::number(control_.IsAllowSelectionFromDatabase()); }, "0"},
         {"IsAllowSelectionFromDataSources",
          [&] { return QString::number(control_.IsAllowSelectionFromDataSources()); }, "0"},
+        {"IsReadOnly", [&] { return QString::number(control_.IsReadOnly()); }, "0"},
+        {"DocName", [&] { return control_.DocName(7); }, "?"},
         {"FolderName", [&] { return control_.FolderName(7); }, "?"},
+        {"GetTemplates is null", [&] { return QString::number(control_.GetTemplates(1).has_value()); }, "0"},
+        {"SenderEmailAddress", [&] { return control_.SenderEmailAddress(); }, ""},
         {"Nutrients", [&] { return QString::number(control_.Nutrients() == nullptr); }, "1"},
         {"ReferenceSource", [&] { return QString::number(control_.ReferenceSource() == nullptr); }, "1"},
         {"GetUserSetting, whatever the default",
          [&] { return control_.GetUserSetting(QStringLiteral("Summary"), QStringLiteral("Width"), Variant(300), 0); },
          ""},
+        {"GetUserSettingBoolean, whatever the default",
+         [&] {
+             return QString::number(
+                 control_.GetUserSettingBoolean(QStringLiteral("Summary"), QStringLiteral("Open"), true));
+         },
+         "0"},
+        {"GetUserSettingLong, whatever the default",
+         [&] {
+             return QString::number(
+                 control_.GetUserSettingLong(QStringLiteral("Summary"), QStringLiteral("Width"), 300));
+         },
+         "0"},
         {"CalcWeight", [&] {
              float wt = 5.0f;
              control_.CalcWeight(wt, QStringLiteral("12:345"), QStringLiteral("1 cup"), QStringLiteral("1"));
@@ -77,7 +95,13 @@ TEST_F(Forwarders, WithoutADatabaseEachSafeMemberGivesItsSafeAnswer)
     control_.Refresh();
     control_.ExecuteSQL(QStringLiteral("DELETE FROM Documents"));
     control_.CreateCXZDatabase();
+    control_.SaveUserSetting(QStringLiteral("Summary"), QStringLiteral("Width"), Variant(300));
+    control_.SaveUserSettingBoolean(QStringLiteral("Summary"), QStringLiteral("Open"), true);
     EXPECT_EQ(control_.DBClass(), nullptr);
+    QStringList saved;
+    for (QDirIterator it(sandbox_.Root(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        saved << it.next();
+    EXPECT_TRUE(saved.isEmpty()) << "nothing is saved: " << saved.join(',').toStdString();
 }
 
 TEST_F(Forwarders, WithoutADatabaseCalcAmountMakesACompositionOfUnknownValues)
@@ -123,6 +147,17 @@ TEST_F(Forwarders, MembersThatNeedADatabaseRaiseTheMissingObjectError)
         {"OpenRecordset", [&] { control_.OpenRecordset(QStringLiteral("Documents")); }},
         {"IsUsedAsTemplate", [&] { control_.IsUsedAsTemplate(1); }},
         {"IsUsedAsIngredient", [&] { control_.IsUsedAsIngredient(1); }},
+        {"DSIDFromName", [&] { control_.DSIDFromName(QStringLiteral("NUTTAB")); }},
+        {"DSName", [&] { control_.DSName(12); }},
+        {"CreatePlaceHolderDocuments",
+         [&] { control_.CreatePlaceHolderDocuments(Variant(), QStringLiteral("Placeholders")); }},
+        {"DSFoodName", [&] { control_.DSFoodName(12, 345); }},
+        {"FoodExists", [&] { control_.FoodExists(QStringLiteral("12:345")); }},
+        {"DocFolderID", [&] { control_.DocFolderID(1); }},
+        {"IsPublishedDatabase", [&] { control_.IsPublishedDatabase(); }},
+        {"SenderEmailAddress let", [&] { control_.setSenderEmailAddress(QStringLiteral("ann@example.org")); }},
+        {"EmptyCache", [&] { control_.EmptyCache(); }},
+        {"CreateCABFile", [&] { control_.CreateCABFile(Path(QStringLiteral("Kitchen.CXC"))); }},
     };
     for (const auto &[name, member] : members) {
         SCOPED_TRACE(name);
@@ -134,6 +169,7 @@ TEST_F(Forwarders, MembersThatNeedADatabaseRaiseTheMissingObjectError)
         }
     }
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Copy.CXB"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Kitchen.CXC"))));
 }
 
 TEST_F(Forwarders, LookupsWhoseCallersMustHaveADatabaseAssertIt)
@@ -227,6 +263,32 @@ TEST_F(Forwarders, WithADatabaseTheAnswersAreTheSessions)
     control_.FolderAddNew(name, id, QStringLiteral("Soups"));
     EXPECT_EQ(name, QStringLiteral("Soups"));
     EXPECT_EQ(control_.FolderIdFromName(QStringLiteral("Soups")), id);
+
+    EXPECT_EQ(control_.IsReadOnly(), session->IsReadOnly());
+    EXPECT_FALSE(control_.IsPublishedDatabase());
+    const auto templates = control_.GetTemplates(-1);
+    ASSERT_TRUE(templates.has_value()) << "a collection, even an empty one, with a database";
+    EXPECT_EQ(templates->Count(), session->GetTemplates(-1).Count());
+    EXPECT_EQ(control_.DocName(123456), session->DocName(123456));
+    EXPECT_EQ(control_.DocFolderID(123456), -1);
+    EXPECT_FALSE(control_.FoodExists(QStringLiteral("123456")));
+    control_.EmptyCache();
+
+    control_.setSenderEmailAddress(QStringLiteral("ann@example.org"));
+    EXPECT_EQ(control_.SenderEmailAddress(), QStringLiteral("ann@example.org"));
+    EXPECT_EQ(session->SenderEmailAddress(), QStringLiteral("ann@example.org"));
+
+    // The settings are the database's own: the defaults until saved, then what was saved.
+    EXPECT_EQ(control_.GetUserSettingLong(QStringLiteral("Summary"), QStringLiteral("Width"), 300), 300);
+    EXPECT_TRUE(control_.GetUserSettingBoolean(QStringLiteral("Summary"), QStringLiteral("Open"), true));
+    control_.SaveUserSetting(QStringLiteral("Summary"), QStringLiteral("Width"), Variant(420));
+    control_.SaveUserSettingBoolean(QStringLiteral("Summary"), QStringLiteral("Open"), false);
+    EXPECT_EQ(control_.GetUserSettingLong(QStringLiteral("Summary"), QStringLiteral("Width"), 300), 420);
+    EXPECT_FALSE(control_.GetUserSettingBoolean(QStringLiteral("Summary"), QStringLiteral("Open"), true));
+    EXPECT_EQ(control_.GetUserSetting(QStringLiteral("Summary"), QStringLiteral("Width"), Variant(300),
+                                      Win32API::SettingType::Long),
+              QStringLiteral("420"));
+    EXPECT_EQ(session->GetUserSettingLong(QStringLiteral("Summary"), QStringLiteral("Width"), 0), 420);
     control_.SetDatabasePath(QString());
 }
 
