@@ -269,6 +269,10 @@ public:
     void AppendTableDef(const std::shared_ptr<MyTableDef> &tabledef);
     void CopyDocumentRow(int32_t sourceId, int32_t newId, const QString &newName);
     void CopyFieldsAsRows(const QString &sourceQuery, const QString &targetQuery);
+    // The session's standard units in their own order: asked of the standard
+    // measures on first use and kept until the database closes. Raises 91 while
+    // no database is open.
+    QVector<StandardMeasure> Measures();
 
     // ---- Food-name cache, templates, placeholder documents, display names, food keys
     // The cache is Publics::SharedFoodNames(): entries 1..n, slot 0 empty; arrays

@@ -348,7 +348,7 @@ QString DBClass::DSFoodID(const QString &FoodName, const QString &dsid)
 
 QVector<StandardMeasure> DBClass::standardMeasures()
 {
-    return mDB ? InstalledStandardMeasures().Units(*this) : QVector<StandardMeasure>();
+    return mDB && mDB->IsOpen() ? Measures() : QVector<StandardMeasure>();
 }
 
 NutrientsRef DBClass::Nutrients()

@@ -1,7 +1,19 @@
-// The installed standard measures.
+// The installed standard measures, and the session's own copy of its units,
+// which lives as long as the open database does.
 #include "session/StandardMeasures.h"
 
+#include "session/DBClass.h"
 #include "session/ServiceSlot.h"
+
+namespace {
+
+// What the session keeps of its standard units between uses.
+class SessionMeasures : public CxObject {
+public:
+    QVector<StandardMeasure> units;
+};
+
+} // namespace
 
 StandardMeasures &InstalledStandardMeasures()
 {
@@ -11,4 +23,17 @@ StandardMeasures &InstalledStandardMeasures()
 void SetStandardMeasures(std::shared_ptr<StandardMeasures> measures)
 {
     ServiceSlot<StandardMeasures>::Install(std::move(measures));
+}
+
+QVector<StandardMeasure> DBClass::Measures()
+{
+    requireOpenDatabase();
+    // Opening and closing release the kept units, so a new database loads its own.
+    auto kept = std::dynamic_pointer_cast<SessionMeasures>(mMeasures);
+    if (!kept) {
+        kept = std::make_shared<SessionMeasures>();
+        kept->units = InstalledStandardMeasures().Units(*this);
+        mMeasures = kept;
+    }
+    return kept->units;
 }
