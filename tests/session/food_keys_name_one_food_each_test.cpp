@@ -68,10 +68,12 @@ TEST_F(FoodKeys, EveryKeyGoesIntoItsColumnsAndComesBackUnchanged)
         DBClass::FoodKeyToColumns(QString::fromLatin1(c.key), dsid, id);
         EXPECT_EQ(dsid.IsNull(), c.dsid.IsNull());
         EXPECT_EQ(id.IsNull(), c.id.IsNull());
-        if (!c.dsid.IsNull())
+        if (!c.dsid.IsNull()) {
             EXPECT_EQ(dsid.ToInt32(), c.dsid.ToInt32());
-        if (!c.id.IsNull())
+        }
+        if (!c.id.IsNull()) {
             EXPECT_EQ(id.ToInt32(), c.id.ToInt32());
+        }
         Execute(*db, QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, fooddsid, FoodID) VALUES (1001, ?, ?, ?)"),
                 {Variant(seq), dsid, id});
         auto rs = db->OpenRecordset(QStringLiteral("SELECT fooddsid, FoodID FROM DocFoods WHERE SeqNo=") +
@@ -106,7 +108,7 @@ TEST_F(FoodKeys, AKeyIsFoundOnlyWhenItsFoodIsThere)
 
 TEST_F(FoodKeys, ALocalKeyThatIsNoNumberIsTheCallersFault)
 {
-    for (const QString key : {QStringLiteral("abc"), QString()}) {
+    for (const QString &key : {QStringLiteral("abc"), QString()}) {
         bool found = true;
         const QStringList reports = WithReports([&] { found = session_.FoodExists(key); });
         EXPECT_FALSE(found);
@@ -141,7 +143,7 @@ TEST_F(FoodKeys, DisplayNamesWithAndWithoutTheDataSourcesAbbreviation)
 
 TEST_F(FoodKeys, AKeyWhosePartsAreNoNumbersRaisesTheConversionError)
 {
-    for (const QString key : {QStringLiteral("7:abc"), QStringLiteral("x:1"), QStringLiteral("abc")}) {
+    for (const QString &key : {QStringLiteral("7:abc"), QStringLiteral("x:1"), QStringLiteral("abc")}) {
         try {
             session_.FoodDisplayName(key, true);
             ADD_FAILURE() << key.toStdString();
