@@ -1,7 +1,10 @@
 // Test databases: SQLite files in temporary folders, and one throw-away
-// PostgreSQL cluster per test run (initdb into a temporary folder as the user
-// "postgres", a Unix socket there, no TCP listener), stopped when the run ends.
+// PostgreSQL cluster per test process (a Unix socket in a temporary folder of
+// the user "postgres", no TCP listener), stopped when the process ends. initdb
+// runs once per build tree: each process starts from a copy of that cluster.
 #include "DatabaseFixtures.h"
+
+#include "TestSupport.h"
 
 #include "data/access/DAODBEngine.h"
 #include "data/access/GlobalDBFunctions.h"
@@ -9,8 +12,10 @@
 #include "data/access/MyIndex.h"
 #include "data/access/MyTableDef.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -98,13 +103,15 @@ public:
         QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QString out;
         const QString data = folder_ + QStringLiteral("/data");
-        if (runAsServerUser(bin_ + QStringLiteral("/initdb"),
-                            {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("postgres"),
-                             QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"),
-                             QStringLiteral("--locale-provider=icu"), QStringLiteral("--icu-locale=und"),
-                             QStringLiteral("--auth=trust"), QStringLiteral("--no-sync")},
-                            &out) != 0) {
+        const QString initialised = initialisedCluster(&out);
+        if (initialised.isEmpty()) {
             failure_ = QStringLiteral("initdb failed: ") + out;
+            *whyNot = failure_;
+            return false;
+        }
+        // cp -a keeps the owner (the server user) and the modes the server insists on.
+        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), initialised, data}) != 0) {
+            failure_ = QStringLiteral("the initialised cluster could not be copied");
             *whyNot = failure_;
             return false;
         }
@@ -152,6 +159,40 @@ public:
     }
 
 private:
+    // The cluster initdb made for this build tree and server version, made by
+    // the first process that needs it; the others wait on the lock.
+    QString initialisedCluster(QString *output)
+    {
+        const QString root = TestSupport::BinaryDir() + QStringLiteral("/pg-clusters");
+        QDir().mkpath(root);
+        const QString name = QString::fromLatin1(QCryptographicHash::hash(bin_.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+        const QString ready = root + QLatin1Char('/') + name;
+        QLockFile lock(ready + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.lock())
+            return {};
+        if (QFile::exists(ready + QStringLiteral("/PG_VERSION")))
+            return ready;
+        QDir(ready).removeRecursively();
+        const QString work = ready + QStringLiteral(".initdb");
+        QDir(work).removeRecursively();
+        QDir().mkpath(work);
+        if (::geteuid() == 0)
+            QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres:postgres"), work});
+        QFile::setPermissions(work, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (runAsServerUser(bin_ + QStringLiteral("/initdb"),
+                            {QStringLiteral("-D"), work, QStringLiteral("-U"), QStringLiteral("postgres"),
+                             QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"),
+                             QStringLiteral("--locale-provider=icu"), QStringLiteral("--icu-locale=und"),
+                             QStringLiteral("--auth=trust"), QStringLiteral("--no-sync")},
+                            output) != 0 ||
+            !QDir().rename(work, ready)) {
+            QDir(work).removeRecursively();
+            return {};
+        }
+        return ready;
+    }
+
     QString bin_;
     QString folder_;
     QString failure_;
