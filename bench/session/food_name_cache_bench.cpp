@@ -5,6 +5,7 @@
 // current (one requery of the stamp) as fast at 31,999 names as at 100.
 // Settings, data and temporary folders sit in a throw-away folder, and any
 // message box fails the run.
+#include "BenchSandbox.h"
 #include "common/ControlLookups.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
@@ -33,26 +34,6 @@ constexpr int32_t kFoodTemplate = 101;
 constexpr int32_t kKitchen = 10;
 constexpr int32_t kSourceId = 31;
 
-QTemporaryDir &sandbox()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-void enterSandbox()
-{
-    const QString root = sandbox().path();
-    for (const char *sub : {"/tmp", "/program", "/program/Data"})
-        QDir().mkpath(root + QString::fromLatin1(sub));
-    qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));
-    Win32API::SetSettingsFolders(root + QStringLiteral("/settings/user"), root + QStringLiteral("/settings/machine"));
-    GlobalX::SetDataRootOverride(root + QStringLiteral("/data"));
-    GlobalX::SetProgramFolderOverride(root + QStringLiteral("/program"));
-    QFile::copy(QStringLiteral(CX_DATA_DIR "/Nutrients.MDB"), root + QStringLiteral("/program/Nutrients.MDB"));
-    MainModule::SetProgramName(QStringLiteral("cibolux"));
-}
-
-int boxesShown = 0;
 
 // 20,000 foods in name order.
 class BenchSource : public DataSourceFoodNames {
@@ -121,7 +102,7 @@ QString databaseOf(int documents, bool withDataSource)
     auto it = made.find({documents, withDataSource});
     if (it != made.end())
         return it->second;
-    const QString path = sandbox().filePath(QStringLiteral("Names%1%2.CXB").arg(documents).arg(withDataSource));
+    const QString path = BenchSandbox::Root().filePath(QStringLiteral("Names%1%2.CXB").arg(documents).arg(withDataSource));
     ProgramDatabase::CreateFile(path, ProgramSchema::CurrentVersion);
     auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
     const Variant fail(int32_t(128));
@@ -158,7 +139,7 @@ QString databaseOf(int documents, bool withDataSource)
 bool openSession(DBClass &session, const QString &path, benchmark::State &state)
 {
     session.OpenDB2(path);
-    if (session.iserror() || boxesShown != 0) {
+    if (session.iserror() || BenchSandbox::BoxesShown() != 0) {
         state.SkipWithError("the database did not open cleanly");
         return false;
     }
@@ -177,7 +158,7 @@ void BM_ForcedLoadFoodNamesAtTheCap(benchmark::State &state)
         benchmark::DoNotOptimize(reloaded);
     }
     const Publics::FoodNameArrays &cache = Publics::SharedFoodNames();
-    if (cache.names.size() - 1 != 31999 || boxesShown != 0)
+    if (cache.names.size() - 1 != 31999 || BenchSandbox::BoxesShown() != 0)
         state.SkipWithError("the list does not hold 31,999 names");
     state.counters["names"] = static_cast<double>(cache.names.size() - 1);
     session.CloseDB();
@@ -264,11 +245,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    enterSandbox();
-    GlobalX::SetMessagePresenter([](const GlobalX::ComposedMessage &box) {
-        ++boxesShown;
-        return box.DefaultResult();
-    });
+    BenchSandbox::Enter();
     SetDataSources(std::make_shared<BenchSources>());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
