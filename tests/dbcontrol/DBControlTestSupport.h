@@ -91,29 +91,31 @@ public:
     DBCC *db = nullptr;
 };
 
-class DatabaseControlTest : public ::testing::Test {
-protected:
-    void SetUp() override
+// A program folder of the test's own with the build's nutrient definitions
+// beside it, fresh settings, and databases made by code in the test's folder.
+class DatabaseFolder {
+public:
+    DatabaseFolder()
     {
         for (const char *sub : {"/program", "/program/Data", "/program/Templates"})
             QDir().mkpath(folder_.path() + QString::fromLatin1(sub));
         GlobalX::SetProgramFolderOverride(folder_.path() + QStringLiteral("/program"));
         QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"),
                     folder_.path() + QStringLiteral("/program/Nutrients.MDB"));
-        GlobalX::ClearRecordedMessages();
-        UpdateOrder().clear();
     }
-    void TearDown() override { GlobalX::SetProgramFolderOverride(QString()); }
+    ~DatabaseFolder() { GlobalX::SetProgramFolderOverride(QString()); }
 
     QString Path(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }
-    QString MakeDatabase(const QString &name)
+    // The folder that holds the settings files.
+    QString SettingsRoot() const { return sandbox_.Root(); }
+    QString MakeDatabase(const QString &name) const
     {
         const QString path = Path(name);
         ProgramDatabase::CreateFile(path);
         return path;
     }
     // A file the session refuses: no database at all.
-    QString MakeBrokenFile(const QString &name)
+    QString MakeBrokenFile(const QString &name) const
     {
         const QString path = Path(name);
         QFile f(path);
@@ -122,8 +124,24 @@ protected:
         return path;
     }
 
+private:
     CommonTest::SettingsSandbox sandbox_;
     QTemporaryDir folder_;
+};
+
+class DatabaseControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalX::ClearRecordedMessages();
+        UpdateOrder().clear();
+    }
+
+    QString Path(const QString &name) const { return folder_.Path(name); }
+    QString MakeDatabase(const QString &name) { return folder_.MakeDatabase(name); }
+    QString MakeBrokenFile(const QString &name) { return folder_.MakeBrokenFile(name); }
+
+    DatabaseFolder folder_;
 };
 
 } // namespace DBControlTest

@@ -99,7 +99,7 @@ TEST_F(Forwarders, WithoutADatabaseEachSafeMemberGivesItsSafeAnswer)
     control_.SaveUserSettingBoolean(QStringLiteral("Summary"), QStringLiteral("Open"), true);
     EXPECT_EQ(control_.DBClass(), nullptr);
     QStringList saved;
-    for (QDirIterator it(sandbox_.Root(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    for (QDirIterator it(folder_.SettingsRoot(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         saved << it.next();
     EXPECT_TRUE(saved.isEmpty()) << "nothing is saved: " << saved.join(',').toStdString();
 }

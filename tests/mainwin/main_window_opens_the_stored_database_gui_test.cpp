@@ -1,7 +1,7 @@
 // The main window at start-up opens the database stored as General\DatabasePath,
 // reports one that is gone, offers the start window again when the open fails,
 // and lets the database go when it closes. Its Debug menu is for developers.
-#include "../common/CommonTestSupport.h"
+#include "../dbcontrol/DBControlTestSupport.h"
 
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
@@ -56,11 +56,6 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char *sub : {"/program", "/program/Data", "/program/Templates"})
-            QDir().mkpath(folder_.path() + QString::fromLatin1(sub));
-        GlobalX::SetProgramFolderOverride(folder_.path() + QStringLiteral("/program"));
-        QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"),
-                    folder_.path() + QStringLiteral("/program/Nutrients.MDB"));
         GlobalX::ClearRecordedMessages();
         CurrentNutrients.reset();
     }
@@ -68,25 +63,12 @@ protected:
     {
         delete window_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GlobalX::SetProgramFolderOverride(QString());
         CurrentNutrients.reset();
     }
 
-    QString Path(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }
-    QString MakeDatabase(const QString &name)
-    {
-        const QString path = Path(name);
-        ProgramDatabase::CreateFile(path);
-        return path;
-    }
-    QString MakeBrokenFile(const QString &name)
-    {
-        const QString path = Path(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'x'));
-        return path;
-    }
+    QString Path(const QString &name) const { return folder_.Path(name); }
+    QString MakeDatabase(const QString &name) { return folder_.MakeDatabase(name); }
+    QString MakeBrokenFile(const QString &name) { return folder_.MakeBrokenFile(name); }
     MainWin *Window()
     {
         if (!window_)
@@ -94,8 +76,7 @@ protected:
         return window_;
     }
 
-    CommonTest::SettingsSandbox sandbox_;
-    QTemporaryDir folder_;
+    DBControlTest::DatabaseFolder folder_;
     QPointer<MainWin> window_;
 };
 
