@@ -423,6 +423,13 @@ void VariantArray::Set(std::initializer_list<int32_t> indices, const Variant &va
     items_[offset(indices.begin(), indices.size())] = coerce(value);
 }
 
+void VariantArray::SetItem(size_t position, const Variant &value)
+{
+    if (position >= items_.size())
+        throw CxError(CxErr::SubscriptOutOfRange);
+    items_[position] = coerce(value);
+}
+
 void VariantArray::Resize(int32_t newUpper)
 {
     if (bounds_.empty())

@@ -154,6 +154,9 @@ public:
 
     // The elements in storage order.
     const std::vector<Variant> &Items() const { return items_; }
+    // An element by its place in storage order (0 to Size() - 1; else raises 9),
+    // for readers that fill an array of any rank in the order it was written.
+    void SetItem(size_t position, const Variant &value);
 
     // ReDim Preserve of the last dimension.
     void Resize(int32_t newUpper);
