@@ -528,7 +528,6 @@ private:
                                                            const QString &path);
     bool isNutrientCacheValid(const QString &path);
     int32_t documentType(int32_t docId);
-    bool documentExists(int32_t docId);
     QVector<StandardMeasure> standardMeasures();
     bool readOwnMeasures(const QString &foodid, FoodMeasureInfo &info);
 

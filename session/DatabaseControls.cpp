@@ -4,8 +4,8 @@
 
 #include "common/CommandLine.h"
 #include "common/ServerAddress.h"
+#include "session/DatabaseFiles.h"
 
-#include <QFileInfo>
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -21,13 +21,6 @@ std::vector<Slot> &registrySlots()
 {
     static std::vector<Slot> registry;
     return registry;
-}
-
-QString fileIdentity(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
 bool isAddress(const QString &path)
@@ -82,7 +75,7 @@ bool SameDatabase(const QString &first, const QString &second)
         return false;
     if (isAddress(first) || isAddress(second))
         return first == second;
-    return fileIdentity(first) == fileIdentity(second);
+    return DatabaseFiles::ResolvedPath(first) == DatabaseFiles::ResolvedPath(second);
 }
 
 void ForgetAllForTests()

@@ -113,20 +113,10 @@ bool DBClass::readOwnMeasures(const QString &foodid, FoodMeasureInfo &info)
         return true;
     }
     const int32_t id = documentKeyValue(foodid);
-    if (!documentExists(id))
+    if (!DocExists(id))
         return false;
     GetDocMeasures(QString::number(id), info);
     return true;
-}
-
-bool DBClass::documentExists(int32_t docId)
-{
-    auto rs = OpenRecordset(QStringLiteral("SELECT ID FROM Documents WHERE ID=") + QString::number(docId) +
-                                QLatin1Char(';'),
-                            RecordsetType::Snapshot);
-    const bool found = !rs->EOF_();
-    rs->CloseRS();
-    return found;
 }
 
 void DBClass::GetMeasures(const QString &foodid, QStringList &names, QVector<float> &weights, float &volumeML,

@@ -21,6 +21,14 @@
 
 namespace CommonTest {
 
+// A box's text with its wrapping undone: every line break one blank.
+inline QString FlatText(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.simplified();
+}
+
 // Reports made while in scope are collected instead of failing the test.
 class ExpectReports {
 public:

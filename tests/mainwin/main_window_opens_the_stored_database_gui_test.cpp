@@ -45,13 +45,6 @@ private:
     QTimer timer_;
 };
 
-QString flat(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text.simplified();
-}
-
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -95,7 +88,7 @@ TEST_F(MainWindow, AStoredDatabaseThatIsGoneIsReported)
         const GlobalX::ComposedMessage &box = GlobalX::RecordedMessages().front();
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("The Cibolux database could not be found.\r\n\r\n")))
             << box.text.toStdString();
-        EXPECT_TRUE(flat(box.text).endsWith(stored + QStringLiteral(" It may have been deleted, moved or renamed.")))
+        EXPECT_TRUE(CommonTest::FlatText(box.text).endsWith(stored + QStringLiteral(" It may have been deleted, moved or renamed.")))
             << box.text.toStdString();
         EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
         EXPECT_EQ(box.title, QStringLiteral("Cibolux"));
@@ -223,7 +216,7 @@ TEST_F(MainWindow, ATransferFileIsNotSilentlyDropped)
     window.ImportCASTTransferData(QStringLiteral("/home/user/Lunch.CXV"));
     ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
     const GlobalX::ComposedMessage &box = GlobalX::RecordedMessages().front();
-    EXPECT_EQ(flat(box.text), QStringLiteral("Unable to import /home/user/Lunch.CXV. No document is open to import it into."));
+    EXPECT_EQ(CommonTest::FlatText(box.text), QStringLiteral("Unable to import /home/user/Lunch.CXV. No document is open to import it into."));
     EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
     EXPECT_EQ(window.StatusMsg(), QString());
     EXPECT_EQ(GlobalX::BusyCount(), busyBefore);

@@ -4,7 +4,7 @@
 // immediate end recorded, and one start of the program from its arguments.
 #pragma once
 
-#include "TestSupport.h"
+#include "../common/CommonTestSupport.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
@@ -31,12 +31,7 @@
 
 namespace StartupTest {
 
-inline QString Flat(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.simplified();
-}
+using CommonTest::FlatText;
 
 // One start's surroundings. The program folder holds what the build puts beside
 // the program: Nutrients.MDB, the standard template and license.txt.
@@ -131,14 +126,14 @@ public:
     void AnswerNoTo(const QString &words)
     {
         answer_ = [words](const GlobalX::ComposedMessage &box) {
-            return Flat(box.text).contains(words) ? GlobalX::Msg::ResultNo : 0;
+            return FlatText(box.text).contains(words) ? GlobalX::Msg::ResultNo : 0;
         };
     }
     int BoxCount(const QString &words) const
     {
         int n = 0;
         for (const auto &b : boxes)
-            if (Flat(b.text).contains(words))
+            if (FlatText(b.text).contains(words))
                 ++n;
         return n;
     }
@@ -146,7 +141,7 @@ public:
     {
         QStringList texts;
         for (const auto &b : boxes)
-            texts << Flat(b.text);
+            texts << FlatText(b.text);
         return texts.join(QStringLiteral(" | "));
     }
 

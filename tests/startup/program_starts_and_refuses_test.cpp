@@ -66,7 +66,7 @@ TEST_F(ProgramStarts, TheProgramNameDecidesTheVariant)
         EXPECT_EQ(MainModule::ProductId(), c.productId);
         ASSERT_EQ(boxes.size(), 1u) << AllBoxes().toStdString();
         const QString product = c.productId == 1 ? QStringLiteral("Menuvo") : QStringLiteral("Cibolux");
-        EXPECT_EQ(Flat(boxes[0].text), QStringLiteral("Cannot open a ") + product + QStringLiteral(" datasource."));
+        EXPECT_EQ(FlatText(boxes[0].text), QStringLiteral("Cannot open a ") + product + QStringLiteral(" datasource."));
         EXPECT_EQ(boxes[0].title, product);
     }
 }
@@ -75,7 +75,7 @@ TEST_F(ProgramStarts, AnUnknownProgramNameIsRefusedWithAnEmptyTitle)
 {
     ExpectCleanStop(Start(QStringLiteral("foo"), {NewDatabase(QStringLiteral("A.CXB"))}));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Flat(boxes[0].text), QStringLiteral("Invalid EXE name"));
+    EXPECT_EQ(FlatText(boxes[0].text), QStringLiteral("Invalid EXE name"));
     EXPECT_EQ(boxes[0].title, QString());
 }
 
@@ -101,7 +101,7 @@ TEST_F(ProgramStarts, ArgumentsThatStopTheStartLeaveNoWindow)
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         ExpectCleanStop(Start(QStringLiteral("cibolux"), c.arguments));
         ASSERT_EQ(boxes.size(), 1u) << AllBoxes().toStdString();
-        EXPECT_EQ(Flat(boxes[0].text), Flat(c.message));
+        EXPECT_EQ(FlatText(boxes[0].text), FlatText(c.message));
     }
 }
 
@@ -210,9 +210,9 @@ TEST_F(ProgramStarts, AMissingLicenceFileIsNamedAndADefaultDatabaseSkipsTheLicen
     const QString database = NewDatabase(QStringLiteral("A.CXB"));
     ExpectCleanStop(Start(QStringLiteral("cibolux"), {database}));
     ASSERT_EQ(boxes.size(), 1u) << AllBoxes().toStdString();
-    EXPECT_TRUE(Flat(boxes[0].text).startsWith(QStringLiteral("Unable to open ") + ProgramFolder() + QStringLiteral("/license.txt")))
-        << Flat(boxes[0].text).toStdString();
-    EXPECT_GT(Flat(boxes[0].text).size(), (QStringLiteral("Unable to open ") + ProgramFolder() + QStringLiteral("/license.txt")).size());
+    EXPECT_TRUE(FlatText(boxes[0].text).startsWith(QStringLiteral("Unable to open ") + ProgramFolder() + QStringLiteral("/license.txt")))
+        << FlatText(boxes[0].text).toStdString();
+    EXPECT_GT(FlatText(boxes[0].text).size(), (QStringLiteral("Unable to open ") + ProgramFolder() + QStringLiteral("/license.txt")).size());
 
     Win32API::WriteSetting(QString(), QStringLiteral("DatabasePath"), Variant(database));
     ASSERT_TRUE(Start(QStringLiteral("cibolux")).runMessageLoop) << AllBoxes().toStdString();

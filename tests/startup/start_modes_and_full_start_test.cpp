@@ -106,7 +106,7 @@ TEST_F(StartModes, SchemaUpgradeModeEndsAtOnceWithoutAnUpgradableFile)
         const auto outcome = Start(QStringLiteral("cibolux"), c.arguments);
         EXPECT_FALSE(outcome.runMessageLoop);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(Flat(boxes[0].text), Flat(c.message));
+        EXPECT_EQ(FlatText(boxes[0].text), FlatText(c.message));
         EXPECT_EQ(ends, std::vector<int>{1});
         EXPECT_TRUE(LoadedWindowNames().isEmpty());
     }
@@ -202,7 +202,7 @@ TEST_F(StartModes, AFailedStartThatLeavesAWindowEndsAtOnceNamingIt)
     SetDataSources(nullptr);
     EXPECT_FALSE(outcome.runMessageLoop);
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(Flat(boxes.back().text), QStringLiteral("Form still loaded:Leftover"));
+    EXPECT_EQ(FlatText(boxes.back().text), QStringLiteral("Form still loaded:Leftover"));
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_NE(ends[0], 0);
     EXPECT_FALSE(LogText().contains(QStringLiteral("\tEND START")));
