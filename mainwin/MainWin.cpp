@@ -4,11 +4,8 @@
 // releases the database. Documents and their commands are not part of it yet.
 #include "mainwin/MainWin.h"
 
-#include "common/CommandLine.h"
-#include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
-#include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
 #include "common/StartupFlags.h"
 #include "common/diagnostics/DebugMod.h"
@@ -138,7 +135,7 @@ void MainWin::Init(bool &success, bool mayShowStartWindow)
     success = false;
 
     const QString path = GlobalX::GetDatabasePath();
-    if (!MainModule::IsUrl(path) && !GlobalX::IsServerPath(path) && !GlobalX::FileExists(path)) {
+    if (!DBClass::IsValidDatabasePath(path)) {
         MainModule::HideWelcome();
         GlobalX::ErrorBox(QStringLiteral("The Cibolux database could not be found."), QString(),
                           path + kCRLF + kCRLF + QStringLiteral("It may have been deleted, moved or renamed."));

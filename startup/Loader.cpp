@@ -59,12 +59,6 @@ bool extensionIs(const QString &path, const char *extension)
     return GlobalX::FileExtension(path).compare(QLatin1String(extension), Qt::CaseInsensitive) == 0;
 }
 
-// A database path the main window can open: a file, a server database or a web address.
-bool isOpenablePath(const QString &path)
-{
-    return GlobalX::FileExists(path) || GlobalX::IsServerPath(path) || IsUrl(path);
-}
-
 void setInterfaceColours()
 {
     ThemesActive = UxThemeMod::IsThemeActive();
@@ -192,7 +186,7 @@ bool chooseDatabase(const QString &fileArgument)
 {
     if (!fileArgument.isEmpty()) {
         GlobalX::SetDatabasePath(fileArgument);
-        WER::ReportAssert(isOpenablePath(GlobalX::GetDatabasePath()), QStringLiteral("MM9898322343243"));
+        WER::ReportAssert(DBClass::IsValidDatabasePath(GlobalX::GetDatabasePath()), QStringLiteral("MM9898322343243"));
         return true;
     }
     const QString defaultPath = Win32API::DefaultDatabasePath();
@@ -209,7 +203,7 @@ bool chooseDatabase(const QString &fileArgument)
             return false;
         DebugMod::TraceText(4324, GlobalX::GetDatabasePath());
     }
-    WER::ReportAssert(isOpenablePath(GlobalX::GetDatabasePath()), QStringLiteral("MM98983223432"));
+    WER::ReportAssert(DBClass::IsValidDatabasePath(GlobalX::GetDatabasePath()), QStringLiteral("MM98983223432"));
     return true;
 }
 
