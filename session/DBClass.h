@@ -41,9 +41,6 @@ struct FoodMeasureInfo;
 struct StandardMeasure;
 class DatabaseControl;
 
-// Sodium of data source 8 is flagged unreliable; set by every successful open.
-extern bool FlagNaBrandsOn;
-
 class DBClass : public CxObject {
 public:
     DBClass();
@@ -161,6 +158,10 @@ public:
     bool IsSqlServerCompactDatabase() const;
     bool IsQuelt(const QString &path = {}) const;
     bool IsSkarn(const QString &path = {}) const;
+    // A database made from interviews for processing afterwards. The database
+    // identity services that recognise one are not part of the program yet, so
+    // no database is one.
+    bool IsPostInterviewProcessingDatabase2() const { return false; }
     bool IsCX3Compatible() const;
     bool IsRevertToServerVersionOnClose() const { return mIsRevertToServerVersionOnClose; }
     void setIsRevertToServerVersionOnClose(bool value) { mIsRevertToServerVersionOnClose = value; }

@@ -23,14 +23,14 @@ bool isListed(int32_t id, const QVector<int32_t> &dataSourceIds)
 
 } // namespace
 
-DataSources &InstalledDataSources()
+DataSourceAccess &InstalledDataSources()
 {
-    return ServiceSlot<DataSources>::InUse();
+    return ServiceSlot<DataSourceAccess>::InUse();
 }
 
-void SetDataSources(std::shared_ptr<DataSources> sources)
+void SetDataSources(std::shared_ptr<DataSourceAccess> sources)
 {
-    ServiceSlot<DataSources>::Install(std::move(sources));
+    ServiceSlot<DataSourceAccess>::Install(std::move(sources));
 }
 
 QString DataSourceServer::MissingFoodName(int32_t dataSourceId, int32_t foodId)

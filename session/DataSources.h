@@ -112,14 +112,14 @@ public:
     virtual QDateTime NewestLoadedFileTime() { return {}; }
 };
 
-class DataSources {
+class DataSourceAccess {
 public:
-    virtual ~DataSources() = default;
+    virtual ~DataSourceAccess() = default;
     // The shared server, created on first call; null when there is none.
     virtual DataSourceServer *Server() { return nullptr; }
 };
 
 // The data sources once installed, else the least default.
-DataSources &InstalledDataSources();
+DataSourceAccess &InstalledDataSources();
 // Null goes back to the least default.
-void SetDataSources(std::shared_ptr<DataSources> sources);
+void SetDataSources(std::shared_ptr<DataSourceAccess> sources);

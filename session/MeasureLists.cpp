@@ -17,13 +17,6 @@
 
 namespace {
 
-// Post-interview processing databases are told apart by the database identity
-// services, which are not part of this program yet: no database is one.
-bool isPostInterviewProcessingDatabase()
-{
-    return false;
-}
-
 float storedValue(const Variant &value)
 {
     return CalcFunctions::NutValFromVariant(value);
@@ -154,7 +147,7 @@ void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<
         }
     };
 
-    if (InstalledStartupHooks().InterviewMode() || isPostInterviewProcessingDatabase()) {
+    if (InstalledStartupHooks().InterviewMode() || IsPostInterviewProcessingDatabase2()) {
         FoodMeasureInfo info;
         if (!foodid.isEmpty()) {
             if (!readOwnMeasures(foodid, info))

@@ -7,8 +7,6 @@
 #include "data/access/DaoErrors.h"
 #include "session/DatabaseDialogs.h"
 
-bool FlagNaBrandsOn = false;
-
 DBClass::DBClass()
 {
     if (DebugMod::ReportingOrClosing)

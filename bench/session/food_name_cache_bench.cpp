@@ -72,7 +72,7 @@ public:
     DataSourceFoodNames *items(int32_t) override { return &source; }
 };
 
-class BenchSources : public DataSources {
+class BenchSources : public DataSourceAccess {
 public:
     BenchServer server;
     DataSourceServer *Server() override { return &server; }

@@ -219,7 +219,7 @@ public:
     int asked = 0;
 };
 
-class OneServer : public DataSources {
+class OneServer : public DataSourceAccess {
 public:
     DataSourceServer *Server() override { return &server; }
     CountingServer server;

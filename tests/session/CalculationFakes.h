@@ -122,7 +122,7 @@ public:
     }
 };
 
-class FakeSources : public DataSources {
+class FakeSources : public DataSourceAccess {
 public:
     FakeServer server;
     DataSourceServer *Server() override { return &server; }

@@ -137,7 +137,7 @@ public:
     int foodExistsCalls = 0;
 };
 
-class WithServer : public DataSources {
+class WithServer : public DataSourceAccess {
 public:
     std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
     DataSourceServer *Server() override { return server.get(); }

@@ -27,7 +27,7 @@ public:
     }
 };
 
-class WithServer : public DataSources {
+class WithServer : public DataSourceAccess {
 public:
     FakeServer server;
     DataSourceServer *Server() override { return &server; }

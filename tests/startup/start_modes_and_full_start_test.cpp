@@ -53,7 +53,7 @@ public:
 };
 
 // Looks at the splash while the loader makes the shared server.
-class SplashWitness : public DataSources {
+class SplashWitness : public DataSourceAccess {
 public:
     DataSourceServer *Server() override
     {
