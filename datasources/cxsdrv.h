@@ -196,6 +196,7 @@ public:
     int16_t NameIndex(int16_t k) const { return nameIndex_.at(static_cast<size_t>(k)); }
 
 private:
+    // ---- The reader's own helpers and state
     // The metadata section, in file order.
     struct Metadata {
         int16_t reserved1 = 0;
@@ -241,4 +242,6 @@ private:
     bool recordsLoaded_ = false;
     QDateTime fileTime_;
     QHash<QString, bool> availability_;
+
+    // ---- The food operations' own helpers
 };
