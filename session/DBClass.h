@@ -101,7 +101,7 @@ public:
     void GenerateUpgradeReportForVersion3(const QString &cx3Path);
     bool IsUpgradeReport() const { return mIsUpgradeReport; }
     QString UpgradeReportPath() const { return mUpgradeReportPath; }
-    void GenerateTestData();
+    bool GenerateTestData();
 
     // ---- Other databases and server databases
     int32_t DBVersion2(const QString &dbpath);

@@ -18,7 +18,14 @@ class QObject;
 class ExportPublishing {
 public:
     virtual ~ExportPublishing() = default;
-    virtual void WriteAnalysesAsDataSource(DBClass &session, const QString &path) { (void)session, (void)path; }
+    // Writes the analyses of the database's published documents as a data-source
+    // file at the path; true only when the whole file was written. A failure
+    // leaves an earlier file at the path as it was.
+    virtual bool WriteAnalysesAsDataSource(DBClass &session, const QString &path)
+    {
+        (void)session, (void)path;
+        return false;
+    }
     // Publishes the database as a data source; true once the publication is written.
     virtual bool PublishData(DBClass &session)
     {

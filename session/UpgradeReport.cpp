@@ -122,12 +122,13 @@ void DBClass::GenerateUpgradeReportForVersion3(const QString &cx3Path)
     mUpgradeReportPath = reportPath;
 }
 
-void DBClass::GenerateTestData()
+// The writer replaces the file only once the new one is whole, so an earlier
+// file is not deleted first: a failed write keeps it.
+bool DBClass::GenerateTestData()
 {
     QString folder = GlobalX::FolderOfFile(mDatabasePath);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     const QString path = folder + GlobalX::FileBaseName(mDatabasePath) + QStringLiteral(".cxs");
-    GlobalX::DeleteFile(path);
-    InstalledExportPublishing().WriteAnalysesAsDataSource(*this, path);
+    return InstalledExportPublishing().WriteAnalysesAsDataSource(*this, path);
 }
