@@ -215,14 +215,22 @@ private:
         QString name;
     };
 
+    // Back to no foods: every per-food array one blank entry, both flags clear.
     void clear();
-    // Reads the file (or the kept bytes) whole.
+    // Reads the file (or the kept bytes) whole and records the file time.
     QByteArray readSource(const QString &path);
+    // Reads header, metadata and indexes (and the records when asked) from the
+    // bytes; any refusal leaves the object cleared and raises the reader's error.
     void loadFrom(const QByteArray &bytes, bool withRecords);
     [[noreturn]] void refuse(const QString &what) const;
-    // The record at a position after PreLoad; the layout decides which.
+    // The record of the food at a position 0 to count - 1, after PreLoad;
+    // another position raises 9. For an older-layout file it is a copy made
+    // from the older record (values of ids 0 to 69 as a full list, ids from
+    // 70 unknown; no texts, information or mapping).
     FoodRecord &record(int16_t position);
+    // PreLoad, then the position of the food with that id, or -1.
     int16_t findById(int32_t foodId);
+    void readRecords(BinaryCodec::BinaryReader &file);
 
     QString path_;
     QString defaultName_;
@@ -242,6 +250,10 @@ private:
     bool recordsLoaded_ = false;
     QDateTime fileTime_;
     QHash<QString, bool> availability_;
+    // The names as the file holds them (Windows-1252), for the byte-wise bisection.
+    std::vector<QByteArray> nameBytes_;
+    bool fromBytes_ = false;
+    FoodRecord oldView_;
 
     // ---- The food operations' own helpers
 };
