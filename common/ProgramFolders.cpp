@@ -133,6 +133,11 @@ QString AutoSaveFolder()
                              QStringLiteral("GX98498433454"));
 }
 
+QString DataRoot()
+{
+    return dataRoot();
+}
+
 QString TemporaryFolderPath()
 {
     QString folder = Win32API::TempFolder();

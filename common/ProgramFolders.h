@@ -17,6 +17,8 @@ QString WordPublisherFolder();
 // every missing level created.
 QString CommonDataFolder();
 QString AutoSaveFolder();
+// The root those folders lie under (per user), nothing created.
+QString DataRoot();
 // The per-user temporary folder without its trailing "/".
 QString TemporaryFolderPath();
 
