@@ -29,12 +29,11 @@ void tellRefused(const QStringList &refused)
 {
     if (refused.isEmpty())
         return;
-    QString text = refused.size() == 1
-                       ? QStringLiteral("A data-source file could not be read and was skipped:")
-                       : QStringLiteral("%1 data-source files could not be read and were skipped:").arg(refused.size());
-    for (const QString &line : refused)
-        text += QStringLiteral("\r\n") + line;
-    GlobalX::ErrorBox(text);
+    const QString text = refused.size() == 1
+                             ? QStringLiteral("A data-source file could not be read and was skipped.")
+                             : QStringLiteral("%1 data-source files could not be read and were skipped.")
+                                   .arg(refused.size());
+    GlobalX::ErrorBox(text, QString(), refused.join(QStringLiteral("\r\n")));
 }
 
 QString refusal(const CxError &error, const QString &path)
@@ -99,12 +98,13 @@ void DataSources::Refresh2(bool &IsChanged)
     QStringList refused;
     entries_.ForEach([&](const QString &, const std::shared_ptr<cxsdrv> &reader) {
         bool changed = false;
+        const QString path = reader->Path();
         try {
             reader->Refresh2(changed);
         } catch (const CxError &error) {
             // The file was rewritten with damage: its foods are gone until it is
             // mended, and the program goes on.
-            refused << refusal(error, reader->Path());
+            refused << refusal(error, path);
             changed = true;
         }
         IsChanged = IsChanged || changed;
