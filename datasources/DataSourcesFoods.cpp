@@ -160,8 +160,9 @@ void DataSources::GetFoodNames(QStringList &Names, QStringList &foodKeys, QStrin
             DSNames.append(QString());
         DocStatus.resize(newUpper + 1);
         IconIds.resize(newUpper + 1);
+        const QString name = reader->name();
         for (qsizetype i = upper + 1; i <= newUpper; ++i) {
-            DSNames[i] = reader->name();
+            DSNames[i] = name;
             DocStatus[i] = DataSourceFoodStatus;
             IconIds[i] = DataSourceFoodIcon;
         }
