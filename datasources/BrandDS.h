@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -77,6 +78,15 @@ public:
 
 private:
     [[noreturn]] void refuse(const QString &what) const;
+    // Header, metadata, names and ids, each checked against the bytes left.
+    void readSections(BinaryCodec::BinaryReader &file);
+    // Back to the empty, unloaded state of a fresh Init, keeping path and name.
+    void unload();
+    void requirePosition(int32_t position) const;
+    // The search's own forms of the two set members: members mirrors set, so
+    // that a long set is not scanned once per position added.
+    void matchWord(const QString &word, QVector<int32_t> &set, QSet<int32_t> &members);
+    void addEntries(QVector<int32_t> &set, QSet<int32_t> &members, int32_t wordNumber) const;
 
     QString displayName_;
     QString path_;
@@ -94,12 +104,13 @@ private:
     int32_t country_ = 0;
     DateValue releaseDate_;
     QString description_;
-    QStringList reservedTexts_;
-    QByteArray reservedBlock_;
-    QStringList names_;
-    QStringList brands_;
-    QStringList keywords_;
-    std::vector<int32_t> ids_;
+    QStringList reservedTexts_{QString(), QString(), QString(), QString(), QString()};
+    QByteArray reservedBlock_ = QByteArray(24, '\0');
+    // Every entry array runs over positions 0 to count_.
+    QStringList names_{QString()};
+    QStringList brands_{QString()};
+    QStringList keywords_{QString()};
+    std::vector<int32_t> ids_{0};
     // The word index: distinct words in first-seen order, each with its positions.
     QStringList words_;
     std::vector<std::vector<int32_t>> wordEntries_;
