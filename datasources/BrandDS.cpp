@@ -148,6 +148,7 @@ void BrandDS::readSections(BinaryReader &file)
     reservedBlock_ = file.ReadBytes(ReservedBlockSize);
 
     // Positions 0 to count: every one needs a name and an id still to come.
+    file.RequireItems(count_, 0);
     const int64_t entries = static_cast<int64_t>(count_) + 1;
     file.RequireItems(entries, NameBytesAtLeast + IdBytes);
     const qsizetype n = static_cast<qsizetype>(entries);
