@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <cstdint>
 #include <memory>
 
 class DBClass;
@@ -26,11 +27,15 @@ struct FoodMeasureInfo {
 
 // One standard unit of the open database.
 struct StandardMeasure {
-    QString name;
+    QString name; // shown and found by: the base name, or the alternative name
     float factor = 1.0f; // to grams, or to millilitres for a volume unit
     bool isVolume = false;
     bool isWeight = false;
     bool enabled = false;
+    int32_t id = 0; // the definition's measure id; 0 for a unit of a legacy database
+    QString baseName;
+    QString fullName; // the base name when the definition gives none
+    QString altName;  // the base name when the definition gives none
 };
 
 class StandardMeasures {
