@@ -103,7 +103,7 @@ void createTables(MyDatabase &db, const SeedOptions &options)
                 QStringLiteral("+ID"));
     createTable(db, QStringLiteral("Nutrients"), nutrientColumns(options), QStringLiteral("+ID"));
     // The standard measures and the retention-factor profiles live in this file
-    // too; no rows are shipped for them yet.
+    // too; no retention-factor rows are shipped yet.
     createTable(db, QStringLiteral("Measures"),
                 {{"measureid", Long},
                  {"Name", Text, 50},
@@ -199,6 +199,18 @@ void insertRow(MyDatabase &db, const CatalogueRow &row, int32_t groupType, const
     db.Execute(statement, Variant(128), values);
 }
 
+void insertMeasure(MyDatabase &db, const MeasureDefinition &m)
+{
+    static const QString statement = insertStatement(
+        QStringLiteral("Measures"),
+        {QStringLiteral("measureid"), QStringLiteral("Name"), QStringLiteral("FmbName"), QStringLiteral("ConvFactor"),
+         QStringLiteral("isvolume"), QStringLiteral("IsWeight"), QStringLiteral("FullName"), QStringLiteral("altname"),
+         QStringLiteral("Enabled"), QStringLiteral("SeqNo")});
+    db.Execute(statement, Variant(128),
+               {Variant(m.measureid), text(m.Name), text(m.FmbName), Variant(m.ConvFactor), Variant(m.isvolume),
+                Variant(m.IsWeight), text(m.FullName), text(m.altname), Variant(m.Enabled), Variant(m.SeqNo)});
+}
+
 int32_t groupTypeOf(std::span<const CatalogueCategory> categories, int32_t categoryId)
 {
     for (const CatalogueCategory &c : categories)
@@ -208,7 +220,7 @@ int32_t groupTypeOf(std::span<const CatalogueCategory> categories, int32_t categ
 }
 
 void fill(MyDatabase &db, std::span<const CatalogueCategory> categories, std::span<const CatalogueRow> rows,
-          const SeedOptions &options)
+          const SeedOptions &options, std::span<const MeasureDefinition> measures)
 {
     QStringList columns;
     for (const Column &c : nutrientColumns(options))
@@ -222,13 +234,33 @@ void fill(MyDatabase &db, std::span<const CatalogueCategory> categories, std::sp
         const CatalogueRow &row = rows[options.reverseRowOrder ? rows.size() - 1 - i : i];
         insertRow(db, row, groupTypeOf(categories, row.CategoryID), options, statement);
     }
+    for (const MeasureDefinition &m : measures)
+        insertMeasure(db, m);
     transaction.Commit();
 }
 
 } // namespace
 
+std::span<const MeasureDefinition> ShippedMeasures()
+{
+    // The ids are those older databases' own unit names stand for; the 15 ml
+    // tablespoon is "tb", the 20 ml one has a name of its own.
+    static const MeasureDefinition kMeasures[] = {
+        {5, "g", "", 1.0f, false, true, "gram", "", true, 1},
+        {10, "kg", "", 1000.0f, false, true, "kilogram", "", true, 2},
+        {13, "ml", "", 1.0f, true, false, "millilitre", "", true, 3},
+        {11, "l", "", 1000.0f, true, false, "litre", "", true, 4},
+        {18, "tsp", "", 5.0f, true, false, "teaspoon (5 ml)", "", true, 5},
+        {16, "tb", "", 15.0f, true, false, "tablespoon (15 ml)", "", true, 6},
+        {17, "tbsp", "", 20.0f, true, false, "tablespoon (20 ml)", "", true, 7},
+        {1, "cup", "", 250.0f, true, false, "cup (250 ml)", "", true, 8},
+    };
+    return kMeasures;
+}
+
 void WriteDefinitionsDatabase(const QString &path, std::span<const CatalogueCategory> categories,
-                              std::span<const CatalogueRow> rows, const SeedOptions &options)
+                              std::span<const CatalogueRow> rows, const SeedOptions &options,
+                              std::span<const MeasureDefinition> measures)
 {
     const QFileInfo target(path);
     QString working;
@@ -248,7 +280,7 @@ void WriteDefinitionsDatabase(const QString &path, std::span<const CatalogueCate
         std::shared_ptr<MyDatabase> db = DAODBEngine::OpenDatabase(working, true, false, false, false);
         try {
             createTables(*db, options);
-            fill(*db, categories, rows, options);
+            fill(*db, categories, rows, options, measures);
         } catch (...) {
             db->CloseDB();
             throw;
@@ -270,7 +302,7 @@ void WriteCatalogueDatabase(const QString &path, const SeedOptions &options)
     rows.reserve(size_t(CatalogueRowCount()));
     for (const CatalogueTable &table : CatalogueTables())
         rows.insert(rows.end(), table.Rows.begin(), table.Rows.end());
-    WriteDefinitionsDatabase(path, CatalogueCategories(), rows, options);
+    WriteDefinitionsDatabase(path, CatalogueCategories(), rows, options, ShippedMeasures());
 }
 
 } // namespace NutrientsDB

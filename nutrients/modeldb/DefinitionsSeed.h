@@ -1,13 +1,14 @@
 // Writing a nutrient definitions database from catalogue rows: the tables
-// Nutrients and NutrientGroups with their rows, and the tables Measures,
-// RetentionFactorProfiles and RetentionFactors that other parts of the program
-// read from the same file, empty until rows are given for them. The build
-// writes the shipped "Nutrients.MDB" from the whole catalogue this way.
+// Nutrients and NutrientGroups with their rows, the standard units in Measures,
+// and the tables RetentionFactorProfiles and RetentionFactors that other parts
+// of the program read from the same file, empty until rows are given for them.
+// The build writes the shipped "Nutrients.MDB" from the whole catalogue this way.
 #pragma once
 
 #include "nutrients/catalogue/CatalogueRow.h"
 
 #include <QString>
+#include <cstdint>
 #include <span>
 
 namespace NutrientsDB {
@@ -22,14 +23,34 @@ struct SeedOptions {
     bool rowOrderColumn = true;
 };
 
-// Writes a new definitions database at path from the categories and rows, every
-// value bound as a parameter. The file at path is replaced only once the new
-// one is complete. A row whose category is not among the categories is stored
-// all the same (the loading join then leaves it out).
-void WriteDefinitionsDatabase(const QString &path, std::span<const CatalogueCategory> categories,
-                              std::span<const CatalogueRow> rows, const SeedOptions &options = {});
+// One standard unit: a row of the table Measures. Empty texts are stored as no value.
+struct MeasureDefinition {
+    int32_t measureid;
+    const char *Name;
+    const char *FmbName; // the client studies the unit belongs to
+    float ConvFactor;    // grams, or millilitres for a volume unit, per unit
+    bool isvolume;
+    bool IsWeight;
+    const char *FullName;
+    const char *altname;
+    bool Enabled;
+    int32_t SeqNo;
+};
 
-// The same from the whole built-in catalogue: 26 categories, 475 rows.
+// The standard units the program ships: the metric weights and volumes and the
+// kitchen measures, each under the id older databases' unit names stand for.
+std::span<const MeasureDefinition> ShippedMeasures();
+
+// Writes a new definitions database at path from the categories, rows and
+// standard units, every value bound as a parameter. The file at path is
+// replaced only once the new one is complete. A row whose category is not among
+// the categories is stored all the same (the loading join then leaves it out).
+void WriteDefinitionsDatabase(const QString &path, std::span<const CatalogueCategory> categories,
+                              std::span<const CatalogueRow> rows, const SeedOptions &options = {},
+                              std::span<const MeasureDefinition> measures = {});
+
+// The same from the whole built-in catalogue: 26 categories, 475 rows and the
+// shipped standard units.
 void WriteCatalogueDatabase(const QString &path, const SeedOptions &options = {});
 
 } // namespace NutrientsDB

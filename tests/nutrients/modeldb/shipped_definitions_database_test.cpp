@@ -92,8 +92,8 @@ TEST(ShippedDefinitionsDatabase, HoldsTheCategoriesAndTheOtherTablesOfTheFile)
     };
     EXPECT_EQ(count(QStringLiteral("Nutrients")), 475);
     EXPECT_EQ(count(QStringLiteral("NutrientGroups")), 26);
-    for (const QString &table : {QStringLiteral("Measures"), QStringLiteral("RetentionFactorProfiles"),
-                                 QStringLiteral("RetentionFactors")}) {
+    EXPECT_EQ(count(QStringLiteral("Measures")), 8);
+    for (const QString &table : {QStringLiteral("RetentionFactorProfiles"), QStringLiteral("RetentionFactors")}) {
         EXPECT_TRUE(GlobalDBFunctions::TableExists(*db, table)) << table.toStdString();
         EXPECT_EQ(count(table), 0) << table.toStdString();
     }
@@ -101,6 +101,35 @@ TEST(ShippedDefinitionsDatabase, HoldsTheCategoriesAndTheOtherTablesOfTheFile)
                                 RecordsetType::Snapshot);
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rs->FValue(QStringLiteral("GroupType")).ToInt32(), 4);
+    rs->CloseRS();
+    db->CloseDB();
+}
+
+TEST(ShippedDefinitionsDatabase, ShipsTheStandardUnitsUnderTheIdsOlderDatabasesNameThemBy)
+{
+    struct Unit {
+        int32_t id;
+        const char *name;
+        float factor;
+        bool volume;
+    };
+    const Unit expected[] = {{5, "g", 1, false},          {10, "kg", 1000, false}, {13, "ml", 1, true},
+                             {11, "l", 1000, true},       {18, "tsp", 5, true},    {16, "tb", 15, true},
+                             {17, "tbsp", 20, true},      {1, "cup", 250, true}};
+    auto db = DAODBEngine::OpenDatabase(kShipped, false, true);
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM Measures ORDER BY SeqNo"), RecordsetType::Snapshot);
+    for (const Unit &u : expected) {
+        ASSERT_FALSE(rs->EOF_()) << u.name;
+        EXPECT_EQ(rs->FValue(QStringLiteral("measureid")).ToInt32(), u.id) << u.name;
+        EXPECT_EQ(rs->FValue(QStringLiteral("Name")).ToString(), QString::fromLatin1(u.name));
+        EXPECT_FLOAT_EQ(rs->FValue(QStringLiteral("ConvFactor")).ToSingle(), u.factor) << u.name;
+        EXPECT_EQ(rs->FValue(QStringLiteral("isvolume")).ToBool(), u.volume) << u.name;
+        EXPECT_EQ(rs->FValue(QStringLiteral("IsWeight")).ToBool(), !u.volume) << u.name;
+        EXPECT_TRUE(rs->FValue(QStringLiteral("Enabled")).ToBool()) << u.name;
+        EXPECT_FALSE(rs->FValue(QStringLiteral("FullName")).IsNull()) << u.name;
+        rs->MoveNext();
+    }
+    EXPECT_TRUE(rs->EOF_());
     rs->CloseRS();
     db->CloseDB();
 }
