@@ -256,4 +256,31 @@ private:
     FoodRecord oldView_;
 
     // ---- The food operations' own helpers
+    // The measure fields that both record layouts share, read from the record of
+    // a position (all unknown, with no measures, outside the records held).
+    struct MeasureFields {
+        QString DefMeas;
+        int32_t IsLiquid = 0;
+        float VolumeML = -32.0f;
+        float VolumeG = -32.0f;
+        float ServeWt = -32.0f;
+        const Variant *MeasNames = nullptr;
+        const Variant *MeasFactors = nullptr;
+    };
+    MeasureFields measureFields(int16_t position) const;
+    // The current-layout record of a position; null for the older layout or a
+    // position outside the records held.
+    FoodRecord *currentRecord(int16_t position);
+    // The position of a food id given as text, after loading the records; -1
+    // when no food has it.
+    int16_t findByText(const QString &foodid);
+    bool isPosition(int16_t position) const { return position >= 0 && position < count_; }
+    void fillFromOldRecord(Composition &c, int16_t position);
+    void fillFromCurrentRecord(DataSources &registry, Composition &c, int16_t position, int16_t &mapstatus);
+    void setIngredientInformation(Composition &c, int16_t position, const QString &declarationSource);
+    // Element i of an array held in a tagged value, as text ("" when it has none
+    // or it is no text); element i exists when the array's bounds hold it.
+    static bool HasElement(const Variant &array, int32_t index);
+    static QString ElementText(const Variant &array, int32_t index);
+    static QString TextOf(const Variant &value);
 };
