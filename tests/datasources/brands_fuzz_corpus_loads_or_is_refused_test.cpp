@@ -30,9 +30,12 @@ TEST(BrandsFuzzCorpus, EveryInputLoadsOrIsRefusedWithTheReadersError)
         bool found = false;
         brands.FindMatches(QStringLiteral("diet cola"), positions, found, 200);
         EXPECT_FALSE(positions.isEmpty()) << input.toStdString();
+        // Written again it loads again (padded: a small file is refused
+        // however well formed, and bytes after the ids are ignored).
+        const QByteArray written = brands.ToBytes();
         BrandDS again;
-        again.LoadFromBytes(brands.ToBytes(), QStringLiteral("brands.cxp"));
-        EXPECT_EQ(again.ToBytes(), brands.ToBytes()) << input.toStdString();
+        again.LoadFromBytes(written + QByteArray(BrandDS::MinimumFileSize, '\0'), QStringLiteral("brands.cxp"));
+        EXPECT_EQ(again.ToBytes(), written) << input.toStdString();
     }
     EXPECT_GE(loaded, 1);
 }
