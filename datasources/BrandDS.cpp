@@ -35,11 +35,6 @@ constexpr qsizetype ReservedBlockSize = 24;
 constexpr int64_t NameBytesAtLeast = 2;
 constexpr int64_t IdBytes = 4;
 
-QString ErrorSource()
-{
-    return QStringLiteral("cxDataSvr.DataSource");
-}
-
 QString DisplayNameOf(const QString &path)
 {
     QString base = GlobalX::FileBaseName(path);
@@ -87,7 +82,7 @@ int32_t BrandDS::copyright() const
 void BrandDS::refuse(const QString &what) const
 {
     throw CxError(cxsdrv::ReadErrorNumber, QStringLiteral("Cannot read ") + displayName_ + QStringLiteral(": ") + what,
-                  ErrorSource());
+                  cxsdrv::ReadErrorSource());
 }
 
 void BrandDS::unload()

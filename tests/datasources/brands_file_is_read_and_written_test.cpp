@@ -36,12 +36,14 @@ TEST(BrandsFile, EmptyNewFileIsNinetyBytesInTheDataSourceEncoding)
     BrandDS brands;
     brands.Init(QStringLiteral("/nowhere/brands.cxp"), true, false);
     const QByteArray expected = QByteArray("Ombrix_DS_P ")
-        + QByteArray::fromHex("0600" "00000000" "0000" "01000000" "00000000" // version, count, reserved, id, reserved
-                              "0000" "0000" "0000" "0000" "00000000"           // name, copyright, major, revision, country
-                              "0000000000000000" "0000"                        // release date, description
-                              "00000000000000000000")                          // five reserved texts
-        + QByteArray(24, '\0')                                                 // reserved block
-        + QByteArray::fromHex("0000" "00000000");                              // name and id of position 0
+        // version, count, reserved, id, reserved
+        + QByteArray::fromHex("0600" "00000000" "0000" "01000000" "00000000"
+                              // name, copyright, major, revision, country
+                              "0000" "0000" "0000" "0000" "00000000"
+                              // release date, description, five reserved texts
+                              "0000000000000000" "0000" "00000000000000000000")
+        // reserved block, then the name and id of position 0
+        + QByteArray(24, '\0') + QByteArray::fromHex("0000" "00000000");
     EXPECT_EQ(brands.ToBytes().toHex(), expected.toHex());
     EXPECT_EQ(expected.size(), 90);
 }
@@ -314,8 +316,9 @@ TEST(BrandsFileSave, AFileThatCannotBeCreatedIsShownAndReported)
     EXPECT_FALSE(brands.SaveAs(path));
     EXPECT_FALSE(QFileInfo::exists(path));
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(CommonTest::FlatText(boxes.boxes.front().text).startsWith(QStringLiteral("Unable to create file ") + path + QLatin1Char(' ')))
-        << CommonTest::FlatText(boxes.boxes.front().text).toStdString();
+    const QString shown = CommonTest::FlatText(boxes.boxes.front().text);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Unable to create file ") + path + QLatin1Char(' ')))
+        << shown.toStdString();
 }
 
 TEST(BrandsFileSave, AFailedWriteLeavesTheOldFileAsItWas)
