@@ -40,8 +40,8 @@ TEST_F(OlderDatabasesAndDefinitions, AnOldestFormatDatabaseOffersEveryUnitOfItsO
                                        "IsWeight BIT, Enabled BIT, SeqNo LONG);"));
     for (const char *row : {"('cup', 250, True, False, True, 2)", "('g', 1, False, True, True, 1)",
                             "('oz', 28.35, False, True, False, 3)", "('Handful', 30, False, True, True, 4)"})
-        session_.ExecuteSQL(QStringLiteral("INSERT INTO Measures (Name, ConvFactor, isvolume, IsWeight, Enabled, SeqNo) "
-                                           "VALUES ") +
+        session_.ExecuteSQL(QStringLiteral("INSERT INTO Measures (Name, ConvFactor, isvolume, IsWeight, Enabled, "
+                                           "SeqNo) VALUES ") +
                             QString::fromLatin1(row) + QLatin1Char(';'));
     Measures m;
     m.Init(session_, Measures::Format::Legacy);

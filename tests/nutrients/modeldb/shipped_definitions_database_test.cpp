@@ -113,9 +113,9 @@ TEST(ShippedDefinitionsDatabase, ShipsTheStandardUnitsUnderTheIdsOlderDatabasesN
         float factor;
         bool volume;
     };
-    const Unit expected[] = {{5, "g", 1, false},          {10, "kg", 1000, false}, {13, "ml", 1, true},
-                             {11, "l", 1000, true},       {18, "tsp", 5, true},    {16, "tb", 15, true},
-                             {17, "tbsp", 20, true},      {1, "cup", 250, true}};
+    const Unit expected[] = {{5, "g", 1, false},   {10, "kg", 1000, false}, {13, "ml", 1, true},
+                             {11, "l", 1000, true}, {18, "tsp", 5, true},    {16, "tb", 15, true},
+                             {17, "tbsp", 20, true}, {1, "cup", 250, true}};
     auto db = DAODBEngine::OpenDatabase(kShipped, false, true);
     auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM Measures ORDER BY SeqNo"), RecordsetType::Snapshot);
     for (const Unit &u : expected) {
