@@ -112,47 +112,62 @@ void FoodNutrients::Write(BinaryWriter &out) const
     }
 }
 
-FoodNutrients FoodNutrients::Read(BinaryReader &in)
+// The packed pair as the writer lays it out, read without a tagged value per
+// number: the bulk of a file's records.
+static FoodNutrients ReadPacked(BinaryReader &in)
 {
-    const Variant value = in.ReadTaggedValue();
-    FoodNutrients result;
-    if (value.IsEmpty())
-        return result;
-    const VariantArray *array = OneDimensional(value);
-    if (!array)
-        RefuseShape(QStringLiteral("Nutrient values that are neither a list nor empty"));
-
-    if (array->ElementType() == VarType::Single) {
-        if (array->LBound() != 0)
-            RefuseShape(QStringLiteral("A list of nutrient values that does not start at id 0"));
-        result.form = Form::Full;
-        result.full.reserve(array->Size());
-        for (const Variant &v : array->Items())
-            result.full.push_back(v.ToSingle());
-        return result;
-    }
-
-    if (array->ElementType() != VarType::Variant || array->Size() != 2)
+    const auto oneDimension = [&in]() {
+        if (in.ReadInt16() != 1)
+            RefuseShape(QStringLiteral("Packed nutrient values of another rank"));
+        const int32_t count = in.ReadInt32();
+        in.ReadInt32();
+        return count;
+    };
+    if (oneDimension() != 2 || in.ReadInt16() != IdArrayCode)
         RefuseShape(QStringLiteral("Packed nutrient values that are not a pair of lists"));
-    const VariantArray *ids = OneDimensional(array->Items()[0]);
-    const VariantArray *values = OneDimensional(array->Items()[1]);
-    if (!ids || !values || ids->ElementType() != VarType::Integer || values->ElementType() != VarType::Single
-        || ids->Size() != values->Size())
-        RefuseShape(QStringLiteral("Packed nutrient values whose ids and values do not match"));
-
-    result.form = Form::Packed;
-    result.ids.reserve(ids->Size());
-    result.values.reserve(values->Size());
+    const int32_t k = oneDimension();
+    in.RequireItems(k, 2);
+    FoodNutrients result;
+    result.form = FoodNutrients::Form::Packed;
+    result.ids.resize(static_cast<size_t>(k));
     int previous = -1;
-    for (size_t k = 0; k < ids->Size(); ++k) {
-        const int16_t id = ids->Items()[k].ToInt16();
+    for (int16_t &id : result.ids) {
+        id = in.ReadInt16();
         // Callers look ids up by bisection and index arrays by them.
         if (id <= previous || id > HighestNutrientId)
             RefuseShape(QStringLiteral("Packed nutrient id %1 out of order or range").arg(id));
         previous = id;
-        result.ids.push_back(id);
-        result.values.push_back(values->Items()[k].ToSingle());
     }
+    if (in.ReadInt16() != ValueArrayCode || oneDimension() != k)
+        RefuseShape(QStringLiteral("Packed nutrient values whose ids and values do not match"));
+    in.RequireItems(k, 4);
+    result.values.resize(static_cast<size_t>(k));
+    for (float &v : result.values)
+        v = in.ReadSingle();
+    return result;
+}
+
+FoodNutrients FoodNutrients::Read(BinaryReader &in)
+{
+    const qsizetype start = in.Position();
+    const int16_t code = in.ReadInt16();
+    if (code == static_cast<int16_t>(VarType::Empty))
+        return FoodNutrients();
+    if (code == PackedListCode)
+        return ReadPacked(in);
+    // Else only a bare single array of values by id.
+    in.Seek(start);
+    const Variant value = in.ReadTaggedValue();
+    const VariantArray *array = OneDimensional(value);
+    if (!array || array->ElementType() != VarType::Single)
+        RefuseShape(QStringLiteral("Nutrient values that are neither a packed pair, a list nor empty"));
+    if (array->LBound() != 0)
+        RefuseShape(QStringLiteral("A list of nutrient values that does not start at id 0"));
+    FoodNutrients result;
+    result.form = Form::Full;
+    result.full.reserve(array->Size());
+    for (const Variant &v : array->Items())
+        result.full.push_back(v.ToSingle());
     return result;
 }
 

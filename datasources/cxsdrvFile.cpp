@@ -58,23 +58,25 @@ QByteArray EncodeName(const QString &text)
 }
 
 // The order of the stored name index: bytes unsigned, A to Z folded to lower
-// case, a name that ends first (or at a zero byte) first.
+// case, a name that ends first (or at a zero byte) first. QByteArray keeps a
+// zero byte after its data, which ends both loops.
+inline unsigned char FoldAscii(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+
 int CompareFolded(const QByteArray &a, const QByteArray &b)
 {
-    const qsizetype n = std::max(a.size(), b.size());
-    for (qsizetype i = 0; i <= n; ++i) {
-        auto ca = static_cast<unsigned char>(i < a.size() ? a[i] : '\0');
-        auto cb = static_cast<unsigned char>(i < b.size() ? b[i] : '\0');
-        if (ca >= 'A' && ca <= 'Z')
-            ca = static_cast<unsigned char>(ca + 32);
-        if (cb >= 'A' && cb <= 'Z')
-            cb = static_cast<unsigned char>(cb + 32);
+    const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
+    const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
+    for (;; ++pa, ++pb) {
+        const unsigned char ca = FoldAscii(*pa);
+        const unsigned char cb = FoldAscii(*pb);
         if (ca != cb)
             return ca < cb ? -1 : 1;
         if (ca == 0)
             return 0;
     }
-    return 0;
 }
 
 // (lo + hi) / 2 with a half rounded to the even neighbour; lo + hi is never negative here.
