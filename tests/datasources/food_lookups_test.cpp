@@ -254,6 +254,45 @@ TEST_F(DataSourceFoodLookups, AnOlderFileHasMeasuresButNoIngredientInformation)
     EXPECT_EQ(ds->GetQuestions(QStringLiteral("4")), 0);
 }
 
+// Fields of another kind than the publisher writes (a file damaged or made by
+// another program) read as absent: nothing fails and nothing is made up.
+TEST_F(DataSourceFoodLookups, FieldsOfAnotherKindReadAsAbsent)
+{
+    Food odd = Described(QStringLiteral("Odd"), 1);
+    odd.record.MeasNames = Variant(int32_t(5));
+    odd.record.IsAdditive = Variant(QStringLiteral("yes"));
+    odd.record.Info = Variant(3.5f);
+    Food texts = Described(QStringLiteral("Texts for weights"), 2);
+    texts.record.MeasNames = FoodFiles::MeasureNames({QStringLiteral("cup")});
+    VariantArray factors(VarType::String, 0, 1);
+    factors.Set(1, Variant(QStringLiteral("a cupful")));
+    texts.record.MeasFactors = Variant(std::move(factors));
+    auto ds = FoodFiles::Open({odd, texts}, 7);
+
+    QStringList names;
+    QVector<float> weights;
+    bool isserve = false, isvolume = false, liquid = false;
+    QString defmeas;
+    float ml = 0, g = 0, edible = 0;
+    ds->GetMeasInfo(QStringLiteral("1"), names, weights, isserve, isvolume, liquid, defmeas, ml, g, edible);
+    EXPECT_EQ(names, QStringList{QString()});
+    ds->GetMeasInfo(QStringLiteral("2"), names, weights, isserve, isvolume, liquid, defmeas, ml, g, edible);
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("cup")}));
+    EXPECT_EQ(weights, (QVector<float>{0, Unknown}));
+
+    QString declaration, code, statement;
+    bool additive = true;
+    ds->GetIListInfo(QStringLiteral("1"), declaration, additive, code, statement);
+    EXPECT_FALSE(additive);
+    QString sourceid, user1, user2, mapto;
+    ds->GetAdvancedInfo(QStringLiteral("1"), sourceid, user1, user2, mapto);
+    EXPECT_EQ(sourceid, QString());
+    EXPECT_EQ(ds->GetQuestions(QStringLiteral("1")), 0);
+    EXPECT_FALSE(ds->GetRecipeInfo(QStringLiteral("1")));
+    EXPECT_EQ(ds->FindMeasureIndex(QStringLiteral("cup"), 0), -1);
+    EXPECT_FLOAT_EQ(ds->MeasureWeight(1, 1), Unknown);
+}
+
 TEST_F(DataSourceFoodLookups, AmountTextsSplitAtTheirLeadingNumber)
 {
     const struct {
