@@ -1,6 +1,8 @@
-// The program: the GUI runtime, the message-box presenter, then the entry
-// routine; the message loop runs while the main window is up.
+// The program: the GUI runtime, the message-box presenter and the data sources
+// as the session reaches them, then the entry routine; the message loop runs
+// while the main window is up.
 #include "common/widgets/MessageBoxPresenter.h"
+#include "datasources/services/DataSourceServices.h"
 #include "startup/MainModule.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     GlobalX::InstallMessageBoxPresenter();
+    InstallDataSourceServices();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
