@@ -53,7 +53,7 @@ QString OpenFailure(const QString &path, const QSaveFile &file)
 {
     if (!QFileInfo(path).absoluteDir().exists())
         return CxError::StandardDescription(CxErr::PathNotFound);
-    if (file.error() == QFileDevice::PermissionsError)
+    if (file.error() == QFileDevice::PermissionsError || !QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         return CxError::StandardDescription(CxErr::PermissionDenied);
     return CxError::StandardDescription(CxErr::PathFileAccessError);
 }
