@@ -83,6 +83,32 @@ void CheckList(const Variant &value, const char *field)
     }
 }
 
+// The fields both record layouts begin with: reserved bytes, the default
+// measure, the liquid flag and the volume and serve weights.
+template <class Record>
+void WriteHead(BinaryWriter &out, const Record &r)
+{
+    out.WriteZeros(4);
+    out.WriteCountedText(r.DefMeas);
+    out.WriteZeros(4);
+    out.WriteInt32(r.IsLiquid);
+    out.WriteSingle(r.VolumeML);
+    out.WriteSingle(r.VolumeG);
+    out.WriteSingle(r.ServeWt);
+}
+
+template <class Record>
+void ReadHead(BinaryReader &in, Record &r)
+{
+    in.Skip(4);
+    r.DefMeas = in.ReadCountedText();
+    in.Skip(4);
+    r.IsLiquid = in.ReadInt32();
+    r.VolumeML = in.ReadSingle();
+    r.VolumeG = in.ReadSingle();
+    r.ServeWt = in.ReadSingle();
+}
+
 } // namespace
 
 // ---- FoodNutrients
@@ -193,13 +219,7 @@ FoodFlags FoodFlags::Read(BinaryReader &in)
 
 void FoodRecord::Write(BinaryWriter &out) const
 {
-    out.WriteZeros(4);
-    out.WriteCountedText(DefMeas);
-    out.WriteZeros(4);
-    out.WriteInt32(IsLiquid);
-    out.WriteSingle(VolumeML);
-    out.WriteSingle(VolumeG);
-    out.WriteSingle(ServeWt);
+    WriteHead(out, *this);
     Nutrients.Write(out);
     out.WriteTaggedValue(MeasNames);
     out.WriteTaggedValue(MeasFactors);
@@ -214,13 +234,7 @@ void FoodRecord::Write(BinaryWriter &out) const
 FoodRecord FoodRecord::Read(BinaryReader &in)
 {
     FoodRecord r;
-    in.Skip(4);
-    r.DefMeas = in.ReadCountedText();
-    in.Skip(4);
-    r.IsLiquid = in.ReadInt32();
-    r.VolumeML = in.ReadSingle();
-    r.VolumeG = in.ReadSingle();
-    r.ServeWt = in.ReadSingle();
+    ReadHead(in, r);
     r.Nutrients = FoodNutrients::Read(in);
     r.MeasNames = in.ReadTaggedValue();
     CheckList(r.MeasNames, "measure names");
@@ -243,13 +257,7 @@ FoodRecord FoodRecord::Read(BinaryReader &in)
 
 void OldFoodRecord::Write(BinaryWriter &out) const
 {
-    out.WriteZeros(4);
-    out.WriteCountedText(DefMeas);
-    out.WriteZeros(4);
-    out.WriteInt32(IsLiquid);
-    out.WriteSingle(VolumeML);
-    out.WriteSingle(VolumeG);
-    out.WriteSingle(ServeWt);
+    WriteHead(out, *this);
     for (float v : Nutrients)
         out.WriteSingle(v);
     out.WriteTaggedValue(MeasNames);
@@ -259,13 +267,7 @@ void OldFoodRecord::Write(BinaryWriter &out) const
 OldFoodRecord OldFoodRecord::Read(BinaryReader &in)
 {
     OldFoodRecord r;
-    in.Skip(4);
-    r.DefMeas = in.ReadCountedText();
-    in.Skip(4);
-    r.IsLiquid = in.ReadInt32();
-    r.VolumeML = in.ReadSingle();
-    r.VolumeG = in.ReadSingle();
-    r.ServeWt = in.ReadSingle();
+    ReadHead(in, r);
     for (float &v : r.Nutrients)
         v = in.ReadSingle();
     r.MeasNames = in.ReadTaggedValue();

@@ -4,7 +4,8 @@
 #include "tests/datasources/FoodFileBuilder.h"
 
 #include "datasources/DataSources.h"
-#include "nutrients/catalogue/CatalogueTables.h"
+#include "BenchCatalogue.h"
+
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/NutrientIds.h"
@@ -15,21 +16,6 @@
 namespace {
 
 constexpr int FoodCount = 10000;
-
-void MakeCatalogueCurrent()
-{
-    if (CurrentNutrients)
-        return;
-    NutrientDictionary definitions = NewNutrientDictionary();
-    LoadNutrients(definitions);
-    auto n = std::make_shared<Nutrients>();
-    n->LoadFrom(definitions, {});
-    for (int16_t i = 0; i < n->count(); ++i)
-        n->items(i)->IsEnabledForDB = n->items(i)->id < NutrientIds::StoredCount;
-    n->BuildEnabledTable();
-    n->SetDefaultEnergyAndCHOForDB();
-    MakeCurrentNutrients(n);
-}
 
 // Foods of 100 g with sixty values each, two measures and a serve, as a
 // national table publishes them.
@@ -76,7 +62,7 @@ struct Outputs {
 // read again, outside the timing, when every food was calculated.
 void BM_CalcAmountFirstFromPackedValues(benchmark::State &state)
 {
-    MakeCatalogueCurrent();
+    Bench::MakeCatalogueCurrent();
     DataSources registry;
     auto ds = LoadedTable();
     Composition c;
@@ -99,7 +85,7 @@ void BM_CalcAmountFirstFromPackedValues(benchmark::State &state)
 
 void BM_CalcAmountWarm(benchmark::State &state)
 {
-    MakeCatalogueCurrent();
+    Bench::MakeCatalogueCurrent();
     DataSources registry;
     auto ds = LoadedTable();
     Composition c;

@@ -2,7 +2,8 @@
 // total of 1,000 foods that carry every nutrient of the shipped catalogue, with and
 // without the ingredient and contribution data, and every calculated nutrient of one
 // composition.
-#include "nutrients/catalogue/CatalogueTables.h"
+#include "BenchCatalogue.h"
+
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace {
-
-void MakeCatalogueCurrent()
-{
-    if (CurrentNutrients)
-        return;
-    NutrientDictionary definitions = NewNutrientDictionary();
-    LoadNutrients(definitions);
-    auto n = std::make_shared<Nutrients>();
-    n->LoadFrom(definitions, {});
-    for (int16_t i = 0; i < n->count(); ++i)
-        n->items(i)->IsEnabledForDB = n->items(i)->id < NutrientIds::StoredCount;
-    n->BuildEnabledTable();
-    n->SetDefaultEnergyAndCHOForDB();
-    MakeCurrentNutrients(n);
-}
 
 // A food of 100 g with a value for every nutrient the catalogue defines, declared
 // as one ingredient of itself, as a data source hands it over.
@@ -56,7 +42,7 @@ CompositionRef FullFood(int index)
 
 void AddThousandFoods(benchmark::State &state, bool generatedData)
 {
-    MakeCatalogueCurrent();
+    Bench::MakeCatalogueCurrent();
     GenISDataOn = generatedData;
     GenAnalyserDataOn = generatedData;
     std::vector<CompositionRef> foods;
@@ -83,7 +69,7 @@ void BM_AddThousandCompositionsValuesOnly(benchmark::State &state) { AddThousand
 // The values alone: one food's array added slot by slot into a total.
 void BM_AddValuesOfOneComposition(benchmark::State &state)
 {
-    MakeCatalogueCurrent();
+    Bench::MakeCatalogueCurrent();
     const CompositionRef food = FullFood(1);
     Composition total;
     total.SetNutrients2Zero();
@@ -96,7 +82,7 @@ void BM_AddValuesOfOneComposition(benchmark::State &state)
 // Every id that has a formula, as a summary pane asks for them.
 void BM_EveryCalculatedNutrientOfOneComposition(benchmark::State &state)
 {
-    MakeCatalogueCurrent();
+    Bench::MakeCatalogueCurrent();
     const CompositionRef food = FullFood(1);
     std::vector<int32_t> ids;
     for (int32_t id = 1000; id <= 1128; ++id)
@@ -112,7 +98,7 @@ void BM_EveryCalculatedNutrientOfOneComposition(benchmark::State &state)
 
 void BM_SetFoodForAnAmount(benchmark::State &state)
 {
-    MakeCatalogueCurrent();
+    Bench::MakeCatalogueCurrent();
     const CompositionRef food = FullFood(1);
     Composition row;
     for (auto _ : state) {
