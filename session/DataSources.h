@@ -18,19 +18,6 @@ namespace Publics {
 struct FoodNameArrays;
 }
 
-// One loaded data source as the food-name lists read it.
-class DataSourceFoodNames {
-public:
-    virtual ~DataSourceFoodNames() = default;
-    virtual int32_t id() = 0;
-    virtual QString name() = 0;
-    // Every food it holds, hidden ones included.
-    virtual int32_t count() = 0;
-    // Appends its foods that are not hidden, in name order: the name, the food
-    // key (id, ":", food id) and an empty folder name.
-    virtual void GetNames(QStringList &names, QStringList &keys, QStringList &folderNames) = 0;
-};
-
 // The shared server over the installed data sources.
 class DataSourceServer {
 public:
@@ -49,17 +36,11 @@ public:
     virtual void Refresh() {}
     // Reads again the data sources whose files changed; IsChanged becomes true when one did.
     virtual void Refresh2(bool &IsChanged) { (void)IsChanged; }
-    // The loaded data sources in registry order, positions 1 to count.
-    virtual int32_t count() { return 0; }
-    virtual DataSourceFoodNames *items(int32_t position)
-    {
-        (void)position;
-        return nullptr;
-    }
     // Appends the foods of the listed data sources (entries 1..n; every one in an
-    // interview session) to the arrays. A data source goes in whole while the
-    // names stay below 32000, else it and every later one are left out and one
-    // box says so.
+    // interview session) to the arrays, giving them slot 0 first when they are
+    // empty. A data source goes in whole while the names stay below 32000, else
+    // it and every later one are left out and one box says so. The least form
+    // knows no data source and appends nothing.
     virtual void GetFoodNames(Publics::FoodNameArrays &arrays, const QVector<int32_t> &dataSourceIds);
     // The id of the first data source of that name, letter case ignored; -1 when none.
     virtual int32_t dsid(const QString &name)

@@ -36,17 +36,15 @@ constexpr int32_t kSourceId = 31;
 
 
 // 20,000 foods in name order.
-class BenchSource : public DataSourceFoodNames {
+class BenchSource {
 public:
     BenchSource()
     {
         for (int i = 1; i <= 20000; ++i)
             names_ << QStringLiteral("Food %1").arg(i, 5, 10, QLatin1Char('0'));
     }
-    int32_t id() override { return kSourceId; }
-    QString name() override { return QStringLiteral("Bench foods"); }
-    int32_t count() override { return static_cast<int32_t>(names_.size()); }
-    void GetNames(QStringList &names, QStringList &keys, QStringList &folderNames) override
+    QString name() const { return QStringLiteral("Bench foods"); }
+    void GetNames(QStringList &names, QStringList &keys, QStringList &folderNames) const
     {
         const QString head = QString::number(kSourceId) + QLatin1Char(':');
         for (qsizetype i = 0; i < names_.size(); ++i) {
@@ -68,8 +66,15 @@ public:
     QString dsname(int32_t id) override { return id == kSourceId ? source.name() : QString(); }
     int32_t DSRevision(int32_t id) override { return id == kSourceId ? 1 : 0; }
     QString FindFoodID(const QString &, const QVector<int32_t> &) override { return {}; }
-    int32_t count() override { return 1; }
-    DataSourceFoodNames *items(int32_t) override { return &source; }
+    void GetFoodNames(Publics::FoodNameArrays &arrays, const QVector<int32_t> &dataSourceIds) override
+    {
+        DataSourceServer::GetFoodNames(arrays, dataSourceIds);
+        source.GetNames(arrays.names, arrays.keys, arrays.folders);
+        while (arrays.dataSources.size() < arrays.names.size())
+            arrays.dataSources.append(source.name());
+        arrays.status.resize(static_cast<size_t>(arrays.names.size()), 0xD01);
+        arrays.icons.resize(static_cast<size_t>(arrays.names.size()), 4);
+    }
 };
 
 class BenchSources : public DataSourceAccess {

@@ -44,12 +44,7 @@ public:
     }
     void GetFoodNames(Publics::FoodNameArrays &arrays, const QVector<int32_t> &dataSourceIds) override
     {
-        if (arrays.names.isEmpty()) {
-            arrays = Publics::FoodNameArrays{};
-            arrays.names = arrays.keys = arrays.folders = arrays.dataSources = QStringList{QString()};
-            arrays.status.assign(1, 0);
-            arrays.icons.assign(1, 0);
-        }
+        DataSourceServer::GetFoodNames(arrays, dataSourceIds); // slot 0
         if (!server())
             return;
         QVector<int32_t> status(arrays.status.begin(), arrays.status.end());

@@ -24,7 +24,7 @@ struct Food {
 };
 
 // One data source whose foods are held in name order.
-class FakeSource : public DataSourceFoodNames {
+class FakeSource {
 public:
     FakeSource(int32_t id, QString name, QString abbreviation, std::vector<Food> foods)
         : id_(id), name_(std::move(name)), abbreviation_(std::move(abbreviation)), foods_(std::move(foods))
@@ -43,10 +43,9 @@ public:
         return foods;
     }
 
-    int32_t id() override { return id_; }
-    QString name() override { return name_; }
-    int32_t count() override { return static_cast<int32_t>(foods_.size()); }
-    void GetNames(QStringList &names, QStringList &keys, QStringList &folderNames) override
+    int32_t id() const { return id_; }
+    QString name() const { return name_; }
+    void GetNames(QStringList &names, QStringList &keys, QStringList &folderNames)
     {
         ++getNamesCalls;
         const QString head = QString::number(id_) + QLatin1Char(':');
@@ -106,8 +105,20 @@ public:
         ++refresh2s;
         IsChanged = changedOnDisk;
     }
-    int32_t count() override { return static_cast<int32_t>(sources.size()); }
-    DataSourceFoodNames *items(int32_t position) override { return sources.at(static_cast<size_t>(position - 1)).get(); }
+    // The listed sources' visible foods, in name order, without a limit.
+    void GetFoodNames(Publics::FoodNameArrays &arrays, const QVector<int32_t> &dataSourceIds) override
+    {
+        DataSourceServer::GetFoodNames(arrays, dataSourceIds);
+        for (const auto &s : sources) {
+            if (!dataSourceIds.mid(1).contains(s->id()))
+                continue;
+            s->GetNames(arrays.names, arrays.keys, arrays.folders);
+            while (arrays.dataSources.size() < arrays.names.size())
+                arrays.dataSources.append(s->name());
+            arrays.status.resize(static_cast<size_t>(arrays.names.size()), 0xD01);
+            arrays.icons.resize(static_cast<size_t>(arrays.names.size()), 4);
+        }
+    }
     int32_t dsid(const QString &name) override
     {
         for (const auto &s : sources)

@@ -2,16 +2,15 @@
 // recipe-type templates outside the templates, deleted-items and underscore
 // folders, in name order, then the selected data sources' visible foods; kept
 // until the settings record's stamp changes, even when another connection
-// changes it; data sources left out whole at 32,000 names with one box; and a
-// food list of its own for more documents than 16 bits can count.
+// changes it; and a food list of its own for more documents than 16 bits can
+// count. (How data sources are left out at 32,000 names is the registry's, tested
+// with the data sources.)
 #include "FoodNamesTestSupport.h"
 
 using namespace SessionTest;
 using namespace FoodNamesTest;
 
 namespace {
-
-const QString kLimitText = QStringLiteral("Unable to load all foodnames. Maxiumum limit exceeded.");
 
 class FoodSearchList : public ::testing::Test {
 protected:
@@ -143,43 +142,6 @@ TEST_F(FoodSearchList, AStampChangedByAnotherConnectionRebuildsTheListAndNothing
     EXPECT_TRUE(reloaded);
     session.LoadFoodNames(true, reloaded);
     EXPECT_TRUE(reloaded);
-}
-
-TEST_F(FoodSearchList, DataSourcesGoInWholeBelow32000NamesAndTheBoxIsShownOnce)
-{
-    selectAll({31, 32});
-    server_->Add(31, QStringLiteral("First"), QStringLiteral("fi"), FakeSource::Numbered(QStringLiteral("First"), 20000));
-    server_->Add(32, QStringLiteral("Second"), QStringLiteral("se"),
-                 FakeSource::Numbered(QStringLiteral("Second"), 20000));
-    const struct {
-        int documents;
-        int expectedUpperBound;
-        QString lastSource;
-    } cases[] = {
-        {11999, 31999, QStringLiteral("First")},
-        {12000, 12000, QString()},
-    };
-    int32_t nextId = 5000;
-    int present = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.documents);
-        RawConnection raw(path_);
-        ASSERT_EQ(raw.AddDocuments(c.documents - present, nextId, kKitchenFolder, kFoodTemplate,
-                                   QStringLiteral("Dish %1").arg(nextId)),
-                  QString());
-        nextId += c.documents - present;
-        present = c.documents;
-
-        Boxes boxes;
-        DBClass session;
-        session.OpenDB2(path_);
-        EXPECT_EQ(cache().names.size() - 1, c.expectedUpperBound);
-        EXPECT_EQ(cache().dataSources.last(), c.lastSource);
-        EXPECT_EQ(cache().icons.size(), static_cast<size_t>(c.expectedUpperBound + 1));
-        EXPECT_EQ(boxes.Count(kLimitText), 1) << boxes.All().toStdString();
-        EXPECT_EQ(boxes.shown.size(), 1u);
-        session.CloseDB();
-    }
 }
 
 TEST_F(FoodSearchList, TheLabellingEditionShowsEachDocumentsSourceId)
