@@ -66,12 +66,18 @@ protected:
         path = folder.Path(QStringLiteral("Measures.CXB"));
         MakeDatabase(path, ProgramSchema::CurrentVersion, {1, 2, 0, 0});
         SetDocumentStore(store);
-        services.units->units = {{QStringLiteral("g"), 1, false, true, true},
-                                 {QStringLiteral("cup"), 250, true, false, true},
-                                 {QStringLiteral("lb"), 453.6f, false, true, false},
-                                 {QStringLiteral("ml"), 1, true, false, true},
-                                 {QStringLiteral("kg"), 1000, false, true, true},
-                                 {QStringLiteral("tsp"), 5, true, false, false}};
+        auto unit = [](const char *name, float factor, bool isVolume, bool isWeight, bool enabled) {
+            StandardMeasure u;
+            u.name = u.baseName = u.fullName = u.altName = QString::fromLatin1(name);
+            u.factor = factor;
+            u.isVolume = isVolume;
+            u.isWeight = isWeight;
+            u.enabled = enabled;
+            return u;
+        };
+        services.units->units = {unit("g", 1, false, true, true),      unit("cup", 250, true, false, true),
+                                 unit("lb", 453.6f, false, true, false), unit("ml", 1, true, false, true),
+                                 unit("kg", 1000, false, true, true),    unit("tsp", 5, true, false, false)};
         session.OpenDB2(path);
         ASSERT_FALSE(session.iserror());
     }
