@@ -179,6 +179,14 @@ public:
     // could not be carried, passwords removed); shown after a successful run.
     QStringList UpgradeNotes() const { return mUpgradeNotes; }
 
+    // ---- Label property and label information tables, their pick lists and permission
+
+    // ---- Database identity and web database services
+
+    // ---- Document-name capitals, recipe row descriptions and column widening
+
+    // ---- Document measures, study flags and autosave keys
+
     // ---- Settings record, attributes, database kind and edition, lookups, user settings
     // The settings record: the path as opened, the settings read when it was read,
     // the session's end and the database properties dialog.
@@ -498,6 +506,10 @@ private:
     QPointer<AppEvents> mAppEvents;
     bool mConstructed = false;
 
+    // ---- State of the label tables
+    // ---- State of the database identity and web database services
+    // ---- State of the document-name capitals, recipe rows and widening
+    // ---- State of the document measures, study flags and autosave keys
     // ---- State of the settings record, attributes, kind and edition, user settings
     QString mConnectionString;
     // Reads one column of one row of a lookup query; Empty when there is no row.
