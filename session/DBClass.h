@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AppEvents;
 class ProgressWindow;
@@ -158,10 +159,9 @@ public:
     bool IsSqlServerCompactDatabase() const;
     bool IsQuelt(const QString &path = {}) const;
     bool IsSkarn(const QString &path = {}) const;
-    // A database made from interviews for processing afterwards. The database
-    // identity services that recognise one are not part of the program yet, so
-    // no database is one.
-    bool IsPostInterviewProcessingDatabase2() const { return false; }
+    // A database made from interviews for processing afterwards: its settings
+    // record's mark, read on the first call of the session and kept.
+    bool IsPostInterviewProcessingDatabase2() const;
     bool IsCX3Compatible() const;
     bool IsRevertToServerVersionOnClose() const { return mIsRevertToServerVersionOnClose; }
     void setIsRevertToServerVersionOnClose(bool value) { mIsRevertToServerVersionOnClose = value; }
@@ -182,8 +182,48 @@ public:
     // ---- Label property and label information tables, their pick lists and permission
 
     // ---- Database identity and web database services
+    // The name of an edition code: "Unknown" for 0 and any code without a name.
+    static QString DBTypeStr(int32_t code);
+    // Document histories are not kept: nothing happens.
+    void UpdateDocHistory(int32_t docId);
+    // Committing a web database to its server is not available: the user is
+    // told so and success is false.
+    void SaveChangesToWeb(bool &success, QObject *owner);
+    // Saves nothing: shows what a commit dialog would do, success unchanged.
+    void SaveChanges(bool &success, const QString &newName);
+    bool IsPostInterviewProcessingDatabase() const { return false; }
+    // The catalog of a server address, a web address as it is, else the file's
+    // base name; the server of a server address, else the file's folder.
+    QString DatabaseName() const;
+    QString DatabaseLocation() const;
+    static QString DatabaseNameOf(const QString &path);
+    static QString DatabaseLocationOf(const QString &path);
+    // Creates a web database through a new server-database form: its local
+    // shortcut path and true, or "" and false after a failure or a cancel.
+    void CreateCXZDatabase(QString &path, bool &success);
+    // The server-database client's extended log; "" without a form.
+    QString LogInfo() const;
+    // Whether the server-database client is usable; the session must hold a form.
+    bool IsExtensionsOkay() const;
+    // False for a web database, else whether a document was saved in this session.
+    bool IsModified() const;
+    void setIsModified(bool value) { mIsModified = value; }
+    // Discards the local changes of the web database and opens it again; a
+    // reopen that fails leaves the session closed with its open's message.
+    void RevertToServerVersion(ServerDatabaseForm *form);
+    // The template "24 hour recall" (else "$24 hour recall$") of the folder
+    // "Documents"; -1 when there is none.
+    int32_t Default24HourRecall();
 
     // ---- Document-name capitals, recipe row descriptions and column widening
+    // Capitals at the start of the text and after each separator; nothing is
+    // put in small letters.
+    static QString SetICapW(const QString &text);
+    void UpdateCapsForDocNames();
+    // Every document name in row order; slot 0 is empty.
+    void AllDocumentNames(QStringList &names);
+    // Describes the ingredient rows of inline recipes by their head's name.
+    void ReportRecipes();
 
     // ---- Document measures, study flags and autosave keys
 
@@ -508,6 +548,10 @@ private:
 
     // ---- State of the label tables
     // ---- State of the database identity and web database services
+    bool mIsModified = false;
+    // The post-interview processing mark, once read.
+    mutable std::optional<bool> mIsPostInterviewProcessing;
+    bool isWebDatabaseSession() const;
     // ---- State of the document-name capitals, recipe rows and widening
     // ---- State of the document measures, study flags and autosave keys
     // ---- State of the settings record, attributes, kind and edition, user settings

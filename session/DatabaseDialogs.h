@@ -21,6 +21,9 @@ class ServerDatabaseForm {
 public:
     virtual ~ServerDatabaseForm() = default;
     virtual void OpenDb(const QString &path) = 0;
+    // Has the client create a new server database from the recall template,
+    // modal over the main window until the client has finished.
+    virtual void CreateDB() = 0;
     virtual int errorcode() const = 0;
     virtual QString ErrorMessage() const = 0;
     virtual bool Cancelled() const = 0;

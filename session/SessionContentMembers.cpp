@@ -109,31 +109,3 @@ bool DBClass::IsSkarn(const QString &path) const
 {
     return isStudyDatabase(path.isEmpty() ? mDatabasePath : path, QStringLiteral("skarn"));
 }
-
-std::unique_ptr<ServerDatabaseForm> DBClass::NewServerDatabaseForm()
-{
-    auto form = InstalledDatabaseDialogs().NewServerDatabaseForm();
-    if (!form)
-        GlobalX::ErrorBox(QStringLiteral("Unable to open database.\r\rCibolux Server Extensions are not installed or "
-                                         "there is a configuration error."));
-    return form;
-}
-
-void DBClass::CloseServerDatabase()
-{
-    if (!mServerDatabaseForm)
-        return;
-    mServerDatabaseForm->CloseDB();
-    mServerDatabaseForm.reset();
-}
-
-void DBClass::WriteLog(const QString &text)
-{
-    if (!text.isEmpty())
-        DebugMod::LogLine(text, false, true);
-}
-
-QString DBClass::LocalPath() const
-{
-    return mDB && mDB->IsOpen() ? mDB->name() : QString();
-}
