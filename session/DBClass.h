@@ -208,6 +208,8 @@ public:
     // False for a web database, else whether a document was saved in this session.
     bool IsModified() const;
     void setIsModified(bool value) { mIsModified = value; }
+    // The form through which the open web database is held; null for any other.
+    ServerDatabaseForm *CXZDatabaseFrm() const { return mServerDatabaseForm.get(); }
     // Discards the local changes of the web database and opens it again; a
     // reopen that fails leaves the session closed with its open's message.
     void RevertToServerVersion(ServerDatabaseForm *form);
