@@ -180,6 +180,13 @@ public:
     QStringList UpgradeNotes() const { return mUpgradeNotes; }
 
     // ---- Label property and label information tables, their pick lists and permission
+    // The distinct texts documents already hold, for the label pane's pick lists:
+    // element 0 is an empty placeholder, the texts follow in the database's order.
+    QStringList StorageInstructions();
+    QStringList PreparationInstructions();
+    // Whether documents made from the template may pick foods from data sources.
+    bool AllowFoodSelectionsFromDataSourcesFor(int32_t tid);
+    void setAllowFoodSelectionsFromDataSourcesFor(int32_t tid, bool value);
 
     // ---- Database identity and web database services
     // The name of an edition code: "Unknown" for 0 and any code without a name.
@@ -549,6 +556,9 @@ private:
     bool mConstructed = false;
 
     // ---- State of the label tables
+    // The two published tables, made or completed only through CreateLabelInfoTables.
+    void CreateLabelsTable(MyDatabase &database, bool IsDeleteIfExists);
+    void CreateLabelNutrientsTable(MyDatabase &database, bool IsDeleteIfExists);
     // ---- State of the database identity and web database services
     bool mIsModified = false;
     // The post-interview processing mark, once read.
