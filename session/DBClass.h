@@ -235,6 +235,26 @@ public:
     void ReportRecipes();
 
     // ---- Document measures, study flags and autosave keys
+    // The schema version of the open database, and the oldest one the source of
+    // an import from another program database may have.
+    int32_t version();
+    int32_t CanImportFromVersion() const;
+    // Measures and volume of one document. The document's row must exist.
+    void AddMeasure(int32_t docId, const QString &measure, float epWeight, const QString &description);
+    bool VolumeExists(int32_t docId);
+    void SetVolumeRequired(int32_t docId);
+    bool MeasureExists(int32_t docId, const QString &measure);
+    QString DocMapTo(int32_t docId);
+    // Autosave files alternate between two per database, ending in 1 and 2;
+    // every call advances the session's counter.
+    QString AutoSaveFileName();
+    static QString AutoSaveFileNameOf(const QString &databasePath, int32_t counter);
+    void xxAutoSaveClear();
+    bool AutoSaveIsRecoveryRequired() const;
+    // The recovery keys of the per-user settings.
+    void xxRegisterForRecovery(int32_t templateId, bool isNew);
+    int32_t AutoSaveTemplateId();
+    bool AutoSaveisNew();
 
     // ---- Settings record, attributes, database kind and edition, lookups, user settings
     // The settings record: the path as opened, the settings read when it was read,
@@ -566,6 +586,8 @@ private:
     bool isWebDatabaseSession() const;
     // ---- State of the document-name capitals, recipe rows and widening
     // ---- State of the document measures, study flags and autosave keys
+    static constexpr int32_t kOldestImportableVersion = 19;
+    int32_t mAutoSaveCounter = 0; // 0 before the first autosave name, then 1 and 2 in turn
     // ---- State of the settings record, attributes, kind and edition, user settings
     QString mConnectionString;
     // Reads one column of one row of a lookup query; Empty when there is no row.

@@ -90,22 +90,3 @@ bool DBClass::IsSqlServerCompactDatabase() const
     return mDB && mDB->IsOpen() && mDB->IsSqlServerCompactDatabase();
 }
 
-namespace {
-
-bool isStudyDatabase(const QString &path, const QString &prefix)
-{
-    return MainModule::ExtendedFeaturesOn &&
-           GlobalX::FileBaseName(path).startsWith(prefix, Qt::CaseInsensitive);
-}
-
-} // namespace
-
-bool DBClass::IsQuelt(const QString &path) const
-{
-    return isStudyDatabase(path.isEmpty() ? mDatabasePath : path, QStringLiteral("quelt"));
-}
-
-bool DBClass::IsSkarn(const QString &path) const
-{
-    return isStudyDatabase(path.isEmpty() ? mDatabasePath : path, QStringLiteral("skarn"));
-}
