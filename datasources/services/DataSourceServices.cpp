@@ -7,6 +7,7 @@
 #include "datasources/DataSources.h"
 #include "datasources/Server.h"
 #include "datasources/cxsdrv.h"
+#include "datasources/services/ChangeReports.h"
 #include "datasources/services/Measures.h"
 #include "session/DataSources.h"
 #include "session/StandardMeasures.h"
@@ -154,4 +155,5 @@ void InstallDataSourceServices()
     SetDataSources(std::make_shared<SharedServerAccess>());
     SetDataSourceFiles(std::make_shared<CxsFiles>());
     SetStandardMeasures(std::make_shared<MeasuresService>());
+    ChangeReports::InstallAnalysisComparison();
 }

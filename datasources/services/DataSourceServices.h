@@ -22,6 +22,6 @@ private:
     std::shared_ptr<cxsdrv> reader_;
 };
 
-// Installs the server, the data-source files and the standard measures in the
-// session's interfaces.
+// Installs the server, the data-source files, the standard measures and the
+// upgrade report's comparison of analyses in the session's interfaces.
 void InstallDataSourceServices();
