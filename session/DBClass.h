@@ -239,7 +239,8 @@ public:
     // an import from another program database may have.
     int32_t version();
     int32_t CanImportFromVersion() const;
-    // Measures and volume of one document. The document's row must exist.
+    // Measures, volume and mapping of one document; the volume and mapping
+    // members need the document's row (an internal error without one).
     void AddMeasure(int32_t docId, const QString &measure, float epWeight, const QString &description);
     bool VolumeExists(int32_t docId);
     void SetVolumeRequired(int32_t docId);

@@ -75,7 +75,8 @@ TEST_F(AutoSave, EachSessionAlternatesBetweenTwoFilesStartingWithOne)
         stripped.remove(QString::fromLatin1(gone));
     const QString folder = GlobalX::AutoSaveFolder() + QLatin1Char('/');
     for (const char *counter : {"1", "2", "1", "2"})
-        EXPECT_EQ(session_.AutoSaveFileName(), folder + stripped + QString::fromLatin1(counter) + QStringLiteral(".CXA"));
+        EXPECT_EQ(session_.AutoSaveFileName(),
+                  folder + stripped + QString::fromLatin1(counter) + QStringLiteral(".CXA"));
 
     DBClass second;
     second.OpenDB2(path_);

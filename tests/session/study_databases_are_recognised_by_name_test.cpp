@@ -10,7 +10,10 @@ namespace {
 
 class ExtendedFeatures {
 public:
-    explicit ExtendedFeatures(bool on) : previous_(MainModule::ExtendedFeaturesOn) { MainModule::ExtendedFeaturesOn = on; }
+    explicit ExtendedFeatures(bool on) : previous_(MainModule::ExtendedFeaturesOn)
+    {
+        MainModule::ExtendedFeaturesOn = on;
+    }
     ~ExtendedFeatures() { MainModule::ExtendedFeaturesOn = previous_; }
 
 private:
