@@ -114,19 +114,6 @@ void WriteSection(QTextStream &ts, const QString &heading, const DocumentLines &
         WriteLine(ts, line + QStringLiteral("<br>"));
 }
 
-// The database's name as the user knows it: a server database's catalog, else
-// the file name without its folder and extension.
-QString DisplayName(const DBClass &session)
-{
-    const QString path = session.xDatabasePath();
-    static const QString server = QStringLiteral("cxserver::");
-    if (path.startsWith(server, Qt::CaseInsensitive))
-        return path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
-    const QString file = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
-    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? file : file.left(dot);
-}
-
 } // namespace
 
 void CompareToDatasource2(DBClass &session, QTextStream &ts, ReportProgressBar *pb, cxsdrv *fws0)
@@ -308,7 +295,7 @@ void CompareToDatasource(DBClass &session, const QString &fname, ReportProgressB
         WriteLine(ts, QStringLiteral("span.DeletedText{text-decoration:line-through;}"));
         WriteLine(ts, QStringLiteral("</style>"));
         WriteLine(ts, QStringLiteral("</head>"));
-        QString name = DisplayName(session);
+        QString name = session.DatabaseName();
         WriteHtmlLine(ts, QStringLiteral("<h1>") + Html(GlobalX::SentenceCase(name)) +
                               QStringLiteral(" change report</h1>"));
         CompareToDatasource2(session, ts, pb, fws0);

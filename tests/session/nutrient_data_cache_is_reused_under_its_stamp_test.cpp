@@ -360,8 +360,8 @@ TEST_F(NutrientDataCache, AFileThatCannotBeDeletedIsNeverReadAsValid)
 
 TEST_F(NutrientDataCache, CalcWeightGoesToTheCalculatorInGramsOrMillilitres)
 {
-    services.units->units = {{QStringLiteral("cup"), 250.0f, true, false, true},
-                             {QStringLiteral("kg"), 1000.0f, false, true, true}};
+    services.units->units = {{QStringLiteral("cup"), 250.0f, true, false, true, 0, {}, {}, {}},
+                             {QStringLiteral("kg"), 1000.0f, false, true, true, 0, {}, {}, {}}};
     DBClass session;
     session.OpenDB2(path);
     struct Case {

@@ -16,9 +16,9 @@ public:
     QVector<StandardMeasure> Units(DBClass &) override
     {
         ++loads;
-        return {{QStringLiteral("cup"), 250.0f, true, false, true},
-                {QStringLiteral("g"), 1.0f, false, true, true},
-                {QStringLiteral("load ") + QString::number(loads), 1.0f, false, true, false}};
+        return {{QStringLiteral("cup"), 250.0f, true, false, true, 0, {}, {}, {}},
+                {QStringLiteral("g"), 1.0f, false, true, true, 0, {}, {}, {}},
+                {QStringLiteral("load ") + QString::number(loads), 1.0f, false, true, false, 0, {}, {}, {}}};
     }
     int loads = 0;
 };

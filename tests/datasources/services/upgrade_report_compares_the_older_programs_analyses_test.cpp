@@ -16,8 +16,8 @@ class UpgradeReport : public PublishedDatabase {};
 TEST_F(UpgradeReport, ARenamedDocumentIsShownAmongTheChangedWithoutASummary)
 {
     source_.Add(QStringLiteral("Apple tart"), 101).Value(0, 100.0f).Value(1, 900.0f);
-    document(101, QStringLiteral("Apple pie"), {{{1, 900.0f}}});
-    document(102, QStringLiteral("Banana"), {{{1, 400.0f}}}); // not in the older analyses
+    document(101, QStringLiteral("Apple pie"), Analysis{{{1, 900.0f}}, {}, {}, 0});
+    document(102, QStringLiteral("Banana"), Analysis{{{1, 400.0f}}, {}, {}, 0}); // not in the older analyses
     source_.WriteTo(folder_.path(), QStringLiteral("Foods.CX3"));
     open();
 
