@@ -217,6 +217,7 @@ private:
 
     // Back to no foods: every per-food array one blank entry, both flags clear.
     void clear();
+    void begin(const QString &path, const QByteArray &bytes, bool fromBytes);
     // Reads the file (or the kept bytes) whole and records the file time.
     QByteArray readSource(const QString &path);
     // Reads header, metadata and indexes (and the records when asked) from the

@@ -153,16 +153,23 @@ void cxsdrv::refuse(const QString &what) const
     throw CxError(ReadErrorNumber, QStringLiteral("Cannot read ") + defaultName_ + what, ReadErrorSource());
 }
 
-void cxsdrv::Init(const QString &path, bool isnew, bool IsPreloadAllData)
+// What every Init starts from: an empty data source named after the path,
+// reading its file or the bytes given for it.
+void cxsdrv::begin(const QString &path, const QByteArray &bytes, bool fromBytes)
 {
     clear();
     QString base = GlobalX::FileBaseName(path);
     defaultName_ = GlobalX::SentenceCase(base);
     availability_.clear();
     path_ = path;
-    bytes_.clear();
-    fromBytes_ = false;
+    bytes_ = bytes;
+    fromBytes_ = fromBytes;
     fileTime_ = QDateTime();
+}
+
+void cxsdrv::Init(const QString &path, bool isnew, bool IsPreloadAllData)
+{
+    begin(path, QByteArray(), false);
 
     if (isnew) {
         signature_ = Signature();
@@ -191,14 +198,7 @@ void cxsdrv::Init(const QString &path, bool isnew, bool IsPreloadAllData)
 
 void cxsdrv::InitFromBytes(const QByteArray &bytes, const QString &path, bool IsPreloadAllData)
 {
-    clear();
-    QString base = GlobalX::FileBaseName(path);
-    defaultName_ = GlobalX::SentenceCase(base);
-    availability_.clear();
-    path_ = path;
-    bytes_ = bytes;
-    fromBytes_ = true;
-    fileTime_ = QDateTime();
+    begin(path, bytes, true);
     loadFrom(bytes_, IsPreloadAllData);
 }
 

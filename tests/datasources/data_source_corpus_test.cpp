@@ -35,10 +35,12 @@ TEST(DataSourceCorpus, EveryInputOpensOrIsRefusedByTheReader)
             ds.PreLoad();
             for (int16_t p = 0; p < ds.count(); ++p) {
                 int16_t position = -1;
-                if (ds.LookupName(ds.FoodNames(p), position))
+                if (ds.LookupName(ds.FoodNames(p), position)) {
                     EXPECT_TRUE(position >= 0 && position < ds.count());
-                if (ds.LookupID(ds.FoodIDs(p), position))
+                }
+                if (ds.LookupID(ds.FoodIDs(p), position)) {
                     EXPECT_TRUE(position >= 0 && position < ds.count());
+                }
             }
         }
     }

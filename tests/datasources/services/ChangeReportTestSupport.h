@@ -39,6 +39,12 @@ inline const QString kEnabledNutrients = QStringLiteral("0, 1, 3, 4, 11, 1000, 1
 
 // One document's analysis as the database computes it now.
 struct Analysis {
+    Analysis(std::map<int, float> values = {}, QString declarationName = {}, QString statement = {},
+             int32_t errorCode = 0)
+        : values(std::move(values)), declarationName(std::move(declarationName)), statement(std::move(statement)),
+          errorCode(errorCode)
+    {
+    }
     std::map<int, float> values; // per 100 g; every other id unknown
     QString declarationName;
     QString statement;
