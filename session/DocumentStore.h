@@ -1,7 +1,8 @@
 // The document store as the session's services reach it: one document of the
 // open database, opened from its row or started from a template, renamed,
-// moved and saved as a new document. The document store installs the real one;
-// the least default has no documents to give, so nothing is opened or saved.
+// moved and saved as a new document. The document library installs the real
+// one at start-up; the least default has no documents to give, so nothing is
+// opened or saved.
 #pragma once
 
 #include "common/Variant.h"
@@ -12,9 +13,11 @@
 
 class DBClass;
 
-class DocumentClass {
+// What the session's services use of a document (the document library's
+// DocumentClass).
+class StoredDocument {
 public:
-    virtual ~DocumentClass() = default;
+    virtual ~StoredDocument() = default;
     // Loads the document of that id, or with isNew starts a new one from the template of that id.
     virtual void OpenDoc(int32_t id, bool isNew, bool fullRead, bool &success) = 0;
     virtual void setDocName(const QString &name) = 0;
@@ -29,7 +32,7 @@ class DocumentStore {
 public:
     virtual ~DocumentStore() = default;
     // A document bound to the database control that holds the session; null when there is no store.
-    virtual std::unique_ptr<DocumentClass> NewDocument(DBClass &session)
+    virtual std::unique_ptr<StoredDocument> NewDocument(DBClass &session)
     {
         (void)session;
         return nullptr;

@@ -174,7 +174,7 @@ void DBClass::CreatePlaceHolderDocuments(const Variant &folderId, const QString 
         BeginTrans();
         inTransaction = true;
         const int32_t folder = placeholderFolder(placeholderFolderName);
-        std::unique_ptr<DocumentClass> document;
+        std::unique_ptr<StoredDocument> document;
         int32_t templateId = -1;
         if (progress) {
             progress->ShowProgress(names->RecordCount(), QString());

@@ -57,7 +57,7 @@ void DBClass::InsertMeasure(QStringList &names, QVector<float> &weights, const Q
 void DBClass::GetDocMeasures(const QString &docKey, FoodMeasureInfo &info)
 {
     info = FoodMeasureInfo{};
-    std::unique_ptr<DocumentClass> document = InstalledDocumentStore().NewDocument(*this);
+    std::unique_ptr<StoredDocument> document = InstalledDocumentStore().NewDocument(*this);
     if (!document)
         return;
     bool opened = false;

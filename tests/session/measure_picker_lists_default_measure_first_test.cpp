@@ -27,7 +27,7 @@ Variant MeasuresProperty(const QStringList &names, const QVector<float> &weights
     return Variant(std::move(both));
 }
 
-class FakeDocument : public DocumentClass {
+class FakeDocument : public StoredDocument {
 public:
     explicit FakeDocument(const QMap<int32_t, Properties> &documents) : documents_(documents) {}
     void OpenDoc(int32_t id, bool, bool, bool &success) override
@@ -51,7 +51,7 @@ private:
 class FakeStore : public DocumentStore {
 public:
     QMap<int32_t, Properties> documents;
-    std::unique_ptr<DocumentClass> NewDocument(DBClass &) override { return std::make_unique<FakeDocument>(documents); }
+    std::unique_ptr<StoredDocument> NewDocument(DBClass &) override { return std::make_unique<FakeDocument>(documents); }
 };
 
 class Interviewing : public StartupHooks {

@@ -19,7 +19,7 @@ namespace {
 // inside whatever transaction the session holds.
 class RowWritingStore : public DocumentStore {
 public:
-    struct Document : DocumentClass {
+    struct Document : StoredDocument {
         RowWritingStore &store;
         DBClass &session;
         int32_t templateId = 0;
@@ -49,7 +49,7 @@ public:
         }
         Variant DataProperty(const QString &) override { return Variant::Null(); }
     };
-    std::unique_ptr<DocumentClass> NewDocument(DBClass &session) override
+    std::unique_ptr<StoredDocument> NewDocument(DBClass &session) override
     {
         ++documentsMade;
         return std::make_unique<Document>(*this, session);

@@ -1,0 +1,156 @@
+// One document of the program database: a recipe or food product, or a diet
+// record. Everything it holds sits in its property store, read and written
+// through DataProperty; the typed members are views over named entries, beside a
+// few plain members (name, id, folder, flags, binding). It loads itself from its
+// documents row and child tables, saves itself back in one transaction, reads
+// the older binary document files and writes the autosave snapshot. Its host
+// (the document host control, or none) answers its four requests.
+#pragma once
+
+#include "common/Variant.h"
+#include "document/store/PropertyStore.h"
+#include "session/DocumentStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Composition;
+class DatabaseControl;
+class DBClass;
+class IList;
+
+class DocumentClass : public QObject, public StoredDocument {
+    Q_OBJECT
+public:
+    DocumentClass();
+    ~DocumentClass() override;
+
+    // ---- The property store and the document's analysis
+
+    // The value under the key: Null for a key never written (which is then
+    // added) and for an empty value.
+    Variant DataProperty(const QString &key) override;
+    // Marks the document modified, then stores the value (an object by reference).
+    void setDataProperty(const QString &key, const Variant &value);
+    // The store was written since the document was opened or read from a file.
+    bool IsModified() const { return mModified; }
+    // The store itself, for the readers and writers of whole documents.
+    PropertyStore &Store() { return mStore; }
+    static QString PropertyKeyName(int32_t id) { return DocumentKeys::PropertyKeyName(id); }
+
+    // Makes sure Analysis holds the document's analysis; a calculation error
+    // code goes to errorCode (left as passed when nothing was calculated).
+    void Recalc(int16_t &errorCode);
+    std::shared_ptr<Composition> Analysis();
+    std::shared_ptr<::IList> IList();
+    int16_t LastCalcError() const { return mLastCalcError; }
+
+    // ---- Identity, folder, database binding and interview fields
+
+    bool IsFile() const { return mIsFile; }
+    bool isnew() const { return mIsNew; }
+    void setisnew(bool value) { mIsNew = value; }
+    QString FilePath() const { return mFilePath; }
+    QString DocName() const { return mDocName; }
+    void setDocName(const QString &name) override { mDocName = name; }
+    int32_t docid() const { return mDocId; }
+    int32_t FolderID() const { return mFolderID; }
+    void setFolderID(int32_t folderId) override { mFolderID = folderId; }
+    QString UserID();
+    void setUserID(const QString &value);
+    QString userid2();
+    void setuserid2(const QString &value);
+    QString Description();
+    void setDescription(const QString &value);
+    QString FirstName();
+    void setFirstName(const QString &value);
+    // 0 when the store holds no number.
+    int32_t InterviewType();
+    void setInterviewType(int32_t value);
+    int32_t InterviewScript();
+    void setInterviewScript(int32_t value);
+    bool istemplate();
+    DatabaseControl *DB() const;
+    DBClass *db2() const { return mDb2.get(); }
+    std::shared_ptr<DBClass> SharedDb2() const { return mDb2; }
+    // Binds to a database control and its session (none for both when null).
+    void SetDB(DatabaseControl *control);
+    // Binds to a session without a control; the document then shares its ownership.
+    void SetDB2(std::shared_ptr<DBClass> session);
+    // Binds to a session that the caller keeps alive while the document is bound.
+    void SetDB2(DBClass *session);
+    bool IsReadOnly();
+    int16_t doctype();
+
+    // ---- Rows in the database: the documents row and the child tables
+
+    // ---- Open, save and save as
+
+    void OpenDoc(int32_t docid, bool isnew, bool IsFullRead, bool &success) override;
+    void SaveAs(const QString &name, int32_t folderId, bool &success) override;
+
+    // ---- Ingredient statement, characterising ingredients and label nutrient lists
+
+    // ---- Serves, volume, label texts and nutrition panel flags
+
+    // ---- Template, calculation mapping, dates, approval status and measure usage
+
+    // ---- Goals, analyses, measure copying and ingredient-list information
+
+    // ---- Legacy document files
+
+    // ---- The autosave file
+
+signals:
+    // Store the pending edits of the panes; set IsUpdated when the store holds every edit.
+    void RequestUpdate(DocumentClass &Doc, bool &IsUpdated);
+    // Offer the live total of a food-items grid, or leave Analysis null.
+    void RequestAnalysis(DocumentClass &Doc, std::shared_ptr<Composition> &Analysis);
+    // Solve for the quantity of an ingredient row that brings a nutrient to a value.
+    void RequestFindQty(int32_t NutId, float NutVal, int32_t IngredRowNum, bool &success, bool &IsProcessed);
+    void AnalysisChanged();
+
+private:
+    // ---- The property store and the document's analysis
+    PropertyStore mStore;
+    bool mModified = false;
+    std::shared_ptr<Composition> mAnalysis;
+    int16_t mLastCalcError = 0;
+    // The two lists the autosave reader fills.
+    QStringList mAutoSaveKeys;
+    std::vector<Variant> mAutoSaveValues;
+    // Empties the store and the autosave lists (opening a document).
+    void ResetStore();
+
+    // ---- Identity, folder, database binding and interview fields
+    QString mDocName;
+    int32_t mDocId = 0;
+    bool mIsFile = false;
+    bool mIsNew = false;
+    QString mFilePath;
+    int32_t mFolderID = 0;
+    QPointer<QObject> mDBObject;
+    DatabaseControl *mDB = nullptr;
+    std::shared_ptr<DBClass> mDb2;
+
+    // ---- Rows in the database: the documents row and the child tables
+
+    // ---- Open, save and save as
+
+    // ---- Ingredient statement, characterising ingredients and label nutrient lists
+
+    // ---- Serves, volume, label texts and nutrition panel flags
+
+    // ---- Template, calculation mapping, dates, approval status and measure usage
+
+    // ---- Goals, analyses, measure copying and ingredient-list information
+
+    // ---- Legacy document files
+
+    // ---- The autosave file
+};
