@@ -89,6 +89,15 @@ public:
 
     // ---- Rows in the database: the documents row and the child tables
 
+    // Writes the documents row and every child row from the store, inside the
+    // caller's transaction; docId comes back as read from the row. Failures
+    // are raised to the caller.
+    void SaveToDatabase(int32_t &docId);
+    // Fills the store, DocName and FolderID from the row and its child rows;
+    // success is False when the row is missing or its template is invalid. The
+    // food rows are read only with readFoodRows.
+    void LoadFromDatabase(int32_t docId, bool IsFullRead, bool &success, bool readFoodRows);
+
     // ---- Open, save and save as
 
     void OpenDoc(int32_t docid, bool isnew, bool IsFullRead, bool &success) override;
