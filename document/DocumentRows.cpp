@@ -6,8 +6,9 @@
 void DocumentClass::SaveToDatabase(int32_t &docId)
 {
     (void)docId;
-    throw CxError(CxErr::InvalidProcedureCall, QStringLiteral("Cibolux.Document"),
-                  QStringLiteral("Documents cannot be written in this version of the program yet."));
+    throw CxError(CxErr::InvalidProcedureCall,
+                  QStringLiteral("Documents cannot be written in this version of the program yet."),
+                  QStringLiteral("Cibolux.Document"));
 }
 
 void DocumentClass::LoadFromDatabase(int32_t docId, bool IsFullRead, bool &success, bool readFoodRows)
