@@ -23,6 +23,8 @@ class Composition;
 class DatabaseControl;
 class DBClass;
 class IList;
+class MyField;
+class MyRecordset;
 
 class DocumentClass : public QObject, public StoredDocument {
     Q_OBJECT
@@ -97,6 +99,25 @@ public:
     // success is False when the row is missing or its template is invalid. The
     // food rows are read only with readFoodRows.
     void LoadFromDatabase(int32_t docId, bool IsFullRead, bool &success, bool readFoodRows);
+    // Adds the document's row of one nutrient group's calculation method (none
+    // for method 0); the mapped food is kept only for method 1.
+    void SetDocOverrideMapping(int32_t docid, int16_t overridetype, int32_t method, const QString &maptofoodid);
+
+    // Field writers of the documents row and the child rows. Each checks the kind
+    // of value it is given by assertion; a conversion that fails is raised.
+    static void WriteTextField(MyField &field, const Variant &value);
+    static void WriteBooleanField(MyField &field, const Variant &value);
+    static void WriteSingleField(MyField &field, const Variant &value);
+    static void WriteIntegerField(MyField &field, const Variant &value);
+    static void WriteLongField(MyField &field, const Variant &value);
+    static Variant TextOrNull(const QString &text);
+    // The installed revision of a data source; 0 when it cannot be had.
+    static int32_t DataSourceRevision(int32_t dataSourceId);
+    // The default data source of a telephone country code; Null for none.
+    static Variant CountryDataSourceID(int16_t countryCode);
+    // The telephone country code the food-row writer takes as the user's; a
+    // test sets one (0 goes back to the user's own).
+    static void SetCountryCodeOverride(int16_t countryCode);
 
     // ---- Open, save and save as
 
@@ -148,6 +169,32 @@ private:
     std::shared_ptr<DBClass> mDb2;
 
     // ---- Rows in the database: the documents row and the child tables
+    DBClass &boundSession() const;
+    static int16_t UserCountryCode();
+    void DeleteChildRows(int32_t docId);
+    void writeDocumentColumns(MyRecordset &row, int32_t docId);
+    void readOwnRow(MyRecordset &row, bool IsFullRead);
+    void readTemplateRow(MyRecordset &row);
+    void WriteFoodRows(int32_t docId);
+    void ReadFoodRows(int32_t docId, bool readFoodRows);
+    void WriteMeasures(int32_t docId);
+    void ReadMeasures(int32_t docId);
+    void WriteOverrides(int32_t docId);
+    void ReadOverrides(int32_t docId);
+    void WriteOverrideMappings(int32_t docId);
+    void ReadOverrideMappings(int32_t docId);
+    void WriteLabelNutrients(int32_t docId, const QString &key);
+    void ReadLabelNutrients(int32_t docId);
+    void WriteCharacterisingIngredients(int32_t docId);
+    void ReadCharacterisingIngredients(int32_t docId);
+    void WriteGoals(int32_t docId);
+    void ReadGoals(int32_t docId);
+    void WriteTabs(int32_t docId);
+    void ReadTabs(int32_t templateId);
+    void WriteGridColumns(int32_t docId);
+    void ReadGridColumns(int32_t docId, int32_t templateId);
+    void WriteCellFormats(int32_t docId);
+    void WriteTemplateColumnWidths(int32_t docId, bool ownsLayout);
 
     // ---- Open, save and save as
 

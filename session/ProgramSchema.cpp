@@ -286,6 +286,7 @@ QList<SchemaTable> declare()
 
     all << T("DocGoals")
                .f("ID", Long)
+               .f("Nutrient", Long)
                .f("MinGoal", Single)
                .f("MaxGoal", Single)
                .idx("ID", "+ID");
