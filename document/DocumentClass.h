@@ -123,6 +123,9 @@ public:
 
     void OpenDoc(int32_t docid, bool isnew, bool IsFullRead, bool &success) override;
     void SaveAs(const QString &name, int32_t folderId, bool &success) override;
+    // Writes the document; PreferredDocId, when not 0, is the id wished for a
+    // new document. AllowDuplicates is not used.
+    void Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHistory, int32_t PreferredDocId);
 
     // ---- Ingredient statement, characterising ingredients and label nutrient lists
 
@@ -132,9 +135,14 @@ public:
 
     // ---- Goals, analyses, measure copying and ingredient-list information
 
+    bool IsInterviewMode() const { return mIsInterviewMode; }
+
     // ---- Legacy document files
 
     // ---- The autosave file
+
+    // Writes the store into the session's next autosave file; astype is not used.
+    void xxAutoSaveWriteToFile(int16_t astype);
 
 signals:
     // Store the pending edits of the panes; set IsUpdated when the store holds every edit.
@@ -205,6 +213,7 @@ private:
     // ---- Template, calculation mapping, dates, approval status and measure usage
 
     // ---- Goals, analyses, measure copying and ingredient-list information
+    bool mIsInterviewMode = false;
 
     // ---- Legacy document files
 

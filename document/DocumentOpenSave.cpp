@@ -2,6 +2,8 @@
 // under a new name.
 #include "document/DocumentClass.h"
 
+#include "common/CxError.h"
+
 void DocumentClass::OpenDoc(int32_t docid, bool isnew, bool IsFullRead, bool &success)
 {
     (void)docid;
@@ -15,4 +17,20 @@ void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
     (void)name;
     (void)folderId;
     success = false;
+}
+
+void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHistory, int32_t PreferredDocId)
+{
+    (void)AllowDuplicates;
+    (void)IsUpdateDocHistory;
+    (void)PreferredDocId;
+    success = false;
+}
+
+void DocumentClass::xxAutoSaveWriteToFile(int16_t astype)
+{
+    (void)astype;
+    // Nothing was written: the caller must not think the snapshot is there.
+    throw CxError(CxErr::PathFileAccessError, QStringLiteral("The autosave file cannot be written."),
+                  QStringLiteral("Cibolux.Document"));
 }
