@@ -129,7 +129,76 @@ public:
 
     // ---- Ingredient statement, characterising ingredients and label nutrient lists
 
+    using NutListPtr = std::shared_ptr<class NutList>;
+    // Name collections map a name to itself, keys compared without regard to
+    // case; each call hands out a new one, which changes nothing until given back.
+    KeyedCollection<QString> BaseCharacterisingIngredients(bool IsAllForms);
+    KeyedCollection<QString> CharacterisingIngredientsWithAutoNames(bool IsAllForms);
+    void SetBaseCharacterisingIngredients(const KeyedCollection<QString> &names);
+    KeyedCollection<QString> IngredientGroups();
+    void setIngredientGroups(const KeyedCollection<QString> &groups);
+    // The stored list, or a new empty one that is not stored.
+    NutListPtr CharacterisingComponentsDefs();
+    void setCharacterisingComponentsDefs(NutListPtr list);
+    // The stored list itself; null when none is stored.
+    NutListPtr NutLabelDefs();
+    void setNutLabelDefs(NutListPtr list);
+    // The nutrition panel's rows: the chosen and mandatory label nutrients in the
+    // database's label order, each followed by its own rows. Built once, then kept
+    // until setNutLabelDefs or the next opening of a document by id.
+    NutListPtr NutLabelDefs2();
+
     // ---- Serves, volume, label texts and nutrition panel flags
+
+    // Numbers are encoded values: -32 when unknown, absent or not a number.
+    bool IsNumberOfServes();
+    float NumberOfServes();
+    float ServeWt();
+    float ServeVolume();
+    float VolumeG();
+    float VolumeML();
+    float Density();
+    float ServesPerPack();
+    bool IsLiquid();
+    QString ServingSizeDescription();
+    void setServingSizeDescription(const QString &value);
+    QString LabelName();
+    void setLabelName(const QString &value);
+    QString StorageInstructions();
+    void setStorageInstructions(const QString &value);
+    QString PreparationInstructions();
+    void setPreparationInstructions(const QString &value);
+    QString LabelFootnotes();
+    void setLabelFootnotes(const QString &value);
+    QString LabelDescription();
+    void setLabelDescription(const QString &value);
+    // Not kept in the documents row: it lasts as long as the object.
+    QString IngredientStatementOverride();
+    void setIngredientStatementOverride(const QString &value);
+    bool IsShowServeSizeInNIP();
+    void setIsShowServeSizeInNIP(bool value);
+    bool IsShowServesPerPackInNIP();
+    void setIsShowServesPerPackInNIP(bool value);
+    bool IsShowPerServeInNIP();
+    void setIsShowPerServeInNIP(bool value);
+    bool IsShowDIInNIP();
+    void setIsShowDIInNIP(bool value);
+    bool IsShowPer100gInNIP();
+    void setIsShowPer100gInNIP(bool value);
+    bool IsShowPer100mlInNIP();
+    void setIsShowPer100mlInNIP(bool value);
+    bool IsAutoUseDocNameInCI();
+    void setIsAutoUseDocNameInCI(bool value);
+    bool IsShowTIVEN();
+    void setIsShowTIVEN(bool value);
+    // True when the store holds no switch, as the documents row reads its Null.
+    bool AllowFoodSelectionsFromDatasources();
+    void setAllowFoodSelectionsFromDatasources(bool value);
+    bool IsShowInIngredientStatement();
+    void setIsShowInIngredientStatement(bool value);
+    // Asks the host to set ingredient row IngredRowNum's quantity so that the
+    // nutrient reaches NutVal per 100 g; success says whether it could.
+    void FindQty(int32_t NutId, float NutVal, int32_t IngredRowNum, bool &success);
 
     // ---- Template, calculation mapping, dates, approval status and measure usage
 
@@ -207,8 +276,13 @@ private:
     // ---- Open, save and save as
 
     // ---- Ingredient statement, characterising ingredients and label nutrient lists
+    // The resolved panel; opening a document by id drops it (reset it there).
+    NutListPtr mNutLabelDefs2;
 
     // ---- Serves, volume, label texts and nutrition panel flags
+    float StoredNumber(const QString &key);
+    bool StoredSwitch(const QString &key, bool defaultValue);
+    void setStoredSwitch(const QString &key, bool value);
 
     // ---- Template, calculation mapping, dates, approval status and measure usage
 
