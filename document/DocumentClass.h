@@ -208,10 +208,20 @@ public:
 
     // ---- Legacy document files
 
+    // Opens an older program's document file (".CXD", ".CXR", ".CXF") as a new,
+    // unsaved document based on the database's matching template. An unknown
+    // extension or a missing template is shown to the user; the file's own
+    // errors are raised. IsSuccess is True only for a document read whole.
+    void OpenFile(const QString &path, bool isnew, bool &IsSuccess);
+
     // ---- The autosave file
 
-    // Writes the store into the session's next autosave file; astype is not used.
-    void xxAutoSaveWriteToFile(int16_t astype);
+    // Writes the store into the session's next autosave file, replacing it whole;
+    // astype is not used. Errors are raised; the other file keeps its snapshot.
+    void xxAutoSaveWriteToFile(int32_t astype);
+    // Reads the session's next autosave file back: only a whole snapshot replaces
+    // the store and docid and gives success True.
+    bool xxAutoSaveReadFromFile(bool &success);
 
 signals:
     // Store the pending edits of the panes; set IsUpdated when the store holds every edit.
@@ -290,6 +300,7 @@ private:
     bool mIsInterviewMode = false;
 
     // ---- Legacy document files
+    void ReadLegacyFile(const QString &path);
 
     // ---- The autosave file
 };

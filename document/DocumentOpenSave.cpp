@@ -2,8 +2,6 @@
 // under a new name.
 #include "document/DocumentClass.h"
 
-#include "common/CxError.h"
-
 void DocumentClass::OpenDoc(int32_t docid, bool isnew, bool IsFullRead, bool &success)
 {
     (void)docid;
@@ -25,12 +23,4 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
     (void)IsUpdateDocHistory;
     (void)PreferredDocId;
     success = false;
-}
-
-void DocumentClass::xxAutoSaveWriteToFile(int16_t astype)
-{
-    (void)astype;
-    // Nothing was written: the caller must not think the snapshot is there.
-    throw CxError(CxErr::PathFileAccessError, QStringLiteral("The autosave file cannot be written."),
-                  QStringLiteral("Cibolux.Document"));
 }

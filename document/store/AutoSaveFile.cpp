@@ -1,0 +1,136 @@
+// Building and reading the autosave snapshot of a property store.
+#include "document/store/AutoSaveFile.h"
+
+#include "common/BinaryCodec.h"
+#include "document/store/PropertyStore.h"
+#include "nutrients/model/NutList.h"
+
+#include <QSaveFile>
+
+namespace AutoSaveFile {
+
+namespace {
+
+std::function<void()> &halfWrittenHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The keys under which the store keeps nutrient lists, which come back as lists.
+bool holdsNutList(const QString &key)
+{
+    return key.compare(QStringLiteral("NutLabelDefs"), Qt::CaseInsensitive) == 0 ||
+           key.compare(QStringLiteral("CharacterisingComponentsDefs"), Qt::CaseInsensitive) == 0;
+}
+
+// The value in a form the file can hold: objects have none, so a nutrient list
+// becomes the array of its ids and anything else without a form becomes Null.
+Variant forFile(const Variant &value)
+{
+    if (value.IsObject()) {
+        if (const auto list = value.ObjectAs<NutList>()) {
+            VariantArray ids(VarType::Long, 0, list->count() - 1);
+            for (int32_t i = 0; i < list->count(); ++i)
+                ids.Set(i, list->NutId(i));
+            return Variant(std::move(ids));
+        }
+        return Variant::Null();
+    }
+    if (value.Type() == VarType::Error)
+        return Variant::Null();
+    if (!value.IsArray())
+        return value;
+    const VariantArray &array = value.Array();
+    if (array.ElementType() != VarType::Variant && array.ElementType() != VarType::Object)
+        return value;
+    VariantArray converted(VarType::Variant, array.Bounds());
+    for (size_t i = 0; i < array.Size(); ++i)
+        converted.SetItem(i, forFile(array.Items()[i]));
+    return Variant(std::move(converted));
+}
+
+Variant fromFile(const QString &key, Variant value)
+{
+    if (!holdsNutList(key) || !value.IsArray())
+        return value;
+    const VariantArray &array = value.Array();
+    if (array.ElementType() != VarType::Long || array.Dimensions() != 1)
+        return value;
+    auto list = std::make_shared<NutList>();
+    for (const Variant &id : array.Items())
+        if (!list->Exists(id.ToInt32()))
+            list->Add(id.ToInt32());
+    return Variant(std::shared_ptr<CxObject>(std::move(list)));
+}
+
+} // namespace
+
+QByteArray Write(int32_t docId, const PropertyStore &store)
+{
+    VariantArray keys(VarType::Variant, 0, store.Count() - 1);
+    for (int i = 0; i < store.Count(); ++i)
+        keys.Set(i, store.KeyAt(i));
+
+    QByteArray bytes;
+    BinaryCodec::BinaryWriter out(bytes);
+    out.WriteInt32(Magic);
+    out.WriteInt32(docId);
+    out.WriteTaggedValue(Variant(std::move(keys)));
+    for (int i = 0; i < store.Count(); ++i)
+        out.WriteTaggedValue(forFile(store.ValueAt(i)));
+    return bytes;
+}
+
+bool Read(const QByteArray &bytes, int32_t &docId, PropertyStore &store)
+{
+    PropertyStore read;
+    int32_t id = 0;
+    try {
+        BinaryCodec::BinaryReader in(bytes);
+        if (in.ReadInt32() != Magic)
+            return false;
+        id = in.ReadInt32();
+        const Variant keyList = in.ReadTaggedValue();
+        if (!keyList.IsArray() || keyList.Array().ElementType() != VarType::Variant ||
+            keyList.Array().Dimensions() != 1)
+            return false;
+        for (const Variant &key : keyList.Array().Items()) {
+            if (key.Type() != VarType::String || read.Contains(key.ToString()))
+                return false;
+            read.Set(key.ToString(), fromFile(key.ToString(), in.ReadTaggedValue()));
+        }
+        if (!in.AtEnd())
+            return false;
+    } catch (const CxError &e) {
+        if (BinaryCodec::IsReadError(e))
+            return false;
+        throw;
+    }
+    docId = id;
+    store = std::move(read);
+    return true;
+}
+
+void ReplaceFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw CxError(CxErr::PathFileAccessError, file.errorString());
+    const qsizetype half = bytes.size() / 2;
+    bool written = file.write(bytes.constData(), half) == half;
+    if (written && halfWrittenHook()) {
+        written = file.flush();
+        halfWrittenHook()();
+    }
+    written = written && file.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
+    if (!written || !file.commit())
+        throw CxError(CxErr::DeviceIOError, file.errorString());
+}
+
+void SetHalfWrittenHook(std::function<void()> hook)
+{
+    halfWrittenHook() = std::move(hook);
+}
+
+} // namespace AutoSaveFile
