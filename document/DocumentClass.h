@@ -7,6 +7,7 @@
 // (the document host control, or none) answers its four requests.
 #pragma once
 
+#include "common/KeyedCollection.h"
 #include "common/Variant.h"
 #include "document/store/PropertyStore.h"
 #include "session/DocumentStore.h"
@@ -22,9 +23,13 @@
 class Composition;
 class DatabaseControl;
 class DBClass;
+class FooditemsArray;
 class IList;
 class MyField;
 class MyRecordset;
+class maxgoals;
+class mingoals;
+class RDIS;
 
 class DocumentClass : public QObject, public StoredDocument {
     Q_OBJECT
@@ -126,6 +131,8 @@ public:
     // Writes the document; PreferredDocId, when not 0, is the id wished for a
     // new document. AllowDuplicates is not used.
     void Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHistory, int32_t PreferredDocId);
+    // A random candidate id, 1 to 2147483641.
+    static int32_t NewDocumentId();
 
     // ---- Ingredient statement, characterising ingredients and label nutrient lists
 
@@ -202,9 +209,73 @@ public:
 
     // ---- Template, calculation mapping, dates, approval status and measure usage
 
+    // -1 unless the store holds the id as a 32-bit integer.
+    int32_t BasedOnTemplateID();
+    int32_t CalcMethod();
+    QString MappedToID();
+    int16_t GICalcMethod();
+    QString MappedGIToID();
+    // The group's method (0 when not set) and mapped food, by group code 2, 4, 8,
+    // 16 or 32; any other code is a fatal report.
+    int16_t CalcMethod2(int32_t groupCode);
+    void setCalcMethod2(int32_t groupCode, int32_t method);
+    QString MappedToID2(int32_t groupCode);
+    void setMappedToID2(int32_t groupCode, const QString &foodKey);
+    // The grid bound to the document; null once that grid has gone.
+    FooditemsArray *FoodItems() const;
+    void setFoodItems(FooditemsArray *grid);
+    DateValue DateLastModified();
+    DateValue DateCreated();
+    QString UserName();
+    // The approval status is not kept: it reads 0 ("Unknown"), and choosing one
+    // re-saves the row unchanged and announces the document as changed.
+    DateValue StatusDateLastModified() const;
+    QString StatusLastModifiedUserName() const;
+    int32_t CurrentStatus() const;
+    void setCurrentStatus(int32_t status);
+    QString CurrentStatusStr() const;
+    QString CurrentStatusInfoMsg() const;
+    // The documents that use this one with the measure, keyed by their id as
+    // text: "<name> in <folder> [<quantity>]", once per document.
+    KeyedCollection<QString> MeasureUsage(const QString &measure);
+
     // ---- Goals, analyses, measure copying and ingredient-list information
 
     bool IsInterviewMode() const { return mIsInterviewMode; }
+
+    int32_t Style() const { return 1; }
+    void setStyle(int32_t New_Style) { (void)New_Style; }
+    // Made empty on first use; their owners fill them.
+    std::shared_ptr<::RDIS> RDIS();
+    std::shared_ptr<::mingoals> mingoals();
+    std::shared_ptr<::maxgoals> maxgoals();
+    float MinGoal(int32_t nutId);
+    float MaxGoal(int32_t nutId);
+    bool IsForceBackgroundCalc() const { return false; }
+    void setIsForceBackgroundCalc(bool value) { (void)value; }
+    // Drops the document's stored analyses.
+    void UpdateDocAnalysis(int32_t docId);
+    // True when the store says nothing about the food-items pane.
+    bool IsFoodItemsGridTabVisible();
+    // Copies a data-source food's measures, volume, edible portion and liquid
+    // flag into the store; unknown values and an empty measure list leave the
+    // document's own.
+    void SetMeasuresTo(const QString &foodKey, const QString &Source);
+    void SetIListInfo(const QString &foodKey);
+    // The running total a food-items grid keeps while it recalculates.
+    std::shared_ptr<Composition> LiveAnalysis() const { return mLiveAnalysis; }
+    void setLiveAnalysis(std::shared_ptr<Composition> analysis) { mLiveAnalysis = std::move(analysis); }
+    std::shared_ptr<Composition> Analysis2() const { return mLiveAnalysis; }
+    void AdviseAnalysisChanged() { emit AnalysisChanged(); }
+    // Empty text when the store holds no person details.
+    QString Gender();
+    QString DeclarationName();
+    QString CompoundIngredientStatementGE5();
+    void ResetInterviewMode() { mIsInterviewMode = false; }
+    // Marks the row of the server's documents extension table, where there is one.
+    void MarkModifiedByClient(int32_t docId, const Variant &unused = {});
+    // 0 when the store holds none.
+    int32_t IngredientType();
 
     // ---- Legacy document files
 
@@ -295,9 +366,18 @@ private:
     void setStoredSwitch(const QString &key, bool value);
 
     // ---- Template, calculation mapping, dates, approval status and measure usage
+    QPointer<QObject> mFoodItemsObject;
+    FooditemsArray *mFoodItems = nullptr;
+    // The group's store key: the method's or the mapped food's; empty for a code
+    // outside the table (after the fatal report).
+    static QString groupKey(int32_t groupCode, bool methodKey, const char *member);
 
     // ---- Goals, analyses, measure copying and ingredient-list information
     bool mIsInterviewMode = false;
+    std::shared_ptr<::RDIS> mRDIS;
+    std::shared_ptr<::mingoals> mMinGoals;
+    std::shared_ptr<::maxgoals> mMaxGoals;
+    std::shared_ptr<Composition> mLiveAnalysis;
 
     // ---- Legacy document files
     void ReadLegacyFile(const QString &path);
