@@ -1,20 +1,257 @@
-// Opening a document from its row, saving it in one transaction and saving it
-// under a new name.
+// Opening a document from its row (or starting a new one from a template),
+// saving it in one transaction under its own id or a fresh random one, and
+// saving it under a new name in a folder.
 #include "document/DocumentClass.h"
+#include "document/SaveDraws.h"
+
+#include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
+#include "common/IdPairs.h"
+#include "common/MessageBoxes.h"
+#include "common/TextConversions.h"
+#include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyField.h"
+#include "data/access/MyRecordset.h"
+#include "data/access/TransactionScope.h"
+#include "session/DBClass.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace {
+
+SaveDraws::IdDraw &scriptedIdDraw()
+{
+    static SaveDraws::IdDraw draw;
+    return draw;
+}
+
+SaveDraws::FaultDraw &scriptedFaultDraw()
+{
+    static SaveDraws::FaultDraw draw;
+    return draw;
+}
+
+// Redraws before the generator is taken to be broken.
+constexpr int kIdRedraws = 100;
+
+MyField &field(MyRecordset &rs, const QString &name)
+{
+    return *rs.Fields()->Item(name);
+}
+
+// A candidate the documents table does not hold yet, starting from `first`;
+// each taken candidate is logged and drawn again.
+int32_t freeDocumentId(DBClass &session, int32_t first)
+{
+    int32_t candidate = first;
+    int redraws = 0;
+    while (session.DocExists(candidate)) {
+        DebugMod::LogLine(QStringLiteral("Warning: A non unique Document ID was generated (") +
+                          QString::number(candidate) + QStringLiteral(")."));
+        candidate = DocumentClass::NewDocumentId();
+        ++redraws;
+        WER::ReportAssert(redraws < kIdRedraws, QStringLiteral("Doc.NewDocumentId"));
+        if (redraws >= kIdRedraws)
+            throw CxError(CxErr::InvalidProcedureCall, QStringLiteral("No free document id was found."),
+                          QStringLiteral("Cibolux.Document"));
+    }
+    return candidate;
+}
+
+// Writes the bare documents row of a new document: its id, name, folder,
+// creation date and template.
+void addDocumentsRow(DBClass &session, int32_t id, const QString &name, int32_t folderId, DateValue created,
+                     const Variant &basedOnTemplateId)
+{
+    auto rs = session.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE ID=") + QString::number(id), 0);
+    rs->setLockEdits(false);
+    rs->AddNew();
+    GlobalDBFunctions::SetFieldLong(field(*rs, QStringLiteral("id")), id);
+    GlobalDBFunctions::SetFieldString(field(*rs, QStringLiteral("Name")), name);
+    GlobalDBFunctions::SetFieldLong(field(*rs, QStringLiteral("folderid")), folderId);
+    GlobalDBFunctions::SetFieldDate(field(*rs, QStringLiteral("DateCreated")), created);
+    // A document based on no template keeps the column empty rather than
+    // failing its first save.
+    if (!basedOnTemplateId.IsNull())
+        GlobalDBFunctions::SetFieldLong(field(*rs, QStringLiteral("BasedOnTemplateID")), basedOnTemplateId.ToInt32());
+    session.UpdateRecord(*rs);
+    rs->CloseRS();
+}
+
+DBClass &boundSession(DBClass *session, const char *member)
+{
+    WER::ReportAssert(session != nullptr, QStringLiteral("Doc.%1").arg(QLatin1String(member)));
+    if (!session)
+        throw CxError(CxErr::ObjectNotSet);
+    return *session;
+}
+
+} // namespace
+
+double SaveDraws::NextIdFraction()
+{
+    return scriptedIdDraw() ? scriptedIdDraw()() : GlobalX::Rnd();
+}
+
+int32_t SaveDraws::NextFaultDraw()
+{
+    return scriptedFaultDraw() ? scriptedFaultDraw()() : GlobalX::RandomUpTo(10);
+}
+
+SaveDraws::IdDraw SaveDraws::ReplaceIdDraw(IdDraw draw)
+{
+    IdDraw previous = std::move(scriptedIdDraw());
+    scriptedIdDraw() = std::move(draw);
+    return previous;
+}
+
+SaveDraws::FaultDraw SaveDraws::ReplaceFaultDraw(FaultDraw draw)
+{
+    FaultDraw previous = std::move(scriptedFaultDraw());
+    scriptedFaultDraw() = std::move(draw);
+    return previous;
+}
+
+int32_t DocumentClass::NewDocumentId()
+{
+    // The default rounding mode takes a half to the even neighbour.
+    return static_cast<int32_t>(std::nearbyint(SaveDraws::NextIdFraction() * 2147483640.0)) + 1;
+}
 
 void DocumentClass::OpenDoc(int32_t docid, bool isnew, bool IsFullRead, bool &success)
 {
-    (void)docid;
-    (void)isnew;
-    (void)IsFullRead;
     success = false;
+    if (!db2()) {
+        WER::ReportAssert(false, QStringLiteral("Doc.OpenDoc"));
+        return;
+    }
+    DBClass &session = *db2();
+    if (!session.DocExists(docid))
+        return;
+
+    mModified = false;
+    mDocId = docid;
+    mIsNew = isnew;
+    mIsFile = false;
+    mAnalysis.reset();
+    ResetStore();
+
+    // A new document from a wizard template starts without the template's rows.
+    const bool readFoodRows = !(isnew && session.IsDocWizard(docid));
+    LoadFromDatabase(docid, IsFullRead, success, readFoodRows);
+    if (!success)
+        return;
+
+    if (isnew) {
+        if (session.DocFolderID(docid) == session.TemplatesFolderID())
+            setDataProperty(QStringLiteral("BasedOnTemplateID"), docid);
+        const int32_t templateId = GlobalX::LongOrDefault(DataProperty(QStringLiteral("BasedOnTemplateID")), -1);
+        mDocName = templateId == -1 ? QStringLiteral("New Document") : session.DocName(templateId);
+    } else if (!session.DB()) {
+        mDocName = QStringLiteral("?");
+    } else {
+        auto rs = session.OpenRecordset(
+            QStringLiteral("Select name from documents WHERE Id=") + QString::number(docid) + QStringLiteral(";"),
+            RecordsetType::Snapshot);
+        mDocName = rs->EOF_() ? QStringLiteral("?") + QString::number(docid)
+                              : GlobalX::NullToText(rs->FValue(QStringLiteral("Name")));
+        rs->CloseRS();
+    }
+    mIsInterviewMode = false;
+    mModified = false;
+}
+
+void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHistory, int32_t PreferredDocId)
+{
+    (void)AllowDuplicates;
+    success = false;
+    DBClass &session = boundSession(db2(), "Save");
+    // A failed save leaves the document as it was: the row writer records dates
+    // and the user in the store as it goes.
+    const PropertyStore storeBefore = mStore;
+    const bool modifiedBefore = mModified;
+    bool committed = false;
+    try {
+        TransactionScope transaction(session);
+        WER::ReportAssert(!mIsFile, QStringLiteral("Doc.Save IsFile"));
+        int32_t id = mDocId;
+        if (mIsNew) {
+            const int32_t drawn = NewDocumentId();
+            id = freeDocumentId(session, PreferredDocId != 0 ? PreferredDocId : drawn);
+            addDocumentsRow(session, id, mDocName, mFolderID, DateValue::FromDateTime(QDateTime::currentDateTime()),
+                            DataProperty(QStringLiteral("BasedOnTemplateID")));
+        }
+        if (IsUpdateDocHistory)
+            session.UpdateDocHistory(id);
+        session.setIsModified(true);
+        if (DebugMod::StressTestRunning && DebugMod::InjectErrorsOn && SaveDraws::NextFaultDraw() == 1)
+            throw CxError(CxErr::DivisionByZero);
+        SaveToDatabase(id);
+        transaction.Commit();
+        committed = true;
+
+        // Written: whatever fails from here on does not undo the save.
+        mDocId = id;
+        mIsNew = false;
+        success = true;
+        if (!(session.IsPostInterviewProcessingDatabase2() && DebugMod::DeveloperMode) && AppEventHub)
+            AppEventHub->AdviseDocumentChanged(mDocId);
+        session.RequeryCaches();
+    } catch (const CxError &e) {
+        if (!committed) {
+            success = false;
+            mStore = storeBefore;
+            mModified = modifiedBefore;
+        }
+        if (!DebugMod::ErrorHandlersOn)
+            throw;
+        if (committed)
+            GlobalX::ErrorBox(e.Description());
+        else
+            GlobalX::ErrorBox(QStringLiteral("Unable to save document.\r\n\r\n") + e.Description());
+    }
 }
 
 void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
 {
-    (void)name;
-    (void)folderId;
     success = false;
+    DBClass &session = boundSession(db2(), "SaveAs");
+    try {
+        auto rs = session.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Name=") +
+                                            GlobalDBFunctions::SQLQuote(name) + QStringLiteral(" AND FolderID=") +
+                                            QString::number(folderId),
+                                        0);
+        rs->setLockEdits(false);
+        int32_t id = 0;
+        if (rs->EOF_()) {
+            rs->CloseRS();
+            id = freeDocumentId(session, NewDocumentId());
+            // Outside the transaction: a failure below leaves this bare row behind.
+            addDocumentsRow(session, id, name, folderId, DateCreated(),
+                            DataProperty(QStringLiteral("BasedOnTemplateID")));
+        } else {
+            id = rs->FValue(QStringLiteral("id")).ToInt32();
+            rs->CloseRS();
+        }
+
+        TransactionScope transaction(session);
+        session.UpdateDocHistory(id);
+        SaveToDatabase(id);
+        transaction.Commit();
+
+        mIsFile = false;
+        mIsNew = false;
+        mDocName = name;
+        mDocId = id;
+        success = true;
+    } catch (const CxError &e) {
+        success = false;
+        if (!DebugMod::ErrorHandlersOn)
+            throw;
+        GlobalX::ErrorBox(QStringLiteral("Unable to save document: ") + e.Description());
+    }
 }
 
 void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHistory, int32_t PreferredDocId)
