@@ -80,7 +80,7 @@ void addDocumentsRow(DBClass &session, int32_t id, const QString &name, int32_t 
     rs->CloseRS();
 }
 
-DBClass &boundSession(DBClass *session, const char *member)
+DBClass &sessionFor(DBClass *session, const char *member)
 {
     WER::ReportAssert(session != nullptr, QStringLiteral("Doc.%1").arg(QLatin1String(member)));
     if (!session)
@@ -167,7 +167,7 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
 {
     (void)AllowDuplicates;
     success = false;
-    DBClass &session = boundSession(db2(), "Save");
+    DBClass &session = sessionFor(db2(), "Save");
     // A failed save leaves the document as it was: the row writer records dates
     // and the user in the store as it goes.
     const PropertyStore storeBefore = mStore;
@@ -217,7 +217,7 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
 void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
 {
     success = false;
-    DBClass &session = boundSession(db2(), "SaveAs");
+    DBClass &session = sessionFor(db2(), "SaveAs");
     try {
         auto rs = session.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Name=") +
                                             GlobalDBFunctions::SQLQuote(name) + QStringLiteral(" AND FolderID=") +
@@ -252,12 +252,4 @@ void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
             throw;
         GlobalX::ErrorBox(QStringLiteral("Unable to save document: ") + e.Description());
     }
-}
-
-void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHistory, int32_t PreferredDocId)
-{
-    (void)AllowDuplicates;
-    (void)IsUpdateDocHistory;
-    (void)PreferredDocId;
-    success = false;
 }
