@@ -91,7 +91,7 @@ void DocumentClass::WriteLabelNutrients(int32_t docId, const QString &key)
     const Variant value = DataProperty(key);
     if (value.IsNull())
         return;
-    const auto list = value.ObjectAs<NutList>();
+    const auto list = value.IsObject() ? value.ObjectAs<NutList>() : nullptr;
     if (!list)
         throw CxError(CxErr::TypeMismatch, QString(), QStringLiteral("Cibolux.Document"));
     if (list->count() == 0)
