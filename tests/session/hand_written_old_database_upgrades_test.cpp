@@ -83,7 +83,7 @@ CREATE INDEX Measure ON DocMeasures (Measure);
 CREATE TABLE DocFoodItemsGridCols (Id LONG, ColNo SHORT, colid LONG, Caption TEXT(50), Width LONG);
 CREATE INDEX Id ON DocFoodItemsGridCols (Id);
 
-CREATE TABLE DocGoals (ID LONG, MinGoal SINGLE, MaxGoal SINGLE);
+CREATE TABLE DocGoals (ID LONG, Nutrient LONG, MinGoal SINGLE, MaxGoal SINGLE);
 CREATE INDEX ID ON DocGoals (ID);
 
 CREATE TABLE DocTabs (ID LONG, SeqNo SHORT, TabID LONG, Caption TEXT(50), isvisible YESNO);
