@@ -48,8 +48,9 @@ protected:
             {203, "Cake base", templates}, {204, "Dumplings", mine},  {205, "Eclairs", mine},
         };
         for (const auto &d : documents)
-            database.Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID) VALUES (?, ?, ?)"),
-                             {d.id, QString::fromLatin1(d.name), d.folder});
+            database.Execute(
+                QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, BasedOnTemplateID) VALUES (?, ?, ?, ?)"),
+                {d.id, QString::fromLatin1(d.name), d.folder, d.folder == templates ? Variant::Null() : Variant(203)});
         // (document, position, food, data source, quantity)
         const struct {
             int32_t doc;
@@ -84,7 +85,7 @@ protected:
         doc_->SetDB(control_.get());
         bool opened = false;
         doc_->OpenDoc(kUsed, false, true, opened);
-        ASSERT_EQ(doc_->docid(), kUsed);
+        ASSERT_TRUE(opened) << database.Boxes().All().toStdString();
     }
 
     static QStringList entries(const KeyedCollection<QString> &usage)
