@@ -136,6 +136,7 @@ void DocumentClass::OpenDoc(int32_t docid, bool isnew, bool IsFullRead, bool &su
     mIsNew = isnew;
     mIsFile = false;
     mAnalysis.reset();
+    mNutLabelDefs2.reset();
     ResetStore();
 
     // A new document from a wizard template starts without the template's rows.

@@ -136,6 +136,24 @@ TEST_F(NutritionPanel, KeptUntilTheChoiceIsReplaced)
     EXPECT_EQ(Letters(*rebuilt), QStringLiteral("B"));
 }
 
+TEST_F(NutritionPanel, OpeningADocumentWorksItOutAfresh)
+{
+    database.Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID) VALUES (?, ?, ?)"),
+                     {Variant(int32_t(100)), Variant(QStringLiteral("Label template")),
+                      Variant(int32_t(ProgramDatabase::TemplatesFolderId))});
+    auto doc = database.NewDocument();
+    bool opened = false;
+    Arrange({{'A', '-', false, true}, {'B', '-', false}});
+    doc->OpenDoc(100, false, true, opened);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Letters(*doc->NutLabelDefs2()), QStringLiteral("A"));
+
+    Arrange({{'A', '-', false}, {'B', '-', false, true}});
+    doc->OpenDoc(100, false, true, opened);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Letters(*doc->NutLabelDefs2()), QStringLiteral("B")) << "the panel of the document before was kept";
+}
+
 TEST_F(NutritionPanel, ADocumentWithoutADatabaseCannotWorkItOut)
 {
     Arrange({{'A', '-', true}});
