@@ -6,6 +6,8 @@
 #include "DocumentDatabase.h"
 #include "LegacyDocumentFixtures.h"
 
+#include "session/ProgramDatabaseBuilder.h"
+
 #include <QFile>
 
 using namespace DocumentTest;
@@ -100,6 +102,51 @@ TEST_P(OlderDocumentFileOpens, NothingOpensWithoutAKnownExtensionAndItsTemplate)
         EXPECT_EQ(doc->DocName(), "Before");
         EXPECT_FALSE(doc->IsFile());
     }
+}
+
+// Element 1 of the file's rows stands where the grid keeps its header: the rows
+// after it are the document's food rows, numbered from 2.
+TEST_P(OlderDocumentFileOpens, SavedUnderANameItsFoodRowsAreTheFilesRowsAfterTheFirst)
+{
+    AddTemplates({"Recipe"});
+    LegacyFixture::Spec spec = LegacyFixture::OfVersion(6);
+    spec.rows = QStringList{
+        QStringLiteral("header slot"),
+        QStringLiteral("\t\t\t\t\tMon\tBreakfast\t\t\t\tApple\t100\tg\t\tcrisp"),
+        QStringLiteral("\t\t\t\t\t\t\t\t\t\tPear\t2\tcup\t\t"),
+        QStringLiteral("\t\t\t\t\tTue\tLunch\t\t\t\tBread\t1\tslice\t\t"),
+    };
+    auto doc = database.NewDocument();
+    bool success = false;
+    doc->OpenFile(WriteFile(QStringLiteral("Lunch box.cxr"), LegacyFixture::Build(spec).bytes), true, success);
+    ASSERT_TRUE(success);
+    // The importer names the document and places it in a folder before saving it.
+    doc->setFolderID(ProgramDatabase::MyDocumentsFolderId);
+    doc->SaveAs(QStringLiteral("Lunch box"), ProgramDatabase::MyDocumentsFolderId, success);
+    ASSERT_TRUE(success) << database.Boxes().All().toStdString();
+    EXPECT_FALSE(doc->IsFile());
+    ASSERT_GT(doc->docid(), 0);
+
+    const QString rows = QStringLiteral("SELECT * FROM DocFoods WHERE Id=%1 ORDER BY SeqNo").arg(doc->docid());
+    EXPECT_EQ(database.Column(rows, "SeqNo"), (QStringList{"2", "3", "4"}));
+    EXPECT_EQ(database.Column(rows, "FoodName"), (QStringList{"Apple", "Pear", "Bread"}));
+    EXPECT_EQ(database.Column(rows, "Qty"), (QStringList{"100g", "2cup", "1slice"}));
+    EXPECT_EQ(database.Column(rows, "Day"), (QStringList{"Mon", "Mon", "Tue"}));
+    EXPECT_EQ(database.Column(rows, "Meal"), (QStringList{"Breakfast", "Breakfast", "Lunch"}));
+    EXPECT_EQ(database.Column(QStringLiteral("SELECT BasedOnTemplateID FROM Documents WHERE Name='Lunch box'"),
+                              "BasedOnTemplateID"),
+              QStringList{QString::number(kRecipe)});
+
+    // A food section that was not read leaves the saved document without rows.
+    spec.foodVersion = 4;
+    auto unread = database.NewDocument();
+    unread->OpenFile(WriteFile(QStringLiteral("Unread.cxr"), LegacyFixture::Build(spec).bytes), true, success);
+    ASSERT_TRUE(success);
+    unread->setFolderID(ProgramDatabase::MyDocumentsFolderId);
+    unread->SaveAs(QStringLiteral("Unread"), ProgramDatabase::MyDocumentsFolderId, success);
+    ASSERT_TRUE(success) << database.Boxes().All().toStdString();
+    EXPECT_EQ(database.Column(QStringLiteral("SELECT Count(*) AS N FROM DocFoods WHERE Id=%1").arg(unread->docid()), "N"),
+              QStringList{"0"});
 }
 
 TEST_P(OlderDocumentFileOpens, ADamagedFileIsAnErrorNeverASuccess)
