@@ -3,35 +3,14 @@
 // database, by a calculator made for that one calculation.
 #include "document/DocumentClass.h"
 
-#include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
 #include "session/DBClass.h"
 #include "session/DocumentCalculation.h"
 #include "values/NutValArithmetic.h"
-#include "values/NutValText.h"
 
 namespace {
-
-// The calculation reads only the stored serving and volume values, never a view
-// that itself recalculates, so that the two cannot call each other without end.
-bool IsNumberOfServesMode(DocumentClass &doc)
-{
-    return GlobalX::NullToText(doc.DataProperty(QStringLiteral("ServeType")))
-               .compare(QStringLiteral("NumServes"), Qt::CaseInsensitive) == 0;
-}
-
-NutVal StoredServeValue(DocumentClass &doc)
-{
-    return CalcFunctions::NutValFromVariant(doc.DataProperty(QStringLiteral("ServeValue")));
-}
-
-NutVal StoredDensity(DocumentClass &doc)
-{
-    return CalcFunctions::DivNutVal(CalcFunctions::NutValFromVariant(doc.DataProperty(QStringLiteral("VolumeG"))),
-                                    CalcFunctions::NutValFromVariant(doc.DataProperty(QStringLiteral("VolumeML"))));
-}
 
 // Fills the composition from the document's saved rows; the error code of the
 // calculation, 1 when there is no calculator to ask.
@@ -84,11 +63,13 @@ void DocumentClass::Recalc(int16_t &errorCode)
     if (code != 0)
         analysis->SetNutrients2Unknown();
 
-    analysis->SetDensity(StoredDensity(*this));
-    if (IsNumberOfServesMode(*this))
-        analysis->SetServeWt(CalcFunctions::DivNutVal(analysis->Weight(), StoredServeValue(*this)));
+    // Only the stored views are read here (the serve count in number-of-serves
+    // mode, the serve weight otherwise): the others recalculate.
+    analysis->SetDensity(Density());
+    if (IsNumberOfServes())
+        analysis->SetServeWt(CalcFunctions::DivNutVal(analysis->Weight(), NumberOfServes()));
     else
-        analysis->SetServeWt(StoredServeValue(*this));
+        analysis->SetServeWt(ServeWt());
 }
 
 std::shared_ptr<Composition> DocumentClass::Analysis()

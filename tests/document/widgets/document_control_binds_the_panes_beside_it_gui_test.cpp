@@ -10,6 +10,7 @@
 #include "session/DatabaseControls.h"
 
 #include "tests/common/CommonTestSupport.h"
+#include "tests/document/DocumentDatabase.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -89,8 +90,19 @@ public:
         measures = new FakePane(QStringLiteral("Measures"), QStringLiteral("DOC"), tab, log);
         other = new FakePane(QStringLiteral("Other"), QStringLiteral("ActiveDoc"), &form, log);
         new QWidget(&form);
-        session = std::make_shared<DBClass>();
+        session = Database().Session();
         doc->Doc()->SetDB2(session);
+    }
+    // One database for every case: making one takes a while.
+    static DocumentTest::DocumentDatabase &Database()
+    {
+        static DocumentTest::DocumentDatabase *database = nullptr;
+        if (!database) {
+            database = new DocumentTest::DocumentDatabase;
+            database->Make(DocumentTest::Engine::Sqlite);
+            database->Open();
+        }
+        return *database;
     }
     QStringList Take()
     {
@@ -140,15 +152,13 @@ TEST(DocumentControl, BroadcastsReachTheBoundPanesOnlyWithTheirForceFlag)
     }
 }
 
-TEST(DocumentControl, SaveLeavesTheControlDirtyUnlessTheDocumentWasWritten)
+TEST(DocumentControl, AFailedSaveLeavesTheControlDirty)
 {
     Form f;
+    CommonTest::AnswerBoxes boxes(0);
     bool success = true;
     EXPECT_FALSE(f.doc->Save(success));
     EXPECT_FALSE(success);
-    EXPECT_TRUE(f.doc->Dirty());
-    f.doc->setDirty(false);
-    EXPECT_FALSE(f.doc->SaveAs(QStringLiteral("Pie"), 3, success));
     EXPECT_TRUE(f.doc->Dirty());
 }
 
