@@ -1,0 +1,230 @@
+// A save killed part way (after the documents row, after the food rows, or just
+// before the commit) leaves a database that passes its integrity check, holds
+// every row as before the save and opens the document as it was: a child
+// process saves and kills itself at the moment its statements reach that point.
+#include "DocumentDatabase.h"
+
+#include "common/TextConversions.h"
+
+#include <atomic>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QRegularExpression>
+
+using namespace DocumentTest;
+
+namespace {
+
+constexpr int32_t kTemplate = 11;
+constexpr int32_t kApplePie = 201;
+
+enum class KillPoint { AfterDocumentsRow, AfterFoodRows, BeforeCommit };
+
+// The child's watch over its own statements; only armed while it saves.
+std::atomic<bool> armed{false};
+KillPoint killAt = KillPoint::BeforeCommit;
+bool documentsWritten = false;
+bool foodsWritten = false;
+
+// The table a writing statement names, else empty.
+QString writtenTable(const QString &sql)
+{
+    static const QRegularExpression write(
+        QStringLiteral(R"(^\s*(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(?:\w+\.)?["`\[]?(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = write.match(sql);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+int onStatement(unsigned, void *, void *statement, void *)
+{
+    if (!armed)
+        return 0;
+    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+    const QString table = writtenTable(sql);
+    bool kill = false;
+    switch (killAt) {
+    case KillPoint::AfterDocumentsRow:
+        kill = documentsWritten;
+        break;
+    case KillPoint::AfterFoodRows:
+        kill = foodsWritten && !table.isEmpty() && table != QLatin1String("docfoods");
+        break;
+    case KillPoint::BeforeCommit:
+        kill = sql.trimmed().compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0;
+        break;
+    }
+    if (kill)
+        ::kill(::getpid(), SIGKILL);
+    if (table == QLatin1String("documents"))
+        documentsWritten = true;
+    if (table == QLatin1String("docfoods") && !sql.contains(QLatin1String("DELETE"), Qt::CaseInsensitive))
+        foodsWritten = true;
+    return 0;
+}
+
+int watchConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatement, nullptr);
+    return SQLITE_OK;
+}
+
+// Every row of every table, as texts.
+QStringList everyRow(const QString &path)
+{
+    QStringList out;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QStringList tables;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString &table : tables) {
+        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QString row = table;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                row += QLatin1Char('|') + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
+            out << row;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The program's text order for indexes, for this check's own connection (the
+// texts here are plain ASCII, where it is a comparison ignoring case).
+int noCase(void *, int leftLength, const void *left, int rightLength, const void *right)
+{
+    return QString::fromUtf8(static_cast<const char *>(left), leftLength)
+        .compare(QString::fromUtf8(static_cast<const char *>(right), rightLength), Qt::CaseInsensitive);
+}
+
+QString integrity(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_create_collation(db, "CXNOCASE", SQLITE_UTF8, nullptr, noCase);
+    sqlite3_stmt *st = nullptr;
+    QString result;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
+        result = QString::fromUtf8(sqlite3_errmsg(db));
+    while (sqlite3_step(st) == SQLITE_ROW)
+        result += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    if (result.isEmpty())
+        result = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return result;
+}
+
+class KilledSave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Every connection from here on is watched; only the child arms the watch.
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
+        ASSERT_TRUE(database.Make(Engine::Sqlite));
+        addDocument(kTemplate, QStringLiteral("Recipe"), ProgramDatabase::TemplatesFolderId, Variant::Null(),
+                    {QStringLiteral("1 cup"), QStringLiteral("2 tbsp")});
+        addDocument(kApplePie, QStringLiteral("Apple pie"), ProgramDatabase::MyDocumentsFolderId, kTemplate,
+                    {QStringLiteral("4 g"), QStringLiteral("5 g"), QStringLiteral("6 g")});
+        // A first session does what every open does, so that only the save differs.
+        database.Open().CloseDB();
+    }
+
+    void addDocument(int32_t id, const QString &name, int32_t folder, const Variant &templateId,
+                     const QStringList &quantities)
+    {
+        database.Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, BasedOnTemplateID, DocType, "
+                                        "DateCreated) VALUES (?, ?, ?, ?, 1, ?)"),
+                         {id, name, folder, templateId,
+                          DateValue::FromDateTime(QDateTime(QDate(2020, 5, 4), QTime(9, 30)))});
+        for (int i = 0; i < quantities.size(); ++i)
+            database.Execute(QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, FoodName, Qty) VALUES (?, ?, ?, ?)"),
+                             {id, int16_t(i + 1), QStringLiteral("Food %1").arg(i + 1), quantities[i]});
+    }
+
+    // The document's values as the program reads them.
+    QStringList applePie()
+    {
+        database.Open();
+        auto doc = database.NewDocument();
+        bool opened = false;
+        doc->OpenDoc(kApplePie, false, true, opened);
+        EXPECT_TRUE(opened);
+        QStringList out{doc->DocName(), GlobalX::NullToText(doc->DataProperty(QStringLiteral("Description")))};
+        const Variant foods = doc->DataProperty(QStringLiteral("Foods"));
+        for (const Variant &row : foods.Array().Items())
+            out << GlobalX::NullToText(row);
+        doc.reset();
+        database.Session()->CloseDB();
+        return out;
+    }
+
+    void TearDown() override { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(watchConnection)); }
+
+    DocumentDatabase database;
+};
+
+TEST_F(KilledSave, LeavesEveryRowAndTheDocumentAsBefore)
+{
+    const struct {
+        const char *name;
+        KillPoint point;
+        bool saveAsOntoName;
+    } cases[] = {
+        {"save, after the documents row", KillPoint::AfterDocumentsRow, false},
+        {"save, after the food rows", KillPoint::AfterFoodRows, false},
+        {"save, before the commit", KillPoint::BeforeCommit, false},
+        {"save as, after the documents row", KillPoint::AfterDocumentsRow, true},
+        {"save as, after the food rows", KillPoint::AfterFoodRows, true},
+        {"save as, before the commit", KillPoint::BeforeCommit, true},
+    };
+    const QStringList docBefore = applePie();
+    ASSERT_EQ(docBefore.value(0), QStringLiteral("Apple pie"));
+    const QStringList rowsBefore = everyRow(database.Address());
+    for (const auto &c : cases) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            killAt = c.point;
+            SessionTest::Boxes boxes;
+            database.Open();
+            auto doc = database.NewDocument();
+            bool done = false;
+            doc->OpenDoc(c.saveAsOntoName ? kTemplate : kApplePie, c.saveAsOntoName, true, done);
+            if (!done)
+                ::_exit(2);
+            doc->setDataProperty(QStringLiteral("Description"), QStringLiteral("changed"));
+            armed = true;
+            if (c.saveAsOntoName) {
+                doc->setDocName(QStringLiteral("Apple pie"));
+                doc->setFolderID(ProgramDatabase::MyDocumentsFolderId);
+                doc->SaveAs(QStringLiteral("Apple pie"), ProgramDatabase::MyDocumentsFolderId, done);
+            } else {
+                VariantArray foods = doc->DataProperty(QStringLiteral("Foods")).Array();
+                foods.Resize(foods.UBound() - 1);
+                doc->setDataProperty(QStringLiteral("Foods"), Variant(std::move(foods)));
+                doc->Save(done, false, false, 0);
+            }
+            ::_exit(done ? 0 : 3);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << c.name << ": the child ended with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        EXPECT_EQ(integrity(database.Address()), QStringLiteral("ok")) << c.name;
+        EXPECT_EQ(everyRow(database.Address()), rowsBefore) << c.name;
+        EXPECT_EQ(applePie(), docBefore) << c.name;
+    }
+}
+
+} // namespace
