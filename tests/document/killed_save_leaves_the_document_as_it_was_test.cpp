@@ -5,6 +5,7 @@
 #include "DocumentDatabase.h"
 
 #include "common/TextConversions.h"
+#include "data/access/SqliteConnection.h"
 
 #include <atomic>
 #include <signal.h>
@@ -66,12 +67,6 @@ int onStatement(unsigned, void *, void *statement, void *)
     return 0;
 }
 
-int watchConnection(sqlite3 *db, const char **, const sqlite3_api_routines *)
-{
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatement, nullptr);
-    return SQLITE_OK;
-}
-
 // Every row of every table, as texts.
 QStringList everyRow(const QString &path)
 {
@@ -130,8 +125,6 @@ class KilledSave : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Every connection from here on is watched; only the child arms the watch.
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
         ASSERT_TRUE(database.Make(Engine::Sqlite));
         addDocument(kTemplate, QStringLiteral("Recipe"), ProgramDatabase::TemplatesFolderId, Variant::Null(),
                     {QStringLiteral("1 cup"), QStringLiteral("2 tbsp")});
@@ -170,8 +163,6 @@ protected:
         return out;
     }
 
-    void TearDown() override { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(watchConnection)); }
-
     DocumentDatabase database;
 };
 
@@ -198,6 +189,8 @@ TEST_F(KilledSave, LeavesEveryRowAndTheDocumentAsBefore)
             killAt = c.point;
             SessionTest::Boxes boxes;
             database.Open();
+            // The program's files share one connection, the one the save writes through.
+            sqlite3_trace_v2(SqliteEngine::Shared().db(), SQLITE_TRACE_STMT, onStatement, nullptr);
             auto doc = database.NewDocument();
             bool done = false;
             doc->OpenDoc(c.saveAsOntoName ? kTemplate : kApplePie, c.saveAsOntoName, true, done);
