@@ -316,8 +316,9 @@ TEST_P(OpenAndSave, AFailedSaveLeavesTheDatabaseAsItWas)
             EXPECT_FALSE(saved) << c.name;
         }
         EXPECT_EQ(database.Boxes().Count(QStringLiteral("Unable to save document.")), 1) << c.name;
-        if (c.inject)
+        if (c.inject) {
             EXPECT_EQ(database.Boxes().Count(QStringLiteral("Division by zero")), 1) << c.name;
+        }
         EXPECT_EQ(snapshot(), before) << c.name;
         EXPECT_EQ(doc->docid(), idBefore) << c.name;
         EXPECT_EQ(doc->isnew(), c.isNew) << c.name;

@@ -63,9 +63,11 @@ TEST(TypedDocumentProperties, EachNutrientGroupHasItsOwnMethodAndMappedFood)
         EXPECT_EQ(doc.DataProperty(QString::fromLatin1(g.methodKey)), Variant(int32_t(1))) << g.code;
         EXPECT_EQ(doc.DataProperty(QString::fromLatin1(g.foodKey)), Variant(QStringLiteral("2:1234"))) << g.code;
         // Only this group's entries were written.
-        for (const auto &other : groups)
-            if (other.code != g.code)
+        for (const auto &other : groups) {
+            if (other.code != g.code) {
                 EXPECT_TRUE(doc.DataProperty(QString::fromLatin1(other.methodKey)).IsNull()) << g.code;
+            }
+        }
     }
     DocumentClass doc;
     EXPECT_EQ(doc.GICalcMethod(), 0);
