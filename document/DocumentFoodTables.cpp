@@ -4,6 +4,8 @@
 // nutrient groups' calculation methods (DocOverrideMappings).
 #include "document/DocumentClass.h"
 
+#include "document/ChildRows.h"
+
 #include "common/CxError.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
@@ -19,62 +21,10 @@
 
 namespace {
 
-std::shared_ptr<MyField> field(MyRecordset &rs, const QString &name)
-{
-    return rs.Fields()->Item(Variant(name));
-}
-
-// Opens a child table for adding rows and closes it however the step ends.
-class RowAdder {
-public:
-    RowAdder(DBClass &db, const QString &table) : db_(db), rs_(db.OpenRecordset(table, 0))
-    {
-        rs_->setLockEdits(false);
-    }
-    ~RowAdder()
-    {
-        try {
-            rs_->CloseRS();
-        } catch (...) {
-        }
-    }
-    RowAdder(const RowAdder &) = delete;
-    RowAdder &operator=(const RowAdder &) = delete;
-
-    MyRecordset &AddNew()
-    {
-        rs_->AddNew();
-        return *rs_;
-    }
-    void Store() { db_.UpdateRecord(*rs_); }
-    std::shared_ptr<MyField> Field(const QString &name) { return field(*rs_, name); }
-
-private:
-    DBClass &db_;
-    std::shared_ptr<MyRecordset> rs_;
-};
-
-// A query walked once and closed however the step ends.
-class RowReader {
-public:
-    RowReader(DBClass &db, const QString &sql, int32_t type = 0) : rs_(db.OpenRecordset(sql, type)) {}
-    ~RowReader()
-    {
-        try {
-            rs_->CloseRS();
-        } catch (...) {
-        }
-    }
-    RowReader(const RowReader &) = delete;
-    RowReader &operator=(const RowReader &) = delete;
-
-    MyRecordset &operator*() { return *rs_; }
-    MyRecordset *operator->() { return rs_.get(); }
-    std::shared_ptr<MyField> Field(const QString &name) { return field(*rs_, name); }
-
-private:
-    std::shared_ptr<MyRecordset> rs_;
-};
+using DocumentRows::ListColumn;
+using DocumentRows::RowAdder;
+using DocumentRows::RowReader;
+const auto field = &DocumentRows::Field;
 
 struct NutrientGroup {
     int16_t code;
@@ -249,30 +199,17 @@ void DocumentClass::ReadMeasures(int32_t docId)
 {
     RowReader rows(boundSession(), QStringLiteral("SELECT * FROM DocMeasures WHERE Id=") + QString::number(docId) +
                                        QLatin1Char(';'));
-    std::vector<QString> names;
-    std::vector<float> weights;
-    std::vector<QString> descriptions;
+    ListColumn names{VarType::String, {}};
+    ListColumn weights{VarType::Single, {}};
+    ListColumn descriptions{VarType::String, {}};
     while (!rows->EOF_()) {
-        names.push_back(GlobalDBFunctions::FieldString(*rows.Field(QStringLiteral("Measure")), QString()));
-        weights.push_back(GlobalDBFunctions::FieldNutValue(*rows.Field(QStringLiteral("EPWeight"))));
-        descriptions.push_back(GlobalDBFunctions::FieldString(*rows.Field(QStringLiteral("Description")), QString()));
+        names.values.push_back(GlobalDBFunctions::FieldString(*rows.Field(QStringLiteral("Measure")), QString()));
+        weights.values.push_back(GlobalDBFunctions::FieldNutValue(*rows.Field(QStringLiteral("EPWeight"))));
+        descriptions.values.push_back(
+            GlobalDBFunctions::FieldString(*rows.Field(QStringLiteral("Description")), QString()));
         rows->MoveNext();
     }
-    const int32_t n = int32_t(names.size());
-    VariantArray nameArray(VarType::String, 0, n);
-    VariantArray weightArray(VarType::Single, 0, n);
-    VariantArray descriptionArray(VarType::String, 0, n);
-    for (int32_t i = 1; i <= n; ++i) {
-        nameArray.Set(i, names[i - 1]);
-        weightArray.Set(i, weights[i - 1]);
-        descriptionArray.Set(i, descriptions[i - 1]);
-    }
-    VariantArray value(VarType::Variant, 0, 3);
-    value.Set(0, int16_t(1));
-    value.Set(1, Variant(std::move(nameArray)));
-    value.Set(2, Variant(std::move(weightArray)));
-    value.Set(3, Variant(std::move(descriptionArray)));
-    setDataProperty(QStringLiteral("Measures"), Variant(std::move(value)));
+    setDataProperty(QStringLiteral("Measures"), DocumentRows::ParallelLists(1, {&names, &weights, &descriptions}));
 }
 
 // ---- Nutrient overrides
@@ -310,34 +247,20 @@ void DocumentClass::ReadOverrides(int32_t docId)
 {
     RowReader rows(boundSession(), QStringLiteral("SELECT * FROM DocNutrients WHERE Id=") + QString::number(docId) +
                                        QLatin1Char(';'));
-    std::vector<int32_t> ids;
-    std::vector<float> values;
-    std::vector<QString> notes;
+    ListColumn ids{VarType::Long, {}};
+    ListColumn values{VarType::Single, {}};
+    ListColumn notes{VarType::String, {}};
     while (!rows->EOF_()) {
-        ids.push_back(rows->FValue(QStringLiteral("Nutrient")).ToInt32());
+        ids.values.push_back(rows->FValue(QStringLiteral("Nutrient")).ToInt32());
         float value = GlobalDBFunctions::FieldNutValue(*rows.Field(QStringLiteral("Value")));
         const Variant status = rows->FValue(QStringLiteral("Status"));
         if (CalcFunctions::IsUnknownNutVal(value) && !status.IsNull())
             value = -float(status.ToInt16());
-        values.push_back(value);
-        notes.push_back(GlobalDBFunctions::FieldString(*rows.Field(QStringLiteral("Note")), QString()));
+        values.values.push_back(value);
+        notes.values.push_back(GlobalDBFunctions::FieldString(*rows.Field(QStringLiteral("Note")), QString()));
         rows->MoveNext();
     }
-    const int32_t n = int32_t(ids.size());
-    VariantArray idArray(VarType::Long, 0, n);
-    VariantArray valueArray(VarType::Single, 0, n);
-    VariantArray noteArray(VarType::String, 0, n);
-    for (int32_t i = 1; i <= n; ++i) {
-        idArray.Set(i, ids[i - 1]);
-        valueArray.Set(i, values[i - 1]);
-        noteArray.Set(i, notes[i - 1]);
-    }
-    VariantArray value(VarType::Variant, 0, 3);
-    value.Set(0, int16_t(1));
-    value.Set(1, Variant(std::move(idArray)));
-    value.Set(2, Variant(std::move(valueArray)));
-    value.Set(3, Variant(std::move(noteArray)));
-    setDataProperty(QStringLiteral("Overrides"), Variant(std::move(value)));
+    setDataProperty(QStringLiteral("Overrides"), DocumentRows::ParallelLists(1, {&ids, &values, &notes}));
 }
 
 // ---- Nutrient-group calculation methods

@@ -4,6 +4,8 @@
 // food-items grid's columns with the per-template width settings, and cell formats.
 #include "document/DocumentClass.h"
 
+#include "document/ChildRows.h"
+
 #include "common/CxError.h"
 #include "common/GlobalConstants.h"
 #include "common/TextConversions.h"
@@ -21,56 +23,10 @@
 
 namespace {
 
-std::shared_ptr<MyField> field(MyRecordset &rs, const QString &name)
-{
-    return rs.Fields()->Item(Variant(name));
-}
-
-// Opens a child table for adding rows and closes it however the step ends.
-class RowAdder {
-public:
-    RowAdder(DBClass &db, const QString &table) : db_(db), rs_(db.OpenRecordset(table, 0))
-    {
-        rs_->setLockEdits(false);
-    }
-    ~RowAdder()
-    {
-        try {
-            rs_->CloseRS();
-        } catch (...) {
-        }
-    }
-    RowAdder(const RowAdder &) = delete;
-    RowAdder &operator=(const RowAdder &) = delete;
-
-    void AddNew() { rs_->AddNew(); }
-    void Store() { db_.UpdateRecord(*rs_); }
-    std::shared_ptr<MyField> Field(const QString &name) { return field(*rs_, name); }
-
-private:
-    DBClass &db_;
-    std::shared_ptr<MyRecordset> rs_;
-};
-
-class RowReader {
-public:
-    RowReader(DBClass &db, const QString &sql, int32_t type = 0) : rs_(db.OpenRecordset(sql, type)) {}
-    ~RowReader()
-    {
-        try {
-            rs_->CloseRS();
-        } catch (...) {
-        }
-    }
-    RowReader(const RowReader &) = delete;
-    RowReader &operator=(const RowReader &) = delete;
-
-    MyRecordset *operator->() { return rs_.get(); }
-    std::shared_ptr<MyField> Field(const QString &name) { return field(*rs_, name); }
-
-private:
-    std::shared_ptr<MyRecordset> rs_;
-};
+using DocumentRows::ListColumn;
+using DocumentRows::RowAdder;
+using DocumentRows::RowReader;
+const auto field = &DocumentRows::Field;
 
 bool isWholeNumberKind(const Variant &v)
 {
@@ -193,30 +149,16 @@ void DocumentClass::ReadGoals(int32_t docId)
 {
     RowReader rows(boundSession(), QStringLiteral("SELECT * FROM DocGoals WHERE ID=") + QString::number(docId) +
                                        QLatin1Char(';'));
-    std::vector<int32_t> ids;
-    std::vector<float> minimums;
-    std::vector<float> maximums;
+    ListColumn ids{VarType::Long, {}};
+    ListColumn minimums{VarType::Single, {}};
+    ListColumn maximums{VarType::Single, {}};
     while (!rows->EOF_()) {
-        ids.push_back(GlobalDBFunctions::FieldLong(*rows.Field(QStringLiteral("Nutrient")), 0));
-        minimums.push_back(GlobalDBFunctions::FieldNutValue(*rows.Field(QStringLiteral("MinGoal"))));
-        maximums.push_back(GlobalDBFunctions::FieldNutValue(*rows.Field(QStringLiteral("MaxGoal"))));
+        ids.values.push_back(GlobalDBFunctions::FieldLong(*rows.Field(QStringLiteral("Nutrient")), 0));
+        minimums.values.push_back(GlobalDBFunctions::FieldNutValue(*rows.Field(QStringLiteral("MinGoal"))));
+        maximums.values.push_back(GlobalDBFunctions::FieldNutValue(*rows.Field(QStringLiteral("MaxGoal"))));
         rows->MoveNext();
     }
-    const int32_t n = int32_t(ids.size());
-    VariantArray idArray(VarType::Long, 0, n);
-    VariantArray minArray(VarType::Single, 0, n);
-    VariantArray maxArray(VarType::Single, 0, n);
-    for (int32_t i = 1; i <= n; ++i) {
-        idArray.Set(i, ids[i - 1]);
-        minArray.Set(i, minimums[i - 1]);
-        maxArray.Set(i, maximums[i - 1]);
-    }
-    VariantArray value(VarType::Variant, 0, 3);
-    value.Set(0, int16_t(2));
-    value.Set(1, Variant(std::move(idArray)));
-    value.Set(2, Variant(std::move(minArray)));
-    value.Set(3, Variant(std::move(maxArray)));
-    setDataProperty(QStringLiteral("Goals"), Variant(std::move(value)));
+    setDataProperty(QStringLiteral("Goals"), DocumentRows::ParallelLists(2, {&ids, &minimums, &maximums}));
 }
 
 // ---- Panes

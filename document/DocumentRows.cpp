@@ -5,6 +5,8 @@
 // and the field writers the child-table steps share.
 #include "document/DocumentClass.h"
 
+#include "document/ChildRows.h"
+
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
@@ -23,10 +25,7 @@ namespace {
 
 const QString kSource = QStringLiteral("Cibolux.Document");
 
-std::shared_ptr<MyField> field(MyRecordset &rs, const QString &name)
-{
-    return rs.Fields()->Item(Variant(name));
-}
+const auto field = &DocumentRows::Field;
 
 bool isWholeNumberKind(const Variant &v)
 {
@@ -243,24 +242,7 @@ void DocumentClass::writeDocumentColumns(MyRecordset &row, int32_t docId)
     integer("RecallPass", "RecallPass");
     numberAsText("moisturepercent", "Moisture");
     single("yieldvalue", "YieldValue");
-    single("VolumeML", "VolumeML");
-    single("VolumeG", "VolumeG");
-    single("EdiblePortion", "EdiblePortion");
-    text("DefaultMeasure", "DefaultMeasure");
-    boolean("IsLiquid", "IsLiquid");
-    text("LabelName", "LabelName");
-    text("StorageInstructions", "StorageInstructions");
-    text("PreparationInstructions", "PreparationInstructions");
-    text("LabelFootnotes", "LabelFootnotes");
-    text("LabelDescription", "LabelDescription");
-    text("ServingSizeDescription", "ServingSizeDescription");
-    boolean("IsShowDIInNIP", "IsShowDIInNIP");
-    inverted("IsHidePerServeInNIP", "IsShowPerServeInNIP");
-    inverted("IsHidePer100gInNIP", "IsShowPer100gInNIP");
-    boolean("IsShowPer100mlInNIP", "IsShowPer100mlInNIP");
-    boolean("IsAutoUseDocNameInCI", "IsAutoUseDocNameInCI");
-    inverted("IsHideServesPerPackInNIP", "IsShowServesPerPackInNIP");
-    inverted("IsHideServeSizeInNIP", "IsShowServeSizeInNIP");
+    DocumentRows::MapVolumeAndLabelColumns(text, single, boolean, inverted);
     if (exists("ShowSummary"))
         boolean("ShowSummary", "ShowSummary");
     integer("doctype", "DocType");
@@ -461,24 +443,7 @@ void DocumentClass::readOwnRow(MyRecordset &row, bool IsFullRead)
     text("FirstName", "FirstName");
     text("MapTo", "MapToId");
     integer("CalcMethod", "CalcMethod");
-    single("VolumeML", "VolumeML");
-    single("VolumeG", "VolumeG");
-    single("EdiblePortion", "EdiblePortion");
-    text("DefaultMeasure", "DefaultMeasure");
-    boolean("IsLiquid", "IsLiquid");
-    text("LabelName", "LabelName");
-    text("StorageInstructions", "StorageInstructions");
-    text("PreparationInstructions", "PreparationInstructions");
-    text("LabelFootnotes", "LabelFootnotes");
-    text("LabelDescription", "LabelDescription");
-    text("ServingSizeDescription", "ServingSizeDescription");
-    boolean("IsShowDIInNIP", "IsShowDIInNIP");
-    inverted("IsHidePerServeInNIP", "IsShowPerServeInNIP");
-    inverted("IsHidePer100gInNIP", "IsShowPer100gInNIP");
-    boolean("IsShowPer100mlInNIP", "IsShowPer100mlInNIP");
-    boolean("IsAutoUseDocNameInCI", "IsAutoUseDocNameInCI");
-    inverted("IsHideServesPerPackInNIP", "IsShowServesPerPackInNIP");
-    inverted("IsHideServeSizeInNIP", "IsShowServeSizeInNIP");
+    DocumentRows::MapVolumeAndLabelColumns(text, single, boolean, inverted);
     try {
         boolean("ShowSummary", "ShowSummary");
     } catch (const CxError &) {
