@@ -91,12 +91,28 @@ inline Variant ParallelLists(int16_t layout, std::initializer_list<const ListCol
 }
 
 // How a documents-row column holds its store entry.
-enum class ColumnKind { Text, Single, Boolean, Inverted };
+enum class ColumnKind { Text, Single, Integer, Boolean, Inverted };
 
 struct MappedColumn {
     const char *column;
     const char *key;
     ColumnKind kind;
+};
+
+// The ingredient statement's columns: written and read alike.
+inline constexpr MappedColumn kIngredientColumns[] = {
+    {"method", "Method", ColumnKind::Text},
+    {"Description", "Description", ColumnKind::Text},
+    {"ilistname", "IlistName", ColumnKind::Text},
+    {"IlistAdditiveCodeNumber", "IListAdditiveCodeNumber", ColumnKind::Text},
+    {"ilistsubingredientstatement", "IListSubIngredientStatement", ColumnKind::Text},
+    {"ilistsubingredientstatementLT5", "IListSubIngredientStatementLT5", ColumnKind::Text},
+    {"IngredientType", "IngredientType", ColumnKind::Integer},
+    {"AdditiveClassName", "AdditiveClassName", ColumnKind::Text},
+    {"ReconstitutionRatio", "ReconstitutionRatio", ColumnKind::Single},
+    {"DeclarationGroup", "DeclarationGroup", ColumnKind::Text},
+    {"IngredientGroups", "IngredientGroups", ColumnKind::Text},
+    {"DoNotShowInIngredientStatement", "IsShowInIngredientStatement", ColumnKind::Inverted},
 };
 
 // Volume, label texts and nutrition panel switches: written and read alike.
@@ -121,26 +137,38 @@ inline constexpr MappedColumn kVolumeAndLabelColumns[] = {
     {"IsHideServeSizeInNIP", "IsShowServeSizeInNIP", ColumnKind::Inverted},
 };
 
-// Calls the writer's or the reader's handler of each column's kind, in order.
-template <class Text, class Single, class Boolean, class Inverted>
-void MapVolumeAndLabelColumns(Text &text, Single &single, Boolean &boolean, Inverted &inverted)
-{
-    for (const MappedColumn &c : kVolumeAndLabelColumns) {
-        switch (c.kind) {
-        case ColumnKind::Text:
-            text(c.column, c.key);
-            break;
-        case ColumnKind::Single:
-            single(c.column, c.key);
-            break;
-        case ColumnKind::Boolean:
-            boolean(c.column, c.key);
-            break;
-        case ColumnKind::Inverted:
-            inverted(c.column, c.key);
-            break;
+// The writer's or the reader's handler of each kind, by column kind.
+template <class Text, class Single, class Integer, class Boolean, class Inverted>
+struct ColumnHandlers {
+    Text &text;
+    Single &single;
+    Integer &integer;
+    Boolean &boolean;
+    Inverted &inverted;
+
+    template <size_t N>
+    void Map(const MappedColumn (&columns)[N]) const
+    {
+        for (const MappedColumn &c : columns) {
+            switch (c.kind) {
+            case ColumnKind::Text:
+                text(c.column, c.key);
+                break;
+            case ColumnKind::Single:
+                single(c.column, c.key);
+                break;
+            case ColumnKind::Integer:
+                integer(c.column, c.key);
+                break;
+            case ColumnKind::Boolean:
+                boolean(c.column, c.key);
+                break;
+            case ColumnKind::Inverted:
+                inverted(c.column, c.key);
+                break;
+            }
         }
     }
-}
+};
 
 } // namespace DocumentRows

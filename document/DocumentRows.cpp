@@ -203,6 +203,9 @@ void DocumentClass::writeDocumentColumns(MyRecordset &row, int32_t docId)
                                           GlobalX::NullToText(DataProperty(QLatin1String(key))));
     };
     auto exists = [&](const char *column) { return GlobalDBFunctions::RecordsetFieldExists(row, QLatin1String(column)); };
+    const DocumentRows::ColumnHandlers<decltype(text), decltype(single), decltype(integer), decltype(boolean),
+                                       decltype(inverted)>
+        columns{text, single, integer, boolean, inverted};
 
     WriteTextField(*field(row, QStringLiteral("Name")), mDocName);
     GlobalDBFunctions::SetFieldLong(*field(row, QStringLiteral("folderid")), mFolderID);
@@ -212,18 +215,7 @@ void DocumentClass::writeDocumentColumns(MyRecordset &row, int32_t docId)
         field(row, QStringLiteral("cobj"))->setValue(Variant::Null());
     if (exists("FoodGroup"))
         text("FoodGroup", "FoodGroup");
-    text("method", "Method");
-    text("Description", "Description");
-    text("ilistname", "IlistName");
-    text("IlistAdditiveCodeNumber", "IListAdditiveCodeNumber");
-    text("ilistsubingredientstatement", "IListSubIngredientStatement");
-    text("ilistsubingredientstatementLT5", "IListSubIngredientStatementLT5");
-    integer("IngredientType", "IngredientType");
-    text("AdditiveClassName", "AdditiveClassName");
-    single("ReconstitutionRatio", "ReconstitutionRatio");
-    text("DeclarationGroup", "DeclarationGroup");
-    text("IngredientGroups", "IngredientGroups");
-    inverted("DoNotShowInIngredientStatement", "IsShowInIngredientStatement");
+    columns.Map(DocumentRows::kIngredientColumns);
     numberAsText("IListCalculationMethod", "IListCalculationMethod");
     text("sourceid", "UserID");
     text("SourceID2", "UserID2");
@@ -242,7 +234,7 @@ void DocumentClass::writeDocumentColumns(MyRecordset &row, int32_t docId)
     integer("RecallPass", "RecallPass");
     numberAsText("moisturepercent", "Moisture");
     single("yieldvalue", "YieldValue");
-    DocumentRows::MapVolumeAndLabelColumns(text, single, boolean, inverted);
+    columns.Map(DocumentRows::kVolumeAndLabelColumns);
     if (exists("ShowSummary"))
         boolean("ShowSummary", "ShowSummary");
     integer("doctype", "DocType");
@@ -365,6 +357,9 @@ void DocumentClass::readOwnRow(MyRecordset &row, bool IsFullRead)
     auto inverted = [&](const char *column, const char *key) {
         setDataProperty(QLatin1String(key), !GlobalDBFunctions::FieldBoolean(*fieldOf(column), false));
     };
+    const DocumentRows::ColumnHandlers<decltype(text), decltype(single), decltype(integer), decltype(boolean),
+                                       decltype(inverted)>
+        columns{text, single, integer, boolean, inverted};
 
     mDocName = GlobalDBFunctions::FieldString(*fieldOf("Name"), QString());
     mFolderID = GlobalDBFunctions::FieldLong(*fieldOf("folderid"), 0);
@@ -379,18 +374,7 @@ void DocumentClass::readOwnRow(MyRecordset &row, bool IsFullRead)
             text("FoodGroup", "FoodGroup");
         else
             setDataProperty(QStringLiteral("FoodGroup"), Variant::Null());
-        text("method", "Method");
-        text("Description", "Description");
-        text("ilistname", "IlistName");
-        text("IlistAdditiveCodeNumber", "IListAdditiveCodeNumber");
-        text("ilistsubingredientstatement", "IListSubIngredientStatement");
-        text("ilistsubingredientstatementLT5", "IListSubIngredientStatementLT5");
-        integer("IngredientType", "IngredientType");
-        text("AdditiveClassName", "AdditiveClassName");
-        single("ReconstitutionRatio", "ReconstitutionRatio");
-        text("DeclarationGroup", "DeclarationGroup");
-        text("IngredientGroups", "IngredientGroups");
-        inverted("DoNotShowInIngredientStatement", "IsShowInIngredientStatement");
+        columns.Map(DocumentRows::kIngredientColumns);
 
         // Rows written before the ingredient type existed: derive it.
         if (GlobalX::IntegerOrDefault(DataProperty(QStringLiteral("IngredientType")), 0) == 0) {
@@ -443,7 +427,7 @@ void DocumentClass::readOwnRow(MyRecordset &row, bool IsFullRead)
     text("FirstName", "FirstName");
     text("MapTo", "MapToId");
     integer("CalcMethod", "CalcMethod");
-    DocumentRows::MapVolumeAndLabelColumns(text, single, boolean, inverted);
+    columns.Map(DocumentRows::kVolumeAndLabelColumns);
     try {
         boolean("ShowSummary", "ShowSummary");
     } catch (const CxError &) {
