@@ -52,7 +52,7 @@ public:
             return;
         }
         log_ << objectName() + (force ? QStringLiteral(" store force") : QStringLiteral(" store"));
-        host->setDataProperty(objectName(), Variant(QStringLiteral("from ") + objectName()));
+        host->setDataProperty(objectName() + QStringLiteral("Edit"), Variant(QStringLiteral("from ") + objectName()));
         dirty = false;
     }
 
@@ -146,7 +146,7 @@ TEST(DocumentControl, BroadcastsReachTheBoundPanesOnlyWithTheirForceFlag)
         c.run(*f.doc);
         EXPECT_EQ(f.Take(), c.expected);
         if (c.expected.first().contains(QStringLiteral("store"))) {
-            EXPECT_EQ(f.doc->DataProperty(QStringLiteral("grid")).ToString(), QStringLiteral("from Grid"))
+            EXPECT_EQ(f.doc->DataProperty(QStringLiteral("gridedit")).ToString(), QStringLiteral("from Grid"))
                 << "panes write through the host control";
         }
     }
@@ -245,6 +245,48 @@ TEST(DocumentControl, AFailedOpenLeavesThePanesAndTheFlag)
         EXPECT_EQ(f.doc->Doc()->db2(), f.session.get()) << "on the same database";
         EXPECT_TRUE(f.doc->DataProperty(QStringLiteral("Notes")).IsNull());
     }
+}
+
+TEST(DocumentControl, AnOpenedDocumentLoadsThePanesAndASaveWritesWhatTheyStored)
+{
+    constexpr int32_t kTemplate = 9101;
+    constexpr int32_t kScones = 9102;
+    auto &database = Form::Database();
+    const QString add = QStringLiteral(
+        "INSERT INTO Documents (ID, Name, FolderID, BasedOnTemplateID, DocType, DateCreated) VALUES (?, ?, ?, ?, 1, ?)");
+    const Variant created(DateValue::FromDateTime(QDateTime(QDate(2023, 2, 1), QTime(10, 0))));
+    database.Execute(add, {kTemplate, QStringLiteral("Scone template"), ProgramDatabase::TemplatesFolderId,
+                           Variant::Null(), created});
+    database.Execute(add, {kScones, QStringLiteral("Scones"), ProgramDatabase::MyDocumentsFolderId, kTemplate, created});
+    database.Execute(QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, FoodName, Qty) VALUES (?, 1, 'Flour', '2 cup')"),
+                     {kScones});
+
+    Form f;
+    f.doc->setDirty(true);
+    bool success = false;
+    ASSERT_TRUE(f.doc->OpenDoc(kScones, false, success));
+    EXPECT_TRUE(success);
+    EXPECT_EQ(f.Take(), (QStringList{"Grid load", "Measures load"})) << "only the panes bound to this control";
+    EXPECT_FALSE(f.doc->Dirty()) << "an opened document is clean";
+    EXPECT_EQ(f.doc->DocName(), QStringLiteral("Scones"));
+    EXPECT_EQ(f.doc->docid(), kScones);
+
+    f.grid->dirty = true;
+    EXPECT_TRUE(f.doc->Dirty());
+    ASSERT_TRUE(f.doc->Save(success)) << database.Boxes().All().toStdString();
+    EXPECT_TRUE(success);
+    EXPECT_EQ(f.Take(), (QStringList{"Grid store force", "Measures store force"}));
+    EXPECT_FALSE(f.doc->Dirty());
+
+    DocumentClass reread;
+    reread.SetDB2(f.session);
+    reread.OpenDoc(kScones, false, true, success);
+    ASSERT_TRUE(success);
+    EXPECT_EQ(reread.DocName(), QStringLiteral("Scones"));
+    EXPECT_TRUE(reread.DataProperty(QStringLiteral("GridEdit")).IsNull()) << "a key of no column is not kept";
+    EXPECT_EQ(database.Column(QStringLiteral("SELECT Qty FROM DocFoods WHERE Id=9102"), QStringLiteral("Qty")),
+              QStringList{QStringLiteral("2 cup")})
+        << "the food row went through the save unchanged";
 }
 
 TEST(DocumentControl, NutritionPanelSwitchesReadTheirDefaultAndMarkTheControlDirty)
