@@ -15,11 +15,12 @@ function(cx_add_library name)
   cx_warnings(${name})
 endfunction()
 
-# cx_add_test(name [GUI] SOURCES ... LIBS ...)
+# cx_add_test(name [GUI] [NO_PCH] SOURCES ... LIBS ...)
 # One GoogleTest executable; its cases are discovered by ctest when the tests run.
-# GUI tests get a QApplication on the offscreen platform.
+# GUI tests get a QApplication on the offscreen platform. Each reuses the tests'
+# precompiled header, unless NO_PCH (headers that clash with Qt's keywords).
 function(cx_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NO_PCH" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE cxtestmain_gui)
@@ -27,6 +28,9 @@ function(cx_add_test name)
     target_link_libraries(${name} PRIVATE cxtestmain_core)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(TARGET cxtestpch AND NOT ARG_NO_PCH)
+    target_precompile_headers(${name} REUSE_FROM cxtestpch)
+  endif()
   cx_warnings(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
