@@ -5,13 +5,28 @@ function(cx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# cx_add_library(name [WIDGETS] SOURCES ... LIBS ...)
+# One precompiled header for every library: the Qt core and standard headers
+# and the value types nearly every file reads, built with the libraries' flags
+# so that each library reuses it. The sanitizer build of the fuzz targets goes
+# without (it builds few files).
+if(NOT CX_BUILD_FUZZERS)
+  add_library(cxlibpch OBJECT ${CMAKE_CURRENT_LIST_DIR}/LibraryPrecompiled.cpp)
+  target_include_directories(cxlibpch PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(cxlibpch PUBLIC Qt6::Core)
+  target_precompile_headers(cxlibpch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LibraryPrecompiled.h)
+  cx_warnings(cxlibpch)
+endif()
+
+# cx_add_library(name SOURCES ... LIBS ...)
 # A static library of one area. Logic libraries never link Qt Widgets.
 function(cx_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(TARGET cxlibpch)
+    target_precompile_headers(${name} REUSE_FROM cxlibpch)
+  endif()
   cx_warnings(${name})
 endfunction()
 

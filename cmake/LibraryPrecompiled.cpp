@@ -1,0 +1,2 @@
+// Gives the libraries' shared precompiled header a target of its own.
+#include "LibraryPrecompiled.h"
