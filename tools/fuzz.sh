@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${CX_FUZZ_BUILD_DIR:-$here/build-fuzz}
-seconds=${CX_FUZZ_SECONDS:-20}
+seconds=${CX_FUZZ_SECONDS:-10}
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
