@@ -5,6 +5,7 @@
 #include "document/DocumentClass.h"
 
 #include "document/ChildRows.h"
+#include "document/NutrientGroups.h"
 
 #include "common/CxError.h"
 #include "common/TextConversions.h"
@@ -25,18 +26,6 @@ using DocumentRows::ListColumn;
 using DocumentRows::RowAdder;
 using DocumentRows::RowReader;
 const auto field = &DocumentRows::Field;
-
-struct NutrientGroup {
-    int16_t code;
-    const char *methodKey;
-    const char *mapKey;
-};
-
-// In the order the writer stores them.
-const NutrientGroup kGroups[] = {
-    {2, "GICalcMethod", "MapGIToId"},     {4, "AACalcMethod", "MapAAToId"},   {32, "FACalcMethod", "MapFAToId"},
-    {16, "FlavCalcMethod", "MapFlavToId"}, {8, "CarCalcMethod", "MapCarToId"},
-};
 
 Variant textOrNullValue(const Variant &v)
 {
@@ -282,7 +271,7 @@ void DocumentClass::SetDocOverrideMapping(int32_t docid, int16_t overridetype, i
 
 void DocumentClass::WriteOverrideMappings(int32_t docId)
 {
-    for (const NutrientGroup &group : kGroups) {
+    for (const NutrientGroups::Group &group : NutrientGroups::kGroups) {
         const Variant method = DataProperty(QLatin1String(group.methodKey));
         const Variant mapped = DataProperty(QLatin1String(group.mapKey));
         if (mapped.IsNull())
@@ -293,7 +282,7 @@ void DocumentClass::WriteOverrideMappings(int32_t docId)
 
 void DocumentClass::ReadOverrideMappings(int32_t docId)
 {
-    for (const NutrientGroup &group : kGroups) {
+    for (const NutrientGroups::Group &group : NutrientGroups::kGroups) {
         setDataProperty(QLatin1String(group.methodKey), int16_t(0));
         setDataProperty(QLatin1String(group.mapKey), QString());
     }
@@ -301,7 +290,7 @@ void DocumentClass::ReadOverrideMappings(int32_t docId)
                                        QString::number(docId) + QLatin1Char(';'));
     while (!rows->EOF_()) {
         const int16_t type = rows->FValue(QStringLiteral("Type")).ToInt16();
-        for (const NutrientGroup &group : kGroups) {
+        for (const NutrientGroups::Group &group : NutrientGroups::kGroups) {
             if (group.code != type)
                 continue;
             setDataProperty(QLatin1String(group.methodKey), rows->FValue(QStringLiteral("CalculationMethod")));

@@ -158,9 +158,7 @@ void DocumentClass::MarkModifiedByClient(int32_t docId, const Variant &unused)
     (void)unused;
     if (!db2())
         throw CxError(CxErr::ObjectNotSet);
-    if (db2()->TableExists(QStringLiteral("DocumentsEx")))
-        db2()->ExecuteSQL(QStringLiteral("UPDATE DocumentsEx SET IsModifiedByClient=1 WHERE DocID=") +
-                          QString::number(docId));
+    db2()->MarkDocModifiedByClient(docId);
 }
 
 int32_t DocumentClass::IngredientType()

@@ -220,21 +220,12 @@ void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
     success = false;
     DBClass &session = sessionFor(db2(), "SaveAs");
     try {
-        auto rs = session.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Name=") +
-                                            GlobalDBFunctions::SQLQuote(name) + QStringLiteral(" AND FolderID=") +
-                                            QString::number(folderId),
-                                        0);
-        rs->setLockEdits(false);
-        int32_t id = 0;
-        if (rs->EOF_()) {
-            rs->CloseRS();
+        int32_t id = session.docid(name, folderId);
+        if (id == -1) {
             id = freeDocumentId(session, NewDocumentId());
             // Outside the transaction: a failure below leaves this bare row behind.
             addDocumentsRow(session, id, name, folderId, DateCreated(),
                             DataProperty(QStringLiteral("BasedOnTemplateID")));
-        } else {
-            id = rs->FValue(QStringLiteral("id")).ToInt32();
-            rs->CloseRS();
         }
 
         TransactionScope transaction(session);

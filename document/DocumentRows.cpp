@@ -18,6 +18,7 @@
 #include "data/access/MyRecordset.h"
 #include "datasources/Server.h"
 #include "session/DBClass.h"
+#include "session/ProgramSchema.h"
 
 #include <QDateTime>
 
@@ -51,25 +52,6 @@ bool isScalar(const Variant &v)
 {
     return !v.IsArray() && !v.IsObject();
 }
-
-// Closes a recordset however the step ends.
-class Closing {
-public:
-    explicit Closing(std::shared_ptr<MyRecordset> rs) : rs_(std::move(rs)) {}
-    ~Closing()
-    {
-        try {
-            if (rs_)
-                rs_->CloseRS();
-        } catch (...) {
-        }
-    }
-    Closing(const Closing &) = delete;
-    Closing &operator=(const Closing &) = delete;
-
-private:
-    std::shared_ptr<MyRecordset> rs_;
-};
 
 int16_t gCountryCodeOverride = 0;
 
@@ -162,17 +144,15 @@ DBClass &DocumentClass::boundSession() const
 
 void DocumentClass::DeleteChildRows(int32_t docId)
 {
-    // Cell formats go with the rest, so that a rewrite never meets its own old rows.
-    static const char *const kChildTables[][2] = {
-        {"DocFoods", "ID"},          {"DocMeasures", "ID"},    {"DocNutrients", "ID"},
-        {"DocOverrideMappings", "DocID"}, {"DocGoals", "ID"},  {"DocTabs", "ID"},
-        {"DocFoodItemsGridCols", "ID"}, {"DocNutLabelDefs", "DocID"},
-        {"DocCharacterisingIngredients", "DocID"}, {"DocCellFormats", "DocID"},
-    };
     MyDatabase &db = *boundSession().DB();
-    for (const auto &child : kChildTables)
-        db.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(child[0]) + QStringLiteral(" WHERE ") +
-                   QLatin1String(child[1]) + QLatin1Char('=') + QString::number(docId) + QLatin1Char(';'));
+    auto deleteRows = [&](const char *table, const char *ownerColumn) {
+        db.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ") +
+                   QLatin1String(ownerColumn) + QLatin1Char('=') + QString::number(docId) + QLatin1Char(';'));
+    };
+    for (const ProgramSchema::DocumentChildTable &child : ProgramSchema::DocumentChildTables)
+        deleteRows(child.table, child.ownerColumn);
+    // Cell formats go with the rest, so that a rewrite never meets its own old rows.
+    deleteRows("DocCellFormats", "DocID");
 }
 
 void DocumentClass::writeDocumentColumns(MyRecordset &row, int32_t docId)
@@ -274,10 +254,8 @@ void DocumentClass::writeDocumentColumns(MyRecordset &row, int32_t docId)
 void DocumentClass::SaveToDatabase(int32_t &docId)
 {
     DBClass &db = boundSession();
-    auto row = db.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Id=") + QString::number(docId) +
-                                    QLatin1Char(';'),
-                                0);
-    Closing closing(row);
+    DocumentRows::RowReader row(db, QStringLiteral("SELECT * FROM Documents WHERE Id=") + QString::number(docId) +
+                                        QLatin1Char(';'));
     row->setLockEdits(false);
     if (row->EOF_()) {
         row->AddNew();

@@ -2,6 +2,7 @@
 // a whole and per nutrient group), its dates, the approval status the status
 // pane shows, and which documents use it with a given measure.
 #include "document/DocumentClass.h"
+#include "document/NutrientGroups.h"
 #include "document/FoodItemsGrid.h"
 
 #include "common/diagnostics/AppEvents.h"
@@ -18,27 +19,8 @@
 
 namespace {
 
-struct GroupKeys {
-    int32_t code;
-    const char *method;
-    const char *mappedFood;
-};
-
-constexpr std::array<GroupKeys, 5> kGroups = {{
-    {2, "GICalcMethod", "MapGIToId"},
-    {4, "AACalcMethod", "MapAAToId"},
-    {8, "CarCalcMethod", "MapCarToId"},
-    {16, "FlavCalcMethod", "MapFlavToId"},
-    {32, "FACalcMethod", "MapFAToId"},
-}};
-
 constexpr std::array<const char *, 5> kStatusTexts = {"Unknown", "Under Development", "Pending Approval", "Approved",
                                                       "Suspended"};
-
-QString textOf(const Variant &value)
-{
-    return value.IsNull() ? QString() : value.ToString();
-}
 
 // Jet's LIKE reads "#" as any digit and "[" as the start of a character list, so a
 // measure such as "#10 can" would miss its own rows; both are bracketed to stand
@@ -83,14 +65,14 @@ int16_t DocumentClass::GICalcMethod()
 
 QString DocumentClass::MappedGIToID()
 {
-    return textOf(DataProperty(QStringLiteral("MapGIToId")));
+    return GlobalX::NullToText(DataProperty(QStringLiteral("MapGIToId")));
 }
 
 QString DocumentClass::groupKey(int32_t groupCode, bool methodKey, const char *member)
 {
-    for (const GroupKeys &group : kGroups)
+    for (const NutrientGroups::Group &group : NutrientGroups::kGroups)
         if (group.code == groupCode)
-            return QString::fromLatin1(methodKey ? group.method : group.mappedFood);
+            return QString::fromLatin1(methodKey ? group.methodKey : group.mapKey);
     WER::ReportFatal(QStringLiteral("Doc.%1 %2").arg(QLatin1String(member)).arg(groupCode));
     return {};
 }
@@ -114,7 +96,7 @@ void DocumentClass::setCalcMethod2(int32_t groupCode, int32_t method)
 QString DocumentClass::MappedToID2(int32_t groupCode)
 {
     const QString key = groupKey(groupCode, false, "MappedToID2");
-    return key.isEmpty() ? QString() : textOf(DataProperty(key));
+    return key.isEmpty() ? QString() : GlobalX::NullToText(DataProperty(key));
 }
 
 void DocumentClass::setMappedToID2(int32_t groupCode, const QString &foodKey)
@@ -216,13 +198,13 @@ KeyedCollection<QString> DocumentClass::MeasureUsage(const QString &measure)
         QStringLiteral(" AND d!FolderID=f!ID") + QStringLiteral(" ORDER BY d!Name, df!SeqNo;");
     auto rs = session->OpenRecordset(sql, 0);
     while (!rs->EOF_()) {
-        const QString quantity = textOf(rs->FValue(QStringLiteral("Qty")));
+        const QString quantity = GlobalX::NullToText(rs->FValue(QStringLiteral("Qty")));
         const int blank = quantity.indexOf(QLatin1Char(' '));
         const QString measurePart = blank < 0 ? QString() : GlobalX::TrimBlanks(quantity.mid(blank));
         const QString key = QString::number(rs->FValue(QStringLiteral("DocID")).ToInt32());
         if (measurePart.compare(measure, Qt::CaseInsensitive) == 0 && !usage.Contains(key))
-            usage.Add(key, textOf(rs->FValue(QStringLiteral("DocName"))) + QStringLiteral(" in ") +
-                               textOf(rs->FValue(QStringLiteral("DocFolderName"))) + QStringLiteral(" [") +
+            usage.Add(key, GlobalX::NullToText(rs->FValue(QStringLiteral("DocName"))) + QStringLiteral(" in ") +
+                               GlobalX::NullToText(rs->FValue(QStringLiteral("DocFolderName"))) + QStringLiteral(" [") +
                                quantity + QStringLiteral("]"));
         rs->MoveNext();
     }

@@ -3,6 +3,7 @@
 // document with every row that hangs on it, a folder's documents pass by pass as
 // deleting some frees others, and the folder once it is empty.
 #include "session/DBClass.h"
+#include "session/ProgramSchema.h"
 
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
@@ -19,11 +20,6 @@ QString idText(int32_t id)
 {
     return QString::number(id);
 }
-
-// The child tables of a document, by the column that names the owner.
-const char *const kChildrenById[] = {"DocFoods", "DocMeasures", "DocFoodItemsGridCols", "DocTabs", "DocGoals",
-                                     "DocNutrients"};
-const char *const kChildrenByDocId[] = {"DocOverrideMappings", "DocNutLabelDefs", "DocCharacterisingIngredients"};
 
 // Documents of a folder that no rule keeps: unpublished, used by no other
 // document as a food or as its template.
@@ -144,10 +140,10 @@ void DBClass::DeleteDocument(int32_t docId, bool &IsDeleted, bool IsShowMessages
         // error anywhere undoes the whole emptying.
         TransactionScope<DBClass> transaction(*this);
         ExecuteSQL(QStringLiteral("DELETE FROM Documents WHERE ID=") + idText(docId));
-        for (const char *table : kChildrenById)
-            ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE ID=").arg(QLatin1String(table)) + idText(docId));
-        for (const char *table : kChildrenByDocId)
-            ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE DocID=").arg(QLatin1String(table)) + idText(docId));
+        for (const ProgramSchema::DocumentChildTable &child : ProgramSchema::DocumentChildTables)
+            ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE %2=")
+                           .arg(QLatin1String(child.table), QLatin1String(child.ownerColumn)) +
+                       idText(docId));
         MarkDocModifiedByClient(docId);
         transaction.Commit();
     }

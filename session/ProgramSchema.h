@@ -18,6 +18,18 @@ namespace ProgramSchema {
 
 // The schema version this program creates and opens.
 constexpr int CurrentVersion = 19;
+
+// The child tables of a document, each with the column that names its
+// document; deleting a document deletes its rows in each of them.
+struct DocumentChildTable {
+    const char *table;
+    const char *ownerColumn;
+};
+inline constexpr DocumentChildTable DocumentChildTables[] = {
+    {"DocFoods", "ID"},          {"DocMeasures", "ID"},         {"DocFoodItemsGridCols", "ID"},
+    {"DocTabs", "ID"},           {"DocGoals", "ID"},            {"DocNutrients", "ID"},
+    {"DocOverrideMappings", "DocID"}, {"DocNutLabelDefs", "DocID"}, {"DocCharacterisingIngredients", "DocID"},
+};
 // "Since" of an item that no step creates: the open adds it to some databases.
 constexpr int AddedAtOpen = 1000;
 
