@@ -275,31 +275,24 @@ bool DocumentControl::IsInterviewMode() const { return doc_ && doc_->IsInterview
 
 // ---- Nutrition-panel switches
 
-bool DocumentControl::flag(const char *key, bool defaultValue) const
-{
-    if (!doc_)
-        return false;
-    return GlobalX::ToBoolean(doc_->DataProperty(QString::fromLatin1(key)), defaultValue);
-}
+// The document's own switches with their defaults; setting one marks the
+// control dirty, also when the value does not change.
+bool DocumentControl::IsLiquid() const { return doc_->IsLiquid(); }
 
-void DocumentControl::setFlag(const char *key, bool value)
-{
-    doc_->setDataProperty(QString::fromLatin1(key), Variant(value));
-    dirty_ = true;
-}
+#define CX_FORWARDED_SWITCH(Name)                                                                                     \
+    bool DocumentControl::Name() const { return doc_->Name(); }                                                      \
+    void DocumentControl::set##Name(bool value)                                                                      \
+    {                                                                                                                \
+        doc_->set##Name(value);                                                                                      \
+        dirty_ = true;                                                                                               \
+    }
 
-bool DocumentControl::IsLiquid() const { return flag("IsLiquid", false); }
-bool DocumentControl::IsShowServesPerPackInNIP() const { return flag("IsShowServesPerPackInNIP", true); }
-void DocumentControl::setIsShowServesPerPackInNIP(bool value) { setFlag("IsShowServesPerPackInNIP", value); }
-bool DocumentControl::IsShowServeSizeInNIP() const { return flag("IsShowServeSizeInNIP", true); }
-void DocumentControl::setIsShowServeSizeInNIP(bool value) { setFlag("IsShowServeSizeInNIP", value); }
-bool DocumentControl::IsShowPerServeInNIP() const { return flag("IsShowPerServeInNIP", true); }
-void DocumentControl::setIsShowPerServeInNIP(bool value) { setFlag("IsShowPerServeInNIP", value); }
-bool DocumentControl::IsShowDIInNIP() const { return flag("IsShowDIInNIP", false); }
-void DocumentControl::setIsShowDIInNIP(bool value) { setFlag("IsShowDIInNIP", value); }
-bool DocumentControl::IsShowPer100gInNIP() const { return flag("IsShowPer100gInNIP", true); }
-void DocumentControl::setIsShowPer100gInNIP(bool value) { setFlag("IsShowPer100gInNIP", value); }
-bool DocumentControl::IsShowPer100mlInNIP() const { return flag("IsShowPer100mlInNIP", false); }
-void DocumentControl::setIsShowPer100mlInNIP(bool value) { setFlag("IsShowPer100mlInNIP", value); }
-bool DocumentControl::IsAutoUseDocNameInCI() const { return flag("IsAutoUseDocNameInCI", false); }
-void DocumentControl::setIsAutoUseDocNameInCI(bool value) { setFlag("IsAutoUseDocNameInCI", value); }
+CX_FORWARDED_SWITCH(IsShowServesPerPackInNIP)
+CX_FORWARDED_SWITCH(IsShowServeSizeInNIP)
+CX_FORWARDED_SWITCH(IsShowPerServeInNIP)
+CX_FORWARDED_SWITCH(IsShowDIInNIP)
+CX_FORWARDED_SWITCH(IsShowPer100gInNIP)
+CX_FORWARDED_SWITCH(IsShowPer100mlInNIP)
+CX_FORWARDED_SWITCH(IsAutoUseDocNameInCI)
+
+#undef CX_FORWARDED_SWITCH

@@ -123,8 +123,6 @@ private:
     void loadPanes();
     void storePanes(bool force);
     bool anyPane(const char *member) const;
-    bool flag(const char *key, bool defaultValue) const;
-    void setFlag(const char *key, bool value);
 
     std::shared_ptr<DocumentClass> doc_;
     QString dataSource_;
