@@ -1,0 +1,87 @@
+// The document calculator: a food key, an amount and a measure into a
+// composition. A data-source food goes to the data-source registry; a recipe or
+// diet of the open database is calculated here from the session's in-memory
+// copies of the document tables, row by row and nested up to nine levels deep.
+// The session owns one for the open database; a document's own recalculation
+// makes one for a single calculation.
+#pragma once
+
+#include "session/DocumentCalculation.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <memory>
+
+class Composition;
+class DBClass;
+class RSCache;
+class RetentionFactorProfile;
+
+class DocCalc : public DocumentCalculator {
+public:
+    DocCalc();
+    ~DocCalc() override;
+
+    // Binds the calculator to the session and takes its five calculation caches.
+    void Init(DBClass &session);
+
+    void CalcAmt(Composition &c, const QString &FoodName, const QString &foodid, const QString &Amount,
+                 const QString &measure, float MeasureG, const QString &Freq, QString &newfoodname, QString &newiid,
+                 float &newmeasureg, int32_t &mapstatus, int32_t &errorcode, const std::shared_ptr<CxObject> &rf,
+                 bool IsBackground) override;
+    float CalcNutrient(int32_t nutId, const QString &foodid, const QString &quantity,
+                       const QString &frequency) override;
+    // The recursive part: an amount (a number as text) of a document of the
+    // database in a measure ("G", "%", "ml", "SERVES" or a document measure).
+    void CalcAmtRec(Composition &c, const QString &FoodName, const QString &foodid, const QString &Amount,
+                    const QString &measure, const QString &Freq, QString &newfoodname, QString &newiid,
+                    int32_t &mapstatus, int32_t &errorcode, bool IsBackground);
+
+    // Levels of documents being calculated right now; 0 between calculations.
+    int16_t NestingDepth() const { return mNestingDepth; }
+
+    // The pass cache. Between BeginPass and EndPass a document's calculated
+    // composition (before it is scaled to the asked amount) is kept and reused
+    // where it fits under the nesting limit; every requery of the session's
+    // caches drops it. Without a pass every document is calculated afresh.
+    void BeginPass();
+    void EndPass();
+    bool IsInPass() const { return mPassDepth > 0; }
+    // How many documents the pass has calculated and how many it reused (for tests and benches).
+    int32_t PassCalculations() const { return mPassCalculations; }
+    int32_t PassReuses() const { return mPassReuses; }
+
+    // The number below a name (found in the first row, ignoring case) of a
+    // two-row table; -32 when the name is not there.
+    static float LookupTableValue(const QString &name, const QVector<QStringList> &table);
+    // Takes the leading run of digits and points of a text as a value and
+    // returns the trimmed rest.
+    static QString SplitLeadingNumber(const QString &text, float &value);
+
+private:
+    struct PassEntry;
+
+    void ParseQuantity(const QString &quantity, float &amount, QString &measure, int32_t &status);
+    float DocMeasureWeight(int32_t docId, const QString &measure);
+    void SumDocumentRows(int32_t docId, Composition &c, int32_t &status, bool IsBackground);
+    void ApplyNutrientOverrides(int32_t docId, Composition &c, bool &waterOverridden);
+    void ApplyOverrideMappings(int32_t docId, Composition &c, int32_t typeMask, bool ignoreIfDefined);
+    void ScaleToMeasure(Composition &c, float amount, const QString &measure, const QString &frequency);
+    bool passCacheIsCurrent();
+
+    DBClass *mSession = nullptr;
+    std::shared_ptr<RSCache> mNutrientOverridesCache;
+    std::shared_ptr<RSCache> mFoodsCache;
+    std::shared_ptr<RSCache> mDocumentsCache;
+    std::shared_ptr<RSCache> mOverrideMappingsCache;
+    std::shared_ptr<RSCache> mMeasuresCache;
+    int16_t mNestingDepth = 0;
+
+    int32_t mPassDepth = 0;
+    int32_t mPassCalculations = 0;
+    int32_t mPassReuses = 0;
+    QHash<int32_t, std::shared_ptr<PassEntry>> mPassEntries;
+};
