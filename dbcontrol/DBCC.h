@@ -8,6 +8,7 @@
 
 #include "common/KeyedCollection.h"
 #include "common/Variant.h"
+#include "nutrients/composition/Composition.h"
 #include "session/DatabaseControls.h"
 
 #include <QString>
@@ -18,7 +19,6 @@
 #include <memory>
 #include <optional>
 
-class Composition;
 class CxObject;
 class DBClass;
 class MyDatabase;
@@ -27,7 +27,9 @@ class Nutrients;
 class ProgressWindow;
 class QLabel;
 
-class DBCC : public QWidget, public DatabaseControl {
+// Compositions that calculate themselves (Composition::SetCompCalc2) reach the
+// open database's calculator through the control.
+class DBCC : public QWidget, public DatabaseControl, public CompositionCalculator {
     Q_OBJECT
 
 public:
@@ -83,6 +85,11 @@ public:
                     QString &newfoodname, QString &newiid, float &newmeasureg, int32_t &mapstatus,
                     int32_t &errorcode, const std::shared_ptr<CxObject> &rf = nullptr, bool IsBackground = false);
     void CalcWeight(float &wt, const QString &foodid, const QString &Qty, const QString &Freq);
+    // The same calculation with no retention factors, in the foreground.
+    void CalcAmount(Composition &composition, const QString &foodName, const QString &foodKey,
+                    const QString &amountText, const QString &measureText, float measureGrams, const QString &frequency,
+                    QString &newFoodName, QString &newFoodId, float &newMeasureGrams, int32_t &mapStatus,
+                    int32_t &errorCode) override;
     // A nutrient id below 0 never reaches the session.
     void NutVal(const QString &foodid, int32_t NutId, float &n100, float &nmj, float &n100dw, const QString &NUnits,
                 float &nwtperunit, float &nkjperunit, QString &Qty);

@@ -6,6 +6,7 @@
 #include "common/diagnostics/WER.h"
 #include "nutrients/composition/Composition.h"
 #include "session/DBClass.h"
+#include "session/DocumentCalculation.h"
 #include "values/NutVal.h"
 
 int32_t DBCC::DeletedItemsFolderID() const
@@ -97,6 +98,23 @@ void DBCC::CalcAmount(std::shared_ptr<Composition> &c, const QString &FoodName, 
     }
     session_->CalcAmount(c, FoodName, foodid, Amount, measure, MeasureG, Freq, newfoodname, newiid, newmeasureg,
                          mapstatus, errorcode, rf, IsBackground);
+}
+
+void DBCC::CalcAmount(Composition &composition, const QString &foodName, const QString &foodKey,
+                      const QString &amountText, const QString &measureText, float measureGrams,
+                      const QString &frequency, QString &newFoodName, QString &newFoodId, float &newMeasureGrams,
+                      int32_t &mapStatus, int32_t &errorCode)
+{
+    auto calculator = session_ ? std::dynamic_pointer_cast<DocumentCalculator>(session_->DocCalc()) : nullptr;
+    if (!calculator) {
+        // Nothing calculated: unknown values, and the food counts as not found.
+        composition.SetNutrients2Unknown();
+        mapStatus = 0;
+        errorCode = 1;
+        return;
+    }
+    calculator->CalcAmt(composition, foodName, foodKey, amountText, measureText, measureGrams, frequency, newFoodName,
+                        newFoodId, newMeasureGrams, mapStatus, errorCode, nullptr, false);
 }
 
 void DBCC::CalcWeight(float &wt, const QString &foodid, const QString &Qty, const QString &Freq)

@@ -11,6 +11,7 @@
 #include "dbcontrol/OpenSaveAsDialog.h"
 #include "nutrients/composition/Composition.h"
 #include "session/DataSources.h"
+#include "session/DocumentCalculation.h"
 #include "values/NutVal.h"
 
 #include <QDialog>
@@ -115,6 +116,53 @@ TEST_F(Forwarders, WithoutADatabaseCalcAmountMakesACompositionOfUnknownValues)
     ASSERT_NE(c, nullptr);
     for (const int32_t id : {0, 1, 8, 50})
         EXPECT_EQ(c->Nutrient(id), NV::Unknown) << id;
+}
+
+// A calculator that answers a weight of 42 g for every food it is asked.
+class FixedCalculator : public DocumentCalculator {
+public:
+    float CalcNutrient(int32_t, const QString &, const QString &, const QString &) override { return 42.0f; }
+    void CalcAmt(Composition &c, const QString &, const QString &foodKey, const QString &, const QString &, float,
+                 const QString &, QString &newfoodname, QString &newiid, float &, int32_t &mapstatus,
+                 int32_t &errorcode, const std::shared_ptr<CxObject> &, bool) override
+    {
+        c.SetNutrients2Zero();
+        c.SetNutrient(0, 42.0f);
+        newfoodname = QStringLiteral("Asked for ") + foodKey;
+        newiid = foodKey;
+        mapstatus = 3;
+        errorcode = 0;
+    }
+};
+
+class FixedCalculation : public DocumentCalculation {
+public:
+    std::shared_ptr<CxObject> NewDocCalc(DBClass &) override { return std::make_shared<FixedCalculator>(); }
+};
+
+TEST_F(Forwarders, ACompositionCalculatesItselfThroughTheControl)
+{
+    QString newName, newKey;
+    float newMeasureG = 0;
+    int32_t dummy = 0, mapStatus = 0, errorCode = 0;
+    Composition c;
+    c.SetCompCalc2(&control_, QStringLiteral("Apple"), QStringLiteral("12"), QStringLiteral("345"), 0,
+                   QStringLiteral("100"), QStringLiteral("g"), 0.0f, QString(), newName, newKey, dummy, newMeasureG,
+                   mapStatus, errorCode);
+    EXPECT_EQ(errorCode, 1) << "no database, nothing calculated";
+    EXPECT_EQ(c.Weight(), NV::Unknown);
+
+    SetDocumentCalculation(std::make_shared<FixedCalculation>());
+    control_.SetDatabasePath(MakeDatabase(QStringLiteral("Kitchen.CXB")));
+    c.SetCompCalc2(&control_, QStringLiteral("Apple"), QStringLiteral("12"), QStringLiteral("345"), 0,
+                   QStringLiteral("100"), QStringLiteral("g"), 0.0f, QString(), newName, newKey, dummy, newMeasureG,
+                   mapStatus, errorCode);
+    EXPECT_EQ(errorCode, 0);
+    EXPECT_EQ(c.Weight(), 42.0f);
+    EXPECT_EQ(newName, QStringLiteral("Asked for 12:345"));
+    EXPECT_EQ(c.foodid(), QStringLiteral("12:345"));
+    control_.SetDatabasePath(QString());
+    SetDocumentCalculation(nullptr);
 }
 
 TEST_F(Forwarders, MembersThatNeedADatabaseRaiseTheMissingObjectError)
