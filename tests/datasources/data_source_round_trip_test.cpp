@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kTrace = -4.0f;
 
+// A recipe summary of one ingredient line, as the writer stores it.
+const QString kPieRecipe = QStringLiteral("1\r2.5\r0\r- flour\tFlour\t7:1\t100 g\t\t\t\r");
+
 // Every kind of food the publisher hands over, at known positions.
 Builder Sample()
 {
@@ -31,7 +34,7 @@ Builder Sample()
     pie.refId1 = QStringLiteral("R1");
     pie.refId2 = QStringLiteral("R2");
     pie.questions = 123456;
-    pie.recipe = QStringLiteral("1\r\n2.5\r\nflour");
+    pie.recipe = kPieRecipe;
     pie.foodGroup = QStringLiteral("Fruit");
     pie.defMeas = QStringLiteral("cup");
     pie.Measure(QStringLiteral("cup"), 125).Measure(QStringLiteral("slice"), 30);
@@ -126,7 +129,7 @@ TEST_F(DataSourceRoundTrip, PreloadedEveryFieldEqual)
     EXPECT_EQ(info.LBound(), 0);
     EXPECT_EQ(info.UBound(), 10);
     const QStringList expected{QStringLiteral("S-1"), QStringLiteral("R1"), QStringLiteral("R2"),
-                               QStringLiteral("123456"), QStringLiteral("1\r\n2.5\r\nflour"), QStringLiteral("Fruit"),
+                               QStringLiteral("123456"), kPieRecipe, QStringLiteral("Fruit"),
                                QString(), QString(), QString(), QString(), QString()};
     for (int32_t i = 0; i <= 10; ++i)
         EXPECT_EQ(info.At(i).ToString(), expected[i]) << i;

@@ -262,7 +262,7 @@ TEST_F(DataSourceFoodValues, FoodIdsFromText)
 
 TEST_F(DataSourceFoodValues, TheRecipeSummaryKeptWithAFood)
 {
-    const QString recipe = QStringLiteral("1\n4 serves\n");
+    const QString recipe = QStringLiteral("1\r4\r0\r- egg\tEgg\t7:2\t2\t\t\t\r");
     Food withRecipe{QStringLiteral("Cake"), 1};
     withRecipe.record.Info = FoodFiles::Information({}, {}, {}, QStringLiteral("0"), recipe, {});
     Food emptyRecipe{QStringLiteral("Bun"), 2};
