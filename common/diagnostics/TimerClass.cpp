@@ -12,13 +12,24 @@ TimerClass::TimerClass()
 
 void TimerClass::Reset()
 {
-    clock_.start();
+    if (manualClock_)
+        manualStart_ = manualClock_();
+    else
+        clock_.start();
     mark_ = ElapsedTime();
 }
 
 float TimerClass::ElapsedTime() const
 {
+    if (manualClock_)
+        return static_cast<float>(manualClock_() - manualStart_);
     return static_cast<float>(static_cast<double>(clock_.nsecsElapsed()) / 1e9);
+}
+
+void TimerClass::SetManualClock(std::function<double()> seconds)
+{
+    manualClock_ = std::move(seconds);
+    Reset();
 }
 
 float TimerClass::ElapsedTimeDelta()

@@ -28,9 +28,15 @@ public:
     // it so that they never spin; done may pump events itself.
     bool WaitUntil(double limitSeconds, const std::function<bool()> &done, int pauseMilliseconds = 20);
 
+    // Tests run the stopwatch by hand: while set, it reads the seconds from this
+    // function instead of the monotonic clock. Setting or clearing it resets.
+    void SetManualClock(std::function<double()> seconds);
+
 private:
     QElapsedTimer clock_;
     float mark_ = 0.0f;
+    std::function<double()> manualClock_;
+    double manualStart_ = 0.0;
 };
 
 // The program-wide stopwatch that steps timing themselves for the log reset first.
