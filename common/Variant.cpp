@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <cfenv>
 #include <cmath>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 CxObject::~CxObject() = default;
@@ -54,6 +56,10 @@ QString formatFloat(double v, int digits)
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", digits, v);
     QString s = QString::fromLatin1(buf);
+    // Stored texts take a point whatever the user's numeric locale, which the
+    // GUI runtime hands to the C runtime.
+    if (const char *point = std::localeconv()->decimal_point; point && std::strcmp(point, ".") != 0)
+        s.replace(QString::fromLocal8Bit(point), QStringLiteral("."));
     // The runtime writes at least two exponent digits, as C does, and no leading zero
     // before a decimal point of a fraction is dropped: both forms match already.
     return s;

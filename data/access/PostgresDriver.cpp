@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <libpq-fe.h>
 
@@ -547,9 +548,14 @@ public:
                 case DaoType::Long:
                     rs.cells.PushInt32(static_cast<int32_t>(std::strtol(p, nullptr, 10)));
                     break;
-                case DaoType::Double:
-                    rs.cells.PushDouble(std::strtod(p, nullptr));
+                case DaoType::Double: {
+                    // Not strtod: the user's numeric locale may want a comma.
+                    double value = 0;
+                    const char *begin = p + (bytes > 0 && p[0] == '+' ? 1 : 0);
+                    std::from_chars(begin, p + bytes, value);
+                    rs.cells.PushDouble(value);
                     break;
+                }
                 case DaoType::Boolean:
                     rs.cells.PushBool(!(bytes == 1 && (p[0] == '0' || p[0] == 'f')));
                     break;

@@ -1,5 +1,8 @@
 #include "common/Variant.h"
 
+#include "TestSupport.h"
+
+#include <cstdio>
 #include <gtest/gtest.h>
 
 TEST(Variant, EmptyAndNullAreDifferent)
@@ -56,6 +59,20 @@ TEST(Variant, TextsAreLocaleIndependent)
     EXPECT_EQ(Variant(true).ToString(), "True");
     EXPECT_EQ(Variant(QStringLiteral("&H1F")).ToInt32(), 31);
     QLocale::setDefault(QLocale::c());
+}
+
+// The C runtime's numeric locale is the user's once the GUI runtime starts.
+TEST(Variant, NumbersAreWrittenWithAPointUnderACommaRuntimeLocale)
+{
+    TestSupport::CommaNumericLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no German locale can be compiled here";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    ASSERT_STREQ(probe, "0,5") << "the runtime locale writes a comma";
+    EXPECT_EQ(Variant(12.5).ToString(), "12.5");
+    EXPECT_EQ(Variant(80.25f).ToString(), "80.25");
+    EXPECT_EQ(Variant(1.5e20).ToString(), "1.5E+20");
 }
 
 TEST(Variant, DatesCountDaysFrom1899)

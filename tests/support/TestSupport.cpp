@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <clocale>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -87,6 +89,49 @@ QString BinaryDir()
 QString FixturesDir()
 {
     return QDir(SourceDir()).absoluteFilePath(QStringLiteral("../shared/fixtures"));
+}
+
+namespace {
+
+// The folder holding the compiled German locale; empty when none could be made.
+QString compiledCommaLocaleFolder()
+{
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        if (!folder.isValid())
+            return false;
+        QProcess compile;
+        compile.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                     QStringLiteral("UTF-8"),
+                                                     folder.filePath(QStringLiteral("de_DE.UTF-8"))});
+        return compile.waitForFinished(120000) && compile.exitStatus() == QProcess::NormalExit &&
+               compile.exitCode() == 0;
+    }();
+    return made ? folder.path() : QString();
+}
+
+} // namespace
+
+CommaNumericLocale::CommaNumericLocale()
+{
+    const QString folder = compiledCommaLocaleFolder();
+    if (folder.isEmpty())
+        return;
+    oldLocale_ = std::setlocale(LC_NUMERIC, nullptr);
+    oldPath_ = qgetenv("LOCPATH");
+    qputenv("LOCPATH", QFile::encodeName(folder));
+    active_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+CommaNumericLocale::~CommaNumericLocale()
+{
+    if (oldLocale_.isNull())
+        return;
+    std::setlocale(LC_NUMERIC, oldLocale_.constData());
+    if (oldPath_.isNull())
+        qunsetenv("LOCPATH");
+    else
+        qputenv("LOCPATH", oldPath_);
 }
 
 } // namespace TestSupport

@@ -4,6 +4,7 @@
 
 #include "common/diagnostics/WER.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <vector>
@@ -21,6 +22,24 @@ QString FixturesDir();
 
 // The folder that takes the log and the report files during the tests.
 QString DiagnosticsDir();
+
+// While one is in scope the C runtime reads and writes numbers as German does
+// (a decimal comma), as it does for such a user once the GUI runtime starts. The
+// locale is compiled once a run into a temporary folder; Active() is false where
+// that cannot be done, and the test should then skip itself.
+class CommaNumericLocale {
+public:
+    CommaNumericLocale();
+    ~CommaNumericLocale();
+    CommaNumericLocale(const CommaNumericLocale &) = delete;
+    CommaNumericLocale &operator=(const CommaNumericLocale &) = delete;
+    bool Active() const { return active_; }
+
+private:
+    bool active_ = false;
+    QByteArray oldLocale_;
+    QByteArray oldPath_;
+};
 
 // While one is in scope, error reports are collected here; a report made while
 // none is in scope fails the running test.

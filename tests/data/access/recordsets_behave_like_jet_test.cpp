@@ -3,6 +3,7 @@
 // rows with their defaults and auto-numbers, edits seen at once, Yes/No values,
 // whole Memo texts and nested transactions.
 #include "DatabaseFixtures.h"
+#include "TestSupport.h"
 
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
@@ -118,6 +119,18 @@ TEST_P(RecordsetOn, ADynasetSeesItsOwnEdits)
     EXPECT_EQ(rs->FValue(QStringLiteral("Energy")).ToDouble(), 123.5);
     auto again = db->OpenRecordset(QStringLiteral("SELECT Energy FROM Foods WHERE ID=2"), RecordsetType::Snapshot);
     EXPECT_EQ(again->FValue(QStringLiteral("Energy")).ToDouble(), 123.5);
+}
+
+// A German user's numeric locale reaches the C runtime; numbers the server
+// sends as text must still read whole.
+TEST_P(RecordsetOn, NumbersReadWholeUnderACommaRuntimeLocale)
+{
+    TestSupport::CommaNumericLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no German locale can be compiled here";
+    db->Execute(QStringLiteral("UPDATE Foods SET Energy = 123.75 WHERE ID=2"));
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT Energy FROM Foods WHERE ID=2"), RecordsetType::Snapshot);
+    EXPECT_EQ(rs->FValue(QStringLiteral("Energy")).ToDouble(), 123.75);
 }
 
 TEST_P(RecordsetOn, ASnapshotRefusesEdits)
