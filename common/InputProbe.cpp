@@ -42,6 +42,12 @@ QPointer<InputWatcher> &watcher()
     return w;
 }
 
+std::function<bool()> &inputProbe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
 } // namespace
 
 void WatchInput()
@@ -53,8 +59,15 @@ void WatchInput()
     app->installEventFilter(watcher());
 }
 
+void SetInputProbe(std::function<bool()> probe)
+{
+    inputProbe() = std::move(probe);
+}
+
 bool IsInputPending()
 {
+    if (inputProbe())
+        return inputProbe()();
     WatchInput();
     const bool seen = gInputSeen.exchange(false, std::memory_order_relaxed);
     return seen && !DebugMod::DeveloperMode;

@@ -41,6 +41,7 @@ void RSCache::Requery()
     mKeyIndex.reset();
     mColumnIndex.reset();
     mLoaded = false;
+    ++mGeneration;
     WER::ReportAssert(RowCount() == 0, QStringLiteral("RSC28738728"));
 }
 

@@ -28,6 +28,9 @@ public:
     void Init2(const std::shared_ptr<MyDatabase> &database, const QString &query, bool keyed);
     // Forgets the rows; the next question reads the query again.
     void Requery();
+    // Rises with every Requery, so that a reader keeping results derived from the
+    // rows can tell that they may be stale.
+    uint64_t Generation() const { return mGeneration; }
     // The rows of an id: first row, number of rows and last row; -1, 0, -1 for none.
     void FindStart(int32_t id, int32_t &startRow, int32_t &rowCount, int32_t &endRow);
     // A cell; the rows must have been loaded by count or FindStart.
@@ -50,4 +53,5 @@ private:
     std::optional<QHash<QString, int>> mColumnIndex;
     bool mKeyed = false;
     bool mLoaded = false;
+    uint64_t mGeneration = 0;
 };

@@ -63,6 +63,7 @@ public:
 
 private:
     struct PassEntry;
+    struct FoodRow;
 
     void ParseQuantity(const QString &quantity, float &amount, QString &measure, int32_t &status);
     float DocMeasureWeight(int32_t docId, const QString &measure);
@@ -72,6 +73,22 @@ private:
     void ScaleToMeasure(Composition &c, float amount, const QString &measure, const QString &frequency);
     bool passCacheIsCurrent();
 
+    // The document's own steps between its rows and the asked amount; false
+    // with errorcode set when the document failed.
+    bool CalculateDocument(int32_t docId, int32_t docRow, Composition &c, const QString &FoodName,
+                           int32_t &mapstatus, int32_t &errorcode, bool IsBackground);
+    // The asked amount and measure of a calculated document, then its
+    // ingredient-statement attributes and food group.
+    void FinishDocument(int32_t docId, int32_t docRow, Composition &c, const QString &Amount,
+                        const QString &measure, const QString &Freq, int32_t &errorcode);
+    void ApplyIngredientStatement(int32_t docRow, Composition &c);
+    // One stored food row into a new composition; false when it stops the sum.
+    bool CalculateFoodRow(const FoodRow &row, Composition &rowComposition, int32_t &status, bool IsBackground);
+    FoodRow ReadFoodRow(int32_t row);
+    // A failed document: unknown values and one ingredient named after the food.
+    static void MarkDocumentFailed(Composition &c, const QString &FoodName, float weight);
+    std::shared_ptr<CxObject> ProfileFor(const QString &profileText);
+
     DBClass *mSession = nullptr;
     std::shared_ptr<RSCache> mNutrientOverridesCache;
     std::shared_ptr<RSCache> mFoodsCache;
@@ -80,8 +97,15 @@ private:
     std::shared_ptr<RSCache> mMeasuresCache;
     int16_t mNestingDepth = 0;
 
+    // The deepest nesting level reached since the current document began, and
+    // whether any calculation inside it met the nesting limit: together they tell
+    // whether a result may be reused at another depth.
+    int16_t mDeepestLevel = 0;
+    bool mLimitMet = false;
+
     int32_t mPassDepth = 0;
     int32_t mPassCalculations = 0;
     int32_t mPassReuses = 0;
     QHash<int32_t, std::shared_ptr<PassEntry>> mPassEntries;
+    QVector<uint64_t> mPassGenerations;
 };

@@ -178,6 +178,31 @@ CompositionRef Composition::Duplicate() const
     return copy;
 }
 
+void Composition::CopyCalculated(const Composition &source)
+{
+    if (&source == this)
+        return;
+    // Whoever holds the old lists keeps them as they were: new ones are made.
+    shareValuesOf(source);
+    if (source.derivations_)
+        derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>(*source.derivations_);
+    else
+        derivations_.reset();
+    sources_ = source.sources_;
+    messages_ = source.messages_;
+    errorTexts_ = source.errorTexts_;
+    warningTexts_ = source.warningTexts_;
+    doctype_ = source.doctype_;
+    numdays_ = source.numdays_;
+    moistureCorrection_ = source.moistureCorrection_;
+    density_ = source.density_;
+    serveWt_ = source.serveWt_;
+    foodGroup_ = source.foodGroup_;
+    ilist_ = source.ilist_->Duplicate();
+    xlist_ = std::make_shared<::XList>(*source.xlist_);
+    xlist2_ = source.xlist2_ == source.xlist_ ? xlist_ : std::make_shared<::XList>(*source.xlist2_);
+}
+
 void Composition::Setnumdays(float days)
 {
     numdays_ = days;

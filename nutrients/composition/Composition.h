@@ -104,6 +104,12 @@ public:
     // A separate copy of values, codes, descriptive fields and the whole ingredient
     // tree; its contribution list starts empty.
     CompositionRef Duplicate() const;
+    // Becomes a separate copy of what a calculation left in the source: values,
+    // codes, messages, texts, document kind, moisture, density, serve weight, days,
+    // food group and a copy of the ingredient tree, with a contribution list of its
+    // own over the same contributions. The food id, label, quantity, raw weight and
+    // source name stay this composition's own, as a calculation leaves them.
+    void CopyCalculated(const Composition &source);
 
     // ---- Whole-vector operations
     // The source's values for an amount and a measure ("g", "%"; anything else leaves
