@@ -30,9 +30,12 @@ int32_t CalculateSavedRows(DBClass *session, int32_t docId, Composition &analysi
     int32_t mapStatus = 0;
     int32_t errorCode = 0;
     // A bare document id is a document of the open database; "%%" takes a
-    // percentage of it. No measure weight is given (0).
+    // percentage of it. No measure weight is given (0). A recipe that several
+    // rows name is calculated once.
+    calculator->BeginPass();
     calculator->CalcAmt(analysis, QString(), QString::number(docId), QStringLiteral("100"), QStringLiteral("%%"), 0.0f,
                         QString(), newFoodName, newIngredientId, newMeasureGrams, mapStatus, errorCode, nullptr, false);
+    calculator->EndPass();
     return errorCode;
 }
 

@@ -25,6 +25,10 @@ public:
                          const QString &measure, float MeasureG, const QString &Freq, QString &newfoodname,
                          QString &newiid, float &newmeasureg, int32_t &mapstatus, int32_t &errorcode,
                          const std::shared_ptr<CxObject> &rf, bool IsBackground) = 0;
+    // Around a pass over many rows: a document named by several rows is
+    // calculated once between the two (the calculator may do without).
+    virtual void BeginPass() {}
+    virtual void EndPass() {}
 };
 
 class DocumentCalculation {

@@ -1,8 +1,9 @@
-// The program: the GUI runtime, the message-box presenter, the data sources and
-// the document store as the session reaches them, then the entry routine; the
-// message loop runs while the main window is up.
+// The program: the GUI runtime, the message-box presenter, the data sources, the
+// document store and the document calculation as the session reaches them, then
+// the entry routine; the message loop runs while the main window is up.
 #include "common/widgets/MessageBoxPresenter.h"
 #include "datasources/services/DataSourceServices.h"
+#include "document/calc/DocumentCalculationService.h"
 #include "document/DocumentStoreService.h"
 #include "startup/MainModule.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     GlobalX::InstallMessageBoxPresenter();
     InstallDataSourceServices();
     InstallDocumentStore();
+    InstallDocumentCalculation();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -47,8 +47,8 @@ public:
     // composition (before it is scaled to the asked amount) is kept and reused
     // where it fits under the nesting limit; every requery of the session's
     // caches drops it. Without a pass every document is calculated afresh.
-    void BeginPass();
-    void EndPass();
+    void BeginPass() override;
+    void EndPass() override;
     bool IsInPass() const { return mPassDepth > 0; }
     // How many documents the pass has calculated and how many it reused (for tests and benches).
     int32_t PassCalculations() const { return mPassCalculations; }

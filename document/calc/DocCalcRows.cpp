@@ -165,7 +165,9 @@ void DocCalc::SumDocumentRows(int32_t docId, Composition &c, int32_t &status, bo
                 }
                 ingredients->Add(ingredient, true);
             }
-            ingredients->ScaleToAmount(rowComposition->Weight(), AmountBasis::Grams, row.freq, DaysPerMonth);
+            // The row's own weight already counts its frequency; scaling with
+            // it again would count it twice.
+            ingredients->ScaleToAmount(rowComposition->Weight(), AmountBasis::Grams, QString(), DaysPerMonth);
             ingredients->Setfoodid(rowComposition->foodid());
             ingredients->SetQty(rowComposition->Qty());
             ingredients->Setdoctype(rowComposition->doctype());

@@ -1,8 +1,8 @@
 // A program database on SQLite for the calculator's tests: one small data
 // source beside it, hand-made retention-factor profiles, every catalogue
-// nutrient enabled, and the session's calculator made by the calculator under
-// test. Documents, their rows, overrides, mappings and measures are written by
-// code; Calc asks the session's calculator as the grid and the documents do.
+// nutrient enabled, and the calculation installed as start-up installs it.
+// Documents, their rows, overrides, mappings and measures are written by code;
+// Calc asks the session's calculator as the grid and the documents do.
 #pragma once
 
 #include "DocumentDatabase.h"
@@ -14,6 +14,7 @@
 #include "datasources/Server.h"
 #include "datasources/services/DataSourceServices.h"
 #include "document/calc/DocCalc.h"
+#include "document/calc/DocumentCalculationService.h"
 #include "document/calc/RetentionFactorProfiles.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
@@ -54,16 +55,6 @@ struct Row {
     bool compound = false;
 };
 
-class DocumentCalculator : public DocumentCalculation {
-public:
-    std::shared_ptr<CxObject> NewDocCalc(DBClass &session) override
-    {
-        auto calculator = std::make_shared<DocCalc>();
-        calculator->Init(session);
-        return calculator;
-    }
-};
-
 struct Result {
     CompositionRef c = std::make_shared<Composition>();
     int32_t code = -1;
@@ -85,6 +76,8 @@ protected:
         garden.Add(QStringLiteral("Lentils"), 4).Value(0, 100).Value(Protein, 20).Value(GlycaemicIndex, 30);
         ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Garden.CXS")), garden.Bytes()));
 
+        // The calculation as start-up installs it, with profiles made by hand.
+        InstallDocumentCalculation();
         auto profile = std::make_shared<RetentionFactorProfile>();
         profile->Setid(HalfProteinProfile);
         profile->name = QStringLiteral("Boiled");
@@ -93,7 +86,6 @@ protected:
         profiles->AddProfile(profile);
         SetRetentionFactorProfilesFactory([p = profiles] { return p; });
 
-        SetDocumentCalculation(std::make_shared<DocumentCalculator>());
         database.Open();
         MakeCurrentNutrients(CatalogueNutrients());
     }

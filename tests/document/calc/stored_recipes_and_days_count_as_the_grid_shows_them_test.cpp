@@ -83,6 +83,11 @@ TEST_F(StoredDocuments, ARecipeRowIsBuiltFromItsIngredientRowsAtItsOwnWeight)
          {{{}, {}, "Mon", {}, "Pancakes"}, {Flour, "100 g", {}, {}, "- Flour"}}, 100, 10},
         {"a recipe row without ingredient rows is the stored recipe",
          {{"80", "100 g", {}, {}, "Pancakes"}, {Flour, "100 g", {}, {}, "Flour"}}, 200, 17},
+        {"a recipe row eaten twice: its weight counts the frequency once",
+         {{"80", "100 g", {}, "2", "Pancakes"},
+          {Flour, "100 g", {}, {}, "- Flour"},
+          {Sugar, "100 g", {}, {}, "- Sugar"}},
+         200, 10},
         {"a data-source row followed by ingredient rows",
          {{Sugar, "50 g"}, {Flour, "100 g", {}, {}, "- Flour"}, {Milk, "100 g", {}, {}, "- Milk"}}, 50, 3.5f},
     };
