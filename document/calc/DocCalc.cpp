@@ -315,13 +315,7 @@ bool DocCalc::CalculateDocument(int32_t docId, int32_t docRow, Composition &c, c
     switch (calcMethod) {
     case 1: {
         auto mapped = std::make_shared<Composition>();
-        QString mappedName;
-        QString mappedId;
-        float mappedMeasure = 0;
-        int32_t mappedMapStatus = 0;
-        int32_t mappedStatus = 0;
-        CalcAmt(*mapped, QString(), mapTo, QStringLiteral("100G"), QString(), 0, QString(), mappedName, mappedId,
-                mappedMeasure, mappedMapStatus, mappedStatus, nullptr, IsBackground);
+        const int32_t mappedStatus = CalcHundredGrams(*mapped, mapTo, IsBackground);
         if (mappedStatus != CalcStatus::Calculated)
             return fail(mappedStatus);
         c.SetNutrients2Zero();
@@ -525,4 +519,16 @@ bool DocCalc::passCacheIsCurrent()
         mPassGenerations = generations;
     }
     return true;
+}
+
+int32_t DocCalc::CalcHundredGrams(Composition &c, const QString &foodKey, bool IsBackground)
+{
+    QString newName;
+    QString newId;
+    float newMeasure = 0;
+    int32_t mapStatus = 0;
+    int32_t status = 0;
+    CalcAmt(c, QString(), foodKey, QStringLiteral("100G"), QString(), 0, QString(), newName, newId, newMeasure,
+            mapStatus, status, nullptr, IsBackground);
+    return status;
 }

@@ -72,6 +72,8 @@ private:
     void ApplyOverrideMappings(int32_t docId, Composition &c, int32_t typeMask, bool ignoreIfDefined);
     void ScaleToMeasure(Composition &c, float amount, const QString &measure, const QString &frequency);
     bool passCacheIsCurrent();
+    // 100 g of a mapped food, without a profile; the calculation's status.
+    int32_t CalcHundredGrams(Composition &c, const QString &foodKey, bool IsBackground);
 
     // The document's own steps between its rows and the asked amount; false
     // with errorcode set when the document failed.

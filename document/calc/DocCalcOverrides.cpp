@@ -114,14 +114,7 @@ void DocCalc::ApplyOverrideMappings(int32_t docId, Composition &c, int32_t typeM
         CompositionRef mapped;
         if (method == 1 && !mapKey.isEmpty()) {
             mapped = std::make_shared<Composition>();
-            QString newName;
-            QString newId;
-            float newMeasure = 0;
-            int32_t mapStatus = 0;
-            int32_t status = 0;
-            CalcAmt(*mapped, QString(), mapKey, QStringLiteral("100G"), QString(), 0, QString(), newName, newId,
-                    newMeasure, mapStatus, status, nullptr, false);
-            if (status != 0)
+            if (CalcHundredGrams(*mapped, mapKey, false) != 0)
                 mapped->SetNutrients2Unknown();
         }
         if (nutrients)
