@@ -86,15 +86,22 @@ protected:
         profiles->AddProfile(profile);
         SetRetentionFactorProfilesFactory([p = profiles] { return p; });
 
-        database.Open();
+        OpenSession();
         MakeCurrentNutrients(CatalogueNutrients());
+    }
+
+    // The session the calculations use; a fixture may open it another way.
+    virtual void OpenSession() { database.Open(); }
+    virtual void CloseSession()
+    {
+        if (auto s = database.Session(); s && s->DB())
+            s->CloseDB();
     }
 
     void TearDown() override
     {
         Win32API::SetInputProbe(nullptr);
-        if (auto s = database.Session(); s && s->DB())
-            s->CloseDB();
+        CloseSession();
         SetDocumentCalculation(nullptr);
         SetRetentionFactorProfilesFactory(nullptr);
         SetDataSources(nullptr);
@@ -104,7 +111,7 @@ protected:
         MakeCurrentNutrients(nullptr);
     }
 
-    DBClass &session() { return *database.Session(); }
+    virtual DBClass &session() { return *database.Session(); }
     DocCalc &calculator() { return *std::dynamic_pointer_cast<DocCalc>(session().DocCalc()); }
 
     // A recipe (or, with docType 2, a diet) with its rows; extra Documents columns by name.

@@ -1,0 +1,91 @@
+// The grid's binding to its document and hosts and the state every part of its
+// calculation shares: the composition slots, the refresh marks, the dirty flag
+// and the info line.
+#include "document/gridcalc/FoodItemsGridCore.h"
+
+#include "common/diagnostics/WER.h"
+#include "dbcontrol/DBCC.h"
+#include "document/DocumentClass.h"
+#include "document/widgets/DocumentControl.h"
+#include "nutrients/composition/Composition.h"
+
+FoodItemsGridCore::FoodItemsGridCore(FoodItemsRowModel &rows, GridTimerFactory timers, QObject *parent)
+    : QObject(parent), mRows(rows), mTimerFactory(std::move(timers)), mUndo(std::make_shared<GridUndoRecorder>()),
+      mPopups(std::make_shared<GridPopups>())
+{
+    RowCompositions.resize(size_t(std::max<int32_t>(1, mRows.Rows())));
+    CellRefreshMarks.fill(0, std::max<int32_t>(1, mRows.Rows()));
+}
+
+FoodItemsGridCore::~FoodItemsGridCore() = default;
+
+std::unique_ptr<GridTimer> FoodItemsGridCore::MakeTimer()
+{
+    if (mTimerFactory)
+        return mTimerFactory();
+    return std::make_unique<QtGridTimer>();
+}
+
+DocumentControl *FoodItemsGridCore::BoundDocumentControl() const
+{
+    return mDocControl.data();
+}
+
+void FoodItemsGridCore::BindDocumentControl(DocumentControl *control)
+{
+    mDocControl = control;
+    mPopups->SetDatabaseControl(DB());
+}
+
+DBCC *FoodItemsGridCore::DB() const
+{
+    if (!mDocControl)
+        return nullptr;
+    return dynamic_cast<DBCC *>(mDocControl->DB());
+}
+
+void FoodItemsGridCore::SetUndoRecorder(std::shared_ptr<GridUndoRecorder> recorder)
+{
+    mUndo = recorder ? std::move(recorder) : std::make_shared<GridUndoRecorder>();
+}
+
+void FoodItemsGridCore::SetPopups(std::shared_ptr<GridPopups> popups)
+{
+    mPopups = popups ? std::move(popups) : std::make_shared<GridPopups>();
+}
+
+std::shared_ptr<Composition> FoodItemsGridCore::DocAnalysis() const
+{
+    if (!mDocControl || !mDocControl->Doc())
+        return nullptr;
+    return mDocControl->Doc()->LiveAnalysis();
+}
+
+void FoodItemsGridCore::SetDocAnalysis(const std::shared_ptr<Composition> &analysis)
+{
+    if (mDocControl && mDocControl->Doc())
+        mDocControl->Doc()->setLiveAnalysis(analysis);
+}
+
+void FoodItemsGridCore::SetDirty(bool dirty)
+{
+    mDirty = dirty;
+    if (dirty)
+        emit Change();
+}
+
+void FoodItemsGridCore::SetRowCount(int32_t n)
+{
+    WER::ReportAssert(n > 0, QStringLiteral("FoodItemsGridCore.SetRowCount"));
+    if (n <= 0)
+        return;
+    mRows.SetRows(n);
+    RowCompositions.resize(size_t(n));
+    CellRefreshMarks.resize(n);
+}
+
+void FoodItemsGridCore::ShowInfo(const QString &text, bool flagged)
+{
+    mInfoText = text;
+    mInfoFlagged = flagged;
+}

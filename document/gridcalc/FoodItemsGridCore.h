@@ -1,0 +1,202 @@
+// The food-items grid without its widget: the rows of the document being edited
+// turned into row compositions, day and meal subtotals and the document total,
+// the recalculation pass that keeps typing fluid, the values the panes read
+// (NutrientValue and the document-facing members), serves and yield, the
+// selected-nutrient column and the recipe tools. It works on the grid's cells
+// through FoodItemsRowModel; the grid widget holds one and forwards to it.
+#pragma once
+
+#include "document/gridcalc/FoodItemsRowModel.h"
+#include "document/gridcalc/GridHosts.h"
+#include "document/gridcalc/GridTimer.h"
+
+#include "common/Variant.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Composition;
+class DBCC;
+class DocumentControl;
+class IList;
+
+class FoodItemsGridCore : public QObject {
+    Q_OBJECT
+public:
+    // The grid's columns.
+    enum Column : int32_t {
+        Marker = 0,
+        ErrorCol = 1,
+        Spare = 2,
+        LegacySource = 3,
+        FoodKey = 4,
+        ProfileID = 5,
+        Weight = 6,
+        Day = 7,
+        Meal = 8,
+        Time = 9,
+        CompoundFlag = 10,
+        Description = 11,
+        Food = 12,
+        Quantity = 13,
+        LegacyMeasure = 14,
+        Freq = 15,
+        Note = 16,
+        SelectedNutrient = 17,
+    };
+
+    // The timers come from the factory (QtGridTimer when none is given).
+    explicit FoodItemsGridCore(FoodItemsRowModel &rows, GridTimerFactory timers = {}, QObject *parent = nullptr);
+    ~FoodItemsGridCore() override;
+
+    FoodItemsRowModel &Grid() const { return mRows; }
+
+    // ---- Binding, hosts and the grid's shared state
+    // The document control the grid works for; none before binding.
+    DocumentControl *BoundDocumentControl() const;
+    void BindDocumentControl(DocumentControl *control);
+    // The bound document control's database control; null without one.
+    DBCC *DB() const;
+    DocumentEditorHost *Host() const { return mHost; }
+    void SetHost(DocumentEditorHost *host) { mHost = host; }
+    GridUndoRecorder &UndoRecorder() const { return *mUndo; }
+    void SetUndoRecorder(std::shared_ptr<GridUndoRecorder> recorder);
+    GridPopups &Popups() const { return *mPopups; }
+    void SetPopups(std::shared_ptr<GridPopups> popups);
+    // The pane protocol's name of the document control this grid binds to.
+    QString DataSource() const { return mDataSource; }
+    // The document's live total; none while no document is bound.
+    std::shared_ptr<Composition> DocAnalysis() const;
+    void SetDocAnalysis(const std::shared_ptr<Composition> &analysis);
+    // The recall interview never runs in this program.
+    bool IsInterviewMode() const { return false; }
+    bool IsNotInterviewMode() const { return !IsInterviewMode(); }
+    // The grid holds changes the document has not stored; setting it true
+    // raises Change.
+    bool Dirty() const { return mDirty; }
+    void SetDirty(bool dirty);
+    // Sets the grid's row count (caption row included) and keeps one
+    // composition slot and one refresh mark per row.
+    void SetRowCount(int32_t n);
+    // One composition per grid row; empty until calculated.
+    std::vector<std::shared_ptr<Composition>> RowCompositions;
+    // Rows whose selected-nutrient cell must be redrawn.
+    QVector<int16_t> CellRefreshMarks;
+    // The line under the grid: its text and whether it is flagged (bold, dark red).
+    void ShowInfo(const QString &text, bool flagged = false);
+    QString InfoText() const { return mInfoText; }
+    bool InfoFlagged() const { return mInfoFlagged; }
+    // The grid's text-measured layout is redone (the view does it; nothing here).
+    virtual void Relayout() {}
+
+    // ---- Rows, kinds and frequencies (the view's row members in their least form)
+    QString dayname(int32_t row) const;
+    QString MealName(int32_t row) const;
+    QString FoodFreq(int32_t row) const;
+    bool IsIngredient(int32_t row) const;
+    bool RowIsEmpty(int32_t row) const;
+    // The selection spans whole rows.
+    bool IsWholeRowSelection() const;
+
+    // ---- Row calculation and blocks
+    void CalcRow(DBCC *db, int32_t row, bool refreshCell, bool isBackground);
+    // 1 + the last row with text in any of columns 7 to 16; 1 for an empty grid.
+    int32_t UsedRowCount(bool reset = false) const;
+    bool IsBlockReference(int32_t row) const;
+    bool IsFreqReference(int32_t row) const;
+
+    // ---- Day and meal subtotals
+    void CalcSubtotals(bool isBackground);
+    float WeightAfterFirstRow() const;
+    int16_t numdays() const;
+    bool IsSelectedAnalysis() const;
+
+    // ---- Recalculation pass
+    void Refresh2(bool recalcAll, bool immediate);
+    void ScheduleRecalc();
+    void CancelRefresh();
+    bool IsRecalculating() const;
+    void RecalcDocument(bool background);
+    // A newer request restarted the wait while a pass ran.
+    bool IsRecalcTimerRunning() const;
+    // The weight of the summed rows before yield or moisture (grams).
+    float RawTotalWeight() const;
+
+    // ---- Analysis basis, group methods and overrides of the total
+
+    // ---- The NutrientValue contract and the document-facing members
+    double NutrientValue(int32_t NutId, const QString &perunit) const;
+    int32_t Style() const;
+    void setStyle(int32_t style);
+    void SetColumnVisible(int32_t col, bool visible, int32_t width);
+
+    // ---- Serves and yield
+    bool IsNumberOfServes() const;
+    float NumServes() const;
+    float ServeWeight() const;
+    bool IsYieldPercent() const;
+    bool IsMoisturePercent() const;
+    // The yield box's text as typed.
+    QString YieldText() const;
+    float YieldPercent() const;
+    float YieldWeight() const;
+
+    // ---- Selected-nutrient column and ingredient highlighting
+    int32_t Nutrient() const;
+    void setNutrient(int32_t NutId);
+    void SetupNutrientColumn();
+    void UpdateNutrientCell(int32_t row);
+
+    // ---- Find quantity, weight change, scale and retention factors
+    // The row's retention-factor profile (a RetentionFactorProfile); null for none.
+    std::shared_ptr<CxObject> RetentionFactor(int32_t row) const;
+
+signals:
+    void AnalysisChanged();
+    void AnalysisChangedA();
+    void BeforeRecalc(bool &Cancel);
+    void RequestOpenDocument(const QString &DocPath, bool IsRequestNewWindow);
+    void Change();
+    void RequestSaveAndClose();
+    void StatusMsgChanged(QString &message);
+    void SelectedNutrientChanged(int32_t NutId);
+
+protected:
+    std::unique_ptr<GridTimer> MakeTimer();
+
+private:
+    // ---- Binding, hosts and the grid's shared state
+    FoodItemsRowModel &mRows;
+    GridTimerFactory mTimerFactory;
+    QPointer<DocumentControl> mDocControl;
+    DocumentEditorHost *mHost = nullptr;
+    std::shared_ptr<GridUndoRecorder> mUndo;
+    std::shared_ptr<GridPopups> mPopups;
+    QString mDataSource;
+    bool mDirty = false;
+    QString mInfoText;
+    bool mInfoFlagged = false;
+
+    // ---- Rows, kinds and frequencies (the view's row members in their least form)
+
+    // ---- Row calculation and blocks
+
+    // ---- Day and meal subtotals
+
+    // ---- Recalculation pass
+
+    // ---- Analysis basis, group methods and overrides of the total
+
+    // ---- The NutrientValue contract and the document-facing members
+
+    // ---- Serves and yield
+
+    // ---- Selected-nutrient column and ingredient highlighting
+
+    // ---- Find quantity, weight change, scale and retention factors
+};
