@@ -22,6 +22,7 @@
 
 class Composition;
 class DBCC;
+class DocumentClass;
 class DocumentControl;
 class IList;
 
@@ -117,22 +118,54 @@ public:
     bool IsSelectedAnalysis() const;
 
     // ---- Recalculation pass
+    // Asks for a new total: recalcAll drops every row composition first;
+    // immediate runs the pass now, else it waits for the timer.
     void Refresh2(bool recalcAll, bool immediate);
+    // Restarts the 200 ms wait and marks a pass pending.
     void ScheduleRecalc();
+    // Stops a pending wait; the pending mark stays until the next pass ends.
     void CancelRefresh();
     bool IsRecalculating() const;
+    // A background pass gives way to queued input at its check points.
     void RecalcDocument(bool background);
     // A newer request restarted the wait while a pass ran.
     bool IsRecalcTimerRunning() const;
     // The weight of the summed rows before yield or moisture (grams).
     float RawTotalWeight() const;
+    // The row stage of the pass; false when a check point ended the pass.
+    bool SumRows(bool background);
+    // Redraws the marked selected-nutrient cells and clears the marks.
+    void RefreshNutrientCells();
+    // Some data row has a quantity and every non-empty quantity ends in "%".
+    bool IsPercentRecipe() const;
+    // Every non-empty trimmed quantity ends in "%" (true for none).
+    bool AllQuantitiesPercent() const;
+    // The day and row counts of the last pass on the info line.
+    void ShowRowCountInfo();
+    // The wait before a background pass, and its tick.
+    GridTimer &RecalcTimer();
+    void RecalcTimer_Timer();
+    // The pane protocol's let of DataSource: the view finds the document control
+    // of that name among the form's controls and passes it (null for none).
+    void setDataSource(const QString &name, DocumentControl *found);
+    bool Enabled() const { return mEnabled; }
+    void setEnabled(bool enabled);
+    // The container hears that a property of the grid changed.
+    Q_SIGNAL void PropertyChanged(const QString &PropertyName);
 
     // ---- Analysis basis, group methods and overrides of the total
+    // One nutrient group's calculation method on the document total (group
+    // codes 2, 4, 8, 16, 32); keepDefined keeps the values the total has.
+    void ApplyOverrides(int32_t groupCode, DocumentClass &doc, bool keepDefined);
+    // The overrides pane beside the grid that is bound to the same document.
+    OverridesPane *FindOverridesPane() const;
 
     // ---- The NutrientValue contract and the document-facing members
     double NutrientValue(int32_t NutId, const QString &perunit) const;
     int32_t Style() const;
     void setStyle(int32_t style);
+    // Passes asked for without the immediate flag wait for the timer.
+    bool IsBackgroundRecalc() const;
     void SetColumnVisible(int32_t col, bool visible, int32_t width);
 
     // ---- Serves and yield
@@ -189,8 +222,31 @@ private:
     // ---- Day and meal subtotals
 
     // ---- Recalculation pass
+    std::unique_ptr<GridTimer> mRecalcTimer;
+    bool mRecalcPending = false;
+    float mRawTotalWeight = -32.0f;
+    int16_t mPassDayCount = 0;
+    int16_t mPassDataRowCount = 0;
+    bool mEnabled = true;
+    // A pass is under way (a box it shows may run a nested event loop).
+    bool mPassRunning = false;
+    // In a background pass: true when the pass must give way (the next one is
+    // then scheduled).
+    bool CheckPoint(bool background);
+    // The pass's yield or moisture step on the summed total.
+    void ApplyYieldAndMoisture(Composition &total);
 
     // ---- Analysis basis, group methods and overrides of the total
+    // The pane's values replaced the total's water.
+    bool mWaterOverridden = false;
+    // A food calculated by the open database for an amount text in grams; all
+    // unknown at that weight without a database.
+    std::shared_ptr<Composition> CalcMappedFood(const QString &foodKey, float grams) const;
+    void ApplyCalcMethod(int16_t method, const QString &mapToId, Composition &total);
+    void ApplyOverridesPane(Composition &total);
+    void ApplyIngredientStatement(DocumentControl &doc, Composition &total);
+    void ApplyFinalMoisture(DocumentControl &doc, int16_t method, Composition &total);
+    void ApplyIngredientListTransforms(DocumentClass &doc, Composition &total);
 
     // ---- The NutrientValue contract and the document-facing members
 

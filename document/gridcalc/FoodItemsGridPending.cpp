@@ -39,27 +39,13 @@ int16_t FoodItemsGridCore::numdays() const { return 0; }
 
 bool FoodItemsGridCore::IsSelectedAnalysis() const { return false; }
 
-// ---- Recalculation pass
-
-void FoodItemsGridCore::Refresh2(bool, bool) {}
-
-void FoodItemsGridCore::ScheduleRecalc() {}
-
-void FoodItemsGridCore::CancelRefresh() {}
-
-bool FoodItemsGridCore::IsRecalculating() const { return false; }
-
-void FoodItemsGridCore::RecalcDocument(bool) {}
-
-bool FoodItemsGridCore::IsRecalcTimerRunning() const { return false; }
-
-float FoodItemsGridCore::RawTotalWeight() const { return NV::Unknown; }
-
 // ---- The NutrientValue contract and the document-facing members
 
 double FoodItemsGridCore::NutrientValue(int32_t, const QString &) const { return NV::Unknown; }
 
 int32_t FoodItemsGridCore::Style() const { return 0; }
+
+bool FoodItemsGridCore::IsBackgroundRecalc() const { return true; }
 
 void FoodItemsGridCore::setStyle(int32_t) {}
 
