@@ -126,6 +126,29 @@ TEST_F(RecalcPass, AForegroundPassStartedWhileOneIsPendingTakesItsPlace)
     EXPECT_EQ(PassesStarted(), 1);
 }
 
+// A box shown inside a pass runs a nested event loop in which the timer may
+// fire: the tick waits again rather than start a second pass inside the first.
+TEST_F(RecalcPass, ATickDuringAPassOnlyWaitsAgain)
+{
+    StartingTotal(0);
+    int passesSeenInside = -1;
+    QObject::connect(grid.get(), &FoodItemsGridCore::AnalysisChangedA, [&] {
+        if (passesSeenInside >= 0)
+            return;
+        grid->ScheduleRecalc();
+        Timer().Advance(200);
+        passesSeenInside = PassesStarted();
+    });
+    QSignalSpy changed(grid.get(), &FoodItemsGridCore::AnalysisChanged);
+    grid->RecalcDocument(false);
+    EXPECT_EQ(passesSeenInside, 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(Timer().IsRunning());
+    Timer().Advance(200);
+    EXPECT_EQ(PassesStarted(), 2);
+    EXPECT_EQ(changed.count(), 2);
+}
+
 TEST_F(RecalcPass, CancelRefreshStopsThePendingPassAndTheTotalStaysPending)
 {
     StartingTotal(0);
