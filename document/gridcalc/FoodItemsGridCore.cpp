@@ -17,7 +17,11 @@ FoodItemsGridCore::FoodItemsGridCore(FoodItemsRowModel &rows, GridTimerFactory t
     CellRefreshMarks.fill(0, std::max<int32_t>(1, mRows.Rows()));
 }
 
-FoodItemsGridCore::~FoodItemsGridCore() = default;
+FoodItemsGridCore::~FoodItemsGridCore()
+{
+    // The retention-factors window belongs to the grid: it goes with it.
+    CloseRetentionFactorsDlg();
+}
 
 std::unique_ptr<GridTimer> FoodItemsGridCore::MakeTimer()
 {

@@ -9,6 +9,7 @@
 #include "document/gridcalc/FoodItemsRowModel.h"
 #include "document/gridcalc/GridHosts.h"
 #include "document/gridcalc/GridTimer.h"
+#include "document/gridcalc/GridToolWindows.h"
 
 #include "common/Variant.h"
 
@@ -188,6 +189,39 @@ public:
     // ---- Find quantity, weight change, scale and retention factors
     // The row's retention-factor profile (a RetentionFactorProfile); null for none.
     std::shared_ptr<CxObject> RetentionFactor(int32_t row) const;
+    // Column 5 as a number; -1 when it is not one.
+    int16_t RetentionFactorID(int32_t row) const;
+    // Writes the id into column 5; no undo step, no recalculation.
+    void setRetentionFactorID(int32_t row, int32_t id);
+    // The windows the recipe tools open (a least form until the view sets them).
+    GridToolWindows &ToolWindows() const { return *mToolWindows; }
+    void SetToolWindows(std::shared_ptr<GridToolWindows> windows);
+    // Searches the cursor row's quantity that gives the document the target
+    // value of the nutrient per 100 g; writes the row searched into IngredRowNum.
+    void FindQty(int32_t NutId, float NutVal, int32_t &IngredRowNum, bool &success);
+    // One halving of the interval between lo and hi, then the next.
+    void BisectQuantity(int32_t NutId, float NutVal, int32_t row, float lo, float vLo, float hi, float vHi,
+                        const QString &unit, int16_t decimals, bool &success);
+    // Walks the row's quantity from start to end in equal steps.
+    void ScanQuantity(int32_t NutId, float NutVal, int32_t row, float start, float end, int32_t steps,
+                      const QString &unit, float &bestQty, bool &success);
+    // The quantity text the search writes: "250g", "12.5%", above 1000 g "2.5 kg".
+    static QString SearchQuantityText(float qty, const QString &unit);
+    // Menu commands and the weight-change button.
+    void FindQtyCmd_Click();
+    void EditScaleCmd_Click();
+    void YieldWizard_Click();
+    // The retention-factors window: at most one, opened and closed by the command.
+    void ShowRetentionFactorsDlg();
+    void CloseRetentionFactorsDlg();
+    void RetentionFactorsCmd_Click();
+    bool IsRetentionFactorsDlgOpen() const { return mRFDlg != nullptr; }
+    // Tells an open window the cursor row: its profile, position and food name.
+    void UpdateRetentionFactorsDlg();
+    void mRFDlg_RetentionFactorChanged();
+    void mRFDlg_Scroll();
+    void mRFDlg_Unloaded();
+    void mAppEvents_MainWindowUnloaded();
 
 signals:
     void AnalysisChanged();
@@ -255,4 +289,13 @@ private:
     // ---- Selected-nutrient column and ingredient highlighting
 
     // ---- Find quantity, weight change, scale and retention factors
+    std::shared_ptr<GridToolWindows> mToolWindows = std::make_shared<GridToolWindows>();
+    // The open retention-factors window; it clears this when it unloads.
+    RetentionFactorsWindow *mRFDlg = nullptr;
+    // Halvings of the search under way.
+    int32_t mBisectSteps = 0;
+    // The scale and weight-change tools write the serves and yield boxes as
+    // typing does (their change handlers store, recalculate and mark).
+    void WriteServesBox(const QString &text);
+    void WriteYieldBox(const QString &text);
 };

@@ -79,6 +79,8 @@ void FoodItemsGridCore::SetupNutrientColumn() {}
 
 void FoodItemsGridCore::UpdateNutrientCell(int32_t) {}
 
-// ---- Find quantity, weight change, scale and retention factors
+// ---- Find quantity, weight change, scale and retention factors (the boxes they write)
 
-std::shared_ptr<CxObject> FoodItemsGridCore::RetentionFactor(int32_t) const { return nullptr; }
+void FoodItemsGridCore::WriteServesBox(const QString &) {}
+
+void FoodItemsGridCore::WriteYieldBox(const QString &) {}
