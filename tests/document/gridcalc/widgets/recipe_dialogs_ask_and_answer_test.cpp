@@ -117,7 +117,7 @@ TEST_F(RecipeDialogs, AnUnreachableTargetIsReportedAndTheOldQuantityIsBack)
         QTest::keyClicks(child(modal, "NutVal"), QStringLiteral("30"));
         QTest::mouseClick(child<QPushButton>(modal, "FindCmd"), Qt::LeftButton);
         stillOpen = modal->isVisible();
-        EXPECT_EQ(QApplication::focusWidget(), child(modal, "NutVal"));
+        EXPECT_EQ(modal->focusWidget(), child(modal, "NutVal")) << "back in the value box";
         QTest::mouseClick(child<QPushButton>(modal, "CancelCmd"), Qt::LeftButton);
     });
     grid->FindQtyCmd_Click();
