@@ -13,16 +13,11 @@ void trimTrailingZeros(std::string &d)
     while (!d.empty() && d.back() == '0')
         d.pop_back();
 }
-} // namespace
 
-DecimalDigits DecimalDigits::FromFloat(float value)
+// "d.ddde±x" as digits and exponent.
+DecimalDigits FromScientific(const std::string &s)
 {
     DecimalDigits d;
-    if (value == 0 || !std::isfinite(value))
-        return d;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    std::string s(buf, res.ptr);
     size_t i = 0;
     if (s[i] == '-') {
         d.negative = true;
@@ -35,6 +30,27 @@ DecimalDigits DecimalDigits::FromFloat(float value)
     d.exponent = std::atoi(s.c_str() + e + 1);
     trimTrailingZeros(d.digits);
     return d;
+}
+} // namespace
+
+DecimalDigits DecimalDigits::FromFloat(float value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return {};
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    return FromScientific(std::string(buf, res.ptr));
+}
+
+DecimalDigits DecimalDigits::FromFloatExact(float value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return {};
+    // A float has at most 112 significant decimal digits; with more asked for, the
+    // text is exact and only pads with zeros.
+    char buf[160];
+    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 120);
+    return FromScientific(std::string(buf, res.ptr));
 }
 
 void DecimalDigits::RoundToDigits(int keep)

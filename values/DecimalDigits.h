@@ -1,6 +1,7 @@
-// A float as the decimal number its shortest round-trip text shows, for rounding
-// that sends exact decimal halves to the even digit and for number texts that are
-// built digit by digit (no binary surprises such as 2.675 printing as 2.67).
+// A float as decimal digits: either the decimal number its shortest round-trip
+// text shows (the rounding routines: 2.675 typed rounds to 2.68) or every digit of
+// the value it holds (display patterns: 2.675 held is 2.67499995 and shows 2.67).
+// Rounding sends exact halves to the even digit.
 #pragma once
 
 #include <string>
@@ -12,7 +13,10 @@ struct DecimalDigits {
     std::string digits; // no leading zeros, no trailing zeros; empty for zero
     int exponent = 0;   // value = digits[0].digits[1..] x 10^exponent
 
+    // The shortest digits that read back as the value.
     static DecimalDigits FromFloat(float value);
+    // All digits of the value held (a float's binary value has a finite decimal form).
+    static DecimalDigits FromFloatExact(float value);
 
     bool IsZero() const { return digits.empty(); }
     // Keeps the first `keep` digits (fewer than one rounds to zero or to one unit

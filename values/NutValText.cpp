@@ -52,7 +52,9 @@ std::string Grouped(const std::string &digits)
 
 // Patterns are made of '0' (a digit always shown), '#' (a digit shown when
 // needed), ',' before the point (digit grouping) and '.'; other characters are
-// ignored. The callers pass "0", "0.0" ... "0.00000".
+// ignored. The callers pass "0", "0.0" ... "0.00000". The value held is what is
+// shown: 12.345 is held as 12.3450003 and shows "12.35", 2.675 as 2.67499995 and
+// shows "2.67"; only an exact half (0.125) goes to the even digit.
 QString FormatWithPattern(float value, const QString &pattern, const QLocale &locale)
 {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
@@ -63,7 +65,7 @@ QString FormatWithPattern(float value, const QString &pattern, const QLocale &lo
     const int minIntDigits = static_cast<int>(intPattern.count(QLatin1Char('0')));
     const bool grouping = intPattern.contains(QLatin1Char(','));
 
-    DecimalDigits d = DecimalDigits::FromFloat(value);
+    DecimalDigits d = DecimalDigits::FromFloatExact(value);
     d.RoundToDecimals(maxDecimals);
     std::string fixed = d.ToFixed(minDecimals, maxDecimals);
     std::string sign;

@@ -4,9 +4,10 @@
 // texts ("2 cups") and frequency texts ("3W").
 //
 // Numbers are written and read in the locale passed in, which defaults to the
-// user's (QLocale()); callers that store the text pass QLocale::c(). Rounding, for
-// display and in the rounding routines, sends halves to the even digit of the
-// number as its standard text shows it (0.125 to two decimals is 0.12).
+// user's (QLocale()); callers that store the text pass QLocale::c(). A number
+// pattern shows the value exactly as held (2.675 held as a float is just below the
+// half and shows "2.67"); the rounding routines round the number its standard text
+// shows (2.675 rounds to 2.68). Both send exact halves to the even digit.
 #pragma once
 
 #include "values/NutVal.h"

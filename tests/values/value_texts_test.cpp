@@ -1,5 +1,6 @@
 // What the user sees of a nutrient value and what a typed text reads as: status
-// words, "at least" values, significant figures, halves sent to the even digit,
+// words, "at least" values, significant figures, patterns that show the value as
+// held, rounding that sends halves to the even digit,
 // quantity and frequency texts, in a dot-decimal and a comma-decimal locale.
 #include "common/diagnostics/DebugMod.h"
 #include "values/NutValText.h"
@@ -82,13 +83,43 @@ TEST_F(ValueTexts, RoundingSendsHalvesToTheEvenDigit)
     EXPECT_EQ(RoundNutVal(-40, 2), -40);
     EXPECT_EQ(RoundNutVal(-8, 2), -8);
 
-    EXPECT_EQ(FormatNutVal(0.125f, {}, 2, -1), QStringLiteral("0.12"));
-    EXPECT_EQ(FormatNutVal(2.675f, {}, 2, -1), QStringLiteral("2.68"));
     EXPECT_EQ(FormatNutVal(1234.5f, {}, 0, -1), QStringLiteral("1234"));
     EXPECT_EQ(FormatNutVal(12.5f, {}, 2, -1), QStringLiteral("12.50"));
     EXPECT_EQ(FormatNutVal(99.996f, {}, 2, -1), QStringLiteral("100.00"));
     EXPECT_EQ(FormatNutVal(0.000004f, {}, 9, -1), QStringLiteral("0.00000")); // any other count: five decimals
     EXPECT_EQ(NutValToText(1234567, {}, QStringLiteral("#,##0"), -1), QStringLiteral("1,234,567"));
+}
+
+TEST_F(ValueTexts, PatternsShowTheValueAsHeld)
+{
+    // A float is a binary value: what a pattern shows is rounded from every digit
+    // of it, and only a value exactly halfway goes to the even digit.
+    struct Case {
+        float v;
+        int16_t decimals;
+        const char *text;
+    } cases[] = {
+        {12.345f, 2, "12.35"},   // held as 12.3450003
+        {2.675f, 2, "2.67"},     // held as 2.67499995
+        {1.015f, 2, "1.01"},     // held as 1.01499999
+        {0.125f, 2, "0.12"},     // exactly half: the even digit
+        {0.375f, 2, "0.38"},     // exactly half: the even digit
+        {2.5f, 0, "2"},          {3.5f, 0, "4"},
+        {0.1f, 5, "0.10000"},    // held as 0.100000001
+        {16777215.0f, 1, "16777215.0"},
+        {1e-40f, 3, "0.000"},    // a subnormal
+        {3.4e38f, 0, "339999995214436424907732413799364296704"},
+        {-36.675f, 2, ">4.67"},  // the bound of a partial sum (4.67499924)
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatNutVal(c.v, {}, c.decimals, -1), QString::fromUtf8(c.text)) << c.v << " " << c.decimals;
+    EXPECT_EQ(FormatNutVal(2.675f, {}, 2, -1, QLocale::c()), QStringLiteral("2.67"));
+
+    // The rounding routines keep rounding the number as typed.
+    EXPECT_EQ(RoundNutVal(2.675f, 2), 2.68f);
+    EXPECT_EQ(FormatNutVal(RoundNutVal(2.675f, 2), {}, 2, -1), QStringLiteral("2.68"));
+    // Significant figures round first, then the pattern shows what they left.
+    EXPECT_EQ(NutValToText(2.675f, {}, QStringLiteral("0.00"), 3), QStringLiteral("2.68"));
 }
 
 TEST_F(ValueTexts, SignificantFigureBands)
