@@ -26,6 +26,7 @@ class DBCC;
 class DocumentClass;
 class DocumentControl;
 class IList;
+class NutList;
 
 class FoodItemsGridCore : public QObject {
     Q_OBJECT
@@ -162,29 +163,122 @@ public:
     OverridesPane *FindOverridesPane() const;
 
     // ---- The NutrientValue contract and the document-facing members
-    double NutrientValue(int32_t NutId, const QString &perunit) const;
+    // The document total in a unit: "Per100g", "Per100ml", "PerDay", "PerServe",
+    // "Total", "1MJ", "EERM" or "" (the total as held), compared without regard
+    // to case; -32 for any other unit and while there is no total. The panes find
+    // these members by name.
+    Q_INVOKABLE double NutrientValue(int32_t NutId, const QString &perunit) const;
+    // The total's derivation code of the id; 4 (missing) without a total.
+    Q_INVOKABLE int32_t NutrientDerivation(int32_t NutId) const;
+    // The total's ingredient list; null without a total.
+    std::shared_ptr<::IList> IList() const;
+    // NutrientValue as a percentage of the nutrient's recommended / daily intake.
+    double NutrientRDIPercent(int32_t NutId, const QString &perunit) const;
+    double NutrientDIPercent(int32_t NutId, const QString &perunit) const;
+    // Whether a unit applies to the layout: "Per100g" to food records,
+    // "PerDay", "PerServe" and "Total" to recipes.
+    bool isenabled(const QString &perunit) const;
+    // The object's NutrientSource property names this grid (its objectName).
+    bool IsNutrientSourceOf(const QObject *object) const;
+    // 1 the food-record layout, anything else the recipe layout.
     int32_t Style() const;
     void setStyle(int32_t style);
-    // Passes asked for without the immediate flag wait for the timer.
-    bool IsBackgroundRecalc() const;
+    bool IsLiquid() const;
+    // The total's values; a pending pass is finished first.
+    std::vector<float> Nutrients();
+    // The total, or a new all-unknown composition while there is none.
+    std::shared_ptr<Composition> NutrientsC() const;
+    int16_t count() const;
+    QString ItemQuantity(int16_t row) const;
+    QString ItemDay(int16_t row) const;
+    int32_t ColWidth(int16_t col) const;
+    void setColWidth(int16_t col, int32_t width);
+    bool ColHidden(int16_t col) const;
+    QString ColHeader(int16_t col) const;
+    // Sets the caption, refits the note column and marks the grid modified.
+    void setColHeader(int16_t col, const QString &text);
+    Variant CellValue(int32_t row, int32_t col) const;
+    bool IsModifyDesign() const { return mIsModifyDesign; }
+    void setIsModifyDesign(bool value) { mIsModifyDesign = value; }
+    // Collapses the selection to the cursor, off a hidden column to the right.
+    void CancelSelection();
+    bool IsBackgroundRecalc() const { return mIsBackgroundRecalc; }
+    void setIsBackgroundRecalc(bool value);
+    int32_t IListNutId() const { return mIListNutId; }
+    void setIListNutId(int32_t value);
+    // The document's label nutrients (a NutList); null without a document.
+    std::shared_ptr<NutList> NutLabelDefs() const;
+    void setNutLabelDefs(const std::shared_ptr<NutList> &list);
+    // Width -1 leaves the width as it is.
     void SetColumnVisible(int32_t col, bool visible, int32_t width);
+    // The row's food key; empty outside the data rows.
+    QString RowFoodID(int32_t row) const;
+    // The data source's name of a data-source key, the folder's of a document id.
+    QString RowFoodSource(int32_t row) const;
+    // Fits the note column into the room the others leave (the view does it;
+    // nothing here).
+    virtual void FitNoteColumn(bool refit) { (void)refit; }
 
     // ---- Serves and yield
-    bool IsNumberOfServes() const;
+    // The serve and yield boxes of the recipe layout are state here; the view
+    // shows them and forwards what the user does. Setting a box's text runs its
+    // change handler at once, as typing does.
+    enum class ServeBox { None, Serves, ServesPerPack, Yield };
+    bool IsNumberOfServes() const { return mIsNumberOfServes; }
     float NumServes() const;
     float ServeWeight() const;
-    bool IsYieldPercent() const;
-    bool IsMoisturePercent() const;
+    bool IsServes() const;
+    float ServeVolume() const;
+    float ServesPerPack() const;
+    bool IsYieldPercent() const { return mIsYieldPercent; }
+    bool IsMoisturePercent() const { return mIsMoisturePercent; }
     // The yield box's text as typed.
-    QString YieldText() const;
+    QString YieldText() const { return mYieldText; }
     float YieldPercent() const;
     float YieldWeight() const;
+    QString ServesText() const { return mServesText; }
+    void SetServesText(const QString &text);
+    QString ServesPerPackText() const { return mServesPerPackText; }
+    void SetServesPerPackText(const QString &text);
+    void SetYieldText(const QString &text);
+    QString ServesButtonCaption() const { return mServesButtonCaption; }
+    QString YieldButtonCaption() const { return mYieldButtonCaption; }
+    bool IsYieldWizardEnabled() const { return mYieldWizardEnabled; }
+    // False for a key typed into one of the boxes that is to be discarded.
+    bool IsBoxKeyAllowed(ServeBox box, int16_t KeyAscii) const;
+    void ServesButton_Click();
+    void YieldButton_Click();
+    void UpdateServesCaption();
+    void UpdateYieldCaption();
+    // The six serve and yield keys of the document into the boxes, and back.
+    void LoadServesAndYield();
+    void StoreServesAndYield();
+    // The grid stores its state into the document; the view's store writes the
+    // rows as well.
+    virtual void StoreToDocument() { StoreServesAndYield(); }
+    // The grid moves the focus to a box (the view shows it); the box asked for last.
+    virtual void FocusBox(ServeBox box, bool selectAll);
+    ServeBox FocusedBox() const { return mFocusedBox; }
+    // Above 0 while the grid fills its rows or boxes or moves its own cursor:
+    // the change handlers do nothing meanwhile.
+    int16_t ChangeSuppressCount = 0;
 
     // ---- Selected-nutrient column and ingredient highlighting
-    int32_t Nutrient() const;
+    // The nutrient the last column shows; -1 none (the column hidden).
+    int32_t Nutrient() const { return mNutrient; }
     void setNutrient(int32_t NutId);
+    // Shades the rows whose ingredients hold the name.
+    void setiname(const QString &name) { HighlightIngredient(name); }
+    void HighlightIngredient(const QString &name);
     void SetupNutrientColumn();
     void UpdateNutrientCell(int32_t row);
+    QString NutrientCellText(int32_t row, int32_t NutId) const;
+    QString NutrientValueText(int32_t row, int32_t NutId) const;
+    // The column set-up's timer and its tick.
+    GridTimer &NutrientTimer();
+    void NutrientTimer_Timer();
+    // Re-shades the selected-nutrient column (the view does it; nothing here).
+    virtual void ShadeNutrientColumn() {}
 
     // ---- Find quantity, weight change, scale and retention factors
     // The row's retention-factor profile (a RetentionFactorProfile); null for none.
@@ -283,10 +377,34 @@ private:
     void ApplyIngredientListTransforms(DocumentClass &doc, Composition &total);
 
     // ---- The NutrientValue contract and the document-facing members
+    int32_t mStyle = 0;
+    bool mIsModifyDesign = false;
+    bool mIsBackgroundRecalc = true;
+    int32_t mIListNutId = 0;
+    // A document key read as a single-precision value; unknown when missing.
+    float DocumentValue(const QString &key) const;
 
     // ---- Serves and yield
+    bool mIsNumberOfServes = false;
+    bool mIsYieldPercent = true;
+    bool mIsMoisturePercent = false;
+    QString mServesText;
+    QString mServesPerPackText;
+    QString mYieldText;
+    QString mServesButtonCaption = QStringLiteral("Number of serves");
+    QString mYieldButtonCaption = QStringLiteral("Yield (%)");
+    bool mYieldWizardEnabled = true;
+    ServeBox mFocusedBox = ServeBox::None;
+    // The weight of the total as the last pass left it; unknown without one.
+    float TotalWeight() const;
+    void BoxChanged();
+    void SetBoxText(QString &box, const QString &text);
 
     // ---- Selected-nutrient column and ingredient highlighting
+    int32_t mNutrient = -1;
+    std::unique_ptr<GridTimer> mNutrientTimer;
+    // Writes the row's cell text and heading boldness where they differ.
+    void WriteNutrientCell(int32_t row, int32_t NutId);
 
     // ---- Find quantity, weight change, scale and retention factors
     std::shared_ptr<GridToolWindows> mToolWindows = std::make_shared<GridToolWindows>();
