@@ -232,8 +232,10 @@ public:
     float ServesPerPack() const;
     bool IsYieldPercent() const { return mIsYieldPercent; }
     bool IsMoisturePercent() const { return mIsMoisturePercent; }
-    // The yield box's text as typed.
+    // The yield box's text as typed, and its number (in the user's form or
+    // with a point; -32 when it holds none).
     QString YieldText() const { return mYieldText; }
+    float YieldBoxValue() const;
     float YieldPercent() const;
     float YieldWeight() const;
     QString ServesText() const { return mServesText; }

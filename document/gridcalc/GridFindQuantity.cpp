@@ -19,21 +19,6 @@ namespace {
 // the search gives up as when the target lies outside the interval.
 constexpr int32_t kMaxHalvings = 64;
 
-// A recipe whose non-empty quantities all end in "%" (at least one).
-bool isPercentRecipe(const FoodItemsRowModel &rows)
-{
-    bool any = false;
-    for (int32_t row = 1; row < rows.Rows(); ++row) {
-        const QString qty = rows.TextMatrix(row, FoodItemsGridCore::Quantity).trimmed();
-        if (qty.isEmpty())
-            continue;
-        if (!qty.endsWith(QLatin1Char('%')))
-            return false;
-        any = true;
-    }
-    return any;
-}
-
 bool anyUnknown(std::initializer_list<NutVal> values)
 {
     for (NutVal v : values)
@@ -77,7 +62,7 @@ void FoodItemsGridCore::FindQty(int32_t NutId, float NutVal, int32_t &IngredRowN
     if (row < 1 || row >= mRows.Rows())
         return;
     const QString before = mRows.TextMatrix(row, Quantity);
-    const bool percent = isPercentRecipe(mRows);
+    const bool percent = IsPercentRecipe();
     const QString unit = percent ? QStringLiteral("%") : QStringLiteral("g");
 
     const float lo = 0;

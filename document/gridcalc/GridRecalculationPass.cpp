@@ -308,7 +308,7 @@ void FoodItemsGridCore::ApplyYieldAndMoisture(Composition &total)
             total.ApplyYield(
                 CalcFunctions::DivNutVal(CalcFunctions::MultNutVal(mRawTotalWeight, percent), 100));
     } else if (IsMoisturePercent()) {
-        total.ApplyMoistureFactor(CalcFunctions::NutValFromText(YieldText().trimmed()), true);
+        total.ApplyMoistureFactor(YieldBoxValue(), true);
     } else {
         const NutVal weight = YieldWeight();
         if (!CalcFunctions::IsUnknownNutVal(weight))
@@ -335,6 +335,7 @@ void FoodItemsGridCore::RefreshNutrientCells()
     CellRefreshMarks.fill(0, mRows.Rows());
     if (mRows.Redraw() != redraw)
         mRows.SetRedraw(redraw);
+    ShadeNutrientColumn();
 }
 
 bool FoodItemsGridCore::IsPercentRecipe() const

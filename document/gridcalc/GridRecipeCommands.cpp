@@ -47,7 +47,7 @@ void FoodItemsGridCore::EditScaleCmd_Click()
         if (IsNumberOfServes())
             WriteServesBox(CalcFunctions::SingleToText(wanted, c));
         if (!IsYieldPercent()) {
-            const float weight = CalcFunctions::MultNutVal(CalcFunctions::NutValFromText(YieldText(), c), factor);
+            const float weight = CalcFunctions::MultNutVal(YieldBoxValue(), factor);
             WriteYieldBox(CalcFunctions::FormatNutVal(weight, QStringLiteral("?"), 3, -1, c));
         }
         ScheduleRecalc();

@@ -57,6 +57,11 @@ bool SameText(const QString &a, QLatin1String b)
 
 // ---- Derived values
 
+float FoodItemsGridCore::YieldBoxValue() const
+{
+    return BoxValue(mYieldText);
+}
+
 float FoodItemsGridCore::TotalWeight() const
 {
     const std::shared_ptr<Composition> total = DocAnalysis();
