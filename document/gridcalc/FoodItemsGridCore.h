@@ -98,25 +98,95 @@ public:
     virtual void Relayout() {}
 
     // ---- Rows, kinds and frequencies (the view's row members in their least form)
+    // Cell texts by column, trimmed; the food key is read as stored. The day and
+    // meal writers leave a cell alone when only the case would change.
     QString dayname(int32_t row) const;
+    void Setdayname(int32_t row, const QString &text);
     QString MealName(int32_t row) const;
+    void SetMealName(int32_t row, const QString &text);
+    QString foodid(int32_t row) const;
+    void Setfoodid(int32_t row, const QString &text);
+    QString FoodDescription(int32_t row) const;
+    void SetFoodDescription(int32_t row, const QString &text);
+    QString QuickCode(int32_t row) const;
+    void SetQuickCode(int32_t row, const QString &text);
+    // The quick-list text without an ingredient's or addition's marker.
+    QString QuickCode2(int32_t row) const;
+    QString FoodName(int32_t row) const;
+    void SetFoodName(int32_t row, const QString &text);
+    QString FoodQty(int32_t row) const;
+    void SetFoodQty(int32_t row, const QString &text);
+    // Upper case; "" while the Freq column has no width.
     QString FoodFreq(int32_t row) const;
+    void SetFoodFreq(int32_t row, const QString &text);
+    QString FoodNote(int32_t row) const;
+    void SetFoodNote(int32_t row, const QString &text);
+    // The grid's rows, the caption row included.
+    int32_t RowCount() const;
+    // Row kinds by the quick-list text's first character: "-" an ingredient of
+    // the row above, "+" an addition.
     bool IsIngredient(int32_t row) const;
+    bool IsAddition(int32_t row) const;
+    bool IsAddition2(int32_t row) const;
+    bool IsFood(int32_t row) const;
+    bool IsEmptyQL(int32_t row) const;
+    // Emptiness over food, quantity, frequency and description, with the note
+    // (RowIsEmpty), without it (RowIsEmpty2), or with the note, day and meal
+    // (RowIsEmpty3).
     bool RowIsEmpty(int32_t row) const;
+    bool RowIsEmpty2(int32_t row) const;
+    bool RowIsEmpty3(int32_t row) const;
+    // A frequency read against the nearest absolute one above it in its meal.
+    static bool IsRelativeFreq(const QString &text);
+    // The per-day factor of a row whose frequency is relative; -32 when it does
+    // not read as a value or no absolute frequency stands above it in the meal.
+    float RowFreqFactor(int32_t row) const;
     // The selection spans whole rows.
     bool IsWholeRowSelection() const;
+    // Day and meal headings: a name in a shown Day or Meal column.
+    bool IsDayHeading(int32_t row) const;
+    bool IsMealHeading(int32_t row) const;
+    // The food row an ingredient or addition row belongs to; the row itself for
+    // any other row; -1 when none stands above.
+    int32_t ParentFoodRow(int32_t row) const;
+    // The row's error code, kept as the grid's row data; 0 when clean.
+    int16_t RowErrorCode(int32_t row) const;
+    void SetRowErrorCode(int32_t row, int16_t code);
 
     // ---- Row calculation and blocks
     void CalcRow(DBCC *db, int32_t row, bool refreshCell, bool isBackground);
     // 1 + the last row with text in any of columns 7 to 16; 1 for an empty grid.
     int32_t UsedRowCount(bool reset = false) const;
+    // Empties the slots of the rows from row down whose frequency is relative,
+    // up to the first absolute one.
+    void InvalidateRelativeRows(int32_t row);
+    // A block is the run of rows whose Time cell carries the same "[label]".
+    QString RowBlockLabel(int32_t row) const;
+    int32_t FindBlockStart(const QString &label) const;
+    int32_t FindBlockEnd(const QString &label) const;
+    // A food name "=[label]" stands for a copy of the block at the row's quantity.
     bool IsBlockReference(int32_t row) const;
+    QString BlockReferenceLabel(int32_t row) const;
+    // The label of a quantity "=[label]"; empty without "=".
+    static QString QuantityBlockLabel(const QString &text);
     bool IsFreqReference(int32_t row) const;
+    // The sum of the block's rows; all unknown for a missing block or at the
+    // twentieth level of nesting.
+    void BlockSum(const QString &label, Composition &comp);
+    int16_t BlockNestingDepth() const { return mBlockNestingDepth; }
+    // The sum of the consecutive ingredient rows below the row.
+    void CalcIngredientRows(int32_t row, Composition &comp);
+    // The row's composition is built from the ingredient rows below it, which
+    // then count only through it.
+    bool IsBuiltFromIngredientRows(int32_t row) const;
 
     // ---- Day and meal subtotals
     void CalcSubtotals(bool isBackground);
+    // The weights of rows 2 on, each food counted once.
     float WeightAfterFirstRow() const;
+    // Day headings met by the last completed subtotal pass.
     int16_t numdays() const;
+    // The last completed pass added up a whole-row selection only.
     bool IsSelectedAnalysis() const;
 
     // ---- Recalculation pass
@@ -346,10 +416,24 @@ private:
     bool mInfoFlagged = false;
 
     // ---- Rows, kinds and frequencies (the view's row members in their least form)
+    QString trimmedCell(int32_t row, int32_t col) const;
+    bool isColumnShown(int32_t col) const;
 
     // ---- Row calculation and blocks
+    // What a row stands for, by its cells, in the order the calculation tests them.
+    enum class RowKind { Blank, Filler, BlockReference, KeepsValues, RecipeWithIngredients, Food };
+    RowKind KindOfRow(int32_t row, QString *amount = nullptr, QString *measure = nullptr) const;
+    // A web database keeps the names its foods had; the grid then flags a rename
+    // instead of writing it.
+    virtual bool IsWebDatabase(DBCC *db) const;
+    void markRow(int32_t row, int32_t errorCode, bool relative);
+    void markForRefresh(int32_t row);
+    int16_t mBlockNestingDepth = 0;
+    int16_t mIngredientNestingDepth = 0;
 
     // ---- Day and meal subtotals
+    int16_t mNumDays = 0;
+    bool mIsSelectedAnalysis = false;
 
     // ---- Recalculation pass
     std::unique_ptr<GridTimer> mRecalcTimer;
