@@ -81,8 +81,10 @@ TEST_F(RecalcPass, AKeyPressMidLoopKeepsTheRowsCalculatedAndOnePassCompletes)
              {QStringLiteral("Milk"), QStringLiteral("50 g"), Milk},
              {QStringLiteral("Sugar"), QStringLiteral("20 g"), Sugar}});
     bool pressed = false;
+    // The key arrives after row 1's own calculation has looked at the input.
+    int looksAfterRow1 = 0;
     Win32API::SetInputProbe([&] {
-        if (!pressed && grid->RowCompositions[1]) {
+        if (!pressed && grid->RowCompositions[1] && ++looksAfterRow1 == 2) {
             pressed = true;
             return true;
         }
