@@ -25,11 +25,23 @@ protected:
     // The status line's texts as the grid raises them.
     QStringList &RecordStatus()
     {
-        QObject::connect(grid.get(), &FoodItemsGridCore::StatusMsgChanged,
-                         [this](QString &message) { statuses << message; });
+        // Each recalculation the search runs announces itself and clears the
+        // line when it ends; only the search's own texts are kept.
+        QObject::connect(grid.get(), &FoodItemsGridCore::StatusMsgChanged, [this](QString &message) {
+            if (message == QLatin1String("Recalculating...")) {
+                inPass = true;
+                return;
+            }
+            if (inPass && message.isEmpty()) {
+                inPass = false;
+                return;
+            }
+            statuses << message;
+        });
         return statuses;
     }
     QStringList statuses;
+    bool inPass = false;
 };
 
 TEST(SearchQuantityText, GramsAboveAKilogramAreWrittenAsKilograms)
