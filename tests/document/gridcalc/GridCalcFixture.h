@@ -92,6 +92,14 @@ protected:
     }
     DBClass &session() override { return *control->DBClass(); }
 
+    // A stored recipe of 100 g of flour and 100 g of milk.
+    static constexpr int32_t kCake = 50;
+    void AddCake()
+    {
+        AddDocument(kCake, {Row{Flour, QStringLiteral("100 g")}, Row{Milk, QStringLiteral("100 g")}});
+        Reread();
+    }
+
     // Writes the rows from row 1 on (the grid grows to hold them and 10 spare rows).
     void SetRows(const QVector<GridRow> &content)
     {

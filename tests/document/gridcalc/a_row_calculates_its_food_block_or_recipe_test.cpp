@@ -16,17 +16,13 @@ namespace {
 
 using G = FoodItemsGridCore;
 
-constexpr int32_t kCake = 50; // flour and milk, 100 g each
-
 class RowCalculation : public GridCalcFixture {
 protected:
     void SetUp() override
     {
         GridCalcFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        AddDocument(kCake, {Row{Flour, QStringLiteral("100 g")}, Row{Milk, QStringLiteral("100 g")}});
-        Reread();
+        if (!HasFatalFailure())
+            AddCake();
     }
 
     void Calc(int32_t row, bool background = false) { grid->CalcRow(control, row, false, background); }

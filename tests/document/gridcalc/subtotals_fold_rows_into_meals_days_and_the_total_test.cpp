@@ -14,17 +14,13 @@ namespace {
 
 using G = FoodItemsGridCore;
 
-constexpr int32_t kCake = 50; // flour and milk, 100 g each
-
 class Subtotals : public GridCalcFixture {
 protected:
     void SetUp() override
     {
         GridCalcFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        AddDocument(kCake, {Row{Flour, QStringLiteral("100 g")}, Row{Milk, QStringLiteral("100 g")}});
-        Reread();
+        if (!HasFatalFailure())
+            AddCake();
     }
 
     // What the recalculation pass does before it sums: every row without a
