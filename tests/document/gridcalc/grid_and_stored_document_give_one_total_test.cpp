@@ -1,0 +1,97 @@
+// The grid's pass and the calculator over the same rows as stored give one
+// total: a record of several days with data-source foods and nested recipes, a
+// recipe row rebuilt from its ingredient rows, and a recipe with a yield used
+// as an ingredient. Neither side has overrides, a yield of its own or moisture.
+#include "GridCalcFixture.h"
+
+#include "document/DocumentClass.h"
+#include "nutrients/composition/Composition.h"
+
+using namespace GridCalcTest;
+
+namespace {
+
+class TwoEngines : public GridCalcFixture {
+protected:
+    void SetUp() override
+    {
+        GridCalcFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddCake();
+        // A recipe that uses the cake, and one whose yield of 80 has no type (a percentage).
+        AddDocument(51, {Row{QString::number(kCake), QStringLiteral("150 g")}, Row{Sugar, QStringLiteral("50 g")}});
+        AddDocument(52, {Row{Flour, QStringLiteral("300 g")}, Row{Milk, QStringLiteral("200 g")}},
+                    {{QStringLiteral("YieldValue"), Variant(80.0f)}});
+        Reread();
+    }
+
+    // The same rows in the grid and as a stored diet; the grid's "PerDay"
+    // against the stored diet's own analysis.
+    void ExpectOneTotal(int32_t storedId, const QVector<GridRow> &content)
+    {
+        QVector<Row> stored;
+        for (const GridRow &g : content)
+            stored << Row{g.key, g.qty, g.day, g.freq, g.desc};
+        AddDocument(storedId, stored, {}, 2);
+        Reread();
+
+        SetRows(content);
+        grid->setStyle(1);
+        grid->Refresh2(true, true);
+        ASSERT_TRUE(grid->DocAnalysis());
+
+        DocumentClass doc;
+        doc.SetDB2(control->SharedSession());
+        bool opened = false;
+        doc.OpenDoc(storedId, false, true, opened);
+        ASSERT_TRUE(opened);
+        int16_t code = -1;
+        doc.Recalc(code);
+        ASSERT_EQ(code, 0);
+        ASSERT_TRUE(doc.Analysis());
+        for (const int32_t id : {Weight, Protein, Fat, Water}) {
+            const double byGrid = grid->NutrientValue(id, QStringLiteral("PerDay"));
+            const double byCalculator = doc.Analysis()->Nutrient(id);
+            EXPECT_NEAR(byGrid, byCalculator, 1e-4 * std::max(1.0, std::fabs(byCalculator))) << "nutrient " << id;
+        }
+    }
+};
+
+TEST_F(TwoEngines, ARecordOfThreeDaysWithNestedRecipes)
+{
+    ExpectOneTotal(90, {
+                           GridRow{.day = QStringLiteral("Mon")},
+                           GridRow{.food = QStringLiteral("Flour"), .qty = QStringLiteral("100 g"), .key = Flour},
+                           GridRow{.food = QStringLiteral("Milk"), .qty = QStringLiteral("250 g"), .key = Milk},
+                           GridRow{.day = QStringLiteral("Tue")},
+                           GridRow{.food = QStringLiteral("Cake"), .qty = QStringLiteral("150 g"), .key = QStringLiteral("50")},
+                           GridRow{.day = QStringLiteral("Wed")},
+                           GridRow{.food = QStringLiteral("Sugar"), .qty = QStringLiteral("20 g"), .key = Sugar},
+                           GridRow{.food = QStringLiteral("Trifle"), .qty = QStringLiteral("80 g"), .key = QStringLiteral("51")},
+                       });
+    EXPECT_EQ(grid->numdays(), 3);
+}
+
+TEST_F(TwoEngines, ARecipeRowRebuiltFromItsIngredientRows)
+{
+    ExpectOneTotal(91, {
+                           GridRow{.food = QStringLiteral("Cake"), .qty = QStringLiteral("200 g"), .key = QStringLiteral("50")},
+                           GridRow{.food = QStringLiteral("Flour"), .qty = QStringLiteral("100 g"), .key = Flour,
+                                   .desc = QStringLiteral("- Flour")},
+                           GridRow{.food = QStringLiteral("Sugar"), .qty = QStringLiteral("100 g"), .key = Sugar,
+                                   .desc = QStringLiteral("- Sugar")},
+                           GridRow{.food = QStringLiteral("Milk"), .qty = QStringLiteral("30 g"), .key = Milk},
+                       });
+}
+
+TEST_F(TwoEngines, ARecipeWithAnUntypedYieldUsedAsAnIngredient)
+{
+    ExpectOneTotal(92, {
+                           GridRow{.food = QStringLiteral("Dough"), .qty = QStringLiteral("100 g"), .key = QStringLiteral("52")},
+                           GridRow{.food = QStringLiteral("Milk"), .qty = QStringLiteral("50 g"), .key = Milk},
+                       });
+    EXPECT_FLOAT_EQ(float(grid->NutrientValue(Weight, QStringLiteral("PerDay"))), 150);
+}
+
+} // namespace
