@@ -1,0 +1,210 @@
+// How long the food-items grid's recalculation takes over the week's diet record
+// of the calculation benchmarks (200 rows: 150 data-source foods, 50 rows of
+// five recipes nested three deep), its rows loaded into the grid's cells in
+// memory: a full foreground pass that calculates every row, the pass after one
+// edited row, and the bare sum of the 200 row compositions (the floor). Each
+// reads every catalogue nutrient of the total afterwards, as the panes do.
+#include "BenchSandbox.h"
+#include "CalcFixture.h"
+
+#include "common/Variant.h"
+#include "common/TextConversions.h"
+#include "dbcontrol/DBCC.h"
+#include "document/calc/DocumentCalculationService.h"
+#include "document/gridcalc/FoodItemsGridCore.h"
+#include "document/widgets/DocumentControl.h"
+#include "nutrients/composition/Composition.h"
+#include "nutrients/model/Nutrients.h"
+#include "session/DBClass.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class BenchEditor : public DocumentEditorHost {
+public:
+    DocumentControl *DocControl() const override { return doc; }
+    DBCC *DB() const override { return db; }
+    bool IsLoading() const override { return false; }
+    DocumentControl *doc = nullptr;
+    DBCC *db = nullptr;
+};
+
+// The diet opened in a document control on a form and its rows in the grid's
+// cells: a day's name on a heading row of its own above its rows, as the grid
+// keeps it.
+class GridOnDiet {
+public:
+    GridOnDiet()
+    {
+        const QString folder = BenchSandbox::Root().filePath(QStringLiteral("calc"));
+        QDir().mkpath(folder);
+        const QString path = CalcFixture::MakeFiles(folder, failure_);
+        if (path.isEmpty())
+            return;
+        InstallDocumentCalculation();
+        control_ = new DBCC(&form_);
+        control_->setObjectName(QStringLiteral("DB"));
+        control_->SetDatabasePath(path);
+        doc_ = new DocumentControl(&form_);
+        doc_->setObjectName(QStringLiteral("doc"));
+        doc_->SetDB(control_);
+        if (!control_->DBClass() || !doc_->OpenDoc(CalcFixture::DietId, false)) {
+            failure_ = QStringLiteral("the diet did not open");
+            return;
+        }
+        load();
+        editor_.doc = doc_;
+        editor_.db = control_;
+        grid_ = std::make_unique<FoodItemsGridCore>(rows_);
+        grid_->SetHost(&editor_);
+        grid_->BindDocumentControl(doc_);
+        grid_->setStyle(1);
+        grid_->SetRowCount(rows_.Rows());
+    }
+    ~GridOnDiet()
+    {
+        grid_.reset();
+        if (control_)
+            control_->SetDatabasePath(QString());
+    }
+
+    QString Failure() const { return failure_; }
+    FoodItemsGridCore &Grid() { return *grid_; }
+    int32_t DataRows() const { return dataRows_; }
+    DBClass &Session() const { return *control_->DBClass(); }
+
+private:
+    void load()
+    {
+        const VariantArray &foods = doc_->DataProperty(QStringLiteral("Foods")).Array();
+        QVector<QStringList> lines;
+        for (int32_t i = 2; i <= foods.UBound(); ++i) {
+            QStringList cells = GlobalX::NullToText(foods.At(i)).split(QLatin1Char('\t'));
+            while (cells.size() < 16)
+                cells << QString();
+            const QString day = cells[FoodItemsGridCore::Day - 2].trimmed();
+            if (!day.isEmpty()) {
+                QStringList heading(16);
+                heading[FoodItemsGridCore::Day - 2] = day;
+                lines << heading;
+                cells[FoodItemsGridCore::Day - 2].clear();
+            }
+            lines << cells;
+            ++dataRows_;
+        }
+        rows_.SetRows(int32_t(lines.size()) + 11);
+        for (qsizetype r = 0; r < lines.size(); ++r)
+            for (int32_t col = 2; col < 18; ++col)
+                rows_.SetTextMatrix(int32_t(r) + 1, col, lines[r][col - 2]);
+    }
+
+    QWidget form_;
+    DBCC *control_ = nullptr;
+    DocumentControl *doc_ = nullptr;
+    BenchEditor editor_;
+    MemoryFoodItemsRows rows_{2, 40};
+    std::unique_ptr<FoodItemsGridCore> grid_;
+    QString failure_;
+    int32_t dataRows_ = 0;
+};
+
+// Every nutrient of the catalogue read from the total, as the summary reads them.
+double readAll(FoodItemsGridCore &grid, const QVector<int32_t> &ids)
+{
+    double sum = 0;
+    for (const int32_t id : ids)
+        sum += grid.NutrientValue(id, QStringLiteral("PerDay"));
+    return sum;
+}
+
+QVector<int32_t> catalogueIds(DBClass &session)
+{
+    QVector<int32_t> ids;
+    const auto nutrients = session.Nutrients();
+    for (int i = 0; nutrients && i < nutrients->count(); ++i)
+        ids << nutrients->items(i)->id;
+    return ids;
+}
+
+bool ready(benchmark::State &state, GridOnDiet &diet)
+{
+    if (!diet.Failure().isEmpty()) {
+        state.SkipWithError(diet.Failure().toStdString().c_str());
+        return false;
+    }
+    diet.Grid().Refresh2(true, true);
+    const auto total = diet.Grid().DocAnalysis();
+    if (!total || total->Weight() <= 0 || diet.Grid().numdays() != CalcFixture::Days) {
+        state.SkipWithError("the pass gave no total of the week");
+        return false;
+    }
+    if (BenchSandbox::BoxesShown() != 0) {
+        state.SkipWithError("a message box was shown");
+        return false;
+    }
+    state.counters["rows"] = diet.DataRows();
+    return true;
+}
+
+void BM_GridFullPass(benchmark::State &state)
+{
+    GridOnDiet diet;
+    if (!ready(state, diet))
+        return;
+    const QVector<int32_t> ids = catalogueIds(diet.Session());
+    for (auto _ : state) {
+        diet.Grid().Refresh2(true, true);
+        benchmark::DoNotOptimize(readAll(diet.Grid(), ids));
+    }
+    state.counters["nutrients"] = ids.size();
+}
+BENCHMARK(BM_GridFullPass)->Unit(benchmark::kMillisecond);
+
+void BM_GridPassAfterOneEditedRow(benchmark::State &state)
+{
+    GridOnDiet diet;
+    if (!ready(state, diet))
+        return;
+    const QVector<int32_t> ids = catalogueIds(diet.Session());
+    for (auto _ : state) {
+        diet.Grid().RowCompositions[5].reset();
+        diet.Grid().Refresh2(false, true);
+        benchmark::DoNotOptimize(readAll(diet.Grid(), ids));
+    }
+}
+BENCHMARK(BM_GridPassAfterOneEditedRow)->Unit(benchmark::kMillisecond);
+
+void BM_BareSumOfTheRows(benchmark::State &state)
+{
+    GridOnDiet diet;
+    if (!ready(state, diet))
+        return;
+    const QVector<int32_t> ids = catalogueIds(diet.Session());
+    for (auto _ : state) {
+        auto sum = std::make_shared<Composition>();
+        sum->SetNutrients2Zero();
+        for (const auto &row : diet.Grid().RowCompositions)
+            if (row)
+                sum->Add(row, true);
+        double read = 0;
+        for (const int32_t id : ids)
+            read += sum->Nutrient(id);
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(BM_BareSumOfTheRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BenchSandbox::Enter();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
