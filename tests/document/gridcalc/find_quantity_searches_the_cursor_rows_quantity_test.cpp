@@ -92,8 +92,7 @@ TEST_F(FindQuantity, OffTheDataRowsNothingIsSearched)
 
 TEST_F(FindQuantity, TheRowEndsAtTheQuantityThatGivesTheTarget)
 {
-    if (!GridCalculates(*grid, rows))
-        GTEST_SKIP() << "the grid does not calculate its rows and total yet";
+    ASSERT_TRUE(GridCalculates(*grid, rows)) << "the grid calculates its rows and total";
     SetRecipe(QStringLiteral("100 g"), QStringLiteral("50 g"));
     QSignalSpy changes(grid.get(), &FoodItemsGridCore::Change);
     const QStringList &texts = RecordStatus();
@@ -119,8 +118,7 @@ TEST_F(FindQuantity, TheRowEndsAtTheQuantityThatGivesTheTarget)
 
 TEST_F(FindQuantity, APercentRecipeSearchesUpToAllOfIt)
 {
-    if (!GridCalculates(*grid, rows))
-        GTEST_SKIP() << "the grid does not calculate its rows and total yet";
+    ASSERT_TRUE(GridCalculates(*grid, rows)) << "the grid calculates its rows and total";
     SetRecipe(QStringLiteral("60%"), QStringLiteral("40%"));
     const QStringList &texts = RecordStatus();
     int32_t row = 0;
@@ -133,8 +131,7 @@ TEST_F(FindQuantity, APercentRecipeSearchesUpToAllOfIt)
 
 TEST_F(FindQuantity, ATargetMetWithTheRowAtNothingEndsThere)
 {
-    if (!GridCalculates(*grid, rows))
-        GTEST_SKIP() << "the grid does not calculate its rows and total yet";
+    ASSERT_TRUE(GridCalculates(*grid, rows)) << "the grid calculates its rows and total";
     SetRecipe(QStringLiteral("100 g"), QStringLiteral("50 g"));
     int32_t row = 0;
     bool success = false;

@@ -18,9 +18,8 @@ namespace {
 
 constexpr int32_t NutCol = FoodItemsGridCore::SelectedNutrient;
 const QColor kShade(200, 200, 150);
-// The column is filled over the used rows; a grid whose row members are still in
-// their least form counts none.
-const char *const kNoUsedRows = "the grid does not count its used rows yet";
+// The column is filled over the used rows.
+const char *const kNoUsedRows = "the grid counts the food rows as used";
 
 class NutrientColumn : public GridCalcFixture {
 protected:
@@ -49,8 +48,7 @@ protected:
 
 TEST_F(NutrientColumn, ChoosingTheWeightShowsEveryRowsGrams)
 {
-    if (!FoodRows(3))
-        GTEST_SKIP() << kNoUsedRows;
+    ASSERT_TRUE(FoodRows(3)) << kNoUsedRows;
     SetRowComposition(2, 12.345f, 1);
     EXPECT_EQ(grid->Nutrient(), -1) << "none until one is chosen";
     QSignalSpy chosen(grid.get(), &FoodItemsGridCore::SelectedNutrientChanged);
@@ -78,8 +76,7 @@ TEST_F(NutrientColumn, ChoosingTheWeightShowsEveryRowsGrams)
 
 TEST_F(NutrientColumn, TheWidthIsTheUsersPerDatabaseSetting)
 {
-    if (!FoodRows(1))
-        GTEST_SKIP() << kNoUsedRows;
+    ASSERT_TRUE(FoodRows(1)) << kNoUsedRows;
     control->SaveUserSetting(QStringLiteral("FIA"), QStringLiteral("NutCol"), int32_t(-900));
     grid->setNutrient(Protein);
     static_cast<ManualGridTimer &>(grid->NutrientTimer()).Advance(10);
@@ -111,8 +108,7 @@ TEST_F(NutrientColumn, NoNutrientHidesTheColumn)
 
 TEST_F(NutrientColumn, AnUndefinedNutrientIsCaptionedWithAQuestionMark)
 {
-    if (!FoodRows(2))
-        GTEST_SKIP() << kNoUsedRows;
+    ASSERT_TRUE(FoodRows(2)) << kNoUsedRows;
     int32_t undefined = 299;
     while (undefined > 0 && control->Nutrients()->Exists2(undefined))
         --undefined;
@@ -126,8 +122,7 @@ TEST_F(NutrientColumn, AnUndefinedNutrientIsCaptionedWithAQuestionMark)
 
 TEST_F(NutrientColumn, PendingInputPostponesTheFill)
 {
-    if (!FoodRows(5))
-        GTEST_SKIP() << kNoUsedRows;
+    ASSERT_TRUE(FoodRows(5)) << kNoUsedRows;
     rows.SetColHidden(NutCol, true);
     int polls = 0;
     Win32API::SetInputProbe([&] { return ++polls == 3; });
@@ -196,8 +191,7 @@ TEST_F(NutrientColumn, AskingForNoNutrientOrARowOutsideTheGridIsReported)
 
 TEST_F(NutrientColumn, WithoutADatabaseTheCaptionIsAQuestionMark)
 {
-    if (!FoodRows(1))
-        GTEST_SKIP() << kNoUsedRows;
+    ASSERT_TRUE(FoodRows(1)) << kNoUsedRows;
     grid->BindDocumentControl(nullptr);
     grid->setNutrient(Protein);
     static_cast<ManualGridTimer &>(grid->NutrientTimer()).Advance(10);
@@ -213,8 +207,7 @@ protected:
         NutrientColumn::SetUp();
         if (HasFatalFailure())
             return;
-        if (!FoodRows(45))
-            GTEST_SKIP() << kNoUsedRows;
+        ASSERT_TRUE(FoodRows(45)) << kNoUsedRows;
     }
     void Ingredients(int32_t row, const QStringList &names, const QString &declared = {})
     {

@@ -27,7 +27,7 @@ protected:
 
     ManualGridTimer &Timer() { return static_cast<ManualGridTimer &>(grid->RecalcTimer()); }
 
-    // The row members read and calculate the rows once the row calculation is in.
+    // The rows read and calculate (a check of the fixture).
     bool RowsAreCalculated()
     {
         SetRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour}});
@@ -75,8 +75,7 @@ TEST_F(RecalcPass, EditsEvery100msHoldThePassOffUntil200msAfterTheLast)
 
 TEST_F(RecalcPass, AKeyPressMidLoopKeepsTheRowsCalculatedAndOnePassCompletes)
 {
-    if (!RowsAreCalculated())
-        GTEST_SKIP() << "the row calculation has not landed";
+    ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";
     SetRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour},
              {QStringLiteral("Milk"), QStringLiteral("50 g"), Milk},
              {QStringLiteral("Sugar"), QStringLiteral("20 g"), Sugar}});
@@ -219,8 +218,7 @@ TEST_F(RecalcPass, TheRowWorkIsOneCalculatorPass)
     EXPECT_TRUE(inPass);
     EXPECT_FALSE(calculator().IsInPass());
 
-    if (!RowsAreCalculated())
-        GTEST_SKIP() << "the row calculation has not landed";
+    ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";
     AddDocument(40, {{Flour, QStringLiteral("100 g")}});
     Reread();
     SetRows({{QStringLiteral("Bread"), QStringLiteral("50 g"), QStringLiteral("40")},
@@ -233,8 +231,7 @@ TEST_F(RecalcPass, TheRowWorkIsOneCalculatorPass)
 // The first data row balances a percentage recipe to 100 %.
 TEST_F(RecalcPass, TheBalanceRowCompletesAPercentageRecipe)
 {
-    if (!RowsAreCalculated())
-        GTEST_SKIP() << "the row calculation has not landed";
+    ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";
     struct Case {
         QStringList quantities;
         QString balance;
@@ -258,8 +255,7 @@ TEST_F(RecalcPass, TheBalanceRowCompletesAPercentageRecipe)
 // quantity is the user's and stays.
 TEST_F(RecalcPass, AMixedRecordKeepsItsFirstRowsQuantity)
 {
-    if (!RowsAreCalculated())
-        GTEST_SKIP() << "the row calculation has not landed";
+    ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";
     SetRows({{QStringLiteral("Flour"), QStringLiteral("200 g"), Flour},
              {QStringLiteral("Milk"), QStringLiteral("50%"), Milk}});
     EXPECT_FALSE(grid->IsPercentRecipe());
@@ -272,8 +268,7 @@ TEST_F(RecalcPass, AMixedRecordKeepsItsFirstRowsQuantity)
 
 TEST_F(RecalcPass, TheInfoLineCountsTheRowsAndWhileDaysShowTheDays)
 {
-    if (!RowsAreCalculated())
-        GTEST_SKIP() << "the row calculation has not landed";
+    ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";
     SetRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour},
              {QStringLiteral("Milk"), QStringLiteral("50 g"), Milk}});
     rows.SetColHidden(FoodItemsGridCore::Day, true);
@@ -287,8 +282,7 @@ TEST_F(RecalcPass, TheInfoLineCountsTheRowsAndWhileDaysShowTheDays)
 
 TEST_F(RecalcPass, ClearingARowDropsItsCompositionAndEmptyQuantitiesArePercent)
 {
-    if (!RowsAreCalculated())
-        GTEST_SKIP() << "the row calculation has not landed";
+    ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";
     SetRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour},
              {QStringLiteral("Milk"), QStringLiteral("50 g"), Milk}});
     grid->Refresh2(true, true);
@@ -301,6 +295,52 @@ TEST_F(RecalcPass, ClearingARowDropsItsCompositionAndEmptyQuantitiesArePercent)
     rows.SetTextMatrix(2, FoodItemsGridCore::Quantity, QString());
     EXPECT_TRUE(grid->AllQuantitiesPercent());
     EXPECT_FALSE(grid->IsPercentRecipe());
+}
+
+// A percentage recipe in the food-record layout is not balanced: the first
+// row's quantity is the user's.
+TEST_F(RecalcPass, APercentRecordInTheFoodRecordLayoutIsNotBalanced)
+{
+    SetRows({{QStringLiteral("Flour"), QStringLiteral("60%"), Flour},
+             {QStringLiteral("Milk"), QStringLiteral("25%"), Milk},
+             {QStringLiteral("Sugar"), QStringLiteral("10%"), Sugar}});
+    grid->setStyle(1);
+    grid->Refresh2(true, true);
+    EXPECT_EQ(rows.TextMatrix(1, FoodItemsGridCore::Quantity), QStringLiteral("60%"));
+    grid->setStyle(0);
+    grid->Refresh2(true, true);
+    EXPECT_EQ(rows.TextMatrix(1, FoodItemsGridCore::Quantity), QStringLiteral("65.00%"));
+}
+
+// The recipe's yield acts on the summed rows: 80 % of 500 g weighs 400 g; a
+// final weight of 800 g of 1000 g is a yield of 80 %; outside the recipe layout
+// nothing is applied.
+TEST_F(RecalcPass, TheYieldScalesTheRecipeFromItsRawWeight)
+{
+    SetRows({{QStringLiteral("Flour"), QStringLiteral("300 g"), Flour},
+             {QStringLiteral("Milk"), QStringLiteral("200 g"), Milk}});
+    grid->setStyle(0);
+    ASSERT_TRUE(grid->IsYieldPercent());
+    grid->SetYieldText(QStringLiteral("80"));
+    grid->Refresh2(true, true);
+    EXPECT_FLOAT_EQ(grid->RawTotalWeight(), 500);
+    EXPECT_FLOAT_EQ(grid->DocAnalysis()->Weight(), 400);
+    EXPECT_FLOAT_EQ(grid->YieldWeight(), 400);
+    EXPECT_FLOAT_EQ(float(grid->NutrientValue(Protein, QStringLiteral("Per100g"))), (30 + 8) / 4.0f);
+
+    SetRows({{QStringLiteral("Flour"), QStringLiteral("600 g"), Flour},
+             {QStringLiteral("Milk"), QStringLiteral("400 g"), Milk}});
+    grid->YieldButton_Click();
+    ASSERT_FALSE(grid->IsYieldPercent());
+    grid->SetYieldText(QStringLiteral("800"));
+    grid->Refresh2(true, true);
+    EXPECT_FLOAT_EQ(grid->RawTotalWeight(), 1000);
+    EXPECT_FLOAT_EQ(grid->DocAnalysis()->Weight(), 800);
+    EXPECT_FLOAT_EQ(grid->YieldPercent(), 80);
+
+    grid->setStyle(1);
+    grid->Refresh2(true, true);
+    EXPECT_FLOAT_EQ(grid->DocAnalysis()->Weight(), 1000);
 }
 
 } // namespace

@@ -131,8 +131,7 @@ TEST_F(RecipeDialogs, AnUnreachableTargetIsReportedAndTheOldQuantityIsBack)
 
 TEST_F(RecipeDialogs, AFoundQuantityClosesTheDialog)
 {
-    if (!GridCalculates(*grid, rows))
-        GTEST_SKIP() << "the grid does not calculate its rows and total yet";
+    ASSERT_TRUE(GridCalculates(*grid, rows)) << "the grid calculates its rows and total";
     SetRows({{QStringLiteral("Sugar"), QStringLiteral("100 g"), Sugar},
              {QStringLiteral("Lentils"), QStringLiteral("50 g"), Lentils}});
     rows.SetCursor(2, FoodItemsGridCore::Quantity);
