@@ -49,8 +49,13 @@ void InstallDefaultHooks()
     diagnosticsFolder = folder;
     DebugMod::SetTempFolderForTests(folder);
     DebugMod::ResetForTests();
-    WER::SetReportHook(recordReport);
+    RecordReports();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDiagnostics);
+}
+
+void RecordReports()
+{
+    WER::SetReportHook(recordReport);
 }
 
 QString DiagnosticsDir()

@@ -14,6 +14,9 @@ namespace TestSupport {
 // instead of ending the process, the diagnostics write into a folder of the test
 // run, and every test starts with the diagnostics of a fresh run.
 void InstallDefaultHooks();
+// Puts back the hook that records error reports for ExpectReports (a test that
+// installed a hook of its own calls it when it ends).
+void RecordReports();
 
 QString SourceDir();
 QString BinaryDir();

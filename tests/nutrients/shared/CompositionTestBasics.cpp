@@ -1,5 +1,7 @@
 #include "CompositionTestBasics.h"
 
+#include "TestSupport.h"
+
 #include "common/diagnostics/WER.h"
 #include "nutrients/catalogue/CatalogueTables.h"
 #include "nutrients/composition/CalculatedNutrients.h"
@@ -60,7 +62,7 @@ NutrientsRef BeginCompositionTest(QStringList &reports)
 
 void EndCompositionTest()
 {
-    WER::SetReportHook({});
+    TestSupport::RecordReports();
     MakeCurrentNutrients(nullptr);
     DefaultSwitches();
 }

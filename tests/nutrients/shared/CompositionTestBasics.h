@@ -23,7 +23,8 @@ void SetEnabled(std::initializer_list<int32_t> ids, bool enabled);
 CompositionRef MakeComposition(std::initializer_list<std::pair<int32_t, float>> values);
 
 // Makes a fresh catalogue collection current, sets the calculation switches to their
-// defaults and records every error report in reports; EndCompositionTest undoes it.
+// defaults and records every error report in reports; EndCompositionTest undoes it,
+// and reports are recorded for ExpectReports again.
 NutrientsRef BeginCompositionTest(QStringList &reports);
 void EndCompositionTest();
 
