@@ -3,6 +3,7 @@
 // process holds; each reaches the caller as the engine's error with the source
 // "DAO".
 #include "DatabaseFixtures.h"
+#include "LockingProcess.h"
 
 #include "common/MessageBoxes.h"
 #include "data/access/DAODBEngine.h"
@@ -269,59 +270,6 @@ TEST(DamagedPage, IsFoundAtTheOpenThatOffersTheRepair)
     db->CloseDB();
     EXPECT_EQ(checked.Number(), DaoErr::Corrupt);
 }
-
-// Another process opens the file and keeps it locked until told to let go.
-class LockingProcess {
-public:
-    explicit LockingProcess(const QString &path)
-    {
-        int ready[2], release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            sqlite3 *db = nullptr;
-            const QByteArray p = QFile::encodeName(path);
-            char ok = '0';
-            int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            if (rc == SQLITE_OK)
-                rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
-            ok = rc == SQLITE_OK ? '1' : static_cast<char>('A' + rc);
-            (void)!::write(ready[1], &ok, 1);
-            char c;
-            (void)!::read(release[0], &c, 1);
-            sqlite3_close(db);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char ok = '0';
-        locked_ = ::read(ready[0], &ok, 1) == 1 && ok == '1';
-        code_ = ok;
-        ::close(ready[0]);
-    }
-    ~LockingProcess()
-    {
-        if (pid_ > 0) {
-            const char c = 'x';
-            (void)!::write(release_, &c, 1);
-            ::close(release_);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    bool Locked() const { return locked_; }
-    char Code() const { return code_; }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool locked_ = false;
-    char code_ = 0;
-};
 
 TEST(LockedFiles, AFileAnotherProcessHoldsCannotBeOpened)
 {

@@ -12,6 +12,7 @@
 #include "data/access/MyDatabase.h"
 #include "document/calc/RetentionFactorProfiles.h"
 #include "tests/common/CommonTestSupport.h"
+#include "tests/data/access/LockingProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace ProfilesTest {
 
@@ -100,56 +99,6 @@ protected:
 private:
     QTemporaryDir folder_;
     qint64 logStart_ = 0;
-};
-
-// Another process opens the file and keeps it locked until released.
-class LockingProcess {
-public:
-    explicit LockingProcess(const QString &path)
-    {
-        int ready[2], release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            sqlite3 *db = nullptr;
-            int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            if (rc == SQLITE_OK)
-                rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
-            const char ok = rc == SQLITE_OK ? '1' : '0';
-            (void)!::write(ready[1], &ok, 1);
-            char c;
-            (void)!::read(release[0], &c, 1);
-            sqlite3_close(db);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char ok = '0';
-        locked_ = ::read(ready[0], &ok, 1) == 1 && ok == '1';
-        ::close(ready[0]);
-    }
-    ~LockingProcess()
-    {
-        if (pid_ > 0) {
-            const char c = 'x';
-            (void)!::write(release_, &c, 1);
-            ::close(release_);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    LockingProcess(const LockingProcess &) = delete;
-    LockingProcess &operator=(const LockingProcess &) = delete;
-    bool Locked() const { return locked_; }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool locked_ = false;
 };
 
 } // namespace ProfilesTest
