@@ -1,0 +1,656 @@
+// The grid's storage: a vector of rows, each with its cells sized to the column
+// count, so that inserting or removing a row moves one small record per row; a
+// cell keeps its text inline and its data and looks in a record of their own,
+// made only for cells that have any.
+#include "ui/grid/GridModelImpl.h"
+
+#include "common/CxError.h"
+
+namespace {
+
+constexpr int32_t InvalidIndex = 381;
+
+} // namespace
+
+// ---- Storage
+
+GridCell::GridCell(const GridCell &other) : text(other.text)
+{
+    if (other.format)
+        format = std::make_unique<GridCellFormat>(*other.format);
+}
+
+GridCell &GridCell::operator=(const GridCell &other)
+{
+    if (this != &other) {
+        text = other.text;
+        format = other.format ? std::make_unique<GridCellFormat>(*other.format) : nullptr;
+    }
+    return *this;
+}
+
+GridCellFormat &GridCell::Format()
+{
+    if (!format)
+        format = std::make_unique<GridCellFormat>();
+    return *format;
+}
+
+void GridModel::Impl::checkRow(int32_t row) const
+{
+    if (row < 0 || row >= int32_t(rows.size()))
+        throw CxError(InvalidIndex);
+}
+
+void GridModel::Impl::checkCol(int32_t col) const
+{
+    if (col < 0 || col >= int32_t(cols.size()))
+        throw CxError(InvalidIndex);
+}
+
+GridCell &GridModel::Impl::cell(int32_t row, int32_t col)
+{
+    checkRow(row);
+    checkCol(col);
+    return rows[size_t(row)].cells[size_t(col)];
+}
+
+const GridCell &GridModel::Impl::cell(int32_t row, int32_t col) const
+{
+    checkRow(row);
+    checkCol(col);
+    return rows[size_t(row)].cells[size_t(col)];
+}
+
+const GridCellFormat *GridModel::Impl::format(int32_t row, int32_t col) const { return cell(row, col).format.get(); }
+
+GridRowInfo GridModel::Impl::newRow() const
+{
+    GridRowInfo r;
+    r.cells.resize(cols.size());
+    return r;
+}
+
+// ---- Model
+
+GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent), d(std::make_unique<Impl>())
+{
+    d->cols.resize(2);
+    for (int i = 0; i < 50; ++i)
+        d->rows.push_back(d->newRow());
+}
+
+GridModel::~GridModel() = default;
+
+int GridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(d->rows.size()); }
+
+int GridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(d->cols.size()); }
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const GridCell &c = d->cell(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return c.text;
+    case Qt::TextAlignmentRole: {
+        const int cellAlignment = c.format ? c.format->alignment : 0;
+        const int alignment = cellAlignment ? cellAlignment : d->cols[size_t(index.column())].alignment;
+        return alignment ? QVariant(alignment) : QVariant();
+    }
+    case Qt::BackgroundRole:
+        return c.format && c.format->back.isValid() ? QVariant(c.format->back) : QVariant();
+    case Qt::ForegroundRole:
+        return c.format && c.format->fore.isValid() ? QVariant(c.format->fore) : QVariant();
+    default:
+        return {};
+    }
+}
+
+void GridModel::cellsChanged(int32_t row1, int32_t col1, int32_t row2, int32_t col2)
+{
+    if (d->redraw == GridCodes::RedrawOff) {
+        d->changedWhileOff = true;
+        return;
+    }
+    emit dataChanged(index(row1, col1), index(row2, col2));
+}
+
+// ---- Shape
+
+int32_t GridModel::Rows() const { return int32_t(d->rows.size()); }
+
+void GridModel::SetRows(int32_t count)
+{
+    if (count < 0)
+        throw CxError(InvalidIndex);
+    const int32_t now = Rows();
+    if (count > now) {
+        beginInsertRows(QModelIndex(), now, count - 1);
+        d->rows.reserve(size_t(count));
+        for (int32_t r = now; r < count; ++r)
+            d->rows.push_back(d->newRow());
+        endInsertRows();
+    } else if (count < now) {
+        beginRemoveRows(QModelIndex(), count, now - 1);
+        d->rows.resize(size_t(count));
+        endRemoveRows();
+    }
+    d->fixedRows = std::min(d->fixedRows, count);
+    d->clampCursor();
+}
+
+int32_t GridModel::Cols() const { return int32_t(d->cols.size()); }
+
+void GridModel::SetCols(int32_t count)
+{
+    if (count < 0)
+        throw CxError(InvalidIndex);
+    const int32_t now = Cols();
+    if (count == now)
+        return;
+    if (count > now)
+        beginInsertColumns(QModelIndex(), now, count - 1);
+    else
+        beginRemoveColumns(QModelIndex(), count, now - 1);
+    d->cols.resize(size_t(count));
+    for (GridRowInfo &r : d->rows)
+        r.cells.resize(size_t(count));
+    if (count > now)
+        endInsertColumns();
+    else
+        endRemoveColumns();
+    d->fixedCols = std::min(d->fixedCols, count);
+    d->clampCursor();
+}
+
+int32_t GridModel::FixedRows() const { return d->fixedRows; }
+
+void GridModel::SetFixedRows(int32_t count)
+{
+    if (count < 0 || count > Rows())
+        throw CxError(InvalidIndex);
+    d->fixedRows = count;
+    d->clampCursor();
+    cellsChanged(0, 0, std::max(0, Rows() - 1), std::max(0, Cols() - 1));
+}
+
+int32_t GridModel::FixedCols() const { return d->fixedCols; }
+
+void GridModel::SetFixedCols(int32_t count)
+{
+    if (count < 0 || count > Cols())
+        throw CxError(InvalidIndex);
+    d->fixedCols = count;
+    d->clampCursor();
+    cellsChanged(0, 0, std::max(0, Rows() - 1), std::max(0, Cols() - 1));
+}
+
+void GridModel::InsertRow(int32_t row)
+{
+    if (row < 0 || row > Rows())
+        throw CxError(InvalidIndex);
+    beginInsertRows(QModelIndex(), row, row);
+    d->rows.insert(d->rows.begin() + row, d->newRow());
+    endInsertRows();
+    if (d->row >= row && d->row < Rows() - 1 && row >= d->fixedRows) {
+        ++d->row;
+        ++d->rowSel;
+    }
+    d->clampCursor();
+}
+
+void GridModel::RemoveRow(int32_t row)
+{
+    d->checkRow(row);
+    beginRemoveRows(QModelIndex(), row, row);
+    d->rows.erase(d->rows.begin() + row);
+    endRemoveRows();
+    if (d->row > row) {
+        --d->row;
+        d->rowSel = std::max(d->row, d->rowSel - 1);
+    }
+    d->clampCursor();
+}
+
+void GridModel::AddItem(const QString &tabbedText, int32_t row)
+{
+    const int32_t at = row < 0 ? Rows() : row;
+    InsertRow(at);
+    const QStringList parts = tabbedText.split(QLatin1Char('\t'));
+    GridRowInfo &r = d->rows[size_t(at)];
+    for (qsizetype c = 0; c < parts.size() && c < qsizetype(r.cells.size()); ++c)
+        r.cells[size_t(c)].text = parts[c];
+    cellsChanged(at, 0, at, std::max(0, Cols() - 1));
+}
+
+void GridModel::RemoveItem(int32_t row) { RemoveRow(row); }
+
+// ---- Cells
+
+QString GridModel::TextMatrix(int32_t row, int32_t col) const { return d->cell(row, col).text; }
+
+void GridModel::SetTextMatrix(int32_t row, int32_t col, const QString &text)
+{
+    GridCell &c = d->cell(row, col);
+    if (c.text == text)
+        return;
+    c.text = text;
+    cellsChanged(row, col, row, col);
+    emit CellChanged(row, col);
+}
+
+QString GridModel::Text() const { return TextMatrix(d->row, d->col); }
+
+void GridModel::SetText(const QString &text) { SetTextMatrix(d->row, d->col, text); }
+
+Variant GridModel::CellData(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = d->format(row, col);
+    return f ? f->data : Variant();
+}
+
+void GridModel::SetCellData(int32_t row, int32_t col, const Variant &value) { d->cell(row, col).Format().data = value; }
+
+#define CX_GRID_CELL_LOOK(Type, Getter, Setter, field, fallback)                                                     \
+    Type GridModel::Getter(int32_t row, int32_t col) const                                                            \
+    {                                                                                                                 \
+        const GridCellFormat *f = d->format(row, col);                                                               \
+        return f ? Type(f->field) : Type(fallback);                                                                   \
+    }                                                                                                                 \
+    void GridModel::Setter(int32_t row, int32_t col, const Type &value)                                               \
+    {                                                                                                                 \
+        GridCell &c = d->cell(row, col);                                                                             \
+        if (!c.format && Type(value) == Type(fallback))                                                               \
+            return;                                                                                                   \
+        c.Format().field = value;                                                                                     \
+        cellsChanged(row, col, row, col);                                                                             \
+    }
+
+CX_GRID_CELL_LOOK(QColor, CellBackColor, SetCellBackColor, back, QColor())
+CX_GRID_CELL_LOOK(QColor, CellForeColor, SetCellForeColor, fore, QColor())
+CX_GRID_CELL_LOOK(QString, CellFontName, SetCellFontName, fontName, QString())
+CX_GRID_CELL_LOOK(QImage, CellPicture, SetCellPicture, picture, QImage())
+#undef CX_GRID_CELL_LOOK
+
+bool GridModel::CellFontBold(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = d->format(row, col);
+    return f && f->bold;
+}
+
+void GridModel::SetCellFontBold(int32_t row, int32_t col, bool bold)
+{
+    GridCell &c = d->cell(row, col);
+    if (!c.format && !bold)
+        return;
+    c.Format().bold = bold;
+    cellsChanged(row, col, row, col);
+}
+
+bool GridModel::CellFontStrikethru(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = d->format(row, col);
+    return f && f->strike;
+}
+
+void GridModel::SetCellFontStrikethru(int32_t row, int32_t col, bool strike)
+{
+    GridCell &c = d->cell(row, col);
+    if (!c.format && !strike)
+        return;
+    c.Format().strike = strike;
+    cellsChanged(row, col, row, col);
+}
+
+float GridModel::CellFontSize(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = d->format(row, col);
+    return f ? f->fontSize : 0.0f;
+}
+
+void GridModel::SetCellFontSize(int32_t row, int32_t col, float points)
+{
+    GridCell &c = d->cell(row, col);
+    if (!c.format && points == 0)
+        return;
+    c.Format().fontSize = points;
+    cellsChanged(row, col, row, col);
+}
+
+int16_t GridModel::CellChecked(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = d->format(row, col);
+    return f ? f->checked : GridCodes::NoCheckbox;
+}
+
+void GridModel::SetCellChecked(int32_t row, int32_t col, int16_t state)
+{
+    GridCell &c = d->cell(row, col);
+    if (!c.format && state == GridCodes::NoCheckbox)
+        return;
+    c.Format().checked = state;
+    cellsChanged(row, col, row, col);
+}
+
+int GridModel::CellAlignment(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = d->format(row, col);
+    return f ? f->alignment : 0;
+}
+
+void GridModel::SetCellAlignment(int32_t row, int32_t col, int alignment)
+{
+    GridCell &c = d->cell(row, col);
+    if (!c.format && alignment == 0)
+        return;
+    c.Format().alignment = alignment;
+    cellsChanged(row, col, row, col);
+}
+
+void GridModel::forEachCell(int32_t row1, int32_t col1, int32_t row2, int32_t col2,
+                            const std::function<void(GridCell &)> &apply)
+{
+    if (row1 > row2)
+        std::swap(row1, row2);
+    if (col1 > col2)
+        std::swap(col1, col2);
+    d->checkRow(row1);
+    d->checkRow(row2);
+    d->checkCol(col1);
+    d->checkCol(col2);
+    for (int32_t r = row1; r <= row2; ++r)
+        for (int32_t c = col1; c <= col2; ++c)
+            apply(d->rows[size_t(r)].cells[size_t(c)]);
+    cellsChanged(row1, col1, row2, col2);
+}
+
+void GridModel::SetRangeBackColor(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const QColor &colour)
+{
+    forEachCell(row1, col1, row2, col2, [&](GridCell &c) { c.Format().back = colour; });
+}
+
+void GridModel::SetRangeForeColor(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const QColor &colour)
+{
+    forEachCell(row1, col1, row2, col2, [&](GridCell &c) { c.Format().fore = colour; });
+}
+
+void GridModel::SetRangeFontBold(int32_t row1, int32_t col1, int32_t row2, int32_t col2, bool bold)
+{
+    forEachCell(row1, col1, row2, col2, [&](GridCell &c) { c.Format().bold = bold; });
+}
+
+void GridModel::SetRangeFontStrikethru(int32_t row1, int32_t col1, int32_t row2, int32_t col2, bool strike)
+{
+    forEachCell(row1, col1, row2, col2, [&](GridCell &c) { c.Format().strike = strike; });
+}
+
+// ---- Columns
+
+int32_t GridModel::ColWidth(int32_t col) const
+{
+    d->checkCol(col);
+    return d->cols[size_t(col)].width;
+}
+
+void GridModel::SetColWidth(int32_t col, int32_t twips)
+{
+    d->checkCol(col);
+    d->cols[size_t(col)].width = twips < 0 ? GridCodes::DefaultColWidth : twips;
+    emit headerDataChanged(Qt::Horizontal, col, col);
+}
+
+bool GridModel::ColHidden(int32_t col) const
+{
+    d->checkCol(col);
+    return d->cols[size_t(col)].hidden;
+}
+
+void GridModel::SetColHidden(int32_t col, bool hidden)
+{
+    d->checkCol(col);
+    if (d->cols[size_t(col)].hidden == hidden)
+        return;
+    d->cols[size_t(col)].hidden = hidden;
+    emit headerDataChanged(Qt::Horizontal, col, col);
+}
+
+int GridModel::ColAlignment(int32_t col) const
+{
+    d->checkCol(col);
+    return d->cols[size_t(col)].alignment;
+}
+
+void GridModel::SetColAlignment(int32_t col, int alignment)
+{
+    d->checkCol(col);
+    d->cols[size_t(col)].alignment = alignment;
+    if (Rows() > 0)
+        cellsChanged(0, col, Rows() - 1, col);
+}
+
+Variant GridModel::ColData(int32_t col) const
+{
+    d->checkCol(col);
+    return d->cols[size_t(col)].data;
+}
+
+void GridModel::SetColData(int32_t col, const Variant &value)
+{
+    d->checkCol(col);
+    d->cols[size_t(col)].data = value;
+}
+
+bool GridModel::IsColVisible(int32_t col) const
+{
+    d->checkCol(col);
+    const GridColInfo &c = d->cols[size_t(col)];
+    return c.width != 0 && !c.hidden;
+}
+
+// ---- Rows
+
+Variant GridModel::RowData(int32_t row) const
+{
+    d->checkRow(row);
+    return d->rows[size_t(row)].data;
+}
+
+void GridModel::SetRowData(int32_t row, const Variant &value)
+{
+    d->checkRow(row);
+    d->rows[size_t(row)].data = value;
+}
+
+int32_t GridModel::RowHeight(int32_t row) const
+{
+    d->checkRow(row);
+    return d->rows[size_t(row)].height;
+}
+
+void GridModel::SetRowHeight(int32_t row, int32_t twips)
+{
+    d->checkRow(row);
+    d->rows[size_t(row)].height = twips < 0 ? GridCodes::DefaultRowHeight : twips;
+    emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+bool GridModel::RowHidden(int32_t row) const
+{
+    d->checkRow(row);
+    return d->rows[size_t(row)].hidden;
+}
+
+void GridModel::SetRowHidden(int32_t row, bool hidden)
+{
+    d->checkRow(row);
+    if (d->rows[size_t(row)].hidden == hidden)
+        return;
+    d->rows[size_t(row)].hidden = hidden;
+    emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+int32_t GridModel::RowOutlineLevel(int32_t row) const
+{
+    d->checkRow(row);
+    return d->rows[size_t(row)].outlineLevel;
+}
+
+void GridModel::SetRowOutlineLevel(int32_t row, int32_t level)
+{
+    d->checkRow(row);
+    d->rows[size_t(row)].outlineLevel = level;
+    cellsChanged(row, 0, row, std::max(0, Cols() - 1));
+}
+
+bool GridModel::IsSubtotal(int32_t row) const
+{
+    d->checkRow(row);
+    return d->rows[size_t(row)].isSubtotal;
+}
+
+void GridModel::SetIsSubtotal(int32_t row, bool node)
+{
+    d->checkRow(row);
+    d->rows[size_t(row)].isSubtotal = node;
+    cellsChanged(row, 0, row, std::max(0, Cols() - 1));
+}
+
+int32_t GridModel::OutlineCol() const { return d->outlineCol; }
+
+void GridModel::SetOutlineCol(int32_t col)
+{
+    d->checkCol(col);
+    d->outlineCol = col;
+}
+
+int16_t GridModel::OutlineBar() const { return d->outlineBar; }
+
+void GridModel::SetOutlineBar(int16_t style) { d->outlineBar = style; }
+
+// ---- Cursor and selection
+
+void GridModel::Impl::clampCursor()
+{
+    const int32_t lastRow = int32_t(rows.size()) - 1;
+    const int32_t lastCol = int32_t(cols.size()) - 1;
+    auto clampRow = [&](int32_t r) { return lastRow < fixedRows ? -1 : std::clamp(r, fixedRows, lastRow); };
+    auto clampCol = [&](int32_t c) { return lastCol < fixedCols ? -1 : std::clamp(c, fixedCols, lastCol); };
+    row = clampRow(row);
+    rowSel = clampRow(rowSel);
+    col = clampCol(col);
+    colSel = clampCol(colSel);
+}
+
+bool GridModel::moveCursor(int32_t row, int32_t col, int32_t rowSel, int32_t colSel)
+{
+    const int32_t oldRow = d->row;
+    const int32_t oldCol = d->col;
+    const int32_t oldRowSel = d->rowSel;
+    const int32_t oldColSel = d->colSel;
+    const bool cursorMoves = row != oldRow || col != oldCol;
+    const bool selectionMoves = rowSel != oldRowSel || colSel != oldColSel;
+    if (!cursorMoves && !selectionMoves)
+        return true;
+    if (cursorMoves) {
+        bool cancel = false;
+        emit BeforeRowColChange(oldRow, oldCol, row, col, cancel);
+        if (cancel)
+            return false;
+    }
+    if (selectionMoves) {
+        bool cancel = false;
+        emit BeforeSelChange(oldRowSel, oldColSel, rowSel, colSel, cancel);
+        if (cancel)
+            return false;
+    }
+    d->row = row;
+    d->col = col;
+    d->rowSel = rowSel;
+    d->colSel = colSel;
+    const int32_t lastCol = std::max(0, Cols() - 1);
+    auto repaintRows = [&](int32_t a, int32_t b) {
+        if (a >= 0 && b >= 0)
+            cellsChanged(std::min(a, b), 0, std::max(a, b), lastCol);
+    };
+    repaintRows(oldRow, oldRowSel);
+    repaintRows(row, rowSel);
+    if (cursorMoves) {
+        emit RowColChange();
+        emit AfterRowColChange(oldRow, oldCol, row, col);
+    }
+    if (selectionMoves) {
+        emit SelChange();
+        emit AfterSelChange(oldRowSel, oldColSel, rowSel, colSel);
+    }
+    return true;
+}
+
+int32_t GridModel::Row() const { return d->row; }
+
+void GridModel::SetRow(int32_t row)
+{
+    d->checkRow(row);
+    moveCursor(row, d->col, row, d->col);
+}
+
+int32_t GridModel::Col() const { return d->col; }
+
+void GridModel::SetCol(int32_t col)
+{
+    d->checkCol(col);
+    moveCursor(d->row, col, d->row, col);
+}
+
+int32_t GridModel::RowSel() const { return d->rowSel; }
+
+void GridModel::SetRowSel(int32_t row)
+{
+    d->checkRow(row);
+    moveCursor(d->row, d->col, row, d->colSel);
+}
+
+int32_t GridModel::ColSel() const { return d->colSel; }
+
+void GridModel::SetColSel(int32_t col)
+{
+    d->checkCol(col);
+    moveCursor(d->row, d->col, d->rowSel, col);
+}
+
+void GridModel::Select(int32_t row1, int32_t col1, int32_t row2, int32_t col2)
+{
+    d->checkRow(row1);
+    d->checkRow(row2);
+    d->checkCol(col1);
+    d->checkCol(col2);
+    moveCursor(row1, col1, row2, col2);
+}
+
+int16_t GridModel::SelectionMode() const { return d->selectionMode; }
+
+void GridModel::SetSelectionMode(int16_t mode) { d->selectionMode = mode; }
+
+bool GridModel::IsSelected(int32_t row, int32_t col) const
+{
+    if (d->row < 0 || d->col < 0)
+        return false;
+    const bool rowIn = row >= std::min(d->row, d->rowSel) && row <= std::max(d->row, d->rowSel);
+    const bool colIn = col >= std::min(d->col, d->colSel) && col <= std::max(d->col, d->colSel);
+    switch (d->selectionMode) {
+    case 1:
+        return rowIn;
+    case 2:
+        return colIn;
+    default:
+        return rowIn && colIn;
+    }
+}
+
+bool GridModel::Editable() const { return d->editable; }
+
+void GridModel::SetEditable(bool editable) { d->editable = editable; }
+
+int16_t GridModel::Redraw() const { return d->redraw; }

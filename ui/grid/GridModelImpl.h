@@ -1,0 +1,78 @@
+// The grid model's storage, shared by the files that implement the model: rows
+// of cells, column settings, the cursor and selection, and the grid-wide modes.
+#pragma once
+
+#include "ui/grid/GridModel.h"
+
+#include <algorithm>
+
+// Data and looks of a cell that has any.
+struct GridCellFormat {
+    Variant data;
+    QColor back;
+    QColor fore;
+    QString fontName;
+    float fontSize = 0;
+    bool bold = false;
+    bool strike = false;
+    int16_t checked = GridCodes::NoCheckbox;
+    int alignment = 0;
+    QImage picture;
+};
+
+struct GridCell {
+    GridCell() = default;
+    GridCell(const GridCell &other);
+    GridCell &operator=(const GridCell &other);
+    GridCell(GridCell &&) noexcept = default;
+    GridCell &operator=(GridCell &&) noexcept = default;
+    // The cell's format record, made on first use.
+    GridCellFormat &Format();
+
+    QString text;
+    std::unique_ptr<GridCellFormat> format;
+};
+
+struct GridRowInfo {
+    std::vector<GridCell> cells;
+    Variant data;
+    int32_t height = GridCodes::DefaultRowHeight;
+    bool hidden = false;
+    bool isSubtotal = false;
+    bool selected = false; // list-box selection mode
+    int16_t collapsed = GridCodes::OutlineExpanded;
+    int32_t outlineLevel = 0;
+};
+
+struct GridColInfo {
+    int32_t width = GridCodes::DefaultColWidth;
+    bool hidden = false;
+    int alignment = 0;
+    Variant data;
+};
+
+struct GridModel::Impl {
+    std::vector<GridRowInfo> rows;
+    std::vector<GridColInfo> cols;
+    int32_t fixedRows = 1;
+    int32_t fixedCols = 1;
+    int32_t row = 1;
+    int32_t col = 1;
+    int32_t rowSel = 1;
+    int32_t colSel = 1;
+    int16_t selectionMode = 0;
+    int32_t outlineCol = 0;
+    int16_t outlineBar = 0;
+    int16_t redraw = GridCodes::RedrawBuffered;
+    bool changedWhileOff = false;
+    bool editable = false;
+
+    void checkRow(int32_t row) const;
+    void checkCol(int32_t col) const;
+    GridCell &cell(int32_t row, int32_t col);
+    const GridCell &cell(int32_t row, int32_t col) const;
+    const GridCellFormat *format(int32_t row, int32_t col) const;
+    GridRowInfo newRow() const;
+    // Keeps cursor and selection inside the scrollable cells (-1 when there are none).
+    void clampCursor();
+};

@@ -1,0 +1,217 @@
+// The program's grid on screen: paints a GridModel (fixed rows and columns, cell
+// looks, grid lines, outline tree, selection), scrolls it, turns keys and clicks
+// into the model's cursor and selection, edits a cell in place, and raises the
+// grid's events as Qt signals. Positions given to and read from the grid are
+// twips, as the model keeps them; the view converts at the screen's resolution.
+#pragma once
+
+#include "ui/grid/GridModel.h"
+
+#include <QAbstractItemView>
+#include <QColor>
+#include <QPointer>
+
+class QLineEdit;
+class QMimeData;
+class QPainter;
+
+class GridView : public QAbstractItemView {
+    Q_OBJECT
+public:
+    // The view owns a model of its own until another is given.
+    explicit GridView(QWidget *parent = nullptr);
+    ~GridView() override;
+
+    GridModel *Model() const { return mModel; }
+    // Shows another model (not owned); null goes back to the view's own.
+    void SetGridModel(GridModel *model);
+
+    // ---- Twips and pixels (1440 twips an inch at the widget's logical dpi)
+    int TwipsToPixelsX(double twips) const;
+    int TwipsToPixelsY(double twips) const;
+    double PixelsToTwipsX(int pixels) const;
+    double PixelsToTwipsY(int pixels) const;
+
+    // ==== Painting, look and geometry (GridView.cpp, GridViewPaint.cpp) ====
+    // Colours of the whole grid; an invalid colour is the palette's.
+    QColor BackColor() const;
+    void SetBackColor(const QColor &colour);
+    QColor ForeColor() const;
+    void SetForeColor(const QColor &colour);
+    // Odd-numbered rows; an invalid colour paints them as the others. It is the
+    // palette's alternate base, so GlobalX::RowBackColour reads it.
+    QColor BackColorAlternate() const;
+    void SetBackColorAlternate(const QColor &colour);
+    QColor BackColorFixed() const;
+    void SetBackColorFixed(const QColor &colour);
+    QColor ForeColorFixed() const;
+    void SetForeColorFixed(const QColor &colour);
+    // The area beyond the last row and column.
+    QColor BackColorBkg() const;
+    void SetBackColorBkg(const QColor &colour);
+    QColor BackColorSel() const;
+    void SetBackColorSel(const QColor &colour);
+    QColor ForeColorSel() const;
+    void SetForeColorSel(const QColor &colour);
+    QColor GridColor() const;
+    void SetGridColor(const QColor &colour);
+    QColor GridColorFixed() const;
+    void SetGridColorFixed(const QColor &colour);
+    // Grid-line styles: 0 none, 1 flat both ways, 2 inset both ways, 4 flat
+    // horizontal only, 8 light dotted both ways; the fixed cells have their own.
+    int16_t GridLines() const;
+    void SetGridLines(int16_t style);
+    int16_t GridLinesFixed() const;
+    void SetGridLinesFixed(int16_t style);
+    // Width of the grid lines in pixels (1 or more).
+    int16_t GridLineWidth() const;
+    void SetGridLineWidth(int16_t width);
+    // 0 flat, 1 3-D; border 0 none, 1 single.
+    int16_t Appearance() const;
+    void SetAppearance(int16_t appearance);
+    int16_t BorderStyle() const;
+    void SetBorderStyle(int16_t style);
+    // Selection highlight: 0 never, 1 always, 2 only while the grid has focus.
+    int16_t HighLight() const;
+    void SetHighLight(int16_t mode);
+    // The last visible column stretched to the grid's right edge.
+    bool ExtendLastCol() const;
+    void SetExtendLastCol(bool extend);
+    // DrawCell is raised for every painted cell while this is on.
+    bool OwnerDraw() const;
+    void SetOwnerDraw(bool on);
+
+    // Scrolling: the first scrollable row and column shown, the last row and
+    // column wholly shown. Setting them raises BeforeScroll (which may cancel).
+    int32_t TopRow() const;
+    void SetTopRow(int32_t row);
+    int32_t LeftCol() const;
+    void SetLeftCol(int32_t col);
+    int32_t BottomRow() const;
+    int32_t RightCol() const;
+    // Scrolls the cell into view (nothing when it is shown already).
+    void ShowCell(int32_t row, int32_t col);
+    bool RowIsVisible(int32_t row) const;
+    bool ColIsVisible(int32_t col) const;
+    // The cursor cell's position and size in twips from the grid's top-left
+    // corner; reading them first scrolls the cell into view.
+    double CellLeft();
+    double CellTop();
+    double CellWidth();
+    double CellHeight();
+    // A cell's rectangle in the viewport in pixels (empty when not shown), and the
+    // cell under a viewport point (-1 outside the cells).
+    QRect CellRectPixels(int32_t row, int32_t col) const;
+    bool HitTest(const QPoint &viewportPoint, int32_t &row, int32_t &col) const;
+    // Row height in pixels as painted (the model's height, or the font's).
+    int RowHeightPixels(int32_t row) const;
+    int ColWidthPixels(int32_t col) const;
+
+    // ==== Mouse, keys, resizing and dragging (GridViewInput.cpp) ====
+    // The cell under the mouse (-1 outside the cells).
+    int32_t MouseRow() const;
+    int32_t MouseCol() const;
+    // 0 none, 1 columns, 2 rows, 3 both: the user may drag the lines between the
+    // fixed cells to resize.
+    int16_t AllowUserResizing() const;
+    void SetAllowUserResizing(int16_t mode);
+    // 0 manual, 1 a drag of the selection starts OLEStartDrag.
+    int16_t OLEDragMode() const;
+    void SetOLEDragMode(int16_t mode);
+    // Widens columns col1 to col2 to their widest text (twips in the model).
+    void AutoSize(int32_t col1, int32_t col2 = -1);
+
+    // ==== In-cell editor (GridViewEditing.cpp) ====
+    // Opens the editor on the cursor cell (raising BeforeEdit and StartEdit, which
+    // may cancel); true when it opened.
+    bool EditCell();
+    bool IsEditing() const;
+    // The editor's text while it is open.
+    QString EditText() const;
+    void SetEditText(const QString &text);
+    void SetEditSelection(int start, int length);
+    // Closes the editor: keeps its text (raising ValidateEdit, which may keep the
+    // editor open, then AfterEdit) or drops it.
+    void FinishEditing(bool keep = true);
+
+signals:
+    // ---- Mouse and keys. Mouse positions are twips from the grid's top-left
+    // corner; button and shift as Qt's flags.
+    void Click();
+    void DblClick();
+    void KeyDown(int &keyCode, int shift);
+    void KeyPress(int &keyAscii);
+    void KeyUp(int &keyCode, int shift);
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void BeforeMouseDown(int button, int shift, double x, double y, bool &cancel);
+    // ---- Scrolling and resizing
+    void BeforeScroll(int32_t oldTopRow, int32_t oldLeftCol, int32_t newTopRow, int32_t newLeftCol, bool &cancel);
+    void AfterScroll(int32_t oldTopRow, int32_t oldLeftCol, int32_t newTopRow, int32_t newLeftCol);
+    void BeforeUserResize(int32_t row, int32_t col, bool &cancel);
+    void AfterUserResize(int32_t row, int32_t col);
+    // ---- Painting over a cell the grid has painted: the painter is clipped to the
+    // cell; left, top, right and bottom are its pixels (right and bottom
+    // exclusive). A handler that paints the whole cell sets done.
+    void DrawCell(QPainter *painter, int32_t row, int32_t col, int left, int top, int right, int bottom, bool &done);
+    // ---- Dragging: the data offered and the actions allowed (a handler fills both).
+    void OLEStartDrag(QMimeData *data, int &allowedEffects);
+    // ---- The in-cell editor
+    void BeforeEdit(int32_t row, int32_t col, bool &cancel);
+    void StartEdit(int32_t row, int32_t col, bool &cancel);
+    void ValidateEdit(int32_t row, int32_t col, bool &cancel);
+    void AfterEdit(int32_t row, int32_t col);
+    void KeyDownEdit(int32_t row, int32_t col, int &keyCode, int shift);
+    void KeyPressEdit(int32_t row, int32_t col, int &keyAscii);
+    void ChangeEdit();
+
+protected:
+    // ---- QAbstractItemView (GridView.cpp)
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    bool viewportEvent(QEvent *event) override;
+
+    // ---- Input (GridViewInput.cpp)
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // ==== Painting, look and geometry: private state and helpers ====
+    void connectModel();
+    void paintCell(QPainter &painter, int32_t row, int32_t col, const QRect &rect);
+    struct Look;
+    std::unique_ptr<Look> mLook;
+    int32_t mTopRow = 1;
+    int32_t mLeftCol = 1;
+
+    // ==== Mouse, keys, resizing and dragging: private state and helpers ====
+    struct InputState;
+    std::unique_ptr<InputState> mInput;
+
+    // ==== In-cell editor: private state and helpers ====
+    QPointer<QLineEdit> mEditor;
+    int32_t mEditRow = -1;
+    int32_t mEditCol = -1;
+
+    GridModel *mModel = nullptr;
+    GridModel *mOwnModel = nullptr;
+};
