@@ -106,6 +106,8 @@ public:
     // Row height in pixels as painted (the model's height, or the font's).
     int RowHeightPixels(int32_t row) const;
     int ColWidthPixels(int32_t col) const;
+    // The outline node whose expand/collapse button lies under a viewport point.
+    bool OutlineButtonAt(const QPoint &viewportPoint, int32_t &row) const;
 
     // ==== Mouse, keys, resizing and dragging (GridViewInput.cpp) ====
     // The cell under the mouse (-1 outside the cells).

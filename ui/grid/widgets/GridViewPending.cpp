@@ -62,6 +62,11 @@ bool GridView::HitTest(const QPoint &, int32_t &row, int32_t &col) const
     row = col = -1;
     return false;
 }
+bool GridView::OutlineButtonAt(const QPoint &, int32_t &row) const
+{
+    row = -1;
+    return false;
+}
 int GridView::RowHeightPixels(int32_t) const { return 20; }
 int GridView::ColWidthPixels(int32_t col) const { return TwipsToPixelsX(mModel->ColWidth(col)); }
 QRect GridView::visualRect(const QModelIndex &) const { return {}; }
