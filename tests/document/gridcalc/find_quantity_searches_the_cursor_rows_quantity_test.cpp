@@ -40,6 +40,8 @@ protected:
         });
         return statuses;
     }
+    // A stored recipe of 20 g fat per 100 g.
+    static constexpr int32_t kFatty = 60;
     QStringList statuses;
     bool inPass = false;
 };
@@ -90,25 +92,40 @@ TEST_F(FindQuantity, OffTheDataRowsNothingIsSearched)
     EXPECT_EQ(rows.TextMatrix(0, FoodItemsGridCore::Quantity), QString());
 }
 
+// A food of 20 g fat per 100 g after 250 g of sugar: 10 g fat per 100 g of
+// the recipe is as much of the food as of sugar.
 TEST_F(FindQuantity, TheRowEndsAtTheQuantityThatGivesTheTarget)
 {
     ASSERT_TRUE(GridCalculates(*grid, rows)) << "the grid calculates its rows and total";
-    SetRecipe(QStringLiteral("100 g"), QStringLiteral("50 g"));
+    AddDocument(kFatty, {Row{Sugar, QStringLiteral("100 g")}});
+    AddOverride(kFatty, Fat, Variant(20.0f));
+    Reread();
+    SetRows({{QStringLiteral("Sugar"), QStringLiteral("250 g"), Sugar},
+             {QStringLiteral("Document 60"), QStringLiteral("50 g"), QString::number(kFatty)}});
+    rows.SetCursor(2, FoodItemsGridCore::Quantity);
+    grid->Refresh2(true, true); // as after loading: every row calculated anew
     QSignalSpy changes(grid.get(), &FoodItemsGridCore::Change);
     const QStringList &texts = RecordStatus();
+    // The quantities tried, as each recalculation finds them in the row.
+    QStringList tried;
+    QObject::connect(grid.get(), &FoodItemsGridCore::StatusMsgChanged, [&](QString &message) {
+        if (message == QLatin1String("Recalculating..."))
+            tried << rows.TextMatrix(2, FoodItemsGridCore::Quantity);
+    });
     int32_t row = 0;
     bool success = false;
-    grid->FindQty(Protein, 10, row, success);
+    grid->FindQty(Fat, 10, row, success);
     ASSERT_TRUE(success);
-    // 10 g protein per 100 g: as much lentils as sugar.
     const QString qty = rows.TextMatrix(2, FoodItemsGridCore::Quantity);
     ASSERT_TRUE(qty.endsWith(QLatin1Char('g'))) << qty.toStdString();
-    EXPECT_NEAR(qty.chopped(1).toDouble(), 100, 0.5) << qty.toStdString();
-    EXPECT_NEAR(grid->DocAnalysis()->NutrientPer100G(Protein), 10, 0.005);
+    EXPECT_NEAR(qty.chopped(1).toDouble(), 250, 1) << qty.toStdString();
+    EXPECT_NEAR(grid->DocAnalysis()->NutrientPer100G(Fat), 10, 0.005);
 
+    // The ends are nothing and ten times the 250 g of sugar, past 1000 g in kilograms.
+    ASSERT_GE(tried.size(), 3);
+    EXPECT_EQ(tried.mid(0, 3), (QStringList{QStringLiteral("0g"), QStringLiteral("2.5 kg"), QStringLiteral("1.25 kg")}));
     ASSERT_GE(texts.size(), 2);
-    // The upper end is ten times the 100 g of sugar; its middle is the first step.
-    EXPECT_EQ(texts.first(), QStringLiteral("Solving: 16.67 --> 10.00 [500g]"));
+    EXPECT_EQ(texts.first(), QStringLiteral("Solving: 16.67 --> 10.00 [1.25 kg]"));
     for (qsizetype i = 0; i + 1 < texts.size(); ++i)
         EXPECT_TRUE(texts[i].startsWith(QStringLiteral("Solving: "))) << texts[i].toStdString();
     EXPECT_EQ(texts.last(), QString());

@@ -68,6 +68,23 @@ TEST_F(GridValues, EveryUnitOfTheContract)
     EXPECT_EQ(byName, 10);
 }
 
+TEST_F(GridValues, WithoutADefaultEnergyNutrientPerMegajouleIsUnknown)
+{
+    SetTotal(400);
+    grid->DocAnalysis()->SetNutrient(1, 2000);
+    // A database that defines none of the energy nutrients.
+    const std::shared_ptr<Nutrients> nutrients = control->Nutrients();
+    NutrientDictionary kept = NewNutrientDictionary();
+    nutrients->Definitions().ForEach([&](const QString &key, const NutrientRef &n) {
+        if (n->id != 1 && n->id != 111 && n->id != 112)
+            kept.Add(key, n);
+    });
+    nutrients->LoadFrom(kept, nutrients->LabelNuts());
+    ASSERT_EQ(nutrients->DefaultEnergyForDB(), nullptr);
+    EXPECT_EQ(grid->NutrientValue(Protein, QStringLiteral("1MJ")), U);
+    EXPECT_NEAR(grid->NutrientValue(Protein, QStringLiteral("Per100g")), 10, 1e-5) << "the other units still answer";
+}
+
 TEST_F(GridValues, PerServeFollowsTheServeMode)
 {
     SetTotal(400);

@@ -79,6 +79,9 @@ TEST_F(Subtotals, ThreeShownDaysGiveTheAverageDay)
     EXPECT_FLOAT_EQ(Total()->Weight(), 400 / 3.0f);
     EXPECT_EQ(grid->numdays(), 3);
     EXPECT_FALSE(grid->IsSelectedAnalysis());
+    // Every reader of the day's amount is given the average day.
+    for (const char *unit : {"PerDay", "Total", ""})
+        EXPECT_FLOAT_EQ(float(grid->NutrientValue(Protein, QString::fromLatin1(unit))), 28 / 3.0f) << unit;
 
     const auto &monday = grid->RowCompositions[1];
     ASSERT_NE(monday, nullptr);
@@ -95,6 +98,8 @@ TEST_F(Subtotals, ThreeShownDaysGiveTheAverageDay)
     grid->CalcSubtotals(false);
     EXPECT_FLOAT_EQ(Total()->Nutrient(Protein), 28);
     EXPECT_EQ(grid->numdays(), 0);
+    for (const char *unit : {"PerDay", "Total", ""})
+        EXPECT_FLOAT_EQ(float(grid->NutrientValue(Protein, QString::fromLatin1(unit))), 28) << unit;
 }
 
 TEST_F(Subtotals, RowsAboveTheFirstHeadingCountInTheTotalAlone)

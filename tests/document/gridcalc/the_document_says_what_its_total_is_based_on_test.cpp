@@ -152,17 +152,50 @@ TEST_F(TotalBasis, OnlyThePaneBoundToTheSameDocumentCounts)
     EXPECT_FLOAT_EQ(Recalc(250)->Nutrient(Protein), 0);
 }
 
+// 200 g of half water and half sugar at a final moisture of 60 %: 100 g dry
+// weigh 250 g with 150 g of water. The water ingredient takes the 50 g gained,
+// unless the user overrode the water.
 TEST_F(TotalBasis, OverriddenWaterKeepsFinalMoistureOnTheTotal)
 {
-    pane.values = {{Water, 50}};
-    Set(QStringLiteral("Moisture"), Variant(60.0f));
-    const std::shared_ptr<Composition> total = Recalc(200);
-    ASSERT_NE(total, nullptr);
-    // 100 g of water overridden on 200 g leaves 100 g dry; at 60 % moisture
-    // the total weighs 250 g.
-    EXPECT_NEAR(total->Weight(), 250, 0.01);
-    EXPECT_NEAR(total->Nutrient(Water), 150, 0.01);
-    EXPECT_EQ(total->NutrientDerivation(Water), DerivationCode::Override);
+    struct Case {
+        bool overridden;
+        float waterIngredient;
+    };
+    for (const Case c : {Case{false, 150}, Case{true, 100}}) {
+        SCOPED_TRACE(c.overridden ? "water overridden" : "water calculated");
+        pane.values.clear();
+        if (c.overridden)
+            pane.values = {{Water, 50}}; // 100 g on 200 g, as calculated
+        Set(QStringLiteral("Moisture"), Variant(60.0f));
+        SetRows({{QStringLiteral("Sugar"), QStringLiteral("200 g"), Sugar}});
+        auto part = [](const char *name, float grams, float water) {
+            auto x = std::make_shared<Composition>();
+            x->SetNutrients2Zero();
+            x->SetNutrient(Weight, grams);
+            x->SetNutrient(Water, water);
+            x->IList()->SetDeclarationName(QString::fromLatin1(name));
+            return x;
+        };
+        // The row as calculated before: the pass keeps it.
+        auto row = part("", 200, 100);
+        row->IList()->AddC(part("Water", 100, 100));
+        row->IList()->AddC(part("Sugar", 100, 0));
+        grid->RowCompositions[1] = row;
+        grid->RecalcDocument(false);
+
+        const std::shared_ptr<Composition> total = grid->DocAnalysis();
+        ASSERT_NE(total, nullptr);
+        EXPECT_NEAR(total->Weight(), 250, 0.01);
+        EXPECT_NEAR(total->Nutrient(Water), 150, 0.01);
+        EXPECT_EQ(total->NutrientDerivation(Water) == DerivationCode::Override, c.overridden);
+        const std::shared_ptr<IList> list = total->IList();
+        int32_t water = -1;
+        for (int32_t i = 0; i < list->count(); ++i)
+            if (list->iname(i) == QLatin1String("Water"))
+                water = i;
+        ASSERT_GE(water, 0) << "the water ingredient is listed";
+        EXPECT_NEAR(list->iNutVal(water, Weight), c.waterIngredient, 0.01);
+    }
 }
 
 TEST_F(TotalBasis, TheDocumentsOwnStatementReplacesTheIngredientList)
