@@ -111,10 +111,9 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 
 void GridModel::cellsChanged(int32_t row1, int32_t col1, int32_t row2, int32_t col2)
 {
-    if (d->redraw == GridCodes::RedrawOff) {
-        d->changedWhileOff = true;
+    // While redraw is off the view repaints everything once it is switched on.
+    if (d->redraw == GridCodes::RedrawOff)
         return;
-    }
     emit dataChanged(index(row1, col1), index(row2, col2));
 }
 
@@ -138,6 +137,7 @@ void GridModel::SetRows(int32_t count)
         d->rows.resize(size_t(count));
         endRemoveRows();
     }
+    d->invalidateFold();
     d->fixedRows = std::min(d->fixedRows, count);
     d->clampCursor();
 }
@@ -192,14 +192,7 @@ void GridModel::InsertRow(int32_t row)
 {
     if (row < 0 || row > Rows())
         throw CxError(InvalidIndex);
-    beginInsertRows(QModelIndex(), row, row);
-    d->rows.insert(d->rows.begin() + row, d->newRow());
-    endInsertRows();
-    if (d->row >= row && d->row < Rows() - 1 && row >= d->fixedRows) {
-        ++d->row;
-        ++d->rowSel;
-    }
-    d->clampCursor();
+    AddItem(QString(), row);
 }
 
 void GridModel::RemoveRow(int32_t row)
@@ -207,23 +200,37 @@ void GridModel::RemoveRow(int32_t row)
     d->checkRow(row);
     beginRemoveRows(QModelIndex(), row, row);
     d->rows.erase(d->rows.begin() + row);
-    endRemoveRows();
-    if (d->row > row) {
+    d->invalidateFold();
+    // The cursor and the selection's end stay on their rows; on the removed row
+    // they pass to the row that takes its place.
+    if (d->row > row)
         --d->row;
-        d->rowSel = std::max(d->row, d->rowSel - 1);
-    }
+    if (d->rowSel > row)
+        --d->rowSel;
     d->clampCursor();
+    endRemoveRows();
 }
 
 void GridModel::AddItem(const QString &tabbedText, int32_t row)
 {
-    const int32_t at = row < 0 ? Rows() : row;
-    InsertRow(at);
+    const int32_t at = row == -1 ? Rows() : row;
+    if (at < 0 || at > Rows())
+        throw CxError(InvalidIndex);
+    // The row is filled before it is inserted, so that whoever hears of it reads
+    // its texts.
+    GridRowInfo record = d->newRow();
     const QStringList parts = tabbedText.split(QLatin1Char('\t'));
-    GridRowInfo &r = d->rows[size_t(at)];
-    for (qsizetype c = 0; c < parts.size() && c < qsizetype(r.cells.size()); ++c)
-        r.cells[size_t(c)].text = parts[c];
-    cellsChanged(at, 0, at, std::max(0, Cols() - 1));
+    for (qsizetype c = 0; c < parts.size() && c < qsizetype(record.cells.size()); ++c)
+        record.cells[size_t(c)].text = parts[c];
+    beginInsertRows(QModelIndex(), at, at);
+    d->rows.insert(d->rows.begin() + at, std::move(record));
+    d->invalidateFold();
+    if (d->row >= at)
+        ++d->row;
+    if (d->rowSel >= at)
+        ++d->rowSel;
+    d->clampCursor();
+    endInsertRows();
 }
 
 void GridModel::RemoveItem(int32_t row) { RemoveRow(row); }
@@ -501,7 +508,9 @@ int32_t GridModel::RowOutlineLevel(int32_t row) const
 void GridModel::SetRowOutlineLevel(int32_t row, int32_t level)
 {
     d->checkRow(row);
-    d->rows[size_t(row)].outlineLevel = level;
+    if (d->rows[size_t(row)].outlineLevel == level)
+        return;
+    d->changeOutline(*this, [&] { d->rows[size_t(row)].outlineLevel = level; });
     cellsChanged(row, 0, row, std::max(0, Cols() - 1));
 }
 
@@ -514,7 +523,9 @@ bool GridModel::IsSubtotal(int32_t row) const
 void GridModel::SetIsSubtotal(int32_t row, bool node)
 {
     d->checkRow(row);
-    d->rows[size_t(row)].isSubtotal = node;
+    if (d->rows[size_t(row)].isSubtotal == node)
+        return;
+    d->changeOutline(*this, [&] { d->rows[size_t(row)].isSubtotal = node; });
     cellsChanged(row, 0, row, std::max(0, Cols() - 1));
 }
 
@@ -635,6 +646,8 @@ void GridModel::SetSelectionMode(int16_t mode) { d->selectionMode = mode; }
 
 bool GridModel::IsSelected(int32_t row, int32_t col) const
 {
+    if (d->selectionMode == 3)
+        return row >= 0 && row < Rows() && d->rows[size_t(row)].selected;
     if (d->row < 0 || d->col < 0)
         return false;
     const bool rowIn = row >= std::min(d->row, d->rowSel) && row <= std::max(d->row, d->rowSel);
@@ -654,3 +667,44 @@ bool GridModel::Editable() const { return d->editable; }
 void GridModel::SetEditable(bool editable) { d->editable = editable; }
 
 int16_t GridModel::Redraw() const { return d->redraw; }
+
+void GridModel::SetRedraw(int16_t mode)
+{
+    if (mode < GridCodes::RedrawOff || mode > GridCodes::RedrawBuffered)
+        throw CxError(CxErr::InvalidPropertyValue);
+    if (mode == d->redraw)
+        return;
+    const bool wasOff = d->redraw == GridCodes::RedrawOff;
+    d->redraw = mode;
+    // One repaint for everything collected while off, and for any painting the view
+    // held back meanwhile.
+    if (wasOff)
+        emit RepaintRequested();
+}
+
+bool GridModel::Impl::selectionBlock(int32_t &row1, int32_t &col1, int32_t &row2, int32_t &col2) const
+{
+    if (row < 0 || col < 0 || rowSel < 0 || colSel < 0)
+        return false;
+    row1 = std::min(row, rowSel);
+    row2 = std::max(row, rowSel);
+    col1 = std::min(col, colSel);
+    col2 = std::max(col, colSel);
+    return true;
+}
+
+bool GridModel::IsRowSelected(int32_t row) const
+{
+    d->checkRow(row);
+    return d->rows[size_t(row)].selected;
+}
+
+void GridModel::SetIsRowSelected(int32_t row, bool selected)
+{
+    d->checkRow(row);
+    if (d->rows[size_t(row)].selected == selected)
+        return;
+    d->rows[size_t(row)].selected = selected;
+    cellsChanged(row, 0, row, std::max(0, Cols() - 1));
+    emit SelChange();
+}

@@ -203,7 +203,9 @@ public:
 
     // ---- Sorting. Sorts the scrollable rows by the columns from col1 to col2 (the
     // cursor's column when -1); Custom asks Compare for each pair and keeps equal
-    // rows in their order. Raises BeforeSort, then RowsReordered.
+    // rows in their order. Raises BeforeSort (which may change the order; SortNone
+    // sorts nothing), RowsReordered when rows moved, then AfterSort. The cursor
+    // stays on its row.
     void Sort(int16_t order, int32_t col1 = -1, int32_t col2 = -1);
 
     // ---- Redraw (GridCodes::Redraw*). While off, changes are collected and the

@@ -64,8 +64,13 @@ struct GridModel::Impl {
     int32_t outlineCol = 0;
     int16_t outlineBar = 0;
     int16_t redraw = GridCodes::RedrawBuffered;
-    bool changedWhileOff = false;
     bool editable = false;
+    // Which rows lie under a collapsed outline node: worked out again on the first
+    // question after a change of rows, levels, nodes or fold states, since the view
+    // asks for every row it lays out.
+    mutable std::vector<uint8_t> folded;
+    mutable bool foldValid = false;
+    mutable bool anyFoldingNode = false;
 
     void checkRow(int32_t row) const;
     void checkCol(int32_t col) const;
@@ -75,4 +80,11 @@ struct GridModel::Impl {
     GridRowInfo newRow() const;
     // Keeps cursor and selection inside the scrollable cells (-1 when there are none).
     void clampCursor();
+    const std::vector<uint8_t> &foldedRows() const;
+    void invalidateFold() { foldValid = false; }
+    // Applies a change of outline levels or nodes and tells the view to lay out
+    // again when it folds or unfolds rows.
+    void changeOutline(GridModel &model, const std::function<void()> &apply);
+    // Row and column bounds of the selection's block; false when there is no cursor.
+    bool selectionBlock(int32_t &row1, int32_t &col1, int32_t &row2, int32_t &col2) const;
 };

@@ -1,0 +1,127 @@
+#include "GridFixture.h"
+
+#include "common/CxError.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Rows 1-10 as a tree: 1 (level 0, node) heads 2-7; 2 (level 1, node) heads 3-4;
+// 5 is a detail row of level 1; 6 (level 1, node) heads 7; 8 (level 0, node)
+// heads 9; 10 is level 0.
+void buildTree(GridModel &grid)
+{
+    GridFixture::Fill(grid, 11, 3);
+    const int32_t levels[] = {0, 0, 1, 2, 2, 1, 1, 2, 0, 1, 0};
+    for (int32_t r = 1; r < 11; ++r)
+        grid.SetRowOutlineLevel(r, levels[r]);
+    for (int32_t node : {1, 2, 6, 8})
+        grid.SetIsSubtotal(node, true);
+}
+
+QString shownRows(const GridModel &grid)
+{
+    QStringList shown;
+    for (int32_t r = 1; r < grid.Rows(); ++r)
+        if (grid.IsRowShown(r))
+            shown << QString::number(r);
+    return shown.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(GridModelOutline, CollapsingANodeHidesItsRowsUpToTheNextOfTheSameOrALowerLevel)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int32_t, int16_t>> states;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"all expanded", {}, "1 2 3 4 5 6 7 8 9 10"},
+        {"an inner node", {{2, GridCodes::OutlineCollapsed}}, "1 2 5 6 7 8 9 10"},
+        {"the outer node hides inner nodes too", {{1, GridCodes::OutlineCollapsed}}, "1 8 9 10"},
+        {"an inner node under a collapsed one stays hidden when expanded",
+         {{2, GridCodes::OutlineCollapsed}, {1, GridCodes::OutlineCollapsed}, {2, GridCodes::OutlineExpanded}},
+         "1 8 9 10"},
+        {"subtotals show the nodes and hide the detail rows", {{1, GridCodes::OutlineSubtotals}}, "1 2 6 8 9 10"},
+        {"the last node", {{8, GridCodes::OutlineCollapsed}}, "1 2 3 4 5 6 7 8 10"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GridModel grid;
+        buildTree(grid);
+        for (const auto &[row, state] : c.states)
+            grid.SetIsCollapsed(row, state);
+        EXPECT_EQ(shownRows(grid), c.shown);
+    }
+}
+
+TEST(GridModelOutline, CollapseEventsMayCancelAndTheViewIsToldToLayOutAgain)
+{
+    GridModel grid;
+    buildTree(grid);
+    QSignalSpy layouts(&grid, &QAbstractItemModel::layoutChanged);
+    bool cancel = true;
+    std::vector<std::pair<int32_t, int16_t>> before, after;
+    QObject::connect(&grid, &GridModel::BeforeCollapse, [&](int32_t row, int16_t state, bool &c) {
+        before.emplace_back(row, state);
+        c = cancel;
+    });
+    QObject::connect(&grid, &GridModel::AfterCollapse,
+                     [&](int32_t row, int16_t state) { after.emplace_back(row, state); });
+
+    grid.SetIsCollapsed(2, GridCodes::OutlineCollapsed);
+    EXPECT_EQ(grid.IsCollapsed(2), GridCodes::OutlineExpanded);
+    EXPECT_TRUE(grid.IsRowShown(3));
+    EXPECT_TRUE(after.empty());
+    EXPECT_EQ(layouts.count(), 0);
+
+    cancel = false;
+    grid.SetIsCollapsed(2, GridCodes::OutlineCollapsed);
+    EXPECT_EQ(grid.IsCollapsed(2), GridCodes::OutlineCollapsed);
+    EXPECT_FALSE(grid.IsRowShown(3));
+    EXPECT_EQ(before.size(), 2u);
+    EXPECT_EQ(after, (std::vector<std::pair<int32_t, int16_t>>{{2, GridCodes::OutlineCollapsed}}));
+    EXPECT_EQ(layouts.count(), 1);
+
+    // The state it has already raises nothing.
+    grid.SetIsCollapsed(2, GridCodes::OutlineCollapsed);
+    EXPECT_EQ(before.size(), 2u);
+    EXPECT_EQ(layouts.count(), 1);
+
+    // A changed level under a collapsed node changes what is shown, so the view
+    // lays out again; one that changes nothing shown does not make it.
+    grid.SetRowOutlineLevel(5, 2);
+    EXPECT_FALSE(grid.IsRowShown(5));
+    EXPECT_EQ(layouts.count(), 2);
+    grid.SetRowOutlineLevel(9, 3);
+    EXPECT_EQ(layouts.count(), 2);
+
+    try {
+        grid.SetIsCollapsed(2, 7);
+        FAIL() << "an unknown state was taken";
+    } catch (const CxError &e) {
+        EXPECT_EQ(e.Number(), 380);
+    }
+}
+
+TEST(GridModelOutline, RowsHiddenByTheUserAndByAFoldAreTwoThings)
+{
+    GridModel grid;
+    buildTree(grid);
+    grid.SetRowHidden(4, true);
+    grid.SetIsCollapsed(2, GridCodes::OutlineCollapsed);
+    grid.SetIsCollapsed(2, GridCodes::OutlineExpanded);
+    EXPECT_TRUE(grid.IsRowShown(3));
+    EXPECT_FALSE(grid.IsRowShown(4));
+    EXPECT_TRUE(grid.RowHidden(4));
+    EXPECT_FALSE(grid.RowHidden(3));
+    // A row inserted under a collapsed node is folded with the others.
+    grid.SetIsCollapsed(2, GridCodes::OutlineCollapsed);
+    grid.InsertRow(3);
+    grid.SetRowOutlineLevel(3, 2);
+    EXPECT_FALSE(grid.IsRowShown(3));
+    EXPECT_FALSE(grid.RowHidden(3));
+}

@@ -1,0 +1,220 @@
+// Blocks of the grid: their texts as one clip string (TAB between cells, CR
+// between rows) or a two-dimensional array of strings, and clearing texts, looks
+// or cell data over the grid, its scrollable cells or the selection.
+#include "ui/grid/GridModelImpl.h"
+
+#include "common/CxError.h"
+
+namespace {
+
+struct Block {
+    int32_t row1, col1, row2, col2;
+};
+
+Block ordered(int32_t row1, int32_t col1, int32_t row2, int32_t col2)
+{
+    return {std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
+}
+
+// Rows of a clip string. Clip strings from other programs end rows with CR LF or
+// LF and often end the last row too; that last terminator starts no row.
+QStringList clipRows(const QString &clip)
+{
+    QStringList rows;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < clip.size(); ++i) {
+        const QChar ch = clip[i];
+        if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+            continue;
+        rows << clip.mid(start, i - start);
+        if (ch == QLatin1Char('\r') && i + 1 < clip.size() && clip[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < clip.size() || rows.isEmpty())
+        rows << clip.mid(start);
+    return rows;
+}
+
+QString elementText(const Variant &value)
+{
+    return value.IsNull() || value.IsEmpty() ? QString() : value.ToString();
+}
+
+// Whether a cell's format record says nothing any more and can go.
+bool isPlain(const GridCellFormat &f)
+{
+    return f.data.IsEmpty() && !f.back.isValid() && !f.fore.isValid() && f.fontName.isEmpty() && f.fontSize == 0
+        && !f.bold && !f.strike && f.checked == GridCodes::NoCheckbox && f.alignment == 0 && f.picture.isNull();
+}
+
+} // namespace
+
+QString GridModel::BlockText(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
+{
+    const Block b = ordered(row1, col1, row2, col2);
+    d->checkRow(b.row1);
+    d->checkRow(b.row2);
+    d->checkCol(b.col1);
+    d->checkCol(b.col2);
+    QString clip;
+    for (int32_t r = b.row1; r <= b.row2; ++r) {
+        if (r > b.row1)
+            clip += QLatin1Char('\r');
+        const std::vector<GridCell> &cells = d->rows[size_t(r)].cells;
+        for (int32_t c = b.col1; c <= b.col2; ++c) {
+            if (c > b.col1)
+                clip += QLatin1Char('\t');
+            clip += cells[size_t(c)].text;
+        }
+    }
+    return clip;
+}
+
+void GridModel::SetBlockText(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const QString &clip)
+{
+    const Block b = ordered(row1, col1, row2, col2);
+    d->checkRow(b.row1);
+    d->checkRow(b.row2);
+    d->checkCol(b.col1);
+    d->checkCol(b.col2);
+    const QStringList lines = clipRows(clip);
+    std::vector<std::pair<int32_t, int32_t>> changed;
+    for (qsizetype i = 0; i < lines.size() && b.row1 + i <= b.row2; ++i) {
+        const int32_t r = b.row1 + int32_t(i);
+        const QStringList texts = lines[i].split(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < texts.size() && b.col1 + j <= b.col2; ++j) {
+            const int32_t c = b.col1 + int32_t(j);
+            QString &text = d->rows[size_t(r)].cells[size_t(c)].text;
+            if (text == texts[j])
+                continue;
+            text = texts[j];
+            changed.emplace_back(r, c);
+        }
+    }
+    if (changed.empty())
+        return;
+    cellsChanged(b.row1, b.col1, b.row2, b.col2);
+    for (const auto &[r, c] : changed)
+        emit CellChanged(r, c);
+}
+
+VariantArray GridModel::BlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
+{
+    const Block b = ordered(row1, col1, row2, col2);
+    d->checkRow(b.row1);
+    d->checkRow(b.row2);
+    d->checkCol(b.col1);
+    d->checkCol(b.col2);
+    VariantArray values(VarType::String, {{0, b.row2 - b.row1 + 1}, {0, b.col2 - b.col1 + 1}});
+    size_t position = 0;
+    for (int32_t r = b.row1; r <= b.row2; ++r)
+        for (int32_t c = b.col1; c <= b.col2; ++c)
+            values.SetItem(position++, d->rows[size_t(r)].cells[size_t(c)].text);
+    return values;
+}
+
+void GridModel::SetBlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const VariantArray &values)
+{
+    const Block b = ordered(row1, col1, row2, col2);
+    d->checkRow(b.row1);
+    d->checkRow(b.row2);
+    d->checkCol(b.col1);
+    d->checkCol(b.col2);
+    if (values.Dimensions() == 0)
+        return;
+    if (values.Dimensions() > 2)
+        throw CxError(CxErr::InvalidProcedureCall);
+    // A one-dimensional array fills the block's first row.
+    const bool flat = values.Dimensions() == 1;
+    const int32_t rowCount = flat ? 1 : values.Bounds()[0].count;
+    const int32_t colCount = values.Bounds()[flat ? 0 : 1].count;
+    // Every element is read before a cell changes, so that an element that is no
+    // text leaves the block as it was.
+    std::vector<std::tuple<int32_t, int32_t, QString>> writes;
+    for (int32_t i = 0; i < rowCount && b.row1 + i <= b.row2; ++i)
+        for (int32_t j = 0; j < colCount && b.col1 + j <= b.col2; ++j) {
+            const Variant &value = flat ? values.At(values.LBound(1) + j)
+                                        : values.At({values.LBound(1) + i, values.LBound(2) + j});
+            writes.emplace_back(b.row1 + i, b.col1 + j, elementText(value));
+        }
+    std::vector<std::pair<int32_t, int32_t>> changed;
+    for (auto &[r, c, text] : writes) {
+        QString &cellText = d->rows[size_t(r)].cells[size_t(c)].text;
+        if (cellText == text)
+            continue;
+        cellText = std::move(text);
+        changed.emplace_back(r, c);
+    }
+    if (changed.empty())
+        return;
+    cellsChanged(b.row1, b.col1, b.row2, b.col2);
+    for (const auto &[r, c] : changed)
+        emit CellChanged(r, c);
+}
+
+QString GridModel::Clip() const
+{
+    int32_t row1, col1, row2, col2;
+    if (!d->selectionBlock(row1, col1, row2, col2))
+        return {};
+    return BlockText(row1, col1, row2, col2);
+}
+
+void GridModel::SetClip(const QString &clip)
+{
+    int32_t row1, col1, row2, col2;
+    if (d->selectionBlock(row1, col1, row2, col2))
+        SetBlockText(row1, col1, row2, col2, clip);
+}
+
+void GridModel::Clear(int16_t where, int16_t what)
+{
+    if (what < GridCodes::ClearEverything || what > GridCodes::ClearData)
+        throw CxError(CxErr::InvalidPropertyValue);
+    Block b{};
+    switch (where) {
+    case GridCodes::ClearEverywhere:
+        b = {0, 0, Rows() - 1, Cols() - 1};
+        break;
+    case GridCodes::ClearScrollable:
+        b = {d->fixedRows, d->fixedCols, Rows() - 1, Cols() - 1};
+        break;
+    case GridCodes::ClearSelection:
+        if (!d->selectionBlock(b.row1, b.col1, b.row2, b.col2))
+            return;
+        break;
+    default:
+        throw CxError(CxErr::InvalidPropertyValue);
+    }
+    if (b.row1 > b.row2 || b.col1 > b.col2)
+        return;
+    const bool text = what == GridCodes::ClearEverything || what == GridCodes::ClearText;
+    const bool looks = what == GridCodes::ClearEverything || what == GridCodes::ClearFormatting;
+    const bool data = what == GridCodes::ClearEverything || what == GridCodes::ClearData;
+    std::vector<std::pair<int32_t, int32_t>> changed;
+    for (int32_t r = b.row1; r <= b.row2; ++r) {
+        std::vector<GridCell> &cells = d->rows[size_t(r)].cells;
+        for (int32_t c = b.col1; c <= b.col2; ++c) {
+            GridCell &cell = cells[size_t(c)];
+            if (text && !cell.text.isEmpty()) {
+                cell.text.clear();
+                changed.emplace_back(r, c);
+            }
+            if (!cell.format)
+                continue;
+            if (looks) {
+                Variant kept = std::move(cell.format->data);
+                *cell.format = GridCellFormat();
+                cell.format->data = std::move(kept);
+            }
+            if (data)
+                cell.format->data = Variant();
+            if (isPlain(*cell.format))
+                cell.format.reset();
+        }
+    }
+    cellsChanged(b.row1, b.col1, b.row2, b.col2);
+    for (const auto &[r, c] : changed)
+        emit CellChanged(r, c);
+}
