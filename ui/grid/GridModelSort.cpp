@@ -85,13 +85,20 @@ void GridModel::Sort(int16_t order, int32_t col1, int32_t col2)
         col2 = col1;
     if (col1 > col2)
         std::swap(col1, col2);
-    d->checkCol(col1);
-    d->checkCol(col2);
+    // A custom order reads no column, so a grid without a current column sorts too.
+    if (order != GridCodes::SortCustom || col1 != -1) {
+        d->checkCol(col1);
+        d->checkCol(col2);
+    }
     emit BeforeSort(col1, order);
     if (order < GridCodes::SortNone || order > GridCodes::SortCustom)
         throw CxError(CxErr::InvalidPropertyValue);
     if (order == GridCodes::SortNone)
         return;
+    if (order != GridCodes::SortCustom) {
+        d->checkCol(col1);
+        d->checkCol(col2);
+    }
 
     const int32_t first = std::min(d->fixedRows, Rows());
     const size_t scrollable = size_t(Rows() - first);
