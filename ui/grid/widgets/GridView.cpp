@@ -8,6 +8,9 @@
 GridView::GridView(QWidget *parent)
     : QAbstractItemView(parent), mLook(std::make_unique<Look>()), mInput(std::make_unique<InputState>())
 {
+    // Scrolling moves whole rows and columns; the bars count them, not pixels.
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollMode(ScrollPerItem);
     mOwnModel = new GridModel(this);
     SetGridModel(nullptr);
 }
@@ -22,8 +25,53 @@ void GridView::SetGridModel(GridModel *model)
     if (mModel)
         disconnect(mModel, nullptr, this, nullptr);
     mModel = shown;
-    setModel(mModel);
+    // Ours first, so that the redraw state is known before Qt's own handlers of
+    // the same signals ask for a repaint.
     connectModel();
+    setModel(mModel);
+    syncRedraw();
+    relayout();
+}
+
+void GridView::connectModel()
+{
+    auto layoutChange = [this] {
+        syncRedraw();
+        relayout();
+    };
+    connect(mModel, &QAbstractItemModel::rowsInserted, this, layoutChange);
+    connect(mModel, &QAbstractItemModel::rowsRemoved, this, layoutChange);
+    connect(mModel, &QAbstractItemModel::columnsInserted, this, layoutChange);
+    connect(mModel, &QAbstractItemModel::columnsRemoved, this, layoutChange);
+    connect(mModel, &QAbstractItemModel::modelReset, this, layoutChange);
+    connect(mModel, &QAbstractItemModel::layoutChanged, this, layoutChange);
+    connect(mModel, &QAbstractItemModel::headerDataChanged, this, layoutChange);
+    connect(mModel, &GridModel::RowsReordered, this, layoutChange);
+    connect(mModel, &QAbstractItemModel::dataChanged, this, [this] { syncRedraw(); });
+    // Whole rows or columns change their highlight with the selection.
+    auto selectionChange = [this] {
+        syncRedraw();
+        viewport()->update();
+    };
+    connect(mModel, &GridModel::AfterRowColChange, this, selectionChange);
+    connect(mModel, &GridModel::AfterSelChange, this, selectionChange);
+    connect(mModel, &GridModel::RepaintRequested, this, [this] {
+        syncRedraw();
+        relayout();
+    });
+}
+
+void GridView::syncRedraw()
+{
+    const bool on = mModel->Redraw() != GridCodes::RedrawOff;
+    if (viewport()->updatesEnabled() != on)
+        viewport()->setUpdatesEnabled(on);
+}
+
+void GridView::relayout()
+{
+    if (!viewport()->updatesEnabled())
+        return;
     updateGeometries();
     viewport()->update();
 }

@@ -80,6 +80,10 @@ public:
     // DrawCell is raised for every painted cell while this is on.
     bool OwnerDraw() const;
     void SetOwnerDraw(bool on);
+    // The cursor cell's focus rectangle: 0 none, 1 a light dotted frame while the
+    // grid has focus.
+    int16_t FocusRect() const;
+    void SetFocusRect(int16_t style);
 
     // Scrolling: the first scrollable row and column shown, the last row and
     // column wholly shown. Setting them raises BeforeScroll (which may cancel).
@@ -200,10 +204,32 @@ private:
     // ==== Painting, look and geometry: private state and helpers ====
     void connectModel();
     void paintCell(QPainter &painter, int32_t row, int32_t col, const QRect &rect);
+    void paintGrid(const QRect &area);
+    // Layout: heights of the fixed rows and widths of the fixed columns, the
+    // largest first row and column that still fill the viewport, and the pixel
+    // span of a row or column in the viewport (false when it is not shown there).
+    int defaultRowHeightPixels() const;
+    int fixedRowsHeight() const;
+    int fixedColsWidth() const;
+    int32_t maxTopRow() const;
+    int32_t maxLeftCol() const;
+    bool rowSpan(int32_t row, int &top, int &height) const;
+    bool colSpan(int32_t col, int &left, int &width) const;
+    int32_t lastVisibleCol() const;
+    QRect outlineButtonRect(int32_t row, const QRect &cell) const;
+    int outlineIndent(int32_t row) const;
+    // Moves the first scrollable row and column, raising BeforeScroll and
+    // AfterScroll; false when nothing moved.
+    bool scrollTopLeft(int32_t topRow, int32_t leftCol);
+    void syncScrollBars();
+    // The viewport paints only while the model's redraw is on.
+    void syncRedraw();
+    void relayout();
     struct Look;
     std::unique_ptr<Look> mLook;
     int32_t mTopRow = 1;
     int32_t mLeftCol = 1;
+    bool mSyncingBars = false;
 
     // ==== Mouse, keys, resizing and dragging: private state and helpers ====
     struct InputState;
