@@ -205,6 +205,7 @@ private:
     void connectModel();
     void paintCell(QPainter &painter, int32_t row, int32_t col, const QRect &rect);
     void paintGrid(const QRect &area);
+    void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text);
     // Layout: heights of the fixed rows and widths of the fixed columns, the
     // largest first row and column that still fill the viewport, and the pixel
     // span of a row or column in the viewport (false when it is not shown there).

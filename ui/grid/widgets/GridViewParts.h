@@ -4,6 +4,9 @@
 
 #include "ui/grid/widgets/GridView.h"
 
+#include <QHash>
+#include <QStaticText>
+
 // Colours, grid lines and modes of the whole grid. BackColor, ForeColor, the
 // alternate colour and the selection colours live in the palette, where
 // GlobalX::RowBackColour and the in-cell editor read them.
@@ -23,6 +26,8 @@ struct GridView::Look {
     int16_t focusRect = 1;
     bool extendLastCol = false;
     bool ownerDraw = false;
+    // Texts laid out for painting, by font and text.
+    QHash<QString, QStaticText> laidOutTexts;
 };
 
 // A press, drag, resize or hover in progress.

@@ -5,9 +5,6 @@
 #include <QLineEdit>
 
 // ---- Painting, look and geometry
-void GridView::paintCell(QPainter &, int32_t, int32_t, const QRect &) {}
-void GridView::paintGrid(const QRect &) {}
-void GridView::paintEvent(QPaintEvent *) {}
 bool GridView::viewportEvent(QEvent *event) { return QAbstractItemView::viewportEvent(event); }
 
 // ---- Mouse, keys, resizing and dragging

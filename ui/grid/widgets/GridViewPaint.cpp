@@ -1,0 +1,320 @@
+// Painting the grid: only the rows and columns that reach the viewport, each
+// cell with its background (selection over the cell's colour over the
+// alternate-row colour over the grid's), picture, check box, outline tree and
+// text, then the owner's DrawCell, then the grid lines; the area beyond the last
+// row and column in its own colour, and the focus frame on the cursor cell.
+#include "ui/grid/widgets/GridViewParts.h"
+
+#include "common/diagnostics/DebugMod.h"
+
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int TextPadding = 2;
+
+struct Span {
+    int32_t index;
+    int start;
+    int size;
+};
+
+// General alignment: a number reads from the right, anything else from the left.
+bool looksNumeric(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    if (!first.isDigit() && first != QLatin1Char('-') && first != QLatin1Char('+') && first != QLatin1Char('.'))
+        return false;
+    bool ok = false;
+    QLocale::c().toDouble(QStringView(text).trimmed(), &ok);
+    return ok;
+}
+
+void drawFlatLines(QPainter &p, const QRect &cell, const QColor &colour, int width, bool vertical)
+{
+    p.fillRect(QRect(cell.left(), cell.bottom() - width + 1, cell.width(), width), colour);
+    if (vertical)
+        p.fillRect(QRect(cell.right() - width + 1, cell.top(), width, cell.height()), colour);
+}
+
+} // namespace
+
+void GridView::paintEvent(QPaintEvent *event)
+{
+    const QRect area = event->rect();
+    DebugMod::RunEntryPoint(-1, QStringLiteral("GridView"), QStringLiteral("Paint"), [&] { paintGrid(area); });
+}
+
+void GridView::paintGrid(const QRect &area)
+{
+    QPainter p(viewport());
+    const int viewWidth = viewport()->width();
+    const int viewHeight = viewport()->height();
+    const int32_t rowCount = mModel->Rows();
+    const int32_t colCount = mModel->Cols();
+
+    // The rows and columns that reach the viewport, fixed ones first.
+    std::vector<Span> rows;
+    std::vector<Span> cols;
+    int y = 0;
+    auto addRows = [&](int32_t from, int32_t to) {
+        for (int32_t r = from; r < to && y < viewHeight; ++r) {
+            const int h = RowHeightPixels(r);
+            if (h > 0)
+                rows.push_back({r, y, h});
+            y += h;
+        }
+    };
+    addRows(0, std::min(mModel->FixedRows(), rowCount));
+    addRows(TopRow(), rowCount);
+    int x = 0;
+    const int32_t lastCol = lastVisibleCol();
+    auto addCols = [&](int32_t from, int32_t to) {
+        for (int32_t c = from; c < to && x < viewWidth; ++c) {
+            int w = ColWidthPixels(c);
+            if (w > 0 && mLook->extendLastCol && c == lastCol)
+                w = std::max(w, viewWidth - x);
+            if (w > 0)
+                cols.push_back({c, x, w});
+            x += w;
+        }
+    };
+    addCols(0, std::min(mModel->FixedCols(), colCount));
+    addCols(LeftCol(), colCount);
+
+    // Beyond the last row and column.
+    const QColor bkg = BackColorBkg();
+    if (x < viewWidth)
+        p.fillRect(QRect(x, 0, viewWidth - x, viewHeight) & area, bkg);
+    if (y < viewHeight)
+        p.fillRect(QRect(0, y, std::min(x, viewWidth), viewHeight - y) & area, bkg);
+
+    for (const Span &r : rows) {
+        if (r.start > area.bottom() || r.start + r.size <= area.top())
+            continue;
+        for (const Span &c : cols) {
+            if (c.start > area.right() || c.start + c.size <= area.left())
+                continue;
+            paintCell(p, r.index, c.index, QRect(c.start, r.start, c.size, r.size));
+        }
+    }
+
+    if (mLook->focusRect != 0 && hasFocus()) {
+        const QRect cursor = CellRectPixels(mModel->Row(), mModel->Col());
+        if (!cursor.isEmpty()) {
+            QPen pen(ForeColor(), 1, Qt::DotLine);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            const int inset = mLook->gridLineWidth;
+            p.drawRect(cursor.adjusted(1, 1, -1 - inset, -1 - inset));
+        }
+    }
+}
+
+// A page holds hundreds of short texts, and laying a text out costs several
+// times drawing it: laid-out texts are kept for the next paint, which for a grid
+// is mostly the same page again (cursor moves, selection, a changed cell). Only a
+// text that does not fit is clipped to its cell.
+void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const QString &text)
+{
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+        p.drawText(box, alignment | Qt::TextSingleLine, text);
+        return;
+    }
+    QString key = p.font().key();
+    key += QChar(0);
+    key += text;
+    auto found = mLook->laidOutTexts.constFind(key);
+    if (found == mLook->laidOutTexts.constEnd()) {
+        if (mLook->laidOutTexts.size() >= 8192)
+            mLook->laidOutTexts.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.prepare(p.transform(), p.font());
+        found = mLook->laidOutTexts.insert(key, laidOut);
+    }
+    const QStaticText &laidOut = *found;
+    const QSizeF size = laidOut.size();
+    const int width = int(std::ceil(size.width()));
+    const int height = int(std::ceil(size.height()));
+    int x = box.left();
+    if (alignment & Qt::AlignRight)
+        x = box.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - width) / 2;
+    int y = box.top() + (box.height() - height) / 2;
+    if (alignment & Qt::AlignTop)
+        y = box.top();
+    else if (alignment & Qt::AlignBottom)
+        y = box.bottom() + 1 - height;
+    if (width <= box.width() && height <= box.height()) {
+        p.drawStaticText(QPoint(x, y), laidOut);
+        return;
+    }
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    p.drawStaticText(QPoint(x, y), laidOut);
+    p.restore();
+}
+
+void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rect)
+{
+    const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
+    const QPalette &pal = palette();
+
+    // Selection: in the free mode the cursor cell shows by its focus frame, not
+    // the highlight; by rows, columns or as a list the whole bar is highlighted.
+    bool highlighted = false;
+    if (!fixed && (mLook->highLight == 1 || (mLook->highLight == 2 && hasFocus()))) {
+        highlighted = mModel->IsSelected(row, col);
+        if (highlighted && mModel->SelectionMode() == 0 && row == mModel->Row() && col == mModel->Col())
+            highlighted = false;
+    }
+
+    QColor back;
+    QColor fore;
+    if (highlighted) {
+        back = pal.color(QPalette::Highlight);
+        fore = pal.color(QPalette::HighlightedText);
+    } else {
+        back = mModel->CellBackColor(row, col);
+        if (!back.isValid()) {
+            if (fixed)
+                back = BackColorFixed();
+            else if ((row % 2) == 1 && mLook->backColorAlternate.isValid())
+                back = mLook->backColorAlternate;
+            else
+                back = pal.color(QPalette::Base);
+        }
+        fore = mModel->CellForeColor(row, col);
+        if (!fore.isValid())
+            fore = fixed ? ForeColorFixed() : pal.color(QPalette::Text);
+    }
+    p.fillRect(rect, back);
+
+    const int16_t lineStyle = fixed ? mLook->gridLinesFixed : mLook->gridLines;
+    const int lineWidth = lineStyle == 0 ? 0 : mLook->gridLineWidth;
+    QRect content = rect.adjusted(0, 0, -lineWidth, -lineWidth);
+
+    // The outline tree: indentation by level and the node's button.
+    if (col == mModel->OutlineCol() && !fixed) {
+        const int indent = outlineIndent(row);
+        const QRect button = outlineButtonRect(row, content);
+        if (!button.isEmpty()) {
+            p.setPen(fore);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(button.adjusted(0, 0, -1, -1));
+            const int cy = button.top() + button.height() / 2;
+            const int cx = button.left() + button.width() / 2;
+            p.drawLine(button.left() + 2, cy, button.right() - 2, cy);
+            if (mModel->IsCollapsed(row) == GridCodes::OutlineCollapsed)
+                p.drawLine(cx, button.top() + 2, cx, button.bottom() - 2);
+        }
+        content.setLeft(std::min(content.right(), content.left() + indent));
+    }
+
+    const int16_t checked = mModel->CellChecked(row, col);
+    if (checked != GridCodes::NoCheckbox) {
+        const int size = std::min(13, content.height());
+        QStyleOptionButton box;
+        box.rect = QRect(content.left() + TextPadding, content.top() + (content.height() - size) / 2, size, size);
+        box.state = QStyle::State_Enabled;
+        box.state |= checked == GridCodes::Checked   ? QStyle::State_On
+                     : checked == GridCodes::Grayed ? QStyle::State_NoChange
+                                                    : QStyle::State_Off;
+        box.palette = pal;
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, this);
+        content.setLeft(box.rect.right() + 1);
+    }
+
+    const QImage picture = mModel->CellPicture(row, col);
+    if (!picture.isNull()) {
+        QSize size = picture.size();
+        if (size.height() > content.height() || size.width() > content.width())
+            size.scale(content.size(), Qt::KeepAspectRatio);
+        const QRect target(content.left() + TextPadding, content.top() + (content.height() - size.height()) / 2,
+                           size.width(), size.height());
+        p.drawImage(target, picture);
+        content.setLeft(target.right() + 1);
+    }
+
+    const QString text = mModel->TextMatrix(row, col);
+    if (!text.isEmpty()) {
+        int alignment = mModel->CellAlignment(row, col);
+        if (alignment == 0)
+            alignment = mModel->ColAlignment(col);
+        if ((alignment & Qt::AlignHorizontal_Mask) == 0)
+            alignment |= looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+        if ((alignment & Qt::AlignVertical_Mask) == 0)
+            alignment |= Qt::AlignVCenter;
+
+        const bool bold = mModel->CellFontBold(row, col);
+        const bool strike = mModel->CellFontStrikethru(row, col);
+        const QString fontName = mModel->CellFontName(row, col);
+        const float fontSize = mModel->CellFontSize(row, col);
+        if (bold || strike || !fontName.isEmpty() || fontSize > 0) {
+            QFont cellFont = font();
+            if (bold)
+                cellFont.setBold(true);
+            if (strike)
+                cellFont.setStrikeOut(true);
+            if (!fontName.isEmpty())
+                cellFont.setFamily(fontName);
+            if (fontSize > 0)
+                cellFont.setPointSizeF(fontSize);
+            p.setFont(cellFont);
+        } else {
+            p.setFont(font());
+        }
+        p.setPen(fore);
+        drawCellText(p, content.adjusted(TextPadding, 0, -TextPadding, 0), alignment, text);
+    }
+
+    bool done = false;
+    if (mLook->ownerDraw) {
+        p.save();
+        p.setClipRect(rect);
+        emit DrawCell(&p, row, col, rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(),
+                      done);
+        p.restore();
+    }
+    // A handler that painted the whole cell owns its edges too.
+    if (done || lineWidth == 0)
+        return;
+
+    const QColor lineColour = fixed ? GridColorFixed() : GridColor();
+    switch (lineStyle) {
+    case 2: {
+        // Inset: a light edge at the top and left, the line colour at the bottom and right.
+        const QColor light = pal.color(QPalette::Light);
+        p.fillRect(QRect(rect.left(), rect.top(), rect.width() - lineWidth, 1), light);
+        p.fillRect(QRect(rect.left(), rect.top(), 1, rect.height() - lineWidth), light);
+        drawFlatLines(p, rect, lineColour, lineWidth, true);
+        break;
+    }
+    case 4:
+        drawFlatLines(p, rect, lineColour, lineWidth, false);
+        break;
+    case 8: {
+        QPen pen(lineColour.lighter(115), lineWidth, Qt::DotLine);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        const int edge = lineWidth / 2;
+        p.drawLine(rect.left(), rect.bottom() - edge, rect.right(), rect.bottom() - edge);
+        p.drawLine(rect.right() - edge, rect.top(), rect.right() - edge, rect.bottom());
+        break;
+    }
+    default:
+        drawFlatLines(p, rect, lineColour, lineWidth, true);
+        break;
+    }
+}
