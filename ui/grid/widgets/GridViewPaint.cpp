@@ -19,6 +19,19 @@ namespace {
 
 constexpr int TextPadding = 2;
 
+// Saves the painter's state for a scope, so that an error thrown by a handler
+// leaves no state behind.
+class SavedPainter {
+public:
+    explicit SavedPainter(QPainter &painter) : painter_(painter) { painter_.save(); }
+    ~SavedPainter() { painter_.restore(); }
+    SavedPainter(const SavedPainter &) = delete;
+    SavedPainter &operator=(const SavedPainter &) = delete;
+
+private:
+    QPainter &painter_;
+};
+
 struct Span {
     int32_t index;
     int start;
@@ -160,10 +173,9 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
         p.drawStaticText(QPoint(x, y), laidOut);
         return;
     }
-    p.save();
+    SavedPainter saved(p);
     p.setClipRect(box, Qt::IntersectClip);
     p.drawStaticText(QPoint(x, y), laidOut);
-    p.restore();
 }
 
 void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rect)
@@ -281,11 +293,10 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
 
     bool done = false;
     if (mLook->ownerDraw) {
-        p.save();
+        SavedPainter saved(p);
         p.setClipRect(rect);
         emit DrawCell(&p, row, col, rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(),
                       done);
-        p.restore();
     }
     // A handler that painted the whole cell owns its edges too.
     if (done || lineWidth == 0)

@@ -4,8 +4,10 @@
 // the fixed rows and columns staying put.
 #include "tests/common/CommonTestSupport.h"
 
+#include "common/CxError.h"
 #include "ui/grid/widgets/GridView.h"
 
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,8 +95,9 @@ TEST(GridCellsOnScreen, APointNamesTheCellUnderIt)
         EXPECT_EQ(row, c.row) << c.point.x() << "," << c.point.y();
         EXPECT_EQ(col, c.col) << c.point.x() << "," << c.point.y();
         EXPECT_EQ(hit, c.row >= 0 && c.col >= 0);
-        if (hit)
+        if (hit) {
             EXPECT_TRUE(s.grid.CellRectPixels(row, col).contains(c.point));
+        }
     }
 }
 
@@ -199,4 +202,20 @@ TEST(GridCellsOnScreen, TheOutlineButtonOfANodeRowIsFoundUnderThePointer)
     const QRect child = s.grid.CellRectPixels(4, 1);
     EXPECT_FALSE(s.grid.OutlineButtonAt(QPoint(child.left() + 7, child.center().y()), row));
     EXPECT_EQ(row, -1);
+}
+
+TEST(GridCellsOnScreen, AScrollHandlersErrorIsReportedAndNeverReachesQt)
+{
+    ShownGrid s;
+    DebugMod::ErrorHandlersOn = true;
+    CommonTest::AnswerBoxes answer(QMessageBox::Ok);
+    CommonTest::ExpectReports reports;
+    QObject::connect(&s.grid, &GridView::BeforeScroll,
+                     [](int32_t, int32_t, int32_t, int32_t, bool &) { throw CxError(5, QStringLiteral("scroll")); });
+    s.grid.verticalScrollBar()->setValue(5);
+    DebugMod::ErrorHandlersOn = false;
+    EXPECT_EQ(reports.Signatures().size(), 1);
+    EXPECT_EQ(s.grid.TopRow(), 1);
+    // From code the error goes to the caller.
+    EXPECT_THROW(s.grid.SetTopRow(7), CxError);
 }

@@ -3,8 +3,10 @@
 // header and beyond-the-cells colours, and the selection highlight.
 #include "tests/common/CommonTestSupport.h"
 
+#include "common/CxError.h"
 #include "ui/grid/widgets/GridView.h"
 
+#include <QMessageBox>
 #include <QPainter>
 #include <QTest>
 
@@ -178,4 +180,22 @@ TEST(GridPainting, TheSelectionIsHighlightedAsItsModeSays)
     s.grid.clearFocus();
     ASSERT_FALSE(s.grid.hasFocus());
     EXPECT_EQ(s.CellCentre(2, 3), White);
+}
+
+TEST(GridPainting, ADrawCellHandlersErrorIsReportedAndThePaintEnds)
+{
+    PaintedGrid s;
+    DebugMod::ErrorHandlersOn = true;
+    CommonTest::AnswerBoxes answer(QMessageBox::Ok);
+    CommonTest::ExpectReports reports;
+    int calls = 0;
+    QObject::connect(&s.grid, &GridView::DrawCell, [&](QPainter *, int32_t, int32_t, int, int, int, int, bool &) {
+        ++calls;
+        throw CxError(5, QStringLiteral("draw"));
+    });
+    s.grid.SetOwnerDraw(true);
+    s.grid.viewport()->grab();
+    DebugMod::ErrorHandlersOn = false;
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(reports.Signatures().size(), 1);
 }
