@@ -1,6 +1,7 @@
 // What the grid paints, read back as pixels of an offscreen image: the owner's
 // DrawCell over the cell's own painting, grid-line styles, the alternate-row,
-// header and beyond-the-cells colours, and the selection highlight.
+// header and beyond-the-cells colours, the selection highlight, and the model's
+// redraw switch holding painting back until it is switched on again.
 #include "tests/common/CommonTestSupport.h"
 
 #include "common/CxError.h"
@@ -40,6 +41,21 @@ struct PaintedGrid {
     QColor At(int x, int y) const { return grid.viewport()->grab().toImage().pixelColor(x, y); }
     QColor CellCentre(int32_t row, int32_t col) const { return At(col * 60 + 30, row * 20 + 10); }
     GridView grid;
+};
+
+// Counts the paint events the viewport receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 
 } // namespace
@@ -180,6 +196,35 @@ TEST(GridPainting, TheSelectionIsHighlightedAsItsModeSays)
     s.grid.clearFocus();
     ASSERT_FALSE(s.grid.hasFocus());
     EXPECT_EQ(s.CellCentre(2, 3), White);
+}
+
+TEST(GridPainting, RedrawOffCollectsChangesAndRepaintsOnceWhenSwitchedOn)
+{
+    PaintedGrid s;
+    GridModel &m = *s.grid.Model();
+    PaintCounter paints(s.grid.viewport());
+    QCoreApplication::processEvents();
+    paints.count = 0;
+
+    m.SetRedraw(GridCodes::RedrawOff);
+    m.SetTextMatrix(1, 1, QStringLiteral("12"));
+    m.SetCellBackColor(2, 2, Red);
+    m.AddItem(QStringLiteral("a\tb"));
+    m.SetColWidth(3, 1200);
+    m.Select(2, 2, 3, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+
+    m.SetRedraw(GridCodes::RedrawBuffered);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(s.CellCentre(2, 2), Red);
+
+    // Switching it on again when it is on changes nothing.
+    paints.count = 0;
+    m.SetRedraw(GridCodes::RedrawBuffered);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
 }
 
 TEST(GridPainting, ADrawCellHandlersErrorIsReportedAndThePaintEnds)
