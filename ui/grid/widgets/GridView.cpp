@@ -13,6 +13,7 @@ GridView::GridView(QWidget *parent)
     setHorizontalScrollMode(ScrollPerItem);
     mOwnModel = new GridModel(this);
     SetGridModel(nullptr);
+    initInput();
 }
 
 GridView::~GridView() = default;

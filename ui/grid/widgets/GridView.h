@@ -141,8 +141,12 @@ public:
     void FinishEditing(bool keep = true);
 
 signals:
-    // ---- Mouse and keys. Mouse positions are twips from the grid's top-left
-    // corner; button and shift as Qt's flags.
+    // ---- Mouse and keys. Mouse positions are twips from the viewport's top-left
+    // corner (where the cells are). Buttons: 1 left, 2 right, 4 middle; shift: 1
+    // Shift, 2 Ctrl, 4 Alt. Key codes are the keyboard's virtual-key codes (13
+    // Enter, 16 Shift, 27 Escape, 37 to 40 the arrows, 46 Delete, 113 F2),
+    // character codes are UTF-16 (8 Backspace, 13 Enter, 27 Escape). A handler
+    // that sets a key or character code to 0 stops the grid's own action on it.
     void Click();
     void DblClick();
     void KeyDown(int &keyCode, int shift);
@@ -235,11 +239,26 @@ private:
     // ==== Mouse, keys, resizing and dragging: private state and helpers ====
     struct InputState;
     std::unique_ptr<InputState> mInput;
+    void initInput();
+    void pressAt(QMouseEvent *event);
+    void extendSelectionTo(const QPoint &viewportPoint);
+    // A key's own action on the grid: false when the grid has none for it.
+    bool moveByKey(int keyCode, int shift);
+    // Moves the cursor onto the cell, or the selection's end there when extending.
+    void moveCursorTo(int32_t row, int32_t col, bool extend, bool toggle = false);
+    bool resizeZoneAt(const QPoint &viewportPoint, bool &column, int32_t &index) const;
+    void startOleDrag();
 
     // ==== In-cell editor: private state and helpers ====
     QPointer<QLineEdit> mEditor;
     int32_t mEditRow = -1;
     int32_t mEditCol = -1;
+    // Opens the editor on the cursor cell, with the typed character in place of
+    // the cell's text when one is given.
+    bool openEditor(const QString *typed);
+    void placeEditor();
+    bool editorKey(QKeyEvent *event);
+    void closeEditor();
 
     GridModel *mModel = nullptr;
     GridModel *mOwnModel = nullptr;

@@ -5,7 +5,10 @@
 #include "ui/grid/widgets/GridView.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QStaticText>
+
+class QKeyEvent;
 
 // Colours, grid lines and modes of the whole grid. BackColor, ForeColor, the
 // alternate colour and the selection colours live in the palette, where
@@ -32,4 +35,39 @@ struct GridView::Look {
 
 // A press, drag, resize or hover in progress.
 struct GridView::InputState {
+    // What the mouse button held down is doing.
+    enum class Press { None, Cancelled, Selecting, ResizingCol, ResizingRow, PendingDrag, OnButton };
+    Press press = Press::None;
+    Qt::MouseButtons pressButtons;
+    QPoint pressPoint;
+    int32_t pressRow = -1;
+    int32_t pressCol = -1;
+    // A press on a row header (1) or column header (2) selects whole rows or columns.
+    int selectWhole = 0;
+    // List-box mode: the row a shift-click extends the selected rows from.
+    int32_t listAnchor = -1;
+    // The column or row being resized, its size in pixels when the drag began and
+    // whether it has changed since.
+    int32_t resizeIndex = -1;
+    int resizeStartSize = 0;
+    bool resized = false;
+    // The release after a double-click raises no Click.
+    bool afterDoubleClick = false;
+    // The last mouse position over the viewport (none once the mouse has left).
+    QPoint mousePoint;
+    bool mouseInside = false;
+    int16_t allowUserResizing = 0;
+    int16_t oleDragMode = 0;
+    // The editor is closing: its focus loss and the model's notices are not
+    // another reason to close it.
+    bool editorClosing = false;
 };
+
+// Keys as the grid's events give them: the virtual-key code (0 for a key that
+// has none), the shift state (1 Shift, 2 Ctrl, 4 Alt) and the character typed
+// (Ctrl with a letter gives its control code; 0 for a key that types none).
+namespace GridInput {
+int VirtualKeyOf(const QKeyEvent *event);
+int ShiftStateOf(Qt::KeyboardModifiers modifiers);
+int CharacterOf(const QKeyEvent *event);
+} // namespace GridInput
