@@ -9,7 +9,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 
 namespace {
 
@@ -110,8 +109,7 @@ bool GridView::openEditor(const QString *typed)
             placeEditor();
         });
     };
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, editor, keepOnScroll);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, editor, keepOnScroll);
+    connect(this, &GridView::AfterScroll, editor, keepOnScroll);
     connect(mModel, &GridModel::RowColChange, editor, [this] {
         if (mModel->Row() != mEditRow || mModel->Col() != mEditCol)
             DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("ValidateEdit"), [this] { FinishEditing(true); });
@@ -188,10 +186,10 @@ void GridView::closeEditor()
     mEditCol = -1;
     editor->removeEventFilter(this);
     disconnect(mModel, nullptr, editor, nullptr);
-    disconnect(verticalScrollBar(), nullptr, editor, nullptr);
-    disconnect(horizontalScrollBar(), nullptr, editor, nullptr);
+    disconnect(this, nullptr, editor, nullptr);
     disconnect(editor, nullptr, editor, nullptr);
     const bool hadFocus = editor->hasFocus();
+    editor->setObjectName(QString());
     editor->hide();
     // It may be closing from inside one of its own events.
     editor->deleteLater();
