@@ -259,6 +259,9 @@ private:
     void placeEditor();
     bool editorKey(QKeyEvent *event);
     void closeEditor();
+    // A check-box cell of an editable grid is edited by a click or Space: it
+    // toggles between checked and unchecked, raising BeforeEdit and AfterEdit.
+    bool toggleCheck(int32_t row, int32_t col);
 
     GridModel *mModel = nullptr;
     GridModel *mOwnModel = nullptr;

@@ -2,7 +2,8 @@
 // EditCell, F2 or a typed character, raises the edit events (which may refuse
 // it, refuse its text or change the keys typed into it), and closes keeping its
 // text (Enter, Tab, arrows out of it, focus leaving it, scrolling, the cursor
-// moving) or dropping it (Escape). It follows its cell when rows move.
+// moving) or dropping it (Escape). It follows its cell when rows move. A
+// check-box cell is edited by toggling it.
 #include "ui/grid/widgets/GridViewParts.h"
 
 #include "common/diagnostics/DebugMod.h"
@@ -53,6 +54,23 @@ void GridView::SetEditSelection(int start, int length)
 {
     if (mEditor)
         mEditor->setSelection(start, length);
+}
+
+bool GridView::toggleCheck(int32_t row, int32_t col)
+{
+    GridModel &model = *mModel;
+    if (!model.Editable() || row < model.FixedRows() || col < model.FixedCols())
+        return false;
+    const int16_t state = model.CellChecked(row, col);
+    if (state == GridCodes::NoCheckbox)
+        return false;
+    bool cancel = false;
+    emit BeforeEdit(row, col, cancel);
+    if (cancel)
+        return true;
+    model.SetCellChecked(row, col, state == GridCodes::Checked ? GridCodes::Unchecked : GridCodes::Checked);
+    emit AfterEdit(row, col);
+    return true;
 }
 
 bool GridView::openEditor(const QString *typed)

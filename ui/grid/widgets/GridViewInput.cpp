@@ -438,6 +438,8 @@ void GridView::pressAt(QMouseEvent *event)
                 moveCursorTo(row, col, shift & 1, shift & 2);
                 if (model.Row() == row || model.RowSel() == row)
                     in.press = InputState::Press::Selecting;
+                if (!shift && model.Row() == row && model.Col() == col)
+                    toggleCheck(row, col);
             }
         }
     }
@@ -599,6 +601,7 @@ bool GridView::moveByKey(int keyCode, int shift)
     }
     if (keyCode < kKeyPageUp || keyCode > kKeyDown || model.Row() < 0 || model.Col() < 0)
         return false;
+    // In list-box mode Shift extends the selected rows from the cursor, which moves.
     const bool extend = (shift & 1) && model.SelectionMode() != 3;
     const bool ctrl = shift & 2;
     int32_t row = extend ? model.RowSel() : model.Row();
@@ -642,7 +645,7 @@ bool GridView::moveByKey(int keyCode, int shift)
     default:
         return false;
     }
-    moveCursorTo(row, col, extend);
+    moveCursorTo(row, col, shift & 1);
     return true;
 }
 
@@ -666,6 +669,8 @@ void GridView::keyPressEvent(QKeyEvent *event)
         }
         emit KeyPress(keyAscii);
         if (keyAscii == 0)
+            return;
+        if (keyAscii == ' ' && mModel->Editable() && toggleCheck(mModel->Row(), mModel->Col()))
             return;
         if (keyAscii >= 32 && mModel->Editable()) {
             const QString typed{QChar(char16_t(keyAscii))};

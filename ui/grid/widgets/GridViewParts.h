@@ -38,7 +38,6 @@ struct GridView::InputState {
     // What the mouse button held down is doing.
     enum class Press { None, Cancelled, Selecting, ResizingCol, ResizingRow, PendingDrag, OnButton };
     Press press = Press::None;
-    Qt::MouseButtons pressButtons;
     QPoint pressPoint;
     int32_t pressRow = -1;
     int32_t pressCol = -1;

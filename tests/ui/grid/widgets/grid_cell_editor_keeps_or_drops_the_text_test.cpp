@@ -275,3 +275,29 @@ TEST(GridCellEditor, AHandlersErrorInAnEditEventIsReported)
     EXPECT_EQ(s.grid.EditText(), "k");
     DebugMod::ResetForTests();
 }
+
+TEST(GridCellEditor, ACheckBoxCellOfAnEditableGridTogglesOnAClickOrSpace)
+{
+    ShownGrid s;
+    GridModel &m = s.model();
+    m.SetCellChecked(3, 1, GridCodes::Unchecked);
+    m.SetCellChecked(4, 1, GridCodes::Checked);
+    EditLog log(s.grid);
+
+    s.click(3, 1);
+    EXPECT_EQ(m.CellChecked(3, 1), GridCodes::Unchecked) << "a grid that is not editable keeps its boxes";
+    m.SetEditable(true);
+    s.click(4, 1);
+    EXPECT_EQ(m.CellChecked(4, 1), GridCodes::Unchecked);
+    s.key(Qt::Key_Up);
+    s.key(Qt::Key_Space);
+    EXPECT_EQ(m.CellChecked(3, 1), GridCodes::Checked);
+    EXPECT_FALSE(s.grid.IsEditing()) << "Space on a box toggles it and opens no editor";
+    EXPECT_EQ(log.events, QStringList({"BeforeEdit 4,1", "AfterEdit 4,1", "BeforeEdit 3,1", "AfterEdit 3,1"}));
+
+    log.refuse = "BeforeEdit";
+    s.click(4, 1);
+    EXPECT_EQ(m.CellChecked(4, 1), GridCodes::Unchecked);
+    s.click(5, 1);
+    EXPECT_EQ(m.CellChecked(5, 1), GridCodes::NoCheckbox);
+}

@@ -339,6 +339,10 @@ TEST(GridClicksAndKeys, ListBoxModeTogglesRowsWithCtrlAndExtendsWithShift)
     s.key(Qt::Key_Down);
     EXPECT_EQ(selectedRows(), (std::vector<int32_t>{6}));
     EXPECT_TRUE(m.IsSelected(6, 4));
+    s.key(Qt::Key_Down, Qt::ShiftModifier);
+    s.key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRows(), (std::vector<int32_t>{6, 7, 8}));
+    EXPECT_EQ(m.Row(), 8);
 }
 
 TEST(GridClicksAndKeys, APressOnAnOutlineButtonFoldsTheNodeWithoutMovingTheCursor)
