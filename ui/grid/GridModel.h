@@ -55,6 +55,9 @@ constexpr int16_t ClearData = 3;
 constexpr int32_t DefaultColWidth = 960;
 // Row height of a row never given one: -1 lets the view use its font's height.
 constexpr int32_t DefaultRowHeight = -1;
+// The error LoadGrid raises for a file it refuses (not a grid file, written by a
+// later version, or damaged): the runtime's "Invalid file format".
+constexpr int32_t InvalidFileFormat = 321;
 } // namespace GridCodes
 
 class GridModel : public QAbstractTableModel {
@@ -217,6 +220,22 @@ public:
     // Editing allowed (the view's in-cell editor opens only then, or on EditCell).
     bool Editable() const;
     void SetEditable(bool editable);
+
+    // ---- Saving and loading: the whole grid in a file of its own, with the row
+    // and column counts, the fixed rows and columns, every cell's text, data and
+    // looks, the settings of every row and column and the outline. The cursor,
+    // the selection and the grid's modes are not part of it.
+    // Saving writes a new file beside the old one and puts it in the old one's
+    // place only when it is whole. A value a file cannot hold (an object) raises
+    // Type mismatch (13), a cell picture of more than 2048 by 2048 pixels Invalid
+    // property value (380); either way nothing is written.
+    void SaveGrid(const QString &path) const;
+    // Loading reads and checks the whole file before it changes anything, then
+    // replaces the contents at once (one model reset); the cursor keeps its place
+    // as far as the new shape allows. A missing or unreadable file raises the
+    // runtime's file errors, a refused one GridCodes::InvalidFileFormat; either
+    // way the grid stays as it was.
+    void LoadGrid(const QString &path);
 
 signals:
     // Cursor and selection (cancel set by a handler leaves them as they were).
