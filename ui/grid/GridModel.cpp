@@ -396,136 +396,90 @@ void GridModel::SetRangeFontStrikethru(int32_t row1, int32_t col1, int32_t row2,
 
 // ---- Columns
 
-int32_t GridModel::ColWidth(int32_t col) const
-{
-    d->checkCol(col);
-    return d->cols[size_t(col)].width;
-}
+int32_t GridModel::ColWidth(int32_t col) const { return d->column(col).width; }
 
 void GridModel::SetColWidth(int32_t col, int32_t twips)
 {
-    d->checkCol(col);
-    d->cols[size_t(col)].width = twips < 0 ? GridCodes::DefaultColWidth : twips;
+    d->column(col).width = twips < 0 ? GridCodes::DefaultColWidth : twips;
     emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
-bool GridModel::ColHidden(int32_t col) const
-{
-    d->checkCol(col);
-    return d->cols[size_t(col)].hidden;
-}
+bool GridModel::ColHidden(int32_t col) const { return d->column(col).hidden; }
 
 void GridModel::SetColHidden(int32_t col, bool hidden)
 {
-    d->checkCol(col);
-    if (d->cols[size_t(col)].hidden == hidden)
+    if (d->column(col).hidden == hidden)
         return;
-    d->cols[size_t(col)].hidden = hidden;
+    d->column(col).hidden = hidden;
     emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
-int GridModel::ColAlignment(int32_t col) const
-{
-    d->checkCol(col);
-    return d->cols[size_t(col)].alignment;
-}
+int GridModel::ColAlignment(int32_t col) const { return d->column(col).alignment; }
 
 void GridModel::SetColAlignment(int32_t col, int alignment)
 {
-    d->checkCol(col);
-    d->cols[size_t(col)].alignment = alignment;
+    d->column(col).alignment = alignment;
     if (Rows() > 0)
         cellsChanged(0, col, Rows() - 1, col);
 }
 
-Variant GridModel::ColData(int32_t col) const
-{
-    d->checkCol(col);
-    return d->cols[size_t(col)].data;
-}
+Variant GridModel::ColData(int32_t col) const { return d->column(col).data; }
 
 void GridModel::SetColData(int32_t col, const Variant &value)
 {
-    d->checkCol(col);
-    d->cols[size_t(col)].data = value;
+    d->column(col).data = value;
 }
 
 bool GridModel::IsColVisible(int32_t col) const
 {
-    d->checkCol(col);
-    const GridColInfo &c = d->cols[size_t(col)];
+    const GridColInfo &c = d->column(col);
     return c.width != 0 && !c.hidden;
 }
 
 // ---- Rows
 
-Variant GridModel::RowData(int32_t row) const
-{
-    d->checkRow(row);
-    return d->rows[size_t(row)].data;
-}
+Variant GridModel::RowData(int32_t row) const { return d->rowAt(row).data; }
 
 void GridModel::SetRowData(int32_t row, const Variant &value)
 {
-    d->checkRow(row);
-    d->rows[size_t(row)].data = value;
+    d->rowAt(row).data = value;
 }
 
-int32_t GridModel::RowHeight(int32_t row) const
-{
-    d->checkRow(row);
-    return d->rows[size_t(row)].height;
-}
+int32_t GridModel::RowHeight(int32_t row) const { return d->rowAt(row).height; }
 
 void GridModel::SetRowHeight(int32_t row, int32_t twips)
 {
-    d->checkRow(row);
-    d->rows[size_t(row)].height = twips < 0 ? GridCodes::DefaultRowHeight : twips;
+    d->rowAt(row).height = twips < 0 ? GridCodes::DefaultRowHeight : twips;
     emit headerDataChanged(Qt::Vertical, row, row);
 }
 
-bool GridModel::RowHidden(int32_t row) const
-{
-    d->checkRow(row);
-    return d->rows[size_t(row)].hidden;
-}
+bool GridModel::RowHidden(int32_t row) const { return d->rowAt(row).hidden; }
 
 void GridModel::SetRowHidden(int32_t row, bool hidden)
 {
-    d->checkRow(row);
-    if (d->rows[size_t(row)].hidden == hidden)
+    if (d->rowAt(row).hidden == hidden)
         return;
-    d->rows[size_t(row)].hidden = hidden;
+    d->rowAt(row).hidden = hidden;
     emit headerDataChanged(Qt::Vertical, row, row);
 }
 
-int32_t GridModel::RowOutlineLevel(int32_t row) const
-{
-    d->checkRow(row);
-    return d->rows[size_t(row)].outlineLevel;
-}
+int32_t GridModel::RowOutlineLevel(int32_t row) const { return d->rowAt(row).outlineLevel; }
 
 void GridModel::SetRowOutlineLevel(int32_t row, int32_t level)
 {
-    d->checkRow(row);
-    if (d->rows[size_t(row)].outlineLevel == level)
+    if (d->rowAt(row).outlineLevel == level)
         return;
-    d->changeOutline(*this, [&] { d->rows[size_t(row)].outlineLevel = level; });
+    d->changeOutline(*this, [&] { d->rowAt(row).outlineLevel = level; });
     cellsChanged(row, 0, row, std::max(0, Cols() - 1));
 }
 
-bool GridModel::IsSubtotal(int32_t row) const
-{
-    d->checkRow(row);
-    return d->rows[size_t(row)].isSubtotal;
-}
+bool GridModel::IsSubtotal(int32_t row) const { return d->rowAt(row).isSubtotal; }
 
 void GridModel::SetIsSubtotal(int32_t row, bool node)
 {
-    d->checkRow(row);
-    if (d->rows[size_t(row)].isSubtotal == node)
+    if (d->rowAt(row).isSubtotal == node)
         return;
-    d->changeOutline(*this, [&] { d->rows[size_t(row)].isSubtotal = node; });
+    d->changeOutline(*this, [&] { d->rowAt(row).isSubtotal = node; });
     cellsChanged(row, 0, row, std::max(0, Cols() - 1));
 }
 
@@ -693,18 +647,13 @@ bool GridModel::Impl::selectionBlock(int32_t &row1, int32_t &col1, int32_t &row2
     return true;
 }
 
-bool GridModel::IsRowSelected(int32_t row) const
-{
-    d->checkRow(row);
-    return d->rows[size_t(row)].selected;
-}
+bool GridModel::IsRowSelected(int32_t row) const { return d->rowAt(row).selected; }
 
 void GridModel::SetIsRowSelected(int32_t row, bool selected)
 {
-    d->checkRow(row);
-    if (d->rows[size_t(row)].selected == selected)
+    if (d->rowAt(row).selected == selected)
         return;
-    d->rows[size_t(row)].selected = selected;
+    d->rowAt(row).selected = selected;
     cellsChanged(row, 0, row, std::max(0, Cols() - 1));
     emit SelChange();
 }

@@ -11,9 +11,15 @@ struct Block {
     int32_t row1, col1, row2, col2;
 };
 
-Block ordered(int32_t row1, int32_t col1, int32_t row2, int32_t col2)
+// The block with its corners in order, each inside the grid (error 381 if not).
+Block ordered(const GridModel::Impl &d, int32_t row1, int32_t col1, int32_t row2, int32_t col2)
 {
-    return {std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
+    const Block b{std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
+    d.checkRow(b.row1);
+    d.checkRow(b.row2);
+    d.checkCol(b.col1);
+    d.checkCol(b.col2);
+    return b;
 }
 
 // Rows of a clip string. Clip strings from other programs end rows with CR LF or
@@ -52,11 +58,7 @@ bool isPlain(const GridCellFormat &f)
 
 QString GridModel::BlockText(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
 {
-    const Block b = ordered(row1, col1, row2, col2);
-    d->checkRow(b.row1);
-    d->checkRow(b.row2);
-    d->checkCol(b.col1);
-    d->checkCol(b.col2);
+    const Block b = ordered(*d, row1, col1, row2, col2);
     QString clip;
     for (int32_t r = b.row1; r <= b.row2; ++r) {
         if (r > b.row1)
@@ -73,11 +75,7 @@ QString GridModel::BlockText(int32_t row1, int32_t col1, int32_t row2, int32_t c
 
 void GridModel::SetBlockText(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const QString &clip)
 {
-    const Block b = ordered(row1, col1, row2, col2);
-    d->checkRow(b.row1);
-    d->checkRow(b.row2);
-    d->checkCol(b.col1);
-    d->checkCol(b.col2);
+    const Block b = ordered(*d, row1, col1, row2, col2);
     const QStringList lines = clipRows(clip);
     std::vector<std::pair<int32_t, int32_t>> changed;
     for (qsizetype i = 0; i < lines.size() && b.row1 + i <= b.row2; ++i) {
@@ -101,11 +99,7 @@ void GridModel::SetBlockText(int32_t row1, int32_t col1, int32_t row2, int32_t c
 
 VariantArray GridModel::BlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
 {
-    const Block b = ordered(row1, col1, row2, col2);
-    d->checkRow(b.row1);
-    d->checkRow(b.row2);
-    d->checkCol(b.col1);
-    d->checkCol(b.col2);
+    const Block b = ordered(*d, row1, col1, row2, col2);
     VariantArray values(VarType::String, {{0, b.row2 - b.row1 + 1}, {0, b.col2 - b.col1 + 1}});
     size_t position = 0;
     for (int32_t r = b.row1; r <= b.row2; ++r)
@@ -116,11 +110,7 @@ VariantArray GridModel::BlockArray(int32_t row1, int32_t col1, int32_t row2, int
 
 void GridModel::SetBlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const VariantArray &values)
 {
-    const Block b = ordered(row1, col1, row2, col2);
-    d->checkRow(b.row1);
-    d->checkRow(b.row2);
-    d->checkCol(b.col1);
-    d->checkCol(b.col2);
+    const Block b = ordered(*d, row1, col1, row2, col2);
     if (values.Dimensions() == 0)
         return;
     if (values.Dimensions() > 2)

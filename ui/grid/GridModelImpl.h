@@ -74,6 +74,27 @@ struct GridModel::Impl {
 
     void checkRow(int32_t row) const;
     void checkCol(int32_t col) const;
+    // A row's or column's record; out of range raises error 381.
+    GridRowInfo &rowAt(int32_t row)
+    {
+        checkRow(row);
+        return rows[size_t(row)];
+    }
+    const GridRowInfo &rowAt(int32_t row) const
+    {
+        checkRow(row);
+        return rows[size_t(row)];
+    }
+    GridColInfo &column(int32_t col)
+    {
+        checkCol(col);
+        return cols[size_t(col)];
+    }
+    const GridColInfo &column(int32_t col) const
+    {
+        checkCol(col);
+        return cols[size_t(col)];
+    }
     GridCell &cell(int32_t row, int32_t col);
     const GridCell &cell(int32_t row, int32_t col) const;
     const GridCellFormat *format(int32_t row, int32_t col) const;
