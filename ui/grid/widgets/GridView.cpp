@@ -3,6 +3,7 @@
 #include "ui/grid/widgets/GridViewParts.h"
 
 #include <QScrollBar>
+#include <QTimer>
 #include <cmath>
 
 GridView::GridView(QWidget *parent)
@@ -23,8 +24,15 @@ void GridView::SetGridModel(GridModel *model)
     GridModel *shown = model ? model : mOwnModel;
     if (mModel == shown)
         return;
-    if (mModel)
+    if (mModel) {
+        // An open edit belongs to the model going away: its text goes there, and
+        // an edit whose text is refused ends all the same.
+        FinishEditing(true);
+        closeEditor();
+        mInput->press = InputState::Press::None;
+        mInput->autoScrollTimer->stop();
         disconnect(mModel, nullptr, this, nullptr);
+    }
     mModel = shown;
     // Ours first, so that the redraw state is known before Qt's own handlers of
     // the same signals ask for a repaint.

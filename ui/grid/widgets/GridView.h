@@ -1,8 +1,9 @@
 // The program's grid on screen: paints a GridModel (fixed rows and columns, cell
 // looks, grid lines, outline tree, selection), scrolls it, turns keys and clicks
-// into the model's cursor and selection, edits a cell in place, and raises the
-// grid's events as Qt signals. Positions given to and read from the grid are
-// twips, as the model keeps them; the view converts at the screen's resolution.
+// into the model's cursor and selection, edits a cell in place, prints, and
+// raises the grid's events as Qt signals. Positions given to and read from the
+// grid are twips, as the model keeps them; the view converts at the screen's
+// resolution.
 #pragma once
 
 #include "ui/grid/GridModel.h"
@@ -14,6 +15,7 @@
 class QLineEdit;
 class QMimeData;
 class QPainter;
+class QPrinter;
 
 class GridView : public QAbstractItemView {
     Q_OBJECT
@@ -23,7 +25,8 @@ public:
     ~GridView() override;
 
     GridModel *Model() const { return mModel; }
-    // Shows another model (not owned); null goes back to the view's own.
+    // Shows another model (not owned); null goes back to the view's own. An open
+    // edit ends first, its text kept in the model it was typed in.
     void SetGridModel(GridModel *model);
 
     // ---- Twips and pixels (1440 twips an inch at the widget's logical dpi)
@@ -140,6 +143,28 @@ public:
     // editor open, then AfterEdit) or drops it.
     void FinishEditing(bool keep = true);
 
+    // ==== Printing and remaining look members (GridViewPrint.cpp, GridViewBarsAndRefresh.cpp) ====
+    // Prints the whole grid, page after page: the fixed rows atop every page and
+    // as many rows under them as fit; columns as wide as on screen, all narrowed
+    // together when the grid is wider than the page. Orientation 0 portrait, 1
+    // landscape; margins in twips. With showDialog the user picks the printer
+    // first. True when the pages went to the printer; false when the dialog was
+    // cancelled or the printer could not be opened.
+    bool PrintGrid(const QString &documentName, bool showDialog, int orientation, double marginLeft,
+                   double marginTop, double marginRight, double marginBottom);
+    // The same onto a printer the caller has set up (a PDF file, say), without a
+    // dialog.
+    bool PrintGridTo(QPrinter &printer, const QString &documentName, int orientation, double marginLeft,
+                     double marginTop, double marginRight, double marginBottom);
+    // 0 none, 1 horizontal, 2 vertical, 3 both; a bar allowed is shown when needed.
+    int16_t ScrollBars() const;
+    void SetScrollBars(int16_t bars);
+    // No row is painted lower than this, in twips (0: no minimum).
+    int32_t RowHeightMin() const;
+    void SetRowHeightMin(int32_t twips);
+    // Lays out and repaints the grid now, unless the model's redraw is off.
+    void Refresh();
+
 signals:
     // ---- Mouse and keys. Mouse positions are twips from the viewport's top-left
     // corner (where the cells are). Buttons: 1 left, 2 right, 4 middle; shift: 1
@@ -210,6 +235,7 @@ private:
     void paintCell(QPainter &painter, int32_t row, int32_t col, const QRect &rect);
     void paintGrid(const QRect &area);
     void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text);
+    QFont fontForPainting(const QFont &cellFont) const;
     // Layout: heights of the fixed rows and widths of the fixed columns, the
     // largest first row and column that still fill the viewport, and the pixel
     // span of a row or column in the viewport (false when it is not shown there).
@@ -248,6 +274,10 @@ private:
     void moveCursorTo(int32_t row, int32_t col, bool extend, bool toggle = false);
     bool resizeZoneAt(const QPoint &viewportPoint, bool &column, int32_t &index) const;
     void startOleDrag();
+    // A selection dragged past the scrolling cells' edge scrolls the grid a row or
+    // column a tick while the button is held there.
+    void autoScrollStep();
+    QPoint autoScrollDirection(const QPoint &viewportPoint) const;
 
     // ==== In-cell editor: private state and helpers ====
     QPointer<QLineEdit> mEditor;
@@ -262,6 +292,10 @@ private:
     // A check-box cell of an editable grid is edited by a click or Space: it
     // toggles between checked and unchecked, raising BeforeEdit and AfterEdit.
     bool toggleCheck(int32_t row, int32_t col);
+
+    // ==== Printing: private helpers ====
+    // Paints every page onto a printer already set up; false when it cannot be opened.
+    bool printPages(QPrinter &printer);
 
     GridModel *mModel = nullptr;
     GridModel *mOwnModel = nullptr;

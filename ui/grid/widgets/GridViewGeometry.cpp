@@ -29,7 +29,8 @@ int GridView::RowHeightPixels(int32_t row) const
     if (row < 0 || row >= mModel->Rows() || !mModel->IsRowShown(row))
         return 0;
     const int32_t twips = mModel->RowHeight(row);
-    return twips < 0 ? defaultRowHeightPixels() : TwipsToPixelsY(twips);
+    const int height = twips < 0 ? defaultRowHeightPixels() : TwipsToPixelsY(twips);
+    return std::max(height, TwipsToPixelsY(mLook->rowHeightMin));
 }
 
 int GridView::ColWidthPixels(int32_t col) const

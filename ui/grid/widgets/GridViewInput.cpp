@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +26,8 @@ const QString kModule = QStringLiteral("GridView");
 constexpr int kResizeReach = 3;
 // Space beside a cell's text, in pixels, that a column sized to its texts keeps.
 constexpr int kTextMargin = 8;
+// How often a selection dragged past the edge scrolls the grid a row or column.
+constexpr int kAutoScrollMs = 50;
 
 constexpr int kKeyTab = 9;
 constexpr int kKeyPageUp = 33;
@@ -218,6 +222,10 @@ void GridView::initInput()
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     viewport()->installEventFilter(this);
+    mInput->autoScrollTimer = new QTimer(this);
+    mInput->autoScrollTimer->setInterval(kAutoScrollMs);
+    connect(mInput->autoScrollTimer, &QTimer::timeout, this,
+            [this] { DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Scroll"), [this] { autoScrollStep(); }); });
 }
 
 int32_t GridView::MouseRow() const
@@ -364,6 +372,7 @@ void GridView::pressAt(QMouseEvent *event)
     in.mouseInside = true;
     in.press = InputState::Press::Cancelled;
     in.selectWhole = 0;
+    in.autoScrollTimer->stop();
     if (IsEditing()) {
         FinishEditing(true);
         if (IsEditing())
@@ -446,6 +455,44 @@ void GridView::pressAt(QMouseEvent *event)
     emit MouseDown(button, shift, x, y);
 }
 
+// Past the edge of the scrolling cells (over the fixed cells or outside the
+// viewport) the selection reaches the first or last cell shown on that side. A
+// drag along the row or column headers selects whole rows or columns, and
+// scrolls only along them.
+QPoint GridView::autoScrollDirection(const QPoint &point) const
+{
+    if (mModel->SelectionMode() == 3)
+        return {};
+    QPoint direction;
+    if (mInput->selectWhole != 1) {
+        if (point.x() < fixedColsWidth())
+            direction.setX(-1);
+        else if (point.x() >= viewport()->width())
+            direction.setX(1);
+    }
+    if (mInput->selectWhole != 2) {
+        if (point.y() < fixedRowsHeight())
+            direction.setY(-1);
+        else if (point.y() >= viewport()->height())
+            direction.setY(1);
+    }
+    return direction;
+}
+
+void GridView::autoScrollStep()
+{
+    InputState &in = *mInput;
+    const QPoint direction = in.press == InputState::Press::Selecting ? autoScrollDirection(in.mousePoint) : QPoint();
+    if (direction.isNull()) {
+        in.autoScrollTimer->stop();
+        return;
+    }
+    const int32_t top = direction.y() == 0 ? TopRow() : shownRowFrom(*mModel, TopRow(), direction.y());
+    const int32_t left = direction.x() == 0 ? LeftCol() : visibleColFrom(*mModel, LeftCol(), direction.x());
+    scrollTopLeft(top, left);
+    extendSelectionTo(in.mousePoint);
+}
+
 void GridView::extendSelectionTo(const QPoint &point)
 {
     GridModel &model = *mModel;
@@ -453,7 +500,19 @@ void GridView::extendSelectionTo(const QPoint &point)
         return;
     int32_t row = -1;
     int32_t col = -1;
-    if (!HitTest(point, row, col))
+    const QPoint inside(std::clamp(point.x(), 0, std::max(0, viewport()->width() - 1)),
+                        std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1)));
+    HitTest(inside, row, col);
+    const QPoint edge = autoScrollDirection(point);
+    if (edge.y() != 0)
+        row = edge.y() > 0 ? BottomRow() : TopRow();
+    if (edge.x() != 0)
+        col = edge.x() > 0 ? RightCol() : LeftCol();
+    if (mInput->selectWhole == 1)
+        col = model.Cols() - 1;
+    else if (mInput->selectWhole == 2)
+        row = model.Rows() - 1;
+    if (row < 0 || col < 0)
         return;
     row = std::max(row, model.FixedRows());
     col = std::max(col, model.FixedCols());
@@ -528,6 +587,10 @@ void GridView::mouseMoveEvent(QMouseEvent *event)
         }
         case InputState::Press::Selecting:
             extendSelectionTo(point);
+            if (autoScrollDirection(point).isNull())
+                in.autoScrollTimer->stop();
+            else if (!in.autoScrollTimer->isActive())
+                in.autoScrollTimer->start();
             break;
         case InputState::Press::PendingDrag:
             if ((point - in.pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
@@ -560,6 +623,7 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
         const InputState::Press press = in.press;
         const bool afterDoubleClick = in.afterDoubleClick;
         in.press = InputState::Press::None;
+        in.autoScrollTimer->stop();
         in.afterDoubleClick = false;
         if (press == InputState::Press::Cancelled)
             return; // the press was refused, and everything that belonged to it

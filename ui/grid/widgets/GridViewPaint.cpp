@@ -60,6 +60,18 @@ void drawFlatLines(QPainter &p, const QRect &cell, const QColor &colour, int wid
 
 } // namespace
 
+// A printer resolves point sizes at its own resolution, under a painter already
+// scaled from screen pixels to the page: printed text takes its size in the
+// screen's pixels, so that it keeps its place in the cell.
+QFont GridView::fontForPainting(const QFont &cellFont) const
+{
+    if (!mLook->printing || cellFont.pointSizeF() <= 0)
+        return cellFont;
+    QFont scaled(cellFont);
+    scaled.setPixelSize(std::max(1, int(std::lround(cellFont.pointSizeF() * logicalDpiY() / 72.0))));
+    return scaled;
+}
+
 void GridView::paintEvent(QPaintEvent *event)
 {
     const QRect area = event->rect();
@@ -138,6 +150,13 @@ void GridView::paintGrid(const QRect &area)
 // text that does not fit is clipped to its cell.
 void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const QString &text)
 {
+    // A printed page is painted once, at a resolution of its own.
+    if (mLook->printing) {
+        SavedPainter saved(p);
+        p.setClipRect(box, Qt::IntersectClip);
+        p.drawText(box, alignment | Qt::TextSingleLine, text);
+        return;
+    }
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
         p.drawText(box, alignment | Qt::TextSingleLine, text);
         return;
@@ -186,7 +205,7 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
     // Selection: in the free mode the cursor cell shows by its focus frame, not
     // the highlight; by rows, columns or as a list the whole bar is highlighted.
     bool highlighted = false;
-    if (!fixed && (mLook->highLight == 1 || (mLook->highLight == 2 && hasFocus()))) {
+    if (!fixed && !mLook->printing && (mLook->highLight == 1 || (mLook->highLight == 2 && hasFocus()))) {
         highlighted = mModel->IsSelected(row, col);
         if (highlighted && mModel->SelectionMode() == 0 && row == mModel->Row() && col == mModel->Col())
             highlighted = false;
@@ -283,9 +302,9 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
                 cellFont.setFamily(fontName);
             if (fontSize > 0)
                 cellFont.setPointSizeF(fontSize);
-            p.setFont(cellFont);
+            p.setFont(fontForPainting(cellFont));
         } else {
-            p.setFont(font());
+            p.setFont(fontForPainting(font()));
         }
         p.setPen(fore);
         drawCellText(p, content.adjusted(TextPadding, 0, -TextPadding, 0), alignment, text);

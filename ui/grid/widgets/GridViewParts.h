@@ -9,6 +9,7 @@
 #include <QStaticText>
 
 class QKeyEvent;
+class QTimer;
 
 // Colours, grid lines and modes of the whole grid. BackColor, ForeColor, the
 // alternate colour and the selection colours live in the palette, where
@@ -29,6 +30,11 @@ struct GridView::Look {
     int16_t focusRect = 1;
     bool extendLastCol = false;
     bool ownerDraw = false;
+    int16_t scrollBars = 3;
+    int32_t rowHeightMin = 0;
+    // Cells are being painted onto a printer's page: no selection, no focus
+    // frame, and fonts sized for the page's scale.
+    bool printing = false;
     // Texts laid out for painting, by font and text.
     QHash<QString, QStaticText> laidOutTexts;
 };
@@ -57,6 +63,8 @@ struct GridView::InputState {
     bool mouseInside = false;
     int16_t allowUserResizing = 0;
     int16_t oleDragMode = 0;
+    // Ticks while a selection is dragged past the edge of the scrolling cells.
+    QTimer *autoScrollTimer = nullptr;
     // The editor is closing: its focus loss and the model's notices are not
     // another reason to close it.
     bool editorClosing = false;
