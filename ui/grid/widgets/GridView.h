@@ -216,7 +216,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
-    bool viewportEvent(QEvent *event) override;
 
     // ---- Input (GridViewInput.cpp)
     void mousePressEvent(QMouseEvent *event) override;
