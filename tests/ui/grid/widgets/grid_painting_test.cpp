@@ -3,6 +3,7 @@
 // header and beyond-the-cells colours, the selection highlight, and the model's
 // redraw switch holding painting back until it is switched on again.
 #include "tests/common/CommonTestSupport.h"
+#include "tests/ui/grid/widgets/GridInputTestSupport.h"
 
 #include "common/CxError.h"
 #include "ui/grid/widgets/GridView.h"
@@ -41,21 +42,6 @@ struct PaintedGrid {
     QColor At(int x, int y) const { return grid.viewport()->grab().toImage().pixelColor(x, y); }
     QColor CellCentre(int32_t row, int32_t col) const { return At(col * 60 + 30, row * 20 + 10); }
     GridView grid;
-};
-
-// Counts the paint events the viewport receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
 };
 
 } // namespace
@@ -202,7 +188,7 @@ TEST(GridPainting, RedrawOffCollectsChangesAndRepaintsOnceWhenSwitchedOn)
 {
     PaintedGrid s;
     GridModel &m = *s.grid.Model();
-    PaintCounter paints(s.grid.viewport());
+    GridInputTest::PaintCounter paints(s.grid.viewport());
     QCoreApplication::processEvents();
     paints.count = 0;
 

@@ -23,21 +23,6 @@ int16_t errorOf(const std::function<void()> &call)
     return 0;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 TEST(GridScrollBars, EachBarAllowedIsShownWhenNeededAndKeysScrollWithoutThem)
@@ -112,7 +97,7 @@ TEST(GridRowHeightMin, NoShownRowIsPaintedLowerThanTheLeastHeight)
 TEST(GridRefresh, RepaintsAtOnceUnlessTheModelsRedrawIsOff)
 {
     ShownGrid s;
-    PaintCounter paints(s.viewport());
+    GridInputTest::PaintCounter paints(s.viewport());
     QApplication::processEvents();
     const int before = paints.count;
     s.grid.Refresh();
