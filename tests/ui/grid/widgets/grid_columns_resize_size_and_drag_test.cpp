@@ -137,7 +137,9 @@ TEST(GridOleDrag, APressInsideTheSelectionDragsWhatTheHandlerOffers)
     // An offer starts a drag of it, which the release ends.
     m.Select(2, 1, 4, 3);
     offer = true;
-    QTimer::singleShot(50, [&] {
+    // Tied to the grid, so that it cannot fire into a later test when the drag
+    // ends without it.
+    QTimer::singleShot(50, s.viewport(), [&] {
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(s.centre(7, 2)),
                             QPointF(s.viewport()->mapToGlobal(s.centre(7, 2))), Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(s.viewport(), &release);

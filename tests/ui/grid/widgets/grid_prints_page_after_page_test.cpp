@@ -235,7 +235,7 @@ TEST(GridPrinting, CancellingThePrintDialogPrintsNothing)
 {
     PrintedGrid s(5);
     QString title;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &s.grid, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             title = dialog->windowTitle();
             dialog->reject();
