@@ -3,13 +3,13 @@
 // the old one only once every byte is written.
 #include "DataSourceTestSupport.h"
 #include "tests/common/CommonTestSupport.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace DataSourceTest;
@@ -168,23 +168,13 @@ TEST_F(DataSourceSaveAs, AFolderThatCannotBeWrittenKeepsTheOldFile)
     // The administrator may write any folder: as root the write is tried by an
     // account without rights (nobody), in a child process.
     if (geteuid() == 0) {
-        // The way to the folder is open to others (the test sandbox is not).
-        for (QDir up(dir.path()); !up.isRoot(); up.cdUp())
-            QFile::setPermissions(up.path(), QFile::permissions(up.path()) | QFileDevice::ExeOther);
-        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ReadOther);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-            const bool wrote = dropped && source->SaveAs(path);
+        const int code = TestSupport::RunWithoutRightsIn(dir.path(), [&] {
+            const bool wrote = source->SaveAs(path);
             const bool told = boxes.boxes.size() == 1 &&
                               CommonTest::FlatText(boxes.boxes[0].text).endsWith(QStringLiteral("Permission denied"));
-            _exit(!dropped ? 2 : wrote ? 3 : !told ? 4 + static_cast<int>(boxes.boxes.size()) : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+            return wrote ? 3 : !told ? 4 + static_cast<int>(boxes.boxes.size()) : 0;
+        });
+        EXPECT_EQ(code, 0);
         EXPECT_EQ(FileBytes(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("foods.cxs")});
         return;

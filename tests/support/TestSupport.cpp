@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <clocale>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -137,6 +139,26 @@ CommaNumericLocale::~CommaNumericLocale()
         qunsetenv("LOCPATH");
     else
         qputenv("LOCPATH", oldPath_);
+}
+
+int RunWithoutRightsIn(const QString &folder, const std::function<int()> &body)
+{
+    // The way to the folder is open to others (the test sandbox is not).
+    for (QDir up(folder); !up.isRoot(); up.cdUp())
+        QFile::setPermissions(up.path(), QFile::permissions(up.path()) | QFileDevice::ExeOther);
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOther);
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace TestSupport

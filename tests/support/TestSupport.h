@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 namespace TestSupport {
@@ -43,6 +44,13 @@ private:
     QByteArray oldLocale_;
     QByteArray oldPath_;
 };
+
+// For tests of a folder the user may not write, run as the administrator (who may
+// write any folder): opens the way to the folder to other accounts, runs the body
+// in a child process as the account without rights (nobody) and gives its exit
+// code (the body's result); 2 when the rights could not be dropped, -1 when the
+// child did not end normally.
+int RunWithoutRightsIn(const QString &folder, const std::function<int()> &body);
 
 // While one is in scope, error reports are collected here; a report made while
 // none is in scope fails the running test.

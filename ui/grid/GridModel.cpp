@@ -48,6 +48,16 @@ void GridModel::Impl::checkCol(int32_t col) const
         throw CxError(InvalidIndex);
 }
 
+GridBlock GridModel::Impl::orderedBlock(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
+{
+    const GridBlock b{std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
+    checkRow(b.row1);
+    checkRow(b.row2);
+    checkCol(b.col1);
+    checkCol(b.col2);
+    return b;
+}
+
 GridCell &GridModel::Impl::cell(int32_t row, int32_t col)
 {
     checkRow(row);
@@ -360,18 +370,11 @@ void GridModel::SetCellAlignment(int32_t row, int32_t col, int alignment)
 void GridModel::forEachCell(int32_t row1, int32_t col1, int32_t row2, int32_t col2,
                             const std::function<void(GridCell &)> &apply)
 {
-    if (row1 > row2)
-        std::swap(row1, row2);
-    if (col1 > col2)
-        std::swap(col1, col2);
-    d->checkRow(row1);
-    d->checkRow(row2);
-    d->checkCol(col1);
-    d->checkCol(col2);
-    for (int32_t r = row1; r <= row2; ++r)
-        for (int32_t c = col1; c <= col2; ++c)
+    const GridBlock b = d->orderedBlock(row1, col1, row2, col2);
+    for (int32_t r = b.row1; r <= b.row2; ++r)
+        for (int32_t c = b.col1; c <= b.col2; ++c)
             apply(d->rows[size_t(r)].cells[size_t(c)]);
-    cellsChanged(row1, col1, row2, col2);
+    cellsChanged(b.row1, b.col1, b.row2, b.col2);
 }
 
 void GridModel::SetRangeBackColor(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const QColor &colour)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // The numbers the grid's callers pass for its modes.
@@ -266,6 +267,10 @@ private:
     void cellsChanged(int32_t row1, int32_t col1, int32_t row2, int32_t col2);
     void forEachCell(int32_t row1, int32_t col1, int32_t row2, int32_t col2,
                      const std::function<void(struct GridCell &)> &apply);
+    // Writes texts into cells of a block (row, column, text), then repaints the
+    // block once and announces each cell whose text changed.
+    void writeBlockTexts(int32_t row1, int32_t col1, int32_t row2, int32_t col2,
+                         std::vector<std::tuple<int32_t, int32_t, QString>> &writes);
     // Moves cursor and selection end together, raising the before-events first; false
     // when a handler cancelled.
     bool moveCursor(int32_t row, int32_t col, int32_t rowSel, int32_t colSel);

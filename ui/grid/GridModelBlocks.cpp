@@ -7,21 +7,6 @@
 
 namespace {
 
-struct Block {
-    int32_t row1, col1, row2, col2;
-};
-
-// The block with its corners in order, each inside the grid (error 381 if not).
-Block ordered(const GridModel::Impl &d, int32_t row1, int32_t col1, int32_t row2, int32_t col2)
-{
-    const Block b{std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
-    d.checkRow(b.row1);
-    d.checkRow(b.row2);
-    d.checkCol(b.col1);
-    d.checkCol(b.col2);
-    return b;
-}
-
 // Rows of a clip string. Clip strings from other programs end rows with CR LF or
 // LF and often end the last row too; that last terminator starts no row.
 QStringList clipRows(const QString &clip)
@@ -58,7 +43,7 @@ bool isPlain(const GridCellFormat &f)
 
 QString GridModel::BlockText(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
 {
-    const Block b = ordered(*d, row1, col1, row2, col2);
+    const GridBlock b = d->orderedBlock(row1, col1, row2, col2);
     QString clip;
     for (int32_t r = b.row1; r <= b.row2; ++r) {
         if (r > b.row1)
@@ -75,31 +60,20 @@ QString GridModel::BlockText(int32_t row1, int32_t col1, int32_t row2, int32_t c
 
 void GridModel::SetBlockText(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const QString &clip)
 {
-    const Block b = ordered(*d, row1, col1, row2, col2);
+    const GridBlock b = d->orderedBlock(row1, col1, row2, col2);
     const QStringList lines = clipRows(clip);
-    std::vector<std::pair<int32_t, int32_t>> changed;
+    std::vector<std::tuple<int32_t, int32_t, QString>> writes;
     for (qsizetype i = 0; i < lines.size() && b.row1 + i <= b.row2; ++i) {
-        const int32_t r = b.row1 + int32_t(i);
         const QStringList texts = lines[i].split(QLatin1Char('\t'));
-        for (qsizetype j = 0; j < texts.size() && b.col1 + j <= b.col2; ++j) {
-            const int32_t c = b.col1 + int32_t(j);
-            QString &text = d->rows[size_t(r)].cells[size_t(c)].text;
-            if (text == texts[j])
-                continue;
-            text = texts[j];
-            changed.emplace_back(r, c);
-        }
+        for (qsizetype j = 0; j < texts.size() && b.col1 + j <= b.col2; ++j)
+            writes.emplace_back(b.row1 + int32_t(i), b.col1 + int32_t(j), texts[j]);
     }
-    if (changed.empty())
-        return;
-    cellsChanged(b.row1, b.col1, b.row2, b.col2);
-    for (const auto &[r, c] : changed)
-        emit CellChanged(r, c);
+    writeBlockTexts(b.row1, b.col1, b.row2, b.col2, writes);
 }
 
 VariantArray GridModel::BlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
 {
-    const Block b = ordered(*d, row1, col1, row2, col2);
+    const GridBlock b = d->orderedBlock(row1, col1, row2, col2);
     VariantArray values(VarType::String, {{0, b.row2 - b.row1 + 1}, {0, b.col2 - b.col1 + 1}});
     size_t position = 0;
     for (int32_t r = b.row1; r <= b.row2; ++r)
@@ -110,7 +84,7 @@ VariantArray GridModel::BlockArray(int32_t row1, int32_t col1, int32_t row2, int
 
 void GridModel::SetBlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t col2, const VariantArray &values)
 {
-    const Block b = ordered(*d, row1, col1, row2, col2);
+    const GridBlock b = d->orderedBlock(row1, col1, row2, col2);
     if (values.Dimensions() == 0)
         return;
     if (values.Dimensions() > 2)
@@ -128,6 +102,12 @@ void GridModel::SetBlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t 
                                         : values.At({values.LBound(1) + i, values.LBound(2) + j});
             writes.emplace_back(b.row1 + i, b.col1 + j, elementText(value));
         }
+    writeBlockTexts(b.row1, b.col1, b.row2, b.col2, writes);
+}
+
+void GridModel::writeBlockTexts(int32_t row1, int32_t col1, int32_t row2, int32_t col2,
+                                std::vector<std::tuple<int32_t, int32_t, QString>> &writes)
+{
     std::vector<std::pair<int32_t, int32_t>> changed;
     for (auto &[r, c, text] : writes) {
         QString &cellText = d->rows[size_t(r)].cells[size_t(c)].text;
@@ -138,7 +118,7 @@ void GridModel::SetBlockArray(int32_t row1, int32_t col1, int32_t row2, int32_t 
     }
     if (changed.empty())
         return;
-    cellsChanged(b.row1, b.col1, b.row2, b.col2);
+    cellsChanged(row1, col1, row2, col2);
     for (const auto &[r, c] : changed)
         emit CellChanged(r, c);
 }
@@ -162,7 +142,7 @@ void GridModel::Clear(int16_t where, int16_t what)
 {
     if (what < GridCodes::ClearEverything || what > GridCodes::ClearData)
         throw CxError(CxErr::InvalidPropertyValue);
-    Block b{};
+    GridBlock b{};
     switch (where) {
     case GridCodes::ClearEverywhere:
         b = {0, 0, Rows() - 1, Cols() - 1};

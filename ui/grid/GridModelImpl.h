@@ -51,6 +51,11 @@ struct GridColInfo {
     Variant data;
 };
 
+// A block of cells, its corners in order.
+struct GridBlock {
+    int32_t row1, col1, row2, col2;
+};
+
 struct GridModel::Impl {
     std::vector<GridRowInfo> rows;
     std::vector<GridColInfo> cols;
@@ -74,6 +79,9 @@ struct GridModel::Impl {
 
     void checkRow(int32_t row) const;
     void checkCol(int32_t col) const;
+    // The block between two corners given in any order, each inside the grid
+    // (error 381 if not).
+    GridBlock orderedBlock(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const;
     // A row's or column's record; out of range raises error 381.
     GridRowInfo &rowAt(int32_t row)
     {

@@ -9,6 +9,7 @@
 #include "document/calc/RetentionFactorProfiles.h"
 
 #include <QListWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -26,11 +27,15 @@ QString sentenceCase(const QString &text)
     return GlobalX::SentenceCase(lower);
 }
 
+// A list that fills its holder whatever size the window gives it.
 QListWidget *fillingList(QWidget *parent, const char *name)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto *layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list);
     return list;
 }
 
@@ -89,11 +94,6 @@ void RFGroups::DisableUI()
     GridTools::DisableWindowAndControls(this);
 }
 
-void RFGroups::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    mList->setGeometry(rect());
-}
 
 RFProcess::RFProcess(QWidget *parent) : QWidget(parent), mList(fillingList(this, "ProcessList"))
 {
@@ -148,8 +148,3 @@ void RFProcess::DisableUI()
     GridTools::DisableWindowAndControls(this);
 }
 
-void RFProcess::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    mList->setGeometry(rect());
-}

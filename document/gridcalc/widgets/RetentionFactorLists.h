@@ -27,9 +27,6 @@ signals:
     // The selection changed, by the user or by setText.
     void Click();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     QListWidget *mList = nullptr;
 };
@@ -50,9 +47,6 @@ public:
 signals:
     // The user selected an entry.
     void Click();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QListWidget *mList = nullptr;

@@ -1,6 +1,7 @@
 // The grid saved to a file and loaded back: every part returns as it was, a file
 // the grid refuses leaves it untouched, and a save that fails keeps the old file.
 #include "GridFixture.h"
+#include "TestSupport.h"
 
 #include "common/CxError.h"
 
@@ -14,7 +15,6 @@
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -439,29 +439,15 @@ TEST_F(GridFile, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile)
     GridFixture::Fill(grid, 9, 4);
 
     if (geteuid() == 0) {
-        for (QDir up(dir.path()); !up.isRoot(); up.cdUp())
-            QFile::setPermissions(up.path(), QFile::permissions(up.path()) | QFileDevice::ExeOther);
-        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ReadOther);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int code = 0;
-            if (setgid(65534) != 0 || setuid(65534) != 0) {
-                code = 2;
-            } else {
-                try {
-                    grid.SaveGrid(Path());
-                    code = 3;
-                } catch (const CxError &e) {
-                    code = e.Number() == CxErr::PermissionDenied ? 0 : 4;
-                }
+        const int code = TestSupport::RunWithoutRightsIn(dir.path(), [&] {
+            try {
+                grid.SaveGrid(Path());
+                return 3;
+            } catch (const CxError &e) {
+                return e.Number() == CxErr::PermissionDenied ? 0 : 4;
             }
-            _exit(code);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        });
+        EXPECT_EQ(code, 0);
     } else {
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         try {

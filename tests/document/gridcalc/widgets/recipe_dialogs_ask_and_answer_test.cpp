@@ -69,6 +69,15 @@ protected:
                          });
     }
     QString NutrientName(int32_t id) const { return control->Nutrients()->Item(QString::number(id))->Name; }
+    // Sugar and lentils, the cursor on the lentils' quantity, and find quantity's
+    // dialog choosing protein.
+    void SearchOnLentils()
+    {
+        SetRows({{QStringLiteral("Sugar"), QStringLiteral("100 g"), Sugar},
+                 {QStringLiteral("Lentils"), QStringLiteral("50 g"), Lentils}});
+        rows.SetCursor(2, FoodItemsGridCore::Quantity);
+        grid->SetToolWindows(std::make_shared<GridToolDialogs>(&form, std::make_shared<ChooseNutrient>(Protein)));
+    }
 };
 
 TEST_F(RecipeDialogs, FindQuantityOpensOnTotalFatWithAnEmptyValue)
@@ -105,10 +114,7 @@ TEST_F(RecipeDialogs, FindQuantityOpensOnTotalFatWithAnEmptyValue)
 
 TEST_F(RecipeDialogs, AnUnreachableTargetIsReportedAndTheOldQuantityIsBack)
 {
-    SetRows({{QStringLiteral("Sugar"), QStringLiteral("100 g"), Sugar},
-             {QStringLiteral("Lentils"), QStringLiteral("50 g"), Lentils}});
-    rows.SetCursor(2, FoodItemsGridCore::Quantity);
-    grid->SetToolWindows(std::make_shared<GridToolDialogs>(&form, std::make_shared<ChooseNutrient>(Protein)));
+    SearchOnLentils();
     CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
     QSignalSpy changes(grid.get(), &FoodItemsGridCore::Change);
     bool stillOpen = false;
@@ -132,10 +138,7 @@ TEST_F(RecipeDialogs, AnUnreachableTargetIsReportedAndTheOldQuantityIsBack)
 TEST_F(RecipeDialogs, AFoundQuantityClosesTheDialog)
 {
     ASSERT_TRUE(GridCalculates(*grid, rows)) << "the grid calculates its rows and total";
-    SetRows({{QStringLiteral("Sugar"), QStringLiteral("100 g"), Sugar},
-             {QStringLiteral("Lentils"), QStringLiteral("50 g"), Lentils}});
-    rows.SetCursor(2, FoodItemsGridCore::Quantity);
-    grid->SetToolWindows(std::make_shared<GridToolDialogs>(&form, std::make_shared<ChooseNutrient>(Protein)));
+    SearchOnLentils();
     CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
     QSignalSpy changes(grid.get(), &FoodItemsGridCore::Change);
     WhenModal answer([&](QWidget *modal) {
