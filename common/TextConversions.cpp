@@ -264,4 +264,14 @@ QString ReplaceUntilStable(const QString &text, const QString &sought, const QSt
     }
 }
 
+QString CellTextWithoutSeparators(const QString &text)
+{
+    QString cell = text;
+    for (QChar &c : cell) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return cell;
+}
+
 } // namespace GlobalX

@@ -50,4 +50,8 @@ QString ReplaceFirst(const QString &text, const QString &sought, const QString &
 QString ReplaceAll(const QString &text, const QString &sought, const QString &replacement);
 QString ReplaceUntilStable(const QString &text, const QString &sought, const QString &replacement);
 
+// A text as one cell of the food-items grid's row texts keeps it: TAB, CR and LF
+// become blanks, since those texts join cells with TAB and rows with CR.
+QString CellTextWithoutSeparators(const QString &text);
+
 } // namespace GlobalX

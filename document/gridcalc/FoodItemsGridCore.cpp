@@ -92,4 +92,5 @@ void FoodItemsGridCore::ShowInfo(const QString &text, bool flagged)
 {
     mInfoText = text;
     mInfoFlagged = flagged;
+    emit InfoLineChanged();
 }

@@ -91,6 +91,7 @@ public:
     // Rows whose selected-nutrient cell must be redrawn.
     QVector<int16_t> CellRefreshMarks;
     // The line under the grid: its text and whether it is flagged (bold, dark red).
+    // Raises InfoLineChanged.
     void ShowInfo(const QString &text, bool flagged = false);
     QString InfoText() const { return mInfoText; }
     bool InfoFlagged() const { return mInfoFlagged; }
@@ -285,9 +286,10 @@ public:
     QString RowFoodID(int32_t row) const;
     // The data source's name of a data-source key, the folder's of a document id.
     QString RowFoodSource(int32_t row) const;
-    // Fits the note column into the room the others leave (the view does it;
+    // Fits the note column into the room the others leave; col is the column
+    // whose width just changed, -1 after any other change (the view does it;
     // nothing here).
-    virtual void FitNoteColumn(bool refit) { (void)refit; }
+    virtual void FitNoteColumn(int16_t col) { (void)col; }
 
     // ---- Serves and yield
     // The serve and yield boxes of the recipe layout are state here; the view
@@ -349,8 +351,9 @@ public:
     // The column set-up's timer and its tick.
     GridTimer &NutrientTimer();
     void NutrientTimer_Timer();
-    // Re-shades the selected-nutrient column (the view does it; nothing here).
-    virtual void ShadeNutrientColumn() {}
+    // Re-shades the selected-nutrient column of a row, -1 every row (the view
+    // does it; nothing here).
+    virtual void ShadeNutrientColumn(int32_t row = -1) { (void)row; }
 
     // ---- Find quantity, weight change, scale and retention factors
     // The row's retention-factor profile (a RetentionFactorProfile); null for none.
@@ -398,6 +401,8 @@ signals:
     void RequestSaveAndClose();
     void StatusMsgChanged(QString &message);
     void SelectedNutrientChanged(int32_t NutId);
+    // The info line's text or style changed.
+    void InfoLineChanged();
 
 protected:
     std::unique_ptr<GridTimer> MakeTimer();

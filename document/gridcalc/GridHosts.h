@@ -49,9 +49,23 @@ public:
 };
 
 // The food list and measures list that the in-cell editor pops up; they search
-// the database the grid is bound to.
+// the database the grid is bound to. The calendar pops up for dates.
 class GridPopups {
 public:
     virtual ~GridPopups() = default;
     virtual void SetDatabaseControl(DBCC *control) { (void)control; }
+    // The food list's search filter: status bits that hide an entry, and bits an
+    // entry must have (0 any).
+    virtual void SetFoodListFilter(int32_t excludeStatus, int32_t includeStatus)
+    {
+        (void)excludeStatus;
+        (void)includeStatus;
+    }
+    virtual void ClearFoodList() {}
+    virtual void SetFoodListHeaderPrompt(const QString &prompt) { (void)prompt; }
+    // The interview look of both lists.
+    virtual void SetInterviewLook(bool interview) { (void)interview; }
+    // The width the measures list's entries need, in twips.
+    virtual int32_t MeasuresTextWidth() const { return 0; }
+    virtual void HideCalendar() {}
 };

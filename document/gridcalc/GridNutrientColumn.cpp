@@ -132,7 +132,7 @@ void FoodItemsGridCore::SetupNutrientColumn()
     if (db && db->DBClass())
         width = std::abs(db->GetUserSettingLong(QStringLiteral("FIA"), QStringLiteral("NutCol"), kDefaultNutColWidth));
     SetColumnVisible(SelectedNutrient, true, width);
-    FitNoteColumn(true);
+    FitNoteColumn(-1);
 }
 
 void FoodItemsGridCore::UpdateNutrientCell(int32_t row)

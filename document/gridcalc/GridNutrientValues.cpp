@@ -218,7 +218,7 @@ QString FoodItemsGridCore::ColHeader(int16_t col) const
 void FoodItemsGridCore::setColHeader(int16_t col, const QString &text)
 {
     mRows.SetTextMatrix(0, col, text);
-    FitNoteColumn(true);
+    FitNoteColumn(-1);
     SetDirty(true);
 }
 

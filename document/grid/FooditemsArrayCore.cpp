@@ -1,0 +1,38 @@
+// The grid's cells, its screen and its editing side: the core hands the model to
+// the calculation through the row adapter, and sorts in meal order through the
+// model's Compare event.
+#include "document/grid/FooditemsArrayCore.h"
+
+FoodItemsGridCells::FoodItemsGridCells() : RowCells(Cells, DefaultScreen)
+{
+    // The food-items grid always has its eighteen columns.
+    Cells.SetCols(18);
+    DefaultScreen.SetModel(&Cells);
+}
+
+FooditemsArrayCore::FooditemsArrayCore(GridTimerFactory timers, QObject *parent)
+    : FooditemsArrayCore(std::make_unique<FoodItemsGridCells>(), std::move(timers), parent)
+{
+}
+
+FooditemsArrayCore::FooditemsArrayCore(std::unique_ptr<FoodItemsGridCells> cells, GridTimerFactory timers,
+                                       QObject *parent)
+    : FoodItemsGridCore(cells->RowCells, std::move(timers), parent), mCells(std::move(cells)),
+      mScreen(&mCells->DefaultScreen), mEditing(std::make_shared<FoodItemsGridEditing>())
+{
+    connect(&mCells->Cells, &GridModel::Compare, this, &FooditemsArrayCore::FoodItemsGrid_Compare);
+}
+
+FooditemsArrayCore::~FooditemsArrayCore() = default;
+
+void FooditemsArrayCore::SetScreen(FoodItemsGridScreen *screen)
+{
+    mScreen = screen ? screen : &mCells->DefaultScreen;
+    mScreen->SetModel(&mCells->Cells);
+    mCells->RowCells.SetScreen(*mScreen);
+}
+
+void FooditemsArrayCore::SetEditing(std::shared_ptr<FoodItemsGridEditing> editing)
+{
+    mEditing = editing ? std::move(editing) : std::make_shared<FoodItemsGridEditing>();
+}

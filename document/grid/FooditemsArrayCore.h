@@ -1,0 +1,279 @@
+// The food-items grid without its window: the cells in the program's grid model
+// and every rule the grid's view keeps over them: the eighteen columns and the
+// Note column that fills the grid, loading and storing the rows in the document,
+// the clipboard text of rows, row kinds, the day and meal outline and the meal
+// order, pop-ups, shading and the recall step, the support members and row
+// primitives, keys, cursor and selection handlers, the info line, the layout in
+// twips and the menu commands. The control (FooditemsArray) shows it; tests and
+// benchmarks drive it as it is, with a screen that is never shown.
+#pragma once
+
+#include "document/grid/FoodItemsGridEditing.h"
+#include "document/grid/FoodItemsGridScreen.h"
+#include "document/grid/GridModelRows.h"
+#include "document/gridcalc/FoodItemsGridCore.h"
+#include "ui/grid/GridModel.h"
+
+#include "common/Variant.h"
+
+#include <QColor>
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The cells, made before the calculation core that is handed them.
+struct FoodItemsGridCells {
+    FoodItemsGridCells();
+    GridModel Cells;
+    FoodItemsGridScreen DefaultScreen;
+    GridModelRows RowCells;
+};
+
+// One item of the grid's menus as the rules leave it before the menu opens;
+// the control mirrors it onto its menu.
+struct GridMenuItem {
+    QString caption;
+    QString tag;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+};
+
+// Where the layout pass puts the control's parts, in twips from the control's
+// client corner. A part whose optional flag is unset keeps what it had.
+struct FoodItemsLayout {
+    QRect pane;
+    QRect grid;
+    // Steps that run only once a document with a database is bound.
+    bool bound = false;
+    QRect info;
+    bool recipeControlsShown = false;
+    int32_t nutrientToggleLeft = 0;
+};
+
+class FooditemsArrayCore : public FoodItemsGridCore {
+    Q_OBJECT
+public:
+    explicit FooditemsArrayCore(GridTimerFactory timers = {}, QObject *parent = nullptr);
+    ~FooditemsArrayCore() override;
+
+    GridModel &Model() { return mCells->Cells; }
+    const GridModel &Model() const { return mCells->Cells; }
+    FoodItemsGridScreen &Screen() const { return *mScreen; }
+    // The screen the grid is shown on; null goes back to the unshown default.
+    void SetScreen(FoodItemsGridScreen *screen);
+    FoodItemsGridEditing &Editing() const { return *mEditing; }
+    // The editing side; null goes back to the least form.
+    void SetEditing(std::shared_ptr<FoodItemsGridEditing> editing);
+
+    // The cell under the mouse at the last click.
+    int16_t LastClickRow = 0;
+    int16_t LastClickCol = 0;
+
+    // ==== Columns (FoodItemsGridColumns.cpp) ====
+    static QString DefaultColCaption(int32_t col);
+    // The one-time set-up of the eighteen columns.
+    void SetupColumns();
+    // The widths of the shown columns 0 to 15.
+    int32_t WidthBeforeNote() const;
+    // Column 17's width, 0 while it is hidden.
+    int32_t NutrientColWidth() const;
+    // Keeps the Note column filling the grid; col is the column whose width just
+    // changed, -1 after any other change.
+    void FitNoteColumn(int16_t col) override;
+    QString HeaderText(int32_t col) const;
+    void SetHeaderText(int32_t col, const QString &text);
+    // The document keys "FoodGridColWidths" and "FoodGridColNames".
+    Variant ColWidthsArray() const;
+    Variant ColHeadersArray() const;
+    void ApplyColWidths(const Variant &value);
+    void ApplyColHeaders(const Variant &value);
+    // The "Columns" menu before it pops up over the column under the mouse.
+    void BuildColumnsMenu(int32_t mouseCol);
+    void FoodItemsHeaderMenu_Click();
+    void FoodItemsHeaderShowCmd_Click(int16_t index);
+    void FoodItemsHeaderRenameCmd_Click();
+
+    // ==== Loading and storing the rows (FoodItemsGridStorage.cpp) ====
+    // The pane protocol: save false loads the bound document's rows, true stores
+    // them; force commits an open edit first.
+    Q_INVOKABLE void Update(DocumentControl *docControl, bool save = false, bool force = false);
+    void LoadRows(const Variant &value);
+    // The "Foods" value of the rows as they stand.
+    Variant FoodsValue() const;
+    // The host's read of Dirty: an open edit is committed first (kept, not dropped).
+    bool DirtyAfterCommit();
+    bool Dirty2() const { return Dirty(); }
+    // A grid in a designer loads no rows (error 382).
+    bool IsDesignMode() const { return mDesignMode; }
+    void SetDesignMode(bool design) { mDesignMode = design; }
+    void StoreToDocument() override;
+
+    // ==== Clipboard text of rows (FoodItemsGridClipboardText.cpp) ====
+    // first -1: the whole-row header line; else the captions of columns first to last.
+    QString ClipboardHeader(int32_t first, int32_t last) const;
+    static bool HasClipboardHeader(const QString &text);
+    static int32_t ClipboardRowCount(const QString &text);
+    static QString StripClipboardHeader(const QString &text);
+    // Rows first to last as whole-row text (header line, CR, columns 4 to 17).
+    QString WholeRowsText(int32_t firstRow, int32_t lastRow) const;
+    // A block of cells: one column alone, several under their captions and CR LF.
+    QString ColumnsText(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const;
+
+    // ==== Rows and row kinds (FoodItemsGridRows.cpp) ====
+    QString AdditionText(int32_t row) const;
+    QString IngredientText(int32_t row) const;
+    // Marks the row an addition ("+ ") or an ingredient ("- "), whatever the value.
+    void SetIsAddition(int32_t row, bool value);
+    void SetIsIngredient(int32_t row, bool value);
+    bool IsQuickCode() const;
+    void RemoveGridRow(int32_t row);
+    void RemoveEmptyRows();
+    // Hooks the document editor forwards by name: the save always goes on, and
+    // there is no diet-history wizard.
+    void CreateMissingDocuments(QObject *form, bool &cancel);
+    void ShowDietHistoryWizard();
+
+    // ==== Day and meal outline and the meal order (FoodItemsGridOutline.cpp, FoodItemsGridMealOrder.cpp) ====
+    void UpdateRowOutline(int32_t &row);
+    void UpdateTree(int32_t &startRow, int32_t &endRow);
+    // UpdateTree from row 1 to the last row.
+    void UpdateTree();
+    void NormaliseDayMealRows();
+    void SortRowsIntoMealOrder();
+    // The custom order of the meal sort (connected to the model's Compare).
+    void FoodItemsGrid_Compare(int32_t row1, int32_t row2, int32_t &cmp);
+    // An hour of the day that orders meal names and times.
+    static float MealTimeValue(const QString &text);
+    QString FindMealName(int32_t row) const;
+    QString FindMealRow(int32_t row) const;
+    QString FindDayName(int32_t row) const;
+    int32_t FindNextMealRow(int32_t row) const;
+    QString FindNextMealName(int32_t row) const;
+    int32_t FindMealRowFrom(int32_t row) const;
+    int32_t FindMealStart(const QString &meal) const;
+    int32_t FindMealEnd(const QString &meal) const;
+    int32_t FindStartNextMeal1(const QString &meal) const;
+    int32_t FindFoodInMeal(const QString &meal, const QString &food) const;
+    bool MealExists(const QString &meal) const;
+
+    // ==== Menu commands (FoodItemsGridMenus.cpp) ====
+    // The items of the edit menu and the "Columns" menu by their names
+    // ("SelectAllCmd", "ShowGridLines(0)", "FoodItemsHeaderShowCmd(3)" ...).
+    GridMenuItem &MenuItem(const QString &name);
+    GridMenuItem MenuItem(const QString &name) const;
+    // Sets this view's items of the edit menu before it opens.
+    void UpdateMenuStates();
+    void RowTypeFoods_Click();
+    void RowTypeIngredients_Click();
+    void RowTypeAdditions_Click();
+    void SelectAllCmd_Click();
+    void SelectRowCmd_Click();
+    void SelectDayCmd_Click();
+    void SelectMealCmd_Click();
+    void SetAsCompoundIngredForFoodLabel_Click();
+    void ShowGridLines_Click(int16_t index);
+    void Prompt_ButtonClick(int16_t index);
+    // The rows from the cursor row to the selection's end row, every column.
+    void SelectWholeRows();
+
+    // ==== Support members, row primitives, pop-ups and the recall step ====
+    // (FoodItemsGridSupport.cpp, FoodItemsGridPrimitives.cpp, FoodItemsGridPopups.cpp)
+    void SetGridRedraw(bool on);
+    bool IsGridRedraw() const;
+    int32_t LastColLeft() const;
+    bool LastColHidden() const;
+    int32_t LastColWidth() const;
+    void CheckGridFonts();
+    bool IsEditableSelection() const;
+    void FitColumnsToCaptions();
+    void FindFood(const QString &foodKey);
+    // An empty row at row, the compositions moving with their rows; dirty, Change.
+    void Insert(int32_t row);
+    void ClearRowMarker(int32_t row);
+    QString CurrentRowFoodID() const;
+    bool IsCurrentRowDocument() const;
+    static QString FormatTimeText(const QString &text, const QString &reference);
+    // The least forms of the editing side's column moves.
+    int32_t NextVisibleCol(int32_t col) const;
+    int32_t PrevVisibleCol(int32_t col) const;
+    void ShowFoodListPopup();
+    void ShowMeasuresPopup();
+    void HideCalendar();
+    void ShadeNutrientColumn(int32_t row = -1) override;
+    bool IsColVisible(int32_t col) const;
+    bool SpeechEnabled() const;
+    void SetSpeechEnabled(bool enabled);
+    int16_t RecallPass0() const;
+    void SetRecallPass0(int16_t step);
+    int16_t RecallPass() const;
+    void SetRecallPass(int32_t step);
+    bool IsRecallRunning() const;
+    void SetRecallRunning(bool running);
+    int16_t PassEditColumn() const;
+    void KickPromptTimer();
+    GridTimer &UpdatePromptTimer();
+    // Scrolls so that room opens under the edited cell for a pop-up.
+    void MakePopupRoom();
+
+    // ==== The control's state, keys, cursor events, info line and layout ====
+    // (FoodItemsGridControlState.cpp, FoodItemsGridKeys.cpp, FoodItemsGridLayout.cpp)
+    // The recall interview's probe categories, built when the control loads.
+    void BuildProbeTables();
+    int32_t FirstProbeCategory(int32_t flags) const;
+    QMap<int32_t, QString> ProbeCategoryName;
+    QMap<int32_t, Variant> ProbeAnswerMode;
+    QMap<int32_t, QString> ProbeQuestionText;
+    QMap<int32_t, QString> ProbeRepeatQuestionText;
+    QVector<int32_t> ProbeOrder;
+    // The layout pass for a client area of that size (twips).
+    FoodItemsLayout Resize(int32_t clientWidth, int32_t clientHeight);
+    void UserControl_KeyDown(int &KeyCode, int Shift);
+    void FoodItemsGrid_KeyDown(int &KeyCode, int Shift);
+    void FoodItemsGrid_KeyPress(int &KeyAscii);
+    void FoodItemsGrid_RowColChange();
+    void FoodItemsGrid_SelChange();
+    void FoodItemsGrid_Click(int32_t mouseRow, int32_t mouseCol);
+    void FoodItemsGrid_AfterUserResize(int32_t row, int32_t col);
+    // The info line's text for a row error code; empty for none.
+    QString RowStatusMessage(int32_t row, int16_t code) const;
+
+    // The calculation asks for the layout to be redone (the control runs it).
+    void Relayout() override { emit LayoutRequested(); }
+
+signals:
+    // The grid wants its screen to move the cursor one row down as the Down key does.
+    void SimulatedDownKey();
+    void LayoutRequested();
+
+private:
+    FooditemsArrayCore(std::unique_ptr<FoodItemsGridCells> cells, GridTimerFactory timers, QObject *parent);
+    std::unique_ptr<FoodItemsGridCells> mCells;
+    FoodItemsGridScreen *mScreen = nullptr;
+    std::shared_ptr<FoodItemsGridEditing> mEditing;
+    bool mDesignMode = false;
+
+    // ==== Columns
+    int32_t mHeaderMenuColumn = -1;
+
+    // ==== Loading and storing the rows
+
+    // ==== Clipboard text of rows
+
+    // ==== Rows and row kinds
+
+    // ==== Day and meal outline and the meal order
+
+    // ==== Menu commands
+    QMap<QString, GridMenuItem> mMenuItems;
+
+    // ==== Support members, row primitives, pop-ups and the recall step
+    std::unique_ptr<GridTimer> mUpdatePromptTimer;
+
+    // ==== The control's state, keys, cursor events, info line and layout
+    bool mSelectionTouchedHiddenColumns = false;
+};
