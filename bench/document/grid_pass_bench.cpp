@@ -1,7 +1,6 @@
 // How long the food-items grid's recalculation takes over the week's diet record
 // of the calculation benchmarks (200 rows: 150 data-source foods, 50 rows of
-// five recipes nested three deep), its rows loaded into the grid's cells in
-// memory: a full foreground pass that calculates every row, the pass after one
+// five recipes nested three deep), its rows loaded into the grid's model: a full foreground pass that calculates every row, the pass after one
 // edited row, and the bare sum of the 200 row compositions (the floor). Each
 // reads every catalogue nutrient of the total afterwards, as the panes do.
 #include "BenchSandbox.h"
@@ -11,11 +10,14 @@
 #include "common/TextConversions.h"
 #include "dbcontrol/DBCC.h"
 #include "document/calc/DocumentCalculationService.h"
+#include "document/grid/FoodItemsGridScreen.h"
+#include "document/grid/GridModelRows.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
+#include "ui/grid/GridModel.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -55,6 +57,10 @@ public:
             failure_ = QStringLiteral("the diet did not open");
             return;
         }
+        model_.SetCols(18);
+        model_.SetRows(2);
+        screen_.SetModel(&model_);
+        screen_.SetVisibleRows(40);
         load();
         editor_.doc = doc_;
         editor_.db = control_;
@@ -105,7 +111,9 @@ private:
     DBCC *control_ = nullptr;
     DocumentControl *doc_ = nullptr;
     BenchEditor editor_;
-    MemoryFoodItemsRows rows_{2, 40};
+    GridModel model_;
+    FoodItemsGridScreen screen_;
+    GridModelRows rows_{model_, screen_};
     std::unique_ptr<FoodItemsGridCore> grid_;
     QString failure_;
     int32_t dataRows_ = 0;

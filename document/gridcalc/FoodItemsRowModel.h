@@ -1,7 +1,6 @@
 // The cells of the food-items grid as its calculation sees them: texts, looks,
 // row data, outline levels, columns, cursor, selection and redraw. The grid
-// widget's model answers it on screen; MemoryFoodItemsRows answers it in memory
-// for tests, benchmarks and grids that are never shown.
+// widget's model answers it, on screen or in a grid that is never shown.
 #pragma once
 
 #include <QColor>
@@ -65,77 +64,4 @@ public:
     // While off, changes are not painted.
     virtual bool Redraw() const = 0;
     virtual void SetRedraw(bool on) = 0;
-};
-
-// The cells in memory; a view of a fixed number of rows for TopRow/BottomRow.
-class MemoryFoodItemsRows : public FoodItemsRowModel {
-public:
-    explicit MemoryFoodItemsRows(int32_t rows = 2, int32_t visibleRows = 20);
-
-    int32_t Rows() const override { return int32_t(mCells.size()); }
-    void SetRows(int32_t count) override;
-    void InsertRow(int32_t row) override;
-    void RemoveRow(int32_t row) override;
-    QString TextMatrix(int32_t row, int32_t col) const override;
-    void SetTextMatrix(int32_t row, int32_t col, const QString &text) override;
-    QColor CellForeColor(int32_t row, int32_t col) const override;
-    void SetCellForeColor(int32_t row, int32_t col, const QColor &colour) override;
-    QColor CellBackColor(int32_t row, int32_t col) const override;
-    void SetCellBackColor(int32_t row, int32_t col, const QColor &colour) override;
-    bool CellFontBold(int32_t row, int32_t col) const override;
-    void SetCellFontBold(int32_t row, int32_t col, bool bold) override;
-    int ColAlignment(int32_t col) const override;
-    void SetColAlignment(int32_t col, int alignment) override;
-    int32_t RowData(int32_t row) const override;
-    void SetRowData(int32_t row, int32_t value) override;
-    int32_t RowOutlineLevel(int32_t row) const override;
-    void SetRowOutlineLevel(int32_t row, int32_t level) override;
-    bool ColHidden(int32_t col) const override;
-    void SetColHidden(int32_t col, bool hidden) override;
-    int32_t ColWidth(int32_t col) const override;
-    void SetColWidth(int32_t col, int32_t twips) override;
-    int32_t Row() const override { return mRow; }
-    int32_t Col() const override { return mCol; }
-    int32_t RowSel() const override { return mRowSel; }
-    int32_t ColSel() const override { return mColSel; }
-    void SetCursor(int32_t row, int32_t col) override;
-    void SetSelection(int32_t row, int32_t col, int32_t rowSel, int32_t colSel) override;
-    int32_t TopRow() const override { return mTopRow; }
-    void SetTopRow(int32_t row) override;
-    int32_t BottomRow() const override;
-    bool Redraw() const override { return mRedraw; }
-    void SetRedraw(bool on) override { mRedraw = on; }
-
-    // How many cell texts, colours and boldness flags were written (tests of
-    // "written only when it changes").
-    int32_t CellWrites() const { return mCellWrites; }
-    void ResetCellWrites() { mCellWrites = 0; }
-
-private:
-    struct Cell {
-        QString text;
-        QColor fore;
-        QColor back;
-        bool bold = false;
-    };
-    struct RowExtras {
-        int32_t data = 0;
-        int32_t outline = 0;
-    };
-    Cell &cell(int32_t row, int32_t col);
-    const Cell *cellAt(int32_t row, int32_t col) const;
-
-    QVector<QVector<Cell>> mCells;
-    QVector<RowExtras> mRowExtras;
-    QVector<bool> mColHidden;
-    QVector<int32_t> mColWidth;
-    QVector<int> mColAlignment;
-    int32_t mRow = 1;
-    int32_t mCol = 12;
-    int32_t mRowSel = 1;
-    int32_t mColSel = 12;
-    int32_t mTopRow = 1;
-    int32_t mVisibleRows = 20;
-    bool mRedraw = true;
-    int32_t mCellWrites = 0;
 };

@@ -4,6 +4,7 @@
 // document open, the grid's cells in memory and timers the test moves by hand.
 #pragma once
 
+#include "GridModelCells.h"
 #include "calc/CalcDatabase.h"
 
 #include "dbcontrol/DBCC.h"
@@ -122,7 +123,7 @@ protected:
     DBCC *control = nullptr;
     DocumentControl *docControl = nullptr;
     FakeEditor editor;
-    MemoryFoodItemsRows rows{40};
+    GridModelCells rows{40};
     std::vector<ManualGridTimer *> timers;
     std::unique_ptr<FoodItemsGridCore> grid;
 };

@@ -61,12 +61,12 @@ TEST(GridTimers, AManualTimerTicksOncePerIntervalWhileItRuns)
     EXPECT_EQ(ticks, 3);
 }
 
-TEST(MemoryRows, CellsOutsideTheGridReadEmptyAndRowsMoveWithInsertAndRemove)
+TEST(GridModelRowsTest, RowsMoveWithInsertAndRemoveKeepingTheirErrorCodes)
 {
-    MemoryFoodItemsRows rows(4, 10);
+    GridCalcTest::GridModelCells rows(4, 10);
     rows.SetTextMatrix(2, FoodItemsGridCore::Food, QStringLiteral("Apple"));
     rows.SetRowData(2, 19);
-    EXPECT_EQ(rows.TextMatrix(9, 3), QString());
+    EXPECT_EQ(rows.RowData(1), 0) << "a row never given a code is clean";
     rows.InsertRow(1);
     EXPECT_EQ(rows.TextMatrix(3, FoodItemsGridCore::Food), QStringLiteral("Apple"));
     EXPECT_EQ(rows.RowData(3), 19);

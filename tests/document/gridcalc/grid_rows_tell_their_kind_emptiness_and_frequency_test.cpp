@@ -2,6 +2,7 @@
 // text marks, the three emptiness tests, relative frequencies and their factor,
 // headings, whole-row selections, the food row an ingredient belongs to and the
 // count of used rows.
+#include "GridModelCells.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 
 #include "tests/common/CommonTestSupport.h"
@@ -18,7 +19,7 @@ class GridRows : public ::testing::Test {
 protected:
     void Set(int32_t row, int32_t col, const QString &text) { rows.SetTextMatrix(row, col, text); }
 
-    MemoryFoodItemsRows rows{30};
+    GridCalcTest::GridModelCells rows{30};
     FoodItemsGridCore grid{rows};
 };
 
