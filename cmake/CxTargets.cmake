@@ -30,13 +30,18 @@ function(cx_add_library name)
   cx_warnings(${name})
 endfunction()
 
-# cx_add_test(name [GUI] [NO_PCH] SOURCES ... LIBS ...)
+# cx_add_test(name [GUI] [NO_PCH] [UNITY] SOURCES ... LIBS ...)
 # One GoogleTest executable; its cases are discovered by ctest when the tests run.
 # GUI tests get a QApplication on the offscreen platform. Each reuses the tests'
 # precompiled header, unless NO_PCH (headers that clash with Qt's keywords).
 function(cx_add_test name)
-  cmake_parse_arguments(ARG "GUI;NO_PCH" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NO_PCH;UNITY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # UNITY compiles the program's files in batches: far fewer headers parsed, for
+  # programs whose files keep their file-local names apart.
+  if(ARG_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE cxtestmain_gui)
   else()

@@ -15,7 +15,7 @@ using namespace DocumentTest;
 
 namespace {
 
-constexpr int32_t kTemplate = 100;
+constexpr int32_t kRowsTemplate = 100;
 constexpr int32_t kDocument = 200;
 
 // A value as the tables below write it: "<null>", "True"/"False", numbers in
@@ -256,7 +256,7 @@ TEST_P(DocumentRowsComeBackAsSaved, DocumentsRow)
          {{"SELECT BasedOnTemplateID AS V FROM Documents WHERE ID={id}", "100"},
           {"SELECT SourceIdConfig AS V FROM Documents WHERE ID={id}", "new"}},
          {{"BasedOnTemplateID", "100"}, {"UserIDConfig", "new"}},
-         kTemplate},
+         kRowsTemplate},
     };
     for (const RowCase &c : cases)
         Run(c);
@@ -438,7 +438,7 @@ TEST_P(DocumentRowsComeBackAsSaved, LabelGoalTabAndGridRows)
          },
          {{"SELECT SeqNo AS V FROM DocTabs WHERE ID={id} ORDER BY SeqNo", "0,1,2,3,4,5,6,7,8"}},
          {{"TabNames", "[A|B|C|D|E|F|G|H|I]"}, {"IsTabVisible", "[True|False|True|True|True|True|True|True|True]"}},
-         kTemplate},
+         kRowsTemplate},
     };
     for (const RowCase &c : cases)
         Run(c);

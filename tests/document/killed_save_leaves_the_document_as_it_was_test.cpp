@@ -19,7 +19,7 @@ using namespace DocumentTest;
 
 namespace {
 
-constexpr int32_t kTemplate = 11;
+constexpr int32_t kSaveTemplate = 11;
 constexpr int32_t kApplePie = 201;
 
 enum class KillPoint { AfterDocumentsRow, AfterFoodRows, BeforeCommit };
@@ -126,9 +126,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(database.Make(Engine::Sqlite));
-        addDocument(kTemplate, QStringLiteral("Recipe"), ProgramDatabase::TemplatesFolderId, Variant::Null(),
+        addDocument(kSaveTemplate, QStringLiteral("Recipe"), ProgramDatabase::TemplatesFolderId, Variant::Null(),
                     {QStringLiteral("1 cup"), QStringLiteral("2 tbsp")});
-        addDocument(kApplePie, QStringLiteral("Apple pie"), ProgramDatabase::MyDocumentsFolderId, kTemplate,
+        addDocument(kApplePie, QStringLiteral("Apple pie"), ProgramDatabase::MyDocumentsFolderId, kSaveTemplate,
                     {QStringLiteral("4 g"), QStringLiteral("5 g"), QStringLiteral("6 g")});
         // A first session does what every open does, so that only the save differs.
         database.Open().CloseDB();
@@ -193,7 +193,7 @@ TEST_F(KilledSave, LeavesEveryRowAndTheDocumentAsBefore)
             sqlite3_trace_v2(SqliteEngine::Shared().db(), SQLITE_TRACE_STMT, onStatement, nullptr);
             auto doc = database.NewDocument();
             bool done = false;
-            doc->OpenDoc(c.saveAsOntoName ? kTemplate : kApplePie, c.saveAsOntoName, true, done);
+            doc->OpenDoc(c.saveAsOntoName ? kSaveTemplate : kApplePie, c.saveAsOntoName, true, done);
             if (!done)
                 ::_exit(2);
             doc->setDataProperty(QStringLiteral("Description"), QStringLiteral("changed"));

@@ -3,6 +3,8 @@
 // test run, and the small tables the tests share.
 #pragma once
 
+#include "tests/common/PrintQString.h"
+
 #include "data/access/MyDatabase.h"
 
 #include <QString>
@@ -10,12 +12,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace Fixtures {
 

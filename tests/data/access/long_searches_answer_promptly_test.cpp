@@ -24,7 +24,7 @@ namespace {
 
 // --- the server's form of a plain pattern ------------------------------------------
 
-QString normalised(QString s)
+QString blanksCollapsed(QString s)
 {
     s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     return s.trimmed();
@@ -87,7 +87,7 @@ TEST(PlainPatternOnAServer, IsASearchForItsText)
 {
     const JetSql::Dialect d = searchingServer();
     for (const Form &f : kForms)
-        EXPECT_EQ(normalised(JetSql::Translate(QString::fromUtf8(f.jet), d).sql), normalised(QString::fromUtf8(f.server)))
+        EXPECT_EQ(blanksCollapsed(JetSql::Translate(QString::fromUtf8(f.jet), d).sql), blanksCollapsed(QString::fromUtf8(f.server)))
             << f.what;
 }
 
@@ -97,7 +97,7 @@ TEST(PlainPatternOnAServer, BoundIsASearchWhenItsValueIsPlain)
     const QString jet = QStringLiteral("UPDATE T SET a = ? WHERE b LIKE ? AND c LIKE ?");
     const QVector<Variant> values{Variant(1), Variant(QStringLiteral("*salt*")), Variant(QStringLiteral("s?lt"))};
     const JetSql::Translation t = JetSql::Translate(jet, d, nullptr, &values);
-    EXPECT_EQ(normalised(t.sql),
+    EXPECT_EQ(blanksCollapsed(t.sql),
               QStringLiteral("UPDATE \"T\" SET a = $1 WHERE (strpos(upper((b)::text COLLATE \"default\"), upper($2)) > 0) "
                              "AND c::text COLLATE \"default\" ~* $3"));
     EXPECT_EQ(t.likeParameters, QList<int>({1, 2}));

@@ -70,7 +70,7 @@ void PrintTo(const AccessFile &f, std::ostream *os)
     *os << f.file;
 }
 
-QString fixture(const char *file)
+QString accessFile(const char *file)
 {
     return TestSupport::FixturesDir() + QStringLiteral("/access/") + QString::fromUtf8(file);
 }
@@ -82,7 +82,7 @@ QByteArray bytesOf(const QString &path)
 }
 
 // The error an action raises; number 0 when it raised none.
-CxError errorOf(const std::function<void()> &action)
+CxError raisedError(const std::function<void()> &action)
 {
     try {
         action();
@@ -98,7 +98,7 @@ protected:
     {
         // A writable copy: the engine must leave it alone even where it could write.
         path = folder.filePath(QString::fromUtf8(GetParam().file));
-        ASSERT_TRUE(QFile::copy(fixture(GetParam().file), path));
+        ASSERT_TRUE(QFile::copy(accessFile(GetParam().file), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         original = bytesOf(path);
         ASSERT_FALSE(original.isEmpty());
@@ -226,7 +226,7 @@ TEST_P(RealAccessFile, RefusesEveryWriteAndKeepsItsBytes)
          [&] { db->Properties()->Append(QStringLiteral("Extra"), DaoType::Text, Variant(QStringLiteral("x"))); }},
     };
     for (const auto &w : writes) {
-        const CxError e = errorOf(w.write);
+        const CxError e = raisedError(w.write);
         EXPECT_EQ(e.Number(), DaoErr::ReadOnly) << w.what << ": " << e.Description().toStdString();
         EXPECT_EQ(e.Source(), QStringLiteral("DAO")) << w.what;
         EXPECT_EQ(bytesOf(path), original) << w.what;
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, RealAccessFile, ::testing::ValuesIn(kFiles),
 
 TEST(RealAccessFileContents, NorthwindValuesReadAsAccessHoldsThem)
 {
-    auto db = DAODBEngine::OpenDatabase(fixture("nwind.mdb"));
+    auto db = DAODBEngine::OpenDatabase(accessFile("nwind.mdb"));
     auto rs = db->OpenRecordset(
         QStringLiteral("SELECT p.ProductName, p.UnitPrice, p.Discontinued, c.CategoryName FROM Products AS p "
                        "INNER JOIN Categories AS c ON p.CategoryID = c.CategoryID WHERE p.ProductName LIKE 'chai*'"),
@@ -292,7 +292,7 @@ TEST(RealAccessFileContents, MemosReadWhole)
          "lkfslkd jflksjadf as"},
     };
     for (const auto &m : memos) {
-        auto db = DAODBEngine::OpenDatabase(fixture(m.file));
+        auto db = DAODBEngine::OpenDatabase(accessFile(m.file));
         auto rs = db->OpenRecordset(QString::fromUtf8(m.query), RecordsetType::Snapshot);
         const QString text = rs->FValue(QString::fromUtf8(m.field)).ToString();
         EXPECT_EQ(text.size(), m.length) << m.file;
@@ -307,7 +307,7 @@ TEST(RealAccessFileContents, ACompactedCopyIsADatabaseFileWithEveryRow)
 {
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("nwind.CXB"));
-    DAODBEngine::CompactDatabase(fixture("nwind.mdb"), copy);
+    DAODBEngine::CompactDatabase(accessFile("nwind.mdb"), copy);
     ASSERT_EQ(DAODBEngine::KindOfFile(copy), DAODBEngine::FileKind::Sqlite);
     auto db = DAODBEngine::OpenDatabase(copy);
     EXPECT_TRUE(db->Updatable());
@@ -322,7 +322,7 @@ TEST(RealAccessFileContents, ALinkedAccessTableJoinsLocalTablesAndStaysReadOnly)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("nwind.mdb"));
-    ASSERT_TRUE(QFile::copy(fixture("nwind.mdb"), source));
+    ASSERT_TRUE(QFile::copy(accessFile("nwind.mdb"), source));
     QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray before = bytesOf(source);
     auto db = Fixtures::NewDatabaseFile(dir.filePath(QStringLiteral("local.CXB")));
@@ -355,7 +355,7 @@ TEST(RealAccessFileContents, ALinkedAccessTableJoinsLocalTablesAndStaysReadOnly)
          }},
     };
     for (const auto &w : writes) {
-        const CxError e = errorOf(w.write);
+        const CxError e = raisedError(w.write);
         EXPECT_EQ(e.Number(), DaoErr::ReadOnly) << w.what << ": " << e.Description().toStdString();
         EXPECT_EQ(e.Source(), QStringLiteral("DAO")) << w.what;
     }
@@ -400,7 +400,7 @@ TEST_P(DamagedAccessFile, GivesAnErrorNeverACrash)
     const Damage &d = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.mdb"));
-    QByteArray bytes = bytesOf(fixture("nwind.mdb"));
+    QByteArray bytes = bytesOf(accessFile("nwind.mdb"));
     ASSERT_EQ(bytes.size(), 1548288);
     if (d.keep >= 0)
         bytes.truncate(d.keep);
@@ -416,7 +416,7 @@ TEST_P(DamagedAccessFile, GivesAnErrorNeverACrash)
     }
     QElapsedTimer clock;
     clock.start();
-    const CxError e = errorOf([&] {
+    const CxError e = raisedError([&] {
         auto db = DAODBEngine::OpenDatabase(path);
         // Whatever opened must read every table or fail cleanly.
         auto defs = db->TableDefs();

@@ -4,6 +4,8 @@
 // so that reports compare as whole texts.
 #pragma once
 
+#include "tests/common/PrintQString.h"
+
 #include "../DataSourceTestSupport.h"
 #include "../../session/DatabaseWithDocuments.h"
 
@@ -23,12 +25,6 @@
 #include <QMap>
 #include <QTextStream>
 #include <ostream>
-
-// Reports compare as whole texts; a failure shows them as text.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace ChangeReportTest {
 

@@ -2,17 +2,13 @@
 // lookups by key and by row.
 #pragma once
 
+#include "tests/common/PrintQString.h"
+
 #include "nutrients/catalogue/CatalogueTables.h"
 
 #include <QString>
 #include <QStringList>
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace LoadedCatalogue {
 inline const NutrientDictionary &Dictionary()

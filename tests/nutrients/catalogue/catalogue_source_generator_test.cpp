@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-NutrientsRef catalogueCollection()
+NutrientsRef builtInCollection()
 {
     NutrientDictionary definitions = NewNutrientDictionary();
     LoadNutrients(definitions);
@@ -37,7 +37,7 @@ QStringList committedRowLines()
 
 TEST(CatalogueSourceGenerator, WritesTheCatalogueRowsAsTheyAreCommitted)
 {
-    auto nutrients = catalogueCollection();
+    auto nutrients = builtInCollection();
     const QStringList committed = committedRowLines();
     ASSERT_EQ(committed.size(), 162);
     for (int position = 0; position < 162; ++position)
@@ -46,7 +46,7 @@ TEST(CatalogueSourceGenerator, WritesTheCatalogueRowsAsTheyAreCommitted)
 
 TEST(CatalogueSourceGenerator, ModuleHasHeaderNamedRowsAndTheLabelList)
 {
-    auto nutrients = catalogueCollection();
+    auto nutrients = builtInCollection();
     const QString text = CatalogueGenerator::GenerateCodeText(*nutrients);
     const QStringList lines = text.split(u'\n');
     EXPECT_EQ(lines[0], "// " + QString(51, u'='));
@@ -93,7 +93,7 @@ TEST(CatalogueSourceGenerator, ReplacesAnOlderModuleFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    auto nutrients = catalogueCollection();
+    auto nutrients = builtInCollection();
     CatalogueGenerator::GenerateCode(*nutrients, folder.path());
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -15,6 +15,9 @@
 #include <initializer_list>
 #include <utility>
 
+// The unknown value, as the tables of expected values write it.
+inline constexpr float U = NV::Unknown;
+
 // A composition of that weight (and a tenth of it as id 3) with a declaration name
 // and an ingredient list of its own.
 CompositionRef MakeIngredient(const QString &name, float weight);

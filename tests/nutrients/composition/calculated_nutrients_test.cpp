@@ -15,8 +15,6 @@ using namespace CalcFunctions;
 
 namespace {
 
-constexpr float U = NV::Unknown;
-
 struct FormulaCase {
     const char *name;
     std::vector<std::pair<int32_t, float>> inputs;

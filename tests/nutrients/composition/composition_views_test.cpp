@@ -11,8 +11,6 @@ using namespace CalcFunctions;
 
 namespace {
 
-constexpr float U = NV::Unknown;
-
 using CompositionRecord = CompositionTest;
 
 TEST_F(CompositionRecord, StartsEmptyAndUnknown)

@@ -7,8 +7,6 @@ using namespace CalcFunctions;
 
 namespace {
 
-constexpr float U = NV::Unknown;
-
 using Derivation = CompositionTest;
 
 // A food whose listed values came from a data source.

@@ -11,8 +11,6 @@ using namespace CalcFunctions;
 
 namespace {
 
-constexpr float U = NV::Unknown;
-
 using IngredientList = CompositionTest;
 
 TEST_F(IngredientList, NamesThatDifferOnlyInCaseBecomeOneEntry)

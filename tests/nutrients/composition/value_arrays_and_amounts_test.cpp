@@ -9,8 +9,6 @@ using namespace CalcFunctions;
 
 namespace {
 
-constexpr float U = NV::Unknown;
-
 NutValArray hundredGrams()
 {
     NutValArray a;

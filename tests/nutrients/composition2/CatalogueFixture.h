@@ -3,6 +3,8 @@
 // recorded, and a few builders of compositions and ingredient lists.
 #pragma once
 
+#include "tests/common/PrintQString.h"
+
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
@@ -16,8 +18,6 @@
 #include <initializer_list>
 #include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 // A composition of that weight declared under the name, with the given type.
 CompositionRef MakeIngredient(const QString &name, float weight, int32_t type = 0);

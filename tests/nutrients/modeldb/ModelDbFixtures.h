@@ -4,6 +4,8 @@
 // gives.
 #pragma once
 
+#include "tests/common/PrintQString.h"
+
 #include "data/access/MyDatabase.h"
 #include "nutrients/catalogue/CatalogueRow.h"
 #include "nutrients/model/Nutrients.h"
@@ -15,11 +17,6 @@
 #include <optional>
 #include <ostream>
 #include <span>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace ModelDb {
 
