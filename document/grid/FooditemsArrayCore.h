@@ -97,6 +97,9 @@ public:
     void FoodItemsHeaderMenu_Click();
     void FoodItemsHeaderShowCmd_Click(int16_t index);
     void FoodItemsHeaderRenameCmd_Click();
+    // Columns whose long texts spill into empty neighbours; the control's view
+    // merges them, except in interview mode.
+    static constexpr int32_t MergeableColumns[] = {Day, Meal, Time};
 
     // ==== Loading and storing the rows (FoodItemsGridStorage.cpp) ====
     // The pane protocol: save false loads the bound document's rows, true stores
@@ -263,6 +266,9 @@ private:
     // ==== Loading and storing the rows
 
     // ==== Clipboard text of rows
+    // The cells of a block (TAB between cells, CR between rows), rows below the
+    // last used row left out.
+    QString UsedCellsText(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const;
 
     // ==== Rows and row kinds
 

@@ -46,6 +46,8 @@ public:
         (void)row;
         (void)col;
     }
+    // Empties the undo and redo stacks (a document was loaded).
+    virtual void Clear() {}
 };
 
 // The food list and measures list that the in-cell editor pops up; they search
