@@ -97,6 +97,8 @@ void FooditemsArrayCore::SetupColumns()
         if (col != Note)
             Model().SetColWidth(col, kSetup[col].width);
         Model().SetColHidden(col, !kSetup[col].shown);
+        // A grid that has loaded no document yet shows the standard captions.
+        Model().SetTextMatrix(0, col, DefaultColCaption(col));
     }
     FitNoteColumn(-1);
 }
