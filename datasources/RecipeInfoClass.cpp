@@ -2,6 +2,7 @@
 // lines of their own, then the ingredient lines; every line ends with CR alone.
 #include "datasources/RecipeInfoClass.h"
 
+#include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
 
 #include <QLocale>
@@ -41,9 +42,11 @@ bool isWellFormedLine(const QString &line)
 void RecipeInfoClass::AddIngredient(const QString &description, const QString &foodName, const QString &foodKey,
                                     const QString &quantity, const QString &profileId, const QString &note)
 {
+    // A TAB, CR or LF inside a field would move the fields after it or split the
+    // line; each field is kept as a grid cell keeps it.
     QString line;
     for (const QString *field : {&description, &foodName, &foodKey, &quantity, &profileId, &note})
-        line += *field + kFieldEnd;
+        line += GlobalX::CellTextWithoutSeparators(*field) + kFieldEnd;
     AppendLine(line);
 }
 

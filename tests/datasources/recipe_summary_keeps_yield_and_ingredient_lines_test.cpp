@@ -46,6 +46,30 @@ TEST(RecipeSummary, ThePublishersSummaryWritesEveryLineEndingInCarriageReturn)
     EXPECT_EQ(milkParts[6], QString());
 }
 
+TEST(RecipeSummary, ANoteWithTabsAndLineBreaksKeepsItsLineWhole)
+{
+    RecipeInfoClass summary;
+    summary.Init(QString());
+    summary.SetYield(100.0f);
+    summary.AddIngredient(QStringLiteral("- milk"), QStringLiteral("Milk,\twhole"), QStringLiteral("7:40"),
+                          QStringLiteral("1 cup"), QString(), QStringLiteral("cold\r\nfrom\tthe\rfridge\n"));
+    summary.AddIngredient(QStringLiteral("- flour"), QStringLiteral("Plain flour"), QStringLiteral("7:12"),
+                          QStringLiteral("200 g"), QStringLiteral("301"), QStringLiteral("sifted"));
+
+    RecipeInfoClass read;
+    read.Init(summary.ToStr());
+    ASSERT_FALSE(read.AtEnd()) << summary.ToStr().toStdString();
+    const Ingredient milk = takeIngredient(read);
+    EXPECT_EQ(milk.foodName, QStringLiteral("Milk, whole"));
+    EXPECT_EQ(milk.foodKey, QStringLiteral("7:40"));
+    EXPECT_EQ(milk.quantity, QStringLiteral("1 cup"));
+    EXPECT_EQ(milk.note, QStringLiteral("cold  from the fridge "));
+    const Ingredient flour = takeIngredient(read);
+    EXPECT_EQ(flour.foodKey, QStringLiteral("7:12"));
+    EXPECT_EQ(flour.note, QStringLiteral("sifted"));
+    EXPECT_TRUE(read.AtEnd());
+}
+
 TEST(RecipeSummary, IngredientLinesAreReadOffOneAtATime)
 {
     RecipeInfoClass summary;
