@@ -6,6 +6,7 @@
 #include "common/TextConversions.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 

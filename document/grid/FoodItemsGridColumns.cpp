@@ -8,7 +8,9 @@
 #include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
 
+#include <algorithm>
+
 namespace {
 
 // The stored row holds columns 2 to 17.
@@ -18,7 +20,7 @@ constexpr int32_t kLastStored = FoodItemsGridCore::SelectedNutrient;
 constexpr int32_t kStoredFields = kLastStored - kFirstStored + 1;
 // Empty rows that follow the loaded ones.
 constexpr int32_t kSpareRows = 50;
-// The runtime's "Can't set property at design time" ... a designer's grid loads no rows.
+// The error a grid in a designer raises instead of loading rows.
 constexpr int32_t kDesignTimeError = 382;
 // The old layout's data-source marker of the default data source (id 1).
 const QString kOldLayoutSource = QStringLiteral("1515151819");
