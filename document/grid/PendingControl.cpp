@@ -2,16 +2,6 @@
 // as an empty grid would, until its own file takes its place.
 #include "document/grid/FooditemsArrayCore.h"
 
-void FooditemsArrayCore::BuildProbeTables()
-{
-}
-
-int32_t FooditemsArrayCore::FirstProbeCategory(int32_t flags) const
-{
-    (void)flags;
-    return 0;
-}
-
 FoodItemsLayout FooditemsArrayCore::Resize(int32_t clientWidth, int32_t clientHeight)
 {
     (void)clientWidth;
