@@ -44,14 +44,22 @@ struct GridMenuItem {
 };
 
 // Where the layout pass puts the control's parts, in twips from the control's
-// client corner. A part whose optional flag is unset keeps what it had.
+// client corner. The advanced-ingredient panel is hidden on every pass; the grid
+// is shown. Until a document with a database is bound (bound false) the pass
+// stops after the grid: the info line, the recipe controls and the "%" button
+// keep what they had.
 struct FoodItemsLayout {
     QRect pane;
     QRect grid;
-    // Steps that run only once a document with a database is bound.
+    // The pane's back colour, which the info line takes too.
+    QColor paneColour;
     bool bound = false;
+    // Inside the pane.
     QRect info;
+    // The serves and yield buttons and boxes and the serves-per-pack label and
+    // box (the label in front); the yield wizard button is never touched.
     bool recipeControlsShown = false;
+    // The "%" button's left edge in the pane; it stays hidden.
     int32_t nutrientToggleLeft = 0;
 };
 
@@ -282,4 +290,6 @@ private:
 
     // ==== The control's state, keys, cursor events, info line and layout
     bool mSelectionTouchedHiddenColumns = false;
+    // The info line's text for a data-source food: its data source and user id.
+    QString DataSourceStatus(const QString &foodKey) const;
 };

@@ -2,13 +2,6 @@
 // as an empty grid would, until its own file takes its place.
 #include "document/grid/FooditemsArrayCore.h"
 
-FoodItemsLayout FooditemsArrayCore::Resize(int32_t clientWidth, int32_t clientHeight)
-{
-    (void)clientWidth;
-    (void)clientHeight;
-    return {};
-}
-
 void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
 {
     (void)KeyCode;
