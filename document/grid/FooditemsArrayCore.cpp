@@ -21,6 +21,10 @@ FooditemsArrayCore::FooditemsArrayCore(std::unique_ptr<FoodItemsGridCells> cells
       mScreen(&mCells->DefaultScreen), mEditing(std::make_shared<FoodItemsGridEditing>())
 {
     connect(&mCells->Cells, &GridModel::Compare, this, &FooditemsArrayCore::FoodItemsGrid_Compare);
+    // A move of the cursor or selection runs the handlers whether the user or code
+    // made it; the grid's own moves raise ChangeSuppressCount around them.
+    connect(&mCells->Cells, &GridModel::RowColChange, this, &FooditemsArrayCore::FoodItemsGrid_RowColChange);
+    connect(&mCells->Cells, &GridModel::SelChange, this, &FooditemsArrayCore::FoodItemsGrid_SelChange);
 }
 
 FooditemsArrayCore::~FooditemsArrayCore() = default;

@@ -199,6 +199,8 @@ public:
     // Stops a pending wait; the pending mark stays until the next pass ends.
     void CancelRefresh();
     bool IsRecalculating() const;
+    // A pass is running now (not merely pending).
+    bool IsPassRunning() const { return mPassRunning; }
     // A background pass gives way to queued input at its check points.
     void RecalcDocument(bool background);
     // A newer request restarted the wait while a pass ran.
