@@ -370,10 +370,14 @@ void FooditemsArrayCore::FoodItemsGrid_RowColChange()
 
 QString FooditemsArrayCore::DataSourceStatus(const QString &foodKey) const
 {
-    QString name;
+    // A key typed by hand may have a first part that is no number: no name then.
+    QString first, second, name;
+    GlobalX::SplitPair(foodKey, first, second);
+    bool numeric = false;
+    const int32_t dataSourceId = first.trimmed().toInt(&numeric);
     DBCC *db = DB();
-    if (db && db->DBClass())
-        name = db->DSName(GlobalX::PairFirst(foodKey));
+    if (numeric && db && db->DBClass())
+        name = db->DSName(dataSourceId);
     QString text = QStringLiteral("Source: ") + name;
     if (Server *server = SharedServer()) {
         QString sourceId, userId1, userId2, mapTo;

@@ -50,7 +50,8 @@ protected:
     void SetUp() override
     {
         FoodItemsView::SetUp();
-        WriteRows(*grid, {{"", "", "12:345"}, {"Pear", "1"}, {"Fig", "2", "", "", "", "", "", "", "TRUE"}});
+        WriteRows(*grid, {{"", "", "12:345"}, {"Pear", "1"}, {"Fig", "2", "", "", "", "", "", "", "TRUE"},
+                          {"Nut", "1", "x:7"}});
         grid->SetRowErrorCode(1, 2);
         grid->SetRowErrorCode(2, 42);
         probe = std::make_unique<GridKeyProbe>(*grid);
@@ -76,17 +77,18 @@ TEST_F(CursorMoves, AnErrorRowShowsItsMessageFlaggedAndClearsTheContainersStatus
         {1, "Food is missing (12:345)", true},
         {2, "Error 42", true},
         {3, rowCount, false}, // a clean row without a data-source key: the row count
+        {4, "Source: ", false}, // a key of no data source, and no database to name one
     };
     for (const auto &c : cases) {
         grid->Model().SetRow(c.row);
         EXPECT_EQ(grid->InfoText(), c.text) << "row " << c.row;
         EXPECT_EQ(grid->InfoFlagged(), c.flagged) << "row " << c.row;
     }
-    EXPECT_EQ(status, QStringList({"", "", ""})) << "the container's own status message is cleared";
+    EXPECT_EQ(status, QStringList({"", "", "", ""})) << "the container's own status message is cleared";
 
     grid->Model().Select(1, Column::Food, 1, Column::Note);
     EXPECT_EQ(grid->InfoText(), rowCount) << "a range shows the row count only";
-    EXPECT_EQ(status.size(), 3);
+    EXPECT_EQ(status.size(), 4);
 }
 
 TEST_F(CursorMoves, TheCursorColumnsCaptionIsBoldAndAnEmptyEntryCellGetsABlank)
