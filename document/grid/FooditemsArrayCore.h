@@ -279,11 +279,20 @@ private:
     QString UsedCellsText(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const;
 
     // ==== Rows and row kinds
+    // The marker in front of the row's quick-list text, in place of any it has.
+    void markRowKind(int32_t row, const QString &marker);
 
     // ==== Day and meal outline and the meal order
+    // Inserts an empty row at row and moves the header name of col from the row
+    // pushed down onto it.
+    void splitHeaderName(int32_t row, int32_t col);
 
     // ==== Menu commands
     QMap<QString, GridMenuItem> mMenuItems;
+    // The items' captions went in when the map was first used.
+    bool mMenuDefaultsSet = false;
+    // Selects rows first to last in every column, the cursor on first.
+    void selectRows(int32_t first, int32_t last);
 
     // ==== Support members, row primitives, pop-ups and the recall step
     std::unique_ptr<GridTimer> mUpdatePromptTimer;

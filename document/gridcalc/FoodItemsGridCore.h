@@ -98,7 +98,7 @@ public:
     // The grid's text-measured layout is redone (the view does it; nothing here).
     virtual void Relayout() {}
 
-    // ---- Rows, kinds and frequencies (the view's row members in their least form)
+    // ---- Rows, kinds and frequencies (the row model the view and the calculation share)
     // Cell texts by column, trimmed; the food key is read as stored. The day and
     // meal writers leave a cell alone when only the case would change.
     QString dayname(int32_t row) const;
@@ -422,7 +422,7 @@ private:
     QString mInfoText;
     bool mInfoFlagged = false;
 
-    // ---- Rows, kinds and frequencies (the view's row members in their least form)
+    // ---- Rows, kinds and frequencies (the row model the view and the calculation share)
     QString trimmedCell(int32_t row, int32_t col) const;
     bool isColumnShown(int32_t col) const;
 

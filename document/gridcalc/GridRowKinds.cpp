@@ -202,8 +202,10 @@ bool FoodItemsGridCore::IsRelativeFreq(const QString &text)
 
 float FoodItemsGridCore::RowFreqFactor(int32_t row) const
 {
-    const QString f = FoodFreq(row);
     WER::ReportAssert(row > 0, QStringLiteral("FIA9928398"));
+    if (row <= 0)
+        return NV::Unknown;
+    const QString f = FoodFreq(row);
     WER::ReportAssert(IsRelativeFreq(f), QStringLiteral("FIA80992"));
     const NutVal x = CalcFunctions::NutValFromText(f, QLocale::c());
     if (CalcFunctions::IsUnknownNutVal(x))
