@@ -35,15 +35,15 @@ public:
 
 // One grid row's texts by column name; empty texts are left empty.
 struct GridRow {
-    QString food;     // column 12
-    QString qty;      // column 13
-    QString key;      // column 4: a data-source key or a document id
-    QString day;      // column 7
-    QString meal;     // column 8
-    QString freq;     // column 15
-    QString desc;     // column 11
-    QString time;     // column 9
-    QString compound; // column 10
+    QString food{};     // column 12
+    QString qty{};      // column 13
+    QString key{};      // column 4: a data-source key or a document id
+    QString day{};      // column 7
+    QString meal{};     // column 8
+    QString freq{};     // column 15
+    QString desc{};     // column 11
+    QString time{};     // column 9
+    QString compound{}; // column 10
 };
 
 class GridCalcFixture : public CalcDatabase {
