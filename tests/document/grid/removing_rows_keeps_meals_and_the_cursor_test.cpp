@@ -3,6 +3,8 @@
 // keeps the cursor on its food item without the cursor handlers reacting.
 #include "FoodGridFixture.h"
 
+#include "nutrients/composition/Composition.h"
+
 #include <QSignalSpy>
 
 namespace FoodGridTest {
@@ -42,6 +44,18 @@ TEST_F(FoodItemsView, RemovingARowWithoutAMealNameMarksNothing)
     EXPECT_EQ(grid->FoodName(5), QStringLiteral("c"));
     EXPECT_TRUE(grid->Editing().Calls.isEmpty());
     EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(BoundFoodItemsView, RemovingARowRenewsEveryRowsResultAndSaysSoOnce)
+{
+    WriteRows(*view, kThreeMeals);
+    view->RowCompositions.assign(size_t(view->RowCount()), std::make_shared<Composition>());
+    QSignalSpy changes(view.get(), &FoodItemsGridCore::Change);
+    view->RemoveGridRow(4);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(int32_t(view->RowCompositions.size()), view->RowCount());
+    for (const auto &slot : view->RowCompositions)
+        EXPECT_FALSE(slot) << "each row is calculated again for the rows as they now stand";
 }
 
 TEST_F(FoodItemsView, RemovingEmptyRowsKeepsTheCursorOnItsFood)
