@@ -67,7 +67,11 @@ std::shared_ptr<Composition> FoodItemsGridCore::DocAnalysis() const
 
 void FoodItemsGridCore::SetDocAnalysis(const std::shared_ptr<Composition> &analysis)
 {
-    if (mDocControl && mDocControl->Doc())
+    WER::ReportAssert(mDocControl != nullptr, QStringLiteral("FIA873827"));
+    if (!mDocControl)
+        return;
+    WER::ReportAssert(mDocControl->Doc() != nullptr, QStringLiteral("FIA378273"));
+    if (mDocControl->Doc())
         mDocControl->Doc()->setLiveAnalysis(analysis);
 }
 
@@ -80,7 +84,7 @@ void FoodItemsGridCore::SetDirty(bool dirty)
 
 void FoodItemsGridCore::SetRowCount(int32_t n)
 {
-    WER::ReportAssert(n > 0, QStringLiteral("FoodItemsGridCore.SetRowCount"));
+    WER::ReportAssert(n > 0, QStringLiteral("FIA98982938"));
     if (n <= 0)
         return;
     mRows.SetRows(n);

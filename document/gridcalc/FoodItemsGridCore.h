@@ -177,6 +177,7 @@ public:
     int16_t BlockNestingDepth() const { return mBlockNestingDepth; }
     // The sum of the consecutive ingredient rows below the row.
     void CalcIngredientRows(int32_t row, Composition &comp);
+    int16_t IngredientNestingDepth() const { return mIngredientNestingDepth; }
     // The row's composition is built from the ingredient rows below it, which
     // then count only through it.
     bool IsBuiltFromIngredientRows(int32_t row) const;

@@ -15,6 +15,7 @@
 #include "values/NutValText.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace {
 
@@ -437,11 +438,20 @@ void FoodItemsGridCore::CalcIngredientRows(int32_t row, Composition &comp)
     }
     comp.SetNutrients2Zero();
     comp.IList()->Reset();
-    for (int32_t r = row + 1; r < RowCount() && r < int32_t(RowCompositions.size()) && IsIngredient(r); ++r) {
+    const int32_t rows = std::min<int32_t>(RowCount(), int32_t(RowCompositions.size()));
+    for (int32_t r = row + 1; r < rows; ++r) {
+        if (!IsIngredient(r)) {
+            --mIngredientNestingDepth;
+            return;
+        }
         if (!RowCompositions[size_t(r)] || IsBlockReference(r))
             CalcRow(DB(), r, true, false);
         if (RowCompositions[size_t(r)])
             comp.Add(RowCompositions[size_t(r)], true);
     }
+    // Ingredient rows that run to the end of the grid leave the recipe row to be
+    // calculated again the next time its composition is needed.
+    if (row >= 0 && row < int32_t(RowCompositions.size()))
+        RowCompositions[size_t(row)].reset();
     --mIngredientNestingDepth;
 }
