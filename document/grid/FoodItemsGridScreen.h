@@ -26,6 +26,8 @@ public:
     virtual int32_t GridLeft() const { return 0; }
     // A text's width in the grid's font, in twips.
     virtual int32_t TextWidth(const QString &text) const { return int32_t(text.size()) * 120; }
+    // The grid's own font name; a cell without a font name of its own shows it.
+    virtual QString FontName() const { return QString(); }
     // Height of a row as painted, in twips.
     virtual int32_t RowHeight(int32_t row) const;
     virtual bool HasFocus() const { return false; }
