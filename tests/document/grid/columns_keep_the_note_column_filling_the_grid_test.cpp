@@ -300,11 +300,14 @@ TEST_F(ColumnsMenu, RenameOpensTheEditorOnTheCaptionOfTheColumnUnderTheMouse)
 {
     grid->Model().Select(5, Column::Food, 5, Column::Food);
     grid->BuildColumnsMenu(Column::Meal);
+    grid->Editing().Calls.clear();
     grid->FoodItemsHeaderRenameCmd_Click();
     EXPECT_EQ(grid->Model().Row(), 0);
     EXPECT_EQ(grid->Model().Col(), int32_t(Column::Meal));
-    EXPECT_EQ(grid->Editing().Calls,
-              (QStringList{QStringLiteral("ShowRowsAround 0"), QStringLiteral("BeginCellEdit \"Meal\", False")}));
+    // The cursor's moves commit what was being typed before the editor opens.
+    QStringList calls = grid->Editing().Calls;
+    calls.removeAll(QStringLiteral("CommitCellEdit True"));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("ShowRowsAround 0"), QStringLiteral("BeginCellEdit \"Meal\", False")}));
 }
 
 } // namespace

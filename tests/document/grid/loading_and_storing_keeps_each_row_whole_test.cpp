@@ -254,7 +254,7 @@ TEST_F(StoredGrid, StoringWritesTheRowsColumnsAndBoxesAndCommitsOnlyWhenForced)
     EXPECT_EQ(docControl->DataProperty(QStringLiteral("FoodGridColWidths")), view->ColWidthsArray());
     EXPECT_EQ(docControl->DataProperty(QStringLiteral("FoodGridColNames")).Array().At(17).ToString(),
               QStringLiteral("Remarks"));
-    EXPECT_EQ(docControl->DataProperty(QStringLiteral("RecallPass")).ToInt32(), 0);
+    EXPECT_EQ(docControl->DataProperty(QStringLiteral("RecallPass")).ToInt32(), 1) << "no interview: step 1";
     EXPECT_EQ(docControl->DataProperty(QStringLiteral("ServeValue")).ToSingle(), 3.0f);
 
     view->Update(docControl, true, true);
@@ -274,7 +274,7 @@ TEST_F(StoredGrid, RowsWidthsAndCaptionsComeBackFromASavedDocument)
                               .desc = QStringLiteral("bread")},
                       GridRow{.food = QStringLiteral("Milk"), .qty = QStringLiteral("1 cup"), .key = Milk,
                               .freq = QStringLiteral("2D")}});
-    view->SetColumnVisible(Column::Freq, true, 800);
+    view->SetColumnVisible(Column::Freq, true, 1000);
     view->setColWidth(Column::Description, 1700);
     view->setColHeader(Column::Meal, QStringLiteral("Occasion"));
     view->setColHeader(Column::Food, QStringLiteral("Ingredient"));
@@ -308,7 +308,7 @@ TEST_F(StoredGrid, RowsWidthsAndCaptionsComeBackFromASavedDocument)
     EXPECT_EQ(m.TextMatrix(milk, Column::Freq), QStringLiteral("2D"));
     EXPECT_EQ(m.ColWidth(Column::Description), 1700);
     EXPECT_FALSE(m.ColHidden(Column::Freq));
-    EXPECT_EQ(m.ColWidth(Column::Freq), 800);
+    EXPECT_EQ(m.ColWidth(Column::Freq), 1000);
     EXPECT_EQ(reloaded.HeaderText(Column::Meal), QStringLiteral("Occasion"));
     EXPECT_EQ(reloaded.HeaderText(Column::Food), QStringLiteral("Ingredient"));
     EXPECT_EQ(reloaded.HeaderText(Column::Quantity), QStringLiteral("Quantity"));

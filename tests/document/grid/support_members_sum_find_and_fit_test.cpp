@@ -48,6 +48,8 @@ TEST_F(FoodItemsView, TheNutrientColumnStandsAfterTheShownColumnsAndTheNote)
 TEST_F(FoodItemsView, OnlyASelectionWithinTheNutrientColumnCannotBeEdited)
 {
     grid->SetRowCount(10);
+    // A hidden column 17 would send the cursor on to a shown column.
+    grid->SetColumnVisible(Column::SelectedNutrient, true, 550);
     GridModel &m = grid->Model();
     m.Select(2, Column::Note, 2, Column::SelectedNutrient);
     EXPECT_TRUE(grid->IsEditableSelection());
