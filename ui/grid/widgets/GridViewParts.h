@@ -2,6 +2,7 @@
 // the whole grid, and what the mouse and keys are in the middle of.
 #pragma once
 
+#include "ui/grid/widgets/GridKeys.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include <QHash>
@@ -69,12 +70,3 @@ struct GridView::InputState {
     // another reason to close it.
     bool editorClosing = false;
 };
-
-// Keys as the grid's events give them: the virtual-key code (0 for a key that
-// has none), the shift state (1 Shift, 2 Ctrl, 4 Alt) and the character typed
-// (Ctrl with a letter gives its control code; 0 for a key that types none).
-namespace GridInput {
-int VirtualKeyOf(const QKeyEvent *event);
-int ShiftStateOf(Qt::KeyboardModifiers modifiers);
-int CharacterOf(const QKeyEvent *event);
-} // namespace GridInput

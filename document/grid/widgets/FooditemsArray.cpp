@@ -1,0 +1,374 @@
+// The control's children, its load and save, the wiring of the core's events to
+// the control's own, and the members hosts call by name.
+#include "document/grid/widgets/FooditemsArray.h"
+
+#include "document/grid/widgets/FoodList2.h"
+#include "document/grid/widgets/GridViewPopups.h"
+#include "document/grid/widgets/GridViewScreen.h"
+#include "document/grid/widgets/TextWidthCtl.h"
+#include "document/gridcalc/widgets/MeasuresListBox.h"
+#include "document/gridcalc/widgets/ToolWindowSupport.h"
+#include "document/widgets/DocumentControl.h"
+#include "ui/grid/widgets/GridView.h"
+
+#include "common/ControlLookups.h"
+#include "common/ProductVariant.h"
+#include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kModule = QStringLiteral("FooditemsArray");
+
+} // namespace
+
+// The core as this control hosts it: a box the rules want focused gets the focus.
+class FooditemsArray::ControlCore final : public FooditemsArrayCore {
+public:
+    explicit ControlCore(FooditemsArray &control) : mControl(control) {}
+    void FocusBox(ServeBox box, bool selectAll) override
+    {
+        FooditemsArrayCore::FocusBox(box, selectAll);
+        mControl.focusBox(box, selectAll);
+    }
+
+private:
+    FooditemsArray &mControl;
+};
+
+FooditemsArray::FooditemsArray(QWidget *parent) : QWidget(parent), mCore(std::make_unique<ControlCore>(*this))
+{
+    setObjectName(QStringLiteral("FooditemsArray"));
+    buildChildren();
+    placeDesignPositions();
+    mScreen = std::make_unique<GridViewScreen>(*mGrid);
+    Core().SetScreen(mScreen.get());
+    Core().SetPopups(std::make_shared<GridViewPopups>(*mFoodList, *mMeasures, *mCalendar));
+    buildMenus();
+    connectCore();
+    connectGrid();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old && now && isAncestorOf(old) && now != this && !isAncestorOf(now))
+            commitWhenFocusLeaves();
+    });
+    ReadProperties(QString());
+    watchChildren(this);
+}
+
+FooditemsArray::~FooditemsArray()
+{
+    // The core goes before the children: nothing may reach it through them.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(mCore.get(), nullptr, this, nullptr);
+    mGrid->SetGridModel(nullptr);
+    Core().SetScreen(nullptr);
+    Core().SetPopups(nullptr);
+}
+
+FooditemsArrayCore &FooditemsArray::Core() const
+{
+    return *mCore;
+}
+
+// ---- Children
+
+void FooditemsArray::buildChildren()
+{
+    mGrid = new GridView(this);
+    mGrid->setObjectName(QStringLiteral("FoodItemsGrid"));
+    mGrid->SetGridModel(&Core().Model());
+
+    mEditCtrl = new QLineEdit(this);
+    mEditCtrl->setObjectName(QStringLiteral("FIGridEditCtrl"));
+    mEditCtrl->hide();
+
+    mFoodList = new FoodList2(this);
+    mFoodList->setObjectName(QStringLiteral("FIEditLB"));
+    mFoodList->hide();
+    // A newly placed control lists names only.
+    mFoodList->setMode(0);
+
+    mMeasures = new MeasuresListBox(this);
+    mMeasures->setObjectName(QStringLiteral("FIMeasuresLB"));
+    mMeasures->hide();
+
+    mCalendar = new QCalendarWidget(this);
+    mCalendar->setObjectName(QStringLiteral("Calendar"));
+    mCalendar->hide();
+
+    mPrompt = new QWidget(this);
+    mPrompt->setObjectName(QStringLiteral("Prompt"));
+    mPrompt->hide();
+
+    buildPane();
+
+    mPane1 = new QWidget(this);
+    mPane1->setObjectName(QStringLiteral("pane1"));
+    mPane1->hide();
+
+    mTextWidth = new TextWidthCtl(this);
+    mTextWidth->setObjectName(QStringLiteral("TextWidthCtl"));
+
+    mDDButton = new QPushButton(this);
+    mDDButton->setObjectName(QStringLiteral("DDButton"));
+    mDDButton->setFocusPolicy(Qt::NoFocus);
+    mDDButton->hide();
+}
+
+void FooditemsArray::buildPane()
+{
+    mPane = new QFrame(this);
+    mPane->setObjectName(QStringLiteral("Pane"));
+    mPane->setAutoFillBackground(true);
+
+    auto button = [this](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, mPane);
+        b->setObjectName(name);
+        return b;
+    };
+    auto box = [this](const QString &name) {
+        auto *b = new QLineEdit(mPane);
+        b->setObjectName(name);
+        return b;
+    };
+    mInfo = box(QStringLiteral("Info"));
+    mInfo->setText(QStringLiteral("Info"));
+    mInfo->setReadOnly(true);
+    mInfo->setFrame(false);
+    mInfo->setAutoFillBackground(true);
+    mInfo->setFocusPolicy(Qt::NoFocus);
+    mServesButton = button(QStringLiteral("ServesButton"), QStringLiteral("Number of serves"));
+    mServes = box(QStringLiteral("Serves"));
+    mYieldButton = button(QStringLiteral("YieldButton"), QStringLiteral("Yield (%)"));
+    mYield = box(QStringLiteral("Yield"));
+    mYieldWizard = button(QStringLiteral("YieldWizard"), QStringLiteral("..."));
+    mServesPerPackLabel = new QLabel(QStringLiteral("Serves per pack:"), mPane);
+    mServesPerPackLabel->setObjectName(QStringLiteral("ServesPerPackLabel"));
+    mServesPerPackBox = box(QStringLiteral("ServesPerPackBox"));
+    mNutrientColToggle = button(QStringLiteral("NutrientColToggle"), QStringLiteral("%"));
+    mNutrientColToggle->hide();
+    mQuickCodeCmd = button(QStringLiteral("QuickCodeCmd"), QStringLiteral("Start QuickCode"));
+    mQuickCodeCmd->hide();
+
+    // The boxes forward what is typed; a key the box does not take is dropped.
+    const std::pair<QLineEdit *, FoodItemsGridCore::ServeBox> boxes[] = {
+        {mServes, FoodItemsGridCore::ServeBox::Serves},
+        {mServesPerPackBox, FoodItemsGridCore::ServeBox::ServesPerPack},
+        {mYield, FoodItemsGridCore::ServeBox::Yield}};
+    for (const auto &[edit, which] : boxes) {
+        edit->setProperty("ServeBox", int(which));
+        connect(edit, &QLineEdit::textEdited, this, [this, which = which](const QString &text) {
+            if (mSyncingBoxes)
+                return;
+            switch (which) {
+            case FoodItemsGridCore::ServeBox::Serves: Core().SetServesText(text); break;
+            case FoodItemsGridCore::ServeBox::ServesPerPack: Core().SetServesPerPackText(text); break;
+            case FoodItemsGridCore::ServeBox::Yield: Core().SetYieldText(text); break;
+            case FoodItemsGridCore::ServeBox::None: break;
+            }
+        });
+    }
+    connect(mServesButton, &QPushButton::clicked, this, [this] {
+        Core().ServesButton_Click();
+        syncBoxes();
+    });
+    connect(mYieldButton, &QPushButton::clicked, this, [this] {
+        Core().YieldButton_Click();
+        syncBoxes();
+    });
+    connect(mYieldWizard, &QPushButton::clicked, this, [this] {
+        Core().YieldWizard_Click();
+        syncBoxes();
+    });
+}
+
+void FooditemsArray::connectCore()
+{
+    FooditemsArrayCore &core = Core();
+    connect(&core, &FoodItemsGridCore::AnalysisChanged, this, [this] {
+        syncBoxes();
+        emit AnalysisChanged();
+    });
+    connect(&core, &FoodItemsGridCore::AnalysisChangedA, this, &FooditemsArray::AnalysisChangedA);
+    connect(&core, &FoodItemsGridCore::BeforeRecalc, this, &FooditemsArray::BeforeRecalc);
+    connect(&core, &FoodItemsGridCore::RequestOpenDocument, this, &FooditemsArray::RequestOpenDocument);
+    connect(&core, &FoodItemsGridCore::Change, this, &FooditemsArray::Change);
+    connect(&core, &FoodItemsGridCore::RequestSaveAndClose, this, &FooditemsArray::RequestSaveAndClose);
+    connect(&core, &FoodItemsGridCore::StatusMsgChanged, this, &FooditemsArray::StatusMsgChanged);
+    connect(&core, &FoodItemsGridCore::SelectedNutrientChanged, this, &FooditemsArray::SelectedNutrientChanged);
+    connect(&core, &FoodItemsGridCore::InfoLineChanged, this, &FooditemsArray::showInfoLine);
+    connect(&core, &FooditemsArrayCore::LayoutRequested, this, &FooditemsArray::runLayout);
+    connect(&core, &FooditemsArrayCore::SimulatedDownKey, this, &FooditemsArray::simulateDownKey);
+}
+
+// ---- Load and save
+
+void FooditemsArray::ReadProperties(const QString &dataSource)
+{
+    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_ReadProperties"), [&] {
+        FooditemsArrayCore &core = Core();
+        core.BuildProbeTables();
+        mQuickCodeCmd->hide();
+        mFoodList->setRegKey(QStringLiteral("EditFoods"));
+        mFoodList->setIsShowOptionsButton(true);
+        if (mAppEvents)
+            disconnect(mAppEvents, nullptr, this, nullptr);
+        mAppEvents = AppEventHub;
+        if (mAppEvents)
+            connect(mAppEvents, &AppEvents::MainWindowUnloaded, this,
+                    [this] { Core().mAppEvents_MainWindowUnloaded(); });
+        // Only the Cibolux variant sets retention factors.
+        core.MenuItem(QStringLiteral("RetentionFactorsCmd")).visible = MainModule::IsCibolux();
+        setDataSource(dataSource);
+        mCalendar->setSelectedDate(QDate::currentDate());
+        core.SetupColumns();
+        core.setNutrient(-1);
+        core.MenuItem(QStringLiteral("ShowGridLines(0)")).tag = QStringLiteral("4");
+        core.MenuItem(QStringLiteral("ShowGridLines(1)")).tag = QStringLiteral("1");
+        core.MenuItem(QStringLiteral("ShowGridLines(2)")).tag = QStringLiteral("0");
+        applyStandardLook();
+        core.SetGridRedraw(true);
+        // The user widens and narrows the columns by their header lines.
+        mGrid->SetAllowUserResizing(1);
+        mirrorMenuItems();
+    });
+}
+
+QVariantMap FooditemsArray::WriteProperties() const
+{
+    QVariantMap stored;
+    if (!DataSource().isEmpty())
+        stored.insert(QStringLiteral("DataSource"), DataSource());
+    return stored;
+}
+
+void FooditemsArray::setDataSource(const QString &name)
+{
+    auto *found = qobject_cast<DocumentControl *>(Publics::FindDocumentControl(parentWidget(), name));
+    Core().setDataSource(name, found);
+}
+
+// ---- Members hosts call by name
+
+void FooditemsArray::Update(DocumentControl *docControl, bool save, bool force)
+{
+    Core().Update(docControl, save, force);
+    if (!save) {
+        syncBoxes();
+        runLayout();
+    }
+}
+
+double FooditemsArray::NutrientValue(int32_t NutId, const QString &perunit) const
+{
+    return Core().NutrientValue(NutId, perunit);
+}
+
+int32_t FooditemsArray::NutrientDerivation(int32_t NutId) const
+{
+    return Core().NutrientDerivation(NutId);
+}
+
+std::shared_ptr<::IList> FooditemsArray::IList() const
+{
+    return Core().IList();
+}
+
+bool FooditemsArray::IsSelectedAnalysis() const
+{
+    return Core().IsSelectedAnalysis();
+}
+
+std::shared_ptr<Composition> FooditemsArray::NutrientsC() const
+{
+    return Core().NutrientsC();
+}
+
+int FooditemsArray::Style() const
+{
+    return Core().Style();
+}
+
+void FooditemsArray::setStyle(int style)
+{
+    Core().setStyle(style);
+    runLayout();
+}
+
+bool FooditemsArray::IsLiquid() const
+{
+    return Core().IsLiquid();
+}
+
+bool FooditemsArray::IsServes() const
+{
+    return Core().IsServes();
+}
+
+bool FooditemsArray::IsRecalculating() const
+{
+    return Core().IsRecalculating();
+}
+
+void FooditemsArray::Refresh2(bool recalcAll, bool immediate)
+{
+    Core().Refresh2(recalcAll, immediate);
+}
+
+void FooditemsArray::CancelRefresh()
+{
+    Core().CancelRefresh();
+}
+
+void FooditemsArray::CancelSelection()
+{
+    Core().CancelSelection();
+}
+
+bool FooditemsArray::IsModifyDesign() const
+{
+    return Core().IsModifyDesign();
+}
+
+void FooditemsArray::setIsModifyDesign(bool value)
+{
+    Core().setIsModifyDesign(value);
+}
+
+void FooditemsArray::FindQty(int32_t NutId, float NutVal, int32_t &IngredRowNum, bool &success)
+{
+    Core().FindQty(NutId, NutVal, IngredRowNum, success);
+}
+
+void FooditemsArray::CreateMissingDocuments(QObject *form, bool &cancel)
+{
+    Core().CreateMissingDocuments(form, cancel);
+}
+
+void FooditemsArray::ShowDietHistoryWizard()
+{
+    Core().ShowDietHistoryWizard();
+}
+
+void FooditemsArray::FindFood(const QString &foodKey)
+{
+    Core().FindFood(foodKey);
+}
+
+void FooditemsArray::DisableUI()
+{
+    GridTools::DisableWindowAndControls(this);
+}
+
+QObject *FooditemsArray::Parent() const
+{
+    return parentWidget();
+}

@@ -1,0 +1,144 @@
+// What the user does to the control, handed to the core: the grid view's clicks,
+// keys, cursor and selection moves and column resizes; the control-level keys,
+// seen before the focused child; keys typed into the serve and yield boxes;
+// the focus leaving the control; the right-click menus.
+#include "document/grid/widgets/FooditemsArray.h"
+
+#include "ui/grid/widgets/GridKeys.h"
+#include "ui/grid/widgets/GridView.h"
+
+#include "common/diagnostics/DebugMod.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+const QString kModule = QStringLiteral("FooditemsArray");
+constexpr int kRightButton = 2;
+
+} // namespace
+
+void FooditemsArray::connectGrid()
+{
+    FooditemsArrayCore &core = Core();
+    connect(mGrid, &GridView::Click, this, [this] { Core().FoodItemsGrid_Click(mGrid->MouseRow(), mGrid->MouseCol()); });
+    connect(mGrid, &GridView::KeyDown, &core, &FooditemsArrayCore::FoodItemsGrid_KeyDown);
+    connect(mGrid, &GridView::KeyPress, &core, &FooditemsArrayCore::FoodItemsGrid_KeyPress);
+    connect(mGrid, &GridView::AfterUserResize, &core, &FooditemsArrayCore::FoodItemsGrid_AfterUserResize);
+    connect(mGrid, &GridView::MouseUp, this, &FooditemsArray::gridMouseUp);
+    connect(&core.Model(), &GridModel::RowColChange, &core, &FooditemsArrayCore::FoodItemsGrid_RowColChange);
+    connect(&core.Model(), &GridModel::SelChange, &core, &FooditemsArrayCore::FoodItemsGrid_SelChange);
+}
+
+// ---- Keys seen before the focused child
+
+void FooditemsArray::watchChildren(QObject *object)
+{
+    // Menus pop up over the control; their keys are the menu's.
+    if (qobject_cast<QMenu *>(object))
+        return;
+    object->installEventFilter(this);
+    for (QObject *child : object->children())
+        if (child->isWidgetType())
+            watchChildren(child);
+}
+
+bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded: {
+        // Children made later (the grid's editor, a pop-up's parts) are watched too.
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            watchChildren(child);
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // A key a child leaves goes on to its parent: the control has seen it already.
+        if (mKeySeen.event == key && mKeySeen.key == key->key() && mKeySeen.timestamp == key->timestamp() &&
+            mKeySeen.receiver && qobject_cast<QWidget *>(watched) &&
+            static_cast<QWidget *>(watched)->isAncestorOf(mKeySeen.receiver))
+            break;
+        mKeySeen = {key, key->key(), key->timestamp(), qobject_cast<QWidget *>(watched)};
+        if (controlKey(key))
+            return true;
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->property("ServeBox").isValid()) {
+            const int typed = GridInput::CharacterOf(key);
+            const auto which = FoodItemsGridCore::ServeBox(box->property("ServeBox").toInt());
+            if (typed != 0 && !Core().IsBoxKeyAllowed(which, int16_t(typed)))
+                return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FooditemsArray::controlKey(QKeyEvent *event)
+{
+    int keyCode = GridInput::VirtualKeyOf(event);
+    if (keyCode == 0)
+        return false;
+    const int shift = GridInput::ShiftStateOf(event->modifiers());
+    Core().UserControl_KeyDown(keyCode, shift);
+    return keyCode == 0;
+}
+
+void FooditemsArray::simulateDownKey()
+{
+    // Posted, so that the key that asked for it finishes first, as a key the user
+    // pressed next would.
+    QCoreApplication::postEvent(mGrid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QCoreApplication::postEvent(mGrid, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+}
+
+// ---- Focus
+
+void FooditemsArray::commitWhenFocusLeaves()
+{
+    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_ExitFocus"),
+                            [this] { Core().Editing().CommitCellEdit(true); });
+}
+
+// ---- The right-click menus
+
+void FooditemsArray::gridMouseUp(int button, int shift, double x, double y)
+{
+    (void)shift;
+    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_MouseUp"), [&] {
+        if (!(button & kRightButton))
+            return;
+        const GridModel &model = Core().Model();
+        const int32_t row = mGrid->MouseRow();
+        const int32_t col = mGrid->MouseCol();
+        // The row-header column and hidden columns open no menu.
+        if (col < 1 || col >= model.Cols() || model.ColHidden(col))
+            return;
+        if (row == 0 && !Core().IsInterviewMode()) {
+            Core().Editing().CommitCellEdit(true);
+            Core().BuildColumnsMenu(col);
+            mirrorMenuItems();
+            popMenu(mColumnsMenu, x, y);
+        } else if (row >= 1 && row < model.Rows()) {
+            Core().Editing().CommitCellEdit(true);
+            Core().BuildColumnsMenu(col);
+            Core().Editing().UpdateEditMenu();
+            Core().UpdateMenuStates();
+            mirrorMenuItems();
+            popMenu(mEditMenu, x, y);
+        }
+    });
+}
+
+void FooditemsArray::popMenu(QMenu *menu, double x, double y)
+{
+    const QPoint at(mGrid->TwipsToPixelsX(x), mGrid->TwipsToPixelsY(y));
+    menu->popup(mGrid->viewport()->mapToGlobal(at));
+}
