@@ -23,7 +23,7 @@
 class Composition;
 class DatabaseControl;
 class DBClass;
-class FooditemsArray;
+class FoodItemsPane;
 class IList;
 class MyField;
 class MyRecordset;
@@ -222,8 +222,8 @@ public:
     QString MappedToID2(int32_t groupCode);
     void setMappedToID2(int32_t groupCode, const QString &foodKey);
     // The grid bound to the document; null once that grid has gone.
-    FooditemsArray *FoodItems() const;
-    void setFoodItems(FooditemsArray *grid);
+    FoodItemsPane *FoodItems() const;
+    void setFoodItems(FoodItemsPane *grid);
     DateValue DateLastModified();
     DateValue DateCreated();
     QString UserName();
@@ -367,7 +367,7 @@ private:
 
     // ---- Template, calculation mapping, dates, approval status and measure usage
     QPointer<QObject> mFoodItemsObject;
-    FooditemsArray *mFoodItems = nullptr;
+    FoodItemsPane *mFoodItems = nullptr;
     // The group's store key: the method's or the mapped food's; empty for a code
     // outside the table (after the fatal report).
     static QString groupKey(int32_t groupCode, bool methodKey, const char *member);

@@ -106,12 +106,12 @@ void DocumentClass::setMappedToID2(int32_t groupCode, const QString &foodKey)
         setDataProperty(key, foodKey);
 }
 
-FooditemsArray *DocumentClass::FoodItems() const
+FoodItemsPane *DocumentClass::FoodItems() const
 {
     return mFoodItemsObject ? mFoodItems : nullptr;
 }
 
-void DocumentClass::setFoodItems(FooditemsArray *grid)
+void DocumentClass::setFoodItems(FoodItemsPane *grid)
 {
     WER::ReportAssert(grid != nullptr, QStringLiteral("Doc.FoodItems"));
     mFoodItems = grid;

@@ -6,9 +6,9 @@
 
 class QObject;
 
-class FooditemsArray {
+class FoodItemsPane {
 public:
-    virtual ~FooditemsArray() = default;
+    virtual ~FoodItemsPane() = default;
     // The grid itself.
     virtual QObject *GridObject() = 0;
 };

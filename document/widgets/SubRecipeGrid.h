@@ -13,7 +13,7 @@
 
 class DocumentControl;
 
-class SubRecipeGrid : public FooditemsArray {
+class SubRecipeGrid : public FoodItemsPane {
 public:
     // The grid control itself. It binds to the pane's document control by its
     // DataSource, so it answers that control's Update and Dirty/Dirty2 by name.

@@ -198,7 +198,7 @@ TEST(TypedDocumentProperties, ViewsOfAbsentOrShortEntries)
 
 TEST(TypedDocumentProperties, AGridThatHasGoneIsNoLongerReached)
 {
-    struct Grid : FooditemsArray {
+    struct Grid : FoodItemsPane {
         QObject object;
         QObject *GridObject() override { return &object; }
     };
