@@ -1,10 +1,12 @@
 // The program: the GUI runtime, the message-box presenter, the data sources, the
-// document store and the document calculation as the session reaches them, then
-// the entry routine; the message loop runs while the main window is up.
+// document store, the document calculation and the food-items grid as the session
+// and the panes reach them, then the entry routine; the message loop runs while
+// the main window is up.
 #include "common/widgets/MessageBoxPresenter.h"
 #include "datasources/services/DataSourceServices.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/DocumentStoreService.h"
+#include "document/grid/widgets/FoodItemsGridService.h"
 #include "startup/MainModule.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ int main(int argc, char *argv[])
     InstallDataSourceServices();
     InstallDocumentStore();
     InstallDocumentCalculation();
+    InstallFoodItemsGrid();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
