@@ -1,0 +1,101 @@
+// What the tests of the food-items control share: the control on a shown, active
+// form, alone or bound to the document control "doc" over the calculator's
+// database as the document editor hosts it; its rows written by column, clicks
+// on cell centres, and the calls its editing side's least form was asked to make.
+#pragma once
+
+#include "GridCalcFixture.h"
+
+#include "document/grid/widgets/FooditemsArray.h"
+#include "ui/grid/widgets/GridView.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace FoodGridControlTest {
+
+using CalcTest::Flour;
+using CalcTest::Milk;
+using GridCalcTest::GridRow;
+using Column = FoodItemsGridCore::Column;
+
+inline QStringList Calls(const FooditemsArray &control)
+{
+    return control.Core().Editing().Calls;
+}
+
+// Pixels of a length in twips, as the control converts them.
+inline int PxX(const FooditemsArray &control, double twips)
+{
+    return control.Grid()->TwipsToPixelsX(twips);
+}
+inline int PxY(const FooditemsArray &control, double twips)
+{
+    return control.Grid()->TwipsToPixelsY(twips);
+}
+
+// Drives a control placed on a form that is shown and active.
+struct ControlDriver {
+    void Place(QWidget &form)
+    {
+        foodItems = new FooditemsArray(&form);
+        form.resize(900, 500);
+        foodItems->setGeometry(0, 0, 900, 500);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // Focus moves only inside the active window.
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    FooditemsArrayCore &core() { return foodItems->Core(); }
+    GridView &view() { return *foodItems->Grid(); }
+    QWidget *viewport() { return view().viewport(); }
+    QPoint centre(int32_t row, int32_t col) { return view().CellRectPixels(row, col).center(); }
+
+    // Writes the rows from row 1 on into the control's cells.
+    void WriteRows(const QVector<GridRow> &content)
+    {
+        GridModel &m = core().Model();
+        core().SetRowCount(std::max<int32_t>(core().RowCount(), int32_t(content.size()) + 11));
+        for (qsizetype i = 0; i < content.size(); ++i) {
+            const int32_t r = int32_t(i) + 1;
+            const GridRow &g = content[i];
+            const std::pair<int32_t, QString> cells[] = {
+                {Column::Food, g.food}, {Column::Quantity, g.qty}, {Column::FoodKey, g.key},
+                {Column::Day, g.day},   {Column::Meal, g.meal},    {Column::Freq, g.freq},
+                {Column::Description, g.desc}};
+            for (const auto &[col, text] : cells)
+                m.SetTextMatrix(r, col, text);
+        }
+    }
+    void click(int32_t row, int32_t col, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(viewport(), button, {}, centre(row, col));
+    }
+
+    FooditemsArray *foodItems = nullptr;
+};
+
+class ShownControl : public ::testing::Test, public ControlDriver {
+protected:
+    void SetUp() override { Place(form); }
+    QWidget form;
+};
+
+class BoundControl : public GridCalcTest::GridCalcFixture, public ControlDriver {
+protected:
+    void SetUp() override
+    {
+        GridCalcFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        Place(form);
+        if (HasFatalFailure())
+            return;
+        foodItems->Core().SetHost(&editor);
+        foodItems->setDataSource(QStringLiteral("doc"));
+    }
+};
+
+} // namespace FoodGridControlTest

@@ -1,0 +1,86 @@
+// Right-clicks on the grid: over a column header the "Columns" menu pops up on
+// its own with its items, over a data cell the edit menu after the open edit is
+// committed and the menu's states are set; the row-header column opens nothing.
+// The items show the states the rules leave them in, and a click runs the item.
+#include "FoodGridControlFixture.h"
+
+#include <QMenu>
+
+using namespace FoodGridControlTest;
+
+namespace {
+
+class ControlMenus : public ShownControl {
+protected:
+    void SetUp() override
+    {
+        ShownControl::SetUp();
+        if (HasFatalFailure())
+            return;
+        WriteRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour},
+                   {QStringLiteral("Milk"), QStringLiteral("100 g"), Milk}});
+    }
+    void TearDown() override
+    {
+        foodItems->EditMenu()->hide();
+        foodItems->ColumnsMenu()->hide();
+        ShownControl::TearDown();
+    }
+    QStringList captions(const QMenu *menu)
+    {
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator() && action->objectName().startsWith(QLatin1String("FoodItemsHeaderShowCmd")))
+                texts << action->text();
+        return texts;
+    }
+};
+
+TEST_F(ControlMenus, AHeaderOpensTheColumnsMenuWithItsItems)
+{
+    core().Editing().Calls.clear();
+    click(0, Column::Food, Qt::RightButton);
+    EXPECT_TRUE(foodItems->ColumnsMenu()->isVisible());
+    EXPECT_FALSE(foodItems->EditMenu()->isVisible());
+    EXPECT_EQ(captions(foodItems->ColumnsMenu()),
+              (QStringList{QStringLiteral("&Day"), QStringLiteral("&Meal"), QStringLiteral("&Time"),
+                           QStringLiteral("D&escription"), QStringLiteral("&Food/Ingredient"),
+                           QStringLiteral("&Quantity"), QStringLiteral("Fre&quency"), QStringLiteral("&Weight"),
+                           QStringLiteral("&Nutrient")}));
+    EXPECT_NE(foodItems->MenuAction(QStringLiteral("FoodItemsHeaderRenameCmd")), nullptr);
+    EXPECT_TRUE(foodItems->MenuAction(QStringLiteral("SEP999"))->isSeparator());
+    EXPECT_EQ(Calls(*foodItems), QStringList{QStringLiteral("CommitCellEdit True")});
+}
+
+TEST_F(ControlMenus, ADataCellOpensTheEditMenuAfterTheCommitAndItsStates)
+{
+    core().MenuItem(QStringLiteral("EditUndoCmd")).caption = QStringLiteral("&Undo Typing");
+    core().MenuItem(QStringLiteral("EditUndoCmd")).enabled = false;
+    core().Editing().Calls.clear();
+    click(2, Column::Food, Qt::RightButton);
+    EXPECT_TRUE(foodItems->EditMenu()->isVisible());
+    EXPECT_EQ(Calls(*foodItems).mid(0, 2),
+              (QStringList{QStringLiteral("CommitCellEdit True"), QStringLiteral("UpdateEditMenu")}));
+    QAction *undo = foodItems->MenuAction(QStringLiteral("EditUndoCmd"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Typing\tCtrl+Z"));
+    EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST_F(ControlMenus, TheRowHeaderColumnOpensNoMenu)
+{
+    click(2, Column::Marker, Qt::RightButton);
+    EXPECT_FALSE(foodItems->EditMenu()->isVisible());
+    EXPECT_FALSE(foodItems->ColumnsMenu()->isVisible());
+}
+
+TEST_F(ControlMenus, AClickedItemRunsItsCommand)
+{
+    core().Editing().Calls.clear();
+    foodItems->MenuAction(QStringLiteral("EditCopyCmd"))->trigger();
+    foodItems->MenuAction(QStringLiteral("DivideByCmd(4)"))->trigger();
+    EXPECT_EQ(Calls(*foodItems), (QStringList{QStringLiteral("EditCopy"), QStringLiteral("MultiplyQuantities 4, True")}));
+    foodItems->MenuAction(QStringLiteral("ShowGridLines(2)"))->trigger();
+    EXPECT_EQ(foodItems->Grid()->GridLines(), 0);
+}
+
+} // namespace
