@@ -2,7 +2,7 @@
 // record of the calculation benchmarks (200 rows: 150 data-source foods, 50 rows
 // of five recipes nested three deep) loaded into its grid: a full foreground pass
 // that calculates every row, then the whole control painted offscreen, as the
-// user sees it after a change of the analysis basis.
+// user sees it after a change of the analysis basis; and the painting alone.
 #include "BenchSandbox.h"
 #include "CalcFixture.h"
 
@@ -131,6 +131,23 @@ void BM_ControlFullPassAndPaint(benchmark::State &state)
     state.counters["rows"] = diet.DataRows();
 }
 BENCHMARK(BM_ControlFullPassAndPaint)->Unit(benchmark::kMillisecond);
+
+// The painting alone, the total already made: what the control adds to the pass.
+void BM_ControlPaint(benchmark::State &state)
+{
+    ControlOnDiet diet;
+    if (!diet.Failure().isEmpty()) {
+        state.SkipWithError(diet.Failure().toStdString().c_str());
+        return;
+    }
+    FooditemsArray &control = diet.Control();
+    control.Refresh2(true, true);
+    for (auto _ : state) {
+        const QPixmap shown = control.grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+BENCHMARK(BM_ControlPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

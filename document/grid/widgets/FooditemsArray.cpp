@@ -55,8 +55,10 @@ FooditemsArray::FooditemsArray(QWidget *parent) : QWidget(parent), mCore(std::ma
     buildMenus();
     connectCore();
     connectGrid();
+    // A menu popped up over the control is not leaving it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (old && now && isAncestorOf(old) && now != this && !isAncestorOf(now))
+        if (old && now && isAncestorOf(old) && now != this && !isAncestorOf(now) &&
+            now->window()->windowType() != Qt::Popup)
             commitWhenFocusLeaves();
     });
     ReadProperties(QString());
