@@ -4,6 +4,7 @@
 #include "document/grid/widgets/FooditemsArray.h"
 
 #include "document/grid/widgets/TextWidthCtl.h"
+#include "ui/grid/widgets/FlexArrayFunctions.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include "common/diagnostics/DebugMod.h"
@@ -78,16 +79,7 @@ void FooditemsArray::placeDesignPositions()
 
 void FooditemsArray::applyStandardLook()
 {
-    GridModel &model = Core().Model();
-    model.SetColHidden(FoodItemsGridCore::Marker, false);
-    model.SetColWidth(FoodItemsGridCore::Marker, 255);
-    mGrid->SetAppearance(0);
-    mGrid->SetBorderStyle(0);
-    mGrid->SetBackColorBkg(kPaneGrey);
-    mGrid->SetGridLines(1);
-    mGrid->SetGridLineWidth(1);
-    mGrid->SetGridLinesFixed(2);
-    mGrid->SetBackColorFixed(QColor(240, 240, 250));
+    vsFlexArrayFunctions::ApplyStandardStyle(*mGrid, GridColourScheme::Current(), true);
 }
 
 void FooditemsArray::resizeEvent(QResizeEvent *event)
@@ -109,15 +101,15 @@ void FooditemsArray::applyLayout(const FoodItemsLayout &layout)
 {
     mPane1->hide();
     mPane->setGeometry(toPixels(layout.pane));
-    setBackColour(mPane, kPaneGrey);
-    setBackColour(mInfo, kPaneGrey);
+    const QColor paneColour = layout.paneColour.isValid() ? layout.paneColour : kPaneGrey;
+    setBackColour(mPane, paneColour);
+    setBackColour(mInfo, paneColour);
     mGrid->setGeometry(toPixels(layout.grid));
     if (!mGrid->isVisibleTo(this))
         mGrid->show();
     if (!layout.bound)
         return;
-    const QRect info = layout.info.translated(-layout.pane.topLeft());
-    mInfo->setGeometry(toPixels(info));
+    mInfo->setGeometry(toPixels(layout.info));
     for (QWidget *part : {static_cast<QWidget *>(mServesPerPackLabel), static_cast<QWidget *>(mServesPerPackBox),
                           static_cast<QWidget *>(mServes), static_cast<QWidget *>(mServesButton),
                           static_cast<QWidget *>(mYield), static_cast<QWidget *>(mYieldButton)})

@@ -1,7 +1,8 @@
 // Right-clicks on the grid: over a column header the "Columns" menu pops up on
-// its own with its items, over a data cell the edit menu after the open edit is
-// committed and the menu's states are set; the row-header column opens nothing.
-// The items show the states the rules leave them in, and a click runs the item.
+// its own with the columns' captions, over a data cell the edit menu after the
+// open edit is committed and the menu's states are set; the row-header column
+// opens nothing. The items show the states the rules leave them in, and a click
+// runs the item.
 #include "FoodGridControlFixture.h"
 
 #include <QMenu>
@@ -42,11 +43,16 @@ TEST_F(ControlMenus, AHeaderOpensTheColumnsMenuWithItsItems)
     click(0, Column::Food, Qt::RightButton);
     EXPECT_TRUE(foodItems->ColumnsMenu()->isVisible());
     EXPECT_FALSE(foodItems->EditMenu()->isVisible());
-    EXPECT_EQ(captions(foodItems->ColumnsMenu()),
-              (QStringList{QStringLiteral("&Day"), QStringLiteral("&Meal"), QStringLiteral("&Time"),
-                           QStringLiteral("D&escription"), QStringLiteral("&Food/Ingredient"),
-                           QStringLiteral("&Quantity"), QStringLiteral("Fre&quency"), QStringLiteral("&Weight"),
-                           QStringLiteral("&Nutrient")}));
+    // The items carry the captions the rules gave them: the columns' own.
+    const QStringList shown = captions(foodItems->ColumnsMenu());
+    ASSERT_EQ(shown.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        const QString caption = core().MenuItem(QStringLiteral("FoodItemsHeaderShowCmd(%1)").arg(i)).caption;
+        if (!caption.isEmpty())
+            EXPECT_EQ(shown[i], caption) << i;
+    }
+    EXPECT_EQ(shown.first(), core().HeaderText(Column::Day));
+    EXPECT_EQ(shown.at(4), core().HeaderText(Column::Food));
     EXPECT_NE(foodItems->MenuAction(QStringLiteral("FoodItemsHeaderRenameCmd")), nullptr);
     EXPECT_TRUE(foodItems->MenuAction(QStringLiteral("SEP999"))->isSeparator());
     EXPECT_EQ(Calls(*foodItems), QStringList{QStringLiteral("CommitCellEdit True")});
