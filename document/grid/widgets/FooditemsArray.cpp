@@ -233,6 +233,7 @@ void FooditemsArray::ReadProperties(const QString &dataSource)
         mCalendar->setSelectedDate(QDate::currentDate());
         core.SetupColumns();
         core.setNutrient(-1);
+        core.UndoRecorder().Clear();
         core.MenuItem(QStringLiteral("ShowGridLines(0)")).tag = QStringLiteral("4");
         core.MenuItem(QStringLiteral("ShowGridLines(1)")).tag = QStringLiteral("1");
         core.MenuItem(QStringLiteral("ShowGridLines(2)")).tag = QStringLiteral("0");

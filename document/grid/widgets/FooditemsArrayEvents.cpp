@@ -30,8 +30,7 @@ void FooditemsArray::connectGrid()
     connect(mGrid, &GridView::KeyPress, &core, &FooditemsArrayCore::FoodItemsGrid_KeyPress);
     connect(mGrid, &GridView::AfterUserResize, &core, &FooditemsArrayCore::FoodItemsGrid_AfterUserResize);
     connect(mGrid, &GridView::MouseUp, this, &FooditemsArray::gridMouseUp);
-    connect(&core.Model(), &GridModel::RowColChange, &core, &FooditemsArrayCore::FoodItemsGrid_RowColChange);
-    connect(&core.Model(), &GridModel::SelChange, &core, &FooditemsArrayCore::FoodItemsGrid_SelChange);
+    // The core hears its model's cursor and selection changes itself.
 }
 
 // ---- Keys seen before the focused child

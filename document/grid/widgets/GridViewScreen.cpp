@@ -48,6 +48,11 @@ int32_t GridViewScreen::TextWidth(const QString &text) const
     return int32_t(std::lround(mView.PixelsToTwipsX(QFontMetrics(mView.font()).horizontalAdvance(text))));
 }
 
+QString GridViewScreen::FontName() const
+{
+    return mView.font().family();
+}
+
 int32_t GridViewScreen::RowHeight(int32_t row) const
 {
     return int32_t(std::lround(mView.PixelsToTwipsY(mView.RowHeightPixels(row))));

@@ -19,6 +19,7 @@ public:
     int32_t ClientWidth() const override;
     int32_t GridLeft() const override;
     int32_t TextWidth(const QString &text) const override;
+    QString FontName() const override;
     int32_t RowHeight(int32_t row) const override;
     bool HasFocus() const override;
     int16_t HighLight() const override;
