@@ -5,8 +5,8 @@
 // user sees it after a change of the analysis basis; and the painting alone.
 #include "BenchSandbox.h"
 #include "CalcFixture.h"
+#include "GridDietRows.h"
 
-#include "common/TextConversions.h"
 #include "dbcontrol/DBCC.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/grid/widgets/FooditemsArray.h"
@@ -18,15 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class BenchEditor : public DocumentEditorHost {
-public:
-    DocumentControl *DocControl() const override { return doc; }
-    DBCC *DB() const override { return db; }
-    bool IsLoading() const override { return false; }
-    DocumentControl *doc = nullptr;
-    DBCC *db = nullptr;
-};
 
 // The diet opened in a document control on a form, and the control beside it
 // with the diet's rows in its cells: a day's name on a heading row of its own
@@ -74,22 +65,7 @@ public:
 private:
     void load()
     {
-        const VariantArray &foods = doc_->DataProperty(QStringLiteral("Foods")).Array();
-        QVector<QStringList> lines;
-        for (int32_t i = 2; i <= foods.UBound(); ++i) {
-            QStringList cells = GlobalX::NullToText(foods.At(i)).split(QLatin1Char('\t'));
-            while (cells.size() < 16)
-                cells << QString();
-            const QString day = cells[FoodItemsGridCore::Day - 2].trimmed();
-            if (!day.isEmpty()) {
-                QStringList heading(16);
-                heading[FoodItemsGridCore::Day - 2] = day;
-                lines << heading;
-                cells[FoodItemsGridCore::Day - 2].clear();
-            }
-            lines << cells;
-            ++dataRows_;
-        }
+        const QVector<QStringList> lines = DietGridRows(*doc_, dataRows_);
         FooditemsArrayCore &core = control_->Core();
         GridModel &cells = core.Model();
         cells.SetRedraw(GridCodes::RedrawOff);

@@ -5,9 +5,8 @@
 // reads every catalogue nutrient of the total afterwards, as the panes do.
 #include "BenchSandbox.h"
 #include "CalcFixture.h"
+#include "GridDietRows.h"
 
-#include "common/Variant.h"
-#include "common/TextConversions.h"
 #include "dbcontrol/DBCC.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/grid/FoodItemsGridScreen.h"
@@ -24,15 +23,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class BenchEditor : public DocumentEditorHost {
-public:
-    DocumentControl *DocControl() const override { return doc; }
-    DBCC *DB() const override { return db; }
-    bool IsLoading() const override { return false; }
-    DocumentControl *doc = nullptr;
-    DBCC *db = nullptr;
-};
 
 // The diet opened in a document control on a form and its rows in the grid's
 // cells: a day's name on a heading row of its own above its rows, as the grid
@@ -85,22 +75,7 @@ public:
 private:
     void load()
     {
-        const VariantArray &foods = doc_->DataProperty(QStringLiteral("Foods")).Array();
-        QVector<QStringList> lines;
-        for (int32_t i = 2; i <= foods.UBound(); ++i) {
-            QStringList cells = GlobalX::NullToText(foods.At(i)).split(QLatin1Char('\t'));
-            while (cells.size() < 16)
-                cells << QString();
-            const QString day = cells[FoodItemsGridCore::Day - 2].trimmed();
-            if (!day.isEmpty()) {
-                QStringList heading(16);
-                heading[FoodItemsGridCore::Day - 2] = day;
-                lines << heading;
-                cells[FoodItemsGridCore::Day - 2].clear();
-            }
-            lines << cells;
-            ++dataRows_;
-        }
+        const QVector<QStringList> lines = DietGridRows(*doc_, dataRows_);
         rows_.SetRows(int32_t(lines.size()) + 11);
         for (qsizetype r = 0; r < lines.size(); ++r)
             for (int32_t col = 2; col < 18; ++col)

@@ -202,12 +202,18 @@ int32_t FooditemsArrayCore::FindMealStart(const QString &meal) const
     return -1;
 }
 
+int32_t FooditemsArrayCore::requiredMealStart(const QString &meal) const
+{
+    const int32_t start = FindMealStart(meal);
+    WER::ReportAssert(start != -1, QStringLiteral("FIA9398298398"));
+    return start;
+}
+
 int32_t FooditemsArrayCore::FindMealEnd(const QString &meal) const
 {
     if (meal.isEmpty())
         return -1;
-    const int32_t start = FindMealStart(meal);
-    WER::ReportAssert(start != -1, QStringLiteral("FIA9398298398"));
+    const int32_t start = requiredMealStart(meal);
     if (start == -1)
         return -1;
     // The blank separator in front of the next header ends the block.
@@ -225,8 +231,7 @@ int32_t FooditemsArrayCore::FindStartNextMeal1(const QString &meal) const
 {
     if (meal.isEmpty())
         return -1;
-    const int32_t start = FindMealStart(meal);
-    WER::ReportAssert(start != -1, QStringLiteral("FIA9398298398"));
+    const int32_t start = requiredMealStart(meal);
     if (start == -1)
         return -1;
     const int32_t last = UsedRowCount() - 1;

@@ -286,6 +286,8 @@ private:
     // Inserts an empty row at row and moves the header name of col from the row
     // pushed down onto it.
     void splitHeaderName(int32_t row, int32_t col);
+    // The first row of a meal that must be there (reported when it is not); -1 none.
+    int32_t requiredMealStart(const QString &meal) const;
 
     // ==== Menu commands
     QMap<QString, GridMenuItem> mMenuItems;
