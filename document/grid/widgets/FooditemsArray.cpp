@@ -232,6 +232,9 @@ void FooditemsArray::ReadProperties(const QString &dataSource)
         setDataSource(dataSource);
         mCalendar->setSelectedDate(QDate::currentDate());
         core.SetupColumns();
+        // Day and meal names run on over the empty cells beside them; an
+        // interview keeps every text in its cell.
+        mGrid->SetSpillText(!core.IsInterviewMode());
         core.setNutrient(-1);
         core.UndoRecorder().Clear();
         core.MenuItem(QStringLiteral("ShowGridLines(0)")).tag = QStringLiteral("4");

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QColor>
 #include <QPointer>
+#include <vector>
 
 class QLineEdit;
 class QMimeData;
@@ -80,6 +81,10 @@ public:
     // The last visible column stretched to the grid's right edge.
     bool ExtendLastCol() const;
     void SetExtendLastCol(bool extend);
+    // Left-aligned texts of the scrollable cells that are wider than their cell
+    // run on over the empty cells to their right.
+    bool SpillText() const;
+    void SetSpillText(bool spill);
     // DrawCell is raised for every painted cell while this is on.
     bool OwnerDraw() const;
     void SetOwnerDraw(bool on);
@@ -233,6 +238,13 @@ private:
     void connectModel();
     void paintCell(QPainter &painter, int32_t row, int32_t col, const QRect &rect);
     void paintGrid(const QRect &area);
+    // A row or column reaching the viewport: its number, first pixel and size.
+    struct PaintSpan {
+        int32_t index;
+        int start;
+        int size;
+    };
+    void paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect, const std::vector<PaintSpan> &cols);
     void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text);
     QFont fontForPainting(const QFont &cellFont) const;
     // Layout: heights of the fixed rows and widths of the fixed columns, the

@@ -178,6 +178,16 @@ void GridView::SetExtendLastCol(bool extend)
     relayout();
 }
 
+bool GridView::SpillText() const { return mLook->spillText; }
+
+void GridView::SetSpillText(bool spill)
+{
+    if (mLook->spillText == spill)
+        return;
+    mLook->spillText = spill;
+    viewport()->update();
+}
+
 bool GridView::OwnerDraw() const { return mLook->ownerDraw; }
 
 void GridView::SetOwnerDraw(bool on)

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -30,12 +31,6 @@ public:
 
 private:
     QPainter &painter_;
-};
-
-struct Span {
-    int32_t index;
-    int start;
-    int size;
 };
 
 // General alignment: a number reads from the right, anything else from the left.
@@ -87,8 +82,8 @@ void GridView::paintGrid(const QRect &area)
     const int32_t colCount = mModel->Cols();
 
     // The rows and columns that reach the viewport, fixed ones first.
-    std::vector<Span> rows;
-    std::vector<Span> cols;
+    std::vector<PaintSpan> rows;
+    std::vector<PaintSpan> cols;
     int y = 0;
     auto addRows = [&](int32_t from, int32_t to) {
         for (int32_t r = from; r < to && y < viewHeight; ++r) {
@@ -122,14 +117,16 @@ void GridView::paintGrid(const QRect &area)
     if (y < viewHeight)
         p.fillRect(QRect(0, y, std::min(x, viewWidth), viewHeight - y) & area, bkg);
 
-    for (const Span &r : rows) {
+    for (const PaintSpan &r : rows) {
         if (r.start > area.bottom() || r.start + r.size <= area.top())
             continue;
-        for (const Span &c : cols) {
+        mLook->spilled.clear();
+        for (const PaintSpan &c : cols) {
             if (c.start > area.right() || c.start + c.size <= area.left())
                 continue;
             paintCell(p, r.index, c.index, QRect(c.start, r.start, c.size, r.size));
         }
+        paintSpilledTexts(p, r.index, QRect(0, r.start, viewWidth, r.size), cols);
     }
 
     if (mLook->focusRect != 0 && hasFocus()) {
@@ -195,6 +192,31 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
     SavedPainter saved(p);
     p.setClipRect(box, Qt::IntersectClip);
     p.drawStaticText(QPoint(x, y), laidOut);
+}
+
+// A text wider than its cell runs on over the empty cells to its right in the
+// same row, as far as they reach.
+void GridView::paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect, const std::vector<PaintSpan> &cols)
+{
+    for (const Look::SpilledText &spill : mLook->spilled) {
+        auto it = std::find_if(cols.begin(), cols.end(), [&](const PaintSpan &c) { return c.index == spill.col; });
+        if (it == cols.end())
+            continue;
+        const int from = it->start + it->size;
+        int to = from;
+        for (++it; it != cols.end() && mModel->TextMatrix(row, it->index).isEmpty(); ++it)
+            to = it->start + it->size;
+        if (to <= from)
+            continue;
+        SavedPainter saved(p);
+        p.setClipRect(QRect(from, rowRect.top(), to - from, rowRect.height()));
+        p.setFont(spill.font);
+        p.setPen(spill.colour);
+        QRect box = spill.box;
+        box.setRight(to - TextPadding);
+        drawCellText(p, box, spill.alignment, spill.text);
+    }
+    mLook->spilled.clear();
 }
 
 void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rect)
@@ -307,7 +329,11 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
             p.setFont(fontForPainting(font()));
         }
         p.setPen(fore);
-        drawCellText(p, content.adjusted(TextPadding, 0, -TextPadding, 0), alignment, text);
+        const QRect box = content.adjusted(TextPadding, 0, -TextPadding, 0);
+        drawCellText(p, box, alignment, text);
+        if (mLook->spillText && !fixed && !highlighted && (alignment & Qt::AlignLeft) &&
+            p.fontMetrics().horizontalAdvance(text) > box.width())
+            mLook->spilled.push_back({col, box, p.font(), fore, alignment, text});
     }
 
     bool done = false;

@@ -5,6 +5,7 @@
 #include "ui/grid/widgets/GridKeys.h"
 #include "ui/grid/widgets/GridView.h"
 
+#include <QFont>
 #include <QHash>
 #include <QPoint>
 #include <QStaticText>
@@ -31,6 +32,7 @@ struct GridView::Look {
     int16_t focusRect = 1;
     bool extendLastCol = false;
     bool ownerDraw = false;
+    bool spillText = false;
     int16_t scrollBars = 3;
     int32_t rowHeightMin = 0;
     // Cells are being painted onto a printer's page: no selection, no focus
@@ -38,6 +40,17 @@ struct GridView::Look {
     bool printing = false;
     // Texts laid out for painting, by font and text.
     QHash<QString, QStaticText> laidOutTexts;
+    // Texts of the row being painted that are wider than their cells: painted
+    // again over the empty cells to their right once the row is painted.
+    struct SpilledText {
+        int32_t col = 0;
+        QRect box;
+        QFont font;
+        QColor colour;
+        int alignment = 0;
+        QString text;
+    };
+    std::vector<SpilledText> spilled;
 };
 
 // A press, drag, resize or hover in progress.

@@ -230,3 +230,42 @@ TEST(GridPainting, ADrawCellHandlersErrorIsReportedAndThePaintEnds)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(reports.Signatures().size(), 1);
 }
+
+namespace {
+
+// Dark pixels inside the rectangle: text painted there.
+int InkIn(const QImage &image, const QRect &rect)
+{
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
+}
+
+} // namespace
+
+TEST(GridPainting, ALongTextRunsOnOverEmptyCellsToItsRightOnlyWhenAsked)
+{
+    PaintedGrid s;
+    s.grid.SetGridLines(0);
+    GridModel &m = *s.grid.Model();
+    m.SetTextMatrix(1, 1, QStringLiteral("Breakfast on the terrace, late"));
+    m.SetTextMatrix(3, 1, QStringLiteral("Breakfast on the terrace, late"));
+    m.SetTextMatrix(3, 2, QStringLiteral("x"));
+    // Column 2's cells of rows 1 and 3, away from its own short text.
+    const QRect emptyNeighbour(60 + 60 + 20, 1 * 20 + 2, 38, 16);
+    const QRect filledNeighbour(60 + 60 + 20, 3 * 20 + 2, 38, 16);
+
+    QImage image = s.grid.viewport()->grab().toImage();
+    EXPECT_EQ(InkIn(image, emptyNeighbour), 0) << "texts stay in their cells by default";
+
+    s.grid.SetSpillText(true);
+    image = s.grid.viewport()->grab().toImage();
+    EXPECT_GT(InkIn(image, emptyNeighbour), 0) << "the text runs on over the empty cell";
+    EXPECT_EQ(InkIn(image, filledNeighbour), 0) << "a cell with text of its own stops it";
+
+    m.SetColAlignment(1, int(Qt::AlignRight | Qt::AlignVCenter));
+    image = s.grid.viewport()->grab().toImage();
+    EXPECT_EQ(InkIn(image, emptyNeighbour), 0) << "only left-aligned texts run on";
+}
