@@ -310,5 +310,21 @@ TEST_F(ColumnsMenu, RenameOpensTheEditorOnTheCaptionOfTheColumnUnderTheMouse)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("ShowRowsAround 0"), QStringLiteral("BeginCellEdit \"Meal\", False")}));
 }
 
+TEST_F(BoundFoodItemsView, TheNutrientColumnIsHiddenAtSetupAndShowsAtTheStoredOrDefaultWidth)
+{
+    const GridModel &m = view->Model();
+    EXPECT_TRUE(m.ColHidden(Column::SelectedNutrient));
+    EXPECT_EQ(m.ColWidth(Column::SelectedNutrient), 550);
+
+    // No width stored for this user: the column comes up 750 wide.
+    view->setNutrient(CalcTest::Protein);
+    for (int tick = 0; tick < 5; ++tick)
+        for (ManualGridTimer *timer : manual.timers)
+            timer->Advance(250);
+    EXPECT_FALSE(m.ColHidden(Column::SelectedNutrient));
+    EXPECT_EQ(m.ColWidth(Column::SelectedNutrient), 750);
+    EXPECT_EQ(view->HeaderText(Column::SelectedNutrient).isEmpty(), false);
+}
+
 } // namespace
 } // namespace FoodGridTest
