@@ -7,15 +7,13 @@ endfunction()
 
 # One precompiled header for every library: the Qt core and standard headers
 # and the value types nearly every file reads, built with the libraries' flags
-# so that each library reuses it. The sanitizer build of the fuzz targets goes
-# without (it builds few files).
-if(NOT CX_BUILD_FUZZERS)
-  add_library(cxlibpch OBJECT ${CMAKE_CURRENT_LIST_DIR}/LibraryPrecompiled.cpp)
-  target_include_directories(cxlibpch PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(cxlibpch PUBLIC Qt6::Core)
-  target_precompile_headers(cxlibpch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LibraryPrecompiled.h)
-  cx_warnings(cxlibpch)
-endif()
+# (the sanitizer flags too, in the fuzz targets' build) so that each library
+# reuses it.
+add_library(cxlibpch OBJECT ${CMAKE_CURRENT_LIST_DIR}/LibraryPrecompiled.cpp)
+target_include_directories(cxlibpch PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(cxlibpch PUBLIC Qt6::Core)
+target_precompile_headers(cxlibpch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LibraryPrecompiled.h)
+cx_warnings(cxlibpch)
 
 # cx_add_library(name SOURCES ... LIBS ...)
 # A static library of one area. Logic libraries never link Qt Widgets.
