@@ -12,11 +12,6 @@ namespace {
 
 const QString kSortTag = QStringLiteral("###");
 
-bool sameName(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
-
 // A plain number with an optional sign and point, as a time reads: "7", "7.30",
 // "12."; no exponent, no words such as "inf".
 bool readsAsNumber(const QString &s, double &value)
@@ -55,7 +50,7 @@ float namedMealTime(const QString &name)
     };
     for (const auto &entry : table)
         for (const char *n : entry.names)
-            if (n && sameName(name, QLatin1String(n)))
+            if (n && FooditemsArrayCore::SameCellText(name, QLatin1String(n)))
                 return entry.hour;
     return 99;
 }
@@ -149,7 +144,7 @@ void FooditemsArrayCore::SortRowsIntoMealOrder()
     }
     // Each run of one meal keeps its name on its first row.
     for (r = RowCount() - 1; r >= 2; --r)
-        if (!MealName(r).isEmpty() && sameName(MealName(r - 1), MealName(r)))
+        if (!MealName(r).isEmpty() && SameCellText(MealName(r - 1), MealName(r)))
             Model().SetTextMatrix(r, Meal, QString());
     r = 1;
     while (r < RowCount() - 1) {

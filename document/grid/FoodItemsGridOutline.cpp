@@ -13,11 +13,6 @@ namespace {
 
 const QColor kHeaderNameColour(0, 128, 255);
 
-bool sameName(const QString &a, const QString &b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 void FooditemsArrayCore::UpdateRowOutline(int32_t &row)
@@ -111,12 +106,12 @@ void FooditemsArrayCore::NormaliseDayMealRows()
     QString lastMeal;
     for (int32_t r = 1; r < RowCount(); ++r) {
         const QString day = dayname(r);
-        if (!day.isEmpty() && sameName(day, lastDay))
+        if (!day.isEmpty() && SameCellText(day, lastDay))
             Model().SetTextMatrix(r, Day, QString());
         else if (!day.isEmpty())
             lastDay = day;
         const QString meal = MealName(r);
-        if (!meal.isEmpty() && sameName(meal, lastMeal))
+        if (!meal.isEmpty() && SameCellText(meal, lastMeal))
             Model().SetTextMatrix(r, Meal, QString());
         else if (!meal.isEmpty())
             lastMeal = meal;
@@ -197,7 +192,7 @@ int32_t FooditemsArrayCore::FindMealStart(const QString &meal) const
         return -1;
     const int32_t last = UsedRowCount() - 1;
     for (int32_t r = 1; r <= last; ++r)
-        if (sameName(MealName(r), meal))
+        if (SameCellText(MealName(r), meal))
             return r;
     return -1;
 }
@@ -221,7 +216,7 @@ int32_t FooditemsArrayCore::FindMealEnd(const QString &meal) const
     for (int32_t r = start + 1; r <= last; ++r) {
         const QString name = MealName(r);
         if (FoodName(r).isEmpty() && FoodQty(r).isEmpty() && FoodFreq(r).isEmpty() && FoodNote(r).isEmpty() &&
-            (name.isEmpty() || sameName(name, meal)))
+            (name.isEmpty() || SameCellText(name, meal)))
             return r - 1;
     }
     return last;
@@ -237,7 +232,7 @@ int32_t FooditemsArrayCore::FindStartNextMeal1(const QString &meal) const
     const int32_t last = UsedRowCount() - 1;
     for (int32_t r = start + 1; r <= last; ++r) {
         const QString name = MealName(r);
-        if (!name.isEmpty() && !sameName(name, meal))
+        if (!name.isEmpty() && !SameCellText(name, meal))
             return r;
     }
     return -1;
@@ -251,10 +246,10 @@ int32_t FooditemsArrayCore::FindFoodInMeal(const QString &meal, const QString &f
     for (int32_t r = 1; r < RowCount(); ++r) {
         const QString name = MealName(r);
         if (!inMeal)
-            inMeal = sameName(name, meal);
-        else if (!name.isEmpty() && !sameName(name, meal))
+            inMeal = SameCellText(name, meal);
+        else if (!name.isEmpty() && !SameCellText(name, meal))
             return -1;
-        if (inMeal && sameName(FoodName(r), food))
+        if (inMeal && SameCellText(FoodName(r), food))
             return r;
     }
     return -1;

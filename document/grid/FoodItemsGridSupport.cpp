@@ -15,11 +15,6 @@ namespace {
 
 const QColor FoundFoodRow(220, 200, 20);
 
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 void FooditemsArrayCore::SetGridRedraw(bool on)
@@ -67,7 +62,7 @@ void FooditemsArrayCore::CheckGridFonts()
     const QString gridFont = Screen().FontName();
     auto differs = [&](int32_t row, int32_t col) {
         const QString name = m.CellFontName(row, col);
-        return !name.isEmpty() && !sameName(name, gridFont);
+        return !name.isEmpty() && !SameCellText(name, gridFont);
     };
     if (!differs(1, 0)) {
         bool anyDiffers = false;
@@ -129,7 +124,7 @@ void FooditemsArrayCore::FindFood(const QString &foodKey)
     bool first = true;
     const int32_t used = UsedRowCount();
     for (int32_t row = 0; row < used; ++row) {
-        if (!sameName(FoodName(row), name))
+        if (!SameCellText(FoodName(row), name))
             continue;
         Model().SetRangeBackColor(row, Marker, row, Note, FoundFoodRow);
         if (first)

@@ -78,6 +78,12 @@ public:
     // The editing side; null goes back to the least form.
     void SetEditing(std::shared_ptr<FoodItemsGridEditing> editing);
 
+    // Cell texts compare without regard to case everywhere in the grid.
+    static bool SameCellText(const QString &a, const QString &b)
+    {
+        return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    }
+
     // The cell under the mouse at the last click.
     int16_t LastClickRow = 0;
     int16_t LastClickCol = 0;
