@@ -5,6 +5,7 @@
 // rows, a fixed width, texts measured by their length).
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -40,6 +41,28 @@ public:
     // Bits per pixel of the display the grid is on (0 when it does not say).
     virtual int ColourDepth() const { return 32; }
     virtual void Repaint() {}
+
+    // ---- What the in-cell editor needs: the cell it lays its box over, the
+    // room for its pop-ups, the control's font and the focus.
+    // The cell's left edge, top edge, width and height relative to the grid, in
+    // twips; reading them brings the cell into view.
+    virtual QRect CellRect(int32_t row, int32_t col);
+    // The control's client height; the grid's outer height and client height.
+    virtual int32_t ControlHeight() const { return 6000; }
+    virtual int32_t GridHeight() const { return 6000; }
+    virtual int32_t GridClientHeight() const { return 5970; }
+    // A text's height in the control's font, in twips.
+    virtual int32_t TextHeight(const QString &text) const
+    {
+        (void)text;
+        return 195;
+    }
+    // Twips per pixel, across and down.
+    virtual int32_t PixelX() const { return 15; }
+    virtual int32_t PixelY() const { return 15; }
+    virtual bool IsFontInstalled(const QString &name) const { return !name.isEmpty(); }
+    // Gives the grid the focus; false when it cannot take it (hidden, disabled).
+    virtual bool FocusGrid() { return false; }
 
     // The model the default answers look at (rows and heights); set by the core.
     void SetModel(const GridModel *model) { mModel = model; }

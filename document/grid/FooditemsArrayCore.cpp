@@ -3,6 +3,8 @@
 // model's Compare event.
 #include "document/grid/FooditemsArrayCore.h"
 
+#include "document/grid/FoodItemsGridEditor.h"
+
 FoodItemsGridCells::FoodItemsGridCells() : RowCells(Cells, DefaultScreen)
 {
     // The food-items grid always has its eighteen columns.
@@ -18,8 +20,10 @@ FooditemsArrayCore::FooditemsArrayCore(GridTimerFactory timers, QObject *parent)
 FooditemsArrayCore::FooditemsArrayCore(std::unique_ptr<FoodItemsGridCells> cells, GridTimerFactory timers,
                                        QObject *parent)
     : FoodItemsGridCore(cells->RowCells, std::move(timers), parent), mCells(std::move(cells)),
-      mScreen(&mCells->DefaultScreen), mEditing(std::make_shared<FoodItemsGridEditing>())
+      mScreen(&mCells->DefaultScreen)
 {
+    mEditor = std::make_shared<FoodItemsGridEditor>(*this);
+    mEditing = mEditor;
     connect(&mCells->Cells, &GridModel::Compare, this, &FooditemsArrayCore::FoodItemsGrid_Compare);
     // A move of the cursor or selection runs the handlers whether the user or code
     // made it; the grid's own moves raise ChangeSuppressCount around them.
@@ -38,5 +42,8 @@ void FooditemsArrayCore::SetScreen(FoodItemsGridScreen *screen)
 
 void FooditemsArrayCore::SetEditing(std::shared_ptr<FoodItemsGridEditing> editing)
 {
-    mEditing = editing ? std::move(editing) : std::make_shared<FoodItemsGridEditing>();
+    if (editing)
+        mEditing = std::move(editing);
+    else
+        mEditing = mEditor;
 }

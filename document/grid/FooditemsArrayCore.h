@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <memory>
 
+class FoodItemsGridEditor;
+
 // The cells, made before the calculation core that is handed them.
 struct FoodItemsGridCells {
     FoodItemsGridCells();
@@ -74,9 +76,12 @@ public:
     FoodItemsGridScreen &Screen() const { return *mScreen; }
     // The screen the grid is shown on; null goes back to the unshown default.
     void SetScreen(FoodItemsGridScreen *screen);
+    // The editing side the view calls: the grid's own editor unless a test put
+    // another in (null puts the editor back).
     FoodItemsGridEditing &Editing() const { return *mEditing; }
-    // The editing side; null goes back to the least form.
     void SetEditing(std::shared_ptr<FoodItemsGridEditing> editing);
+    // The grid's own editor, whatever the view calls.
+    FoodItemsGridEditor &Editor() const { return *mEditor; }
 
     // Cell texts compare without regard to case everywhere in the grid.
     static bool SameCellText(const QString &a, const QString &b)
@@ -271,6 +276,7 @@ private:
     FooditemsArrayCore(std::unique_ptr<FoodItemsGridCells> cells, GridTimerFactory timers, QObject *parent);
     std::unique_ptr<FoodItemsGridCells> mCells;
     FoodItemsGridScreen *mScreen = nullptr;
+    std::shared_ptr<FoodItemsGridEditor> mEditor;
     std::shared_ptr<FoodItemsGridEditing> mEditing;
     bool mDesignMode = false;
 

@@ -31,6 +31,28 @@ int32_t FoodItemsGridScreen::RowHeight(int32_t row) const
     return height > 0 ? height : 300;
 }
 
+QRect FoodItemsGridScreen::CellRect(int32_t row, int32_t col)
+{
+    ShowCell(row, col);
+    if (!mModel)
+        return QRect(0, 0, 0, 300);
+    int32_t left = 0;
+    for (int32_t c = 0; c < col && c < mModel->Cols(); ++c) {
+        if (!mModel->ColHidden(c))
+            left += std::max(0, mModel->ColWidth(c));
+    }
+    // The caption row stays on top; the data rows scroll under it.
+    int32_t top = RowHeight(0);
+    if (row > 0) {
+        for (int32_t r = mTopRow; r < row; ++r)
+            top += RowHeight(r);
+    } else {
+        top = 0;
+    }
+    const int32_t width = col >= 0 && col < mModel->Cols() ? std::max(0, mModel->ColWidth(col)) : 0;
+    return QRect(left, top, width, RowHeight(row));
+}
+
 int32_t GridModelRows::Rows() const
 {
     return mModel.Rows();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GridCalcFixture.h"
+#include "RecordingEditing.h"
 
 #include "document/grid/FooditemsArrayCore.h"
 
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace FoodGridTest {
+
+// The recording editing side the view's tests put into their grid.
+inline RecordingEditing &Recording(FooditemsArrayCore &grid)
+{
+    return dynamic_cast<RecordingEditing &>(grid.Editing());
+}
 
 using GridCalcTest::GridRow;
 
@@ -55,6 +62,8 @@ protected:
     void SetUp() override
     {
         grid = std::make_unique<FooditemsArrayCore>(manual.Factory());
+        // The view's rules alone: what they ask of the editing side is recorded.
+        grid->SetEditing(std::make_shared<RecordingEditing>());
         grid->SetupColumns();
     }
     ManualTimers manual;
@@ -70,6 +79,7 @@ protected:
         if (HasFatalFailure())
             return;
         view = std::make_unique<FooditemsArrayCore>(manual.Factory());
+        view->SetEditing(std::make_shared<RecordingEditing>());
         view->SetupColumns();
         view->SetHost(&editor);
         view->BindDocumentControl(docControl);

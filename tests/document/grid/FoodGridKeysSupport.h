@@ -10,7 +10,7 @@
 namespace FoodGridTest {
 
 // The least editing side, with an in-cell editor the test shows or hides.
-class ShownEditorEditing : public FoodItemsGridEditing {
+class ShownEditorEditing : public RecordingEditing {
 public:
     bool IsEditing() const override { return editing; }
     bool editing = false;

@@ -300,12 +300,12 @@ TEST_F(ColumnsMenu, RenameOpensTheEditorOnTheCaptionOfTheColumnUnderTheMouse)
 {
     grid->Model().Select(5, Column::Food, 5, Column::Food);
     grid->BuildColumnsMenu(Column::Meal);
-    grid->Editing().Calls.clear();
+    Recording(*grid).Calls.clear();
     grid->FoodItemsHeaderRenameCmd_Click();
     EXPECT_EQ(grid->Model().Row(), 0);
     EXPECT_EQ(grid->Model().Col(), int32_t(Column::Meal));
     // The cursor's moves commit what was being typed before the editor opens.
-    QStringList calls = grid->Editing().Calls;
+    QStringList calls = Recording(*grid).Calls;
     calls.removeAll(QStringLiteral("CommitCellEdit True"));
     EXPECT_EQ(calls, (QStringList{QStringLiteral("ShowRowsAround 0"), QStringLiteral("BeginCellEdit \"Meal\", False")}));
 }

@@ -23,7 +23,7 @@ public:
 };
 
 // An editing side that permits ingredients and nothing else.
-class IngredientsOnly : public FoodItemsGridEditing {
+class IngredientsOnly : public RecordingEditing {
 public:
     bool CanSetAsIngredients() override { return true; }
 };
@@ -96,9 +96,9 @@ TEST_F(FoodItemsView, SelectAllCommitsTheEditAndTakesTheUsedRows)
     grid->Model().Select(5, Column::Food, 5, Column::Food);
     grid->UpdateMenuStates();
     EXPECT_TRUE(grid->MenuItem(QStringLiteral("SelectAllCmd")).enabled);
-    grid->Editing().Calls.clear();
+    Recording(*grid).Calls.clear();
     grid->SelectAllCmd_Click();
-    EXPECT_EQ(grid->Editing().Calls.value(0), QStringLiteral("CommitCellEdit True"));
+    EXPECT_EQ(Recording(*grid).Calls.value(0), QStringLiteral("CommitCellEdit True"));
     EXPECT_EQ(selectionOf(*grid).row, 1);
     EXPECT_EQ(selectionOf(*grid).rowSel, 1);
     EXPECT_EQ(grid->Model().ColSel(), 17);
@@ -122,14 +122,14 @@ TEST_F(FoodItemsView, TheMenusItemsFollowTheCursorRow)
                          {.food = QStringLiteral("a")},
                      });
     grid->Model().Select(2, Column::Food, 3, Column::Food);
-    grid->Editing().Calls.clear();
+    Recording(*grid).Calls.clear();
     grid->UpdateMenuStates();
     EXPECT_TRUE(grid->MenuItem(QStringLiteral("SelectRowCmd")).enabled);
     EXPECT_TRUE(grid->MenuItem(QStringLiteral("SelectDayCmd")).enabled);
     EXPECT_FALSE(grid->MenuItem(QStringLiteral("SelectMealCmd")).enabled) << "no meal above";
     EXPECT_FALSE(grid->MenuItem(QStringLiteral("RowTypeIngredients")).visible);
     EXPECT_FALSE(grid->MenuItem(QStringLiteral("RowTypeSeparator")).visible);
-    EXPECT_TRUE(grid->Editing().Calls.contains(QStringLiteral("SelectionHasIngredients 2, 3")));
+    EXPECT_TRUE(Recording(*grid).Calls.contains(QStringLiteral("SelectionHasIngredients 2, 3")));
 
     grid->Model().Select(8, Column::Food, 8, Column::Food);
     grid->UpdateMenuStates();

@@ -221,7 +221,7 @@ TEST_F(StoredGrid, ALoadFillsRowsAndBoxesAndLeavesTheGridClean)
     EXPECT_EQ(view->HeaderText(Column::Food), QStringLiteral("Food")) << "the store gives back no caption row";
     EXPECT_EQ(view->ServesText(), QStringLiteral("4"));
     EXPECT_EQ(undo->clears, 1);
-    EXPECT_TRUE(view->Editing().Calls.isEmpty()) << "a load commits nothing";
+    EXPECT_TRUE(Recording(*view).Calls.isEmpty()) << "a load commits nothing";
     ASSERT_TRUE(view->DocAnalysis());
     EXPECT_EQ(view->DocAnalysis()->doctype(), 2);
     const GridMenuItem compound = view->MenuItem(QStringLiteral("SetAsCompoundIngredForFoodLabel"));
@@ -234,9 +234,9 @@ TEST_F(StoredGrid, ReadingDirtyCommitsTheOpenEditKeepingWhatIsTyped)
 {
     view->SetDirty(true);
     EXPECT_TRUE(view->Dirty2());
-    EXPECT_TRUE(view->Editing().Calls.isEmpty()) << "Dirty2 commits nothing";
+    EXPECT_TRUE(Recording(*view).Calls.isEmpty()) << "Dirty2 commits nothing";
     EXPECT_TRUE(view->DirtyAfterCommit());
-    EXPECT_EQ(view->Editing().Calls, QStringList{QStringLiteral("CommitCellEdit False")});
+    EXPECT_EQ(Recording(*view).Calls, QStringList{QStringLiteral("CommitCellEdit False")});
 }
 
 TEST_F(StoredGrid, StoringWritesTheRowsColumnsAndBoxesAndCommitsOnlyWhenForced)
@@ -244,11 +244,11 @@ TEST_F(StoredGrid, StoringWritesTheRowsColumnsAndBoxesAndCommitsOnlyWhenForced)
     WriteRows(*view, {GridRow{.food = QStringLiteral("Milk"), .qty = QStringLiteral("1 cup"), .key = Milk}});
     view->SetHeaderText(Column::Note, QStringLiteral("Remarks"));
     view->SetServesText(QStringLiteral("3"));
-    view->Editing().Calls.clear();
+    Recording(*view).Calls.clear();
     view->SetDirty(true);
 
     view->Update(docControl, true, false);
-    EXPECT_TRUE(view->Editing().Calls.isEmpty());
+    EXPECT_TRUE(Recording(*view).Calls.isEmpty());
     EXPECT_FALSE(view->Dirty());
     EXPECT_EQ(elementsOf(docControl->DataProperty(QStringLiteral("Foods"))), elementsOf(view->FoodsValue()));
     EXPECT_EQ(docControl->DataProperty(QStringLiteral("FoodGridColWidths")), view->ColWidthsArray());
@@ -258,7 +258,7 @@ TEST_F(StoredGrid, StoringWritesTheRowsColumnsAndBoxesAndCommitsOnlyWhenForced)
     EXPECT_EQ(docControl->DataProperty(QStringLiteral("ServeValue")).ToSingle(), 3.0f);
 
     view->Update(docControl, true, true);
-    EXPECT_EQ(view->Editing().Calls, QStringList{QStringLiteral("CommitCellEdit False")});
+    EXPECT_EQ(Recording(*view).Calls, QStringList{QStringLiteral("CommitCellEdit False")});
 }
 
 TEST_F(StoredGrid, RowsWidthsAndCaptionsComeBackFromASavedDocument)

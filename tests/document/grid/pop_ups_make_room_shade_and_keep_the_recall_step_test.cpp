@@ -15,7 +15,7 @@ namespace FoodGridTest {
 namespace {
 
 // The editor open on a cell, recording what the grid asks of it.
-class OpenEditor : public FoodItemsGridEditing {
+class OpenEditor : public RecordingEditing {
 public:
     bool IsEditing() const override { return true; }
     int32_t EditRow() const override { return row; }

@@ -28,7 +28,7 @@ TEST_F(FoodItemsView, RemovingAMealHeaderLeavesItsRowsTimePending)
     QSignalSpy changes(grid.get(), &FoodItemsGridCore::Change);
     grid->RemoveGridRow(4);
     EXPECT_EQ(grid->FoodName(4), QStringLiteral("b"));
-    EXPECT_EQ(grid->Editing().Calls,
+    EXPECT_EQ(Recording(*grid).Calls,
               QStringList({QStringLiteral("SetTimeConfirmed 4, False"), QStringLiteral("SetTimeConfirmed 5, False"),
                            QStringLiteral("UpdateMealFlags 4")}))
         << "the blank row and the next meal's rows keep their time";
@@ -42,7 +42,7 @@ TEST_F(FoodItemsView, RemovingARowWithoutAMealNameMarksNothing)
     QSignalSpy changes(grid.get(), &FoodItemsGridCore::Change);
     grid->RemoveGridRow(5);
     EXPECT_EQ(grid->FoodName(5), QStringLiteral("c"));
-    EXPECT_TRUE(grid->Editing().Calls.isEmpty());
+    EXPECT_TRUE(Recording(*grid).Calls.isEmpty());
     EXPECT_EQ(changes.count(), 1);
 }
 

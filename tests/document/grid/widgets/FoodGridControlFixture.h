@@ -1,10 +1,11 @@
 // What the tests of the food-items control share: the control on a shown, active
 // form, alone or bound to the document control "doc" over the calculator's
 // database as the document editor hosts it; its rows written by column, clicks
-// on cell centres, and the calls its editing side's least form was asked to make.
+// on cell centres, and the calls a recording editing side was asked to make.
 #pragma once
 
 #include "GridCalcFixture.h"
+#include "grid/RecordingEditing.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
 #include "ui/grid/widgets/GridView.h"
@@ -22,7 +23,7 @@ using Column = FoodItemsGridCore::Column;
 
 inline QStringList Calls(const FooditemsArray &control)
 {
-    return control.Core().Editing().Calls;
+    return dynamic_cast<const RecordingEditing &>(control.Core().Editing()).Calls;
 }
 
 // Pixels of a length in twips, as the control converts them.
@@ -35,11 +36,15 @@ inline int PxY(const FooditemsArray &control, double twips)
     return control.Grid()->TwipsToPixelsY(twips);
 }
 
-// Drives a control placed on a form that is shown and active.
+// Drives a control placed on a form that is shown and active. The view's own
+// tests record what it asks of the editing side; the editing tests keep the
+// grid's editor (recording false).
 struct ControlDriver {
-    void Place(QWidget &form)
+    void Place(QWidget &form, bool recording = true)
     {
         foodItems = new FooditemsArray(&form);
+        if (recording)
+            foodItems->Core().SetEditing(std::make_shared<RecordingEditing>());
         form.resize(900, 500);
         foodItems->setGeometry(0, 0, 900, 500);
         form.show();

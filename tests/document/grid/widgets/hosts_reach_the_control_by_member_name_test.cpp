@@ -27,7 +27,7 @@ TEST_F(HostCalls, TheDocumentControlLoadsTheGridThroughUpdate)
 
 TEST_F(HostCalls, ReadingDirtyByNameCommitsTheOpenEditKeepingIt)
 {
-    foodItems->Core().Editing().Calls.clear();
+    dynamic_cast<RecordingEditing &>(foodItems->Core().Editing()).Calls.clear();
     (void)foodItems->property("Dirty").toBool();
     EXPECT_EQ(Calls(*foodItems), QStringList{QStringLiteral("CommitCellEdit False")});
 }

@@ -35,7 +35,7 @@ protected:
 TEST_F(ControlKeys, ATypedCharacterOpensTheEditorWithIt)
 {
     for (const auto &[key, text] : {std::pair{Qt::Key_A, QStringLiteral("a")}, std::pair{Qt::Key_Minus, QStringLiteral("-")}}) {
-        core().Editing().Calls.clear();
+        dynamic_cast<RecordingEditing &>(core().Editing()).Calls.clear();
         focusCell(2, Column::Food);
         QTest::keyClick(&view(), key);
         EXPECT_TRUE(Calls(*foodItems).contains(QStringLiteral("BeginCellEdit \"%1\", False").arg(text)))
@@ -85,11 +85,11 @@ TEST_F(ControlKeys, LeavingTheControlCommitsAnOpenEdit)
     QLineEdit elsewhere(&form);
     elsewhere.show();
     focusCell(2, Column::Food);
-    core().Editing().Calls.clear();
+    dynamic_cast<RecordingEditing &>(core().Editing()).Calls.clear();
     elsewhere.setFocus();
     EXPECT_EQ(Calls(*foodItems), QStringList{QStringLiteral("CommitCellEdit True")});
     // Moving between the control's own parts is not leaving it.
-    core().Editing().Calls.clear();
+    dynamic_cast<RecordingEditing &>(core().Editing()).Calls.clear();
     view().setFocus();
     foodItems->findChild<QLineEdit *>(QStringLiteral("Yield"))->setFocus();
     EXPECT_TRUE(Calls(*foodItems).isEmpty());

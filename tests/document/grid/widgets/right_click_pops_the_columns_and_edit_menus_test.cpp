@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ControlMenus, AHeaderOpensTheColumnsMenuWithItsItems)
 {
-    core().Editing().Calls.clear();
+    dynamic_cast<RecordingEditing &>(core().Editing()).Calls.clear();
     click(0, Column::Food, Qt::RightButton);
     EXPECT_TRUE(foodItems->ColumnsMenu()->isVisible());
     EXPECT_FALSE(foodItems->EditMenu()->isVisible());
@@ -62,7 +62,7 @@ TEST_F(ControlMenus, ADataCellOpensTheEditMenuAfterTheCommitAndItsStates)
 {
     core().MenuItem(QStringLiteral("EditUndoCmd")).caption = QStringLiteral("&Undo Typing");
     core().MenuItem(QStringLiteral("EditUndoCmd")).enabled = false;
-    core().Editing().Calls.clear();
+    dynamic_cast<RecordingEditing &>(core().Editing()).Calls.clear();
     click(2, Column::Food, Qt::RightButton);
     EXPECT_TRUE(foodItems->EditMenu()->isVisible());
     EXPECT_EQ(Calls(*foodItems).mid(0, 2),
@@ -81,7 +81,7 @@ TEST_F(ControlMenus, TheRowHeaderColumnOpensNoMenu)
 
 TEST_F(ControlMenus, AClickedItemRunsItsCommand)
 {
-    core().Editing().Calls.clear();
+    dynamic_cast<RecordingEditing &>(core().Editing()).Calls.clear();
     foodItems->MenuAction(QStringLiteral("EditCopyCmd"))->trigger();
     foodItems->MenuAction(QStringLiteral("DivideByCmd(4)"))->trigger();
     EXPECT_EQ(Calls(*foodItems), (QStringList{QStringLiteral("EditCopy"), QStringLiteral("MultiplyQuantities 4, True")}));

@@ -1,0 +1,181 @@
+// The in-memory forms of the editing side's controls: the food list over the
+// shared food-name cache, the least measures list and the process's clipboard.
+#include "document/grid/FoodItemsEditPorts.h"
+
+#include "common/ControlLookups.h"
+
+#include <algorithm>
+
+// ---- The food list
+
+QVector<FoodListEntry> GridFoodList::MatchFoodNames(const QString &filter, int32_t includeStatus, int limit)
+{
+    QVector<FoodListEntry> found;
+    const QStringList words = filter.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return found;
+    const Publics::FoodNameArrays &cache = Publics::SharedFoodNames();
+    // Slot 0 is empty; the foods are 1 to n.
+    for (qsizetype i = 1; i < cache.names.size() && found.size() < limit; ++i) {
+        const QString &name = cache.names.at(i);
+        if (includeStatus != 0) {
+            const int32_t status = size_t(i) < cache.status.size() ? cache.status[size_t(i)] : 0;
+            if ((status & includeStatus) == 0)
+                continue;
+        }
+        const bool all = std::all_of(words.cbegin(), words.cend(), [&name](const QString &word) {
+            return name.contains(word, Qt::CaseInsensitive);
+        });
+        if (all)
+            found.push_back({name, i < cache.keys.size() ? cache.keys.at(i) : QString(), false});
+    }
+    return found;
+}
+
+void GridFoodList::setFilter(const QString &filter)
+{
+    mFilter = filter;
+    Search();
+}
+
+void GridFoodList::Clear()
+{
+    mFilter.clear();
+    mEntries.clear();
+    mListIndex = -1;
+}
+
+void GridFoodList::Search()
+{
+    mEntries.clear();
+    mEntries.push_back({mHeaderPrompt.isEmpty() ? mFilter.trimmed() : mHeaderPrompt, QString(), false});
+    mEntries += MatchFoodNames(mFilter, mInclude);
+    mListIndex = mEntries.size() > 1 ? 1 : 0;
+}
+
+void GridFoodList::setListIndex(int32_t index)
+{
+    mListIndex = index >= -1 && index < mEntries.size() ? index : -1;
+}
+
+QString GridFoodList::value() const
+{
+    return mListIndex > 0 && mListIndex < mEntries.size() ? mEntries.at(mListIndex).name : QString();
+}
+
+QString GridFoodList::foodid() const
+{
+    return mListIndex > 0 && mListIndex < mEntries.size() ? mEntries.at(mListIndex).foodKey : QString();
+}
+
+bool GridFoodList::IsWizardSelected() const
+{
+    return mListIndex > 0 && mListIndex < mEntries.size() && mEntries.at(mListIndex).wizard;
+}
+
+void GridFoodList::MoveSelection(int32_t by)
+{
+    if (mEntries.isEmpty())
+        return;
+    mListIndex = std::clamp(mListIndex + by, int32_t(0), int32_t(mEntries.size() - 1));
+}
+
+// ---- The measures list
+
+QStringList GridMeasuresList::LeastMeasures()
+{
+    return {QStringLiteral("g"),    QStringLiteral("kg"),   QStringLiteral("mg"),    QStringLiteral("ml"),
+            QStringLiteral("L"),    QStringLiteral("cup"),  QStringLiteral("tbsp"),  QStringLiteral("tsp"),
+            QStringLiteral("serve"), QStringLiteral("%")};
+}
+
+void GridMeasuresList::setFilter(const QString &filter)
+{
+    mFilter = filter;
+    const QString typed = filter.trimmed();
+    mShown.clear();
+    for (const QString &measure : LeastMeasures()) {
+        if (mPercentOnly && measure != QLatin1String("%"))
+            continue;
+        if (!mAllowPercents && !mPercentOnly && measure == QLatin1String("%"))
+            continue;
+        if (typed.isEmpty() || measure.startsWith(typed, Qt::CaseInsensitive))
+            mShown << measure;
+    }
+    mListIndex = -1;
+}
+
+void GridMeasuresList::Find(const QString &measure)
+{
+    const QString wanted = measure.trimmed();
+    mListIndex = -1;
+    if (wanted.isEmpty())
+        return;
+    for (qsizetype i = 0; i < mShown.size(); ++i) {
+        if (QString::compare(mShown.at(i), wanted, Qt::CaseInsensitive) == 0) {
+            mListIndex = int32_t(i);
+            return;
+        }
+    }
+}
+
+void GridMeasuresList::setListIndex(int32_t index)
+{
+    mListIndex = index >= -1 && index < mShown.size() ? index : -1;
+}
+
+QString GridMeasuresList::Measure() const
+{
+    return mListIndex >= 0 && mListIndex < mShown.size() ? mShown.at(mListIndex) : QString();
+}
+
+void GridMeasuresList::MoveSelection(int32_t by)
+{
+    if (mShown.isEmpty())
+        return;
+    mListIndex = std::clamp(mListIndex + by, int32_t(0), int32_t(mShown.size() - 1));
+}
+
+int32_t GridMeasuresList::TextWidth() const
+{
+    qsizetype widest = 0;
+    for (const QString &measure : mShown)
+        widest = std::max(widest, measure.size());
+    return int32_t(widest) * 120;
+}
+
+// ---- The clipboard
+
+namespace {
+
+QString &ProcessClipboard()
+{
+    static QString text;
+    return text;
+}
+
+bool &ProcessClipboardHasText()
+{
+    static bool has = false;
+    return has;
+}
+
+} // namespace
+
+bool GridClipboard::HasText() const
+{
+    return ProcessClipboardHasText();
+}
+
+QString GridClipboard::Text() const
+{
+    return ProcessClipboard();
+}
+
+bool GridClipboard::SetText(const QString &text, QString &error)
+{
+    error.clear();
+    ProcessClipboard() = text;
+    ProcessClipboardHasText() = true;
+    return true;
+}

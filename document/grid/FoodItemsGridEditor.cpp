@@ -1,0 +1,51 @@
+// The editing side's making and the controls it works through.
+#include "document/grid/FoodItemsGridEditor.h"
+
+#include "document/grid/FooditemsArrayCore.h"
+
+FoodItemsGridEditor::FoodItemsGridEditor(FooditemsArrayCore &grid)
+    : mGrid(grid), mEditBox(std::make_shared<GridEditBox>()), mFoodList(std::make_shared<GridFoodList>()),
+      mMeasuresList(std::make_shared<GridMeasuresList>()), mCalendar(std::make_shared<GridCalendar>()),
+      mClipboard(std::make_shared<GridClipboard>()), mSpeech(std::make_shared<SpeechRecogniser>()),
+      mUndo(std::make_shared<GridUndoRedo>(grid.Model()))
+{
+    // The grid's own steps (a deleted row, a shown column ...) go into the same history.
+    mGrid.SetUndoRecorder(mUndo);
+}
+
+FoodItemsGridEditor::~FoodItemsGridEditor() = default;
+
+GridModel &FoodItemsGridEditor::Cells() const
+{
+    return mGrid.Model();
+}
+
+void FoodItemsGridEditor::SetEditBox(std::shared_ptr<GridEditBox> box)
+{
+    mEditBox = box ? std::move(box) : std::make_shared<GridEditBox>();
+}
+
+void FoodItemsGridEditor::SetFoodList(std::shared_ptr<GridFoodList> list)
+{
+    mFoodList = list ? std::move(list) : std::make_shared<GridFoodList>();
+}
+
+void FoodItemsGridEditor::SetMeasuresList(std::shared_ptr<GridMeasuresList> list)
+{
+    mMeasuresList = list ? std::move(list) : std::make_shared<GridMeasuresList>();
+}
+
+void FoodItemsGridEditor::SetCalendar(std::shared_ptr<GridCalendar> calendar)
+{
+    mCalendar = calendar ? std::move(calendar) : std::make_shared<GridCalendar>();
+}
+
+void FoodItemsGridEditor::SetClipboard(std::shared_ptr<GridClipboard> clipboard)
+{
+    mClipboard = clipboard ? std::move(clipboard) : std::make_shared<GridClipboard>();
+}
+
+void FoodItemsGridEditor::SetSpeech(std::shared_ptr<SpeechRecogniser> speech)
+{
+    mSpeech = speech ? std::move(speech) : std::make_shared<SpeechRecogniser>();
+}

@@ -1,0 +1,332 @@
+// The food-items grid's editing side: the in-cell editor and its pop-ups, the
+// commit that turns typed text into the row's cells, the editor's keys and the
+// moves to the next cell to fill, the grid's own events and cell marks, the
+// whole-grid undo history, the clipboard of rows, deleting, the edit menu, the
+// row commands, the timers' extra duties and the public edit commands hosts call
+// by name, with what editing needs of the recall interview (its row flags and
+// probes, which only that interview writes). It works over the grid's core and
+// the controls it is given (FoodItemsEditPorts.h); without a window they are
+// the in-memory forms.
+#pragma once
+
+#include "document/grid/FoodItemsEditPorts.h"
+#include "document/grid/FoodItemsGridEditing.h"
+#include "document/grid/GridUndoRedo.h"
+
+#include "common/Variant.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class DBCC;
+class FooditemsArrayCore;
+class GridModel;
+
+// What the grid draws over a cell after its own painting (FoodItemsGrid_DrawCell):
+// a grey hint text after the cell's text, a corner triangle for a row with
+// pending interview questions.
+struct CellMarks {
+    QString hintText;
+    // Where the hint starts, in pixels from the cell's left edge.
+    int32_t hintLeft = 0;
+    bool cornerTriangle = false;
+    bool any() const { return !hintText.isEmpty() || cornerTriangle; }
+};
+
+class FoodItemsGridEditor : public QObject, public FoodItemsGridEditing {
+    Q_OBJECT
+public:
+    explicit FoodItemsGridEditor(FooditemsArrayCore &grid);
+    ~FoodItemsGridEditor() override;
+
+    FooditemsArrayCore &Grid() const { return mGrid; }
+    GridModel &Cells() const;
+
+    // ---- The controls the editor works through (null puts the in-memory form back)
+    GridEditBox &EditBox() const { return *mEditBox; }
+    void SetEditBox(std::shared_ptr<GridEditBox> box);
+    GridFoodList &FoodList() const { return *mFoodList; }
+    void SetFoodList(std::shared_ptr<GridFoodList> list);
+    GridMeasuresList &MeasuresList() const { return *mMeasuresList; }
+    void SetMeasuresList(std::shared_ptr<GridMeasuresList> list);
+    GridCalendar &Calendar() const { return *mCalendar; }
+    void SetCalendar(std::shared_ptr<GridCalendar> calendar);
+    GridClipboard &Clipboard() const { return *mClipboard; }
+    void SetClipboard(std::shared_ptr<GridClipboard> clipboard);
+    SpeechRecogniser &Speech() const { return *mSpeech; }
+    void SetSpeech(std::shared_ptr<SpeechRecogniser> speech);
+    // The undo history; the grid's core records its own steps in it too.
+    GridUndoRedo &UndoHistory() const { return *mUndo; }
+
+    // ==== In-cell editor and pop-ups (FoodItemsGridCellEditor.cpp) ====
+    bool IsEditing() const override { return mIsEditing; }
+    int32_t EditRow() const override { return mEditRow; }
+    int32_t EditCol() const override { return mEditCol; }
+    // Always false in this program: the food list is never a drop-down button.
+    bool DropDownButtonMode = false;
+    // The start text may be replaced in the Food column; the caller's text
+    // receives the replacement.
+    void BeginCellEdit(QString &text, bool forceList);
+    void BeginCellEdit(const QString &startText, bool forceList) override;
+    void ShowEditBox(const QString &text);
+    void HideEditBox();
+    // width -1 asks for the room up to the right edge and receives it.
+    void PlacePopup(const QString &popup, int32_t minWidth, int32_t lines, int32_t reserved, int32_t &width);
+    void PlacePopup(const QString &popup, int32_t leastWidth, int32_t lines, int32_t width) override;
+    void ShowCalendar(int32_t row);
+    void FoodListSelectionName();
+    void FocusGrid();
+    static QString SafeMid(const QString &text, int32_t start, int32_t length);
+    // The pop-ups' events.
+    void FIEditLB_AfterScroll();
+    void FIEditLB_Click();
+    void FIEditLB_DblClick();
+    void FIEditLB_MouseUp();
+    void FIEditLB_QlistClick(const QString &word);
+    void FIEditLB_SmartFilterComplete(const QString &filter);
+    void FIMeasuresLB_AmountChanged(const QString &text);
+    void FIMeasuresLB_Click();
+    void FIMeasuresLB_DblClick();
+    void Calendar_DateClick();
+    // Kept with the editor; nothing calls them.
+    void PlaceFoodList(int32_t widthChars, int32_t lines);
+    void PlaceMeasuresList(int32_t widthChars, int32_t lines, bool besideCell);
+    static QString LeadingNumber(const QString &text);
+    // The fixed "medium date" form the calendar writes and reads back.
+    static QString MediumDate(const QDate &date);
+    static QDate ReadDate(const QString &text);
+
+    // ==== Editor keys and cell navigation (FoodItemsGridEditorKeys.cpp) ====
+    // Key codes are Windows virtual-key codes; shift 1 Shift, 2 Ctrl, 4 Alt. A
+    // handler discards a key by setting it to 0.
+    void FIGridEditCtrl_KeyDown(int &KeyCode, int Shift);
+    void FIGridEditCtrl_KeyPress(int &KeyAscii);
+    void FIGridEditCtrl_Change();
+    void MoveToNextEntryCell() override;
+    int32_t NextVisibleCol(int32_t col) const;
+    int32_t PrevVisibleCol(int32_t col) const;
+    void ShowRowsAround(int32_t row) override;
+    void MoveToRow(int32_t row);
+    void CloseCellPopups();
+    void MoveToNextEntryCell2();
+    void PlaceDropDownButton();
+
+    // ==== Committing a cell edit (FoodItemsGridCommit.cpp) ====
+    void CommitCellEdit(bool cancel) override;
+    // Cancel in and out: False after a data cell was written.
+    void CommitCellEdit(bool *Cancel);
+    static QString JoinQuantity(const QString &amount, const QString &measure);
+    void UpdateMealFlags(int32_t row) override;
+    bool IsMealProbingComplete(int32_t mealRow);
+    bool IsProbingComplete();
+    void InsertRowWithUndo(int16_t row);
+    static void SplitAmountAndMeasure(const QString &text, QString &amount, QString &measure);
+    static bool IsSameAsNeighbour(const GridModel &grid, int32_t row, int32_t col);
+    // The insert-mode flag: while set, moving on from a row inserts another.
+    bool InsertMode = false;
+
+    // ---- Mapped local foods and the accept action (FoodItemsGridAccept.cpp)
+    // Finds or makes the local food document mapped to the data-source food;
+    // false (and id 0) when it could not, with the reason told to the user.
+    bool CreateMappedLocalFood(const QString &foodKey, const QString &name, int32_t &id);
+    void ProbeFood(bool &acceptedNothing);
+    int32_t FindSameFoodAbove(int32_t row) const;
+    int32_t FindSameFoodBelow(int32_t row) const;
+    void CopyFoodBlockToClipboard(int32_t row, bool withParts);
+    static void TakeNoteEntry(const QString &tag, const QString &note, QString &rest, QString &value);
+    static QString SetNoteEntry(const QString &tag, const QString &value, const QString &note);
+    static QString TextAfterDoubleColon(const QString &text);
+    QString ProbeCategoriesText(int32_t row) const;
+
+    // ==== Whole-grid undo and redo (FoodItemsGridUndo.cpp) ====
+    void UndoAction();
+    void RedoAction();
+    bool IsCollapsedOutlineRow(int32_t row) const;
+    QHash<QString, bool> CollectCollapsedBlocks() const;
+    void RestoreCollapsedBlocks(const QHash<QString, bool> &blocks);
+
+    // ==== Clipboard (FoodItemsGridClipboard.cpp) ====
+    void CopyRows();
+    // False after the failure was shown ("Unable to copy to clipboard: ").
+    bool PutTextOnClipboard(const QString &text);
+    void CopyRowsToClipboard(int32_t firstRow, int32_t lastRow);
+    void EditCut() override;
+    void PasteRows(bool withUndo);
+    void FillFoodKeysFromNames();
+
+    // ==== Deleting the selection (FoodItemsGridDelete.cpp) ====
+    void DeleteSelection();
+    void DeleteSelectionWithUndo();
+    void RemoveRowRange(int32_t firstRow, int32_t lastRow);
+
+    // ==== Grid events, cell marks and the timers' extra duties (FoodItemsGridEditEvents.cpp) ====
+    void FoodItemsGrid_BeforeMouseDown(bool &cancel);
+    void FoodItemsGrid_BeforeRowColChange(int32_t oldCol);
+    void FoodItemsGrid_BeforeScroll();
+    void FoodItemsGrid_BeforeUserResize(int32_t col, bool &cancel);
+    void FoodItemsGrid_DblClick();
+    CellMarks FoodItemsGrid_DrawCell(int32_t row, int32_t col, const QRect &cellPixels) const;
+    void FoodItemsGrid_KeyUp(int KeyCode, int Shift);
+    bool IsMultiCellSelection() const;
+    void FoodItemsGrid_OLEStartDrag();
+    void PIPShowAsResolvedToggle_Click();
+    void PIPFollowupToggle_Click();
+    void PIPResolveCmd_Click();
+    void GotoNextWarningCmd_Click();
+    void mAppevents_IsInterviewInProgress(bool &answer) const;
+    void mAppEvents_MainWindowUnloaded();
+    void mSpeech_Recognition(const QString &text);
+    void ApplyGridStyle();
+    void HighlightRow(int16_t row);
+
+    // ==== Edit and context menus, row commands, public edit commands (FoodItemsGridEditCommands.cpp) ====
+    // The grid's mouse-up: which of its menus the control pops (mouse cell given).
+    enum class MenuToPop { None, Columns, Edit };
+    MenuToPop FoodItemsGrid_MouseUp(int button, int shift, int32_t mouseRow, int32_t mouseCol);
+    void UpdateEditMenu() override;
+    void EditEditCmd_Click();
+    void MultiplyQuantities(float factor, bool divide) override;
+    void DeleteRowCmd_Click();
+    void EditFillDownCmd_Click();
+    void EditScaleCmd_Click();
+    void EnterSpokenText(const QString &text);
+    bool IsDayName(const QString &text) const;
+    bool IsMealName(const QString &text) const;
+    void EditOpen_Click();
+    void EditOpenInNewWindow_Click();
+    void AllowFoodSelectionsFromDatasourcesCmd_Click();
+    void ModifyFoodSelectionsCmd_Click();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool CanCut() const;
+    bool CanCopy() const;
+    bool CanPaste() const;
+    bool CanDelete() const;
+    bool CanInsert() const;
+    bool CanInsertRow() const;
+    bool CanDeleteRow() const;
+    QString UndoCaption() const;
+    QString RedoCaption() const;
+    void EditUndo() override;
+    void EditRedo() override;
+    void EditCopy() override;
+    void EditPaste() override;
+    void EditDelete() override;
+    void EditDeleteRow();
+    void EditInsert() override;
+    void DleteRow(int32_t row);
+
+    // ---- Row kinds and clearing a cell (FoodItemsGridRowKinds.cpp)
+    bool SelectionHasFoods(int32_t row1, int32_t row2) override;
+    bool SelectionHasIngredients(int32_t row1, int32_t row2) override;
+    bool SelectionHasAdditions(int32_t row1, int32_t row2) override;
+    bool CanSetRowsAsFoods(int32_t row1, int32_t row2);
+    bool CanSetRowsAsIngredients(int32_t row1, int32_t row2);
+    bool CanSetRowsAsAdditions(int32_t row1, int32_t row2);
+    bool CanSetAsFoods() override;
+    bool CanSetAsIngredients() override;
+    bool CanSetAsAdditions() override;
+    void SetRowsAsFoods(int32_t row1, int32_t row2);
+    void SetRowsAsIngredients(int32_t row1, int32_t row2);
+    void SetRowsAsAdditions(int32_t row1, int32_t row2);
+    void SetSelectionAsFoods() override;
+    void SetSelectionAsIngredients() override;
+    void SetSelectionAsAdditions() override;
+    void ClearCell();
+    void ResetMealTimes();
+    // Reading: whether the edit menu's top item shows; writing hides it.
+    bool ShowMenuBar() const;
+    void SetShowMenuBar(bool value);
+    // The post-interview warnings: none are collected outside an interview.
+    int32_t PIPWarningCode(int32_t row, int32_t col) const;
+    static QString PIPWarningText(int32_t warning);
+    void GotoNextWarning() override;
+
+    // ==== The recall interview's row flags and probes (FoodItemsGridInterviewState.cpp) ====
+    // The flags are the signed number in column 2's text, written only in
+    // interview mode (never in this program).
+    int32_t RawRowFlags(int32_t row) const;
+    void SetRawRowFlags(int32_t row, int32_t flags);
+    int32_t GetRowFlags(int32_t row) const;
+    void SetRowFlags(int32_t row, int32_t flags) override;
+    bool HasRowFlags(int32_t row, int32_t mask) const;
+    void ChangeRowFlags(int32_t row, int32_t mask, bool set);
+    bool IsTimeConfirmed(int32_t row) const;
+    void SetTimeConfirmed(int32_t row, bool confirmed) override;
+    bool AreAllTimesConfirmed() const;
+    bool HasPendingProbes(int32_t row) const;
+    bool NeedsBeforeMealProbe(int32_t row) const;
+    bool IsRowFlagsPositive(int32_t row) const;
+    void SetRowFlagsSign(int32_t row, bool positive);
+    int32_t ParentProbeCategories(int32_t row) const;
+    static int32_t HomemadeProbeFlag(const QString &foodName);
+    static QString TextBeforeComma(const QString &text);
+    static QString TextBeforeDoubleDash(const QString &text);
+    static QStringList SplitNonEmpty(const QString &text, const QString &delimiter);
+    // The interview's question search; it finds nothing outside an interview.
+    void FindNextProbeInMeal(int32_t row, int32_t &targetRow, int32_t &targetCol, bool &addRow, bool &found,
+                             bool skipMealQuestion);
+    void FindNextMealQuestion(int32_t row, int32_t &targetRow, int32_t &targetCol, bool &addRow, bool &found);
+    // The interview's steps and prompt bar, which only the interview shows.
+    void PromptButtonAction(int16_t button) override;
+    void GotoNextQuestion(int32_t row) override;
+    bool IsPromptVisible() const override { return mPromptVisible; }
+    bool IsPromptButtonVisible(int16_t button) const override;
+    void HidePrompt() override { mPromptVisible = false; }
+    bool JustInsertedAddition() const override { return mJustInsertedAddition; }
+    void ClearJustInsertedAddition() override { mJustInsertedAddition = false; }
+    void ClearPromptPlaced() override { mPromptPlaced = false; }
+
+signals:
+    // The editor asks its window to move the focus or the cursor as a key would:
+    // a Tab to the grid (sent and handled at once), a Down (posted).
+    void SyntheticTab();
+    void SyntheticDown();
+
+private:
+    FooditemsArrayCore &mGrid;
+    std::shared_ptr<GridEditBox> mEditBox;
+    std::shared_ptr<GridFoodList> mFoodList;
+    std::shared_ptr<GridMeasuresList> mMeasuresList;
+    std::shared_ptr<GridCalendar> mCalendar;
+    std::shared_ptr<GridClipboard> mClipboard;
+    std::shared_ptr<SpeechRecogniser> mSpeech;
+    std::shared_ptr<GridUndoRedo> mUndo;
+
+    // ==== In-cell editor and pop-ups
+    bool mIsEditing = false;
+    int32_t mEditRow = 0;
+    int32_t mEditCol = 0;
+    // Sets the box's text and runs its change handling, as the text box does.
+    void setBoxText(const QString &text);
+
+    // ==== Editor keys and cell navigation
+
+    // ==== Committing a cell edit
+
+    // ---- Mapped local foods and the accept action
+
+    // ==== Whole-grid undo and redo
+
+    // ==== Clipboard
+
+    // ==== Deleting the selection
+
+    // ==== Grid events, cell marks and the timers' extra duties
+
+    // ==== Edit and context menus, row commands, public edit commands
+
+    // ---- Row kinds and clearing a cell
+    bool mShowMenuBar = true;
+
+    // ==== The recall interview's row flags and probes
+    bool mPromptVisible = false;
+    bool mPromptPlaced = false;
+    bool mJustInsertedAddition = false;
+};
