@@ -2,6 +2,7 @@
 #include "document/grid/FoodItemsGridEditor.h"
 
 #include "document/grid/FooditemsArrayCore.h"
+#include "ui/grid/GridModel.h"
 
 FoodItemsGridEditor::FoodItemsGridEditor(FooditemsArrayCore &grid)
     : mGrid(grid), mEditBox(std::make_shared<GridEditBox>()), mFoodList(std::make_shared<GridFoodList>()),
@@ -11,6 +12,9 @@ FoodItemsGridEditor::FoodItemsGridEditor(FooditemsArrayCore &grid)
 {
     // The grid's own steps (a deleted row, a shown column ...) go into the same history.
     mGrid.SetUndoRecorder(mUndo);
+    // Every move of the cursor, the user's or code's, first tidies the row it leaves.
+    connect(&mGrid.Model(), &GridModel::BeforeRowColChange, this,
+            [this](int32_t, int32_t oldCol, int32_t, int32_t, bool &) { FoodItemsGrid_BeforeRowColChange(oldCol); });
 }
 
 FoodItemsGridEditor::~FoodItemsGridEditor() = default;

@@ -166,10 +166,17 @@ public:
     void RemoveRowRange(int32_t firstRow, int32_t lastRow);
 
     // ==== Grid events, cell marks and the timers' extra duties (FoodItemsGridEditEvents.cpp) ====
+    // The press's cell decides (a heading of columns 1 and up is refused); the
+    // form without it leaves every press to the grid.
+    void FoodItemsGrid_BeforeMouseDown(int32_t mouseRow, int32_t mouseCol, bool &cancel);
     void FoodItemsGrid_BeforeMouseDown(bool &cancel);
+    // The grid's model raises it for every move of the cursor, the user's or code's.
     void FoodItemsGrid_BeforeRowColChange(int32_t oldCol);
     void FoodItemsGrid_BeforeScroll();
     void FoodItemsGrid_BeforeUserResize(int32_t col, bool &cancel);
+    // The cell under the mouse becomes the last clicked cell; the form without it
+    // keeps the cell the double click's first click left there.
+    void FoodItemsGrid_DblClick(int32_t mouseRow, int32_t mouseCol);
     void FoodItemsGrid_DblClick();
     CellMarks FoodItemsGrid_DrawCell(int32_t row, int32_t col, const QRect &cellPixels) const;
     void FoodItemsGrid_KeyUp(int KeyCode, int Shift);

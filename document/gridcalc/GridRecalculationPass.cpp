@@ -110,8 +110,10 @@ bool FoodItemsGridCore::IsRecalculating() const
 
 void FoodItemsGridCore::RecalcTimer_Timer()
 {
+    // Stopped before anything else: a tick that finds the program closing (or an
+    // error report under way) does nothing and must not keep ticking.
+    RecalcTimer().Stop();
     DebugMod::RunEntryPoint(-1, QStringLiteral("FooditemsArray"), QStringLiteral("RecalcTimer_Timer"), [this] {
-        RecalcTimer().Stop();
         if (mPassRunning) {
             // A box inside the running pass let the timer fire: the calculator
             // serves one calculation at a time, so the request only waits again.
