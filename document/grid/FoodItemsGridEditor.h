@@ -320,10 +320,38 @@ private:
     // ---- Mapped local foods and the accept action
 
     // ==== Whole-grid undo and redo
+    // One step back (undo) or forward, with the outline, the collapsed blocks and
+    // the recalculation around it.
+    void stepHistory(bool undo);
 
     // ==== Clipboard
+    // Copies as CopyRows does; false when the clipboard refused the text.
+    bool copySelection();
+    void pasteIntoEditBox(const QString &text);
+    // n rows of whole-row text (without its header line) inserted at row.
+    void pasteWholeRows(int32_t row, int32_t n, const QString &rowsText);
+    // The first n lines of text, one new row each from row on, into col and the next column.
+    void pasteLines(int32_t row, int32_t col, int32_t n, const QString &text);
+    // The key of a pasted food name: the document of that name, else the food
+    // the database finds by it; empty when none.
+    QString pastedFoodKey(const QString &name) const;
+    // What every paste that got past its checks ends with: room below, the
+    // outline, the grid modified and recalculated, the cursor on (r0, c0).
+    void finishPaste(int32_t r0, int32_t c0, int32_t n);
 
     // ==== Deleting the selection
+    // clearBlocks false leaves a block of cells that are not whole rows as it is
+    // (a paste over it writes it instead).
+    void deleteSelection(bool clearBlocks);
+    void deleteWholeRows();
+    // Removes count rows at r, keeping at least 50, and puts the cursor there.
+    void removeRowsAt(int32_t r, int32_t count);
+    // One row out of the grid with its result.
+    void removeRow(int32_t row);
+    void clearOneCell();
+    void clearBlock();
+    // The rules of a cleared Food or Quantity cell for the rest of the row.
+    void applyClearedColumnRules(int32_t row, bool foodCleared, bool quantityCleared);
 
     // ==== Grid events, cell marks and the timers' extra duties
 

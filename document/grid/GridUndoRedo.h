@@ -11,23 +11,25 @@
 #include <QVector>
 #include <cstdint>
 #include <deque>
-#include <memory>
 
 class GridModel;
 
 // One snapshot of the grid: every cell's text, the cursor row, the columns'
-// widths, hidden flags and data, and the rows' data.
+// widths, hidden flags and data, and the rows' data (their error codes). Cell
+// looks, cell data, pictures, hidden rows and the outline are not kept: the
+// restore makes every row afresh.
 struct GridState {
     QString Caption;
     int32_t Row = 0;
+    // The row count, the caption row included.
     int32_t Rows = 0;
-    int32_t Cols = 0;
-    // The cells row by row (Rows x Cols texts).
-    QVector<QString> Cells;
+    // The texts of rows 0 to Rows - 1 and every column, a two-dimensional array.
+    VariantArray Cells;
     QVector<int32_t> ColWidth;
     QVector<bool> ColHidden;
     QVector<bool> ColData;
     QVector<int32_t> RowData;
+    void Clear();
 };
 
 class GridUndoRedo : public GridUndoRecorder {
@@ -59,6 +61,9 @@ public:
 private:
     static void CaptureState(const GridModel &grid, GridState &snapshot, const QString &caption);
     static void RestoreState(GridModel &grid, const GridState &snapshot);
+    // Moves the newest step of one stack onto the other, the grid as it stands
+    // going the other way under the same caption.
+    static void Step(GridModel &grid, std::deque<GridState> &from, std::deque<GridState> &to);
     GridModel &mGrid;
     std::deque<GridState> mUndo;
     std::deque<GridState> mRedo;
