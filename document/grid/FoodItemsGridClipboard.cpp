@@ -265,7 +265,8 @@ void FoodItemsGridEditor::finishPaste(int32_t r0, int32_t c0, int32_t n)
     if (mGrid.RowCount() - mGrid.UsedRowCount() < kRowsBelowPaste)
         mGrid.SetRowCount(mGrid.RowCount() + kRowsBelowPaste);
 
-    const int32_t r = cells.Row();
+    // The rows pasted start at r0 (the cursor moved down with rows inserted at it).
+    const int32_t r = r0;
     const int32_t lastMarked = std::min(r + n, cells.Rows() - 1);
     for (int32_t row = std::max(r, 0); row <= lastMarked; ++row)
         mGrid.ClearRowMarker(row);
