@@ -6,6 +6,7 @@
 
 #include "common/diagnostics/WER.h"
 #include "document/DocumentClass.h"
+#include "document/grid/FoodItemsGridEditor.h"
 #include "document/widgets/DocumentControl.h"
 #include "ui/grid/GridColourScheme.h"
 #include "ui/support/Monitor.h"
@@ -56,11 +57,18 @@ void FooditemsArrayCore::ShowFoodListPopup()
     DocumentControl *docControl = BoundDocumentControl();
     const std::shared_ptr<DocumentClass> doc = docControl ? docControl->Doc() : nullptr;
     const bool fromDataSources = doc && doc->AllowFoodSelectionsFromDatasources();
-    Popups().SetFoodListFilter(0, fromDataSources ? 0 : OnlyDocumentFoods);
+    const int32_t include = fromDataSources ? 0 : OnlyDocumentFoods;
+    GridFoodList &list = Editor().FoodList();
+    Popups().SetFoodListFilter(0, include);
+    list.setSearchExcludeStatusSettings(0);
+    list.setSearchIncludeStatusSettings(include);
     Popups().ClearFoodList();
+    list.Clear();
     MakePopupRoom();
     Popups().SetFoodListHeaderPrompt(QString());
+    list.setHeaderPrompt(QString());
     Popups().SetInterviewLook(IsInterviewMode());
+    list.setIsInterviewMode(IsInterviewMode());
     const int32_t aWidth = Screen().TextWidth(QStringLiteral("A"));
     Editing().PlacePopup(QStringLiteral("FIEditLB"), 40 * aWidth, PopupLines, 55 * aWidth);
 }
@@ -69,6 +77,7 @@ void FooditemsArrayCore::ShowMeasuresPopup()
 {
     MakePopupRoom();
     Popups().SetInterviewLook(IsInterviewMode());
+    Editor().MeasuresList().setIsInterviewMode(IsInterviewMode());
     const int32_t textWidth = Popups().MeasuresTextWidth();
     Editing().PlacePopup(QStringLiteral("FIMeasuresLB"), textWidth + 400, PopupLines,
                          std::max(textWidth, 2000) + 1440);
@@ -77,6 +86,7 @@ void FooditemsArrayCore::ShowMeasuresPopup()
 void FooditemsArrayCore::HideCalendar()
 {
     Popups().HideCalendar();
+    Editor().Calendar().setVisible(false);
 }
 
 void FooditemsArrayCore::ShadeNutrientColumn(int32_t row)

@@ -1,7 +1,7 @@
 // The row primitives the editing side stands on: inserting an empty row with the
 // row compositions moving along, removing a row's marker, the cursor row's food
 // key and whether it names a document, the typed time of an interview record
-// made regular, and the least forms of the editing side's column moves.
+// made regular, and the column steps of the editor and the grid's keys.
 #include "document/grid/FooditemsArrayCore.h"
 
 #include "common/CxError.h"
@@ -124,33 +124,33 @@ QString FooditemsArrayCore::FormatTimeText(const QString &text, const QString &r
     return result.replace(QLatin1Char('.'), QLatin1Char(':'));
 }
 
-namespace {
-
-// Column 0 holds the row markers and is never a place to move to.
-constexpr int32_t FirstMoveCol = 1;
-
-} // namespace
-
+// The column steps of the editor and the grid's keys. Only the hidden flag
+// counts: a column of width 0 that is not hidden is a place to move to. The
+// backward searches never return column 0, the row markers.
 int32_t FooditemsArrayCore::NextVisibleCol(int32_t col) const
 {
-    const int32_t cols = Model().Cols();
-    for (int32_t c = std::max(col + 1, FirstMoveCol); c < cols; ++c)
-        if (IsColVisible(c))
+    const GridModel &m = Model();
+    const int32_t cols = m.Cols();
+    for (int32_t c = std::max(col + 1, 0); c < cols; ++c)
+        if (!m.ColHidden(c))
             return c;
-    for (int32_t c = std::min(col - 1, cols - 1); c >= FirstMoveCol; --c)
-        if (IsColVisible(c))
+    for (int32_t c = std::min(col, cols - 1); c >= 1; --c)
+        if (!m.ColHidden(c))
             return c;
+    WER::ReportAssert(false, QStringLiteral("FIA9829823"));
     return -1;
 }
 
 int32_t FooditemsArrayCore::PrevVisibleCol(int32_t col) const
 {
-    const int32_t cols = Model().Cols();
-    for (int32_t c = std::min(col - 1, cols - 1); c >= FirstMoveCol; --c)
-        if (IsColVisible(c))
+    const GridModel &m = Model();
+    const int32_t cols = m.Cols();
+    for (int32_t c = std::min(col - 1, cols - 1); c >= 1; --c)
+        if (!m.ColHidden(c))
             return c;
-    for (int32_t c = std::max(col + 1, FirstMoveCol); c < cols; ++c)
-        if (IsColVisible(c))
+    for (int32_t c = std::max(col, 1); c < cols; ++c)
+        if (!m.ColHidden(c))
             return c;
+    WER::ReportAssert(false, QStringLiteral("FIA9829823"));
     return -1;
 }

@@ -220,7 +220,7 @@ public:
     QString CurrentRowFoodID() const;
     bool IsCurrentRowDocument() const;
     static QString FormatTimeText(const QString &text, const QString &reference);
-    // The least forms of the editing side's column moves.
+    // The next and previous shown column (only the hidden flag counts); -1 none.
     int32_t NextVisibleCol(int32_t col) const;
     int32_t PrevVisibleCol(int32_t col) const;
     void ShowFoodListPopup();

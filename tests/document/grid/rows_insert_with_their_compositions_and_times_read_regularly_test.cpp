@@ -134,15 +134,22 @@ TEST_F(FoodItemsView, ColumnMovesSkipHiddenColumnsAndTurnAtTheEnds)
         m.SetColHidden(c, false);
     }
     m.SetColHidden(Column::Quantity, true);
-    m.SetColWidth(Column::LegacyMeasure, 0);
-    EXPECT_EQ(grid->NextVisibleCol(Column::Food), Column::Freq);
+    m.SetColHidden(Column::LegacyMeasure, true);
+    m.SetColWidth(Column::Freq, 0);
+    EXPECT_EQ(grid->NextVisibleCol(Column::Food), Column::Freq) << "only the hidden flag counts, not the width";
     EXPECT_EQ(grid->PrevVisibleCol(Column::Freq), Column::Food);
-    EXPECT_EQ(grid->NextVisibleCol(Column::SelectedNutrient), Column::Note) << "none after: the last before";
-    EXPECT_EQ(grid->PrevVisibleCol(1), 2) << "none before: the first after";
-    for (int32_t c = 0; c < m.Cols(); ++c)
+    m.SetColHidden(Column::SelectedNutrient, true);
+    EXPECT_EQ(grid->NextVisibleCol(Column::Note), Column::Note) << "none after: the last at or before";
+    for (int32_t c = 1; c < Column::Day; ++c)
         m.SetColHidden(c, true);
+    EXPECT_EQ(grid->PrevVisibleCol(Column::Day), Column::Day) << "none before: the first at or after";
+    EXPECT_EQ(grid->PrevVisibleCol(Column::Meal), Column::Day) << "never the markers' column";
+    for (int32_t c = 1; c < m.Cols(); ++c)
+        m.SetColHidden(c, true);
+    CommonTest::ExpectReports reports;
     EXPECT_EQ(grid->NextVisibleCol(5), -1);
     EXPECT_EQ(grid->PrevVisibleCol(5), -1);
+    EXPECT_TRUE(reports.Has(QStringLiteral("A-FIA9829823")));
 }
 
 } // namespace
