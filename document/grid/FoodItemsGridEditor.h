@@ -314,6 +314,8 @@ private:
     void setBoxText(const QString &text);
 
     // ==== Editor keys and cell navigation
+    // Ctrl+Backspace: the word (or the run of commas and blanks) before the caret.
+    void deleteWordBeforeCaret();
 
     // ==== Committing a cell edit
 
