@@ -3,6 +3,8 @@
 // column opens the measures list on the measure to offer, with its questions.
 #include "CellEditorSupport.h"
 
+#include "document/DocumentClass.h"
+
 namespace FoodGridEditingTest {
 namespace {
 
@@ -160,6 +162,18 @@ TEST_F(EditorLook, TheMeasuresListOffersPercentsOnlyInARecipeOfPercents)
     EXPECT_TRUE(editor().MeasuresList().IsAllowPercents());
     EXPECT_TRUE(editor().MeasuresList().IsIncludeCommonMeasures());
     EXPECT_FALSE(editor().MeasuresList().IsShowCommonMeasuresFirst());
+}
+
+TEST_F(BoundEditingGrid, AFoodCellStartsFromTheDatabasesNameWithoutItsSourcePrefix)
+{
+    WriteRows(*view, {GridRow{.food = QStringLiteral("Flour (renamed)"), .key = CalcTest::Flour}});
+    docControl->Doc()->setAllowFoodSelectionsFromDatasources(true);
+    Place(1, Column::Food);
+    QString text;
+    edit().BeginCellEdit(text, false);
+    EXPECT_EQ(text, QStringLiteral("Flour"));
+    EXPECT_EQ(edit().EditBox().Text(), QStringLiteral("Flour"));
+    EXPECT_EQ(edit().FoodList().SearchIncludeStatusSettings(), 0) << "the document takes data-source foods";
 }
 
 } // namespace
