@@ -130,6 +130,8 @@ public:
     static bool IsSameAsNeighbour(const GridModel &grid, int32_t row, int32_t col);
     // The insert-mode flag: while set, moving on from a row inserts another.
     bool InsertMode = false;
+    // The accept action inserted the cursor row itself while in insert mode.
+    bool InsertedRowMark = false;
 
     // ---- Mapped local foods and the accept action (FoodItemsGridAccept.cpp)
     // Finds or makes the local food document mapped to the data-source food;
@@ -318,8 +320,35 @@ private:
     void deleteWordBeforeCaret();
 
     // ==== Committing a cell edit
+    // The writes of an open edit by its column; recalculate is set as soon as
+    // the totals can have changed.
+    void writeEditedCell(bool &cancel, bool &recalculate);
+    // The end of every commit, also of one that met an error.
+    void closeCommit(bool recalculate);
+    void saveStep(const QString &caption);
+    // Marks the grid modified without its Change event: the commit raises
+    // Change once, when it closes.
+    void markModified();
+    void insertRowQuietly(int32_t row);
+    // The row calculated at once, its nutrient cell refreshed.
+    void calcRowNow(int32_t row);
+    // A description with its row-kind marker normalised against the old text.
+    QString descriptionWithMarker(const QString &typed, const QString &old, int32_t row) const;
+    static QString frequencyText(const QString &typed);
+    // Developer mode: a data-source recipe's ingredients as ingredient rows below it.
+    void expandRecipe(int32_t row, const QString &foodKey);
+    void setFoodQuestionFlags(int32_t row, const QString &foodKey);
 
     // ---- Mapped local foods and the accept action
+    // One row down in the column, growing the grid at its end and going on
+    // inserting rows in insert mode.
+    void moveDownInColumn();
+    // After an accept: a food cell with a name or quick-list text but no food
+    // key opens again.
+    void reopenUnresolvedFood();
+    void acceptFoodColumn(bool &acceptedNothing);
+    void acceptQuantityColumn(bool &acceptedNothing);
+    void copySameFood(bool above);
 
     // ==== Whole-grid undo and redo
     // One step back (undo) or forward, with the outline, the collapsed blocks and
