@@ -95,12 +95,12 @@ void FoodItemsGridEditor::writeEditedCell(bool &cancel, bool &recalculate)
     case Col::Day:
     case Col::Time: {
         saveStep(col == Col::Day ? QStringLiteral("Day Change") : QStringLiteral("Time Change"));
-        // A day or time typed on a food row gets a row of its own above the food.
-        if (!grid.FoodName(row).isEmpty() || !grid.FoodQty(row).isEmpty() || !grid.FoodDescription(row).isEmpty())
+        // A day or time typed on a food row gets a row of its own above the food;
+        // leaving the cell empty adds no empty row.
+        if (!trimmed.isEmpty() && rowHoldsAFood(row))
             insertRowQuietly(row);
         Cells().SetTextMatrix(row, col, trimmed);
-        int32_t outlineRow = row;
-        grid.UpdateRowOutline(outlineRow);
+        updateRowOutlineQuietly(row);
         markModified();
         cancel = false;
         recalculate = true;
@@ -109,7 +109,7 @@ void FoodItemsGridEditor::writeEditedCell(bool &cancel, bool &recalculate)
     case Col::Meal: {
         saveStep(QStringLiteral("Meal Change"));
         const QString previous = row > 1 ? grid.FindMealName(row - 1) : QString();
-        if (!grid.FoodName(row).isEmpty() || !grid.FoodQty(row).isEmpty() || !grid.FoodDescription(row).isEmpty())
+        if (!trimmed.isEmpty() && rowHoldsAFood(row))
             insertRowQuietly(row);
         const bool interview = grid.IsInterviewMode();
         const QString old = Cells().TextMatrix(row, col);
@@ -126,8 +126,7 @@ void FoodItemsGridEditor::writeEditedCell(bool &cancel, bool &recalculate)
             if (nextMeal != -1)
                 ChangeRowFlags(nextMeal, BeforeMealQuestion, true);
         }
-        int32_t outlineRow = row;
-        grid.UpdateRowOutline(outlineRow);
+        updateRowOutlineQuietly(row);
         grid.SetRecallRunning(false);
         const int32_t parent = grid.ParentFoodRow(row);
         if (parent != -1)
@@ -271,7 +270,12 @@ void FoodItemsGridEditor::closeCommit(bool recalculate)
     mIsEditing = false;
     CloseCellPopups();
     grid.HideCalendar();
-    grid.UpdateTree();
+    {
+        // A header the rebuild gives its blank row marks the grid modified too;
+        // Change comes once, below.
+        const QSignalBlocker quiet(&grid);
+        grid.UpdateTree();
+    }
     if (recalculate) {
         grid.ShowRowCountInfo();
         grid.Refresh2(false, false);
@@ -298,6 +302,18 @@ void FoodItemsGridEditor::insertRowQuietly(int32_t row)
 {
     const QSignalBlocker quiet(&mGrid);
     mGrid.Insert(row);
+}
+
+bool FoodItemsGridEditor::rowHoldsAFood(int32_t row) const
+{
+    return !mGrid.FoodName(row).isEmpty() || !mGrid.FoodQty(row).isEmpty() || !mGrid.FoodDescription(row).isEmpty();
+}
+
+void FoodItemsGridEditor::updateRowOutlineQuietly(int32_t row)
+{
+    // A header given its blank row above marks the grid modified.
+    const QSignalBlocker quiet(&mGrid);
+    mGrid.UpdateRowOutline(row);
 }
 
 void FoodItemsGridEditor::calcRowNow(int32_t row)

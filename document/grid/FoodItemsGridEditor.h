@@ -329,7 +329,10 @@ private:
     // Marks the grid modified without its Change event: the commit raises
     // Change once, when it closes.
     void markModified();
+    // A food name, quantity or description: a typed day, time or meal goes on a row of its own.
+    bool rowHoldsAFood(int32_t row) const;
     void insertRowQuietly(int32_t row);
+    void updateRowOutlineQuietly(int32_t row);
     // The row calculated at once, its nutrient cell refreshed.
     void calcRowNow(int32_t row);
     // A description with its row-kind marker normalised against the old text.
