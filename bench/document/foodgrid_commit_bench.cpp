@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int32_t kUsedRows = 1000;
-constexpr int32_t kEditedRow = 500;
+// The quantity edited is the first food's from the middle of the record.
+constexpr int32_t kMiddleRow = 500;
 
 using Col = FoodItemsGridCore::Column;
 
@@ -116,8 +117,11 @@ void BM_CommitAQuantity(benchmark::State &state)
     }
     FooditemsArrayCore &grid = diet.Grid();
     FoodItemsGridEditor &editor = grid.Editor();
-    if (grid.foodid(kEditedRow).isEmpty()) {
-        state.SkipWithError("the edited row holds no food");
+    int32_t edited = kMiddleRow;
+    while (edited < kUsedRows && grid.foodid(edited).isEmpty())
+        ++edited;
+    if (edited >= kUsedRows) {
+        state.SkipWithError("no food row to edit");
         return;
     }
     int n = 0;
@@ -125,7 +129,7 @@ void BM_CommitAQuantity(benchmark::State &state)
         // The user's part: the cursor on the cell and the amount typed.
         state.PauseTiming();
         ++grid.ChangeSuppressCount;
-        grid.Model().Select(kEditedRow, Col::Quantity, kEditedRow, Col::Quantity);
+        grid.Model().Select(edited, Col::Quantity, edited, Col::Quantity);
         --grid.ChangeSuppressCount;
         editor.BeginCellEdit(QStringLiteral("1"), false);
         editor.EditBox().SetText(QStringLiteral("%1").arg(++n % 2 ? 150 : 200));
@@ -133,7 +137,7 @@ void BM_CommitAQuantity(benchmark::State &state)
 
         editor.CommitCellEdit(false);
     }
-    if (grid.FoodQty(kEditedRow).isEmpty() || editor.IsEditing() || BenchSandbox::BoxesShown() != 0)
+    if (grid.FoodQty(edited).isEmpty() || editor.IsEditing() || BenchSandbox::BoxesShown() != 0)
         state.SkipWithError("the quantity was not committed");
     state.counters["rows"] = grid.UsedRowCount() - 1;
     state.counters["undo steps"] = editor.UndoHistory().UndoCount();
