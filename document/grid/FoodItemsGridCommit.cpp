@@ -359,6 +359,8 @@ void FoodItemsGridEditor::expandRecipe(int32_t row, const QString &foodKey)
     const std::shared_ptr<RecipeInfoClass> recipe = server->GetRecipeInfo(foodKey);
     if (!recipe)
         return;
+    // Each ingredient row comes with its own undo step; the commit raises Change.
+    const QSignalBlocker quiet(&mGrid);
     int32_t at = row;
     while (!recipe->AtEnd()) {
         QString description;
