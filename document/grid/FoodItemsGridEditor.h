@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class DBCC;
 class FooditemsArrayCore;
@@ -390,9 +391,28 @@ private:
     // ==== Grid events, cell marks and the timers' extra duties
 
     // ==== Edit and context menus, row commands, public edit commands
+    // The row under the mouse at the right click that opens the edit menu; -1
+    // when the menu's states are set without one.
+    int32_t mMenuMouseRow = -1;
+    // The in-cell editor's text box is shown.
+    bool isEditBoxShown() const;
+    // The rows from the smaller to the larger of the cursor row and the
+    // selection's end row.
+    void selectedRows(int32_t &first, int32_t &last) const;
+    // The post-interview warning items, after the other items of the edit menu.
+    void updateWarningMenuItems();
+    // Writes a header name (Day or Meal) for a spoken phrase.
+    void enterSpokenHeader(const QString &text, int32_t col, const QString &stepName);
+    // Moves the cursor one row down when a row is there.
+    void moveToNextRow();
 
     // ---- Row kinds and clearing a cell
-    bool mShowMenuBar = true;
+    // The post-interview warnings by "row:column"; absent until the checks run,
+    // which only a recall interview's review does.
+    std::optional<QHash<QString, int32_t>> mPIPWarnings;
+    // The meal-column steps of clearing a cell: flags cleared, the meal's rows
+    // marked for time confirmation.
+    void clearMealTimes(int32_t row);
 
     // ==== The recall interview's row flags and probes
     bool mPromptVisible = false;

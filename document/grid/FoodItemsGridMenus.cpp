@@ -28,7 +28,8 @@ QString gridLinesItem(int32_t index)
     return QStringLiteral("ShowGridLines(%1)").arg(index);
 }
 
-// The edit menu's items with their captions; the never-shown ones start hidden.
+// The edit menu's items with their captions and their states at design: the
+// top item, the never-shown ones and a few the menu's update shows start hidden.
 const QMap<QString, GridMenuItem> &defaultMenuItems()
 {
     static const QMap<QString, GridMenuItem> items = [] {
@@ -39,41 +40,61 @@ const QMap<QString, GridMenuItem> &defaultMenuItems()
             item.visible = visible;
             m.insert(QString::fromLatin1(name), item);
         };
+        // Separators have no caption (the menu draws a line).
+        add("EditMenu", "EditMenu", false);
         add("PIPWarningsMenu", "PIP Warnings");
         add("PIPShowAsResolvedToggle", "Resolved");
+        m[QStringLiteral("PIPShowAsResolvedToggle")].checked = true;
         add("PIPFollowupToggle", "Follow-up Required");
         add("PIPResolveCmd", "Resolve");
         add("GotoNextWarningCmd", "Goto Next Warning");
+        add("PIPSep", "");
         add("EditOpen", "&Open");
         add("EditEditCmd", "&Edit");
         add("EditOpenInNewWindow", "Open in &New Window", false);
         add("SetAsCompoundIngredForFoodLabel", "Set as Compound Ingredient");
         add("RetentionFactorsCmd", "Set Retention &Factors");
+        add("AfterOpenEditSep", "");
         add("EditUndoCmd", "Can't &Undo");
         add("EditRedoCmd", "Can't &Redo");
+        add("AfterUndoRedoSep", "");
         add("EditCutCmd", "Cu&t");
         add("EditCopyCmd", "&Copy");
         add("EditPasteCmd", "&Paste");
         add("EditDeleteCmd", "&Delete");
+        add("AfterCutCopyPasteSep", "");
         add("EditInsertCmd", "&Insert Row");
         add("DeleteRowCmd", "Delete Row");
+        add("AfterInsertDeleteSep", "");
         add("RowTypeFoods", "Foods", false);
         add("RowTypeIngredients", "Ingredients", false);
         add("RowTypeAdditions", "Additions", false);
         add("RowTypeSeparator", "-", false);
+        add("AfterRowTypesSep", "", false);
         add("SelectMenu", "&Select");
         add("SelectAllCmd", "&All");
         add("SelectRowCmd", "&Row");
         add("SelectDayCmd", "&Day");
         add("SelectMealCmd", "&Meal");
-        add("EditPrintCmd", "Print...");
-        add("EditScaleCmd", "&Scale To...");
+        add("AfterSelectSep", "");
+        add("EditPrintCmd", "Print...", false);
+        add("EditScaleCmd", "&Scale To...", false);
         add("MultiplyByMenu", "&Multiply By");
+        add("MultiplyByOtherCmd", "&Other...", false);
         add("DivideByMenu", "&Divide By");
-        add("EditFillDownCmd", "Fill");
+        add("DivideByOtherCmd", "&Other...", false);
+        for (const int factor : {2, 3, 4, 5, 6, 7, 8, 9, 10, 50}) {
+            const QByteArray number = QByteArray::number(factor);
+            add(("MultiplyByCmd(" + number + ")").constData(), number.constData());
+            add(("DivideByCmd(" + number + ")").constData(), number.constData());
+        }
+        add("EditFillDownCmd", "Fill", false);
+        add("AfterFillSep", "", false);
         add("FindQtyCmd", "Find Quantity...");
+        add("AllowQuantitySep", "", false);
         add("AllowFoodSelectionsFromDatasourcesCmd", "Allow Food Selections from Data Sources", false);
         add("ModifyFoodSelectionsCmd", "Modify Food Selection Data Sources...", false);
+        add("AfterFodSelectionsSep", "");
         add("ShowGridlinesMenu", "Show &Grid Lines");
         add("ShowGridLines(0)", "Horizontal Lines Only");
         add("ShowGridLines(1)", "Horizontal && Vertical Lines");
