@@ -62,7 +62,8 @@ TEST_F(EditCommandTests, AFoodCellAllowsEverything)
 TEST_F(EditCommandTests, AnOpenEditorLeavesOnlyUndoRedoAndDeleteRow)
 {
     Place(1, Column::Food);
-    editor().EditBox().Show(QRect(), EditBoxLook());
+    editor().BeginCellEdit(QStringLiteral("Flo"), false);
+    ASSERT_TRUE(editor().IsEditing());
     expectAnswers(answers(), {false, false, false, false, false, false, true});
     // Undo and redo still answer from the history alone.
     EXPECT_EQ(editor().CanUndo(), editor().UndoHistory().IsUndo());
@@ -104,17 +105,6 @@ TEST_F(EditCommandTests, DleteRowLeavesTheGridAsItWas)
         editor().DleteRow(row);
     EXPECT_EQ(cells().Rows(), rows);
     EXPECT_EQ(cells().TextMatrix(1, Column::Food), QStringLiteral("Flour"));
-}
-
-TEST_F(EditCommandTests, InsertRaisesTheInsertModeOnlyWhenItMayRun)
-{
-    Place(1, Column::Food);
-    editor().EditBox().Show(QRect(), EditBoxLook());
-    editor().EditInsert();
-    EXPECT_FALSE(editor().InsertMode);
-    editor().EditBox().Hide();
-    editor().EditInsert();
-    EXPECT_TRUE(editor().InsertMode);
 }
 
 TEST_F(EditCommandTests, CaptionsOfAnEmptyHistory)

@@ -129,6 +129,22 @@ TEST_F(EditMenuOfGrid, NoMenuOpensOverTheRowHeadersHiddenColumnsOrBelowTheRows)
     }
 }
 
+TEST_F(EditMenuOfGrid, ADragOverSeveralCellsEndsAsWholeRows)
+{
+    Place(1, Column::Food, 3, Column::Quantity);
+    EXPECT_EQ(editor().FoodItemsGrid_MouseUp(kLeftButton, 0, 3, Column::Quantity), Menu::None);
+    EXPECT_EQ(cells().Row(), 1);
+    EXPECT_EQ(cells().RowSel(), 3);
+    EXPECT_EQ(cells().Col(), 0);
+    EXPECT_EQ(cells().ColSel(), cells().Cols() - 1);
+
+    // One cell stays one cell.
+    Place(2, Column::Food);
+    editor().FoodItemsGrid_MouseUp(kLeftButton, 0, 2, Column::Food);
+    EXPECT_EQ(cells().Col(), Column::Food);
+    EXPECT_EQ(cells().ColSel(), Column::Food);
+}
+
 // The grid over a recipe of the calculator's database.
 class EditMenuOfDocument : public BoundEditingGrid {
 protected:
