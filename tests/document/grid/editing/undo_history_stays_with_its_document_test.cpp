@@ -28,7 +28,7 @@ TEST_F(BoundEditingGrid, AnUndoAfterASaveLeavesTheDocumentToBeSaved)
     view->Update(docControl, true);
     ASSERT_FALSE(view->Dirty());
 
-    edit().UndoAction();
+    edit().EditUndo();
     EXPECT_EQ(view->FoodName(1), QString());
     // What the close asks before it lets the window go.
     EXPECT_TRUE(view->DirtyAfterCommit());
