@@ -1,6 +1,7 @@
-// The grid's outline: node rows head the rows below them of a greater level, up
-// to the next row of the same or a lower level; a collapsed node hides them, a
-// node showing subtotals hides all but the nodes among them.
+// The grid's outline: node rows head the rows below them up to the next node of
+// the same or a lower level; a collapsed node hides them, a node showing
+// subtotals hides all but the nodes among them. A row that is no node belongs to
+// the nearest node above it, whatever level it carries.
 #include "ui/grid/GridModelImpl.h"
 
 #include "common/CxError.h"
@@ -27,7 +28,7 @@ const std::vector<uint8_t> &GridModel::Impl::foldedRows() const
     anyFoldingNode = false;
     for (size_t r = 0; r < rows.size(); ++r) {
         const GridRowInfo &row = rows[r];
-        while (!open.empty() && open.back().level >= row.outlineLevel)
+        while (row.isSubtotal && !open.empty() && open.back().level >= row.outlineLevel)
             open.pop_back();
         if (!open.empty())
             folded[r] = open.back().hidesAll || (open.back().hidesDetail && !row.isSubtotal);

@@ -7,9 +7,10 @@
 
 namespace {
 
-// Rows 1-10 as a tree: 1 (level 0, node) heads 2-7; 2 (level 1, node) heads 3-4;
-// 5 is a detail row of level 1; 6 (level 1, node) heads 7; 8 (level 0, node)
-// heads 9; 10 is level 0.
+// Rows 1-10 as a tree: 1 (level 0, node) heads 2-7; 2 (level 1, node) heads 3-5;
+// 6 (level 1, node) heads 7; 8 (level 0, node) heads 9 and 10. A row that is no
+// node belongs to the node above it whatever level it carries, as 5 (level 1)
+// and 10 (level 0) show.
 void buildTree(GridModel &grid)
 {
     GridFixture::Fill(grid, 11, 3);
@@ -31,7 +32,7 @@ QString shownRows(const GridModel &grid)
 
 } // namespace
 
-TEST(GridModelOutline, CollapsingANodeHidesItsRowsUpToTheNextOfTheSameOrALowerLevel)
+TEST(GridModelOutline, CollapsingANodeHidesItsRowsUpToTheNextNodeOfTheSameOrALowerLevel)
 {
     struct Case {
         const char *name;
@@ -40,13 +41,14 @@ TEST(GridModelOutline, CollapsingANodeHidesItsRowsUpToTheNextOfTheSameOrALowerLe
     };
     const Case cases[] = {
         {"all expanded", {}, "1 2 3 4 5 6 7 8 9 10"},
-        {"an inner node", {{2, GridCodes::OutlineCollapsed}}, "1 2 5 6 7 8 9 10"},
+        {"an inner node", {{2, GridCodes::OutlineCollapsed}}, "1 2 6 7 8 9 10"},
         {"the outer node hides inner nodes too", {{1, GridCodes::OutlineCollapsed}}, "1 8 9 10"},
         {"an inner node under a collapsed one stays hidden when expanded",
          {{2, GridCodes::OutlineCollapsed}, {1, GridCodes::OutlineCollapsed}, {2, GridCodes::OutlineExpanded}},
          "1 8 9 10"},
         {"subtotals show the nodes and hide the detail rows", {{1, GridCodes::OutlineSubtotals}}, "1 2 6 8 9 10"},
-        {"the last node", {{8, GridCodes::OutlineCollapsed}}, "1 2 3 4 5 6 7 8 10"},
+        {"the last node hides its detail rows of any level", {{8, GridCodes::OutlineCollapsed}},
+         "1 2 3 4 5 6 7 8"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,10 +93,12 @@ TEST(GridModelOutline, CollapseEventsMayCancelAndTheViewIsToldToLayOutAgain)
     EXPECT_EQ(before.size(), 2u);
     EXPECT_EQ(layouts.count(), 1);
 
-    // A changed level under a collapsed node changes what is shown, so the view
-    // lays out again; one that changes nothing shown does not make it.
-    grid.SetRowOutlineLevel(5, 2);
-    EXPECT_FALSE(grid.IsRowShown(5));
+    // A node's changed level that puts it under a collapsed node changes what is
+    // shown, so the view lays out again; a detail row's level changes nothing
+    // shown and does not make it.
+    grid.SetRowOutlineLevel(6, 2);
+    EXPECT_FALSE(grid.IsRowShown(6));
+    EXPECT_FALSE(grid.IsRowShown(7));
     EXPECT_EQ(layouts.count(), 2);
     grid.SetRowOutlineLevel(9, 3);
     EXPECT_EQ(layouts.count(), 2);
