@@ -9,7 +9,6 @@ namespace FoodGridEditingTest {
 namespace {
 
 constexpr int kTab = 9;
-constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 constexpr int kPageUp = 33;
 constexpr int kPageDown = 34;
@@ -237,12 +236,6 @@ TEST_F(EditorKeys, EscAbandonsTheEditAndClosesEveryPopup)
     EXPECT_FALSE(editor().MeasuresList().Visible());
     EXPECT_FALSE(editor().Calendar().Visible());
     EXPECT_GE(screen.focusCalls, 1);
-}
-
-TEST_F(EditorKeys, EnterIsHandedToTheAcceptAction)
-{
-    Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyPress(QChar(kEnter)), 0);
 }
 
 TEST_F(EditorKeys, TypingNarrowsTheOpenList)

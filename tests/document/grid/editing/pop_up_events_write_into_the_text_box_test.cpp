@@ -68,6 +68,19 @@ TEST_F(PopupEvents, TheListsGiveTheBoxOrTheGridTheFocus)
     EXPECT_TRUE(editor().IsEditing());
 }
 
+TEST_F(PopupEvents, AMeasureClickedCommitsOnlyWhatWasTyped)
+{
+    Place(1, Column::Quantity);
+    editor().BeginCellEdit(QString(), false);
+    editor().FIMeasuresLB_Click();
+    EXPECT_TRUE(editor().IsEditing()) << "nothing typed: nothing to commit";
+    EXPECT_EQ(screen.focusCalls, 1);
+    editor().FIMeasuresLB_AmountChanged(QStringLiteral("2 cup"));
+    editor().FIMeasuresLB_DblClick();
+    EXPECT_FALSE(editor().IsEditing());
+    EXPECT_EQ(grid->FoodQty(1), QStringLiteral("2 cup"));
+}
+
 TEST(CellEditorText, SafeMidAndLeadingNumber)
 {
     EXPECT_EQ(FoodItemsGridEditor::SafeMid(QStringLiteral("apple"), 0, 3), QString());

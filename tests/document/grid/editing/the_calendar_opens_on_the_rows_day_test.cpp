@@ -110,6 +110,8 @@ TEST_F(CalendarOpens, AClickedDateIsWrittenInTheFixedFormAndTheCalendarCloses)
     editor().Calendar_DateClick();
     EXPECT_EQ(editor().EditBox().Text(), QStringLiteral("2 Mar 2024"));
     EXPECT_FALSE(editor().Calendar().Visible());
+    EXPECT_EQ(cells().TextMatrix(1, Column::Day), QStringLiteral("2 Mar 2024"));
+    EXPECT_FALSE(editor().IsEditing());
 }
 
 TEST(MediumDate, IsOneFixedFormThatReadsBack)
