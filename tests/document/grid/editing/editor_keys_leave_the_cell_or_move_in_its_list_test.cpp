@@ -82,6 +82,15 @@ TEST_F(EditorKeys, RightFromTheLastShownColumnWrapsToTheNextRowAndLeftBack)
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 2));
 }
 
+TEST_F(EditorKeys, LeftNeverLandsOnAHiddenColumnThatKeepsItsWidth)
+{
+    grid->SetColumnVisible(Column::Freq, false, -1);
+    ASSERT_GT(cells().ColWidth(Column::Freq), 0);
+    Edit(1, Column::Note, QString());
+    EXPECT_EQ(KeyDown(kLeft), 0);
+    EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 1));
+}
+
 TEST_F(EditorKeys, UpAndDownWithoutAListLeaveTheCellByARow)
 {
     Edit(2, Column::Note, QStringLiteral("n"));
