@@ -8,8 +8,10 @@
 
 // ---- The food list
 
-QVector<FoodListEntry> GridFoodList::MatchFoodNames(const QString &filter, int32_t includeStatus, int limit)
+QVector<FoodListEntry> GridFoodList::MatchFoodNames(const QString &filter, int32_t includeStatus, int limit,
+                                                   int32_t excludeDocId)
 {
+    const QString excluded = excludeDocId >= 0 ? QString::number(excludeDocId) : QString();
     QVector<FoodListEntry> found;
     const QStringList words = filter.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
@@ -26,8 +28,9 @@ QVector<FoodListEntry> GridFoodList::MatchFoodNames(const QString &filter, int32
         const bool all = std::all_of(words.cbegin(), words.cend(), [&name](const QString &word) {
             return name.contains(word, Qt::CaseInsensitive);
         });
-        if (all)
-            found.push_back({name, i < cache.keys.size() ? cache.keys.at(i) : QString(), false});
+        const QString key = i < cache.keys.size() ? cache.keys.at(i) : QString();
+        if (all && (excluded.isEmpty() || key != excluded))
+            found.push_back({name, key, false});
     }
     return found;
 }
@@ -49,7 +52,7 @@ void GridFoodList::Search()
 {
     mEntries.clear();
     mEntries.push_back({mHeaderPrompt.isEmpty() ? mFilter.trimmed() : mHeaderPrompt, QString(), false});
-    mEntries += MatchFoodNames(mFilter, mInclude);
+    mEntries += MatchFoodNames(mFilter, mInclude, 200, mExcludeDocId);
     mListIndex = mEntries.size() > 1 ? 1 : 0;
 }
 

@@ -110,6 +110,9 @@ public:
     virtual int32_t SearchIncludeStatusSettings() const { return mInclude; }
     virtual void setIsInterviewMode(bool on) { mInterview = on; }
     virtual bool IsInterviewMode() const { return mInterview; }
+    // A document left out of the hits (a recipe never lists itself); -1 none.
+    virtual void setExcludeDocID(int32_t docId) { mExcludeDocId = docId; }
+    virtual int32_t ExcludeDocID() const { return mExcludeDocId; }
     // The interview question's base name (empty outside an interview).
     virtual QString BaseQName() const { return QString(); }
 
@@ -138,7 +141,8 @@ public:
 
     // The foods of the shared food-name cache that hold every word of the
     // filter (case-blind), at most limit of them, in the cache's order.
-    static QVector<FoodListEntry> MatchFoodNames(const QString &filter, int32_t includeStatus, int limit = 200);
+    static QVector<FoodListEntry> MatchFoodNames(const QString &filter, int32_t includeStatus, int limit = 200,
+                                                 int32_t excludeDocId = -1);
 
 protected:
     // Fills the entries for the filter (heading first); the widget shows them.
@@ -154,6 +158,7 @@ private:
     QString mHeaderPrompt;
     int32_t mExclude = 0;
     int32_t mInclude = 0;
+    int32_t mExcludeDocId = -1;
     bool mInterview = false;
     QString mFilter;
     QRect mGeometry;

@@ -8,6 +8,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "document/grid/FooditemsArrayCore.h"
+#include "document/widgets/DocumentControl.h"
 #include "values/NutValText.h"
 
 #include <algorithm>
@@ -300,6 +301,9 @@ void FoodItemsGridEditor::FIGridEditCtrl_Change()
         FooditemsArrayCore &grid = Grid();
         if (mEditCol == Col::Food && FoodList().Visible()) {
             GridFoodList &foods = FoodList();
+            // A recipe never lists itself.
+            if (DocumentControl *doc = grid.BoundDocumentControl())
+                foods.setExcludeDocID(doc->isnew() ? -1 : doc->docid());
             QString wanted = EditBox().Text().trimmed();
             if (wanted.isEmpty() && !grid.QuickCode(mEditRow).isEmpty())
                 wanted = grid.QuickCode(mEditRow);
