@@ -226,8 +226,7 @@ void FoodItemsGridEditor::acceptQuantityColumn(bool &acceptedNothing)
     const bool ellipsis = listText.endsWith(QChar(0x2026));
     if (ellipsis || listText.endsWith(QLatin1String("..."))) {
         listText.chop(ellipsis ? 1 : 3);
-        EditBox().SetText((amount.isEmpty() ? QString() : amount + QLatin1Char(' ')) + listText + QLatin1Char(' '));
-        FIGridEditCtrl_Change();
+        setBoxText((amount.isEmpty() ? QString() : amount + QLatin1Char(' ')) + listText + QLatin1Char(' '));
         EditBox().SetSelection(int32_t(EditBox().Text().size()), 0);
         acceptedNothing = true;
         return;
@@ -235,8 +234,7 @@ void FoodItemsGridEditor::acceptQuantityColumn(bool &acceptedNothing)
     if (!isNotKnownAnswer(listText) && !isNotKnownAnswer(measure) && amount.isEmpty()) {
         // A measure without an amount: the amount is asked for in front of it.
         if (listText.contains(measure, Qt::CaseInsensitive)) {
-            EditBox().SetText(listText + QLatin1Char(' '));
-            FIGridEditCtrl_Change();
+            setBoxText(listText + QLatin1Char(' '));
             EditBox().SetSelection(0, 0);
             MeasuresList().setPrompt(grid.IsIngredient(mEditRow) ? QStringLiteral("How much was used in the recipe?")
                                                                  : QStringLiteral("How many did you have?"));
