@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class DBCC;
 class DBClass;
+class MyDatabase;
 class QWidget;
 
 class Importers {
@@ -26,6 +28,14 @@ public:
     }
     // The older program's data, through its wizard.
     virtual void ImportRovani1Data(DBCC &control) { (void)control; }
+    // Copies one document of another program database into a folder of the open
+    // one, showing the copy's progress; the new document's id, or 0 when nothing
+    // was copied.
+    virtual int32_t ImportDoc(DBClass &session, MyDatabase &source, int32_t docId, int32_t folderId)
+    {
+        (void)session, (void)source, (void)docId, (void)folderId;
+        return 0;
+    }
     // Version-1 documents, through their wizard; true when the wizard was cancelled.
     virtual bool ImportCXVersion1Data(DBCC &control, QWidget *owner)
     {

@@ -7,10 +7,15 @@
 #include "document/grid/FoodItemsGridEditor.h"
 
 #include "common/TextConversions.h"
+#include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
 #include "datasources/RecipeInfoClass.h"
 #include "datasources/Server.h"
 #include "dbcontrol/DBCC.h"
+#include "dbcontrol/Importers.h"
+#include "document/widgets/DocumentControl.h"
 #include "document/grid/FooditemsArrayCore.h"
 #include "session/DBClass.h"
 #include "ui/grid/GridModel.h"
@@ -460,4 +465,28 @@ bool FoodItemsGridEditor::IsSameAsNeighbour(const GridModel &grid, int32_t row, 
     if (row >= 2 && FooditemsArrayCore::SameCellText(grid.TextMatrix(row - 1, col), text))
         return true;
     return row < grid.Rows() - 2 && FooditemsArrayCore::SameCellText(grid.TextMatrix(row + 1, col), text);
+}
+
+void FoodItemsGridEditor::ImportDocument(DBClass &database, const QString &sourcePath, int32_t docId, int32_t &newId,
+                                         bool &done)
+{
+    newId = 0;
+    done = false;
+    const std::shared_ptr<MyDatabase> source = DAODBEngine::OpenDatabase(sourcePath, false, false);
+    DocumentControl *doc = Grid().BoundDocumentControl();
+    int32_t folder = doc ? doc->FolderID() : 0;
+    if (folder == database.TemplatesFolderID())
+        folder = database.FolderIdFromName(QStringLiteral("Documents"));
+    // The importers copy the document and show its progress; without them
+    // nothing is copied, and the caller hears so.
+    newId = InstalledImporters().ImportDoc(database, *source, docId, folder);
+    if (newId <= 0) {
+        newId = 0;
+        return;
+    }
+    // Writing the name again files the copy among the documents.
+    database.setDocName(newId, database.DocName(newId));
+    if (AppEventHub)
+        AppEventHub->AdviseDocumentChanged(newId);
+    done = true;
 }

@@ -26,6 +26,7 @@
 #include <optional>
 
 class DBCC;
+class DBClass;
 class FooditemsArrayCore;
 class GridModel;
 
@@ -129,6 +130,10 @@ public:
     void InsertRowWithUndo(int16_t row);
     static void SplitAmountAndMeasure(const QString &text, QString &amount, QString &measure);
     static bool IsSameAsNeighbour(const GridModel &grid, int32_t row, int32_t col);
+    // Copies a document of the database at sourcePath into the folder of the
+    // document being edited (the "Documents" folder when that is the templates
+    // folder); done is false, and newId 0, when nothing was copied.
+    void ImportDocument(DBClass &database, const QString &sourcePath, int32_t docId, int32_t &newId, bool &done);
     // The insert-mode flag: while set, moving on from a row inserts another.
     bool InsertMode = false;
     // The accept action inserted the cursor row itself while in insert mode.
