@@ -3,6 +3,7 @@
 #include "document/grid/widgets/FooditemsArray.h"
 
 #include "document/grid/widgets/FoodList2.h"
+#include "document/grid/widgets/GridViewEditPorts.h"
 #include "document/grid/widgets/GridViewPopups.h"
 #include "document/grid/widgets/GridViewScreen.h"
 #include "document/grid/widgets/TextWidthCtl.h"
@@ -49,12 +50,14 @@ FooditemsArray::FooditemsArray(QWidget *parent) : QWidget(parent), mCore(std::ma
     setObjectName(QStringLiteral("FooditemsArray"));
     buildChildren();
     placeDesignPositions();
-    mScreen = std::make_unique<GridViewScreen>(*mGrid);
+    mScreen = std::make_unique<GridViewScreen>(*mGrid, *this);
     Core().SetScreen(mScreen.get());
-    Core().SetPopups(std::make_shared<GridViewPopups>(*mFoodList, *mMeasures, *mCalendar));
+    installEditPorts();
+    Core().SetPopups(std::make_shared<GridViewPopups>(*mFoodList, *mMeasures, *mCalendarPort));
     buildMenus();
     connectCore();
     connectGrid();
+    connectEditor();
     // A menu popped up over the control is not leaving it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (old && now && isAncestorOf(old) && now != this && !isAncestorOf(now) &&
@@ -71,6 +74,7 @@ FooditemsArray::~FooditemsArray()
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(mCore.get(), nullptr, this, nullptr);
     mGrid->SetGridModel(nullptr);
+    removeEditPorts();
     Core().SetScreen(nullptr);
     Core().SetPopups(nullptr);
 }
@@ -221,12 +225,7 @@ void FooditemsArray::ReadProperties(const QString &dataSource)
         mQuickCodeCmd->hide();
         mFoodList->setRegKey(QStringLiteral("EditFoods"));
         mFoodList->setIsShowOptionsButton(true);
-        if (mAppEvents)
-            disconnect(mAppEvents, nullptr, this, nullptr);
-        mAppEvents = AppEventHub;
-        if (mAppEvents)
-            connect(mAppEvents, &AppEvents::MainWindowUnloaded, this,
-                    [this] { Core().mAppEvents_MainWindowUnloaded(); });
+        connectAppEvents();
         // Only the Cibolux variant sets retention factors.
         core.MenuItem(QStringLiteral("RetentionFactorsCmd")).visible = MainModule::IsCibolux();
         setDataSource(dataSource);

@@ -2,7 +2,8 @@
 // pane with the info line and the recipe's serve and yield boxes, the pop-ups of
 // the in-cell editor and the edit menu. It holds what the user sees and forwards
 // what they do to FooditemsArrayCore, re-raising the core's events as its own;
-// hosts reach its members by name (Update, Dirty, NutrientValue ...).
+// its in-cell editor is the core's editor over the control's own widgets. Hosts
+// reach its members by name (Update, Dirty, NutrientValue, the edit protocol ...).
 #pragma once
 
 #include "document/grid/FooditemsArrayCore.h"
@@ -18,6 +19,9 @@
 
 class AppEvents;
 class FoodList2;
+class GridViewCalendar;
+class GridViewClipboard;
+class GridViewEditBox;
 class GridView;
 class GridViewScreen;
 class MeasuresListBox;
@@ -28,6 +32,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPushButton;
 class TextWidthCtl;
 
@@ -38,6 +43,7 @@ class FooditemsArray : public QWidget, public SubRecipeGrid {
     Q_PROPERTY(bool Dirty2 READ Dirty2)
     Q_PROPERTY(int Style READ Style WRITE setStyle)
     Q_PROPERTY(bool IsModifyDesign READ IsModifyDesign WRITE setIsModifyDesign)
+    Q_PROPERTY(bool ShowMenuBar READ ShowMenuBar WRITE setShowMenuBar)
 
 public:
     // Builds the children, then loads as a container loading its form does, with
@@ -87,6 +93,34 @@ public:
     Q_INVOKABLE void DisableUI();
     Q_INVOKABLE QObject *Parent() const;
 
+    // ---- The edit protocol: the document editor forwards its Edit commands and
+    // their enabling tests by name to the pane that has the focus.
+    Q_INVOKABLE void EditUndo();
+    Q_INVOKABLE void EditRedo();
+    Q_INVOKABLE void EditCut();
+    Q_INVOKABLE void EditCopy();
+    Q_INVOKABLE void EditPaste();
+    Q_INVOKABLE void EditDelete();
+    Q_INVOKABLE void EditDeleteRow();
+    Q_INVOKABLE void EditInsert();
+    // An empty row at that row, without an undo step.
+    Q_INVOKABLE void Insert(int row);
+    // Kept by name for its callers; it does nothing.
+    Q_INVOKABLE void DleteRow(int row);
+    Q_INVOKABLE QString UndoCaption() const;
+    Q_INVOKABLE QString RedoCaption() const;
+    Q_INVOKABLE bool CanUndo() const;
+    Q_INVOKABLE bool CanRedo() const;
+    Q_INVOKABLE bool CanCut() const;
+    Q_INVOKABLE bool CanCopy() const;
+    Q_INVOKABLE bool CanPaste() const;
+    Q_INVOKABLE bool CanDelete() const;
+    Q_INVOKABLE bool CanInsert() const;
+    Q_INVOKABLE bool CanInsertRow() const;
+    Q_INVOKABLE bool CanDeleteRow() const;
+    bool ShowMenuBar() const;
+    void setShowMenuBar(bool value);
+
     // ---- The sub-recipe pane's grid
     QWidget *GridWidget() override { return this; }
     void SetIsModifyDesign(bool value) override { setIsModifyDesign(value); }
@@ -94,6 +128,8 @@ public:
 
     // ---- The children, for the host and the tests
     GridView *Grid() const { return mGrid; }
+    // The in-cell editor's text box.
+    QLineEdit *EditBox() const { return mEditCtrl; }
     QMenu *EditMenu() const { return mEditMenu; }
     QMenu *ColumnsMenu() const { return mColumnsMenu; }
     // The menu item of that name ("SelectAllCmd", "ShowGridLines(1)" ...).
@@ -133,12 +169,23 @@ private:
     void syncBoxes();
     void focusBox(FoodItemsGridCore::ServeBox box, bool selectAll);
     QRect toPixels(const QRect &twips) const;
+    QRect toTwips(const QRect &pixels) const;
     // ---- Keys, focus and the grid's mouse (FooditemsArrayEvents.cpp)
     void watchChildren(QObject *object);
     bool controlKey(QKeyEvent *event);
     void commitWhenFocusLeaves();
     void gridMouseUp(int button, int shift, double x, double y);
     void simulateDownKey();
+    // ---- The in-cell editor's widgets and events (FooditemsArrayEditor.cpp)
+    void installEditPorts();
+    void removeEditPorts();
+    void connectEditor();
+    void connectAppEvents();
+    // The edit box's keys, handed to the editor first; true when it used them.
+    bool editBoxKey(QKeyEvent *event);
+    void sendSyntheticTab();
+    void postSyntheticDown();
+    void drawCellMarks(QPainter *painter, int32_t row, int32_t col, int left, int top, int right, int bottom);
     // ---- The edit menu and the "Columns" menu (FooditemsArrayMenus.cpp)
     void buildMenus();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut = {});
@@ -175,6 +222,12 @@ private:
     QMenu *mColumnsMenu = nullptr;
     QHash<QString, QAction *> mActions;
     QPointer<AppEvents> mAppEvents;
+    std::shared_ptr<GridViewEditBox> mEditBoxPort;
+    std::shared_ptr<GridViewCalendar> mCalendarPort;
+    std::shared_ptr<GridViewClipboard> mClipboardPort;
+    // A key the editor changed, sent on to the edit box as the key typed.
+    bool mForwardingKey = false;
+    bool mSendingTab = false;
     // The boxes are being filled from the core: their change is not typing.
     bool mSyncingBoxes = false;
     // The key the control-level handler saw last, and the child it went to.

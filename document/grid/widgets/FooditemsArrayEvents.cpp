@@ -4,6 +4,7 @@
 // the focus leaving the control; the right-click menus.
 #include "document/grid/widgets/FooditemsArray.h"
 
+#include "document/grid/FoodItemsGridEditor.h"
 #include "ui/grid/widgets/GridKeys.h"
 #include "ui/grid/widgets/GridView.h"
 
@@ -58,6 +59,9 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        // A character the editor changed, on its way into the edit box.
+        if (mForwardingKey && watched == mEditCtrl)
+            break;
         // A key a child leaves goes on to its parent: the control has seen it already.
         if (mKeySeen.event == key && mKeySeen.key == key->key() && mKeySeen.timestamp == key->timestamp() &&
             mKeySeen.receiver && qobject_cast<QWidget *>(watched) &&
@@ -65,6 +69,8 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
             break;
         mKeySeen = {key, key->key(), key->timestamp(), qobject_cast<QWidget *>(watched)};
         if (controlKey(key))
+            return true;
+        if (watched == mEditCtrl && editBoxKey(key))
             return true;
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->property("ServeBox").isValid()) {
             const int typed = GridInput::CharacterOf(key);

@@ -4,6 +4,7 @@
 // click goes to the core's handler of the item (or the editing side's).
 #include "document/grid/widgets/FooditemsArray.h"
 
+#include "document/grid/FoodItemsGridEditor.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include "common/ProductVariant.h"
@@ -147,16 +148,20 @@ void FooditemsArray::connectMenuCommands()
     FooditemsArrayCore &core = Core();
     // The editing side may be replaced after the menus are built: it is asked for at each click.
     auto edit = [this]() -> FoodItemsGridEditing & { return Core().Editing(); };
-    on(QStringLiteral("EditOpen"), [this, &core] {
-        if (core.IsCurrentRowDocument())
-            emit RequestOpenDocument(core.CurrentRowFoodID(), false);
-    });
-    on(QStringLiteral("EditOpenInNewWindow"), [this, &core] {
-        if (core.IsCurrentRowDocument())
-            emit RequestOpenDocument(core.CurrentRowFoodID(), true);
-    });
-    on(QStringLiteral("EditEditCmd"), [edit, &core] { edit().BeginCellEdit(core.Model().Text(), false); });
-    on(QStringLiteral("GotoNextWarningCmd"), [edit] { edit().GotoNextWarning(); });
+    // The grid's own editor, for the items only it handles.
+    auto editor = [this]() -> FoodItemsGridEditor & { return Core().Editor(); };
+    on(QStringLiteral("EditOpen"), [editor] { editor().EditOpen_Click(); });
+    on(QStringLiteral("EditOpenInNewWindow"), [editor] { editor().EditOpenInNewWindow_Click(); });
+    on(QStringLiteral("EditEditCmd"), [editor] { editor().EditEditCmd_Click(); });
+    on(QStringLiteral("DeleteRowCmd"), [editor] { editor().DeleteRowCmd_Click(); });
+    on(QStringLiteral("EditFillDownCmd"), [editor] { editor().EditFillDownCmd_Click(); });
+    on(QStringLiteral("PIPShowAsResolvedToggle"), [editor] { editor().PIPShowAsResolvedToggle_Click(); });
+    on(QStringLiteral("PIPFollowupToggle"), [editor] { editor().PIPFollowupToggle_Click(); });
+    on(QStringLiteral("PIPResolveCmd"), [editor] { editor().PIPResolveCmd_Click(); });
+    on(QStringLiteral("GotoNextWarningCmd"), [editor] { editor().GotoNextWarningCmd_Click(); });
+    on(QStringLiteral("AllowFoodSelectionsFromDatasourcesCmd"),
+       [editor] { editor().AllowFoodSelectionsFromDatasourcesCmd_Click(); });
+    on(QStringLiteral("ModifyFoodSelectionsCmd"), [editor] { editor().ModifyFoodSelectionsCmd_Click(); });
     on(QStringLiteral("SetAsCompoundIngredForFoodLabel"), [&core] { core.SetAsCompoundIngredForFoodLabel_Click(); });
     on(QStringLiteral("RetentionFactorsCmd"), [&core] { core.RetentionFactorsCmd_Click(); });
     on(QStringLiteral("EditUndoCmd"), [edit] { edit().EditUndo(); });

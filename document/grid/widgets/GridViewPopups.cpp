@@ -1,13 +1,8 @@
-// The pop-ups of the food-items control behind the grid's port.
+// The pop-ups of the food-items control behind the grid calculation's port.
 #include "document/grid/widgets/GridViewPopups.h"
 
 #include "document/grid/widgets/FoodList2.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
-
-#include <QCalendarWidget>
-#include <QFontMetrics>
-#include <algorithm>
-#include <cmath>
 
 void GridViewPopups::SetDatabaseControl(DBCC *control)
 {
@@ -17,7 +12,7 @@ void GridViewPopups::SetDatabaseControl(DBCC *control)
 
 void GridViewPopups::SetFoodListFilter(int32_t excludeStatus, int32_t includeStatus)
 {
-    mFoods.setSearchExcludeStatusSettings(int16_t(excludeStatus));
+    mFoods.setSearchExcludeStatusSettings(excludeStatus);
     mFoods.setSearchIncludeStatusSettings(includeStatus);
 }
 
@@ -39,14 +34,10 @@ void GridViewPopups::SetInterviewLook(bool interview)
 
 int32_t GridViewPopups::MeasuresTextWidth() const
 {
-    const QFontMetrics metrics(mMeasures.font());
-    int widest = 0;
-    for (int i = 0; i < mMeasures.count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(mMeasures.item(i)->text()));
-    return int32_t(std::lround(widest * 1440.0 / mMeasures.logicalDpiX()));
+    return mMeasures.TextWidth();
 }
 
 void GridViewPopups::HideCalendar()
 {
-    mCalendar.hide();
+    mCalendar.setVisible(false);
 }

@@ -1,16 +1,17 @@
-// The in-cell editor's pop-ups as the grid's rules reach them: the food list,
-// the measures list and the calendar among the control's children.
+// The in-cell editor's pop-ups as the grid's calculation reaches them: the food
+// list, the measures list and the calendar among the control's children, through
+// the same controls the editor works through.
 #pragma once
 
 #include "document/gridcalc/GridHosts.h"
 
 class FoodList2;
+class GridCalendar;
 class MeasuresListBox;
-class QCalendarWidget;
 
 class GridViewPopups : public GridPopups {
 public:
-    GridViewPopups(FoodList2 &foods, MeasuresListBox &measures, QCalendarWidget &calendar)
+    GridViewPopups(FoodList2 &foods, MeasuresListBox &measures, GridCalendar &calendar)
         : mFoods(foods), mMeasures(measures), mCalendar(calendar)
     {
     }
@@ -27,5 +28,5 @@ public:
 private:
     FoodList2 &mFoods;
     MeasuresListBox &mMeasures;
-    QCalendarWidget &mCalendar;
+    GridCalendar &mCalendar;
 };

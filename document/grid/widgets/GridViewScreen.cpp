@@ -4,9 +4,20 @@
 #include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+int32_t roundTwips(double twips)
+{
+    return int32_t(std::lround(twips));
+}
+
+} // namespace
 
 int32_t GridViewScreen::TopRow() const
 {
@@ -93,4 +104,64 @@ int GridViewScreen::ColourDepth() const
 void GridViewScreen::Repaint()
 {
     mView.Refresh();
+}
+
+QRect GridViewScreen::CellRect(int32_t row, int32_t col)
+{
+    mView.ShowCell(row, col);
+    // The view gives the cell in its viewport; the editor measures from the
+    // grid's own corner, outside its frame.
+    const QRect cell = mView.CellRectPixels(row, col).translated(mView.viewport()->pos());
+    const int32_t left = roundTwips(mView.PixelsToTwipsX(cell.left()));
+    const int32_t top = roundTwips(mView.PixelsToTwipsY(cell.top()));
+    const int32_t right = roundTwips(mView.PixelsToTwipsX(cell.left() + cell.width()));
+    const int32_t bottom = roundTwips(mView.PixelsToTwipsY(cell.top() + cell.height()));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+int32_t GridViewScreen::ControlHeight() const
+{
+    return roundTwips(mView.PixelsToTwipsY(mControl.height()));
+}
+
+int32_t GridViewScreen::GridHeight() const
+{
+    return roundTwips(mView.PixelsToTwipsY(mView.height()));
+}
+
+int32_t GridViewScreen::GridClientHeight() const
+{
+    return roundTwips(mView.PixelsToTwipsY(mView.contentsRect().height()));
+}
+
+int32_t GridViewScreen::TextHeight(const QString &text) const
+{
+    const QFontMetrics metrics(mControl.font());
+    const qsizetype lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+    return roundTwips(mView.PixelsToTwipsY(int(metrics.height() * lines)));
+}
+
+int32_t GridViewScreen::PixelX() const
+{
+    return roundTwips(mView.PixelsToTwipsX(1));
+}
+
+int32_t GridViewScreen::PixelY() const
+{
+    return roundTwips(mView.PixelsToTwipsY(1));
+}
+
+bool GridViewScreen::IsFontInstalled(const QString &name) const
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    return QFontDatabase::families().contains(name.trimmed(), Qt::CaseInsensitive);
+}
+
+bool GridViewScreen::FocusGrid()
+{
+    if (mView.isHidden() || !mView.isEnabled())
+        return false;
+    mView.setFocus(Qt::OtherFocusReason);
+    return true;
 }

@@ -1,15 +1,19 @@
 // The screen the food-items grid's rules ask about, answered by the grid view
 // that shows the grid: scrolling, the room it has, text widths in its font,
-// focus, the display's colour depth and repainting. Sizes are twips.
+// focus, the display's colour depth and repainting, and what the in-cell editor
+// asks: the cell under it, the room for its pop-ups, the control's font. Sizes
+// are twips.
 #pragma once
 
 #include "document/grid/FoodItemsGridScreen.h"
 
 class GridView;
+class QWidget;
 
 class GridViewScreen : public FoodItemsGridScreen {
 public:
-    explicit GridViewScreen(GridView &view) : mView(view) {}
+    // control: the grid's control, whose client area and font the editor uses.
+    GridViewScreen(GridView &view, QWidget &control) : mView(view), mControl(control) {}
 
     int32_t TopRow() const override;
     void SetTopRow(int32_t row) override;
@@ -29,6 +33,17 @@ public:
     int ColourDepth() const override;
     void Repaint() override;
 
+    QRect CellRect(int32_t row, int32_t col) override;
+    int32_t ControlHeight() const override;
+    int32_t GridHeight() const override;
+    int32_t GridClientHeight() const override;
+    int32_t TextHeight(const QString &text) const override;
+    int32_t PixelX() const override;
+    int32_t PixelY() const override;
+    bool IsFontInstalled(const QString &name) const override;
+    bool FocusGrid() override;
+
 private:
     GridView &mView;
+    QWidget &mControl;
 };
