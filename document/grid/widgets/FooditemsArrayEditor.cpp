@@ -49,7 +49,9 @@ void FooditemsArray::installEditPorts()
     mClipboardPort = std::make_shared<GridViewClipboard>();
     mFoodList->SetTwipsToPixels(toPixels);
     mMeasures->SetTwipsToPixels(toPixels);
-    // A click in the calendar leaves the focus in the edit box, as the lists do.
+    // The calendar keeps the size it asks for; a click in it leaves the focus in
+    // the edit box, as the lists do.
+    mCalendar->resize(mCalendar->sizeHint());
     mCalendar->setFocusPolicy(Qt::NoFocus);
     for (QWidget *part : mCalendar->findChildren<QWidget *>())
         part->setFocusPolicy(Qt::NoFocus);

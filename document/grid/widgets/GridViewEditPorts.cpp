@@ -127,11 +127,7 @@ QDate GridViewCalendar::MaxDate() const
 
 QRect GridViewCalendar::Geometry() const
 {
-    QRect pixels = mCalendar.geometry();
-    // A calendar never shown has no size yet: it takes the size it asks for.
-    if (pixels.width() <= 0 || pixels.height() <= 0)
-        pixels.setSize(mCalendar.sizeHint());
-    return mToTwips(pixels);
+    return mToTwips(mCalendar.geometry());
 }
 
 void GridViewCalendar::Move(int32_t left, int32_t top)

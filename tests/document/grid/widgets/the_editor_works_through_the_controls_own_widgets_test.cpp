@@ -1,0 +1,239 @@
+// The grid's editor works through the control's own widgets: the edit box is
+// laid over the cell in pixels converted from the editor's twips with the cell's
+// look, the lists show the editor's search and measures and keep their
+// selection in step with the user's clicks, the calendar and the clipboard are
+// the real ones, and the screen measures cells as the grid view paints them.
+#include "FoodGridControlFixture.h"
+
+#include "common/ControlLookups.h"
+#include "document/grid/FoodItemsGridEditor.h"
+#include "document/grid/widgets/FoodList2.h"
+#include "document/gridcalc/widgets/MeasuresListBox.h"
+
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace FoodGridControlTest;
+
+namespace FoodGridControlTest {
+namespace {
+
+class ControlWidgetsForTheEditor : public ::testing::Test, public ControlDriver {
+protected:
+    void SetUp() override
+    {
+        Place(form, false);
+        if (HasFatalFailure())
+            return;
+        WriteRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour},
+                   {QStringLiteral("Milk"), QStringLiteral("1 cup"), Milk}});
+    }
+    void TearDown() override { Publics::ResetGlobalArrays(); }
+
+    FoodItemsGridEditor &editor() { return core().Editor(); }
+    QLineEdit *box() { return foodItems->EditBox(); }
+    FoodList2 *foods() { return foodItems->findChild<FoodList2 *>(QStringLiteral("FIEditLB")); }
+    MeasuresListBox *measures() { return foodItems->findChild<MeasuresListBox *>(QStringLiteral("FIMeasuresLB")); }
+    // A rectangle in twips as the control shows it.
+    QRect pixelsOf(const QRect &twips)
+    {
+        const int left = PxX(*foodItems, twips.left());
+        const int top = PxY(*foodItems, twips.top());
+        return QRect(left, top, PxX(*foodItems, double(twips.left()) + twips.width()) - left,
+                     PxY(*foodItems, double(twips.top()) + twips.height()) - top);
+    }
+
+    QWidget form;
+};
+
+void FillWidgetTestFoodNames(const QStringList &names)
+{
+    Publics::ResetGlobalArrays();
+    Publics::FoodNameArrays &cache = Publics::SharedFoodNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        cache.names << names.at(i);
+        cache.keys << QStringLiteral("D1:%1").arg(i + 1);
+        cache.folders << QString();
+        cache.dataSources << QStringLiteral("D1");
+        cache.status.push_back(0);
+        cache.icons.push_back(0);
+    }
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheEditorsControlsAreTheControlsChildren)
+{
+    EXPECT_EQ(dynamic_cast<FoodList2 *>(&editor().FoodList()), foods());
+    EXPECT_EQ(dynamic_cast<MeasuresListBox *>(&editor().MeasuresList()), measures());
+    // The grid's calculation reaches the same list: a heading it sets is the editor's.
+    core().Popups().SetFoodListHeaderPrompt(QStringLiteral("Pick a food"));
+    EXPECT_EQ(editor().FoodList().HeaderPrompt(), QStringLiteral("Pick a food"));
+    core().Popups().SetInterviewLook(true);
+    EXPECT_TRUE(editor().MeasuresList().IsInterviewMode());
+    core().Popups().SetInterviewLook(false);
+    auto *calendar = foodItems->findChild<QCalendarWidget *>(QStringLiteral("Calendar"));
+    editor().Calendar().setVisible(true);
+    EXPECT_TRUE(calendar->isVisible());
+    core().Popups().HideCalendar();
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_FALSE(editor().Calendar().Visible());
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheScreenMeasuresCellsAsTheGridPaintsThem)
+{
+    FoodItemsGridScreen &screen = core().Screen();
+    const QRect twips = screen.CellRect(2, Column::Food);
+    const QRect painted = view().CellRectPixels(2, Column::Food).translated(viewport()->pos());
+    EXPECT_EQ(pixelsOf(twips), painted);
+    EXPECT_EQ(screen.PixelX(), int32_t(std::lround(1440.0 / view().logicalDpiX())));
+    EXPECT_EQ(screen.PixelY(), int32_t(std::lround(1440.0 / view().logicalDpiY())));
+    EXPECT_EQ(PxY(*foodItems, screen.ControlHeight()), foodItems->height());
+    EXPECT_EQ(PxY(*foodItems, screen.GridHeight()), view().height());
+    // The difference is the grid's frame, above and below.
+    EXPECT_EQ(PxY(*foodItems, screen.GridHeight() - screen.GridClientHeight()), 2 * view().frameWidth());
+    EXPECT_EQ(PxY(*foodItems, screen.TextHeight(QStringLiteral("A"))), QFontMetrics(foodItems->font()).height());
+
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_TRUE(screen.IsFontInstalled(installed.toUpper()));
+    EXPECT_FALSE(screen.IsFontInstalled(QStringLiteral("No Such Face At All")));
+    EXPECT_FALSE(screen.IsFontInstalled(QString()));
+
+    box()->show();
+    box()->setFocus();
+    EXPECT_TRUE(screen.FocusGrid());
+    EXPECT_TRUE(view().hasFocus());
+    box()->hide();
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheEditBoxLiesOverTheCellWithItsLook)
+{
+    GridEditBox &port = editor().EditBox();
+    const QRect cell = core().Screen().CellRect(2, Column::Food);
+    const QRect inside = cell.adjusted(15, 15, -15, -15);
+    EditBoxLook look;
+    look.back = QColor(255, 255, 200);
+    look.fore = QColor(0, 0, 128);
+    look.fontName = view().font().family();
+    look.fontSize = 11;
+    look.bold = true;
+    port.Show(inside, look);
+    ASSERT_TRUE(box()->isVisible());
+    EXPECT_TRUE(port.Visible());
+    EXPECT_EQ(box()->geometry(), pixelsOf(inside));
+    EXPECT_EQ(box()->palette().color(QPalette::Base), look.back);
+    EXPECT_EQ(box()->palette().color(QPalette::Text), look.fore);
+    EXPECT_TRUE(box()->font().bold());
+    EXPECT_DOUBLE_EQ(box()->font().pointSizeF(), 11.0);
+    // In front of the grid: a click on the cell's middle lands in the box.
+    EXPECT_EQ(foodItems->childAt(box()->geometry().center()), box());
+
+    // Text set by the editor is not typing: no change is raised for it.
+    QSignalSpy typed(box(), &QLineEdit::textEdited);
+    port.SetText(QStringLiteral("green apple"));
+    EXPECT_EQ(typed.count(), 0);
+    EXPECT_EQ(port.SelStart(), 11);
+    EXPECT_EQ(port.SelLength(), 0);
+    port.SetSelection(6, 99);
+    EXPECT_EQ(port.SelText(), QStringLiteral("apple"));
+    EXPECT_EQ(port.SelStart(), 6);
+    EXPECT_EQ(port.SelLength(), 5);
+    port.SetSelection(3, 0);
+    EXPECT_EQ(box()->cursorPosition(), 3);
+    EXPECT_FALSE(box()->hasSelectedText());
+    EXPECT_TRUE(port.SetFocus());
+    EXPECT_TRUE(port.HasFocus());
+    port.Hide();
+    EXPECT_FALSE(box()->isVisible());
+    EXPECT_FALSE(port.SetFocus()) << "a hidden box takes no focus";
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheFoodListShowsTheSearchAndFollowsClicks)
+{
+    FillWidgetTestFoodNames({QStringLiteral("Apple pie"), QStringLiteral("Milk, whole"), QStringLiteral("Green apple")});
+    GridFoodList &port = editor().FoodList();
+    port.Place(QRect(1500, 600, 4500, 3000));
+    port.setVisible(true);
+    EXPECT_EQ(foods()->geometry(), pixelsOf(QRect(1500, 600, 4500, 3000)));
+    port.setFilter(QStringLiteral("apple"));
+    ASSERT_EQ(foods()->count(), 3);
+    EXPECT_EQ(foods()->item(0)->text(), QStringLiteral("apple")) << "the heading";
+    EXPECT_EQ(foods()->item(1)->text(), QStringLiteral("Apple pie"));
+    EXPECT_EQ(foods()->item(2)->text(), QStringLiteral("Green apple"));
+    EXPECT_EQ(foods()->currentRow(), 1);
+    port.MoveSelection(1);
+    EXPECT_EQ(foods()->currentRow(), 2);
+    port.setListIndex(0);
+    EXPECT_EQ(foods()->currentRow(), 0);
+
+    QSignalSpy clicks(foods(), &FoodList2::Click);
+    QSignalSpy ups(foods(), &FoodList2::MouseUp);
+    QTest::mouseClick(foods()->viewport(), Qt::LeftButton, {}, foods()->visualItemRect(foods()->item(2)).center());
+    EXPECT_EQ(port.ListIndex(), 2);
+    EXPECT_EQ(port.value(), QStringLiteral("Green apple"));
+    EXPECT_EQ(port.foodid(), QStringLiteral("D1:3"));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(ups.count(), 1);
+    port.Clear();
+    EXPECT_EQ(foods()->count(), 0);
+    EXPECT_EQ(port.ListIndex(), -1);
+    port.setVisible(false);
+    EXPECT_FALSE(foods()->isVisible());
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheMeasuresListShowsTheTypedMeasuresAndItsWidth)
+{
+    GridMeasuresList &port = editor().MeasuresList();
+    port.setVisible(true);
+    port.setFilter(QStringLiteral("t"));
+    ASSERT_EQ(measures()->count(), 2);
+    EXPECT_EQ(measures()->item(0)->text(), QStringLiteral("tbsp"));
+    EXPECT_EQ(measures()->item(1)->text(), QStringLiteral("tsp"));
+    port.Find(QStringLiteral("TSP"));
+    EXPECT_EQ(measures()->currentRow(), 1);
+    const int widest = QFontMetrics(measures()->font()).horizontalAdvance(QStringLiteral("tbsp"));
+    EXPECT_EQ(port.TextWidth(), int32_t(std::lround(widest * 1440.0 / measures()->logicalDpiX())));
+    EXPECT_EQ(core().Popups().MeasuresTextWidth(), port.TextWidth());
+
+    QSignalSpy clicks(measures(), &MeasuresListBox::Click);
+    QTest::mouseClick(measures()->viewport(), Qt::LeftButton, {},
+                      measures()->visualItemRect(measures()->item(0)).center());
+    EXPECT_EQ(port.Measure(), QStringLiteral("tbsp"));
+    EXPECT_EQ(clicks.count(), 1);
+    port.setVisible(false);
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheCalendarMovesInTwipsAndKeepsItsDates)
+{
+    GridCalendar &port = editor().Calendar();
+    auto *calendar = foodItems->findChild<QCalendarWidget *>(QStringLiteral("Calendar"));
+    const QRect before = port.Geometry();
+    EXPECT_GT(before.width(), 0);
+    port.Move(1200, 900);
+    EXPECT_EQ(calendar->pos(), pixelsOf(QRect(1200, 900, 15, 15)).topLeft());
+    EXPECT_EQ(port.Geometry().size(), before.size());
+    port.setValue(QDate(2024, 3, 2));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 2));
+    EXPECT_TRUE(port.setMinDate(QDate(2020, 1, 1)));
+    EXPECT_EQ(port.MinDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(port.value(), QDate(2024, 3, 2));
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheClipboardIsTheApplicationsPlainText)
+{
+    GridClipboard &port = editor().Clipboard();
+    QString error;
+    const QString rows = QStringLiteral("Food\tQuantity\rFlour\t100 g\r");
+    ASSERT_TRUE(port.SetText(rows, error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), rows);
+    EXPECT_TRUE(port.HasText());
+    EXPECT_EQ(port.Text(), rows);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(port.HasText());
+}
+
+} // namespace
+} // namespace FoodGridControlTest
