@@ -143,7 +143,7 @@ void FooditemsArray::connectEditor()
                 (void)y;
                 handler(QStringLiteral("FoodItemsGrid_BeforeMouseDown"), [&] {
                     bool refused = false;
-                    Core().Editor().FoodItemsGrid_BeforeMouseDown(refused);
+                    Core().Editor().FoodItemsGrid_BeforeMouseDown(mGrid->MouseRow(), mGrid->MouseCol(), refused);
                     // The grid refuses a press with its release. A right press has no
                     // action of its own to refuse, and its release opens the menus.
                     if (refused && !(button & kRightButton))
@@ -175,7 +175,8 @@ void FooditemsArray::connectEditor()
                 [&] { Core().Editor().FoodItemsGrid_BeforeUserResize(col, cancel); });
     });
     connect(mGrid, &GridView::DblClick, this, [this, handler] {
-        handler(QStringLiteral("FoodItemsGrid_DblClick"), [this] { Core().Editor().FoodItemsGrid_DblClick(); });
+        handler(QStringLiteral("FoodItemsGrid_DblClick"),
+                [this] { Core().Editor().FoodItemsGrid_DblClick(mGrid->MouseRow(), mGrid->MouseCol()); });
     });
     connect(mGrid, &GridView::KeyUp, this, [this, handler](int &keyCode, int shift) {
         handler(QStringLiteral("FoodItemsGrid_KeyUp"), [&] { Core().Editor().FoodItemsGrid_KeyUp(keyCode, shift); });

@@ -19,7 +19,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("FooditemsArray");
-constexpr int kRightButton = 2;
 
 } // namespace
 
@@ -116,28 +115,19 @@ void FooditemsArray::commitWhenFocusLeaves()
 
 void FooditemsArray::gridMouseUp(int button, int shift, double x, double y)
 {
-    (void)shift;
     DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_MouseUp"), [&] {
-        if (!(button & kRightButton))
-            return;
-        const GridModel &model = Core().Model();
-        const int32_t row = mGrid->MouseRow();
-        const int32_t col = mGrid->MouseCol();
-        // The row-header column and hidden columns open no menu.
-        if (col < 1 || col >= model.Cols() || model.ColHidden(col))
-            return;
-        if (row == 0 && !Core().IsInterviewMode()) {
-            Core().Editing().CommitCellEdit(true);
-            Core().BuildColumnsMenu(col);
+        // The editor decides, and has set the items of the menu it chose.
+        switch (Core().Editor().FoodItemsGrid_MouseUp(button, shift, mGrid->MouseRow(), mGrid->MouseCol())) {
+        case FoodItemsGridEditor::MenuToPop::Columns:
             mirrorMenuItems();
             popMenu(mColumnsMenu, x, y);
-        } else if (row >= 1 && row < model.Rows()) {
-            Core().Editing().CommitCellEdit(true);
-            Core().BuildColumnsMenu(col);
-            Core().Editing().UpdateEditMenu();
-            Core().UpdateMenuStates();
+            break;
+        case FoodItemsGridEditor::MenuToPop::Edit:
             mirrorMenuItems();
             popMenu(mEditMenu, x, y);
+            break;
+        case FoodItemsGridEditor::MenuToPop::None:
+            break;
         }
     });
 }

@@ -178,7 +178,7 @@ void FooditemsArray::connectMenuCommands()
     on(QStringLiteral("SelectRowCmd"), [&core] { core.SelectRowCmd_Click(); });
     on(QStringLiteral("SelectDayCmd"), [&core] { core.SelectDayCmd_Click(); });
     on(QStringLiteral("SelectMealCmd"), [&core] { core.SelectMealCmd_Click(); });
-    on(QStringLiteral("EditScaleCmd"), [&core] { core.EditScaleCmd_Click(); });
+    on(QStringLiteral("EditScaleCmd"), [editor] { editor().EditScaleCmd_Click(); });
     on(QStringLiteral("FindQtyCmd"), [&core] { core.FindQtyCmd_Click(); });
     for (const int factor : kFactors) {
         on(indexed(QStringLiteral("MultiplyByCmd"), factor), [edit, factor] { edit().MultiplyQuantities(float(factor), false); });

@@ -17,6 +17,7 @@ class MeasuresListBox : public QListWidget, public GridMeasuresList {
 public:
     explicit MeasuresListBox(QWidget *parent = nullptr);
 
+    // Narrows the list; a chosen measure that is still shown stays chosen.
     void setFilter(const QString &filter) override;
     void Find(const QString &measure) override;
     void setListIndex(int32_t index) override;
