@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace FoodGridControlTest {
@@ -198,6 +199,18 @@ TEST_F(UserTypesIntoCells, TabLeavesTheCellWithWhatWasTyped)
     EXPECT_FALSE(box()->isVisible());
     EXPECT_EQ(core().Model().TextMatrix(1, Column::Note), QStringLiteral("sifted"));
     EXPECT_NE(QApplication::focusWidget(), box());
+}
+
+TEST_F(UserTypesIntoCells, ANotePastedWithATabIntoTheBoxIsWrittenWithABlank)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("warm\tfresh"));
+    startAt(1, Column::Note);
+    type(QStringLiteral("n"));
+    ASSERT_TRUE(box()->isVisible());
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(box()->text().startsWith(QStringLiteral("nwarm")));
+    press(Qt::Key_Return);
+    EXPECT_EQ(core().Model().TextMatrix(1, Column::Note), QStringLiteral("nwarm fresh"));
 }
 
 TEST_F(UserTypesIntoCells, ADoubleClickOpensTheBoxOnTheCellWithItsText)
