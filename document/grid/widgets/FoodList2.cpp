@@ -114,9 +114,14 @@ void FoodList2::mouseReleaseEvent(QMouseEvent *event)
     // A double click that chose a food has closed the list: its release is nobody's.
     if (isHidden())
         return;
+    // A click on an entry is the list's click; a release anywhere else on the
+    // control is its mouse-up.
     const QPoint at = event->position().toPoint();
-    if (!afterDoubleClick && event->button() == Qt::LeftButton && itemAt(at))
-        emit Click();
+    if (itemAt(at)) {
+        if (!afterDoubleClick && event->button() == Qt::LeftButton)
+            emit Click();
+        return;
+    }
     const double twipsX = at.x() * 1440.0 / logicalDpiX();
     const double twipsY = at.y() * 1440.0 / logicalDpiY();
     emit MouseUp(mouseButtonsOf(event->button()), GridInput::ShiftStateOf(event->modifiers()), float(twipsX),

@@ -107,6 +107,30 @@ TEST_F(UserTypesIntoCells, AFoodsLettersOpenTheBoxAndTheListOverTheCell)
     EXPECT_EQ(foods()->currentRow(), 1);
 }
 
+TEST_F(UserTypesIntoCells, AFoodPickedInTheListWithTheMouseIsWritten)
+{
+    startAt(3, Column::Food);
+    type(QStringLiteral("l"));
+    ASSERT_TRUE(foods()->isVisible());
+    QListWidgetItem *milk = foods()->findItems(QStringLiteral("Milk"), Qt::MatchExactly).value(0);
+    ASSERT_NE(milk, nullptr);
+    const QPoint at = foods()->visualItemRect(milk).center();
+    // A click chooses the food and leaves the typing in the box.
+    QTest::mouseClick(foods()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(foods()->currentItem(), milk);
+    EXPECT_TRUE(box()->hasFocus());
+    EXPECT_TRUE(box()->isVisible());
+    // A double click writes it and goes on to its quantity.
+    QTest::mouseDClick(foods()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(foods()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(core().FoodName(3), QStringLiteral("Milk"));
+    EXPECT_EQ(core().foodid(3), Milk);
+    EXPECT_FALSE(foods()->isVisible());
+    EXPECT_EQ(core().Model().Col(), Column::Quantity);
+    EXPECT_TRUE(box()->isVisible());
+    EXPECT_TRUE(box()->hasFocus());
+}
+
 TEST_F(UserTypesIntoCells, EscLeavesTheCellAsItWas)
 {
     startAt(1, Column::Food);

@@ -175,6 +175,10 @@ TEST_F(ControlWidgetsForTheEditor, TheFoodListShowsTheSearchAndFollowsClicks)
     EXPECT_EQ(port.value(), QStringLiteral("Green apple"));
     EXPECT_EQ(port.foodid(), QStringLiteral("D1:3"));
     EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(ups.count(), 0);
+    // Below the entries the release is the control's own.
+    QTest::mouseClick(foods()->viewport(), Qt::LeftButton, {}, QPoint(5, foods()->viewport()->height() - 3));
+    EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(ups.count(), 1);
     port.Clear();
     EXPECT_EQ(foods()->count(), 0);
