@@ -128,6 +128,14 @@ TEST_F(EditProtocolByName, InsertAddsARowAndDleteRowLeavesTheGrid)
     EXPECT_EQ(core().FoodName(2), QStringLiteral("Flour"));
 }
 
+TEST_F(EditProtocolByName, TheMenuBarStaysHiddenWhateverTheHostAsks)
+{
+    EXPECT_FALSE(foodItems->property("ShowMenuBar").toBool());
+    EXPECT_TRUE(foodItems->setProperty("ShowMenuBar", true));
+    EXPECT_FALSE(foodItems->property("ShowMenuBar").toBool());
+    EXPECT_FALSE(core().MenuItem(QStringLiteral("EditMenu")).visible);
+}
+
 TEST_F(EditProtocolByName, TheHubHearsOfAnInterviewFromAGridWithRows)
 {
     ASSERT_NE(AppEventHub, nullptr);
