@@ -137,10 +137,7 @@ void FooditemsArray::connectEditor()
 
     // The grid's events before its own actions, its double click and key release.
     connect(mGrid, &GridView::BeforeMouseDown, this,
-            [this, handler](int button, int shift, double x, double y, bool &cancel) {
-                (void)shift;
-                (void)x;
-                (void)y;
+            [this, handler](int button, int, double, double, bool &cancel) {
                 handler(QStringLiteral("FoodItemsGrid_BeforeMouseDown"), [&] {
                     bool refused = false;
                     Core().Editor().FoodItemsGrid_BeforeMouseDown(mGrid->MouseRow(), mGrid->MouseCol(), refused);
@@ -151,23 +148,13 @@ void FooditemsArray::connectEditor()
                 });
             });
     connect(&Core().Model(), &GridModel::BeforeRowColChange, this,
-            [this, handler](int32_t oldRow, int32_t oldCol, int32_t newRow, int32_t newCol, bool &cancel) {
-                (void)oldRow;
-                (void)newRow;
-                (void)newCol;
-                (void)cancel;
+            [this, handler](int32_t, int32_t oldCol, int32_t, int32_t, bool &) {
                 handler(QStringLiteral("FoodItemsGrid_BeforeRowColChange"),
                         [&] { Core().Editor().FoodItemsGrid_BeforeRowColChange(oldCol); });
             });
-    connect(mGrid, &GridView::BeforeScroll, this,
-            [this, handler](int32_t oldTopRow, int32_t oldLeftCol, int32_t newTopRow, int32_t newLeftCol, bool &cancel) {
-                (void)oldTopRow;
-                (void)oldLeftCol;
-                (void)newTopRow;
-                (void)newLeftCol;
-                (void)cancel;
-                handler(QStringLiteral("FoodItemsGrid_BeforeScroll"), [&] { Core().Editor().FoodItemsGrid_BeforeScroll(); });
-            });
+    connect(mGrid, &GridView::BeforeScroll, this, [this, handler](int32_t, int32_t, int32_t, int32_t, bool &) {
+        handler(QStringLiteral("FoodItemsGrid_BeforeScroll"), [this] { Core().Editor().FoodItemsGrid_BeforeScroll(); });
+    });
     connect(mGrid, &GridView::BeforeUserResize, this, [this, handler](int32_t row, int32_t col, bool &cancel) {
         if (row >= 0 || col < 0)
             return;
@@ -182,8 +169,7 @@ void FooditemsArray::connectEditor()
         handler(QStringLiteral("FoodItemsGrid_KeyUp"), [&] { Core().Editor().FoodItemsGrid_KeyUp(keyCode, shift); });
     });
     connect(mGrid, &GridView::DrawCell, this,
-            [this](QPainter *painter, int32_t row, int32_t col, int left, int top, int right, int bottom, bool &done) {
-                (void)done;
+            [this](QPainter *painter, int32_t row, int32_t col, int left, int top, int right, int bottom, bool &) {
                 drawCellMarks(painter, row, col, left, top, right, bottom);
             });
     // The marks are painted over the cells the grid has painted.
@@ -277,7 +263,8 @@ void FooditemsArray::drawCellMarks(QPainter *painter, int32_t row, int32_t col, 
                                    int bottom)
 {
     DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_DrawCell"), [&] {
-        const CellMarks marks = Core().Editor().FoodItemsGrid_DrawCell(row, col, QRect(left, top, right - left, bottom - top));
+        const QRect cell(left, top, right - left, bottom - top);
+        const CellMarks marks = Core().Editor().FoodItemsGrid_DrawCell(row, col, cell);
         if (!marks.any())
             return;
         if (!marks.hintText.isEmpty())

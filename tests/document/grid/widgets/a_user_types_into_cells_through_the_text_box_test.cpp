@@ -36,7 +36,8 @@ protected:
         // The food search's names, as the database's cache holds them.
         Publics::ResetGlobalArrays();
         Publics::FoodNameArrays &cache = Publics::SharedFoodNames();
-        for (const auto &[name, key] : {std::pair{QStringLiteral("Flour"), Flour}, std::pair{QStringLiteral("Milk"), Milk}}) {
+        const std::pair<QString, QString> foods[] = {{QStringLiteral("Flour"), Flour}, {QStringLiteral("Milk"), Milk}};
+        for (const auto &[name, key] : foods) {
             cache.names << name;
             cache.keys << key;
             cache.folders << QString();

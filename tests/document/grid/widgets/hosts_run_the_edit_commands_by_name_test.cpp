@@ -42,7 +42,10 @@ protected:
             << member;
         return result;
     }
-    void run(const char *member) { EXPECT_TRUE(QMetaObject::invokeMethod(foodItems, member, Qt::DirectConnection)) << member; }
+    void run(const char *member)
+    {
+        EXPECT_TRUE(QMetaObject::invokeMethod(foodItems, member, Qt::DirectConnection)) << member;
+    }
 
     QWidget form;
 };
