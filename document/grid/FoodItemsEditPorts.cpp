@@ -94,6 +94,9 @@ QStringList GridMeasuresList::LeastMeasures()
 
 void GridMeasuresList::setFilter(const QString &filter)
 {
+    // The chosen measure stays chosen while the new filter still shows it:
+    // typing the amount in front of "g" keeps "g".
+    const QString chosen = Measure();
     mFilter = filter;
     const QString typed = filter.trimmed();
     mShown.clear();
@@ -105,7 +108,7 @@ void GridMeasuresList::setFilter(const QString &filter)
         if (typed.isEmpty() || measure.startsWith(typed, Qt::CaseInsensitive))
             mShown << measure;
     }
-    mListIndex = -1;
+    mListIndex = chosen.isEmpty() ? -1 : int32_t(mShown.indexOf(chosen));
 }
 
 void GridMeasuresList::Find(const QString &measure)

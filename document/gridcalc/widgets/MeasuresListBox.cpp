@@ -21,12 +21,7 @@ MeasuresListBox::MeasuresListBox(QWidget *parent) : QListWidget(parent)
 
 void MeasuresListBox::setFilter(const QString &filter)
 {
-    // The chosen measure stays chosen while the new filter still shows it: typing
-    // the amount in front of "g" keeps "g".
-    const QString chosen = Measure();
     GridMeasuresList::setFilter(filter);
-    if (!chosen.isEmpty())
-        mListIndex = int32_t(mShown.indexOf(chosen));
     showMeasures();
 }
 

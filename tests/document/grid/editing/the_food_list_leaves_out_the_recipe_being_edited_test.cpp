@@ -53,5 +53,18 @@ TEST(FoodListSearch, EveryTypedWordMustStandInTheNameAndTheEditedDocumentIsLeftO
     EXPECT_TRUE(list.value().isEmpty());
 }
 
+TEST(MeasuresListSearch, AChosenMeasureStaysChosenWhileTheTypedMeasureStillShowsIt)
+{
+    GridMeasuresList list;
+    list.setFilter(QString());
+    list.Find(QStringLiteral("G"));
+    EXPECT_EQ(list.Measure(), QStringLiteral("g"));
+    list.setFilter(QStringLiteral("g"));
+    EXPECT_EQ(list.Measure(), QStringLiteral("g")) << "typing the amount keeps the measure";
+    list.setFilter(QStringLiteral("cu"));
+    EXPECT_EQ(list.Measures(), QStringList{QStringLiteral("cup")});
+    EXPECT_TRUE(list.Measure().isEmpty()) << "a measure the filter hides is no longer chosen";
+}
+
 } // namespace
 } // namespace FoodGridEditingTest
