@@ -5,6 +5,8 @@
 // post-interview note markers and the grid's styling.
 #include "document/grid/FoodItemsGridEditor.h"
 
+#include "common/MessageBoxes.h"
+
 #include "common/TextConversions.h"
 #include "common/diagnostics/DebugMod.h"
 #include "document/calc/RetentionFactorProfiles.h"
@@ -322,4 +324,9 @@ void FoodItemsGridEditor::HighlightRow(int16_t row)
     if (row != -1 && !mGrid.Screen().RowIsVisible(row))
         mGrid.Screen().SetTopRow(std::max(row - 6, 0) + 1);
     mGrid.SetGridRedraw(redraw);
+}
+
+void FoodItemsGridEditor::RecipeLevelRetentionFactorBox()
+{
+    GlobalX::ErrorBox(QStringLiteral("retention factor at recipe level; DW calc; "));
 }

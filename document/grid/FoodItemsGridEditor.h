@@ -199,6 +199,9 @@ public:
     void mSpeech_Recognition(const QString &text);
     void ApplyGridStyle();
     void HighlightRow(int16_t row);
+    // Tells that a retention factor at recipe level is not calculated; nothing
+    // calls it.
+    void RecipeLevelRetentionFactorBox();
 
     // ==== Edit and context menus, row commands, public edit commands (FoodItemsGridEditCommands.cpp) ====
     // The grid's mouse-up: which of its menus the control pops (mouse cell given).

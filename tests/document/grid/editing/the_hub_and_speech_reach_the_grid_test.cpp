@@ -98,5 +98,15 @@ TEST_F(SpokenPhrases, APhraseIsIgnoredOutsideAnEmptyFoodCellOfAFocusedGridInDeve
     DebugMod::DeveloperMode = true;
 }
 
+TEST_F(EditingGrid, TheRecipeLevelRetentionFactorBoxOnlyTellsItIsNotCalculated)
+{
+    cells().SetTextMatrix(1, Column::Food, QStringLiteral("Carrot"));
+    editor().RecipeLevelRetentionFactorBox();
+    ASSERT_EQ(ShownMessages().size(), 1);
+    EXPECT_TRUE(ShownMessages().first().contains(QStringLiteral("retention factor at recipe level; DW calc;")));
+    EXPECT_FALSE(grid->Dirty());
+    EXPECT_EQ(cells().TextMatrix(1, Column::Food), QStringLiteral("Carrot"));
+}
+
 } // namespace
 } // namespace FoodGridEditingTest
