@@ -1,4 +1,4 @@
-// Select-all, check boxes, row colours and printed-width padding.
+// Select-all, check boxes, row colours, printed-width padding and pop-up lists.
 #include "common/widgets/ControlHelpers.h"
 
 #include "common/diagnostics/WER.h"
@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -70,6 +71,22 @@ QString PadToPrintWidth(const QString &text, int16_t digits, const QFont &printe
     while (metrics.horizontalAdvance(padded + QLatin1Char(' ')) < target)
         padded.prepend(QLatin1Char(' '));
     return padded;
+}
+
+QRect TwipsRectInPixels(const QWidget *control, const QRect &twips)
+{
+    const auto px = [](double length, int dpi) { return int(std::lround(length * dpi / 1440.0)); };
+    const int left = px(twips.left(), control->logicalDpiX());
+    const int top = px(twips.top(), control->logicalDpiY());
+    return QRect(left, top, px(double(twips.left()) + twips.width(), control->logicalDpiX()) - left,
+                 px(double(twips.top()) + twips.height(), control->logicalDpiY()) - top);
+}
+
+void ShowListRow(QListWidget *list, int row)
+{
+    list->setCurrentRow(row);
+    if (QListWidgetItem *chosen = list->item(row))
+        list->scrollToItem(chosen);
 }
 
 } // namespace GlobalX

@@ -1,5 +1,6 @@
 // Small helpers on single controls: select-all, check boxes, alternating row
-// colours of grids, and padding a text to a printed column width.
+// colours of grids, padding a text to a printed column width, and placing and
+// scrolling the lists that pop up over a grid.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,8 @@
 class QAbstractItemView;
 class QCheckBox;
 class QFont;
+class QListWidget;
+class QRect;
 class QWidget;
 
 namespace GlobalX {
@@ -24,4 +27,9 @@ int32_t RowBackColour(const QAbstractItemView *grid, int row);
 // Blanks in front of the text until, with one more blank, it is as wide in the
 // given printer font as that many digits.
 QString PadToPrintWidth(const QString &text, int16_t digits, const QFont &printerFont);
+// A rectangle in twips as pixels at the control's own resolution, each edge
+// rounded on its own so that neighbouring rectangles still meet.
+QRect TwipsRectInPixels(const QWidget *control, const QRect &twips);
+// Makes the row the list's current one and scrolls it into view; -1 leaves none current.
+void ShowListRow(QListWidget *list, int row);
 } // namespace GlobalX

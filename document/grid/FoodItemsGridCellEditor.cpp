@@ -45,6 +45,17 @@ int32_t roundHalfEven(double value)
     return int32_t(std::nearbyint(value));
 }
 
+// A click or double click on the measures list: the grid takes the focus and a
+// typed amount is written, the cursor going on to the next cell to fill.
+void commitChosenMeasure(FoodItemsGridEditor &editor)
+{
+    editor.FocusGrid();
+    if (!editor.EditBox().Text().trimmed().isEmpty()) {
+        editor.CommitCellEdit(false);
+        editor.MoveToNextEntryCell();
+    }
+}
+
 } // namespace
 
 // ---- Beginning an edit
@@ -449,24 +460,12 @@ void FoodItemsGridEditor::FIMeasuresLB_AmountChanged(const QString &text)
 
 void FoodItemsGridEditor::FIMeasuresLB_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIMeasuresLB_Click"), [&] {
-        FocusGrid();
-        if (!EditBox().Text().trimmed().isEmpty()) {
-            CommitCellEdit(false);
-            MoveToNextEntryCell();
-        }
-    });
+    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIMeasuresLB_Click"), [&] { commitChosenMeasure(*this); });
 }
 
 void FoodItemsGridEditor::FIMeasuresLB_DblClick()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIMeasuresLB_DblClick"), [&] {
-        FocusGrid();
-        if (!EditBox().Text().trimmed().isEmpty()) {
-            CommitCellEdit(false);
-            MoveToNextEntryCell();
-        }
-    });
+    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIMeasuresLB_DblClick"), [&] { commitChosenMeasure(*this); });
 }
 
 void FoodItemsGridEditor::Calendar_DateClick()

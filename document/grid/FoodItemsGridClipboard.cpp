@@ -21,25 +21,6 @@ using Column = FoodItemsGridCore::Column;
 // Rows of the grid kept free under the used rows after a paste.
 constexpr int32_t kRowsBelowPaste = 20;
 
-// The clipboard text as a paste reads it: CR LF, and a lone LF as on Linux, end a
-// line as CR does; blanks around the whole text and one final line end go.
-QString pastedText(const QString &clipboard)
-{
-    QString text = clipboard;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    text = text.mid(first, last - first);
-    if (text.endsWith(QLatin1Char('\r')))
-        text.chop(1);
-    return text;
-}
-
 // The blanks at both ends of a line go, nothing else.
 QString withoutOuterBlanks(const QString &line)
 {
@@ -50,6 +31,19 @@ QString withoutOuterBlanks(const QString &line)
     while (last > first && line[last - 1] == QLatin1Char(' '))
         --last;
     return line.mid(first, last - first);
+}
+
+// The clipboard text as a paste reads it: CR LF, and a lone LF as on Linux, end a
+// line as CR does; blanks around the whole text and one final line end go.
+QString pastedText(const QString &clipboard)
+{
+    QString text = clipboard;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    text = withoutOuterBlanks(text);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
 }
 
 // Lines of CR-separated text, then TAB-separated fields, each field made a cell

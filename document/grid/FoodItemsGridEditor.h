@@ -421,6 +421,15 @@ private:
     // The meal-column steps of clearing a cell: flags cleared, the meal's rows
     // marked for time confirmation.
     void clearMealTimes(int32_t row);
+    // Whether a row from row1 to row2 (data rows only) is of the kind isKind asks.
+    bool selectionHasRowWhere(int32_t row1, int32_t row2, bool (*isKind)(const FooditemsArrayCore &, int32_t)) const;
+    // Rows row1 to row2 all hold quick-list text and so does the row above them,
+    // which is a data row: what an ingredient or an addition needs.
+    bool rowsUnderAFood(int32_t row1, int32_t row2) const;
+    // The kind set on the data rows from row1 to row2, one by one, under one undo
+    // step; then the outline rebuilt, the grid modified and recalculated.
+    void setRowKinds(int32_t row1, int32_t row2, const QString &stepName,
+                     void (*setKind)(FoodItemsGridEditor &, int32_t));
 
     // ==== The recall interview's row flags and probes
     bool mPromptVisible = false;

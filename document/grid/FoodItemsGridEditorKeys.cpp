@@ -69,15 +69,22 @@ void moveCursor(FooditemsArrayCore &grid, int32_t row, int32_t col)
     grid.Screen().ShowCell(row, col);
 }
 
+// On the header row the cursor goes down to the first data row instead of along.
+bool leaveHeaderRow(GridModel &m)
+{
+    if (m.Row() != 0)
+        return false;
+    if (m.Rows() > 1)
+        m.SetRow(1);
+    return true;
+}
+
 // One shown column to the right, wrapping to the first shown column of the next row.
 void moveNextCell(FooditemsArrayCore &grid)
 {
     GridModel &m = grid.Model();
-    if (m.Row() == 0) {
-        if (m.Rows() > 1)
-            m.SetRow(1);
+    if (leaveHeaderRow(m))
         return;
-    }
     const int32_t next = firstShownAfter(m, m.Col());
     if (next > 0) {
         moveCursor(grid, m.Row(), next);
@@ -90,11 +97,8 @@ void moveNextCell(FooditemsArrayCore &grid)
 void movePrevCell(FooditemsArrayCore &grid)
 {
     GridModel &m = grid.Model();
-    if (m.Row() == 0) {
-        if (m.Rows() > 1)
-            m.SetRow(1);
+    if (leaveHeaderRow(m))
         return;
-    }
     const int32_t prev = lastShownBefore(m, m.Col());
     if (prev > 0) {
         moveCursor(grid, m.Row(), prev);

@@ -41,37 +41,35 @@ QString warningKey(int32_t row, int32_t col)
 
 // ---- Row kinds
 
-bool FoodItemsGridEditor::SelectionHasFoods(int32_t row1, int32_t row2)
+bool FoodItemsGridEditor::selectionHasRowWhere(int32_t row1, int32_t row2,
+                                               bool (*isKind)(const FooditemsArrayCore &, int32_t)) const
 {
     if (row1 == -1 || row2 == -1)
         return false;
     const int32_t last = std::min(std::max(row1, row2), mGrid.RowCount() - 1);
     for (int32_t r = std::max(std::min(row1, row2), 1); r <= last; ++r)
-        if (!mGrid.QuickCode(r).isEmpty() && !mGrid.IsIngredient(r) && !mGrid.IsAddition(r))
+        if (isKind(mGrid, r))
             return true;
     return false;
+}
+
+bool FoodItemsGridEditor::SelectionHasFoods(int32_t row1, int32_t row2)
+{
+    return selectionHasRowWhere(row1, row2, [](const FooditemsArrayCore &grid, int32_t r) {
+        return !grid.QuickCode(r).isEmpty() && !grid.IsIngredient(r) && !grid.IsAddition(r);
+    });
 }
 
 bool FoodItemsGridEditor::SelectionHasIngredients(int32_t row1, int32_t row2)
 {
-    if (row1 == -1 || row2 == -1)
-        return false;
-    const int32_t last = std::min(std::max(row1, row2), mGrid.RowCount() - 1);
-    for (int32_t r = std::max(std::min(row1, row2), 1); r <= last; ++r)
-        if (mGrid.IsIngredient(r))
-            return true;
-    return false;
+    return selectionHasRowWhere(row1, row2,
+                                [](const FooditemsArrayCore &grid, int32_t r) { return grid.IsIngredient(r); });
 }
 
 bool FoodItemsGridEditor::SelectionHasAdditions(int32_t row1, int32_t row2)
 {
-    if (row1 == -1 || row2 == -1)
-        return false;
-    const int32_t last = std::min(std::max(row1, row2), mGrid.RowCount() - 1);
-    for (int32_t r = std::max(std::min(row1, row2), 1); r <= last; ++r)
-        if (mGrid.IsAddition(r))
-            return true;
-    return false;
+    return selectionHasRowWhere(row1, row2,
+                                [](const FooditemsArrayCore &grid, int32_t r) { return grid.IsAddition(r); });
 }
 
 bool FoodItemsGridEditor::CanSetRowsAsFoods(int32_t row1, int32_t row2)
@@ -81,7 +79,7 @@ bool FoodItemsGridEditor::CanSetRowsAsFoods(int32_t row1, int32_t row2)
     return true;
 }
 
-bool FoodItemsGridEditor::CanSetRowsAsIngredients(int32_t row1, int32_t row2)
+bool FoodItemsGridEditor::rowsUnderAFood(int32_t row1, int32_t row2) const
 {
     if (row1 == -1 || row2 == -1)
         return false;
@@ -90,28 +88,34 @@ bool FoodItemsGridEditor::CanSetRowsAsIngredients(int32_t row1, int32_t row2)
     // A food row must stand above: the first data row never becomes a part.
     if (lo < 2 || hi >= mGrid.RowCount())
         return false;
-    if (mGrid.QuickCode(lo - 1).isEmpty() || mGrid.IsAddition(lo - 1))
+    if (mGrid.QuickCode(lo - 1).isEmpty())
         return false;
     for (int32_t r = lo; r <= hi; ++r)
-        if (mGrid.QuickCode(r).isEmpty() || mGrid.IsIngredient(r))
+        if (mGrid.QuickCode(r).isEmpty())
+            return false;
+    return true;
+}
+
+bool FoodItemsGridEditor::CanSetRowsAsIngredients(int32_t row1, int32_t row2)
+{
+    if (!rowsUnderAFood(row1, row2))
+        return false;
+    const int32_t lo = std::min(row1, row2);
+    const int32_t hi = std::max(row1, row2);
+    if (mGrid.IsAddition(lo - 1))
+        return false;
+    for (int32_t r = lo; r <= hi; ++r)
+        if (mGrid.IsIngredient(r))
             return false;
     return true;
 }
 
 bool FoodItemsGridEditor::CanSetRowsAsAdditions(int32_t row1, int32_t row2)
 {
-    if (row1 == -1 || row2 == -1)
+    if (!rowsUnderAFood(row1, row2))
         return false;
-    const int32_t lo = std::min(row1, row2);
-    const int32_t hi = std::max(row1, row2);
-    if (lo < 2 || hi >= mGrid.RowCount())
-        return false;
-    if (mGrid.QuickCode(lo - 1).isEmpty())
-        return false;
-    for (int32_t r = lo; r <= hi; ++r)
-        if (mGrid.QuickCode(r).isEmpty())
-            return false;
     // No ingredient may come to follow an addition.
+    const int32_t hi = std::max(row1, row2);
     return !(hi + 1 < mGrid.RowCount() && mGrid.IsIngredient(hi + 1));
 }
 
@@ -132,50 +136,47 @@ bool FoodItemsGridEditor::CanSetAsAdditions()
 
 // The kind is part of the rows the document stores and of what they add up to:
 // after a change the grid is modified and the document recalculated.
-void FoodItemsGridEditor::SetRowsAsFoods(int32_t row1, int32_t row2)
+void FoodItemsGridEditor::setRowKinds(int32_t row1, int32_t row2, const QString &stepName,
+                                      void (*setKind)(FoodItemsGridEditor &, int32_t))
 {
     const int32_t lo = std::max(std::min(row1, row2), 1);
     const int32_t hi = std::min(std::max(row1, row2), mGrid.RowCount() - 1);
-    UndoHistory().SaveState(row1 == row2 ? QStringLiteral("Set As Food") : QStringLiteral("Set As Foods"), -1, -1);
-    for (int32_t r = lo; r <= hi; ++r) {
-        if (mGrid.IsIngredient(r))
-            mGrid.SetQuickCode(r, mGrid.IngredientText(r));
-        else if (mGrid.IsAddition(r))
-            mGrid.SetQuickCode(r, mGrid.AdditionText(r));
-    }
+    UndoHistory().SaveState(stepName, -1, -1);
+    for (int32_t r = lo; r <= hi; ++r)
+        setKind(*this, r);
     mGrid.UpdateTree();
     mGrid.SetDirty(true);
     mGrid.Refresh2(true, false);
+}
+
+void FoodItemsGridEditor::SetRowsAsFoods(int32_t row1, int32_t row2)
+{
+    setRowKinds(row1, row2, row1 == row2 ? QStringLiteral("Set As Food") : QStringLiteral("Set As Foods"),
+                [](FoodItemsGridEditor &e, int32_t r) {
+                    if (e.mGrid.IsIngredient(r))
+                        e.mGrid.SetQuickCode(r, e.mGrid.IngredientText(r));
+                    else if (e.mGrid.IsAddition(r))
+                        e.mGrid.SetQuickCode(r, e.mGrid.AdditionText(r));
+                });
 }
 
 void FoodItemsGridEditor::SetRowsAsIngredients(int32_t row1, int32_t row2)
 {
-    const int32_t lo = std::max(std::min(row1, row2), 1);
-    const int32_t hi = std::min(std::max(row1, row2), mGrid.RowCount() - 1);
-    UndoHistory().SaveState(row1 == row2 ? QStringLiteral("Set As Ingredient") : QStringLiteral("Set As Ingredients"),
-                            -1, -1);
-    for (int32_t r = lo; r <= hi; ++r) {
-        mGrid.SetIsIngredient(r, true);
-        SetRowFlags(r, 0);
-    }
-    mGrid.UpdateTree();
-    mGrid.SetDirty(true);
-    mGrid.Refresh2(true, false);
+    setRowKinds(row1, row2, row1 == row2 ? QStringLiteral("Set As Ingredient") : QStringLiteral("Set As Ingredients"),
+                [](FoodItemsGridEditor &e, int32_t r) {
+                    e.mGrid.SetIsIngredient(r, true);
+                    e.SetRowFlags(r, 0);
+                });
 }
 
 void FoodItemsGridEditor::SetRowsAsAdditions(int32_t row1, int32_t row2)
 {
-    const int32_t lo = std::max(std::min(row1, row2), 1);
-    const int32_t hi = std::min(std::max(row1, row2), mGrid.RowCount() - 1);
     // Additions are recorded under the foods command's captions.
-    UndoHistory().SaveState(row1 == row2 ? QStringLiteral("Set As Food") : QStringLiteral("Set As Foods"), -1, -1);
-    for (int32_t r = lo; r <= hi; ++r) {
-        mGrid.SetIsAddition(r, true);
-        SetRowFlags(r, 0);
-    }
-    mGrid.UpdateTree();
-    mGrid.SetDirty(true);
-    mGrid.Refresh2(true, false);
+    setRowKinds(row1, row2, row1 == row2 ? QStringLiteral("Set As Food") : QStringLiteral("Set As Foods"),
+                [](FoodItemsGridEditor &e, int32_t r) {
+                    e.mGrid.SetIsAddition(r, true);
+                    e.SetRowFlags(r, 0);
+                });
 }
 
 void FoodItemsGridEditor::SetSelectionAsFoods()

@@ -3,11 +3,11 @@
 // raised as its events.
 #include "document/grid/widgets/FoodList2.h"
 
+#include "common/widgets/ControlHelpers.h"
 #include "ui/grid/widgets/GridKeys.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <cmath>
 
 namespace {
 
@@ -68,15 +68,7 @@ void FoodList2::MoveSelection(int32_t by)
 void FoodList2::Place(const QRect &twips)
 {
     GridFoodList::Place(twips);
-    if (mToPixels) {
-        setGeometry(mToPixels(twips));
-        return;
-    }
-    const auto px = [](double twips, int dpi) { return int(std::lround(twips * dpi / 1440.0)); };
-    const int left = px(twips.left(), logicalDpiX());
-    const int top = px(twips.top(), logicalDpiY());
-    setGeometry(left, top, px(double(twips.left()) + twips.width(), logicalDpiX()) - left,
-                px(double(twips.top()) + twips.height(), logicalDpiY()) - top);
+    setGeometry(mToPixels ? mToPixels(twips) : GlobalX::TwipsRectInPixels(this, twips));
 }
 
 void FoodList2::setVisible(bool on)
@@ -100,9 +92,7 @@ void FoodList2::showEntries()
 void FoodList2::showListIndex()
 {
     mFilling = true;
-    setCurrentRow(mListIndex);
-    if (QListWidgetItem *chosen = item(mListIndex))
-        scrollToItem(chosen);
+    GlobalX::ShowListRow(this, mListIndex);
     mFilling = false;
 }
 

@@ -2,6 +2,8 @@
 // selection kept in step both ways, and the list's clicks raised as its events.
 #include "document/gridcalc/widgets/MeasuresListBox.h"
 
+#include "common/widgets/ControlHelpers.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <algorithm>
@@ -55,15 +57,7 @@ int32_t MeasuresListBox::TextWidth() const
 void MeasuresListBox::Place(const QRect &twips)
 {
     GridMeasuresList::Place(twips);
-    if (mToPixels) {
-        setGeometry(mToPixels(twips));
-        return;
-    }
-    const auto px = [](double length, int dpi) { return int(std::lround(length * dpi / 1440.0)); };
-    const int left = px(twips.left(), logicalDpiX());
-    const int top = px(twips.top(), logicalDpiY());
-    setGeometry(left, top, px(double(twips.left()) + twips.width(), logicalDpiX()) - left,
-                px(double(twips.top()) + twips.height(), logicalDpiY()) - top);
+    setGeometry(mToPixels ? mToPixels(twips) : GlobalX::TwipsRectInPixels(this, twips));
 }
 
 void MeasuresListBox::setVisible(bool on)
@@ -86,9 +80,7 @@ void MeasuresListBox::showMeasures()
 void MeasuresListBox::showListIndex()
 {
     mFilling = true;
-    setCurrentRow(mListIndex);
-    if (QListWidgetItem *chosen = item(mListIndex))
-        scrollToItem(chosen);
+    GlobalX::ShowListRow(this, mListIndex);
     mFilling = false;
 }
 
