@@ -3,14 +3,9 @@
 // of five recipes nested three deep) loaded into its grid: a full foreground pass
 // that calculates every row, then the whole control painted offscreen, as the
 // user sees it after a change of the analysis basis; and the painting alone.
-#include "BenchSandbox.h"
-#include "CalcFixture.h"
 #include "GridDietRows.h"
 
-#include "dbcontrol/DBCC.h"
-#include "document/calc/DocumentCalculationService.h"
 #include "document/grid/widgets/FooditemsArray.h"
-#include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
 
 #include <QApplication>
@@ -22,28 +17,12 @@ namespace {
 // The diet opened in a document control on a form, and the control beside it
 // with the diet's rows in its cells: a day's name on a heading row of its own
 // above its rows, as the grid keeps it.
-class ControlOnDiet {
+class ControlOnDiet : public DietDocumentOnForm {
 public:
     ControlOnDiet()
     {
-        const QString folder = BenchSandbox::Root().filePath(QStringLiteral("calc"));
-        QDir().mkpath(folder);
-        const QString path = CalcFixture::MakeFiles(folder, failure_);
-        if (path.isEmpty())
+        if (!failure_.isEmpty())
             return;
-        InstallDocumentCalculation();
-        db_ = new DBCC(&form_);
-        db_->setObjectName(QStringLiteral("DB"));
-        db_->SetDatabasePath(path);
-        doc_ = new DocumentControl(&form_);
-        doc_->setObjectName(QStringLiteral("doc"));
-        doc_->SetDB(db_);
-        if (!db_->DBClass() || !doc_->OpenDoc(CalcFixture::DietId, false)) {
-            failure_ = QStringLiteral("the diet did not open");
-            return;
-        }
-        editor_.doc = doc_;
-        editor_.db = db_;
         control_ = new FooditemsArray(&form_);
         control_->Core().SetHost(&editor_);
         control_->setDataSource(QStringLiteral("doc"));
@@ -51,14 +30,8 @@ public:
         control_->resize(1000, 600);
         load();
     }
-    ~ControlOnDiet()
-    {
-        delete control_;
-        if (db_)
-            db_->SetDatabasePath(QString());
-    }
+    ~ControlOnDiet() { delete control_; }
 
-    QString Failure() const { return failure_; }
     FooditemsArray &Control() { return *control_; }
     int32_t DataRows() const { return dataRows_; }
 
@@ -76,12 +49,7 @@ private:
         cells.SetRedraw(GridCodes::RedrawBuffered);
     }
 
-    QWidget form_;
-    DBCC *db_ = nullptr;
-    DocumentControl *doc_ = nullptr;
-    BenchEditor editor_;
     FooditemsArray *control_ = nullptr;
-    QString failure_;
     int32_t dataRows_ = 0;
 };
 

@@ -2,40 +2,21 @@
 // 1,000-row diet record (seven days of five meals with their foods), as it does
 // after every edit: the rebuild after one food's name changed, and the rebuild
 // after a meal header was typed into a food row, which adds its separator rows.
-#include "document/grid/FooditemsArrayCore.h"
+#include "ThousandRowDiet.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int32_t kUsedRows = 1000;
-
 using Col = FoodItemsGridCore::Column;
 
-// Days of meals of foods, each header after a blank row, until the rows are used.
+// Days of meals of foods with their quantities, until the rows are used.
 void writeDiet(FooditemsArrayCore &grid)
 {
-    grid.SetRowCount(kUsedRows + 50);
-    const char *meals[] = {"Breakfast", "Morning Tea", "Lunch", "Dinner", "Supper"};
-    int32_t r = 1;
-    int32_t food = 0;
-    for (int day = 1; r < kUsedRows; ++day) {
-        if (r > 1)
-            ++r;
-        grid.Model().SetTextMatrix(r++, Col::Day, QStringLiteral("Day %1").arg(day));
-        for (const char *meal : meals) {
-            if (r >= kUsedRows)
-                break;
-            grid.Model().SetTextMatrix(r++, Col::Meal, QString::fromLatin1(meal));
-            for (int i = 0; i < 27 && r < kUsedRows; ++i, ++r) {
-                grid.Model().SetTextMatrix(r, Col::Food, QStringLiteral("Food %1").arg(++food));
-                grid.Model().SetTextMatrix(r, Col::Quantity, QStringLiteral("100 g"));
-            }
-            ++r;
-        }
-    }
-    grid.NormaliseDayMealRows();
-    grid.UpdateTree();
+    WriteThousandRowDiet(grid, [&grid](int32_t row, int32_t food) {
+        grid.Model().SetTextMatrix(row, Col::Food, QStringLiteral("Food %1").arg(food + 1));
+        grid.Model().SetTextMatrix(row, Col::Quantity, QStringLiteral("100 g"));
+    });
 }
 
 void BM_UpdateTreeAfterAnEdit(benchmark::State &state)

@@ -3,23 +3,16 @@
 // five recipes nested three deep), its rows loaded into the grid's model: a full foreground pass that calculates every row, the pass after one
 // edited row, and the bare sum of the 200 row compositions (the floor). Each
 // reads every catalogue nutrient of the total afterwards, as the panes do.
-#include "BenchSandbox.h"
-#include "CalcFixture.h"
 #include "GridDietRows.h"
 
-#include "dbcontrol/DBCC.h"
-#include "document/calc/DocumentCalculationService.h"
 #include "document/grid/FoodItemsGridScreen.h"
 #include "document/grid/GridModelRows.h"
-#include "document/gridcalc/FoodItemsGridCore.h"
-#include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "ui/grid/GridModel.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,50 +20,27 @@ namespace {
 // The diet opened in a document control on a form and its rows in the grid's
 // cells: a day's name on a heading row of its own above its rows, as the grid
 // keeps it.
-class GridOnDiet {
+class GridOnDiet : public DietDocumentOnForm {
 public:
     GridOnDiet()
     {
-        const QString folder = BenchSandbox::Root().filePath(QStringLiteral("calc"));
-        QDir().mkpath(folder);
-        const QString path = CalcFixture::MakeFiles(folder, failure_);
-        if (path.isEmpty())
+        if (!failure_.isEmpty())
             return;
-        InstallDocumentCalculation();
-        control_ = new DBCC(&form_);
-        control_->setObjectName(QStringLiteral("DB"));
-        control_->SetDatabasePath(path);
-        doc_ = new DocumentControl(&form_);
-        doc_->setObjectName(QStringLiteral("doc"));
-        doc_->SetDB(control_);
-        if (!control_->DBClass() || !doc_->OpenDoc(CalcFixture::DietId, false)) {
-            failure_ = QStringLiteral("the diet did not open");
-            return;
-        }
         model_.SetCols(18);
         model_.SetRows(2);
         screen_.SetModel(&model_);
         screen_.SetVisibleRows(40);
         load();
-        editor_.doc = doc_;
-        editor_.db = control_;
         grid_ = std::make_unique<FoodItemsGridCore>(rows_);
         grid_->SetHost(&editor_);
         grid_->BindDocumentControl(doc_);
         grid_->setStyle(1);
         grid_->SetRowCount(rows_.Rows());
     }
-    ~GridOnDiet()
-    {
-        grid_.reset();
-        if (control_)
-            control_->SetDatabasePath(QString());
-    }
 
-    QString Failure() const { return failure_; }
     FoodItemsGridCore &Grid() { return *grid_; }
     int32_t DataRows() const { return dataRows_; }
-    DBClass &Session() const { return *control_->DBClass(); }
+    DBClass &Session() const { return *db_->DBClass(); }
 
 private:
     void load()
@@ -82,15 +52,10 @@ private:
                 rows_.SetTextMatrix(int32_t(r) + 1, col, lines[r][col - 2]);
     }
 
-    QWidget form_;
-    DBCC *control_ = nullptr;
-    DocumentControl *doc_ = nullptr;
-    BenchEditor editor_;
     GridModel model_;
     FoodItemsGridScreen screen_;
     GridModelRows rows_{model_, screen_};
     std::unique_ptr<FoodItemsGridCore> grid_;
-    QString failure_;
     int32_t dataRows_ = 0;
 };
 

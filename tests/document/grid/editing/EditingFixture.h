@@ -45,6 +45,41 @@ inline QStringList ShownMessages()
     return texts;
 }
 
+// The menu item of that name as the grid holds it, read without adding one.
+inline GridMenuItem MenuItemOf(FooditemsArrayCore &grid, const char *name)
+{
+    return static_cast<const FooditemsArrayCore &>(grid).MenuItem(QLatin1String(name));
+}
+
+// A clipboard of the test's own: the text it holds, none when empty.
+class TestClipboard : public GridClipboard {
+public:
+    bool HasText() const override { return !text.isEmpty(); }
+    QString Text() const override { return text; }
+    bool SetText(const QString &value, QString &error) override
+    {
+        (void)error;
+        text = value;
+        return true;
+    }
+    QString text;
+};
+
+// A clipboard that refuses every text put on it, for the reason given.
+class RefusingClipboard : public GridClipboard {
+public:
+    explicit RefusingClipboard(QString reason) : mReason(std::move(reason)) {}
+    bool SetText(const QString &text, QString &error) override
+    {
+        (void)text;
+        error = mReason;
+        return false;
+    }
+
+private:
+    QString mReason;
+};
+
 // A grid that is never shown, with its own editor.
 class EditingGrid : public ::testing::Test {
 protected:
@@ -64,6 +99,12 @@ protected:
         ++grid->ChangeSuppressCount;
         cells().Select(row, col, rowSel < 0 ? row : rowSel, colSel < 0 ? col : colSel);
         --grid->ChangeSuppressCount;
+    }
+    // The cursor on the cell and the in-cell editor opened there with the text.
+    void Edit(int32_t row, int32_t col, const QString &text)
+    {
+        Place(row, col);
+        editor().BeginCellEdit(text, false);
     }
     ManualTimers manual;
     std::unique_ptr<FooditemsArrayCore> grid;

@@ -7,16 +7,6 @@ namespace FoodGridEditingTest {
 namespace {
 
 // A clipboard that refuses every text, or one that holds no text.
-class RefusingClipboard : public GridClipboard {
-public:
-    bool SetText(const QString &text, QString &error) override
-    {
-        (void)text;
-        error = QStringLiteral("the clipboard is held by another program");
-        return false;
-    }
-};
-
 class EmptyClipboard : public GridClipboard {
 public:
     bool HasText() const override { return false; }
@@ -291,7 +281,7 @@ TEST_F(ClipboardGrid, ACopyTakesTheUsedRowsAndTheBlockUnderItsCaptions)
 TEST_F(ClipboardGrid, AClipboardThatRefusesTheTextIsReported)
 {
     WriteRows(*grid, {GridRow{QStringLiteral("Apple")}});
-    editor().SetClipboard(std::make_shared<RefusingClipboard>());
+    editor().SetClipboard(std::make_shared<RefusingClipboard>(QStringLiteral("the clipboard is held by another program")));
     Place(1, Column::Food);
     EXPECT_FALSE(editor().PutTextOnClipboard(QStringLiteral("Apple")));
     editor().CopyRows();

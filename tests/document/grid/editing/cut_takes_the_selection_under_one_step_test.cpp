@@ -5,16 +5,6 @@
 namespace FoodGridEditingTest {
 namespace {
 
-class CutRefusingClipboard : public GridClipboard {
-public:
-    bool SetText(const QString &text, QString &error) override
-    {
-        (void)text;
-        error = QStringLiteral("busy");
-        return false;
-    }
-};
-
 class CuttingGrid : public EditingGrid {
 protected:
     void SetUp() override
@@ -57,7 +47,7 @@ TEST_F(CuttingGrid, ACutBlockIsCopiedAndItsTextsCleared)
 
 TEST_F(CuttingGrid, NothingIsCutWhenTheClipboardRefusesTheText)
 {
-    editor().SetClipboard(std::make_shared<CutRefusingClipboard>());
+    editor().SetClipboard(std::make_shared<RefusingClipboard>(QStringLiteral("busy")));
     Place(1, Column::ErrorCol, 2, Column::SelectedNutrient);
     editor().EditCut();
     EXPECT_EQ(Everything(), before);

@@ -6,20 +6,6 @@
 namespace FoodGridEditingTest {
 namespace {
 
-// A clipboard of the test's own, holding text or not.
-class CanRunClipboard : public GridClipboard {
-public:
-    bool HasText() const override { return !text.isEmpty(); }
-    QString Text() const override { return text; }
-    bool SetText(const QString &value, QString &error) override
-    {
-        (void)error;
-        text = value;
-        return true;
-    }
-    QString text;
-};
-
 struct CanAnswers {
     bool cut, copy, paste, del, insert, insertRow, deleteRow;
 };
@@ -39,7 +25,7 @@ protected:
         FoodItemsGridEditor &e = editor();
         return {e.CanCut(), e.CanCopy(), e.CanPaste(), e.CanDelete(), e.CanInsert(), e.CanInsertRow(), e.CanDeleteRow()};
     }
-    std::shared_ptr<CanRunClipboard> clipboard = std::make_shared<CanRunClipboard>();
+    std::shared_ptr<TestClipboard> clipboard = std::make_shared<TestClipboard>();
 };
 
 void expectAnswers(const CanAnswers &got, const CanAnswers &want)

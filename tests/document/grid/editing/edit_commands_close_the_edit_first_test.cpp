@@ -6,20 +6,6 @@
 namespace FoodGridEditingTest {
 namespace {
 
-// The clipboard the commands see, kept by the test.
-class FirstClipboard : public GridClipboard {
-public:
-    bool HasText() const override { return !text.isEmpty(); }
-    QString Text() const override { return text; }
-    bool SetText(const QString &value, QString &error) override
-    {
-        (void)error;
-        text = value;
-        return true;
-    }
-    QString text;
-};
-
 class ClosingCommands : public EditingGrid {
 protected:
     void SetUp() override
@@ -31,7 +17,7 @@ protected:
                           {.food = QStringLiteral("Milk"), .qty = QStringLiteral("150g")}});
         cells().SetTextMatrix(1, Column::Note, QStringLiteral("check the oven"));
     }
-    std::shared_ptr<FirstClipboard> clipboard = std::make_shared<FirstClipboard>();
+    std::shared_ptr<TestClipboard> clipboard = std::make_shared<TestClipboard>();
 };
 
 TEST_F(ClosingCommands, EditSelectsTheCellsTextFromItsStart)

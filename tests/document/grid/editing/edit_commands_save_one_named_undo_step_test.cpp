@@ -8,11 +8,6 @@
 namespace FoodGridEditingTest {
 namespace {
 
-GridMenuItem undoItemOf(FooditemsArrayCore &grid)
-{
-    return static_cast<const FooditemsArrayCore &>(grid).MenuItem(QStringLiteral("EditUndoCmd"));
-}
-
 class NamedUndoSteps : public EditingGrid {
 protected:
     void SetUp() override
@@ -80,8 +75,8 @@ TEST_F(NamedUndoSteps, TheUndoItemReadsTheNewestStep)
     Place(1, Column::Quantity);
     editor().MultiplyQuantities(2, false);
     editor().FoodItemsGrid_MouseUp(2, 0, 1, Column::Quantity);
-    EXPECT_EQ(undoItemOf(*grid).caption, QStringLiteral("&Undo Multiply By 2"));
-    EXPECT_TRUE(undoItemOf(*grid).enabled);
+    EXPECT_EQ(MenuItemOf(*grid, "EditUndoCmd").caption, QStringLiteral("&Undo Multiply By 2"));
+    EXPECT_TRUE(MenuItemOf(*grid, "EditUndoCmd").enabled);
 }
 
 } // namespace

@@ -13,11 +13,6 @@ using Menu = FoodItemsGridEditor::MenuToPop;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
-GridMenuItem menuItemOf(FooditemsArrayCore &grid, const char *name)
-{
-    return static_cast<const FooditemsArrayCore &>(grid).MenuItem(QLatin1String(name));
-}
-
 class EditMenuOfGrid : public EditingGrid {
 protected:
     void SetUp() override
@@ -48,8 +43,8 @@ TEST_F(EditMenuOfGrid, MultiplyAndDivideNeedTheQuantityColumnInTheSelection)
         SCOPED_TRACE(testing::Message() << c.col << " to " << c.colSel);
         Place(1, c.col, 2, c.colSel);
         editor().UpdateEditMenu();
-        EXPECT_EQ(menuItemOf(*grid, "MultiplyByMenu").enabled, c.enabled);
-        EXPECT_EQ(menuItemOf(*grid, "DivideByMenu").enabled, c.enabled);
+        EXPECT_EQ(MenuItemOf(*grid, "MultiplyByMenu").enabled, c.enabled);
+        EXPECT_EQ(MenuItemOf(*grid, "DivideByMenu").enabled, c.enabled);
     }
 }
 
@@ -63,12 +58,12 @@ TEST_F(EditMenuOfGrid, EditIsOfferedOnlyInShownColumnsUpToTheNote)
     for (const auto &c : cases) {
         Place(1, c.col);
         editor().UpdateEditMenu();
-        EXPECT_EQ(menuItemOf(*grid, "EditEditCmd").enabled, c.enabled) << c.col;
+        EXPECT_EQ(MenuItemOf(*grid, "EditEditCmd").enabled, c.enabled) << c.col;
     }
     cells().SetColHidden(Column::Freq, true);
     Place(1, Column::Freq);
     editor().UpdateEditMenu();
-    EXPECT_FALSE(menuItemOf(*grid, "EditEditCmd").enabled);
+    EXPECT_FALSE(MenuItemOf(*grid, "EditEditCmd").enabled);
 }
 
 TEST_F(EditMenuOfGrid, AHeaderOpensOnlyTheColumnsMenu)
@@ -76,9 +71,9 @@ TEST_F(EditMenuOfGrid, AHeaderOpensOnlyTheColumnsMenu)
     Place(2, Column::Food);
     grid->MenuItem(QStringLiteral("EditUndoCmd")).caption = QStringLiteral("as it was");
     EXPECT_EQ(rightClickAt(0, Column::Quantity), Menu::Columns);
-    EXPECT_EQ(menuItemOf(*grid, "FoodItemsHeaderRenameCmd").caption, QStringLiteral("&Rename Quantity Column"));
+    EXPECT_EQ(MenuItemOf(*grid, "FoodItemsHeaderRenameCmd").caption, QStringLiteral("&Rename Quantity Column"));
     // The edit menu's items are left as they were.
-    EXPECT_EQ(menuItemOf(*grid, "EditUndoCmd").caption, QStringLiteral("as it was"));
+    EXPECT_EQ(MenuItemOf(*grid, "EditUndoCmd").caption, QStringLiteral("as it was"));
     EXPECT_EQ(cells().Row(), 2);
 }
 
@@ -86,21 +81,21 @@ TEST_F(EditMenuOfGrid, ADataCellOpensTheEditMenuWithItsCaptionsAndStates)
 {
     Place(2, Column::Food);
     EXPECT_EQ(rightClickAt(2, Column::Food), Menu::Edit);
-    EXPECT_EQ(menuItemOf(*grid, "EditUndoCmd").caption, QStringLiteral("Can't Undo"));
-    EXPECT_FALSE(menuItemOf(*grid, "EditUndoCmd").enabled);
-    EXPECT_EQ(menuItemOf(*grid, "EditRedoCmd").caption, QStringLiteral("Can't Redo"));
-    EXPECT_TRUE(menuItemOf(*grid, "FoodItemsHeaderMenu").visible);
-    EXPECT_TRUE(menuItemOf(*grid, "ShowGridlinesMenu").visible);
+    EXPECT_EQ(MenuItemOf(*grid, "EditUndoCmd").caption, QStringLiteral("Can't Undo"));
+    EXPECT_FALSE(MenuItemOf(*grid, "EditUndoCmd").enabled);
+    EXPECT_EQ(MenuItemOf(*grid, "EditRedoCmd").caption, QStringLiteral("Can't Redo"));
+    EXPECT_TRUE(MenuItemOf(*grid, "FoodItemsHeaderMenu").visible);
+    EXPECT_TRUE(MenuItemOf(*grid, "ShowGridlinesMenu").visible);
     // Hidden on every pop-up, or never shown.
     for (const char *hidden : {"EditOpenInNewWindow", "AllowFoodSelectionsFromDatasourcesCmd", "ModifyFoodSelectionsCmd",
                                "AfterFodSelectionsSep", "EditPrintCmd", "EditScaleCmd", "EditFillDownCmd",
                                "AfterFillSep", "MultiplyByOtherCmd", "DivideByOtherCmd", "RowTypeFoods",
                                "RowTypeIngredients", "RowTypeAdditions", "AfterRowTypesSep", "PIPWarningsMenu",
                                "PIPSep", "PIPShowAsResolvedToggle"})
-        EXPECT_FALSE(menuItemOf(*grid, hidden).visible) << hidden;
+        EXPECT_FALSE(MenuItemOf(*grid, hidden).visible) << hidden;
     // Nothing here names a document of a database.
-    EXPECT_FALSE(menuItemOf(*grid, "EditOpen").enabled);
-    EXPECT_FALSE(menuItemOf(*grid, "EditOpenInNewWindow").enabled);
+    EXPECT_FALSE(MenuItemOf(*grid, "EditOpen").enabled);
+    EXPECT_FALSE(MenuItemOf(*grid, "EditOpenInNewWindow").enabled);
 }
 
 TEST_F(EditMenuOfGrid, AClickOnAnotherRowMovesOneSelectedRowButKeepsSeveral)
@@ -156,7 +151,7 @@ protected:
         WriteRows(*view, {{.food = QStringLiteral("Flour"), .qty = QStringLiteral("100g"), .key = CalcTest::Flour},
                           {.food = QStringLiteral("Milk"), .qty = QStringLiteral("100g"), .key = CalcTest::Milk}});
     }
-    GridMenuItem item(const char *name) { return menuItemOf(*view, name); }
+    GridMenuItem item(const char *name) { return MenuItemOf(*view, name); }
 };
 
 TEST_F(EditMenuOfDocument, FindQuantityIsForOneRecipeRowInCiboluxOnly)

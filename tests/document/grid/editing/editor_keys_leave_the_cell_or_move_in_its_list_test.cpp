@@ -8,18 +8,6 @@
 namespace FoodGridEditingTest {
 namespace {
 
-constexpr int kTab = 9;
-constexpr int kEsc = 27;
-constexpr int kPageUp = 33;
-constexpr int kPageDown = 34;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
-constexpr int kBack = 8;
-constexpr int kCtrl = 2;
-constexpr int kShift = 1;
-
 class EditorKeys : public EditingGrid {
 protected:
     void SetUp() override
@@ -31,11 +19,6 @@ protected:
                           GridRow{.food = QStringLiteral("Milk"), .qty = QStringLiteral("1 cup")}});
     }
     void TearDown() override { grid->SetScreen(nullptr); }
-    void Edit(int32_t row, int32_t col, const QString &text)
-    {
-        Place(row, col);
-        editor().BeginCellEdit(text, false);
-    }
     int KeyDown(int key, int shift = 0)
     {
         editor().FIGridEditCtrl_KeyDown(key, shift);
@@ -55,30 +38,30 @@ TEST_F(EditorKeys, RightAndLeftLeaveTheCellOnlyAtTheEndsOfTheText)
 {
     Edit(1, Column::Description, QStringLiteral("toast"));
     editor().EditBox().SetSelection(2, 0);
-    EXPECT_EQ(KeyDown(kRight), kRight) << "inside the text the caret moves";
-    EXPECT_EQ(KeyDown(kLeft), kLeft);
+    EXPECT_EQ(KeyDown(kKeyRight), kKeyRight) << "inside the text the caret moves";
+    EXPECT_EQ(KeyDown(kKeyLeft), kKeyLeft);
     EXPECT_EQ(Cursor(), QPoint(Column::Description, 1));
 
     editor().EditBox().SetSelection(5, 0);
-    EXPECT_EQ(KeyDown(kRight, kShift), 0) << "Shift changes nothing";
+    EXPECT_EQ(KeyDown(kKeyRight, kShiftMask), 0) << "Shift changes nothing";
     EXPECT_EQ(Cursor(), QPoint(Column::Food, 1));
 }
 
 TEST_F(EditorKeys, RightFromTheLastShownColumnWrapsToTheNextRowAndLeftBack)
 {
     Edit(1, Column::Note, QString());
-    EXPECT_EQ(KeyDown(kRight), 0);
+    EXPECT_EQ(KeyDown(kKeyRight), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Day, 2)) << "columns 1 to 6 and the nutrient column are hidden";
 
     editor().HideEditBox();
     Edit(2, Column::Day, QString());
-    EXPECT_EQ(KeyDown(kLeft), 0);
+    EXPECT_EQ(KeyDown(kKeyLeft), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1));
 
     editor().HideEditBox();
     Edit(2, Column::Quantity, QStringLiteral("2"));
     editor().MeasuresList().setVisible(true);
-    EXPECT_EQ(KeyDown(kRight), kRight) << "with a list open the arrows stay in the text";
+    EXPECT_EQ(KeyDown(kKeyRight), kKeyRight) << "with a list open the arrows stay in the text";
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 2));
 }
 
@@ -87,23 +70,23 @@ TEST_F(EditorKeys, LeftNeverLandsOnAHiddenColumnThatKeepsItsWidth)
     grid->SetColumnVisible(Column::Freq, false, -1);
     ASSERT_GT(cells().ColWidth(Column::Freq), 0);
     Edit(1, Column::Note, QString());
-    EXPECT_EQ(KeyDown(kLeft), 0);
+    EXPECT_EQ(KeyDown(kKeyLeft), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 1));
 }
 
 TEST_F(EditorKeys, UpAndDownWithoutAListLeaveTheCellByARow)
 {
     Edit(2, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kUp), 0);
+    EXPECT_EQ(KeyDown(kKeyUp), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1));
     EXPECT_GE(screen.focusCalls, 1) << "the grid has the focus back";
     editor().HideEditBox();
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kUp), 0);
+    EXPECT_EQ(KeyDown(kKeyUp), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1)) << "never onto the caption row";
     editor().HideEditBox();
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kDown), 0);
+    EXPECT_EQ(KeyDown(kKeyDown), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 2));
 }
 
@@ -120,10 +103,10 @@ TEST_F(EditorKeys, TheArrowAndPageKeysMoveInTheFoodList)
         int32_t index;
     };
     const Step steps[] = {
-        {kDown, 1},     // from nothing to the first food
-        {kDown, 2},     {kUp, 1},       {kUp, 0},       {kUp, 0},
-        {kPageDown, 6}, {kPageDown, 9}, // past the end: the last entry
-        {kDown, 9},     {kPageUp, 3},   {kPageUp, 0},
+        {kKeyDown, 1},     // from nothing to the first food
+        {kKeyDown, 2},     {kKeyUp, 1},       {kKeyUp, 0},       {kKeyUp, 0},
+        {kKeyPageDown, 6}, {kKeyPageDown, 9}, // past the end: the last entry
+        {kKeyDown, 9},     {kKeyPageUp, 3},   {kKeyPageUp, 0},
     };
     for (const Step &s : steps) {
         EXPECT_EQ(KeyDown(s.key), 0) << s.key;
@@ -136,8 +119,8 @@ TEST_F(EditorKeys, TheArrowAndPageKeysMoveInTheFoodList)
 TEST_F(EditorKeys, PageKeysAreDiscardedWithoutAList)
 {
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kPageDown), 0);
-    EXPECT_EQ(KeyDown(kPageUp), 0);
+    EXPECT_EQ(KeyDown(kKeyPageDown), 0);
+    EXPECT_EQ(KeyDown(kKeyPageUp), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1));
 }
 
@@ -147,23 +130,23 @@ TEST_F(EditorKeys, TheArrowsMoveInTheMeasuresListOrLeaveItsButtonsOnlyWithSometh
     GridMeasuresList &measures = editor().MeasuresList();
     ASSERT_TRUE(measures.Visible());
     measures.setListIndex(-1);
-    EXPECT_EQ(KeyDown(kDown), 0);
+    EXPECT_EQ(KeyDown(kKeyDown), 0);
     EXPECT_EQ(measures.ListIndex(), 0);
-    EXPECT_EQ(KeyDown(kDown), 0);
+    EXPECT_EQ(KeyDown(kKeyDown), 0);
     EXPECT_EQ(measures.ListIndex(), 1);
-    EXPECT_EQ(KeyDown(kUp), 0);
+    EXPECT_EQ(KeyDown(kKeyUp), 0);
     EXPECT_EQ(measures.ListIndex(), 0);
 
     measures.setIsButtonStyle(true);
     measures.setListIndex(-1);
     editor().EditBox().SetText(QStringLiteral("2"));
-    EXPECT_EQ(KeyDown(kDown), 0);
+    EXPECT_EQ(KeyDown(kKeyDown), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 2)) << "a plain number waits for its measure";
-    EXPECT_EQ(KeyDown(kUp), 0);
+    EXPECT_EQ(KeyDown(kKeyUp), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 2));
 
     editor().EditBox().SetText(QStringLiteral("=[a]"));
-    EXPECT_EQ(KeyDown(kUp), 0);
+    EXPECT_EQ(KeyDown(kKeyUp), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 1));
 }
 
@@ -182,12 +165,12 @@ TEST_F(EditorKeys, CtrlBackspaceDeletesAWordThenItsSeparatorsThenTheWordBefore)
     Edit(1, Column::Note, QStringLiteral("apple, pie"));
     const char *expected[] = {"apple, ", "apple", ""};
     for (const char *text : expected) {
-        EXPECT_EQ(KeyDown(kBack, kCtrl), 0);
+        EXPECT_EQ(KeyDown(kKeyBack, kCtrlMask), 0);
         EXPECT_EQ(editor().EditBox().Text(), QString::fromLatin1(text));
         EXPECT_EQ(editor().EditBox().SelStart(), int32_t(qstrlen(text))) << "the caret where the deletion was";
     }
     EXPECT_EQ(KeyPress(QChar(127)), 0) << "the character Ctrl+Backspace types is dropped";
-    EXPECT_EQ(KeyDown(kBack), kBack) << "without Ctrl the box deletes one character";
+    EXPECT_EQ(KeyDown(kKeyBack), kKeyBack) << "without Ctrl the box deletes one character";
 }
 
 TEST_F(EditorKeys, CtrlBackspaceKeepsAtMost100CharactersAfterTheCaret)
@@ -195,13 +178,13 @@ TEST_F(EditorKeys, CtrlBackspaceKeepsAtMost100CharactersAfterTheCaret)
     const QString longText = QString(120, QLatin1Char('x'));
     Edit(1, Column::Note, longText);
     editor().EditBox().SetSelection(0, 0);
-    KeyDown(kBack, kCtrl);
+    KeyDown(kKeyBack, kCtrlMask);
     EXPECT_EQ(editor().EditBox().Text(), QString(100, QLatin1Char('x')));
     editor().HideEditBox();
 
     Edit(2, Column::Note, QStringLiteral("ham, cheese and bread"));
     editor().EditBox().SetSelection(5, 0); // after the comma and the blank
-    KeyDown(kBack, kCtrl);
+    KeyDown(kKeyBack, kCtrlMask);
     EXPECT_EQ(editor().EditBox().Text(), QStringLiteral("hamcheese and bread"));
     EXPECT_EQ(editor().EditBox().SelStart(), 3);
 }
@@ -226,9 +209,9 @@ TEST_F(EditorKeys, TabGoesBackToTheGridAsAKeyTheGridHandles)
 {
     SyntheticKeys keys(editor());
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kTab), 0);
+    EXPECT_EQ(KeyDown(kKeyTab), 0);
     EXPECT_EQ(keys.tabs, 1);
-    EXPECT_EQ(KeyPress(QChar(kTab)), 0);
+    EXPECT_EQ(KeyPress(QChar(kKeyTab)), 0);
     EXPECT_EQ(keys.tabs, 1) << "a Tab character only hands the focus back";
 }
 
@@ -237,7 +220,7 @@ TEST_F(EditorKeys, EscAbandonsTheEditAndClosesEveryPopup)
     Edit(1, Column::Quantity, QStringLiteral("9"));
     editor().FoodList().setVisible(true);
     editor().Calendar().setVisible(true);
-    EXPECT_EQ(KeyPress(QChar(kEsc)), 0);
+    EXPECT_EQ(KeyPress(QChar(kKeyEsc)), 0);
     EXPECT_EQ(cells().TextMatrix(1, Column::Quantity), QStringLiteral("2 slices"));
     EXPECT_FALSE(editor().IsEditing());
     EXPECT_FALSE(editor().EditBox().Visible());

@@ -7,10 +7,6 @@
 namespace FoodGridEditingTest {
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kRightKey = 39;
-constexpr int kLeftKey = 37;
-
 class CommittingKeys : public EditingGrid {
 protected:
     void SetUp() override
@@ -21,11 +17,6 @@ protected:
                                   .key = QStringLiteral("1001:1"), .desc = QStringLiteral("toast")},
                           GridRow{.desc = QStringLiteral("milk")}});
     }
-    void Edit(int32_t row, int32_t col, const QString &text)
-    {
-        Place(row, col);
-        editor().BeginCellEdit(text, false);
-    }
     void Type(const QString &text)
     {
         editor().EditBox().SetText(text);
@@ -33,7 +24,7 @@ protected:
     }
     void Enter()
     {
-        int key = kEnterKey;
+        int key = kKeyEnter;
         editor().FIGridEditCtrl_KeyPress(key);
         EXPECT_EQ(key, 0);
     }
@@ -43,7 +34,7 @@ protected:
 TEST_F(CommittingKeys, RightAtTheEndOfTheTextWritesTheCellAndWrapsToTheNextRow)
 {
     Edit(2, Column::Note, QStringLiteral("fresh"));
-    int key = kRightKey;
+    int key = kKeyRight;
     editor().FIGridEditCtrl_KeyDown(key, 0);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(cells().TextMatrix(2, Column::Note), QStringLiteral("fresh"));
@@ -51,7 +42,7 @@ TEST_F(CommittingKeys, RightAtTheEndOfTheTextWritesTheCellAndWrapsToTheNextRow)
     EXPECT_EQ(Cursor(), QPoint(Column::Day, 3));
 
     Edit(3, Column::Day, QString());
-    key = kLeftKey;
+    key = kKeyLeft;
     editor().FIGridEditCtrl_KeyDown(key, 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 2)) << "Left wraps back to the row above";
     EXPECT_FALSE(editor().IsEditing());
