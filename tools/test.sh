@@ -8,4 +8,6 @@ bash "$here/tools/build.sh"
 bash "$here/tools/fuzz.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# Many tests spend their time waiting on files, timers and child processes, so
+# twice as many tests as cores keep the cores busy.
+ctest --output-on-failure -j "$(( $(nproc) * 2 ))" --timeout 600
