@@ -32,11 +32,13 @@ void FoodItemsGridEditor::SetEditBox(std::shared_ptr<GridEditBox> box)
 void FoodItemsGridEditor::SetFoodList(std::shared_ptr<GridFoodList> list)
 {
     mFoodList = list ? std::move(list) : std::make_shared<GridFoodList>();
+    mFoodList->SetDatabaseControl(mGrid.DB());
 }
 
 void FoodItemsGridEditor::SetMeasuresList(std::shared_ptr<GridMeasuresList> list)
 {
     mMeasuresList = list ? std::move(list) : std::make_shared<GridMeasuresList>();
+    mMeasuresList->SetDatabaseControl(mGrid.DB());
 }
 
 void FoodItemsGridEditor::SetCalendar(std::shared_ptr<GridCalendar> calendar)

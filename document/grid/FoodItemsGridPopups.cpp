@@ -57,17 +57,12 @@ void FooditemsArrayCore::ShowFoodListPopup()
     DocumentControl *docControl = BoundDocumentControl();
     const std::shared_ptr<DocumentClass> doc = docControl ? docControl->Doc() : nullptr;
     const bool fromDataSources = doc && doc->AllowFoodSelectionsFromDatasources();
-    const int32_t include = fromDataSources ? 0 : OnlyDocumentFoods;
     GridFoodList &list = Editor().FoodList();
-    Popups().SetFoodListFilter(0, include);
     list.setSearchExcludeStatusSettings(0);
-    list.setSearchIncludeStatusSettings(include);
-    Popups().ClearFoodList();
+    list.setSearchIncludeStatusSettings(fromDataSources ? 0 : OnlyDocumentFoods);
     list.Clear();
     MakePopupRoom();
-    Popups().SetFoodListHeaderPrompt(QString());
     list.setHeaderPrompt(QString());
-    Popups().SetInterviewLook(IsInterviewMode());
     list.setIsInterviewMode(IsInterviewMode());
     const int32_t aWidth = Screen().TextWidth(QStringLiteral("A"));
     Editing().PlacePopup(QStringLiteral("FIEditLB"), 40 * aWidth, PopupLines, 55 * aWidth);
@@ -76,16 +71,21 @@ void FooditemsArrayCore::ShowFoodListPopup()
 void FooditemsArrayCore::ShowMeasuresPopup()
 {
     MakePopupRoom();
-    Popups().SetInterviewLook(IsInterviewMode());
-    Editor().MeasuresList().setIsInterviewMode(IsInterviewMode());
-    const int32_t textWidth = Popups().MeasuresTextWidth();
+    GridMeasuresList &list = Editor().MeasuresList();
+    list.setIsInterviewMode(IsInterviewMode());
+    const int32_t textWidth = list.TextWidth();
     Editing().PlacePopup(QStringLiteral("FIMeasuresLB"), textWidth + 400, PopupLines,
                          std::max(textWidth, 2000) + 1440);
 }
 
+void FooditemsArrayCore::DatabaseBound(DBCC *control)
+{
+    Editor().FoodList().SetDatabaseControl(control);
+    Editor().MeasuresList().SetDatabaseControl(control);
+}
+
 void FooditemsArrayCore::HideCalendar()
 {
-    Popups().HideCalendar();
     Editor().Calendar().setVisible(false);
 }
 

@@ -134,6 +134,8 @@ public:
     bool IsDesignMode() const { return mDesignMode; }
     void SetDesignMode(bool design) { mDesignMode = design; }
     void StoreToDocument() override;
+    // The editor's food and measures lists search the bound database.
+    void DatabaseBound(DBCC *control) override;
 
     // ==== Clipboard text of rows (FoodItemsGridClipboardText.cpp) ====
     // first -1: the whole-row header line; else the captions of columns first to last.

@@ -10,8 +10,7 @@
 #include "nutrients/composition/Composition.h"
 
 FoodItemsGridCore::FoodItemsGridCore(FoodItemsRowModel &rows, GridTimerFactory timers, QObject *parent)
-    : QObject(parent), mRows(rows), mTimerFactory(std::move(timers)), mUndo(std::make_shared<GridUndoRecorder>()),
-      mPopups(std::make_shared<GridPopups>())
+    : QObject(parent), mRows(rows), mTimerFactory(std::move(timers)), mUndo(std::make_shared<GridUndoRecorder>())
 {
     RowCompositions.resize(size_t(std::max<int32_t>(1, mRows.Rows())));
     CellRefreshMarks.fill(0, std::max<int32_t>(1, mRows.Rows()));
@@ -38,7 +37,7 @@ DocumentControl *FoodItemsGridCore::BoundDocumentControl() const
 void FoodItemsGridCore::BindDocumentControl(DocumentControl *control)
 {
     mDocControl = control;
-    mPopups->SetDatabaseControl(DB());
+    DatabaseBound(DB());
 }
 
 DBCC *FoodItemsGridCore::DB() const
@@ -51,11 +50,6 @@ DBCC *FoodItemsGridCore::DB() const
 void FoodItemsGridCore::SetUndoRecorder(std::shared_ptr<GridUndoRecorder> recorder)
 {
     mUndo = recorder ? std::move(recorder) : std::make_shared<GridUndoRecorder>();
-}
-
-void FoodItemsGridCore::SetPopups(std::shared_ptr<GridPopups> popups)
-{
-    mPopups = popups ? std::move(popups) : std::make_shared<GridPopups>();
 }
 
 std::shared_ptr<Composition> FoodItemsGridCore::DocAnalysis() const

@@ -63,14 +63,15 @@ public:
     // The document control the grid works for; none before binding.
     DocumentControl *BoundDocumentControl() const;
     void BindDocumentControl(DocumentControl *control);
+    // The grid was bound to a document over that database control (null for
+    // none); the view hands it to the lists its editor pops up.
+    virtual void DatabaseBound(DBCC *control) { (void)control; }
     // The bound document control's database control; null without one.
     DBCC *DB() const;
     DocumentEditorHost *Host() const { return mHost; }
     void SetHost(DocumentEditorHost *host) { mHost = host; }
     GridUndoRecorder &UndoRecorder() const { return *mUndo; }
     void SetUndoRecorder(std::shared_ptr<GridUndoRecorder> recorder);
-    GridPopups &Popups() const { return *mPopups; }
-    void SetPopups(std::shared_ptr<GridPopups> popups);
     // The pane protocol's name of the document control this grid binds to.
     QString DataSource() const { return mDataSource; }
     // The document's live total; none while no document is bound.
@@ -417,7 +418,6 @@ private:
     QPointer<DocumentControl> mDocControl;
     DocumentEditorHost *mHost = nullptr;
     std::shared_ptr<GridUndoRecorder> mUndo;
-    std::shared_ptr<GridPopups> mPopups;
     QString mDataSource;
     bool mDirty = false;
     QString mInfoText;

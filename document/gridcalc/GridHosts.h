@@ -1,7 +1,7 @@
 // What the grid's calculation asks of the windows around it that later parts of
 // the program build: the document editor that hosts the grid, the overrides
-// pane beside it, the undo history and the pop-up lists bound to the database.
-// Each has a least form here that does nothing and claims nothing.
+// pane beside it and the undo history. Each has a least form here that does
+// nothing and claims nothing.
 #pragma once
 
 #include <QList>
@@ -48,26 +48,4 @@ public:
     }
     // Empties the undo and redo stacks (a document was loaded).
     virtual void Clear() {}
-};
-
-// The food list and measures list that the in-cell editor pops up; they search
-// the database the grid is bound to. The calendar pops up for dates.
-class GridPopups {
-public:
-    virtual ~GridPopups() = default;
-    virtual void SetDatabaseControl(DBCC *control) { (void)control; }
-    // The food list's search filter: status bits that hide an entry, and bits an
-    // entry must have (0 any).
-    virtual void SetFoodListFilter(int32_t excludeStatus, int32_t includeStatus)
-    {
-        (void)excludeStatus;
-        (void)includeStatus;
-    }
-    virtual void ClearFoodList() {}
-    virtual void SetFoodListHeaderPrompt(const QString &prompt) { (void)prompt; }
-    // The interview look of both lists.
-    virtual void SetInterviewLook(bool interview) { (void)interview; }
-    // The width the measures list's entries need, in twips.
-    virtual int32_t MeasuresTextWidth() const { return 0; }
-    virtual void HideCalendar() {}
 };

@@ -4,7 +4,6 @@
 
 #include "document/grid/widgets/FoodList2.h"
 #include "document/grid/widgets/GridViewEditPorts.h"
-#include "document/grid/widgets/GridViewPopups.h"
 #include "document/grid/widgets/GridViewScreen.h"
 #include "document/grid/widgets/TextWidthCtl.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
@@ -53,7 +52,6 @@ FooditemsArray::FooditemsArray(QWidget *parent) : QWidget(parent), mCore(std::ma
     mScreen = std::make_unique<GridViewScreen>(*mGrid, *this);
     Core().SetScreen(mScreen.get());
     installEditPorts();
-    Core().SetPopups(std::make_shared<GridViewPopups>(*mFoodList, *mMeasures, *mCalendarPort));
     buildMenus();
     connectCore();
     connectGrid();
@@ -76,7 +74,6 @@ FooditemsArray::~FooditemsArray()
     mGrid->SetGridModel(nullptr);
     removeEditPorts();
     Core().SetScreen(nullptr);
-    Core().SetPopups(nullptr);
 }
 
 FooditemsArrayCore &FooditemsArray::Core() const

@@ -9,6 +9,7 @@
 #include "tests/common/CommonTestSupport.h"
 
 #include "document/DocumentClass.h"
+#include "document/grid/FoodItemsGridEditor.h"
 #include "ui/grid/GridColourScheme.h"
 
 namespace FoodGridTest {
@@ -24,20 +25,66 @@ public:
     int32_t col = FoodItemsGridCore::Food;
 };
 
-class RecordingPopups : public GridPopups {
-public:
-    void SetFoodListFilter(int32_t excludeStatus, int32_t includeStatus) override
-    {
-        calls << QStringLiteral("Filter %1, %2").arg(excludeStatus).arg(includeStatus);
-    }
-    void ClearFoodList() override { calls << QStringLiteral("Clear"); }
-    void SetFoodListHeaderPrompt(const QString &prompt) override { calls << QStringLiteral("Prompt ") + prompt; }
-    void SetInterviewLook(bool interview) override { calls << QStringLiteral("Interview %1").arg(interview); }
-    int32_t MeasuresTextWidth() const override { return measuresWidth; }
-    void HideCalendar() override { calls << QStringLiteral("HideCalendar"); }
+// The editor's pop-ups, recording what the grid tells them, in one list.
+struct PopupCalls {
     QStringList calls;
     int32_t measuresWidth = 0;
 };
+
+class RecordingFoodList : public GridFoodList {
+public:
+    explicit RecordingFoodList(PopupCalls &log) : log(log) {}
+    void setSearchIncludeStatusSettings(int32_t bits) override
+    {
+        GridFoodList::setSearchIncludeStatusSettings(bits);
+        log.calls << QStringLiteral("Filter %1, %2").arg(SearchExcludeStatusSettings()).arg(bits);
+    }
+    void Clear() override
+    {
+        GridFoodList::Clear();
+        log.calls << QStringLiteral("Clear");
+    }
+    void setHeaderPrompt(const QString &prompt) override
+    {
+        GridFoodList::setHeaderPrompt(prompt);
+        log.calls << QStringLiteral("Prompt ") + prompt;
+    }
+    void setIsInterviewMode(bool on) override
+    {
+        GridFoodList::setIsInterviewMode(on);
+        log.calls << QStringLiteral("Interview %1").arg(on);
+    }
+    PopupCalls &log;
+};
+
+class RecordingMeasuresList : public GridMeasuresList {
+public:
+    explicit RecordingMeasuresList(PopupCalls &log) : log(log) {}
+    int32_t TextWidth() const override { return log.measuresWidth; }
+    PopupCalls &log;
+};
+
+class RecordingCalendar : public GridCalendar {
+public:
+    explicit RecordingCalendar(PopupCalls &log) : log(log) {}
+    void setVisible(bool on) override
+    {
+        GridCalendar::setVisible(on);
+        if (!on)
+            log.calls << QStringLiteral("HideCalendar");
+    }
+    PopupCalls &log;
+};
+
+// Puts the recording pop-ups into the grid's editor.
+std::shared_ptr<PopupCalls> RecordPopups(FooditemsArrayCore &grid)
+{
+    auto log = std::make_shared<PopupCalls>();
+    grid.Editor().SetFoodList(std::make_shared<RecordingFoodList>(*log));
+    grid.Editor().SetMeasuresList(std::make_shared<RecordingMeasuresList>(*log));
+    grid.Editor().SetCalendar(std::make_shared<RecordingCalendar>(*log));
+    return log;
+}
 
 class DepthScreen : public FoodItemsGridScreen {
 public:
@@ -52,8 +99,7 @@ protected:
         FoodItemsView::SetUp();
         editor = std::make_shared<OpenEditor>();
         grid->SetEditing(editor);
-        popups = std::make_shared<RecordingPopups>();
-        grid->SetPopups(popups);
+        popups = RecordPopups(*grid);
     }
     // Rows first to last shown on the unshown screen.
     void Show(int32_t first, int32_t last)
@@ -62,7 +108,7 @@ protected:
         grid->Screen().SetTopRow(first);
     }
     std::shared_ptr<OpenEditor> editor;
-    std::shared_ptr<RecordingPopups> popups;
+    std::shared_ptr<PopupCalls> popups;
 };
 
 TEST_F(PopupRoom, TheGridScrollsRoomOpenUnderTheEditedRow)
@@ -118,8 +164,7 @@ TEST_F(PopupRoom, TheMeasuresListIsAsWideAsItsTexts)
 
 TEST_F(BoundFoodItemsView, TheFoodListOffersDataSourcesOnlyWhenTheDocumentAllows)
 {
-    auto popups = std::make_shared<RecordingPopups>();
-    view->SetPopups(popups);
+    auto popups = RecordPopups(*view);
     view->SetRowCount(40);
     for (bool allow : {false, true}) {
         docControl->Doc()->setAllowFoodSelectionsFromDatasources(allow);

@@ -67,16 +67,16 @@ TEST_F(ControlWidgetsForTheEditor, TheEditorsControlsAreTheControlsChildren)
 {
     EXPECT_EQ(dynamic_cast<FoodList2 *>(&editor().FoodList()), foods());
     EXPECT_EQ(dynamic_cast<MeasuresListBox *>(&editor().MeasuresList()), measures());
-    // The grid's calculation reaches the same list: a heading it sets is the editor's.
-    core().Popups().SetFoodListHeaderPrompt(QStringLiteral("Pick a food"));
-    EXPECT_EQ(editor().FoodList().HeaderPrompt(), QStringLiteral("Pick a food"));
-    core().Popups().SetInterviewLook(true);
-    EXPECT_TRUE(editor().MeasuresList().IsInterviewMode());
-    core().Popups().SetInterviewLook(false);
+    // What the editor tells its lists reaches the children.
+    editor().FoodList().setHeaderPrompt(QStringLiteral("Pick a food"));
+    EXPECT_EQ(foods()->HeaderPrompt(), QStringLiteral("Pick a food"));
+    editor().MeasuresList().setIsInterviewMode(true);
+    EXPECT_TRUE(measures()->IsInterviewMode());
+    editor().MeasuresList().setIsInterviewMode(false);
     auto *calendar = foodItems->findChild<QCalendarWidget *>(QStringLiteral("Calendar"));
     editor().Calendar().setVisible(true);
     EXPECT_TRUE(calendar->isVisible());
-    core().Popups().HideCalendar();
+    core().HideCalendar();
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_FALSE(editor().Calendar().Visible());
 }
@@ -199,7 +199,6 @@ TEST_F(ControlWidgetsForTheEditor, TheMeasuresListShowsTheTypedMeasuresAndItsWid
     EXPECT_EQ(measures()->currentRow(), 1);
     const int widest = QFontMetrics(measures()->font()).horizontalAdvance(QStringLiteral("tbsp"));
     EXPECT_EQ(port.TextWidth(), int32_t(std::lround(widest * 1440.0 / measures()->logicalDpiX())));
-    EXPECT_EQ(core().Popups().MeasuresTextWidth(), port.TextWidth());
 
     QSignalSpy clicks(measures(), &MeasuresListBox::Click);
     QTest::mouseClick(measures()->viewport(), Qt::LeftButton, {},
