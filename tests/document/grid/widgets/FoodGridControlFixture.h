@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GridCalcFixture.h"
+#include "grid/FoodGridFixture.h"
 #include "grid/RecordingEditing.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
@@ -59,21 +60,7 @@ struct ControlDriver {
     QPoint centre(int32_t row, int32_t col) { return view().CellRectPixels(row, col).center(); }
 
     // Writes the rows from row 1 on into the control's cells.
-    void WriteRows(const QVector<GridRow> &content)
-    {
-        GridModel &m = core().Model();
-        core().SetRowCount(std::max<int32_t>(core().RowCount(), int32_t(content.size()) + 11));
-        for (qsizetype i = 0; i < content.size(); ++i) {
-            const int32_t r = int32_t(i) + 1;
-            const GridRow &g = content[i];
-            const std::pair<int32_t, QString> cells[] = {
-                {Column::Food, g.food}, {Column::Quantity, g.qty}, {Column::FoodKey, g.key},
-                {Column::Day, g.day},   {Column::Meal, g.meal},    {Column::Freq, g.freq},
-                {Column::Description, g.desc}};
-            for (const auto &[col, text] : cells)
-                m.SetTextMatrix(r, col, text);
-        }
-    }
+    void WriteRows(const QVector<GridRow> &content) { FoodGridTest::WriteRows(core(), content); }
     void click(int32_t row, int32_t col, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(viewport(), button, {}, centre(row, col));
