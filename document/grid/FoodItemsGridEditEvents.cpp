@@ -6,8 +6,8 @@
 #include "document/grid/FoodItemsGridEditor.h"
 
 #include "common/MessageBoxes.h"
-
 #include "common/TextConversions.h"
+#include "common/VirtualKeys.h"
 #include "common/diagnostics/DebugMod.h"
 #include "document/calc/RetentionFactorProfiles.h"
 #include "document/grid/FooditemsArrayCore.h"
@@ -22,7 +22,6 @@ const QString kModule = QStringLiteral("FooditemsArray");
 
 using Col = FoodItemsGridCore::Column;
 
-constexpr int kVkShift = 16;
 // Recall steps from which the cells still to answer are marked.
 constexpr int32_t kTimePass = 1024;
 constexpr int32_t kDetailPass = 4096;
@@ -201,7 +200,7 @@ void FoodItemsGridEditor::FoodItemsGrid_KeyUp(int KeyCode, int Shift)
     DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_KeyUp"), [&] {
         // A block chosen with Shift and the arrows becomes whole rows, the rows the
         // row commands, copy and delete act on.
-        if (KeyCode == kVkShift && Shift == 0 && IsMultiCellSelection())
+        if (KeyCode == VirtualKey::Shift && Shift == 0 && IsMultiCellSelection())
             mGrid.SelectWholeRows();
     });
 }

@@ -5,6 +5,7 @@
 // column steps, rows kept in view and spare rows kept below the cursor.
 #include "document/grid/FoodItemsGridEditor.h"
 
+#include "common/VirtualKeys.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "document/grid/FooditemsArrayCore.h"
@@ -16,21 +17,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("FooditemsArray");
-
-enum ShiftBits { CtrlKey = 2 };
-
-enum KeyCode {
-    VkBack = 8,
-    VkTab = 9,
-    VkReturn = 13,
-    VkEscape = 27,
-    VkPageUp = 33,
-    VkPageDown = 34,
-    VkLeft = 37,
-    VkUp = 38,
-    VkRight = 39,
-    VkDown = 40,
-};
 
 // The character Ctrl+Backspace types.
 constexpr int CtrlBackspaceChar = 127;
@@ -149,21 +135,21 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
         };
 
         switch (KeyCode) {
-        case VkRight:
+        case VirtualKey::Right:
             if (box.SelStart() == int32_t(box.Text().size()) && cells.Row() != 0 && noPopup) {
                 KeyCode = 0;
                 CommitCellEdit(false);
                 moveNextCell(grid);
             }
             break;
-        case VkLeft:
+        case VirtualKey::Left:
             if (box.SelStart() == 0 && cells.Row() != 0 && noPopup) {
                 KeyCode = 0;
                 CommitCellEdit(false);
                 movePrevCell(grid);
             }
             break;
-        case VkDown:
+        case VirtualKey::Down:
             if (foods.Visible()) {
                 if (foods.ListIndex() == -1 && foodCount > 0)
                     foods.setListIndex(0);
@@ -185,7 +171,7 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
             }
             KeyCode = 0;
             break;
-        case VkUp:
+        case VirtualKey::Up:
             if (foods.Visible()) {
                 foods.setListIndex(foods.ListIndex() < 1 ? 0 : foods.ListIndex() - 1);
             } else if (measures.Visible() && measures.IsButtonStyle()) {
@@ -209,25 +195,25 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
             }
             KeyCode = 0;
             break;
-        case VkPageDown:
+        case VirtualKey::PageDown:
             if (foods.Visible() && foods.ListIndex() != -1) {
                 const int32_t target = foods.ListIndex() < 0 ? 0 : foods.ListIndex() + PageEntries;
                 foods.setListIndex(target < foodCount ? target : foodCount - 1);
             }
             KeyCode = 0;
             break;
-        case VkPageUp:
+        case VirtualKey::PageUp:
             if (foods.Visible() && foods.ListIndex() != -1)
                 foods.setListIndex(foods.ListIndex() < PageEntries ? 0 : foods.ListIndex() - PageEntries);
             KeyCode = 0;
             break;
-        case VkBack:
-            if ((Shift & CtrlKey) != 0) {
+        case VirtualKey::Back:
+            if ((Shift & ShiftState::Ctrl) != 0) {
                 deleteWordBeforeCaret();
                 KeyCode = 0;
             }
             break;
-        case VkTab:
+        case VirtualKey::Tab:
             CommitCellEdit(true);
             KeyCode = 0;
             // The commit gave the grid the focus: the Tab moves its cursor.
@@ -274,17 +260,17 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyPress(int &KeyAscii)
             frequencyCode('W');
         } else if (KeyAscii == '-' && inFreq) {
             frequencyCode('M');
-        } else if (KeyAscii == VkEscape) {
+        } else if (KeyAscii == VirtualKey::Escape) {
             // Nothing is written: the cell keeps its value.
             HideEditBox();
             CloseCellPopups();
             Grid().HideCalendar();
             KeyAscii = 0;
-        } else if (KeyAscii == VkReturn) {
+        } else if (KeyAscii == VirtualKey::Return) {
             bool acceptedNothing = false;
             ProbeFood(acceptedNothing);
             KeyAscii = 0;
-        } else if (KeyAscii == VkTab) {
+        } else if (KeyAscii == VirtualKey::Tab) {
             CommitCellEdit(true);
             FocusGrid();
             KeyAscii = 0;

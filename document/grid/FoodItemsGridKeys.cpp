@@ -5,6 +5,7 @@
 #include "document/grid/FooditemsArrayCore.h"
 
 #include "common/IdPairs.h"
+#include "common/VirtualKeys.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/TimerClass.h"
 #include "common/diagnostics/WER.h"
@@ -16,29 +17,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("FooditemsArray");
-
-enum ShiftBits { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
-
-enum KeyCode {
-    VkBack = 8,
-    VkTab = 9,
-    VkReturn = 13,
-    VkEscape = 27,
-    VkSpace = 32,
-    VkUp = 38,
-    VkDown = 40,
-    VkInsert = 45,
-    VkDelete = 46,
-    VkF2 = 113,
-    VkF4 = 115,
-    VkF6 = 117,
-    VkF7 = 118,
-    VkF8 = 119,
-    VkF9 = 120,
-    VkF10 = 121,
-    VkF11 = 122,
-    VkF12 = 123,
-};
 
 // Scoped rise of the loading depth counter around the grid's own cursor moves.
 class SuppressChanges {
@@ -59,19 +37,19 @@ private:
 void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
 {
     DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_KeyDown"), [&] {
-        const bool shift = (Shift & ShiftKey) != 0;
-        const bool ctrl = (Shift & CtrlKey) != 0;
-        const bool alt = (Shift & AltKey) != 0;
+        const bool shift = (Shift & ShiftState::Shift) != 0;
+        const bool ctrl = (Shift & ShiftState::Ctrl) != 0;
+        const bool alt = (Shift & ShiftState::Alt) != 0;
         FoodItemsGridEditing &editing = Editing();
 
         if (ctrl && shift) {
-            if (KeyCode == VkF6 && editing.CanSetAsFoods()) {
+            if (KeyCode == VirtualKey::F6 && editing.CanSetAsFoods()) {
                 editing.SetSelectionAsFoods();
                 KeyCode = 0;
-            } else if (KeyCode == VkF7 && editing.CanSetAsIngredients()) {
+            } else if (KeyCode == VirtualKey::F7 && editing.CanSetAsIngredients()) {
                 editing.SetSelectionAsIngredients();
                 KeyCode = 0;
-            } else if (KeyCode == VkF8 && editing.CanSetAsAdditions()) {
+            } else if (KeyCode == VirtualKey::F8 && editing.CanSetAsAdditions()) {
                 editing.SetSelectionAsAdditions();
                 KeyCode = 0;
             }
@@ -94,10 +72,10 @@ void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
             return;
         }
         if (shift) {
-            if (KeyCode == VkInsert) {
+            if (KeyCode == VirtualKey::Insert) {
                 editing.EditPaste();
                 KeyCode = 0;
-            } else if (KeyCode == VkDelete) {
+            } else if (KeyCode == VirtualKey::Delete) {
                 editing.EditCut();
                 KeyCode = 0;
             }
@@ -105,13 +83,13 @@ void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
         }
         if (alt)
             return;
-        if (KeyCode == VkF11) {
+        if (KeyCode == VirtualKey::F11) {
             editing.PromptButtonAction(0);
             KeyCode = 0;
-        } else if (KeyCode == VkF12) {
+        } else if (KeyCode == VirtualKey::F12) {
             editing.PromptButtonAction(1);
             KeyCode = 0;
-        } else if (KeyCode == VkF9) {
+        } else if (KeyCode == VirtualKey::F9) {
             editing.GotoNextWarning();
         }
     });
@@ -125,8 +103,8 @@ void FooditemsArrayCore::FoodItemsGrid_KeyDown(int &KeyCode, int Shift)
         WER::ReportAssert(ChangeSuppressCount == 0, QStringLiteral("FIA827387217"));
         FoodItemsGridEditing &editing = Editing();
         GridModel &grid = Model();
-        const bool shift = (Shift & ShiftKey) != 0;
-        const bool ctrl = (Shift & CtrlKey) != 0;
+        const bool shift = (Shift & ShiftState::Shift) != 0;
+        const bool ctrl = (Shift & ShiftState::Ctrl) != 0;
         const int32_t row = grid.Row();
         const int32_t col = grid.Col();
 
@@ -143,18 +121,18 @@ void FooditemsArrayCore::FoodItemsGrid_KeyDown(int &KeyCode, int Shift)
         };
 
         switch (KeyCode) {
-        case VkDown:
+        case VirtualKey::Down:
             if (shift)
                 break;
             dropInsertedAddition(true);
             if (grid.Col() == Marker)
                 grid.SetCol(NextVisibleCol(Marker));
             break;
-        case VkUp:
+        case VirtualKey::Up:
             if (!shift)
                 dropInsertedAddition(false);
             break;
-        case VkF10:
+        case VirtualKey::F10:
             if (ctrl && shift && DebugMod::DeveloperMode) {
                 // The developer's view of the error, key and compound columns.
                 const bool show = grid.ColHidden(ErrorCol) || grid.ColWidth(ErrorCol) == 0;
@@ -168,11 +146,11 @@ void FooditemsArrayCore::FoodItemsGrid_KeyDown(int &KeyCode, int Shift)
                 KeyCode = 0;
             }
             break;
-        case VkF2:
+        case VirtualKey::F2:
             editing.BeginCellEdit(grid.TextMatrix(row, col).trimmed(), false);
             KeyCode = 0;
             break;
-        case VkF4: {
+        case VirtualKey::F4: {
             // Only a document of the database opens; a data-source food has a ":".
             const QString key = CurrentRowFoodID();
             if (!key.isEmpty() && !key.contains(QLatin1Char(':')))
@@ -180,7 +158,7 @@ void FooditemsArrayCore::FoodItemsGrid_KeyDown(int &KeyCode, int Shift)
             KeyCode = 0;
             break;
         }
-        case VkDelete:
+        case VirtualKey::Delete:
             if (ctrl && row == grid.RowSel() && col == grid.ColSel()) {
                 UndoRecorder().SaveState(QStringLiteral("Delete"), row, col);
                 RemoveGridRow(row);
@@ -189,15 +167,15 @@ void FooditemsArrayCore::FoodItemsGrid_KeyDown(int &KeyCode, int Shift)
             }
             KeyCode = 0;
             break;
-        case VkBack:
-        case VkSpace:
+        case VirtualKey::Back:
+        case VirtualKey::Space:
             editing.BeginCellEdit(QString(), false);
             KeyCode = 0;
             break;
-        case VkEscape:
+        case VirtualKey::Escape:
             editing.HidePrompt();
             break;
-        case VkReturn:
+        case VirtualKey::Return:
             AppStopwatch.Reset();
             if (editing.IsPromptVisible() && editing.IsPromptButtonVisible(0)) {
                 editing.PromptButtonAction(0);
@@ -224,7 +202,7 @@ void FooditemsArrayCore::FoodItemsGrid_KeyPress(int &KeyAscii)
 {
     DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_KeyPress"), [&] {
         // Enter's action is the key-down handler's; Tab moves the cursor only.
-        if (KeyAscii == VkReturn || KeyAscii == VkTab) {
+        if (KeyAscii == VirtualKey::Return || KeyAscii == VirtualKey::Tab) {
             KeyAscii = 0;
             return;
         }
@@ -258,7 +236,7 @@ void FooditemsArrayCore::FoodItemsGrid_KeyPress(int &KeyAscii)
             }
             return;
         }
-        if (KeyAscii >= VkSpace && KeyAscii != 127) {
+        if (KeyAscii >= VirtualKey::Space && KeyAscii != 127) {
             Editing().BeginCellEdit(QString(ch), false);
             KeyAscii = 0;
         }

@@ -6,6 +6,7 @@
 // check-box cell is edited by toggling it.
 #include "ui/grid/widgets/GridViewParts.h"
 
+#include "common/VirtualKeys.h"
 #include "common/diagnostics/DebugMod.h"
 
 #include <QKeyEvent>
@@ -14,14 +15,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("GridView");
-
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
 
 // Sets a flag for a scope, putting back what it held even when an error passes.
 class FlagScope {
@@ -264,7 +257,7 @@ bool GridView::editorKey(QKeyEvent *event)
         if (!mEditor || keyAscii == 0)
             return true;
         if (keyAscii != typed) {
-            if (keyAscii == kKeyEnter || keyAscii == kKeyEscape) {
+            if (keyAscii == VirtualKey::Return || keyAscii == VirtualKey::Escape) {
                 keyCode = keyAscii;
             } else {
                 if (keyAscii >= 32)
@@ -280,22 +273,22 @@ bool GridView::editorKey(QKeyEvent *event)
         return true;
     };
     switch (keyCode) {
-    case kKeyEnter:
+    case VirtualKey::Return:
         FinishEditing(true);
         return true;
-    case kKeyEscape:
+    case VirtualKey::Escape:
         FinishEditing(false);
         return true;
-    case kKeyTab:
-        return keepAndMove(shift & 1 ? kKeyLeft : kKeyRight);
-    case kKeyUp:
-    case kKeyDown:
+    case VirtualKey::Tab:
+        return keepAndMove(shift & 1 ? VirtualKey::Left : VirtualKey::Right);
+    case VirtualKey::Up:
+    case VirtualKey::Down:
         return keepAndMove(keyCode);
-    case kKeyLeft:
+    case VirtualKey::Left:
         if (!mEditor->hasSelectedText() && mEditor->cursorPosition() == 0)
             return keepAndMove(keyCode);
         return false;
-    case kKeyRight:
+    case VirtualKey::Right:
         if (!mEditor->hasSelectedText() && mEditor->cursorPosition() == mEditor->text().length())
             return keepAndMove(keyCode);
         return false;

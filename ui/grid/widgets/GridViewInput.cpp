@@ -5,6 +5,7 @@
 // an error in a handler of the grid's events is reported and never reaches Qt.
 #include "ui/grid/widgets/GridViewParts.h"
 
+#include "common/VirtualKeys.h"
 #include "common/diagnostics/DebugMod.h"
 
 #include <QApplication>
@@ -29,17 +30,6 @@ constexpr int kTextMargin = 8;
 // How often a selection dragged past the edge scrolls the grid a row or column.
 constexpr int kAutoScrollMs = 50;
 
-constexpr int kKeyTab = 9;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-constexpr int kKeyEnd = 35;
-constexpr int kKeyHome = 36;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kKeyF2 = 113;
-
 } // namespace
 
 namespace GridInput {
@@ -59,7 +49,7 @@ int VirtualKeyOf(const QKeyEvent *event)
     switch (key) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return kKeyTab;
+    case Qt::Key_Backtab: return VirtualKey::Tab;
     case Qt::Key_Clear: return 12;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
@@ -70,14 +60,14 @@ int VirtualKeyOf(const QKeyEvent *event)
     case Qt::Key_CapsLock: return 20;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return kKeyPageUp;
-    case Qt::Key_PageDown: return kKeyPageDown;
-    case Qt::Key_End: return kKeyEnd;
-    case Qt::Key_Home: return kKeyHome;
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_PageUp: return VirtualKey::PageUp;
+    case Qt::Key_PageDown: return VirtualKey::PageDown;
+    case Qt::Key_End: return VirtualKey::End;
+    case Qt::Key_Home: return VirtualKey::Home;
+    case Qt::Key_Left: return VirtualKey::Left;
+    case Qt::Key_Up: return VirtualKey::Up;
+    case Qt::Key_Right: return VirtualKey::Right;
+    case Qt::Key_Down: return VirtualKey::Down;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
     case Qt::Key_Meta: return 91;
@@ -657,13 +647,13 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
 bool GridView::moveByKey(int keyCode, int shift)
 {
     GridModel &model = *mModel;
-    if (keyCode == kKeyF2) {
+    if (keyCode == VirtualKey::F2) {
         if (!model.Editable() || (shift & 7))
             return false;
         EditCell();
         return true;
     }
-    if (keyCode < kKeyPageUp || keyCode > kKeyDown || model.Row() < 0 || model.Col() < 0)
+    if (keyCode < VirtualKey::PageUp || keyCode > VirtualKey::Down || model.Row() < 0 || model.Col() < 0)
         return false;
     // In list-box mode Shift extends the selected rows from the cursor, which moves.
     const bool extend = (shift & 1) && model.SelectionMode() != 3;
@@ -678,32 +668,32 @@ bool GridView::moveByKey(int keyCode, int shift)
     };
     auto orStay = [](int32_t found, int32_t here) { return found >= 0 ? found : here; };
     switch (keyCode) {
-    case kKeyUp:
+    case VirtualKey::Up:
         row = ctrl ? orStay(firstShownRow(model), row) : shownRowFrom(model, row, -1);
         break;
-    case kKeyDown:
+    case VirtualKey::Down:
         row = ctrl ? orStay(lastShownRow(model), row) : shownRowFrom(model, row, 1);
         break;
-    case kKeyLeft:
+    case VirtualKey::Left:
         col = ctrl ? orStay(firstShownCol(model), col) : visibleColFrom(model, col, -1);
         break;
-    case kKeyRight:
+    case VirtualKey::Right:
         col = ctrl ? orStay(lastShownCol(model), col) : visibleColFrom(model, col, 1);
         break;
-    case kKeyHome:
+    case VirtualKey::Home:
         col = orStay(firstShownCol(model), col);
         if (ctrl)
             row = orStay(firstShownRow(model), row);
         break;
-    case kKeyEnd:
+    case VirtualKey::End:
         col = orStay(lastShownCol(model), col);
         if (ctrl)
             row = orStay(lastShownRow(model), row);
         break;
-    case kKeyPageUp:
+    case VirtualKey::PageUp:
         row = shownRowFrom(model, row, -1, pageRows());
         break;
-    case kKeyPageDown:
+    case VirtualKey::PageDown:
         row = shownRowFrom(model, row, 1, pageRows());
         break;
     default:

@@ -4,24 +4,11 @@
 #pragma once
 
 #include "EditingFixture.h"
+#include "common/VirtualKeys.h"
 
 #include <QObject>
 
 namespace FoodGridEditingTest {
-
-// Key codes and shift states as the editor's key handlers take them.
-constexpr int kKeyBack = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEsc = 27;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kShiftMask = 1;
-constexpr int kCtrlMask = 2;
 
 // Every cell at one place (twips), in a control and grid of the test's size.
 class FixedCellScreen : public FoodItemsGridScreen {

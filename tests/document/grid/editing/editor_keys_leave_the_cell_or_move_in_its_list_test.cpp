@@ -38,30 +38,30 @@ TEST_F(EditorKeys, RightAndLeftLeaveTheCellOnlyAtTheEndsOfTheText)
 {
     Edit(1, Column::Description, QStringLiteral("toast"));
     editor().EditBox().SetSelection(2, 0);
-    EXPECT_EQ(KeyDown(kKeyRight), kKeyRight) << "inside the text the caret moves";
-    EXPECT_EQ(KeyDown(kKeyLeft), kKeyLeft);
+    EXPECT_EQ(KeyDown(VirtualKey::Right), VirtualKey::Right) << "inside the text the caret moves";
+    EXPECT_EQ(KeyDown(VirtualKey::Left), VirtualKey::Left);
     EXPECT_EQ(Cursor(), QPoint(Column::Description, 1));
 
     editor().EditBox().SetSelection(5, 0);
-    EXPECT_EQ(KeyDown(kKeyRight, kShiftMask), 0) << "Shift changes nothing";
+    EXPECT_EQ(KeyDown(VirtualKey::Right, ShiftState::Shift), 0) << "Shift changes nothing";
     EXPECT_EQ(Cursor(), QPoint(Column::Food, 1));
 }
 
 TEST_F(EditorKeys, RightFromTheLastShownColumnWrapsToTheNextRowAndLeftBack)
 {
     Edit(1, Column::Note, QString());
-    EXPECT_EQ(KeyDown(kKeyRight), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Right), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Day, 2)) << "columns 1 to 6 and the nutrient column are hidden";
 
     editor().HideEditBox();
     Edit(2, Column::Day, QString());
-    EXPECT_EQ(KeyDown(kKeyLeft), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Left), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1));
 
     editor().HideEditBox();
     Edit(2, Column::Quantity, QStringLiteral("2"));
     editor().MeasuresList().setVisible(true);
-    EXPECT_EQ(KeyDown(kKeyRight), kKeyRight) << "with a list open the arrows stay in the text";
+    EXPECT_EQ(KeyDown(VirtualKey::Right), VirtualKey::Right) << "with a list open the arrows stay in the text";
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 2));
 }
 
@@ -70,23 +70,23 @@ TEST_F(EditorKeys, LeftNeverLandsOnAHiddenColumnThatKeepsItsWidth)
     grid->SetColumnVisible(Column::Freq, false, -1);
     ASSERT_GT(cells().ColWidth(Column::Freq), 0);
     Edit(1, Column::Note, QString());
-    EXPECT_EQ(KeyDown(kKeyLeft), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Left), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 1));
 }
 
 TEST_F(EditorKeys, UpAndDownWithoutAListLeaveTheCellByARow)
 {
     Edit(2, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kKeyUp), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Up), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1));
     EXPECT_GE(screen.focusCalls, 1) << "the grid has the focus back";
     editor().HideEditBox();
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kKeyUp), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Up), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1)) << "never onto the caption row";
     editor().HideEditBox();
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kKeyDown), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Down), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 2));
 }
 
@@ -103,10 +103,10 @@ TEST_F(EditorKeys, TheArrowAndPageKeysMoveInTheFoodList)
         int32_t index;
     };
     const Step steps[] = {
-        {kKeyDown, 1},     // from nothing to the first food
-        {kKeyDown, 2},     {kKeyUp, 1},       {kKeyUp, 0},       {kKeyUp, 0},
-        {kKeyPageDown, 6}, {kKeyPageDown, 9}, // past the end: the last entry
-        {kKeyDown, 9},     {kKeyPageUp, 3},   {kKeyPageUp, 0},
+        {VirtualKey::Down, 1},     // from nothing to the first food
+        {VirtualKey::Down, 2},     {VirtualKey::Up, 1},       {VirtualKey::Up, 0},       {VirtualKey::Up, 0},
+        {VirtualKey::PageDown, 6}, {VirtualKey::PageDown, 9}, // past the end: the last entry
+        {VirtualKey::Down, 9},     {VirtualKey::PageUp, 3},   {VirtualKey::PageUp, 0},
     };
     for (const Step &s : steps) {
         EXPECT_EQ(KeyDown(s.key), 0) << s.key;
@@ -119,8 +119,8 @@ TEST_F(EditorKeys, TheArrowAndPageKeysMoveInTheFoodList)
 TEST_F(EditorKeys, PageKeysAreDiscardedWithoutAList)
 {
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kKeyPageDown), 0);
-    EXPECT_EQ(KeyDown(kKeyPageUp), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::PageDown), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::PageUp), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 1));
 }
 
@@ -130,23 +130,23 @@ TEST_F(EditorKeys, TheArrowsMoveInTheMeasuresListOrLeaveItsButtonsOnlyWithSometh
     GridMeasuresList &measures = editor().MeasuresList();
     ASSERT_TRUE(measures.Visible());
     measures.setListIndex(-1);
-    EXPECT_EQ(KeyDown(kKeyDown), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Down), 0);
     EXPECT_EQ(measures.ListIndex(), 0);
-    EXPECT_EQ(KeyDown(kKeyDown), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Down), 0);
     EXPECT_EQ(measures.ListIndex(), 1);
-    EXPECT_EQ(KeyDown(kKeyUp), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Up), 0);
     EXPECT_EQ(measures.ListIndex(), 0);
 
     measures.setIsButtonStyle(true);
     measures.setListIndex(-1);
     editor().EditBox().SetText(QStringLiteral("2"));
-    EXPECT_EQ(KeyDown(kKeyDown), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Down), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 2)) << "a plain number waits for its measure";
-    EXPECT_EQ(KeyDown(kKeyUp), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Up), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 2));
 
     editor().EditBox().SetText(QStringLiteral("=[a]"));
-    EXPECT_EQ(KeyDown(kKeyUp), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Up), 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Quantity, 1));
 }
 
@@ -165,12 +165,12 @@ TEST_F(EditorKeys, CtrlBackspaceDeletesAWordThenItsSeparatorsThenTheWordBefore)
     Edit(1, Column::Note, QStringLiteral("apple, pie"));
     const char *expected[] = {"apple, ", "apple", ""};
     for (const char *text : expected) {
-        EXPECT_EQ(KeyDown(kKeyBack, kCtrlMask), 0);
+        EXPECT_EQ(KeyDown(VirtualKey::Back, ShiftState::Ctrl), 0);
         EXPECT_EQ(editor().EditBox().Text(), QString::fromLatin1(text));
         EXPECT_EQ(editor().EditBox().SelStart(), int32_t(qstrlen(text))) << "the caret where the deletion was";
     }
     EXPECT_EQ(KeyPress(QChar(127)), 0) << "the character Ctrl+Backspace types is dropped";
-    EXPECT_EQ(KeyDown(kKeyBack), kKeyBack) << "without Ctrl the box deletes one character";
+    EXPECT_EQ(KeyDown(VirtualKey::Back), VirtualKey::Back) << "without Ctrl the box deletes one character";
 }
 
 TEST_F(EditorKeys, CtrlBackspaceKeepsAtMost100CharactersAfterTheCaret)
@@ -178,13 +178,13 @@ TEST_F(EditorKeys, CtrlBackspaceKeepsAtMost100CharactersAfterTheCaret)
     const QString longText = QString(120, QLatin1Char('x'));
     Edit(1, Column::Note, longText);
     editor().EditBox().SetSelection(0, 0);
-    KeyDown(kKeyBack, kCtrlMask);
+    KeyDown(VirtualKey::Back, ShiftState::Ctrl);
     EXPECT_EQ(editor().EditBox().Text(), QString(100, QLatin1Char('x')));
     editor().HideEditBox();
 
     Edit(2, Column::Note, QStringLiteral("ham, cheese and bread"));
     editor().EditBox().SetSelection(5, 0); // after the comma and the blank
-    KeyDown(kKeyBack, kCtrlMask);
+    KeyDown(VirtualKey::Back, ShiftState::Ctrl);
     EXPECT_EQ(editor().EditBox().Text(), QStringLiteral("hamcheese and bread"));
     EXPECT_EQ(editor().EditBox().SelStart(), 3);
 }
@@ -209,9 +209,9 @@ TEST_F(EditorKeys, TabGoesBackToTheGridAsAKeyTheGridHandles)
 {
     SyntheticKeys keys(editor());
     Edit(1, Column::Note, QStringLiteral("n"));
-    EXPECT_EQ(KeyDown(kKeyTab), 0);
+    EXPECT_EQ(KeyDown(VirtualKey::Tab), 0);
     EXPECT_EQ(keys.tabs, 1);
-    EXPECT_EQ(KeyPress(QChar(kKeyTab)), 0);
+    EXPECT_EQ(KeyPress(QChar(VirtualKey::Tab)), 0);
     EXPECT_EQ(keys.tabs, 1) << "a Tab character only hands the focus back";
 }
 
@@ -220,7 +220,7 @@ TEST_F(EditorKeys, EscAbandonsTheEditAndClosesEveryPopup)
     Edit(1, Column::Quantity, QStringLiteral("9"));
     editor().FoodList().setVisible(true);
     editor().Calendar().setVisible(true);
-    EXPECT_EQ(KeyPress(QChar(kKeyEsc)), 0);
+    EXPECT_EQ(KeyPress(QChar(VirtualKey::Escape)), 0);
     EXPECT_EQ(cells().TextMatrix(1, Column::Quantity), QStringLiteral("2 slices"));
     EXPECT_FALSE(editor().IsEditing());
     EXPECT_FALSE(editor().EditBox().Visible());

@@ -24,7 +24,7 @@ protected:
     }
     void Enter()
     {
-        int key = kKeyEnter;
+        int key = VirtualKey::Return;
         editor().FIGridEditCtrl_KeyPress(key);
         EXPECT_EQ(key, 0);
     }
@@ -34,7 +34,7 @@ protected:
 TEST_F(CommittingKeys, RightAtTheEndOfTheTextWritesTheCellAndWrapsToTheNextRow)
 {
     Edit(2, Column::Note, QStringLiteral("fresh"));
-    int key = kKeyRight;
+    int key = VirtualKey::Right;
     editor().FIGridEditCtrl_KeyDown(key, 0);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(cells().TextMatrix(2, Column::Note), QStringLiteral("fresh"));
@@ -42,7 +42,7 @@ TEST_F(CommittingKeys, RightAtTheEndOfTheTextWritesTheCellAndWrapsToTheNextRow)
     EXPECT_EQ(Cursor(), QPoint(Column::Day, 3));
 
     Edit(3, Column::Day, QString());
-    key = kKeyLeft;
+    key = VirtualKey::Left;
     editor().FIGridEditCtrl_KeyDown(key, 0);
     EXPECT_EQ(Cursor(), QPoint(Column::Note, 2)) << "Left wraps back to the row above";
     EXPECT_FALSE(editor().IsEditing());

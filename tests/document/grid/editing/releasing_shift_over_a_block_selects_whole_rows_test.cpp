@@ -3,11 +3,10 @@
 // key or a Shift still held leaves the selection as it is.
 #include "EditingFixture.h"
 
+#include "common/VirtualKeys.h"
+
 namespace FoodGridEditingTest {
 namespace {
-
-constexpr int kShift = 16;
-constexpr int kDown = 40;
 
 TEST_F(EditingGrid, ShiftDownTwiceAndReleasingShiftSelectsThreeWholeRows)
 {
@@ -15,9 +14,9 @@ TEST_F(EditingGrid, ShiftDownTwiceAndReleasingShiftSelectsThreeWholeRows)
     // What the grid does for Shift+Down: the selection's end moves down.
     cells().SetRowSel(4);
     cells().SetRowSel(5);
-    editor().FoodItemsGrid_KeyUp(kDown, 1);
+    editor().FoodItemsGrid_KeyUp(VirtualKey::Down, 1);
     EXPECT_EQ(cells().Col(), int32_t(Column::Food)) << "the arrow's release changes nothing";
-    editor().FoodItemsGrid_KeyUp(kShift, 0);
+    editor().FoodItemsGrid_KeyUp(VirtualKey::Shift, 0);
     EXPECT_EQ(cells().Row(), 3);
     EXPECT_EQ(cells().RowSel(), 5);
     EXPECT_EQ(cells().Col(), 0);
@@ -28,7 +27,7 @@ TEST_F(EditingGrid, ShiftDownTwiceAndReleasingShiftSelectsThreeWholeRows)
 TEST_F(EditingGrid, ABlockChosenUpwardsKeepsItsCursorRow)
 {
     Place(6, Column::Quantity, 4, Column::Food);
-    editor().FoodItemsGrid_KeyUp(kShift, 0);
+    editor().FoodItemsGrid_KeyUp(VirtualKey::Shift, 0);
     EXPECT_EQ(cells().Row(), 6);
     EXPECT_EQ(cells().RowSel(), 4);
     EXPECT_EQ(cells().Col(), 0);
@@ -42,10 +41,10 @@ TEST_F(EditingGrid, OnlyAReleasedShiftOverSeveralCellsWidensTheSelection)
         int32_t rowSel, colSel;
         int key, shift;
     } cases[] = {
-        {"one cell", 3, Column::Food, kShift, 0},
-        {"the other Shift still held", 5, Column::Food, kShift, 1},
-        {"another key", 5, Column::Food, kDown, 0},
-        {"Ctrl still held", 3, Column::Note, kShift, 2},
+        {"one cell", 3, Column::Food, VirtualKey::Shift, 0},
+        {"the other Shift still held", 5, Column::Food, VirtualKey::Shift, 1},
+        {"another key", 5, Column::Food, VirtualKey::Down, 0},
+        {"Ctrl still held", 3, Column::Note, VirtualKey::Shift, 2},
     };
     for (const auto &c : cases) {
         Place(3, Column::Food, c.rowSel, c.colSel);
