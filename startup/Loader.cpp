@@ -32,7 +32,7 @@
 #include "support/CXCFileInstaller.h"
 #include "support/LicenceRecord.h"
 #include "support/UpdateServiceFrm.h"
-#include "ui/support/UxThemeMod.h"
+#include "common/widgets/UxThemeMod.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

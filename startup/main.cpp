@@ -1,13 +1,14 @@
 // The program: the GUI runtime, the message-box presenter, the data sources, the
-// document store, the document calculation and the food-items grid as the session
-// and the panes reach them, then the entry routine; the message loop runs while
-// the main window is up.
+// document store, the document calculation, the food-items grid and the UI
+// support library's shared windows as the session and the panes reach them, then
+// the entry routine; the message loop runs while the main window is up.
 #include "common/widgets/MessageBoxPresenter.h"
 #include "datasources/services/DataSourceServices.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/DocumentStoreService.h"
 #include "document/grid/widgets/FoodItemsGridService.h"
 #include "startup/MainModule.h"
+#include "ui/support/widgets/UiSupportService.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     InstallDocumentStore();
     InstallDocumentCalculation();
     InstallFoodItemsGrid();
+    InstallUiSupport();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

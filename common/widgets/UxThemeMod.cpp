@@ -1,5 +1,5 @@
 // The themed-look query.
-#include "ui/support/UxThemeMod.h"
+#include "common/widgets/UxThemeMod.h"
 
 namespace UxThemeMod {
 
