@@ -122,10 +122,12 @@ int32_t SampleFolderId(int n)
 
 void CreateIn(MyDatabase &database, int version, const Variants &variants)
 {
+    // One transaction for the whole build: the new file is complete or empty, and
+    // the tables' definitions are written in one go rather than one commit each.
+    TransactionScope transaction(database);
     ProgramSchema::CreateTables(database, version);
     applyVariants(database, version, variants);
     Inserter in(database);
-    TransactionScope transaction(database);
     in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(TemplatesFolderId)},
                                           {QStringLiteral("Name"), Variant(QStringLiteral("Templates"))},
                                           {QStringLiteral("FolderType"), Variant(int32_t(1))},

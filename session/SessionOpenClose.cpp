@@ -23,6 +23,7 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "data/access/TransactionScope.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "session/DatabaseDialogs.h"
 #include "session/DataSources.h"
@@ -445,6 +446,9 @@ void DBClass::CloseDB(bool IsRevertToPreviousVersion)
 
 void DBClass::writeBackNutrientFlags()
 {
+    // One commit for the whole table: a new database has every row to write,
+    // and a commit a row makes closing it take seconds.
+    TransactionScope<DBClass> transaction(*this);
     auto rs = OpenRecordset(QStringLiteral("Nutrients"), RecordsetType::Dynaset);
     while (!rs->EOF_()) {
         const Variant id = rs->FValue(QStringLiteral("id"));
@@ -468,6 +472,7 @@ void DBClass::writeBackNutrientFlags()
         rs->MoveNext();
     }
     rs->CloseRS();
+    transaction.Commit();
 }
 
 void DBClass::readSettingsRecord()
