@@ -1,6 +1,7 @@
 // The progress window the session shows while it upgrades a database, writes
-// the upgrade report or empties a folder. The UI support library installs the
-// real window; the least default shows nothing.
+// the upgrade report or empties a folder. The UI support library fills it with
+// its shared progress dialog at start-up; the least default, which shows
+// nothing, stays for tests and programs without windows.
 #pragma once
 
 #include <QString>
