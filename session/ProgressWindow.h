@@ -14,6 +14,9 @@ public:
     // A value of -1 advances one step; an empty text leaves the text shown.
     virtual void StepProgress(int value, const QString &text) { (void)value, (void)text; }
     virtual void CloseProgress() {}
+    // A further phase in the window already shown: a new maximum from 0, its
+    // clock restarted; an empty text leaves the text shown.
+    virtual void RestartProgress(int maximum, const QString &text) { (void)maximum, (void)text; }
     // For work the user may stop: the text above the bar, a repaint that also
     // lets the Cancel button be pressed, and whether it was. The least default
     // has no button.

@@ -26,13 +26,13 @@ std::function<QDateTime()> &clock()
     return now;
 }
 
-// The upgrade report's progress window as the bar the report drives. The
-// window shows one caption and has no maximum of its own to set, so a new
-// maximum shows the window again with the caption it was given.
+// The upgrade report's progress window as the bar the report drives: the
+// window is already shown with its caption, so a new maximum starts a further
+// phase in it rather than showing it a second time.
 class ProgressWindowBar : public ReportProgressBar {
 public:
     explicit ProgressWindowBar(QString caption) : caption_(std::move(caption)) {}
-    void setMax(int32_t maximum) override { InstalledProgressWindow().ShowProgress(maximum, caption_); }
+    void setMax(int32_t maximum) override { InstalledProgressWindow().RestartProgress(maximum, caption_); }
     void setValue(int32_t position) override { InstalledProgressWindow().StepProgress(position, QString()); }
 
 private:

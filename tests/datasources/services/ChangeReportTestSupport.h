@@ -88,6 +88,10 @@ public:
         steps << QStringLiteral("step %1 ").arg(value) + text;
     }
     void CloseProgress() override { steps << QStringLiteral("close"); }
+    void RestartProgress(int maximum, const QString &text) override
+    {
+        steps << QStringLiteral("restart %1 ").arg(maximum) + text;
+    }
     void SetProgressText(const QString &text) override { steps << QStringLiteral("text ") + text; }
 };
 

@@ -42,7 +42,7 @@ TEST_F(UpgradeReport, ARenamedDocumentIsShownAmongTheChangedWithoutASummary)
 
     // The progress window's bar follows the documents.
     EXPECT_EQ(progress_->steps.mid(0, 5),
-              QStringList({"show 1 Generating part 1 of upgrade report", "show 2 Generating part 1 of upgrade report",
+              QStringList({"show 1 Generating part 1 of upgrade report", "restart 2 Generating part 1 of upgrade report",
                            "step 0 ", "step 1 ", "close"}));
 }
 

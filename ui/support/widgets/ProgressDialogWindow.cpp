@@ -21,6 +21,11 @@ void ProgressDialogWindow::CloseProgress()
     ProgressMod::CloseProgress();
 }
 
+void ProgressDialogWindow::RestartProgress(int maximum, const QString &text)
+{
+    ProgressMod::RestartProgress(maximum, text);
+}
+
 void ProgressDialogWindow::SetProgressText(const QString &text)
 {
     ProgressMod::SetProgressText(text);

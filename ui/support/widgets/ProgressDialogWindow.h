@@ -10,6 +10,7 @@ public:
     void ShowProgress(int maximum, const QString &text) override;
     void StepProgress(int value, const QString &text) override;
     void CloseProgress() override;
+    void RestartProgress(int maximum, const QString &text) override;
     void SetProgressText(const QString &text) override;
     // Paints the dialog and lets pending events, a click on Cancel among them, be handled.
     void Refresh() override;
