@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -87,6 +88,21 @@ void ShowListRow(QListWidget *list, int row)
     list->setCurrentRow(row);
     if (QListWidgetItem *chosen = list->item(row))
         list->scrollToItem(chosen);
+}
+
+void DisableControlAndChildren(QWidget *control)
+{
+    if (!control)
+        return;
+    control->setEnabled(false);
+    for (QWidget *child : control->findChildren<QWidget *>()) {
+        try {
+            if (child->metaObject()->indexOfMethod("DisableUI()") >= 0)
+                QMetaObject::invokeMethod(child, "DisableUI", Qt::DirectConnection);
+        } catch (...) {
+        }
+        child->setEnabled(false);
+    }
 }
 
 } // namespace GlobalX

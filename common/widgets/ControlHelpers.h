@@ -1,6 +1,7 @@
 // Small helpers on single controls: select-all, check boxes, alternating row
-// colours of grids, padding a text to a printed column width, and placing and
-// scrolling the lists that pop up over a grid.
+// colours of grids, padding a text to a printed column width, placing and
+// scrolling the lists that pop up over a grid, and the disabling every form and
+// user control shares.
 #pragma once
 
 #include <QString>
@@ -32,4 +33,8 @@ QString PadToPrintWidth(const QString &text, int16_t digits, const QFont &printe
 QRect TwipsRectInPixels(const QWidget *control, const QRect &twips);
 // Makes the row the list's current one and scrolls it into view; -1 leaves none current.
 void ShowListRow(QListWidget *list, int row);
+// The DisableUI of forms and user controls: the control itself, then every
+// control on it, each after its own invokable DisableUI where it has one; a
+// control that refuses is passed over, so one never stops the rest.
+void DisableControlAndChildren(QWidget *control);
 } // namespace GlobalX

@@ -1,6 +1,8 @@
 // Key filtering and disabling for the recipe dialogs.
 #include "document/gridcalc/widgets/ToolWindowSupport.h"
 
+#include "common/widgets/ControlHelpers.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -10,14 +12,7 @@ namespace GridTools {
 
 void DisableWindowAndControls(QWidget *window)
 {
-    if (!window)
-        return;
-    window->setEnabled(false);
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (control->metaObject()->indexOfMethod("DisableUI()") >= 0)
-            QMetaObject::invokeMethod(control, "DisableUI");
-        control->setEnabled(false);
-    }
+    GlobalX::DisableControlAndChildren(window);
 }
 
 bool KeyFilter::eventFilter(QObject *watched, QEvent *event)

@@ -4,7 +4,6 @@
 #include "common/widgets/ControlHelpers.h"
 
 #include <QEvent>
-#include <QMetaObject>
 #include <QRect>
 #include <QWidget>
 
@@ -12,17 +11,7 @@ namespace ProgressControls {
 
 void DisableWithChildren(QWidget *control)
 {
-    if (!control)
-        return;
-    control->setEnabled(false);
-    for (QWidget *child : control->findChildren<QWidget *>()) {
-        try {
-            if (child->metaObject()->indexOfMethod("DisableUI()") >= 0)
-                QMetaObject::invokeMethod(child, "DisableUI");
-        } catch (...) {
-        }
-        child->setEnabled(false);
-    }
+    GlobalX::DisableControlAndChildren(control);
 }
 
 QRect Pixels(const QWidget *control, const QRect &twips)
