@@ -1,8 +1,10 @@
-// The installed help and installation services and the least cabinet setup,
-// which keeps what it is told and builds nothing.
+// The installed help and installation services, the least cabinet setup, which
+// keeps what it is told and builds nothing, and the least setup wizard, which
+// says it is not there.
 #include "session/CabinetSetup.h"
 
 #include "common/CxError.h"
+#include "common/MessageBoxes.h"
 #include "session/ServiceSlot.h"
 
 namespace {
@@ -26,6 +28,13 @@ private:
 std::unique_ptr<CabinetSetup> HelpAndInstallation::NewCabinetSetup()
 {
     return std::make_unique<NoCabinetSetup>();
+}
+
+void HelpAndInstallation::ShowCabinetSetupWizard(QWidget *owner)
+{
+    (void)owner;
+    GlobalX::InformationBox(
+        QStringLiteral("The cabinet file setup wizard is not available in this version of the program."), QString());
 }
 
 HelpAndInstallation &InstalledHelpAndInstallation()

@@ -1,11 +1,14 @@
 // What the session asks of help, updates, support and installation: the cabinet
 // setup that packs a database (and the data-source files it uses) into a ".CXC"
-// cabinet, installed at start-up. The least default makes a setup that builds
-// nothing: its BuildCabinet raises an error saying so, so no cabinet is claimed.
+// cabinet, and the cabinet-file setup wizard, installed at start-up. The least
+// default makes a setup that builds nothing (its BuildCabinet raises an error
+// saying so, so no cabinet is claimed) and has no wizard to show.
 #pragma once
 
 #include <QString>
 #include <memory>
+
+class QWidget;
 
 class CabinetSetup {
 public:
@@ -22,6 +25,9 @@ class HelpAndInstallation {
 public:
     virtual ~HelpAndInstallation() = default;
     virtual std::unique_ptr<CabinetSetup> NewCabinetSetup();
+    // Shows the cabinet-file setup wizard modally, owned by the owner window, and
+    // returns when it closes. The default tells the user it is not available.
+    virtual void ShowCabinetSetupWizard(QWidget *owner);
 };
 
 // Help and installation once installed, else the least default.
