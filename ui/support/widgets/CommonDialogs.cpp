@@ -3,8 +3,6 @@
 // font to any child it has.
 #include "ui/support/widgets/CommonDialogs.h"
 
-#include "ui/support/widgets/DisableFormControls.h"
-
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
@@ -31,7 +29,7 @@ void CommonDialogs::xShowCabinetFileSetupWizard(QWidget *ownerfrm)
 
 void CommonDialogs::DisableUI()
 {
-    UiSupport::DisableFormAndControls(this);
+    GlobalX::DisableControlAndChildren(this);
 }
 
 bool CommonDialogs::eventFilter(QObject *watched, QEvent *event)

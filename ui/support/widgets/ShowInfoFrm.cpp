@@ -3,7 +3,6 @@
 #include "ui/support/widgets/ShowInfoFrm.h"
 
 #include "ui/support/ShowInfoLayout.h"
-#include "ui/support/widgets/DisableFormControls.h"
 
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
@@ -60,7 +59,7 @@ void ShowInfoFrm::ShowInfo(const QString &text, QWidget *owner)
 
 void ShowInfoFrm::DisableUI()
 {
-    UiSupport::DisableFormAndControls(this);
+    GlobalX::DisableControlAndChildren(this);
 }
 
 void ShowInfoFrm::resizeEvent(QResizeEvent *event)

@@ -4,7 +4,6 @@
 #include "ui/support/widgets/Wizard.h"
 
 #include "ui/support/WizardStates.h"
-#include "ui/support/widgets/DisableFormControls.h"
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
@@ -228,7 +227,7 @@ bool Wizard::IsCancel()
 
 void Wizard::DisableUI()
 {
-    UiSupport::DisableFormAndControls(this);
+    GlobalX::DisableControlAndChildren(this);
 }
 
 void Wizard::closeEvent(QCloseEvent *event)
