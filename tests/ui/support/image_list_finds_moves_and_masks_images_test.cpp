@@ -146,6 +146,17 @@ TEST(ImageList, KeysPositionsAndMasksOnAListOfThree)
              EXPECT_EQ(qAlpha(cyanGone.pixel(8, 8)), 0);
          },
          {"Back", "Next", "Open", "Marked", "Cyan gone"}},
+        {"a bitmap with transparency of its own keeps it, and its black stays black",
+         [](OmImageList &list) {
+             QImage outlined(16, 16, QImage::Format_ARGB32);
+             outlined.fill(Qt::transparent);
+             QPainter(&outlined).fillRect(4, 4, 8, 8, Qt::black);
+             list.AddFromHandle(outlined, OmImageList::ImageBitmap, "Outlined", -1);
+             const QImage stored = list.ItemPicture("Outlined");
+             EXPECT_EQ(qAlpha(stored.pixel(0, 0)), 0);
+             EXPECT_EQ(stored.pixelColor(8, 8), QColor(Qt::black));
+         },
+         {"Back", "Next", "Open", "Outlined"}},
         {"a strip of the second to fourth of five images is five images wide",
          [&](OmImageList &list) {
              list.AddFromHandle(yellow, OmImageList::ImageBitmap, "Save");
