@@ -4,11 +4,11 @@
 #include "ui/support/widgets/ImageHolderForms.h"
 
 #include "common/CxError.h"
+#include "common/widgets/ControlHelpers.h"
 #include "ui/support/ToolBarImageFormat.h"
 #include "ui/support/widgets/ImageHolderFormsArtwork.h"
 
 #include <QLabel>
-#include <QMetaObject>
 #include <QPixmap>
 
 #include <functional>
@@ -182,12 +182,7 @@ ImageHolderForm::ImageHolderForm(const ImageHolders::Layout &layout, QWidget *pa
 
 void ImageHolderForm::DisableUI()
 {
-    setEnabled(false);
-    for (QWidget *control : findChildren<QWidget *>()) {
-        if (control->metaObject()->indexOfMethod("DisableUI()") >= 0)
-            QMetaObject::invokeMethod(control, "DisableUI");
-        control->setEnabled(false);
-    }
+    GlobalX::DisableControlAndChildren(this);
 }
 
 Images16BitSizeXPFormat::Images16BitSizeXPFormat(QWidget *parent)
