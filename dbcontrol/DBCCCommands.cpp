@@ -141,14 +141,15 @@ namespace {
 void bindChild(QWidget *form, const char *name, DBCC *control)
 {
     QObject *child = form ? form->findChild<QObject *>(QLatin1String(name)) : nullptr;
-    if (!child || !QMetaObject::invokeMethod(child, "SetDataSource", Qt::DirectConnection, Q_ARG(DBCC *, control)))
+    if (!child || !QMetaObject::invokeMethod(child, "SetDataSource", Qt::DirectConnection,
+                                             Q_ARG(DatabaseControl *, control)))
         throw CxError(CxErr::NoSuchMember, QString(), QLatin1String(name));
 }
 
 // A loaded form bound to the control, unloaded when it goes out of scope.
-std::unique_ptr<OpenSaveAsDialog> loadDocumentDialog(DBCC *control)
+std::unique_ptr<OpenSaveAsForm> loadDocumentDialog(DBCC *control)
 {
-    std::unique_ptr<OpenSaveAsDialog> dialog = InstalledOpenSaveAsDialogs().NewOpenSaveAsDialog();
+    std::unique_ptr<OpenSaveAsForm> dialog = InstalledOpenSaveAsDialogs().NewOpenSaveAsDialog();
     if (dialog) {
         bindChild(dialog->Form(), "Folders", control);
         bindChild(dialog->Form(), "DocList", control);
@@ -160,7 +161,7 @@ std::unique_ptr<OpenSaveAsDialog> loadDocumentDialog(DBCC *control)
 
 void DBCC::ShowSaveAsDlg(QWidget *f, QString &DocName, int32_t &FolderID, bool &IsCancelled)
 {
-    std::unique_ptr<OpenSaveAsDialog> dialog = loadDocumentDialog(this);
+    std::unique_ptr<OpenSaveAsForm> dialog = loadDocumentDialog(this);
     if (!dialog) {
         IsCancelled = true; // no form: nothing was chosen
         return;
@@ -177,13 +178,15 @@ void DBCC::ShowSaveAsDlg(QWidget *f, QString &DocName, int32_t &FolderID, bool &
 
 void DBCC::ShowOpenDlg(QWidget *f, int32_t &docid, bool &IsCancelled)
 {
-    std::unique_ptr<OpenSaveAsDialog> dialog = loadDocumentDialog(this);
+    std::unique_ptr<OpenSaveAsForm> dialog = loadDocumentDialog(this);
     if (!dialog) {
         IsCancelled = true;
         return;
     }
     dialog->ShowOpenDialog(*this, f);
-    IsCancelled = dialog->Cancelled();
+    // A double click beside the documents accepts the dialog with none chosen:
+    // there is nothing to open, as after Cancel.
+    IsCancelled = dialog->Cancelled() || dialog->docid() == -1;
     if (!IsCancelled)
         docid = dialog->docid();
 }

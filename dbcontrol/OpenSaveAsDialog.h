@@ -1,8 +1,8 @@
 // The document Open and Save As form as the database control drives it: the
 // control binds the form's folder tree "Folders" and document list "DocList"
 // to itself, proposes a name and folder, shows the form modally and reads the
-// choice. The UI support library installs the maker at start-up; the least
-// default makes no form, which counts as cancelled and changes nothing.
+// choice. The default maker makes the UI support library's dialog; tests
+// install makers of their own (one that makes no form counts as cancelled).
 #pragma once
 
 #include <QString>
@@ -12,16 +12,16 @@
 class DBCC;
 class QWidget;
 
-class OpenSaveAsDialog {
+class OpenSaveAsForm {
 public:
-    virtual ~OpenSaveAsDialog() = default;
-    // The form, whose children "Folders" and "DocList" take SetDataSource(DBCC*).
+    virtual ~OpenSaveAsForm() = default;
+    // The form, whose children "Folders" and "DocList" take SetDataSource(DatabaseControl*).
     virtual QWidget *Form() = 0;
     virtual QString DocName() const = 0;
     virtual void setDocName(const QString &name) = 0;
     virtual int32_t FolderID() const = 0;
     virtual void setFolderID(int32_t id) = 0;
-    // The document chosen in the Open dialog.
+    // The document chosen in the Open dialog; -1 when none.
     virtual int32_t docid() const = 0;
     // True when the form was closed without a choice.
     virtual bool Cancelled() const = 0;
@@ -33,11 +33,11 @@ public:
 class OpenSaveAsDialogs {
 public:
     virtual ~OpenSaveAsDialogs() = default;
-    // A new form; null when there is none.
-    virtual std::unique_ptr<OpenSaveAsDialog> NewOpenSaveAsDialog() { return nullptr; }
+    // A new form; null when there is none. The default makes the program's dialog.
+    virtual std::unique_ptr<OpenSaveAsForm> NewOpenSaveAsDialog();
 };
 
-// The maker once installed, else the least default.
+// The maker once installed, else the default.
 OpenSaveAsDialogs &InstalledOpenSaveAsDialogs();
-// Null goes back to the least default.
+// Null goes back to the default.
 void SetOpenSaveAsDialogs(std::shared_ptr<OpenSaveAsDialogs> dialogs);

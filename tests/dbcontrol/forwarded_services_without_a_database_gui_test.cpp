@@ -342,7 +342,7 @@ TEST_F(Forwarders, WithADatabaseTheAnswersAreTheSessions)
 
 // A Save As and Open form: its folder tree and document list record what they
 // were bound to; OK chooses "Leek soup" in folder 9 (document 41), Cancel closes.
-class FakeDocumentDialog : public OpenSaveAsDialog {
+class FakeDocumentDialog : public OpenSaveAsForm {
 public:
     FakeDocumentDialog()
     {
@@ -353,7 +353,7 @@ public:
         QObject::connect(ok, &QPushButton::clicked, &form_, [this] {
             docName_ = QStringLiteral("Leek soup");
             folder_ = 9;
-            doc_ = 41;
+            doc_ = chosenDocument;
             form_.accept();
         });
         auto *cancel = new QPushButton(QStringLiteral("Cancel"), &form_);
@@ -372,6 +372,7 @@ public:
     void ShowOpenDialog(DBCC &control, QWidget *) override { show(control, QStringLiteral("Open")); }
 
     static inline int live = 0;
+    static inline int32_t chosenDocument = 41;
     static inline QString proposedName;
     static inline QStringList shownAs;
 
@@ -392,13 +393,16 @@ class BoundView : public QWidget {
     Q_OBJECT
 public:
     BoundView(const QString &name, QWidget *parent) : QWidget(parent) { setObjectName(name); }
-    Q_INVOKABLE void SetDataSource(DBCC *control) { boundTo << objectName() + QLatin1Char('>') + control->objectName(); }
+    Q_INVOKABLE void SetDataSource(DatabaseControl *control)
+    {
+        boundTo << objectName() + QLatin1Char('>') + control->ControlObject()->objectName();
+    }
     static inline QStringList boundTo;
 };
 
 class Dialogs : public OpenSaveAsDialogs {
 public:
-    std::unique_ptr<OpenSaveAsDialog> NewOpenSaveAsDialog() override
+    std::unique_ptr<OpenSaveAsForm> NewOpenSaveAsDialog() override
     {
         auto dialog = std::make_unique<FakeDocumentDialog>();
         if (withViews) {
@@ -431,6 +435,7 @@ protected:
         SetOpenSaveAsDialogs(dialogs_);
         BoundView::boundTo.clear();
         FakeDocumentDialog::shownAs.clear();
+        FakeDocumentDialog::chosenDocument = 41;
     }
     void TearDown() override
     {
@@ -480,9 +485,15 @@ TEST_F(DocumentDialogs, ChoosingInSaveAsAndOpenReturnsTheChoice)
     EXPECT_EQ(FakeDocumentDialog::live, 0);
 }
 
+// A maker that has no form to give.
+class NoDocumentDialogs : public OpenSaveAsDialogs {
+public:
+    std::unique_ptr<OpenSaveAsForm> NewOpenSaveAsDialog() override { return nullptr; }
+};
+
 TEST_F(DocumentDialogs, WithoutAFormNothingIsChosen)
 {
-    SetOpenSaveAsDialogs(nullptr);
+    SetOpenSaveAsDialogs(std::make_shared<NoDocumentDialogs>());
     QString name = QStringLiteral("Pumpkin soup");
     int32_t folder = 4, doc = 3;
     bool cancelled = false;
@@ -499,6 +510,40 @@ TEST_F(DocumentDialogs, WithoutAFormNothingIsChosen)
     dialogs_->withViews = false;
     EXPECT_THROW(control_.ShowOpenDlg(&owner_, doc, cancelled), CxError);
     EXPECT_EQ(FakeDocumentDialog::live, 0);
+}
+
+TEST_F(DocumentDialogs, AnOpenAcceptedWithoutADocumentOpensNothing)
+{
+    FakeDocumentDialog::chosenDocument = -1;
+    int32_t doc = 3;
+    bool cancelled = false;
+    pressWhenShown(QStringLiteral("OKButton"));
+    control_.ShowOpenDlg(&owner_, doc, cancelled);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(doc, 3);
+}
+
+TEST_F(DocumentDialogs, TheProgramsOwnDialogIsShownUnlessAnotherIsInstalled)
+{
+    SetOpenSaveAsDialogs(nullptr);
+    QString shownName;
+    QStringList bound;
+    QTimer::singleShot(0, [&] {
+        QWidget *form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        shownName = form->objectName() + QLatin1Char(':') + form->windowTitle();
+        auto *cancel = form->findChild<QPushButton *>(QStringLiteral("CancelCmd"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QString name = QStringLiteral("Pumpkin soup");
+    int32_t folder = 4;
+    bool cancelled = false;
+    control_.ShowSaveAsDlg(&owner_, name, folder, cancelled);
+    EXPECT_EQ(shownName, QStringLiteral("OpenSaveAsDialog:Save As"));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(name, QStringLiteral("Pumpkin soup"));
+    EXPECT_EQ(folder, 4);
 }
 
 } // namespace
