@@ -11,12 +11,12 @@
 #include "common/Publics.h"
 #include "common/StartupFlags.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "common/widgets/UxThemeMod.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -35,7 +35,10 @@ namespace GlobalX {
 namespace {
 
 const QColor kPageColour(250, 250, 250);
-const QColor kMainInstructionColour(0, 51, 153);
+// Text styles of the instruction labels and of ordinary dialog text.
+constexpr int32_t kMainInstructionStyle = 1;
+constexpr int32_t kSecondaryInstructionStyle = 2;
+constexpr int32_t kDialogTextStyle = 5;
 
 QString tagOf(const QWidget *w)
 {
@@ -136,12 +139,12 @@ void pinFont(QWidget *w)
     w->setFont(f);
 }
 
-void applyTextStyle(QWidget *w, const QColor &colour, qreal size)
+void applyTextStyle(QWidget *w, int32_t style)
 {
-    setForeColour(w, colour);
+    setForeColour(w, UxThemeMod::TextStyleColour(style));
     QFont f = w->font();
-    f.setFamily(QStringLiteral("Segoe UI"));
-    f.setPointSizeF(size);
+    f.setFamily(UxThemeMod::TextStyleFont(style));
+    f.setPointSizeF(UxThemeMod::TextStyleFontSize(style));
     f.setBold(false);
     w->setFont(f);
 }
@@ -230,13 +233,16 @@ bool IsThemed()
 
 QFont DialogFont()
 {
-    static const QString kFace = QStringLiteral("Segoe UI");
-    if (QFontDatabase::families().contains(kFace, Qt::CaseSensitive)) {
-        QFont f(kFace);
-        f.setPointSizeF(9);
+    const QString face = UxThemeMod::TextStyleFont(kDialogTextStyle);
+    if (UxThemeMod::IsFontInstalled(face)) {
+        QFont f(face);
+        f.setPointSizeF(UxThemeMod::TextStyleFontSize(kDialogTextStyle));
         return f;
     }
-    return QApplication::font("QMessageBox");
+    QFont f(UxThemeMod::ThemeSysFontName(nullptr, UxThemeMod::TMT_MSGBOXFONT));
+    if (const float points = UxThemeMod::ThemeSysFontSize(nullptr, UxThemeMod::TMT_MSGBOXFONT); points > 0)
+        f.setPointSizeF(points);
+    return f;
 }
 
 void ApplyThemedFonts(QWidget *form)
@@ -258,11 +264,11 @@ void ApplyThemedFonts(QWidget *form)
             if (isLockFont(w)) {
                 styled = true;
             } else if (isMarked(w, "MAININSTRUCTION")) {
-                applyTextStyle(w, kMainInstructionColour, 12);
+                applyTextStyle(w, kMainInstructionStyle);
                 styled = true;
             }
             if (isMarked(w, "SECONDARYINSTRUCTION")) {
-                applyTextStyle(w, Qt::black, 9);
+                applyTextStyle(w, kSecondaryInstructionStyle);
                 styled = true;
             }
         }

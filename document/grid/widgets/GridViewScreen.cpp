@@ -1,10 +1,10 @@
 // The grid view as the food-items grid's screen.
 #include "document/grid/widgets/GridViewScreen.h"
 
+#include "common/widgets/UxThemeMod.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
 #include <algorithm>
@@ -153,9 +153,7 @@ int32_t GridViewScreen::PixelY() const
 
 bool GridViewScreen::IsFontInstalled(const QString &name) const
 {
-    if (name.trimmed().isEmpty())
-        return false;
-    return QFontDatabase::families().contains(name.trimmed(), Qt::CaseInsensitive);
+    return UxThemeMod::IsFontInstalled(name);
 }
 
 bool GridViewScreen::FocusGrid()

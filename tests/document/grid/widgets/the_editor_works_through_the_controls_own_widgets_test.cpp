@@ -95,9 +95,13 @@ TEST_F(ControlWidgetsForTheEditor, TheScreenMeasuresCellsAsTheGridPaintsThem)
     EXPECT_EQ(PxY(*foodItems, screen.GridHeight() - screen.GridClientHeight()), 2 * view().frameWidth());
     EXPECT_EQ(PxY(*foodItems, screen.TextHeight(QStringLiteral("A"))), QFontMetrics(foodItems->font()).height());
 
-    const QString installed = QFontDatabase::families().value(0);
+    QString installed;
+    for (const QString &family : QFontDatabase::families())
+        if (family.toUpper() != family)
+            installed = family;
     ASSERT_FALSE(installed.isEmpty());
-    EXPECT_TRUE(screen.IsFontInstalled(installed.toUpper()));
+    EXPECT_TRUE(screen.IsFontInstalled(installed));
+    EXPECT_FALSE(screen.IsFontInstalled(installed.toUpper())) << "face names are compared with their capitals";
     EXPECT_FALSE(screen.IsFontInstalled(QStringLiteral("No Such Face At All")));
     EXPECT_FALSE(screen.IsFontInstalled(QString()));
 
