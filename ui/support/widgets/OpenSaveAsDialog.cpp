@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QThread>
 #include <algorithm>
@@ -217,16 +216,7 @@ void OpenSaveAsDialog::setEnableFolders(bool enabled)
 
 void OpenSaveAsDialog::DisableUI()
 {
-    setEnabled(false);
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        try {
-            if (control->metaObject()->indexOfMethod("DisableUI()") >= 0)
-                QMetaObject::invokeMethod(control, "DisableUI", Qt::DirectConnection);
-            control->setEnabled(false);
-        } catch (...) {
-            // One control that refuses does not keep the others enabled.
-        }
-    }
+    GlobalX::DisableControlAndChildren(this);
 }
 
 void OpenSaveAsDialog::ShowOpenDialog(DatabaseControl *control, QWidget *owner)

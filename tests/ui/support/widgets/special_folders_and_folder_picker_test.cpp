@@ -6,6 +6,8 @@
 #include "common/ProductIdentity.h"
 #include "ui/support/widgets/SHFolders.h"
 
+#include <QWidget>
+
 namespace UiSupportGuiTest {
 namespace {
 
