@@ -19,7 +19,7 @@ public:
     // The full path of the entry (0-based); "" outside the list.
     QString DatabasePath(int index) const;
     void HideButtons();
-    void DisableUI();
+    Q_INVOKABLE void DisableUI();
     // The links (tests drive them like a user).
     CommandLinkList *Links() const;
 

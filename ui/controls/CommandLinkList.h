@@ -30,7 +30,7 @@ public:
 
     // Clears the hover highlight of every link.
     void HideButtons();
-    void DisableUI();
+    Q_INVOKABLE void DisableUI();
 
     int LinkCount() const;
     // The link of that index (tests drive it like a user); null outside the list.
