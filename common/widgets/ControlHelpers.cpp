@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAction>
+#include <QMenu>
 #include <QMetaObject>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -90,18 +93,106 @@ void ShowListRow(QListWidget *list, int row)
         list->scrollToItem(chosen);
 }
 
+namespace {
+
+bool hasOwnDisableUI(const QObject *control)
+{
+    return control->metaObject()->indexOfMethod("DisableUI()") >= 0;
+}
+
+bool isPlainContainer(const QWidget *w)
+{
+    const char *name = w->metaObject()->className();
+    return qstrcmp(name, "QWidget") == 0 || qstrcmp(name, "QFrame") == 0 || qstrcmp(name, "QGroupBox") == 0;
+}
+
+void collectControls(QWidget *surface, QList<QWidget *> &out)
+{
+    for (QObject *child : surface->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        out.append(w);
+        if (!hasOwnDisableUI(w) && isPlainContainer(w))
+            collectControls(w, out);
+    }
+}
+
+void switchOff(QWidget *control)
+{
+    try {
+        if (hasOwnDisableUI(control))
+            QMetaObject::invokeMethod(control, "DisableUI", Qt::DirectConnection);
+    } catch (...) {
+    }
+    try {
+        // A control with an Enabled of its own is switched off through it; when
+        // that is read-only the control stays on.
+        const int index = control->metaObject()->indexOfProperty("Enabled");
+        if (index >= 0)
+            control->setProperty("Enabled", false);
+        else
+            control->setEnabled(false);
+    } catch (...) {
+    }
+}
+
+void stopTimersAndActions(QWidget *surface)
+{
+    for (QObject *child : surface->children()) {
+        if (auto *timer = qobject_cast<QTimer *>(child))
+            timer->stop();
+        else if (auto *action = qobject_cast<QAction *>(child))
+            action->setEnabled(false);
+        else if (auto *menu = qobject_cast<QMenu *>(child))
+            menu->setEnabled(false);
+    }
+}
+
+} // namespace
+
+QList<QWidget *> ControlsOnSurface(QWidget *control)
+{
+    QList<QWidget *> out;
+    if (control)
+        collectControls(control, out);
+    return out;
+}
+
+void DisableChildren(QWidget *control)
+{
+    if (!control)
+        return;
+    stopTimersAndActions(control);
+    for (QWidget *child : ControlsOnSurface(control)) {
+        if (isPlainContainer(child))
+            stopTimersAndActions(child);
+        switchOff(child);
+    }
+}
+
 void DisableControlAndChildren(QWidget *control)
 {
     if (!control)
         return;
     control->setEnabled(false);
-    for (QWidget *child : control->findChildren<QWidget *>()) {
-        try {
-            if (child->metaObject()->indexOfMethod("DisableUI()") >= 0)
-                QMetaObject::invokeMethod(child, "DisableUI", Qt::DirectConnection);
-        } catch (...) {
-        }
-        child->setEnabled(false);
+    DisableChildren(control);
+}
+
+void PinFonts(QWidget *control)
+{
+    if (!control)
+        return;
+    QList<QWidget *> all{control};
+    all += ControlsOnSurface(control);
+    for (QWidget *w : all) {
+        QFont f = w->font();
+        f.setFamily(f.family());
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF());
+        else
+            f.setPixelSize(f.pixelSize());
+        w->setFont(f);
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <cstdint>
 
 class QAbstractItemView;
@@ -33,8 +34,22 @@ QString PadToPrintWidth(const QString &text, int16_t digits, const QFont &printe
 QRect TwipsRectInPixels(const QWidget *control, const QRect &twips);
 // Makes the row the list's current one and scrolls it into view; -1 leaves none current.
 void ShowListRow(QListWidget *list, int row);
+// The controls placed on a form's or user control's surface, in creation
+// order: the widgets under it, looking inside plain containers (QWidget, QFrame,
+// QGroupBox) but not inside a control that has a DisableUI of its own, nor into
+// the inner parts of Qt's own widgets.
+QList<QWidget *> ControlsOnSurface(QWidget *control);
 // The DisableUI of forms and user controls: the control itself, then every
-// control on it, each after its own invokable DisableUI where it has one; a
-// control that refuses is passed over, so one never stops the rest.
+// control on its surface, each first asked for its own invokable DisableUI and
+// then switched off through its "Enabled" property where it declares one (a
+// read-only one leaves it on) or else as a widget; its timers stop and its
+// actions and menus are disabled. A control that refuses is passed over, so one
+// never stops the rest.
 void DisableControlAndChildren(QWidget *control);
+// The same without the control itself.
+void DisableChildren(QWidget *control);
+// Gives the control and the controls on its surface explicit fonts (the ones
+// they show), so that Qt no longer hands a container's font down to them: the
+// program's rules decide which font follows the container.
+void PinFonts(QWidget *control);
 } // namespace GlobalX
