@@ -186,12 +186,10 @@ void PinFonts(QWidget *control)
     QList<QWidget *> all{control};
     all += ControlsOnSurface(control);
     for (QWidget *w : all) {
+        // Every attribute, not only face and size: a container turning bold or
+        // italic must not reach them either.
         QFont f = w->font();
-        f.setFamily(f.family());
-        if (f.pointSizeF() > 0)
-            f.setPointSizeF(f.pointSizeF());
-        else
-            f.setPixelSize(f.pixelSize());
+        f.setResolveMask(QFont::AllPropertiesResolved);
         w->setFont(f);
     }
 }

@@ -49,7 +49,7 @@ void DisableControlAndChildren(QWidget *control);
 // The same without the control itself.
 void DisableChildren(QWidget *control);
 // Gives the control and the controls on its surface explicit fonts (the ones
-// they show), so that Qt no longer hands a container's font down to them: the
-// program's rules decide which font follows the container.
+// they show, every attribute), so that Qt no longer hands a container's font
+// down to them: the program's rules decide which font follows the container.
 void PinFonts(QWidget *control);
 } // namespace GlobalX

@@ -14,9 +14,38 @@ Variant PropertyBag::ReadProperty(const QString &key, const Variant &defaultValu
     return it == values_.constEnd() ? defaultValue : it.value();
 }
 
+namespace {
+
+// A number equals its default by value, whatever width either is kept in, as a
+// design-time property written as a short against a literal default must still
+// count as the default.
+bool isPlainNumber(const Variant &v)
+{
+    switch (v.Type()) {
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool equalsDefault(const Variant &value, const Variant &defaultValue)
+{
+    if (isPlainNumber(value) && isPlainNumber(defaultValue))
+        return value.ToDouble() == defaultValue.ToDouble();
+    return value == defaultValue;
+}
+
+} // namespace
+
 void PropertyBag::WriteProperty(const QString &key, const Variant &value, const Variant &defaultValue)
 {
-    if (value == defaultValue)
+    if (equalsDefault(value, defaultValue))
         values_.remove(key);
     else
         values_.insert(key, value);
@@ -111,7 +140,7 @@ void UserControl::FollowContainerFont()
     setFont(own);
     for (QWidget *child : GlobalX::ControlsOnSurface(this)) {
         const QFont containerFont = container->font();
-        GlobalX::ApplyFontToControl(child, &containerFont, window());
+        GlobalX::ApplyFontToControl(child, &containerFont, nullptr);
     }
 }
 
