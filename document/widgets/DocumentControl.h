@@ -66,8 +66,9 @@ public:
     Q_INVOKABLE void DisableUI();
 
     // ---- The hosted document, for the panes and the editor
-    Variant DataProperty(const QString &key) const;
-    void setDataProperty(const QString &key, const Variant &value);
+    // Panes of lower layers reach the keyed property by name.
+    Q_INVOKABLE Variant DataProperty(const QString &key) const;
+    Q_INVOKABLE void setDataProperty(const QString &key, const Variant &value);
     bool IsFile() const;
     bool isnew() const;
     void setisnew(bool value);
