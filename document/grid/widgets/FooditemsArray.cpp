@@ -5,10 +5,10 @@
 #include "document/grid/widgets/FoodList2.h"
 #include "document/grid/widgets/GridViewEditPorts.h"
 #include "document/grid/widgets/GridViewScreen.h"
-#include "document/grid/widgets/TextWidthCtl.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
 #include "document/gridcalc/widgets/ToolWindowSupport.h"
 #include "document/widgets/DocumentControl.h"
+#include "ui/controls/TextWidthCtl.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include "common/ControlLookups.h"

@@ -3,7 +3,7 @@
 // colour, the info line and the serve and yield boxes as the core holds them.
 #include "document/grid/widgets/FooditemsArray.h"
 
-#include "document/grid/widgets/TextWidthCtl.h"
+#include "ui/controls/TextWidthCtl.h"
 #include "ui/grid/widgets/FlexArrayFunctions.h"
 #include "ui/grid/widgets/GridView.h"
 

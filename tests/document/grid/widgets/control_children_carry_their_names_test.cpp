@@ -4,8 +4,8 @@
 #include "FoodGridControlFixture.h"
 
 #include "document/grid/widgets/FoodList2.h"
-#include "document/grid/widgets/TextWidthCtl.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
+#include "ui/controls/TextWidthCtl.h"
 
 #include <QCalendarWidget>
 #include <QDate>
