@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace BrandsFileIsReadAndWrittenTest {
+
 using namespace BrandsTest;
 
 namespace {
@@ -336,3 +338,5 @@ TEST(BrandsFileSave, AFailedWriteLeavesTheOldFileAsItWas)
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("brands.cxp")});
 }
+
+} // namespace BrandsFileIsReadAndWrittenTest

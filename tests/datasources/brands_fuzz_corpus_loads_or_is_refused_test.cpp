@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace BrandsFuzzCorpusLoadsOrIsRefusedTest {
+
 TEST(BrandsFuzzCorpus, EveryInputLoadsOrIsRefusedWithTheReadersError)
 {
     const QDir corpus(TestSupport::SourceDir() + QStringLiteral("/tests/fuzz/corpus/brands_file_fuzz"));
@@ -39,3 +41,5 @@ TEST(BrandsFuzzCorpus, EveryInputLoadsOrIsRefusedWithTheReadersError)
     }
     EXPECT_GE(loaded, 1);
 }
+
+} // namespace BrandsFuzzCorpusLoadsOrIsRefusedTest

@@ -3,6 +3,8 @@
 // never), results come in the first word's order and stop one past the limit.
 #include "BrandsTestSupport.h"
 
+namespace BrandsSearchForgivesSmallMisspellingsTest {
+
 using namespace BrandsTest;
 
 namespace {
@@ -172,3 +174,5 @@ TEST(BrandExists, ComparesWholeNamesIgnoringCase)
     // Position 0 of a tool-built file has an empty name.
     EXPECT_TRUE(brands.BrandExists(QString()));
 }
+
+} // namespace BrandsSearchForgivesSmallMisspellingsTest

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace DataSourceCorpusTest {
+
 namespace {
 
 TEST(DataSourceCorpus, EveryInputOpensOrIsRefusedByTheReader)
@@ -49,3 +51,5 @@ TEST(DataSourceCorpus, EveryInputOpensOrIsRefusedByTheReader)
 }
 
 } // namespace
+
+} // namespace DataSourceCorpusTest

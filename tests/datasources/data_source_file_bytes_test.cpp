@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DataSourceFileBytesTest {
+
 using namespace DataSourceTest;
 
 namespace {
@@ -40,3 +42,5 @@ TEST(DataSourceFileBytes, NutrientFieldPackedOrEmpty)
 }
 
 } // namespace
+
+} // namespace DataSourceFileBytesTest

@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace DataSourceReaderErrorsTest {
+
 using namespace DataSourceTest;
 
 namespace {
@@ -367,3 +369,5 @@ TEST(DataSourceProperties, NewDataSourceIdsFrom256)
 }
 
 } // namespace
+
+} // namespace DataSourceReaderErrorsTest

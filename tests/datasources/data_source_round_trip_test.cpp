@@ -7,6 +7,8 @@
 #include <set>
 #include <gtest/gtest.h>
 
+namespace DataSourceRoundTripTest {
+
 using namespace DataSourceTest;
 
 namespace {
@@ -271,3 +273,5 @@ TEST(DataSourceLookups, ByteWiseOrderFindsPunctuationAndAccents)
 }
 
 } // namespace
+
+} // namespace DataSourceRoundTripTest

@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+namespace DataSourceServerTest {
+
 namespace {
 
 using namespace RegistryTest;
@@ -198,3 +200,5 @@ TEST_F(DataSourceServer, TheSharedServerIsOneAndNoneWhileTheProgramCloses)
 }
 
 } // namespace
+
+} // namespace DataSourceServerTest

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace DataSourceWriterTest {
+
 using namespace DataSourceTest;
 
 namespace {
@@ -235,3 +237,5 @@ TEST_F(DataSourceSaveAs, OneObjectWrittenTwiceAndOverItself)
 }
 
 } // namespace
+
+} // namespace DataSourceWriterTest

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace FolderListingsTest {
+
 namespace {
 
 void touch(const QString &path)
@@ -126,3 +128,5 @@ TEST_F(FolderListings, AnIndexOutsideTheListIsRefused)
 }
 
 } // namespace
+
+} // namespace FolderListingsTest

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace FoodAmountsTest {
+
 using FoodFiles::Food;
 
 namespace {
@@ -394,3 +396,5 @@ TEST_F(DataSourceFoodAmounts, AmountTextsAndMeasurePositions)
 }
 
 } // namespace
+
+} // namespace FoodAmountsTest

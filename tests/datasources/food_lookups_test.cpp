@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace FoodLookupsTest {
+
 using FoodFiles::Food;
 
 namespace {
@@ -349,3 +351,5 @@ TEST_F(DataSourceFoodLookups, AFileWrittenAgainIsReadAgain)
 }
 
 } // namespace
+
+} // namespace FoodLookupsTest

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace FoodMappingTest {
+
 using FoodFiles::Food;
 
 namespace {
@@ -151,3 +153,5 @@ TEST_F(MappedDataSourceFoods, TheImporterCalculatesAMappedFoodDirectly)
 }
 
 } // namespace
+
+} // namespace FoodMappingTest

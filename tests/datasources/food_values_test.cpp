@@ -15,6 +15,8 @@
 
 #include <deque>
 
+namespace FoodValuesTest {
+
 using FoodFiles::Food;
 
 namespace {
@@ -348,3 +350,5 @@ TEST_F(DataSourceFoodValues, PackedAndFullValues)
 }
 
 } // namespace
+
+} // namespace FoodValuesTest

@@ -10,6 +10,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+namespace RecipeSummaryKeepsYieldAndIngredientLinesTest {
+
 namespace {
 
 constexpr float Unknown = -32.0f;
@@ -193,3 +195,5 @@ TEST(RecipeSummary, TheYieldIsWrittenWithAPointAndReadWithAPointOrAComma)
 }
 
 } // namespace
+
+} // namespace RecipeSummaryKeepsYieldAndIngredientLinesTest

@@ -9,6 +9,8 @@
 #include "nutrients/composition/Composition.h"
 #include "tests/nutrients/shared/CompositionTestBasics.h"
 
+namespace RegistryAnswersFoodQuestionsTest {
+
 namespace {
 
 using namespace RegistryTest;
@@ -284,3 +286,5 @@ TEST_F(RegistryFoods, FoodNamesOfTheListedDataSourcesInNameOrder)
 }
 
 } // namespace
+
+} // namespace RegistryAnswersFoodQuestionsTest

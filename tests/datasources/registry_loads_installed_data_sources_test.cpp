@@ -5,6 +5,8 @@
 #include "common/CxError.h"
 #include "datasources/DataSources.h"
 
+namespace RegistryLoadsInstalledDataSourcesTest {
+
 namespace {
 
 using namespace RegistryTest;
@@ -307,3 +309,5 @@ TEST_F(RegistryLoading, AFileDamagedSinceItWasReadIsToldOfAndTheRestGoesOn)
 }
 
 } // namespace
+
+} // namespace RegistryLoadsInstalledDataSourcesTest

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace StoredValuesRoundTripTest {
+
 using namespace CalcFunctions;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(StoredValues, WhatTheSystemNeverWritesReadsAsUnknown)
 }
 
 } // namespace
+
+} // namespace StoredValuesRoundTripTest

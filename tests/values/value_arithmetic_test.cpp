@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ValueArithmeticTest {
+
 using namespace CalcFunctions;
 
 namespace {
@@ -279,3 +281,5 @@ TEST(EncodedValue, ChecksReportOnlyWhatTheyMustReport)
 }
 
 } // namespace
+
+} // namespace ValueArithmeticTest

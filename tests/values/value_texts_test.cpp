@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace ValueTextsTest {
+
 using namespace CalcFunctions;
 
 namespace {
@@ -259,3 +261,5 @@ TEST_F(ValueTexts, CommaDecimalLocale)
 }
 
 } // namespace
+
+} // namespace ValueTextsTest

@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+namespace WholeRunsCombineLikeSingleValuesTest {
+
 using namespace CalcFunctions;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(WholeRuns, ScaleLikeSingleValues)
 }
 
 } // namespace
+
+} // namespace WholeRunsCombineLikeSingleValuesTest

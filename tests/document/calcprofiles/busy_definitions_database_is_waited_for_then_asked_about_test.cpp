@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 
+namespace BusyDefinitionsDatabaseIsWaitedForThenAskedAboutTest {
+
 namespace {
 
 using namespace ProfilesTest;
@@ -124,3 +126,5 @@ TEST_F(BusyDefinitionsDatabase, AMissingFileIsAskedAboutAtOnce)
 }
 
 } // namespace
+
+} // namespace BusyDefinitionsDatabaseIsWaitedForThenAskedAboutTest

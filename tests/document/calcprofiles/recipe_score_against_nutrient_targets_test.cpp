@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RecipeScoreAgainstNutrientTargetsTest {
+
 namespace {
 
 using namespace RecipeScore;
@@ -135,3 +137,5 @@ TEST(RecipeRemainingPercent, HundredLessTheRowsFromTheGivenOneDown)
 }
 
 } // namespace
+
+} // namespace RecipeScoreAgainstNutrientTargetsTest

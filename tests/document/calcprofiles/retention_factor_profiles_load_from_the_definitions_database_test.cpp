@@ -8,6 +8,8 @@
 #include "nutrients/composition/Composition.h"
 #include "tests/nutrients/shared/CompositionTestBasics.h"
 
+namespace RetentionFactorProfilesLoadFromTheDefinitionsDatabaseTest {
+
 namespace {
 
 using namespace ProfilesTest;
@@ -159,3 +161,5 @@ TEST_F(RetentionFactorsApplied, AFactorOfOneHundredChangesNothingAndFiftyHalves)
 }
 
 } // namespace
+
+} // namespace RetentionFactorProfilesLoadFromTheDefinitionsDatabaseTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NutrientIdListTest {
+
 namespace {
 std::vector<int32_t> ids(const NutList &list)
 {
@@ -87,3 +89,5 @@ TEST(NutrientIdList, OrMergeAppendsTheMissingIds)
     EXPECT_EQ(ids(list), (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(list.NutId(3), 4);
 }
+
+} // namespace NutrientIdListTest

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NutrientLookupsTest {
+
 namespace {
 int errorOf(const std::function<void()> &f)
 {
@@ -234,3 +236,5 @@ TEST(NutrientLookups, AnUndefinedIdIsAnErrorReportWithoutAHandler)
     ASSERT_EQ(reports.Count(), 1);
     EXPECT_TRUE(reports.Signatures().front().contains("A-NU8237873")) << reports.Signatures().front().toStdString();
 }
+
+} // namespace NutrientLookupsTest

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace NutrientRecordTest {
+
 namespace {
 Nutrient SourceRow(int32_t id, const QString &name, const QString &units)
 {
@@ -140,3 +142,5 @@ TEST(NutrientRecord, RecordsDifferingInTheCaseOfOneLetterAreNotEqual)
     a.AssertIsSame(b); // has no effect
     EXPECT_FALSE(a.IsEqual(b));
 }
+
+} // namespace NutrientRecordTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NutrientSetsAndDefaultsTest {
+
 namespace {
 NutrientRef mandatory(int32_t id, bool canBeEnabled = true)
 {
@@ -172,3 +174,5 @@ TEST(NutrientRatios, NeedViewAndDatabaseEnablement)
     pms->IsEnabledForView = false;
     EXPECT_FALSE(nutrients->IsPMSRatios());
 }
+
+} // namespace NutrientSetsAndDefaultsTest

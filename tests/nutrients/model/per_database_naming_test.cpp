@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PerDatabaseNamingTest {
+
 namespace {
 NutrientsRef energyAndCarbohydrates()
 {
@@ -101,3 +103,5 @@ TEST(MenuvoPanel, StandardEnergyAndCarbohydrateInUseLeaveTheOthersAlone)
     EXPECT_EQ(nutrients->Item2(27)->LabelParentNutID, 5);
     EXPECT_EQ(nutrients->LabelNuts()->count(), 7);
 }
+
+} // namespace PerDatabaseNamingTest

@@ -14,6 +14,8 @@
 #include <sqlite3.h>
 #include <thread>
 
+namespace DefinitionsDatabaseLoadsTest {
+
 using namespace ModelDb;
 
 namespace {
@@ -248,3 +250,5 @@ TEST(DefinitionsDatabaseLoads, TheProgramFolderCopyIsFoundWhateverItsLetterCase)
     folder.WriteDefinitions();
     EXPECT_EQ(NutrientsDB::DefinitionsPath(), folder.File(QStringLiteral("Nutrients.MDB")));
 }
+
+} // namespace DefinitionsDatabaseLoadsTest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace EnablementCommitTest {
+
 using namespace ModelDb;
 
 namespace {
@@ -146,3 +148,5 @@ TEST_F(EnablementCommit, EditsAndSavesEveryRowThroughTheSession)
     EXPECT_EQ(counting.saves, rows + 1);
     EXPECT_EQ(flags(18), kOn);
 }
+
+} // namespace EnablementCommitTest

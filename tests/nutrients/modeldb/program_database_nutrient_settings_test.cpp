@@ -19,6 +19,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace ProgramDatabaseNutrientSettingsTest {
+
 using namespace ModelDb;
 
 namespace {
@@ -307,3 +309,5 @@ TEST(ProgramDatabaseWithShippedDefinitions, AFreshDatabaseGetsEveryShippedDefini
     EXPECT_EQ(nutrients->Item2(112)->Name, "Energy");
     db->CloseDB();
 }
+
+} // namespace ProgramDatabaseNutrientSettingsTest

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace ShippedDefinitionsDatabaseTest {
+
 namespace {
 const QString kShipped = QStringLiteral(CX_SHIPPED_NUTRIENTS_MDB);
 
@@ -179,3 +181,5 @@ TEST(ShippedDefinitionsDatabase, WritingAgainReplacesTheFileWhole)
     // Nothing of the working file is left beside it.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
+
+} // namespace ShippedDefinitionsDatabaseTest

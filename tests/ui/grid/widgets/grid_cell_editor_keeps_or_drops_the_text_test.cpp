@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+namespace GridCellEditorKeepsOrDropsTheTextTest {
+
 using GridInputTest::ShownGrid;
 
 namespace {
@@ -301,3 +303,5 @@ TEST(GridCellEditor, ACheckBoxCellOfAnEditableGridTogglesOnAClickOrSpace)
     s.click(5, 1);
     EXPECT_EQ(m.CellChecked(5, 1), GridCodes::NoCheckbox);
 }
+
+} // namespace GridCellEditorKeepsOrDropsTheTextTest

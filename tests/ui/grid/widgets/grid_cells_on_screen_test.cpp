@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace GridCellsOnScreenTest {
+
 namespace {
 
 // A shown grid of 100 rows and 6 columns of 1440 twips under one fixed row and column.
@@ -219,3 +221,5 @@ TEST(GridCellsOnScreen, AScrollHandlersErrorIsReportedAndNeverReachesQt)
     // From code the error goes to the caller.
     EXPECT_THROW(s.grid.SetTopRow(7), CxError);
 }
+
+} // namespace GridCellsOnScreenTest

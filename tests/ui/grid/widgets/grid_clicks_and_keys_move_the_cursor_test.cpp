@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+namespace GridClicksAndKeysMoveTheCursorTest {
+
 using GridInputTest::ShownGrid;
 
 namespace {
@@ -411,3 +413,5 @@ TEST(GridClicksAndKeys, AHandlersErrorIsReportedAndNeverThrownIntoQt)
     }
     DebugMod::ResetForTests();
 }
+
+} // namespace GridClicksAndKeysMoveTheCursorTest

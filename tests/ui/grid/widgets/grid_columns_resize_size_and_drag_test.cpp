@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+namespace GridColumnsResizeSizeAndDragTest {
+
 using GridInputTest::ShownGrid;
 
 TEST(GridColumnsResize, DraggingAHeaderLineWritesTheWidthInTwips)
@@ -147,3 +149,5 @@ TEST(GridOleDrag, APressInsideTheSelectionDragsWhatTheHandlerOffers)
     s.drag(s.centre(3, 2), s.centre(7, 2));
     EXPECT_EQ(starts, 2);
 }
+
+} // namespace GridColumnsResizeSizeAndDragTest

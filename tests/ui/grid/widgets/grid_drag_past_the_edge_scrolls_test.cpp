@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace GridDragPastTheEdgeScrollsTest {
+
 using GridInputTest::ShownGrid;
 
 TEST(GridDragPastTheEdge, HoldingTheButtonPastAnEdgeScrollsAndTheSelectionFollows)
@@ -100,3 +102,5 @@ TEST(GridDragPastTheEdge, AScrollHandlerThatRefusesKeepsTheGridInPlace)
     EXPECT_EQ(s.model().RowSel(), s.grid.BottomRow());
     s.send(QEvent::MouseButtonRelease, s.centre(3, 2), Qt::LeftButton, Qt::NoButton, {});
 }
+
+} // namespace GridDragPastTheEdgeScrollsTest

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+namespace GridHelpersMoveSelectStyleAndRedrawTest {
+
 namespace {
 
 namespace FA = vsFlexArrayFunctions;
@@ -265,3 +267,5 @@ TEST(GridHelpers, ToIntegerKeepsSixteenBitsOrOverflows)
 }
 
 } // namespace
+
+} // namespace GridHelpersMoveSelectStyleAndRedrawTest

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTest>
 
+namespace GridPaintingTest {
+
 namespace {
 
 const QColor Red(255, 0, 0);
@@ -269,3 +271,5 @@ TEST(GridPainting, ALongTextRunsOnOverEmptyCellsToItsRightOnlyWhenAsked)
     image = s.grid.viewport()->grab().toImage();
     EXPECT_EQ(InkIn(image, emptyNeighbour), 0) << "only left-aligned texts run on";
 }
+
+} // namespace GridPaintingTest

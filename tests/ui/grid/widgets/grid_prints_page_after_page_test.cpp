@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <map>
 
+namespace GridPrintsPageAfterPageTest {
+
 namespace {
 
 constexpr double Inch = 1440;
@@ -245,3 +247,5 @@ TEST(GridPrinting, CancellingThePrintDialogPrintsNothing)
     EXPECT_FALSE(title.isEmpty());
     EXPECT_TRUE(s.painted.empty());
 }
+
+} // namespace GridPrintsPageAfterPageTest

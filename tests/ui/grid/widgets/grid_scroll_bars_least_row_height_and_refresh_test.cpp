@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <functional>
 
+namespace GridScrollBarsLeastRowHeightAndRefreshTest {
+
 using GridInputTest::ShownGrid;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(GridRefresh, RepaintsAtOnceUnlessTheModelsRedrawIsOff)
     s.grid.Refresh();
     EXPECT_EQ(paints.count, on + 1);
 }
+
+} // namespace GridScrollBarsLeastRowHeightAndRefreshTest

@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+namespace GridSwitchingModelsEndsTheEditTest {
+
 using GridInputTest::ShownGrid;
 
 TEST(GridSwitchingModels, AnOpenEditKeepsItsTextInTheModelItWasTypedIn)
@@ -61,3 +63,5 @@ TEST(GridSwitchingModels, AnOpenEditKeepsItsTextInTheModelItWasTypedIn)
         s.grid.SetGridModel(nullptr);
     }
 }
+
+} // namespace GridSwitchingModelsEndsTheEditTest
