@@ -87,7 +87,9 @@ struct Input {
     int32_t userIdBox0Height = 288;
 };
 
-// One child's new place; what is left unset stays as it was.
+// One child's new place; what is left unset stays as it was. Children marked
+// toFront are raised in this order: Summaries, AnalysisBarCloseBtn, Warnings,
+// InterviewFrame, FoodItemsGrid, OverridesGrid.
 struct Place {
     std::optional<int32_t> left;
     std::optional<int32_t> top;
