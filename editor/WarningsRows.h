@@ -1,0 +1,29 @@
+// The rules of the warnings list without a window: an analysis's messages split
+// into rows (every error before every warning), their counts, and the caption
+// of the summary strip that counts them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// The rows and counts one filling of the list gives.
+struct WarningRows {
+    QStringList rows;
+    int32_t errors = 0;
+    int32_t warnings = 0;
+};
+
+namespace WarningsRules {
+// Each item holds one message or several joined by "|". Parts are trimmed and
+// empty ones dropped; a part beginning "Error:" (that exact case) is an error.
+// Errors come first, then warnings, each in the order of items and parts.
+WarningRows SplitWarnings(const QStringList &items);
+
+// "1 error", "2 warnings"; empty for a count of 0.
+QString CountPhrase(int32_t count, const QString &word);
+
+// The summary strip's caption for a list of rowCount rows with the counts last
+// taken, folded or unfolded.
+QString SummaryCaption(int rowCount, int32_t errors, int32_t warnings, bool unfolded);
+} // namespace WarningsRules
