@@ -1,6 +1,8 @@
 // The warnings list's split into rows and its summary caption.
 #include "editor/WarningsRows.h"
 
+#include <algorithm>
+
 namespace WarningsRules {
 namespace {
 bool IsError(const QString &part)
@@ -48,5 +50,25 @@ QString SummaryCaption(int rowCount, int32_t errors, int32_t warnings, bool unfo
     caption += QStringLiteral(". ");
     caption += unfolded ? QStringLiteral("Click here to hide...") : QStringLiteral("Click here to show...");
     return caption;
+}
+
+WarningsPlaces Places(const QRect &scale, int32_t stripHeight, bool unfolded, const QRect &currentFrame, int32_t px,
+                      int32_t py)
+{
+    WarningsPlaces places;
+    const int32_t left = scale.left() + 2 * px;
+    const int32_t width = std::max(0, scale.width() - 4 * px);
+    const int32_t stripWidth = std::max(0, width - 20);
+    if (unfolded) {
+        const int32_t stripTop = std::max(0, scale.height() - stripHeight);
+        places.strip = QRect(left + 20, stripTop, stripWidth, stripHeight);
+        places.frame = QRect(left, 2 * py, width, std::max(0, stripTop - 2 * py));
+        places.frameVisible = true;
+    } else {
+        places.frame = currentFrame;
+        places.strip = QRect(left + 20, scale.top(), stripWidth, stripHeight);
+    }
+    places.list = QRect(-px, -py, places.frame.width() + 2 * px, places.frame.height() + 2 * py);
+    return places;
 }
 } // namespace WarningsRules

@@ -68,4 +68,26 @@ TEST(WarningsListPutsErrorsFirst, CaptionCountsWithItsGrammar)
     }
 }
 
+TEST(WarningsListPutsErrorsFirst, PlacesTheStripBelowTheListOrAloneAtTheTop)
+{
+    // A control 6000 by 1000 twips at 15 twips a pixel, a strip 300 high.
+    const QRect scale(0, 0, 6000, 1000);
+    const QRect oldFrame(30, 30, 5940, 670);
+    const WarningsPlaces open = WarningsRules::Places(scale, 300, true, QRect(), 15, 15);
+    EXPECT_EQ(open.strip, QRect(50, 700, 5920, 300));
+    EXPECT_EQ(open.frame, QRect(30, 30, 5940, 670));
+    EXPECT_EQ(open.list, QRect(-15, -15, 5970, 700));
+    EXPECT_TRUE(open.frameVisible);
+
+    const WarningsPlaces folded = WarningsRules::Places(QRect(0, 0, 6000, 300), 300, false, oldFrame, 15, 15);
+    EXPECT_EQ(folded.strip, QRect(50, 0, 5920, 300));
+    EXPECT_FALSE(folded.frameVisible);
+    EXPECT_EQ(folded.frame, oldFrame) << "the hidden frame stays put";
+
+    // Too narrow and too low: nothing negative.
+    const WarningsPlaces tiny = WarningsRules::Places(QRect(0, 0, 40, 100), 300, true, QRect(), 15, 15);
+    EXPECT_EQ(tiny.strip, QRect(50, 0, 0, 300));
+    EXPECT_EQ(tiny.frame, QRect(30, 30, 0, 0));
+}
+
 } // namespace WarningsListPutsErrorsFirstTest
