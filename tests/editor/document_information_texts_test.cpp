@@ -51,7 +51,8 @@ TEST(DocumentInformationTexts, AmPmFollowsTheLocale)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     const QString text = DocInfoRules::CreatedText(At(2024, 3, 5, 14, 7), german);
-    EXPECT_TRUE(text.startsWith(german.toString(QDate(2024, 3, 5), QLocale::LongFormat) + ", 02:07 ")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(german.toString(QDate(2024, 3, 5), QLocale::LongFormat) + ", 02:07 "))
+        << text.toStdString();
 }
 
 } // namespace DocumentInformationTextsTest

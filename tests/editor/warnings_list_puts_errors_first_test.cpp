@@ -64,7 +64,8 @@ TEST(WarningsListPutsErrorsFirst, CaptionCountsWithItsGrammar)
     };
     for (const CaptionCase &c : cases) {
         SCOPED_TRACE(c.caption);
-        EXPECT_EQ(WarningsRules::SummaryCaption(c.rows, c.errors, c.warnings, c.unfolded), QString::fromUtf8(c.caption));
+        EXPECT_EQ(WarningsRules::SummaryCaption(c.rows, c.errors, c.warnings, c.unfolded),
+                  QString::fromUtf8(c.caption));
     }
 }
 
