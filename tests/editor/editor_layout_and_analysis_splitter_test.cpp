@@ -5,6 +5,7 @@
 
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"
+#include "tests/editor/EditorTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -284,25 +285,7 @@ TEST(EditorSplitter, GrabTakesTheWholeTwipUnderTheLeftButton)
     EXPECT_EQ(EditorLayout::SplitterMouseUp(2, 100, 75, 12000).has_value(), false);
 }
 
-// The user's settings live in a folder of this test program while it runs, under
-// the product's own name.
-class EditorSplitterSettings : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previousName_ = MainModule::ProgramName();
-        MainModule::SetProgramName(QStringLiteral("cibolux"));
-        static QTemporaryDir root;
-        const QString folder = root.path() + QLatin1Char('/')
-                               + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        QDir(folder).removeRecursively();
-        Win32API::SetSettingsFolders(folder + QStringLiteral("/user"), folder + QStringLiteral("/machine"));
-    }
-    void TearDown() override { MainModule::SetProgramName(previousName_); }
-
-private:
-    QString previousName_;
-};
+class EditorSplitterSettings : public EditorTest::UserSettingsInTestFolder {};
 
 TEST_F(EditorSplitterSettings, DropStoresTheAnalysisWidthForTheNextLayout)
 {

@@ -8,6 +8,7 @@
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"
+#include "tests/editor/EditorTestSupport.h"
 
 #include <QDir>
 #include <QSettings>
@@ -174,25 +175,7 @@ TEST(NewDocumentFolder, FoldersValueNameIsThePathWithoutSeparatorsAndTheTemplate
     }
 }
 
-// The user's settings live in a folder of this test program while it runs, under
-// the product's own name.
-class RememberedFolders : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previousName_ = MainModule::ProgramName();
-        MainModule::SetProgramName(QStringLiteral("cibolux"));
-        static QTemporaryDir root;
-        const QString folder = root.path() + QLatin1Char('/')
-                               + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        QDir(folder).removeRecursively();
-        Win32API::SetSettingsFolders(folder + QStringLiteral("/user"), folder + QStringLiteral("/machine"));
-    }
-    void TearDown() override { MainModule::SetProgramName(previousName_); }
-
-private:
-    QString previousName_;
-};
+class RememberedFolders : public EditorTest::UserSettingsInTestFolder {};
 
 TEST_F(RememberedFolders, EachDatabaseAndTemplateKeepsItsOwnFolderAsOneValue)
 {

@@ -3,6 +3,8 @@
 // MouseDown, and measures the tabs and the pane in twips.
 #include "ui/controls/CXTabStripBase.h"
 
+#include "ui/grid/widgets/GridKeys.h"
+
 #include "common/CxError.h"
 #include "common/TextConversions.h"
 #include "common/widgets/ControlHelpers.h"
@@ -36,32 +38,6 @@ protected:
         painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
     }
 };
-
-int16_t buttonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int16_t shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    int16_t code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= 1;
-    if (modifiers & Qt::ControlModifier)
-        code |= 2;
-    if (modifiers & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
 
 const QString kKeyPrefix = QStringLiteral("K");
 
@@ -237,7 +213,8 @@ bool CXTabStripBase::eventFilter(QObject *watched, QEvent *event)
         const auto *press = static_cast<QMouseEvent *>(event);
         const QPointF at = press->position();
         Guard(QStringLiteral("TabStrip_MouseDown"), [this, press, at] {
-            emit MouseDown(buttonCode(press->button()), shiftCode(press->modifiers()),
+            emit MouseDown(int16_t(GridInput::MouseButtonsOf(press->button())),
+                           int16_t(GridInput::ShiftStateOf(press->modifiers())),
                            float(at.x() * Win32API::TwipsPerPixelX()), float(at.y() * Win32API::TwipsPerPixelY()));
         });
     }

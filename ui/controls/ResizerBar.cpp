@@ -3,6 +3,8 @@
 // grab keeps the events coming while a button is held, also outside the bar.
 #include "ui/controls/ResizerBar.h"
 
+#include "ui/grid/widgets/GridKeys.h"
+
 #include "common/StartupFlags.h"
 #include "common/widgets/WindowPlacementUi.h"
 
@@ -15,30 +17,6 @@ namespace {
 
 // How far the frame reaches past the bar's top and bottom edges.
 constexpr int kOverhangTwips = 1000;
-
-short buttonCode(Qt::MouseButtons buttons)
-{
-    short code = 0;
-    if (buttons & Qt::LeftButton)
-        code |= 1;
-    if (buttons & Qt::RightButton)
-        code |= 2;
-    if (buttons & Qt::MiddleButton)
-        code |= 4;
-    return code;
-}
-
-short shiftCode(Qt::KeyboardModifiers modifiers)
-{
-    short code = 0;
-    if (modifiers & Qt::ShiftModifier)
-        code |= 1;
-    if (modifiers & Qt::ControlModifier)
-        code |= 2;
-    if (modifiers & Qt::AltModifier)
-        code |= 4;
-    return code;
-}
 
 // The program-wide face colour of frames and bars; the button face until the
 // loader has set it.
@@ -113,8 +91,9 @@ bool ResizerBar::passOn(const QString &surfaceName, QMouseEvent *event, const QP
     }
     event->accept();
     Guard(surfaceName + u'_' + kind, [&] {
-        const short button = buttonCode(event->type() == QEvent::MouseMove ? event->buttons() : event->button());
-        const short shift = shiftCode(event->modifiers());
+        const short button =
+            short(GridInput::MouseButtonsOf(event->type() == QEvent::MouseMove ? event->buttons() : event->button()));
+        const short shift = short(GridInput::ShiftStateOf(event->modifiers()));
         const QPointF at = event->position() + offsetInBar;
         const float x = static_cast<float>(at.x() * Win32API::TwipsPerPixelX());
         const float y = static_cast<float>(at.y() * Win32API::TwipsPerPixelY());

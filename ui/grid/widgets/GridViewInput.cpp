@@ -117,6 +117,13 @@ int ShiftStateOf(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// 1 left, 2 right, 4 middle.
+int MouseButtonsOf(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
 // The character a key types (Ctrl with a letter gives its control code), 0 for
 // a key that types none.
 int CharacterOf(const QKeyEvent *event)
@@ -143,12 +150,6 @@ int CharacterOf(const QKeyEvent *event)
 } // namespace GridInput
 
 namespace {
-
-int buttonsOf(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
 
 // The nearest shown row from the given one in the direction of step (the row
 // itself when there is none), over the scrollable rows.
@@ -368,7 +369,7 @@ void GridView::pressAt(QMouseEvent *event)
         if (IsEditing())
             return; // the editor's text was refused: it stays, and the press goes nowhere
     }
-    const int button = buttonsOf(event->button());
+    const int button = GridInput::MouseButtonsOf(event->button());
     const int shift = GridInput::ShiftStateOf(event->modifiers());
     const double x = PixelsToTwipsX(point.x());
     const double y = PixelsToTwipsY(point.y());
@@ -598,7 +599,7 @@ void GridView::mouseMoveEvent(QMouseEvent *event)
             break;
         }
         }
-        emit MouseMove(buttonsOf(event->buttons()), GridInput::ShiftStateOf(event->modifiers()),
+        emit MouseMove(GridInput::MouseButtonsOf(event->buttons()), GridInput::ShiftStateOf(event->modifiers()),
                        PixelsToTwipsX(point.x()), PixelsToTwipsY(point.y()));
     });
     event->accept();
@@ -634,7 +635,7 @@ void GridView::mouseReleaseEvent(QMouseEvent *event)
         default:
             break;
         }
-        emit MouseUp(buttonsOf(event->button()), GridInput::ShiftStateOf(event->modifiers()),
+        emit MouseUp(GridInput::MouseButtonsOf(event->button()), GridInput::ShiftStateOf(event->modifiers()),
                      PixelsToTwipsX(point.x()), PixelsToTwipsY(point.y()));
         if (clicked)
             emit Click();
