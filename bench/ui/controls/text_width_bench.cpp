@@ -2,9 +2,9 @@
 // asks for, once per column and per drawn cell. One such pair, the same font and
 // a food name, must stay under 2 microseconds. A name never measured before, for
 // comparison, costs its full layout.
+#include "OffscreenBenchMain.h"
 #include "ui/controls/TextWidthCtl.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,10 +41,5 @@ BENCHMARK(BM_TextWidthOfNewFoodNames);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }

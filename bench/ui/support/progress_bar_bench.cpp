@@ -3,9 +3,9 @@
 // line once a second, so the whole run must stay under 20 ms. The second case
 // spreads the same writes over 100 seconds of a set clock, so that the line is
 // rewritten with an estimate a hundred times.
+#include "OffscreenBenchMain.h"
 #include "ui/support/widgets/ProgressBarEx.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -53,10 +53,5 @@ BENCHMARK(BM_ValueWritesOverAHundredSeconds)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }
