@@ -1,0 +1,367 @@
+// The document editor: one document of the open program database (a recipe or
+// food product, or a food record) in nine panes behind a tab strip, with its
+// title bar, its warnings and the analysis panel beside it. The main window
+// hosts one as "Doc"; reports, graphs and labels call its members directly.
+//
+// The editor is written in several files, one for each side of it:
+//   CiboluxCC1.cpp          children, fields, property bag, Init, binding, Refresh2,
+//                           properties, style, analysis panel switch, facades;
+//   CiboluxCC1Layout.cpp    the layout and the splitter;
+//   CiboluxCC1Tabs.cpp      the panes and the tabs, the tab menu and the rename box;
+//   CiboluxCC1Events.cpp    the answers to the panes' events, templates, autosave tick;
+//   CiboluxCC1Edit.cpp      the Edit commands, routed to the focused pane;
+//   CiboluxCC1Documents.cpp open, new, save, save as and autosave;
+//   CiboluxCC1Services.cpp  binding to the database, the document's accessors, the
+//                           analysis fan-out and the small services others call;
+//   CiboluxCC1Label.cpp     the label and nutrition-panel properties.
+#pragma once
+
+#include "common/Variant.h"
+#include "document/gridcalc/GridHosts.h"
+#include "ui/controls/UserControl.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class AnalysesClass;
+class AppEvents;
+class Composition;
+class CxTextBox;
+class CxTitle;
+class CXTabStrip;
+class cxObjectsComboBox;
+class DatabaseControl;
+class DBClass;
+class DocInfo;
+class DocStatus;
+class DocumentClass;
+class DocumentControl;
+class FooditemsArray;
+class GoalsGrid;
+class LabelIngredientsCtl;
+class maxgoals;
+class MeasuresDefinitionGrid;
+class mingoals;
+class NutList;
+class Nutrients;
+class NutrientTabButton;
+class Overrides;
+class PersonInfo;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QComboBox;
+class QTimer;
+class RDIS;
+class ResizerBar;
+class Summaries2;
+class WarningsCtl;
+class fi;
+
+class CiboluxCC1 : public UserControl, public DocumentEditorHost {
+    Q_OBJECT
+    Q_PROPERTY(int View READ View WRITE setView)
+    Q_PROPERTY(QString DataSource READ DataSource WRITE setDataSource)
+    Q_PROPERTY(bool Dirty READ Dirty WRITE setDirty)
+    Q_PROPERTY(bool Dirty2 READ Dirty2)
+    Q_PROPERTY(bool ShowSummary READ ShowSummary WRITE setShowSummary)
+    Q_PROPERTY(bool ShowTabstrip READ ShowTabstrip WRITE setShowTabstrip)
+    Q_PROPERTY(bool ShowTitleBar READ ShowTitleBar WRITE setShowTitleBar)
+    Q_PROPERTY(int Style READ Style WRITE setStyle)
+
+public:
+    // Pane indexes, as the tab keys "0" to "8" and View use them.
+    enum Pane : int32_t {
+        PaneGeneral = 0,
+        PaneFoodItems = 1,
+        PaneMethod = 2,
+        PaneOverrides = 3,
+        PaneMeasures = 4,
+        PaneGoals = 5,
+        PaneDescription = 6,
+        PaneNotes = 7,
+        PaneAdvanced = 8,
+    };
+    static constexpr int kPaneCount = 9;
+
+    explicit CiboluxCC1(QWidget *parent = nullptr);
+    ~CiboluxCC1() override;
+
+    // ---- Composition, initialisation and properties (CiboluxCC1.cpp)
+    QString DataSource() const { return dataSource_; }
+    // Binds the document, the folder box, the person pane and the analysis
+    // panel to the database control of that name on the parent form, then
+    // refreshes the panes.
+    void setDataSource(const QString &name);
+    Q_INVOKABLE void Clear() {}
+    bool Dirty2() const;
+    bool Dirty() const;
+    void setDirty(bool value);
+    // Refreshes the panes after the database or the document's place in it
+    // changed; the modified flag stays as it was. The first flag plays no part.
+    Q_INVOKABLE void Refresh2(bool first = false, bool recalculateAll = false);
+    // Run once by the host before it opens a database.
+    Q_INVOKABLE void Init();
+    Variant Properties(const QString &name) const;
+    // Sets the document property and marks the document modified.
+    void setProperties(const QString &name, const Variant &value);
+    bool ShowSummary() const { return showSummary_; }
+    void setShowSummary(bool value);
+    bool ShowTabstrip() const { return showTabstrip_; }
+    void setShowTabstrip(bool value);
+    bool ShowTitleBar() const { return showTitleBar_; }
+    void setShowTitleBar(bool value);
+    int32_t Style() const { return style_; }
+    void setStyle(int32_t value);
+    std::shared_ptr<::RDIS> RDIS();
+    std::shared_ptr<::mingoals> mingoals();
+    std::shared_ptr<::maxgoals> maxgoals();
+    float MinGoal(int32_t nutrientId);
+    float MaxGoal(int32_t nutrientId);
+
+    ::fi &FoodItems();
+    AnalysesClass &Analyses();
+    // The grid's live analysis of the whole document; none before a calculation.
+    std::shared_ptr<Composition> Analysis() const;
+    bool IsRecalculating() const;
+    // The text panes with every line feed removed (carriage returns stay).
+    QString Method() const;
+    QString Description() const;
+    QString Notes() const;
+    QString UserID() const;
+    QString UserID2() const;
+    // The nutrients of the database control named by DataSource; none without one.
+    std::shared_ptr<::Nutrients> Nutrients() const;
+    // The database control of the document control; asserts that there is one.
+    DBCC *DB() const override;
+    // The database control announces its open database: the editor and its
+    // panes bind to it; the document is not reopened.
+    Q_INVOKABLE void Update(DBCC *db);
+    // The document control's interview flag; False without one.
+    bool IsInterviewMode() const;
+
+    // ---- The grid's host
+    DocumentControl *DocControl() const override;
+    QList<::OverridesPane *> OverridesPanes() const override;
+
+    // ---- Layout (CiboluxCC1Layout.cpp)
+    // Places every child from the editor's size and state; nothing before Init
+    // or without an open database.
+    void Resize();
+
+    // ---- Panes and tabs (CiboluxCC1Tabs.cpp)
+    int32_t View() const { return view_; }
+    // Selects the tab of that pane, or the first tab when it has none.
+    void setView(int32_t index);
+    QString TabName(int32_t index) const;
+    bool IsTabVisible(int32_t index) const;
+    bool ShowHiddenTabs() const { return showHiddenTabs_; }
+    void setShowHiddenTabs(bool value);
+    bool IsPaneTabShown(int32_t index) const;
+    bool IsPaneAllowed(int32_t index) const;
+    void InitTabs();
+    void ShowCurrentPane();
+
+    // ---- Events of the panes (CiboluxCC1Events.cpp)
+    // Asks the host to open a document (the ingredient tree and the relationships panel).
+    void RaiseRequestOpenDocument(QString &documentId, bool &newWindow);
+
+    // ---- Edit commands (CiboluxCC1Edit.cpp)
+    Q_INVOKABLE void EditCopy();
+    Q_INVOKABLE void EditPaste();
+    Q_INVOKABLE void EditDelete();
+    Q_INVOKABLE void EditDeleteRow();
+    Q_INVOKABLE void EditInsert();
+    Q_INVOKABLE void EditCut();
+    Q_INVOKABLE void EditUndo();
+    Q_INVOKABLE void EditRedo();
+    Q_INVOKABLE QString RedoCaption();
+    Q_INVOKABLE QString UndoCaption();
+    Q_INVOKABLE bool CanCopy();
+    Q_INVOKABLE bool CanPaste();
+    Q_INVOKABLE bool CanInsert();
+    Q_INVOKABLE bool CanDelete();
+    Q_INVOKABLE bool CanUndo();
+    Q_INVOKABLE bool CanRedo();
+    Q_INVOKABLE bool CanCut();
+    Q_INVOKABLE bool CanInsertRow();
+    Q_INVOKABLE bool CanDeleteRow();
+
+    // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
+    void UpdateTitle();
+
+    // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
+    bool IsLoading() const override { return loading_; }
+    void RefreshAnalysisPanes(bool fullRefresh, bool labelOnly);
+    void UpdateInterviewButton();
+    void ApplyUserIdConfig();
+
+    // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)
+
+    // ---- The children, by their names
+    DocumentControl *Doc() const { return doc_; }
+    FooditemsArray *FoodItemsGrid() const { return foodItemsGrid_; }
+    WarningsCtl *Warnings() const { return warnings_; }
+    CxTitle *TitleBar() const { return label_; }
+    CXTabStrip *TabStrip() const { return tabStrip_; }
+    ResizerBar *MoveSlider() const { return moveSlider_; }
+    Summaries2 *Summaries() const { return summaries_; }
+    QWidget *General() const { return general_; }
+    QLineEdit *NameBox() const { return nameBox_; }
+    cxObjectsComboBox *FolderBox() const { return folderBox_; }
+    QLineEdit *BasedOnBox() const { return basedOnBox_; }
+    QPushButton *ChangeTemplateCmd() const { return changeTemplateCmd_; }
+    QLineEdit *UserIDBox(int index) const { return userIdBox_[index]; }
+    QLabel *UserIDLabel(int index) const { return userIdLabel_[index]; }
+    QLineEdit *FoodGroupBox() const { return foodGroupBox_; }
+    CxTextBox *MethodBox() const { return methodBox_; }
+    CxTextBox *NotesBox() const { return notesBox_; }
+    CxTextBox *DescriptionBox() const { return descriptionBox_; }
+    ::Overrides *OverridesGrid() const { return overridesGrid_; }
+    ::GoalsGrid *GoalsGrid() const { return goalsGrid_; }
+    ::PersonInfo *PersonInfo() const { return personInfo_; }
+    ::MeasuresDefinitionGrid *MeasuresCC() const { return measuresCC_; }
+    LabelIngredientsCtl *IListPane() const { return iListPane_; }
+    ::DocInfo *DocInfo() const { return docInfo_; }
+    QTimer *AutoSaveTimer() const { return autoSaveTimer_; }
+    QMenu *EditMenu() const { return editMenu_; }
+    QMenu *TabStripPopupMenu() const { return tabStripPopupMenu_; }
+    QMenu *TemplatesMenu() const { return templatesMenu_; }
+    QLineEdit *RenameTabBox() const { return renameTabBox_; }
+    QPushButton *StartInterviewCmd() const { return startInterviewCmd_; }
+    // The pane widget of an index (FoodItemsGrid for any other value).
+    QWidget *PaneWidget(int32_t index) const;
+
+signals:
+    void Change();
+    void AnalysisChanged();
+    void SelectedNutrientChanged(int32_t &nutrientId);
+    void RequestOpenDocument(QString &documentId, bool &newWindow);
+    void Word97PublisherChange(int16_t &status, Variant &value);
+    void StatusMessageChange(QString &message);
+    void RequestSaveChanges(bool &cancel, bool &prompt);
+    void RequestSaveAndClose();
+    void BeforeRecalc(bool &cancel);
+    void ShowAnalysisChange();
+    void BeforeOpenDocument();
+    void AfterOpenDocument();
+
+protected:
+    void InitProperties() override;
+    void ReadProperties(const PropertyBag &bag) override;
+    void WriteProperties(PropertyBag &bag) override;
+    void Layout() override;
+    void AmbientChanged(const QString &propertyName) override;
+
+private:
+    // ---- Building (CiboluxCC1.cpp)
+    void buildChildren();
+    void buildGeneral();
+    void buildMenus();
+    void connectChildren();
+    // The database control of DataSource on the parent form; null without one.
+    DatabaseControl *findDatabaseControl() const;
+    void BindAnalysisPanel(DatabaseControl *control);
+    void bindFacades();
+
+    // ---- Layout (CiboluxCC1Layout.cpp)
+    void MoveSlider_MouseDown(short button, short shift, float x, float y);
+    void MoveSlider_MouseMove(short button, short shift, float x, float y);
+    void MoveSlider_MouseUp(short button, short shift, float x, float y);
+
+    // ---- Panes and tabs (CiboluxCC1Tabs.cpp)
+
+    // ---- Events of the panes (CiboluxCC1Events.cpp)
+
+    // ---- Edit commands (CiboluxCC1Edit.cpp)
+
+    // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
+
+    // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
+
+    // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)
+
+    // ---- Children
+    NutrientTabButton *nutrientBtn_ = nullptr;
+    WarningsCtl *warnings_ = nullptr;
+    FooditemsArray *foodItemsGrid_ = nullptr;
+    QTimer *autoSaveTimer_ = nullptr;
+    ::MeasuresDefinitionGrid *measuresCC_ = nullptr;
+    CxTitle *label_ = nullptr;
+    ResizerBar *moveSlider_ = nullptr;
+    QPushButton *analysisBarCloseBtn_ = nullptr;
+    QWidget *descriptionPane_ = nullptr;
+    QWidget *advanced_ = nullptr;
+    QLineEdit *renameTabBox_ = nullptr;
+    QWidget *general_ = nullptr;
+    ::Overrides *overridesGrid_ = nullptr;
+    CxTextBox *methodBox_ = nullptr;
+    CxTextBox *notesBox_ = nullptr;
+    Summaries2 *summaries_ = nullptr;
+    QWidget *settings_ = nullptr;
+    ::GoalsGrid *goalsGrid_ = nullptr;
+    CXTabStrip *tabStrip_ = nullptr;
+    QFrame *rect_ = nullptr;
+    DocumentControl *doc_ = nullptr;
+
+    // The general pane's children.
+    QLineEdit *nameBox_ = nullptr;
+    cxObjectsComboBox *folderBox_ = nullptr;
+    QLineEdit *basedOnBox_ = nullptr;
+    QPushButton *changeTemplateCmd_ = nullptr;
+    QLineEdit *uid_ = nullptr;
+    std::array<QLineEdit *, 4> userIdBox_{};
+    std::array<QLabel *, 4> userIdLabel_{};
+    QLineEdit *foodGroupBox_ = nullptr;
+    QPushButton *setFoodGroupCmd_ = nullptr;
+    QLabel *foodGroupLabel_ = nullptr;
+    QList<QWidget *> costRow_;
+    LabelIngredientsCtl *iListPane_ = nullptr;
+    ::PersonInfo *personInfo_ = nullptr;
+    QWidget *interviewFrame_ = nullptr;
+    QPushButton *startInterviewCmd_ = nullptr;
+    QLabel *info_ = nullptr;
+    CxTextBox *descriptionBox_ = nullptr;
+    ::DocInfo *docInfo_ = nullptr;
+    DocStatus *docStatus_ = nullptr;
+    QLabel *nLabel_ = nullptr;
+    QLabel *fLabel_ = nullptr;
+    QLabel *bLabel_ = nullptr;
+    QLabel *dLabel_ = nullptr;
+
+    // Menus.
+    QMenu *editMenu_ = nullptr;
+    QMenu *tabStripPopupMenu_ = nullptr;
+    QMenu *templatesMenu_ = nullptr;
+    QMenu *nutrientsMenu_ = nullptr;
+
+    // ---- Fields
+    int32_t view_ = 0;
+    QString dataSource_;
+    bool showSummary_ = false;
+    bool showTabstrip_ = true;
+    bool showTitleBar_ = false;
+    int32_t style_ = 0;
+    // The captions and visibility of the nine panes, as the document holds them.
+    Variant tabNames_;
+    Variant isTabVisible_;
+    bool showHiddenTabs_ = false;
+    int32_t splitterGrab_ = 0;
+    bool loading_ = false;
+    // The user typed in the header since the last open or save.
+    bool IsHeaderEdited = false;
+    std::unique_ptr<::fi> fi_;
+    std::shared_ptr<AnalysesClass> analyses_;
+    std::shared_ptr<::mingoals> mingoals_;
+    std::shared_ptr<::maxgoals> maxgoals_;
+    std::shared_ptr<::RDIS> rdis_;
+    QPointer<AppEvents> mAppEvents;
+};

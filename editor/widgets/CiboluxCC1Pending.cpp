@@ -1,0 +1,105 @@
+// Members of the editor whose own files are still being written. Each does the
+// least it safely can and claims nothing; the file goes once they have landed.
+#include "editor/widgets/CiboluxCC1.h"
+
+#include "editor/widgets/EditorPanes.h"
+#include "editor/widgets/WarningsCtl.h"
+#include "ui/controls/CXTabStrip.h"
+#include "ui/controls/CxTitle.h"
+
+#include <QLineEdit>
+
+// Panes and tabs.
+
+void CiboluxCC1::setView(int32_t index)
+{
+    view_ = index;
+    ShowCurrentPane();
+}
+
+QString CiboluxCC1::TabName(int32_t index) const
+{
+    (void)index;
+    return QString();
+}
+
+bool CiboluxCC1::IsTabVisible(int32_t index) const
+{
+    (void)index;
+    return false;
+}
+
+void CiboluxCC1::setShowHiddenTabs(bool value)
+{
+    showHiddenTabs_ = value;
+}
+
+bool CiboluxCC1::IsPaneTabShown(int32_t index) const
+{
+    (void)index;
+    return false;
+}
+
+bool CiboluxCC1::IsPaneAllowed(int32_t index) const
+{
+    (void)index;
+    return false;
+}
+
+void CiboluxCC1::InitTabs() {}
+
+void CiboluxCC1::ShowCurrentPane()
+{
+    for (int i = 0; i < kPaneCount; ++i)
+        PaneWidget(i)->setVisible(i == view_);
+    Resize();
+}
+
+// Events of the panes.
+
+void CiboluxCC1::RaiseRequestOpenDocument(QString &documentId, bool &newWindow)
+{
+    emit RequestOpenDocument(documentId, newWindow);
+}
+
+// Edit commands: none reaches a pane yet.
+
+void CiboluxCC1::EditCopy() {}
+void CiboluxCC1::EditPaste() {}
+void CiboluxCC1::EditDelete() {}
+void CiboluxCC1::EditDeleteRow() {}
+void CiboluxCC1::EditInsert() {}
+void CiboluxCC1::EditCut() {}
+void CiboluxCC1::EditUndo() {}
+void CiboluxCC1::EditRedo() {}
+QString CiboluxCC1::RedoCaption() { return QStringLiteral("Can't Redo"); }
+QString CiboluxCC1::UndoCaption() { return QStringLiteral("Can't Undo"); }
+bool CiboluxCC1::CanCopy() { return false; }
+bool CiboluxCC1::CanPaste() { return false; }
+bool CiboluxCC1::CanInsert() { return false; }
+bool CiboluxCC1::CanDelete() { return false; }
+bool CiboluxCC1::CanUndo() { return false; }
+bool CiboluxCC1::CanRedo() { return false; }
+bool CiboluxCC1::CanCut() { return false; }
+bool CiboluxCC1::CanInsertRow() { return false; }
+bool CiboluxCC1::CanDeleteRow() { return false; }
+
+// Open, new, save and autosave.
+
+void CiboluxCC1::UpdateTitle()
+{
+    label_->SetCaption(nameBox_->text());
+}
+
+// Binding, accessors, fan-out and services.
+
+void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly)
+{
+    (void)labelOnly;
+    summaries_->Refresh2(fullRefresh);
+    emit AnalysisChanged();
+}
+
+void CiboluxCC1::UpdateInterviewButton() {}
+
+void CiboluxCC1::ApplyUserIdConfig() {}

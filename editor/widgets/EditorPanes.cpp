@@ -1,0 +1,112 @@
+// The least forms of the panes the editor hosts for other parts of the program.
+#include "editor/widgets/EditorPanes.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+std::shared_ptr<EditorPanes> &installed()
+{
+    static std::shared_ptr<EditorPanes> panes = std::make_shared<EditorPanes>();
+    return panes;
+}
+
+// A grey line of text telling the user what is missing.
+void AddNotice(QWidget *pane, const QString &text)
+{
+    auto *layout = new QVBoxLayout(pane);
+    auto *label = new QLabel(text, pane);
+    label->setObjectName(QStringLiteral("NotAvailable"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setEnabled(false);
+    layout->addWidget(label);
+}
+
+} // namespace
+
+EditorPanes &InstalledEditorPanes()
+{
+    return *installed();
+}
+
+void SetEditorPanes(std::shared_ptr<EditorPanes> panes)
+{
+    installed() = panes ? std::move(panes) : std::make_shared<EditorPanes>();
+}
+
+BoundLeastPane::BoundLeastPane(const QString &notice, QWidget *parent) : QWidget(parent)
+{
+    if (!notice.isEmpty())
+        AddNotice(this, notice);
+}
+
+void BoundLeastPane::Update(DocumentControl *doc, bool save, bool force)
+{
+    (void)doc;
+    (void)save;
+    (void)force;
+    dirty_ = false;
+}
+
+Summaries2::Summaries2(QWidget *parent) : QWidget(parent)
+{
+    AddNotice(this, QStringLiteral("The analysis is not available in this version of the program."));
+}
+
+void Summaries2::Init(::DBClass *session, FooditemsArray *grid, std::shared_ptr<::RDIS> rdis, GoalsGrid *goals)
+{
+    (void)session;
+    (void)grid;
+    (void)rdis;
+    (void)goals;
+}
+
+GoalsGrid::GoalsGrid(QWidget *parent)
+    : BoundLeastPane(QStringLiteral("Goals are not available in this version of the program."), parent)
+{
+}
+
+PersonInfo::PersonInfo(QWidget *parent)
+    : BoundLeastPane(QStringLiteral("Person details are not available in this version of the program."), parent)
+{
+}
+
+Overrides::Overrides(QWidget *parent)
+    : BoundLeastPane(QStringLiteral("Overrides are not available in this version of the program."), parent)
+{
+}
+
+double Overrides::NutrientValue(int32_t NutId, float weight) const
+{
+    (void)NutId;
+    (void)weight;
+    return -32;
+}
+
+QString Overrides::NutrientNote(int32_t NutId) const
+{
+    (void)NutId;
+    return QString();
+}
+
+void Overrides::setBackColor(const QColor &colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+MeasuresDefinitionGrid::MeasuresDefinitionGrid(QWidget *parent)
+    : BoundLeastPane(QStringLiteral("Measures are not available in this version of the program."), parent)
+{
+}
+
+LabelIngredientsCtl::LabelIngredientsCtl(QWidget *parent) : BoundLeastPane(QString(), parent) {}
+
+DocStatus::DocStatus(QWidget *parent) : QWidget(parent)
+{
+    hide();
+}

@@ -1,0 +1,165 @@
+// The panes the document editor hosts that belong to other parts of the program:
+// the analysis panel, the goals grid, the person details, the overrides, the
+// measures, the ingredient declarations and the status box. Each is a widget
+// with the members the editor calls; the forms here are their least versions,
+// which show that the pane is not available and store nothing. The part that
+// builds a pane installs its maker at start-up (SetEditorPanes), and every
+// editor made afterwards hosts the real pane.
+#pragma once
+
+#include "common/Variant.h"
+#include "document/gridcalc/GridHosts.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class Composition;
+class DatabaseControl;
+class DBClass;
+class DocumentControl;
+class FooditemsArray;
+class GoalsGrid;
+class RDIS;
+
+// A pane the document control binds by its DataSource: it loads from the
+// document in Update and stores into it with save set. The least form loads and
+// stores nothing, so the document keeps what it holds.
+class BoundLeastPane : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString DataSource READ DataSource WRITE setDataSource)
+    Q_PROPERTY(bool Dirty READ Dirty WRITE setDirty)
+    Q_PROPERTY(bool Dirty2 READ Dirty2)
+
+public:
+    BoundLeastPane(const QString &notice, QWidget *parent = nullptr);
+
+    QString DataSource() const { return dataSource_; }
+    void setDataSource(const QString &value) { dataSource_ = value; }
+    bool Dirty() const { return dirty_; }
+    void setDirty(bool value) { dirty_ = value; }
+    bool Dirty2() const { return dirty_; }
+    Q_INVOKABLE virtual void Update(DocumentControl *doc, bool save = false, bool force = false);
+
+private:
+    QString dataSource_;
+    bool dirty_ = false;
+};
+
+// The analysis side panel.
+class Summaries2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Summaries2(QWidget *parent = nullptr);
+    // Binds the panel to the session (none allowed), the grid, the reference
+    // values and the goals, and reads its stored view.
+    virtual void Init(::DBClass *session, FooditemsArray *grid, std::shared_ptr<::RDIS> rdis, GoalsGrid *goals);
+    virtual int32_t View() const { return view_; }
+    // Writing applies the view.
+    virtual void setView(int32_t value) { view_ = value; }
+    virtual void SetDefaultView() {}
+    // Refreshes the panel from the grid's analysis.
+    virtual void Refresh2(bool fullRefresh) { (void)fullRefresh; }
+    // The selected row's nutrient id; empty with no nutrient row selected.
+    virtual Variant NutrientId() const { return Variant(QString()); }
+    virtual QString iname() const { return QString(); }
+
+signals:
+    void Change();
+
+private:
+    int32_t view_ = 0;
+};
+
+// The goals pane: minimum and maximum goals of the document.
+class GoalsGrid : public BoundLeastPane {
+    Q_OBJECT
+public:
+    explicit GoalsGrid(QWidget *parent = nullptr);
+    virtual void Refresh() {}
+
+signals:
+    void Change();
+};
+
+// The person details of a food record.
+class PersonInfo : public BoundLeastPane {
+    Q_OBJECT
+public:
+    explicit PersonInfo(QWidget *parent = nullptr);
+    virtual void SetDB(DatabaseControl *control) { (void)control; }
+
+signals:
+    // A person field was edited.
+    void Change();
+    // The person's reference values were computed again.
+    void DataChange();
+};
+
+// The nutrient value overrides of a recipe. The grid reads the overrides through
+// OverridesPane; the least form holds none.
+class Overrides : public BoundLeastPane, public OverridesPane {
+    Q_OBJECT
+public:
+    explicit Overrides(QWidget *parent = nullptr);
+    QString DataSource() const override { return BoundLeastPane::DataSource(); }
+    int16_t count() const override { return 0; }
+    double NutrientValue(int32_t NutId, float weight) const override;
+    QString NutrientNote(int32_t NutId) const override;
+
+    virtual void Refresh2() {}
+    virtual void setBackColor(const QColor &colour);
+    // The editor's analysis as the pane's default-value column.
+    virtual void SetDefaultAnalysesA(std::shared_ptr<Composition> analysis) { (void)analysis; }
+};
+
+// The measures of a recipe or food product.
+class MeasuresDefinitionGrid : public BoundLeastPane {
+    Q_OBJECT
+public:
+    explicit MeasuresDefinitionGrid(QWidget *parent = nullptr);
+};
+
+// The ingredient declarations of a recipe on its general pane.
+class LabelIngredientsCtl : public BoundLeastPane {
+    Q_OBJECT
+public:
+    explicit LabelIngredientsCtl(QWidget *parent = nullptr);
+
+signals:
+    // The pane changed its height.
+    void Resized();
+};
+
+// The document status box: present on the general pane, hidden and inert.
+class DocStatus : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocStatus(QWidget *parent = nullptr);
+};
+
+// The analyses facade over the grid.
+class AnalysesClass {
+public:
+    virtual ~AnalysesClass() = default;
+    virtual void Init(FooditemsArray *grid) { (void)grid; }
+};
+
+// The makers of the hosted panes; the least forms until their parts install theirs.
+class EditorPanes {
+public:
+    virtual ~EditorPanes() = default;
+    virtual Summaries2 *NewSummaries(QWidget *parent) { return new Summaries2(parent); }
+    virtual GoalsGrid *NewGoalsGrid(QWidget *parent) { return new GoalsGrid(parent); }
+    virtual PersonInfo *NewPersonInfo(QWidget *parent) { return new PersonInfo(parent); }
+    virtual Overrides *NewOverrides(QWidget *parent) { return new Overrides(parent); }
+    virtual MeasuresDefinitionGrid *NewMeasures(QWidget *parent) { return new MeasuresDefinitionGrid(parent); }
+    virtual LabelIngredientsCtl *NewIngredientDeclarations(QWidget *parent) { return new LabelIngredientsCtl(parent); }
+    virtual DocStatus *NewDocStatus(QWidget *parent) { return new DocStatus(parent); }
+    virtual std::shared_ptr<AnalysesClass> NewAnalyses() { return std::make_shared<AnalysesClass>(); }
+};
+
+EditorPanes &InstalledEditorPanes();
+// Null goes back to the least forms.
+void SetEditorPanes(std::shared_ptr<EditorPanes> panes);
