@@ -74,6 +74,12 @@ CiboluxCC1::CiboluxCC1(QWidget *parent) : UserControl(kModule, parent)
     buildChildren();
     buildMenus();
     connectChildren();
+    setUpTabs();
+    setUpEvents();
+    setUpEditMenu();
+    setUpDocuments();
+    setUpServices();
+    setUpLabel();
 }
 
 CiboluxCC1::~CiboluxCC1()
@@ -634,10 +640,4 @@ QWidget *CiboluxCC1::PaneWidget(int32_t index) const
     default:
         return foodItemsGrid_;
     }
-}
-
-void CiboluxCC1::AmbientChanged(const QString &propertyName)
-{
-    // The handler of the panes' events answers the container's font.
-    UserControl::AmbientChanged(propertyName);
 }

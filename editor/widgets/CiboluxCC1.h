@@ -278,16 +278,28 @@ private:
     void MoveSlider_MouseUp(short button, short shift, float x, float y);
 
     // ---- Panes and tabs (CiboluxCC1Tabs.cpp)
+    // Run once by the constructor, after the children are made and connected.
+    void setUpTabs();
 
     // ---- Events of the panes (CiboluxCC1Events.cpp)
+    // Run once by the constructor, after the children are made and connected.
+    void setUpEvents();
 
     // ---- Edit commands (CiboluxCC1Edit.cpp)
+    // Run once by the constructor, after the children are made and connected.
+    void setUpEditMenu();
 
     // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
+    // Run once by the constructor, after the children are made and connected.
+    void setUpDocuments();
 
     // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
+    // Run once by the constructor, after the children are made and connected.
+    void setUpServices();
 
     // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)
+    // Run once by the constructor, after the children are made and connected.
+    void setUpLabel();
 
     // ---- Children
     NutrientTabButton *nutrientBtn_ = nullptr;

@@ -11,6 +11,8 @@
 
 // Panes and tabs.
 
+void CiboluxCC1::setUpTabs() {}
+
 void CiboluxCC1::setView(int32_t index)
 {
     view_ = index;
@@ -57,12 +59,21 @@ void CiboluxCC1::ShowCurrentPane()
 
 // Events of the panes.
 
+void CiboluxCC1::setUpEvents() {}
+
+void CiboluxCC1::AmbientChanged(const QString &propertyName)
+{
+    UserControl::AmbientChanged(propertyName);
+}
+
 void CiboluxCC1::RaiseRequestOpenDocument(QString &documentId, bool &newWindow)
 {
     emit RequestOpenDocument(documentId, newWindow);
 }
 
 // Edit commands: none reaches a pane yet.
+
+void CiboluxCC1::setUpEditMenu() {}
 
 void CiboluxCC1::EditCopy() {}
 void CiboluxCC1::EditPaste() {}
@@ -86,12 +97,16 @@ bool CiboluxCC1::CanDeleteRow() { return false; }
 
 // Open, new, save and autosave.
 
+void CiboluxCC1::setUpDocuments() {}
+
 void CiboluxCC1::UpdateTitle()
 {
     label_->SetCaption(nameBox_->text());
 }
 
 // Binding, accessors, fan-out and services.
+
+void CiboluxCC1::setUpServices() {}
 
 void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly)
 {
@@ -103,3 +118,7 @@ void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly)
 void CiboluxCC1::UpdateInterviewButton() {}
 
 void CiboluxCC1::ApplyUserIdConfig() {}
+
+// Label and nutrition-panel properties.
+
+void CiboluxCC1::setUpLabel() {}
