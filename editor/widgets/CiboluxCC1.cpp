@@ -336,6 +336,7 @@ void CiboluxCC1::Init()
     DebugMod::RunWithHandler(kProcInit, kModule, QStringLiteral("Init"), [this] {
         view_ = 0;
         mAppEvents = AppEventHub;
+        connectAppEvents();
         editMenu_->menuAction()->setVisible(false);
         bindFacades();
         if (!dataSource_.isEmpty()) {

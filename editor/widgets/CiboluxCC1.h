@@ -284,6 +284,8 @@ private:
     // ---- Events of the panes (CiboluxCC1Events.cpp)
     // Run once by the constructor, after the children are made and connected.
     void setUpEvents();
+    // Run by Init once the editor is linked to the program's event hub.
+    void connectAppEvents();
 
     // ---- Edit commands (CiboluxCC1Edit.cpp)
     // Run once by the constructor, after the children are made and connected.

@@ -61,6 +61,8 @@ void CiboluxCC1::ShowCurrentPane()
 
 void CiboluxCC1::setUpEvents() {}
 
+void CiboluxCC1::connectAppEvents() {}
+
 void CiboluxCC1::AmbientChanged(const QString &propertyName)
 {
     UserControl::AmbientChanged(propertyName);
