@@ -197,6 +197,7 @@ public:
 
     // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
     void UpdateTitle();
+    Q_INVOKABLE void AutoSave();
 
     // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
     bool IsLoading() const override { return loading_; }

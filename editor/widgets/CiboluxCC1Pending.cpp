@@ -101,6 +101,8 @@ bool CiboluxCC1::CanDeleteRow() { return false; }
 
 void CiboluxCC1::setUpDocuments() {}
 
+void CiboluxCC1::AutoSave() {}
+
 void CiboluxCC1::UpdateTitle()
 {
     label_->SetCaption(nameBox_->text());
