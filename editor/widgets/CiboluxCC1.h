@@ -13,7 +13,8 @@
 //   CiboluxCC1Documents.cpp open, new, save, save as and autosave;
 //   CiboluxCC1Services.cpp  binding to the database, the document's accessors, the
 //                           analysis fan-out and the small services others call;
-//   CiboluxCC1Label.cpp     the label and nutrition-panel properties.
+//   CiboluxCC1Label.cpp     the label and nutrition-panel properties;
+//   TransferFileImport.cpp  the transfer-file import, handed to its importer.
 #pragma once
 
 #include "common/Variant.h"
@@ -151,6 +152,11 @@ public:
     // ---- The grid's host
     DocumentControl *DocControl() const override;
     QList<::OverridesPane *> OverridesPanes() const override;
+
+    // ---- Transfer files (TransferFileImport.cpp): the installed importer reads them
+    Q_INVOKABLE void ImportCASTTransferData(const QString &path);
+    void ImportCASTVersion10(const QString &path);
+    void ImportCASTVersion11(const QString &path);
 
     // ---- Layout (CiboluxCC1Layout.cpp)
     // Places every child from the editor's size and state; nothing before Init

@@ -1,0 +1,66 @@
+// The least transfer-file import: an error that names the file, nothing read.
+#include "editor/widgets/TransferFileImport.h"
+
+#include "common/MessageBoxes.h"
+#include "editor/widgets/CiboluxCC1.h"
+
+namespace {
+
+std::shared_ptr<TransferFileImport> &installed()
+{
+    static std::shared_ptr<TransferFileImport> import = std::make_shared<TransferFileImport>();
+    return import;
+}
+
+void NotAvailable(const QString &path)
+{
+    GlobalX::ErrorBox(QStringLiteral("Unable to import ") + path + QStringLiteral(".\r\n\r\n") +
+                      QStringLiteral("Transfer files cannot be imported in this version of the program."));
+}
+
+} // namespace
+
+TransferFileImport &InstalledTransferFileImport()
+{
+    return *installed();
+}
+
+void SetTransferFileImport(std::shared_ptr<TransferFileImport> import)
+{
+    installed() = import ? std::move(import) : std::make_shared<TransferFileImport>();
+}
+
+void TransferFileImport::ImportCASTTransferData(CiboluxCC1 &editor, const QString &path)
+{
+    (void)editor;
+    NotAvailable(path);
+}
+
+void TransferFileImport::ImportCASTVersion10(CiboluxCC1 &editor, const QString &path)
+{
+    (void)editor;
+    NotAvailable(path);
+}
+
+void TransferFileImport::ImportCASTVersion11(CiboluxCC1 &editor, const QString &path)
+{
+    (void)editor;
+    NotAvailable(path);
+}
+
+// The editor's members hand the file to the installed importer.
+
+void CiboluxCC1::ImportCASTTransferData(const QString &path)
+{
+    InstalledTransferFileImport().ImportCASTTransferData(*this, path);
+}
+
+void CiboluxCC1::ImportCASTVersion10(const QString &path)
+{
+    InstalledTransferFileImport().ImportCASTVersion10(*this, path);
+}
+
+void CiboluxCC1::ImportCASTVersion11(const QString &path)
+{
+    InstalledTransferFileImport().ImportCASTVersion11(*this, path);
+}
