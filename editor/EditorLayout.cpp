@@ -136,9 +136,9 @@ Result Resize(const Input &in)
 
         double y = interview ? double(in.userIdBox0Top) + in.userIdBox0Height + 20
                              : double(in.basedOnBoxTop) + in.basedOnBoxHeight + 20;
-        r.bLabel.visible = !interview;
-        r.basedOnBox.visible = !interview;
-        r.changeTemplateCmd.visible = !interview;
+        r.bLabel.visible = !interview && !in.menuvo;
+        r.basedOnBox.visible = !interview && !in.menuvo;
+        r.changeTemplateCmd.visible = !interview && !in.menuvo;
 
         r.iListPane.left = 0;
         r.iListPane.top = Whole(y);

@@ -58,6 +58,8 @@ struct Input {
     bool showSummary = true;
     bool interviewMode = false;
     bool developerMode = false;
+    // Menuvo documents carry no template choice: the based-on row stays hidden.
+    bool menuvo = false;
     // 2 is a food record; anything else lays out a recipe's general pane.
     int32_t style = 1;
     // The editor's own visibility on its form: a hidden editor lays out every pane.

@@ -3,6 +3,7 @@
 // splitter's drag moves only the bar; the drop stores the width and lays out.
 #include "editor/widgets/CiboluxCC1.h"
 
+#include "common/ProductVariant.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/WindowPlacementUi.h"
 #include "dbcontrol/DBCC.h"
@@ -87,6 +88,7 @@ void CiboluxCC1::Resize()
         in.showSummary = showSummary_;
         in.interviewMode = IsInterviewMode();
         in.developerMode = DebugMod::DeveloperMode;
+        in.menuvo = MainModule::IsMenuvo();
         in.style = style_;
         in.editorVisible = isVisibleTo(parentWidget()) || (parentWidget() && !parentWidget()->isVisible() && !isHidden());
         const std::pair<Pane, QWidget *> panes[] = {

@@ -55,6 +55,7 @@ const Place &Child(const Result &r, const QString &name)
         {QStringLiteral("IListPane"), &Result::iListPane},
         {QStringLiteral("PersonInfo"), &Result::personInfo},
         {QStringLiteral("BLabel"), &Result::bLabel},
+        {QStringLiteral("ChangeTemplateCmd"), &Result::changeTemplateCmd},
         {QStringLiteral("BasedOnBox"), &Result::basedOnBox},
         {QStringLiteral("InterviewFrame"), &Result::interviewFrame},
         {QStringLiteral("DLabel"), &Result::dLabel},
@@ -172,6 +173,10 @@ TEST(EditorLayout, PlacesEveryChildFromTheEditorsState)
          {{"IListPane", Visible, kHidden}, {"PersonInfo", Visible, kShown}, {"PersonInfo", Top, 1598},
           {"InterviewFrame", Top, 4823}, {"DLabel", Top, 4873}}},
         {"developer mode shows the id", [](Input &in) { in.developerMode = true; }, true, {{"UID", Visible, kShown}}},
+        {"Menuvo keeps the based-on row hidden; the panes below keep their places",
+         [](Input &in) { in.menuvo = true; }, true,
+         {{"BLabel", Visible, kHidden}, {"BasedOnBox", Visible, kHidden}, {"ChangeTemplateCmd", Visible, kHidden},
+          {"IListPane", Visible, kShown}, {"DLabel", Top, 2524}}},
         {"interview mode: no title, frame, panel or based-on row",
          [](Input &in) {
              in.interviewMode = true;
