@@ -202,8 +202,29 @@ public:
     Q_INVOKABLE bool CanDeleteRow();
 
     // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
+    // Opens the stored document of that id, or with isnew a new document from
+    // the template of that id, proposing its name and folder.
+    Q_INVOKABLE void OpenDoc(int32_t docid, bool isnew = false);
+    // A new document from the database's start-up template.
+    Q_INVOKABLE void NewDoc();
+    // The title bar: the name, then " (New)" or " - " and the folder.
     void UpdateTitle();
+    // The header (tabs, analysis panel, pane set, user IDs, food group) into the document.
+    void StoreEditorProperties();
+    // The document's tabs, pane set, user IDs and food group into the header.
+    void LoadEditorProperties();
+    // Saves under the header's name and folder after its checks and questions,
+    // asking for a name first while a new document has only the proposed one.
+    Q_INVOKABLE void Save2(QWidget *owner, bool &success);
+    // Saves a copy under a name and folder the user chooses; the editor then shows the copy.
+    Q_INVOKABLE void SaveAs2(QWidget *owner, bool &success);
+    // Older entries without messages.
+    void Save();
+    void SaveAs(QString &name, int32_t &folderId);
+    // With unsaved changes: the autosave file, then the recovery keys.
     Q_INVOKABLE void AutoSave();
+    // The header into the document and the document into the autosave file.
+    Q_INVOKABLE void AutoSave2();
 
     // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
     bool IsLoading() const override { return loading_; }
@@ -301,6 +322,17 @@ private:
     // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
     // Run once by the constructor, after the children are made and connected.
     void setUpDocuments();
+    // The header of a new document: proposed folder and name, empty user IDs.
+    void proposeNewDocumentHeader(int32_t templateDocId);
+    // The header of a stored document: its name and the folder box's kind.
+    void showStoredDocumentHeader();
+    // The folder box's kind and state for a document in that folder.
+    void showFolderOf(int32_t folderId);
+    // The name box's text without blanks at either end, written back when it had any.
+    QString trimNameBox();
+    // The checks after a successful save, and the folder remembered for the template.
+    void afterSave(const QString &tagDocument, const QString &tagFolder, const QString &tagName,
+                   const QString &tagStoredName);
 
     // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
     // Run once by the constructor, after the children are made and connected.

@@ -99,15 +99,6 @@ bool CiboluxCC1::CanDeleteRow() { return false; }
 
 // Open, new, save and autosave.
 
-void CiboluxCC1::setUpDocuments() {}
-
-void CiboluxCC1::AutoSave() {}
-
-void CiboluxCC1::UpdateTitle()
-{
-    label_->SetCaption(nameBox_->text());
-}
-
 // Binding, accessors, fan-out and services.
 
 void CiboluxCC1::setUpServices() {}
