@@ -314,10 +314,44 @@ private:
     void setUpEvents();
     // Run by Init once the editor is linked to the program's event hub.
     void connectAppEvents();
+    void NameBox_Change();
+    void FolderBox_Change();
+    void ChangeTemplateCmd_Click();
+    void TemplateCmd_Click(int index);
+    // The element of the templates menu at that index, made when missing.
+    QAction *templateCmd(int index);
+    void FoodItemsGrid_BeforeRecalc(bool &cancel);
+    void Doc_RequestFindQty(int32_t nutrientId, float target, int32_t row, bool &success, bool &processed);
+    void Summaries_Change();
+    void AutoSaveTimer_Timer();
+    void mAppEvents_RequestDoc(int32_t documentId, QObject *&document);
+    void mAppEvents_RequestRecoveryDBPath(QString &databasePath);
+    // The templates menu's elements, element 0 made with the menu; never removed.
+    QList<QAction *> templateCmds_;
+    // The editor's links to the hub, dropped when Init links it again.
+    QList<QMetaObject::Connection> appEventLinks_;
 
     // ---- Edit commands (CiboluxCC1Edit.cpp)
     // Run once by the constructor, after the children are made and connected.
     void setUpEditMenu();
+    // The editor's direct child that holds the keyboard focus; null with none.
+    QWidget *focusedChild() const;
+    // Calls the member of that name, without arguments, on the focused child.
+    // False when there is no focused child, it has no such member or the member
+    // failed; the failure is only logged.
+    bool routeToFocusedChild(const char *member, QVariant *answer = nullptr);
+    bool routedBool(const char *member);
+    QString routedCaption(const char *member, const QString &neutral);
+    void EditMenu_Click();
+    // Runs one of the editor's Edit commands from its own Edit menu.
+    void editMenuCommand(const QString &procedureName, void (CiboluxCC1::*command)());
+    QAction *undoCmd_ = nullptr;
+    QAction *redoCmd_ = nullptr;
+    QAction *cutCmd_ = nullptr;
+    QAction *copyCmd_ = nullptr;
+    QAction *pasteCmd_ = nullptr;
+    QAction *deleteCmd_ = nullptr;
+    QAction *insertCmd_ = nullptr;
 
     // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
     // Run once by the constructor, after the children are made and connected.

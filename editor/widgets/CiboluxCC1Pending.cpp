@@ -59,43 +59,7 @@ void CiboluxCC1::ShowCurrentPane()
 
 // Events of the panes.
 
-void CiboluxCC1::setUpEvents() {}
-
-void CiboluxCC1::connectAppEvents() {}
-
-void CiboluxCC1::AmbientChanged(const QString &propertyName)
-{
-    UserControl::AmbientChanged(propertyName);
-}
-
-void CiboluxCC1::RaiseRequestOpenDocument(QString &documentId, bool &newWindow)
-{
-    emit RequestOpenDocument(documentId, newWindow);
-}
-
 // Edit commands: none reaches a pane yet.
-
-void CiboluxCC1::setUpEditMenu() {}
-
-void CiboluxCC1::EditCopy() {}
-void CiboluxCC1::EditPaste() {}
-void CiboluxCC1::EditDelete() {}
-void CiboluxCC1::EditDeleteRow() {}
-void CiboluxCC1::EditInsert() {}
-void CiboluxCC1::EditCut() {}
-void CiboluxCC1::EditUndo() {}
-void CiboluxCC1::EditRedo() {}
-QString CiboluxCC1::RedoCaption() { return QStringLiteral("Can't Redo"); }
-QString CiboluxCC1::UndoCaption() { return QStringLiteral("Can't Undo"); }
-bool CiboluxCC1::CanCopy() { return false; }
-bool CiboluxCC1::CanPaste() { return false; }
-bool CiboluxCC1::CanInsert() { return false; }
-bool CiboluxCC1::CanDelete() { return false; }
-bool CiboluxCC1::CanUndo() { return false; }
-bool CiboluxCC1::CanRedo() { return false; }
-bool CiboluxCC1::CanCut() { return false; }
-bool CiboluxCC1::CanInsertRow() { return false; }
-bool CiboluxCC1::CanDeleteRow() { return false; }
 
 // Open, new, save and autosave.
 
