@@ -14,11 +14,13 @@
 #include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
+#include "ui/controls/NutrientTabButton.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 
@@ -329,6 +331,34 @@ TEST_F(EditorEvents, ThePaneButtonsAndThePersonPaneActOnTheEditor)
     emit editor->PersonInfo()->DataChange();
     emit editor->FoodItemsGrid()->AnalysisChanged();
     EXPECT_EQ(analysisChanges, 2);
+}
+
+TEST_F(EditorEvents, TheNutrientSelectorSelectsTheGridsNutrient)
+{
+    OpenStored();
+    auto *selector = editor->findChild<NutrientTabButton *>(QStringLiteral("NutrientBtn"));
+    ASSERT_NE(selector, nullptr);
+    selector->SetNutrientId(208);
+    emit selector->NutrientChanged();
+    EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), 208);
+}
+
+TEST_F(EditorEvents, TheContainersFontReachesTheEditorWhateverTheNamesCase)
+{
+    QFont large = form.font();
+    large.setPointSizeF(large.pointSizeF() + 5);
+    {
+        const QSignalBlocker quiet(&form);
+        form.setFont(large);
+    }
+    QFont small = editor->font();
+    small.setPointSizeF(large.pointSizeF() - 8);
+    editor->setFont(small);
+
+    editor->RaiseAmbientChanged(QStringLiteral("BackColor"));
+    EXPECT_EQ(editor->font().pointSizeF(), small.pointSizeF());
+    editor->RaiseAmbientChanged(QStringLiteral("font"));
+    EXPECT_EQ(editor->font().pointSizeF(), large.pointSizeF());
 }
 
 // An analysis panel whose selected row the test sets.
