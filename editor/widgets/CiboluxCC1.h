@@ -175,6 +175,9 @@ public:
     bool IsPaneAllowed(int32_t index) const;
     void InitTabs();
     void ShowCurrentPane();
+    // Takes a document's tab captions and visibility (each an array 0 to 8) as
+    // they are loaded; the tabs follow at the next rebuild.
+    void SetTabSettings(const Variant &tabNames, const Variant &isTabVisible);
 
     // ---- Events of the panes (CiboluxCC1Events.cpp)
     // Asks the host to open a document (the ingredient tree and the relationships panel).
@@ -308,6 +311,21 @@ private:
     // ---- Panes and tabs (CiboluxCC1Tabs.cpp)
     // Run once by the constructor, after the children are made and connected.
     void setUpTabs();
+    void CXTabStrip_Click(int32_t position);
+    void cxTabStrip_MouseDown(int16_t button, int16_t shift, float x, float y);
+    void RenamePaneCmd_Click();
+    void HidePaneCmd_Click();
+    void ShowPaneCmd_Click(int32_t index);
+    void ShowAllPanesCmd_Click();
+    void RenameTabBox_KeyUp(int16_t keyCode, int16_t shift);
+    void RenameTabBox_LostFocus();
+    QAction *renamePaneCmd_ = nullptr;
+    QAction *hidePaneCmd_ = nullptr;
+    QMenu *showPaneMenu_ = nullptr;
+    QAction *showAllPanesCmd_ = nullptr;
+    std::array<QAction *, kPaneCount> showPaneCmd_{};
+    // Set while a write of View runs, so that a nested one is ignored.
+    bool writingView_ = false;
 
     // ---- Events of the panes (CiboluxCC1Events.cpp)
     // Run once by the constructor, after the children are made and connected.

@@ -11,52 +11,6 @@
 
 // Panes and tabs.
 
-void CiboluxCC1::setUpTabs() {}
-
-void CiboluxCC1::setView(int32_t index)
-{
-    view_ = index;
-    ShowCurrentPane();
-}
-
-QString CiboluxCC1::TabName(int32_t index) const
-{
-    (void)index;
-    return QString();
-}
-
-bool CiboluxCC1::IsTabVisible(int32_t index) const
-{
-    (void)index;
-    return false;
-}
-
-void CiboluxCC1::setShowHiddenTabs(bool value)
-{
-    showHiddenTabs_ = value;
-}
-
-bool CiboluxCC1::IsPaneTabShown(int32_t index) const
-{
-    (void)index;
-    return false;
-}
-
-bool CiboluxCC1::IsPaneAllowed(int32_t index) const
-{
-    (void)index;
-    return false;
-}
-
-void CiboluxCC1::InitTabs() {}
-
-void CiboluxCC1::ShowCurrentPane()
-{
-    for (int i = 0; i < kPaneCount; ++i)
-        PaneWidget(i)->setVisible(i == view_);
-    Resize();
-}
-
 // Events of the panes.
 
 // Edit commands: none reaches a pane yet.
