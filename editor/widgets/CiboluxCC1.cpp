@@ -508,9 +508,11 @@ void CiboluxCC1::setShowSummary(bool value)
     showSummary_ = value;
     if (!value)
         foodItemsGrid_->Core().setNutrient(-1);
+    // A document without an icon yet (Null) adds nothing to the name.
+    const Variant icon = doc_->DataProperty(QStringLiteral("Icon"));
     if (DBCC *db = DB(); db && db->DBClass())
         db->SaveUserSettingBoolean(QStringLiteral("AnalysisPane"),
-                                   QStringLiteral("ShowPane-") + doc_->DataProperty(QStringLiteral("Icon")).ToString() +
+                                   QStringLiteral("ShowPane-") + (icon.IsNull() ? QString() : icon.ToString()) +
                                        QStringLiteral("-") + QString::number(view_),
                                    value);
     Resize();
