@@ -149,6 +149,11 @@ TEST_F(EditorTabs, WithTheDefaultCaptionsARecipeOffersEightTabsAndAFoodRecordFou
         EXPECT_FALSE(editor->IsPaneTabShown(6));
         EXPECT_EQ(editor->TabName(6), QStringLiteral("Description"));
         EXPECT_EQ(Command(QStringLiteral("ShowPaneCmd1"))->text(), c.tabs[1].mid(2));
+        // Showing hidden tabs gives every pane one, whatever the set allows.
+        editor->setShowHiddenTabs(true);
+        EXPECT_EQ(strip()->TabCount(), 9);
+        editor->setShowHiddenTabs(false);
+        EXPECT_EQ(Tabs(), c.tabs);
     }
 }
 
