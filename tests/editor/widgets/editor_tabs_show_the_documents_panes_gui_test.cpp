@@ -8,6 +8,7 @@
 #include "ui/controls/CXTabStrip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -200,6 +201,32 @@ TEST_F(EditorTabs, ClickingATabShowsItsPane)
     EXPECT_EQ(editor->View(), 7);
     EXPECT_FALSE(editor->NotesBox()->isHidden());
     EXPECT_TRUE(editor->General()->isHidden());
+}
+
+TEST_F(EditorTabs, AShownPaneTakesTheFocusAndTheGeneralPaneSelectsTheName)
+{
+    ShowForm();
+    AddStored(9331);
+    Reread();
+    Open(9331);
+    editor->NameBox()->setText(QStringLiteral("Lentil soup"));
+    Load(Names(kCaptions), Flags(QStringLiteral("111111111")));
+    const auto holds = [](QWidget *pane) {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == pane || pane->isAncestorOf(focus));
+    };
+    const struct {
+        int32_t pane;
+        QWidget *focus;
+    } cases[] = {
+        {2, editor->MethodBox()}, {1, editor->FoodItemsGrid()}, {7, editor->NotesBox()},
+        {4, editor->PaneWidget(4)}, {0, editor->NameBox()},
+    };
+    for (const auto &c : cases) {
+        editor->setView(c.pane);
+        EXPECT_TRUE(holds(c.focus)) << c.pane;
+    }
+    EXPECT_EQ(editor->NameBox()->selectedText(), QStringLiteral("Lentil soup"));
 }
 
 TEST_F(EditorTabs, ShowingAPaneReadsTheAnalysisPanelSettingOfItsKindAndPane)
