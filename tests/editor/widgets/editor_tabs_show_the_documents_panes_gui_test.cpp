@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 
 #include "common/MessageBoxes.h"
+#include "document/grid/widgets/FooditemsArray.h"
 #include "ui/controls/CXTabStrip.h"
 
 #include <QAction>
@@ -190,6 +191,24 @@ TEST_F(EditorTabs, ViewShowsThePaneOfATabAndTheFirstTabsPaneForAPaneWithout)
         for (int32_t pane = 0; pane < CiboluxCC1::kPaneCount; ++pane)
             EXPECT_EQ(editor->PaneWidget(pane)->isHidden(), pane != c.shown) << pane;
     }
+}
+
+TEST_F(EditorTabs, AWriteOfViewWhileOneIsRunningIsIgnored)
+{
+    Load(Names(kCaptions), Flags(QStringLiteral("111111111")));
+    editor->setView(0);
+    ASSERT_FALSE(editor->ShowSummary());
+    // Showing the ingredients pane shows the panel, whose announcement writes View again.
+    int written = 0;
+    QObject::connect(editor, &CiboluxCC1::ShowAnalysisChange, editor, [&] {
+        ++written;
+        editor->setView(7);
+    });
+    editor->setView(1);
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(editor->View(), 1);
+    EXPECT_FALSE(editor->FoodItemsGrid()->isHidden());
+    EXPECT_TRUE(editor->NotesBox()->isHidden());
 }
 
 TEST_F(EditorTabs, ClickingATabShowsItsPane)
