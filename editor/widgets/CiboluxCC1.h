@@ -230,12 +230,135 @@ public:
     Q_INVOKABLE void AutoSave2();
 
     // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
+    Q_PROPERTY(QString DocName READ DocName WRITE setDocName)
+    Q_PROPERTY(int docid READ docid)
+    Q_PROPERTY(bool isnew READ isnew WRITE setisnew)
+    Q_PROPERTY(bool IsReadOnly READ IsReadOnly)
+    Q_PROPERTY(bool IsFile READ IsFile)
+    Q_PROPERTY(bool ShowMenuBar READ ShowMenuBar WRITE setShowMenuBar)
+    Q_PROPERTY(bool IsShowTIVEN READ IsShowTIVEN WRITE setIsShowTIVEN)
     bool IsLoading() const override { return loading_; }
+    // Brings every pane that shows the analysis up to date, tells the document
+    // and then the host (AnalysisChanged, once, last). A label-only change
+    // leaves the overrides and the goals alone.
     void RefreshAnalysisPanes(bool fullRefresh, bool labelOnly);
     void UpdateInterviewButton();
     void ApplyUserIdConfig();
+    // The name as the user sees it in the Name box, saved or not, without the
+    // blanks at its ends. Writing it leaves the modified flag as it was.
+    QString DocName() const;
+    void setDocName(const QString &value);
+    int32_t docid() const;
+    bool isnew() const;
+    void setisnew(bool value);
+    bool IsReadOnly() const;
+    bool IsFile() const;
+    Q_INVOKABLE void CancelSelection();
+    // Starts the Word publisher's tool window for this editor, or brings the
+    // open one to the front; a window that cannot start is unloaded again.
+    Q_INVOKABLE void PublishWithMSWord(bool automatic = false);
+    void RaiseWord97PublisherChange(int16_t &status, Variant &value);
+    // Members nothing in the program calls.
+    void SetDB(DBCC *&db);
+    QString FilePath() const;
+    DBCC *DB2() const { return DB(); }
+    int32_t Icon() const;
+    void setIcon(int32_t value);
+    bool ShowAllPanes() const { return ShowHiddenTabs(); }
+    void setShowAllPanes(bool value);
+    DBCC *FindDatabaseControl() const;
+    DBCC *FindDatabaseControlByName(const QString &name) const;
+    static bool IsValidName(const QString &text);
+    void xxxShowEditLabelPropertiesDlg();
+    // The open document.
+    std::shared_ptr<DocumentClass> DocC() const;
+    // The container that holds the editor.
+    Q_INVOKABLE QObject *Parent() const;
+    // The container's answer to the same question (the main window answers
+    // with itself); null when the container has no answer or fails.
+    Q_INVOKABLE QWidget *GetParentForm();
+    // Forwards to the food-items grid.
+    Q_INVOKABLE void FindFood(const QString &foodKey);
+    Q_INVOKABLE void CreateMissingDocuments(QObject *form, bool &cancel);
+    Q_INVOKABLE void ShowDietHistoryWizard();
+    Q_INVOKABLE void SortFoodsIntoTimeOrder();
+    Q_INVOKABLE void RestartInterview();
+    bool ShowMenuBar() const;
+    // Hides the editor's own Edit menu whatever the value; the grid's menu bar follows it.
+    void setShowMenuBar(bool value);
+    bool IsShowTIVEN() const;
+    void setIsShowTIVEN(bool value);
+    // Stops the autosave timer and switches the editor and every control on it off.
+    void DisableUI() override;
+    // The stress test's walks over the tabs and the controls on the editor.
+    Q_INVOKABLE void TestModify();
+    Q_INVOKABLE void TestModifyQuick();
+    Q_INVOKABLE void TestCyleTabs();
+    // Text helpers of the transfer-file import.
+    static QString NullTextToEmpty(const QString &text);
+    static QString IndentSpaces(int16_t count);
 
     // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)
+    Q_PROPERTY(QString LabelName READ LabelName WRITE setLabelName)
+    Q_PROPERTY(QString StorageInstructions READ StorageInstructions WRITE setStorageInstructions)
+    Q_PROPERTY(QString PreparationInstructions READ PreparationInstructions WRITE setPreparationInstructions)
+    Q_PROPERTY(QString LabelFootnotes READ LabelFootnotes WRITE setLabelFootnotes)
+    Q_PROPERTY(QString LabelDescription READ LabelDescription WRITE setLabelDescription)
+    Q_PROPERTY(QString ServingSizeDescription READ ServingSizeDescription WRITE setServingSizeDescription)
+    Q_PROPERTY(QString IngredientStatementOverride READ IngredientStatementOverride WRITE setIngredientStatementOverride)
+    Q_PROPERTY(bool IsShowServesPerPackInNIP READ IsShowServesPerPackInNIP WRITE setIsShowServesPerPackInNIP)
+    Q_PROPERTY(bool IsShowPerServeInNIP READ IsShowPerServeInNIP WRITE setIsShowPerServeInNIP)
+    Q_PROPERTY(bool IsShowServeSizeInNIP READ IsShowServeSizeInNIP WRITE setIsShowServeSizeInNIP)
+    Q_PROPERTY(bool IsShowDIInNIP READ IsShowDIInNIP WRITE setIsShowDIInNIP)
+    Q_PROPERTY(bool IsShowPer100gInNIP READ IsShowPer100gInNIP WRITE setIsShowPer100gInNIP)
+    Q_PROPERTY(bool IsShowPer100mlInNIP READ IsShowPer100mlInNIP WRITE setIsShowPer100mlInNIP)
+    Q_PROPERTY(bool IsAutoUseDocNameForCI READ IsAutoUseDocNameForCI WRITE setIsAutoUseDocNameForCI)
+    Q_PROPERTY(bool IsLiquid READ IsLiquid)
+    Q_PROPERTY(bool IsForceBackgroundCalc READ IsForceBackgroundCalc WRITE setIsForceBackgroundCalc)
+    Q_PROPERTY(bool IsShowLabelWindow READ IsShowLabelWindow)
+    // The label's texts, kept in the open document; a set refreshes the
+    // analysis panes for the label (the ingredient statement override does not).
+    QString LabelName() const;
+    void setLabelName(const QString &value);
+    QString StorageInstructions() const;
+    void setStorageInstructions(const QString &value);
+    QString PreparationInstructions() const;
+    void setPreparationInstructions(const QString &value);
+    QString LabelFootnotes() const;
+    void setLabelFootnotes(const QString &value);
+    QString LabelDescription() const;
+    void setLabelDescription(const QString &value);
+    QString ServingSizeDescription() const;
+    void setServingSizeDescription(const QString &value);
+    QString IngredientStatementOverride() const;
+    void setIngredientStatementOverride(const QString &value);
+    // The nutrition panel's switches, through the document control: a set marks
+    // the document modified and refreshes the analysis panes for the label.
+    bool IsShowServesPerPackInNIP() const;
+    void setIsShowServesPerPackInNIP(bool value);
+    bool IsShowPerServeInNIP() const;
+    void setIsShowPerServeInNIP(bool value);
+    bool IsShowServeSizeInNIP() const;
+    void setIsShowServeSizeInNIP(bool value);
+    bool IsShowDIInNIP() const;
+    void setIsShowDIInNIP(bool value);
+    bool IsShowPer100gInNIP() const;
+    void setIsShowPer100gInNIP(bool value);
+    bool IsShowPer100mlInNIP() const;
+    void setIsShowPer100mlInNIP(bool value);
+    bool IsAutoUseDocNameForCI() const;
+    void setIsAutoUseDocNameForCI(bool value);
+    // The label's nutrients and characterising components; none without a document control.
+    std::shared_ptr<NutList> NutLabelDefs() const;
+    void setNutLabelDefs(std::shared_ptr<NutList> list);
+    std::shared_ptr<NutList> CharacterisingComponentsDefs() const;
+    void setCharacterisingComponentsDefs(std::shared_ptr<NutList> list);
+    bool IsLiquid() const;
+    // Kept for old callers: always False, and a set changes nothing.
+    bool IsForceBackgroundCalc() const { return false; }
+    void setIsForceBackgroundCalc(bool value) { (void)value; }
+    // A recipe whose food-items pane has a tab: the main window offers the label window.
+    bool IsShowLabelWindow() const;
 
     // ---- The children, by their names
     DocumentControl *Doc() const { return doc_; }
@@ -389,10 +512,20 @@ private:
     // ---- Binding, accessors, fan-out and services (CiboluxCC1Services.cpp)
     // Run once by the constructor, after the children are made and connected.
     void setUpServices();
+    void GoalsGrid_Change();
+    // The analysis of the open document; none while it has not been calculated.
+    std::shared_ptr<Composition> documentAnalysis() const;
+    // Calls a member without arguments by name on a control, when it has one.
+    static bool callByName(QObject *control, const char *member);
+    // The stress test's walk over the tabs, calling the member on each visible control.
+    void walkTabs(const char *member, bool quick);
+    QPointer<QWidget> wordPublisher_;
 
     // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)
     // Run once by the constructor, after the children are made and connected.
     void setUpLabel();
+    // The open document; a text property without one fails.
+    DocumentClass &openDocument() const;
 
     // ---- Children
     NutrientTabButton *nutrientBtn_ = nullptr;

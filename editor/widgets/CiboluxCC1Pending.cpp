@@ -19,19 +19,6 @@
 
 // Binding, accessors, fan-out and services.
 
-void CiboluxCC1::setUpServices() {}
-
-void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly)
-{
-    (void)labelOnly;
-    summaries_->Refresh2(fullRefresh);
-    emit AnalysisChanged();
-}
-
-void CiboluxCC1::UpdateInterviewButton() {}
-
-void CiboluxCC1::ApplyUserIdConfig() {}
-
 // Label and nutrition-panel properties.
 
 void CiboluxCC1::setUpLabel() {}

@@ -1,0 +1,458 @@
+// The editor's document accessors, the start of the Word publisher, the fan-out
+// of every analysis change to the panes and the host, and the small services
+// the main window, the panes and the stress test call on the editor.
+#include "editor/widgets/CiboluxCC1.h"
+
+#include "common/ControlLookups.h"
+#include "common/CxError.h"
+#include "common/ProductVariant.h"
+#include "common/TextConversions.h"
+#include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
+#include "common/widgets/ControlHelpers.h"
+#include "common/widgets/FormsAndBusy.h"
+#include "dbcontrol/DBCC.h"
+#include "document/DocumentClass.h"
+#include "document/grid/widgets/FooditemsArray.h"
+#include "document/widgets/DocumentControl.h"
+#include "editor/widgets/EditorPanes.h"
+#include "editor/widgets/WarningsCtl.h"
+#include "editor/widgets/WordPublisherWindow.h"
+#include "nutrients/composition/Composition.h"
+#include "nutrients/model/Nutrients.h"
+#include "ui/controls/CXTabStrip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kModule = QStringLiteral("CiboluxCC1");
+const QString kPublisherForm = QStringLiteral("Word97PublisherToolWindow");
+
+constexpr int32_t kProcPublishWithMSWord = 192040;
+
+// What the main window does on the publisher's change: 10 minimises it, 1 restores it.
+constexpr int16_t kPublisherMinimise = 10;
+constexpr int16_t kPublisherRestore = 1;
+
+} // namespace
+
+void CiboluxCC1::setUpServices()
+{
+    connect(goalsGrid_, &::GoalsGrid::Change, this,
+            [this] { Guard(QStringLiteral("GoalsGrid_Change"), [this] { GoalsGrid_Change(); }); });
+    connect(warnings_, &WarningsCtl::Click, this, [this] { Guard(QStringLiteral("Warnings_Click"), [] {}); });
+    connect(warnings_, &WarningsCtl::Resized, this,
+            [this] { Guard(QStringLiteral("Warnings_Resized"), [this] { Resize(); }); });
+}
+
+// ---- The document's accessors
+
+QString CiboluxCC1::DocName() const
+{
+    return GlobalX::TrimBlanks(nameBox_->text());
+}
+
+void CiboluxCC1::setDocName(const QString &value)
+{
+    // The Name box's own change handling marks the document modified; a name
+    // put in by code is not an edit of the user's.
+    const bool wasDirty = Dirty();
+    nameBox_->setText(GlobalX::TrimBlanks(value));
+    if (Dirty() != wasDirty)
+        setDirty(wasDirty);
+}
+
+int32_t CiboluxCC1::docid() const
+{
+    return doc_->docid();
+}
+
+bool CiboluxCC1::isnew() const
+{
+    return doc_->isnew();
+}
+
+void CiboluxCC1::setisnew(bool value)
+{
+    doc_->setisnew(value);
+}
+
+bool CiboluxCC1::IsReadOnly() const
+{
+    return doc_->IsReadOnly();
+}
+
+bool CiboluxCC1::IsFile() const
+{
+    return doc_->IsFile();
+}
+
+void CiboluxCC1::CancelSelection()
+{
+    foodItemsGrid_->CancelSelection();
+}
+
+std::shared_ptr<DocumentClass> CiboluxCC1::DocC() const
+{
+    return doc_->Doc();
+}
+
+// ---- The Word publisher
+
+void CiboluxCC1::PublishWithMSWord(bool automatic)
+{
+    const auto unload = [this] {
+        try {
+            delete wordPublisher_.data();
+        } catch (...) {
+        }
+        wordPublisher_.clear();
+    };
+    DebugMod::ProcFrame frame(kProcPublishWithMSWord);
+    try {
+        if (QWidget *open = GlobalX::FindLoadedForm(kPublisherForm)) {
+            int16_t status = kPublisherMinimise;
+            Variant value(int16_t(0));
+            RaiseWord97PublisherChange(status, value);
+            if (!open->isVisible())
+                open->show();
+            open->activateWindow();
+            open->setFocus();
+            return;
+        }
+        Word97PublisherToolWindow *window = InstalledWordPublisherWindows().NewToolWindow();
+        wordPublisher_ = window;
+        bool success = false;
+        window->SetCXDoc(this, automatic, success);
+        if (!success) {
+            unload();
+            int16_t status = kPublisherRestore;
+            Variant value{std::shared_ptr<CxObject>()};
+            RaiseWord97PublisherChange(status, value);
+        }
+    } catch (...) {
+        // A half-started window never stays loaded.
+        if (!DebugMod::ErrorHandlersOn) {
+            unload();
+            throw;
+        }
+        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("PublishWithMSWord"));
+        unload();
+    }
+}
+
+void CiboluxCC1::RaiseWord97PublisherChange(int16_t &status, Variant &value)
+{
+    emit Word97PublisherChange(status, value);
+}
+
+// ---- Members nothing in the program calls
+
+void CiboluxCC1::SetDB(DBCC *&db)
+{
+    doc_->SetDB(db);
+}
+
+QString CiboluxCC1::FilePath() const
+{
+    return doc_->FilePath();
+}
+
+int32_t CiboluxCC1::Icon() const
+{
+    return doc_->DataProperty(QStringLiteral("Icon")).ToInt32();
+}
+
+void CiboluxCC1::setIcon(int32_t value)
+{
+    doc_->setDataProperty(QStringLiteral("Icon"), value);
+}
+
+void CiboluxCC1::setShowAllPanes(bool value)
+{
+    // The flag's own setter rebuilds the tabs.
+    setShowHiddenTabs(value);
+}
+
+DBCC *CiboluxCC1::FindDatabaseControl() const
+{
+    if (dataSource_.isEmpty())
+        return nullptr;
+    return FindDatabaseControlByName(dataSource_);
+}
+
+DBCC *CiboluxCC1::FindDatabaseControlByName(const QString &name) const
+{
+    QObject *found = Publics::FindDBControl(parentWidget(), name);
+    auto *control = qobject_cast<DBCC *>(found);
+    WER::ReportAssert(!found || control, QStringLiteral("PU878-"));
+    return control;
+}
+
+bool CiboluxCC1::IsValidName(const QString &text)
+{
+    return !text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('"'));
+}
+
+void CiboluxCC1::xxxShowEditLabelPropertiesDlg()
+{
+    RefreshAnalysisPanes(true, false);
+}
+
+// ---- The analysis fan-out
+
+void CiboluxCC1::GoalsGrid_Change()
+{
+    RefreshAnalysisPanes(true, false);
+}
+
+std::shared_ptr<Composition> CiboluxCC1::documentAnalysis() const
+{
+    // The grid answers with an all-unknown analysis for a document it never
+    // calculated; such a document has no analysis to warn about.
+    const std::shared_ptr<DocumentClass> document = doc_->Doc();
+    if (!document || !document->LiveAnalysis())
+        return nullptr;
+    return Analysis();
+}
+
+void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly)
+{
+    // The summary only restarts its timer: a burst of changes costs one rebuild.
+    summaries_->Refresh2(fullRefresh);
+
+    const std::shared_ptr<Composition> analysis = documentAnalysis();
+    if (!labelOnly) {
+        overridesGrid_->SetDefaultAnalysesA(analysis);
+        goalsGrid_->Refresh();
+    }
+
+    const int16_t rowsBefore = warnings_->count();
+    if (analysis) {
+        DBCC *db = DB();
+        const std::shared_ptr<::Nutrients> nutrients = db ? db->Nutrients() : nullptr;
+        // Menuvo has no food labels: no allergen or mandatory-nutrient checks.
+        const KeyedCollection<QString> found = analysis->GetWarnings(nutrients.get(), MainModule::IsCibolux());
+        warnings_->SetWarnings(&found);
+    } else {
+        warnings_->SetWarnings(nullptr);
+    }
+    // The strip shows, grows, shrinks or hides only when the rows changed.
+    if (warnings_->count() != rowsBefore)
+        Resize();
+
+    if (const std::shared_ptr<DocumentClass> document = doc_->Doc())
+        document->AdviseAnalysisChanged();
+    emit AnalysisChanged();
+}
+
+// ---- The interview and the user-ID fields
+
+void CiboluxCC1::UpdateInterviewButton()
+{
+    QPalette palette = info_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    info_->setPalette(palette);
+    if (mAppEvents)
+        startInterviewCmd_->setText(mAppEvents->IsInterviewInProgress() ? QStringLiteral("Resume Interview")
+                                                                        : QStringLiteral("Start Interview"));
+}
+
+void CiboluxCC1::ApplyUserIdConfig()
+{
+    // The user-ID fields stay hidden until their configuration is read.
+    for (int i = 0; i < 4; ++i) {
+        userIdBox_[i]->hide();
+        userIdLabel_[i]->hide();
+    }
+}
+
+// ---- Services of the main window and the panes
+
+QObject *CiboluxCC1::Parent() const
+{
+    return parentWidget();
+}
+
+QWidget *CiboluxCC1::GetParentForm()
+{
+    QWidget *container = parentWidget();
+    if (!container)
+        return nullptr;
+    try {
+        const QMetaObject *meta = container->metaObject();
+        const int index = meta->indexOfMethod("GetParentForm()");
+        if (index < 0)
+            return nullptr;
+        const QMetaMethod method = meta->method(index);
+        if (method.returnMetaType() == QMetaType::fromType<QWidget *>()) {
+            QWidget *form = nullptr;
+            return method.invoke(container, Qt::DirectConnection, Q_RETURN_ARG(QWidget *, form)) ? form : nullptr;
+        }
+        if (method.returnMetaType() == QMetaType::fromType<QObject *>()) {
+            QObject *form = nullptr;
+            if (method.invoke(container, Qt::DirectConnection, Q_RETURN_ARG(QObject *, form)))
+                return qobject_cast<QWidget *>(form);
+        }
+    } catch (...) {
+    }
+    return nullptr;
+}
+
+void CiboluxCC1::FindFood(const QString &foodKey)
+{
+    foodItemsGrid_->FindFood(foodKey);
+}
+
+void CiboluxCC1::CreateMissingDocuments(QObject *form, bool &cancel)
+{
+    foodItemsGrid_->CreateMissingDocuments(form, cancel);
+}
+
+void CiboluxCC1::ShowDietHistoryWizard()
+{
+    foodItemsGrid_->ShowDietHistoryWizard();
+}
+
+// The interview's members of the grid: forwarded when the grid has them.
+void CiboluxCC1::SortFoodsIntoTimeOrder()
+{
+    callByName(foodItemsGrid_, "SortFoodsIntoTimeOrder");
+}
+
+void CiboluxCC1::RestartInterview()
+{
+    callByName(foodItemsGrid_, "RestartInterview");
+}
+
+bool CiboluxCC1::ShowMenuBar() const
+{
+    return editMenu_->menuAction()->isVisible();
+}
+
+void CiboluxCC1::setShowMenuBar(bool value)
+{
+    editMenu_->menuAction()->setVisible(false);
+    foodItemsGrid_->setShowMenuBar(value);
+}
+
+bool CiboluxCC1::IsShowTIVEN() const
+{
+    const std::shared_ptr<DocumentClass> document = doc_->Doc();
+    return document ? document->IsShowTIVEN() : false;
+}
+
+void CiboluxCC1::setIsShowTIVEN(bool value)
+{
+    const std::shared_ptr<DocumentClass> document = doc_->Doc();
+    if (!document)
+        throw CxError(CxErr::ObjectNotSet);
+    document->setIsShowTIVEN(value);
+    setDirty(true);
+    Resize();
+    setView(PaneFoodItems);
+}
+
+void CiboluxCC1::DisableUI()
+{
+    autoSaveTimer_->stop();
+    UserControl::DisableUI();
+}
+
+bool CiboluxCC1::callByName(QObject *control, const char *member)
+{
+    if (!control)
+        return false;
+    const QByteArray signature = QByteArray(member) + "()";
+    if (control->metaObject()->indexOfMethod(signature.constData()) < 0)
+        return false;
+    return QMetaObject::invokeMethod(control, member, Qt::DirectConnection);
+}
+
+// ---- The stress test's walks
+
+void CiboluxCC1::walkTabs(const char *member, bool quick)
+{
+    for (int32_t tab = 0; tab < tabStrip_->TabCount(); ++tab) {
+        if (quick && !DebugMod::StressTestRunning)
+            break;
+        tabStrip_->SetSelectedTab(int16_t(tab));
+        Publics::TestPause(0);
+        QList<QPointer<QWidget>> controls;
+        for (QWidget *control : GlobalX::ControlsOnSurface(this))
+            controls.append(control);
+        for (const QPointer<QWidget> &control : controls) {
+            if (!control)
+                continue;
+            bool visible = false;
+            if (quick) {
+                visible = !control->isHidden();
+            } else {
+                try {
+                    visible = !control->isHidden();
+                } catch (...) {
+                }
+            }
+            if (visible) {
+                try {
+                    callByName(control, member);
+                } catch (...) {
+                }
+            }
+            DebugMod::SafeDoEvents();
+        }
+    }
+    if (tabStrip_->TabCount() > 1)
+        tabStrip_->SetSelectedTab(1);
+}
+
+void CiboluxCC1::TestModify()
+{
+    walkTabs("TestModify", false);
+}
+
+void CiboluxCC1::TestModifyQuick()
+{
+    walkTabs("TestModifyQuick", true);
+}
+
+void CiboluxCC1::TestCyleTabs()
+{
+    for (int32_t tab = 0; tab < tabStrip_->TabCount(); ++tab) {
+        tabStrip_->SetSelectedTab(int16_t(tab));
+        Publics::TestPause(0);
+    }
+    if (tabStrip_->TabCount() > 1)
+        tabStrip_->SetSelectedTab(1);
+    QList<QPointer<QWidget>> controls;
+    for (QWidget *control : GlobalX::ControlsOnSurface(this))
+        controls.append(control);
+    for (const QPointer<QWidget> &control : controls) {
+        try {
+            callByName(control, "TestCycleTabs");
+        } catch (...) {
+        }
+        DebugMod::SafeDoEvents();
+    }
+}
+
+// ---- Text helpers of the transfer-file import
+
+QString CiboluxCC1::NullTextToEmpty(const QString &text)
+{
+    if (text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        return QString();
+    return GlobalX::TrimBlanks(text);
+}
+
+QString CiboluxCC1::IndentSpaces(int16_t count)
+{
+    return count <= 0 ? QString() : QString(count * 2, QLatin1Char(' '));
+}

@@ -1,0 +1,43 @@
+// The tool window's form name, and the least window: it cannot start the word
+// processor on this system, so it reports failure and binds nothing.
+#include "editor/widgets/WordPublisherWindow.h"
+
+namespace {
+
+class LeastWordPublisherWindow : public Word97PublisherToolWindow {
+public:
+    void SetCXDoc(CiboluxCC1 *editor, bool automatic, bool &success) override
+    {
+        (void)editor;
+        (void)automatic;
+        success = false;
+    }
+};
+
+std::shared_ptr<WordPublisherWindows> &Installed()
+{
+    static std::shared_ptr<WordPublisherWindows> makers = std::make_shared<WordPublisherWindows>();
+    return makers;
+}
+
+} // namespace
+
+Word97PublisherToolWindow::Word97PublisherToolWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("Word97PublisherToolWindow"));
+}
+
+Word97PublisherToolWindow *WordPublisherWindows::NewToolWindow()
+{
+    return new LeastWordPublisherWindow();
+}
+
+WordPublisherWindows &InstalledWordPublisherWindows()
+{
+    return *Installed();
+}
+
+void SetWordPublisherWindows(std::shared_ptr<WordPublisherWindows> makers)
+{
+    Installed() = makers ? std::move(makers) : std::make_shared<WordPublisherWindows>();
+}
