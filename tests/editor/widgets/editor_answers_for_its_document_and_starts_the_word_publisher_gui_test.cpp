@@ -4,8 +4,10 @@
 #include "EditorFixture.h"
 
 #include "common/widgets/FormsAndBusy.h"
+#include "common/diagnostics/DebugMod.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/WordPublisherWindow.h"
+#include "ui/controls/CXTabStrip.h"
 
 #include <QLineEdit>
 #include <QLabel>
@@ -22,6 +24,19 @@ class FormHost : public QWidget {
     Q_OBJECT
 public:
     Q_INVOKABLE QWidget *GetParentForm() { return this; }
+};
+
+// A control on the editor with the stress test's members, counting their calls.
+class StressedControl : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void TestModify() { ++modified; }
+    Q_INVOKABLE void TestModifyQuick() { ++modifiedQuickly; }
+    Q_INVOKABLE void TestCycleTabs() { ++cycled; }
+    int modified = 0;
+    int modifiedQuickly = 0;
+    int cycled = 0;
 };
 
 namespace {
@@ -229,6 +244,32 @@ TEST_F(EditorAnswers, DisablingTheEditorStopsTheAutosaveAndSwitchesEveryControlO
     EXPECT_FALSE(editor->isEnabled());
     EXPECT_FALSE(editor->NameBox()->isEnabled());
     EXPECT_FALSE(editor->FoodItemsGrid()->isEnabled());
+}
+
+TEST_F(EditorAnswers, TheStressWalksCallEveryVisibleControlThatHasTheMember)
+{
+    auto *shown = new StressedControl(editor);
+    auto *hidden = new StressedControl(editor);
+    shown->show();
+    hidden->hide();
+    editor->TabStrip()->SetTabCount(1);
+
+    editor->TestModify();
+    EXPECT_EQ(shown->modified, 1);
+    EXPECT_EQ(hidden->modified, 0);
+
+    // The quick walk goes only while the stress test runs.
+    editor->TestModifyQuick();
+    EXPECT_EQ(shown->modifiedQuickly, 0);
+    DebugMod::StressTestRunning = true;
+    editor->TestModifyQuick();
+    DebugMod::StressTestRunning = false;
+    EXPECT_EQ(shown->modifiedQuickly, 1);
+
+    // Cycling the tabs asks every control, shown or not.
+    editor->TestCyleTabs();
+    EXPECT_EQ(shown->cycled, 1);
+    EXPECT_EQ(hidden->cycled, 1);
 }
 
 TEST_F(EditorAnswers, TheInterviewButtonFollowsTheHubsAnswer)
