@@ -81,7 +81,7 @@ protected:
         SetEditorPanes(std::make_shared<CountingPanes>());
         MakeEditor();
         form.show();
-        AddStored(9301, {{CalcTest::Flour, QStringLiteral("100 g")}});
+        AddStored(9301);
         Reread();
         ASSERT_TRUE(doc()->OpenDoc(9301, false));
         doc()->Doc()->setFoodItems(editor->FoodItemsGrid());
