@@ -79,7 +79,6 @@ CiboluxCC1::CiboluxCC1(QWidget *parent) : UserControl(kModule, parent)
     setUpEditMenu();
     setUpDocuments();
     setUpServices();
-    setUpLabel();
 }
 
 CiboluxCC1::~CiboluxCC1()

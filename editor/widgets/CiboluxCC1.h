@@ -522,8 +522,6 @@ private:
     QPointer<QWidget> wordPublisher_;
 
     // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)
-    // Run once by the constructor, after the children are made and connected.
-    void setUpLabel();
     // The open document; a text property without one fails.
     DocumentClass &openDocument() const;
 

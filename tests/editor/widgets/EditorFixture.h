@@ -39,6 +39,8 @@ protected:
         File(kRecipeTemplate, ProgramDatabase::TemplatesFolderId, QStringLiteral("Recipe"));
         AddDocument(kDietTemplate, {}, {}, 2);
         File(kDietTemplate, ProgramDatabase::TemplatesFolderId, QStringLiteral("Diet"));
+        AddTabs(kRecipeTemplate, QStringLiteral("Ingredients"));
+        AddTabs(kDietTemplate, QStringLiteral("Foods"));
         Reread();
         form.resize(900, 600);
         MakeEditor();
@@ -92,6 +94,27 @@ protected:
         fields.insert(QStringLiteral("BasedOnTemplateID"), docType == 2 ? kDietTemplate : kRecipeTemplate);
         AddDocument(id, rows, fields, docType);
         File(id, ProgramDatabase::MyDocumentsFolderId);
+    }
+
+    // A template's tab captions and visibility, as a database's templates carry
+    // them: every pane shown, pane 1 named for the kind of document.
+    void AddTabs(int32_t templateId, const QString &itemsCaption)
+    {
+        const QStringList captions{QStringLiteral("General"), itemsCaption,           QStringLiteral("Method"),
+                                   QStringLiteral("Overrides"), QStringLiteral("Measures"), QStringLiteral("Goals"),
+                                   QStringLiteral("Description"), QStringLiteral("Notes"), QStringLiteral("Advanced")};
+        for (int16_t i = 0; i < captions.size(); ++i)
+            database.Execute(QStringLiteral("INSERT INTO DocTabs (Id, SeqNo, Caption, TabID, isvisible) "
+                                            "VALUES (?, ?, ?, ?, ?)"),
+                             {templateId, i, captions[i], i, true});
+    }
+
+    // Opens the document in the editor as the main window does, and checks
+    // that it opened.
+    void Open(int32_t id, bool isnew = false)
+    {
+        editor->OpenDoc(id, isnew);
+        ASSERT_TRUE(isnew ? editor->isnew() : editor->docid() == id) << id << database.Boxes().All().toStdString();
     }
 
     // Moves a stored document into a folder under a name (AddDocument files

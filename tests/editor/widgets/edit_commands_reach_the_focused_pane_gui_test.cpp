@@ -108,6 +108,7 @@ TEST_F(EditCommands, ThePaneWithTheFocusAnswersAndCarriesThemOut)
 
 TEST_F(EditCommands, TheFoodItemsGridAnswersForItself)
 {
+    Open(EditorTest::kRecipeTemplate, true);
     editor->setView(CiboluxCC1::PaneFoodItems);
     FooditemsArray *grid = editor->FoodItemsGrid();
     grid->setFocus();

@@ -124,7 +124,7 @@ TEST_F(EditorAnswers, TheDocumentsIdAndStateComeFromTheDocumentControl)
 {
     AddStored(9201);
     Reread();
-    ASSERT_TRUE(doc()->OpenDoc(9201, false));
+    Open(9201);
     EXPECT_EQ(editor->docid(), 9201);
     EXPECT_FALSE(editor->isnew());
     EXPECT_FALSE(editor->IsFile());
@@ -228,6 +228,8 @@ TEST_F(EditorAnswers, TheMenuBarSwitchLeavesTheEditMenuHidden)
 
 TEST_F(EditorAnswers, TheTivenSwitchMarksModifiedAndShowsTheFoods)
 {
+    Open(EditorTest::kRecipeTemplate, true);
+    editor->setView(CiboluxCC1::PaneGeneral);
     EXPECT_FALSE(editor->IsShowTIVEN());
     editor->setDirty(false);
     editor->setIsShowTIVEN(true);

@@ -50,13 +50,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    // The stored recipe in the editor with its header filled in, as an open does.
+    // The stored recipe in the editor, on its general pane.
     void OpenStored(int32_t id = kStored, bool isnew = false)
     {
-        ASSERT_TRUE(doc()->OpenDoc(id, isnew)) << id;
-        doc()->Doc()->setFoodItems(editor->FoodItemsGrid());
-        editor->NameBox()->setText(doc()->DocName());
-        editor->BasedOnBox()->setText(QStringLiteral("Recipe"));
+        Open(id, isnew);
         editor->setDirty(false);
         editor->setView(CiboluxCC1::PaneGeneral);
     }
@@ -114,14 +111,14 @@ TEST_F(EditorEvents, TypingANameMarksTheDocumentModifiedAndRetitlesAtEveryKey)
         editor->setDirty(false);
         QTest::keyClick(editor->NameBox(), key.toLatin1());
         EXPECT_TRUE(editor->Dirty()) << "after " << QString(key).toStdString();
-        EXPECT_EQ(editor->TitleBar()->Caption(), editor->NameBox()->text().trimmed());
+        EXPECT_EQ(editor->TitleBar()->Caption(), editor->NameBox()->text() + QStringLiteral(" - My Documents"));
     }
     EXPECT_EQ(doc()->DocName(), QStringLiteral("Cake pie"));
 
     // A change of letter case alone stays in the box.
     editor->NameBox()->setText(QStringLiteral("CAKE PIE"));
     EXPECT_EQ(doc()->DocName(), QStringLiteral("Cake pie"));
-    EXPECT_EQ(editor->TitleBar()->Caption(), QStringLiteral("CAKE PIE"));
+    EXPECT_EQ(editor->TitleBar()->Caption(), QStringLiteral("CAKE PIE - My Documents"));
 }
 
 TEST_F(EditorEvents, TheFolderBoxMarksTheDocumentModified)

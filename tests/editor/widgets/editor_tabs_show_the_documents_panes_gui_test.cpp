@@ -7,6 +7,7 @@
 #include "common/MessageBoxes.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "ui/controls/CXTabStrip.h"
+#include "ui/controls/CxTextBox.h"
 
 #include <QAction>
 #include <QApplication>
