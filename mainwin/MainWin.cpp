@@ -13,6 +13,7 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
 #include "dbcontrol/DBCC.h"
+#include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
@@ -22,12 +23,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,6 +40,7 @@ constexpr int32_t kProcTestAction = 201003;
 constexpr int32_t kProcExitCmd = 201004;
 constexpr int32_t kProcTestWindowCmd = 201005;
 constexpr int32_t kProcImportCAST = 201006;
+constexpr int32_t kProcQueryUnload = 201007;
 
 // The stress test's action names that stand for commands of the document editor,
 // the print preview and the database dialogs; none of them exists yet, so they do
@@ -62,24 +63,22 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainWin"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("Client"));
-    auto *layout = new QHBoxLayout(central);
-    view_ = new DBView(central);
+    // The navigation pane left of the splitter, the editor right of it.
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Client"));
+    view_ = new DBView(splitter_);
     view_->setObjectName(QStringLiteral("DBView"));
     view_->setDataSource(QStringLiteral("DB"));
-    layout->addWidget(view_);
-    auto *details = new QVBoxLayout;
-    databaseLabel_ = new QLabel(central);
-    databaseLabel_->setObjectName(QStringLiteral("DatabaseLabel"));
-    databaseLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *note = new QLabel(QStringLiteral("Documents cannot be opened in this version of the program yet."), central);
-    note->setObjectName(QStringLiteral("DocumentsNote"));
-    details->addWidget(databaseLabel_);
-    details->addWidget(note);
-    details->addStretch(1);
-    layout->addLayout(details, 1);
-    setCentralWidget(central);
+    doc_ = new CiboluxCC1(splitter_);
+    doc_->setObjectName(QStringLiteral("Doc"));
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("DataSource"), QStringLiteral("DB"), QString());
+    doc_->LoadProperties(bag);
+    splitter_->addWidget(view_);
+    splitter_->addWidget(doc_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({240, 720});
+    setCentralWidget(splitter_);
 
     db_ = new DBCC(this);
     db_->setObjectName(QStringLiteral("DB"));
@@ -91,6 +90,9 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
     statusBar()->addWidget(statusLabel_, 1);
 
     buildMenus();
+    connectEditor();
+    // Linked to the program's events before any database opens.
+    doc_->Init();
     showOpenDatabase();
     resize(960, 672);
 }
@@ -101,6 +103,7 @@ void MainWin::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
+    buildDocumentMenu(file);
     QAction *exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("ExitCmd"));
     connect(exit, &QAction::triggered, this, [this] {
@@ -121,12 +124,7 @@ void MainWin::buildMenus()
 
 void MainWin::showOpenDatabase()
 {
-    const ::DBClass *session = db_->DBClass();
-    const bool open = session && session->DB();
-    const QString path = open ? db_->DatabasePath() : QString();
-    setWindowTitle(open ? GlobalX::ProductTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName()
-                        : GlobalX::ProductTitle());
-    databaseLabel_->setText(open ? QStringLiteral("Database: ") + path : QStringLiteral("No database is open."));
+    SetCaption();
 }
 
 void MainWin::Init(bool &success, bool mayShowStartWindow)
@@ -159,6 +157,7 @@ void MainWin::Init(bool &success, bool mayShowStartWindow)
     }
 
     MakeCurrentNutrients(db_->DBClass()->Nutrients());
+    openStartUpDocument();
     MainModule::ShowWelcome(false);
     showOpenDatabase();
     success = true;
@@ -192,10 +191,7 @@ void MainWin::ImportCASTTransferData(const QString &path)
             window->SetStatusMsg(QString());
         }
     } busyOff{this};
-    // The document editor that imports transfer files is not part of this
-    // version: say so rather than drop the file without a word.
-    GlobalX::ErrorBox(QStringLiteral("Unable to import ") + path + QLatin1Char('.') + kCRLF + kCRLF +
-                      QStringLiteral("No document is open to import it into."));
+    doc_->ImportCASTTransferData(path);
 }
 
 void MainWin::StartStressTest()
@@ -236,10 +232,20 @@ void MainWin::GotoFirstItem()
 
 void MainWin::closeEvent(QCloseEvent *event)
 {
+    // The user may keep the window open rather than lose the document's changes.
+    bool cancel = false;
+    DebugMod::RunEntryPoint(kProcQueryUnload, kModule, QStringLiteral("Form_QueryUnload"),
+                            [this, &cancel] { SaveChanges(cancel, true); });
+    if (cancel) {
+        event->ignore();
+        return;
+    }
     DebugMod::RunEntryPoint(kProcFormUnload, kModule, QStringLiteral("Form_Unload"), [this] {
         // The stress-test window it owns goes first, so that it keeps its settings.
         if (StressTestFrm *stress = StressTestFrm::Loaded(); stress && stress->parentWidget() == this)
             stress->close();
+        // The editor lets its document go before the database closes under it.
+        doc_->DisableUI();
         db_->SetDatabasePath(QString());
         DebugMod::ShowDebugWindow(false);
         DebugMod::LogLine(QStringLiteral("CLOSE MAINWIN"));

@@ -1,6 +1,8 @@
-// The main window. It hosts the database control "DB" and the navigation pane
-// "DBView"; Init opens the database stored in General\DatabasePath. The editor,
-// the report control and the start-up document arrive with their own work.
+// The main window. It hosts the database control "DB", the navigation pane
+// "DBView" and the document editor "Doc"; Init opens the database stored in
+// General\DatabasePath and a new document from its start-up template. The
+// documents' commands here are the least the user needs to create, open, edit
+// and save a document; the menus and toolbars arrive with their own work.
 #pragma once
 
 #include "startwindows/StressTestTarget.h"
@@ -8,9 +10,12 @@
 #include <QMainWindow>
 #include <QString>
 
+class CiboluxCC1;
 class DBCC;
 class DBView;
 class QLabel;
+class QMenu;
+class QSplitter;
 
 class MainWin : public QMainWindow, public StressTestTarget {
     Q_OBJECT
@@ -29,6 +34,24 @@ public:
 
     DBCC *DB() const { return db_; }
     DBView *View() const { return view_; }
+    CiboluxCC1 *Doc() const { return doc_; }
+
+    // ---- The open document (MainWinDocument.cpp)
+    // Opens the stored document in the editor; a document the database does not
+    // hold, or one that fails to open, leaves success false (a failed open
+    // falls back on a new document from the start-up template).
+    void OpenDocument(int32_t id, bool &success);
+    // Offers to save the editor's changes ("Save Changes to <name>?" when
+    // prompt is set) and saves them on Yes or without a prompt; cancel comes
+    // back true when the user cancelled or the save did not complete.
+    void SaveChanges(bool &cancel, bool prompt);
+    // A new document from the template, after the save offer.
+    void CreateNew(int32_t templateId, bool &cancel);
+    // Saves the open document; cancel comes back true when it was not saved.
+    void Save(bool &cancel);
+    void SaveAs();
+    // The caption: the product, the open database in brackets, " Read-only".
+    void SetCaption();
     // The status bar text ("" clears it); developer mode appends the counts of
     // open databases and recordsets.
     void SetStatusMsg(const QString &text);
@@ -51,11 +74,18 @@ protected:
 
 private:
     void buildMenus();
+    void buildDocumentMenu(QMenu *file);
+    void refreshNewDocumentMenu();
+    void connectEditor();
+    // Opens the start-up template's new document; false when none opened.
+    bool openStartUpDocument();
     // The title bar and the central pane follow the open database.
     void showOpenDatabase();
 
     DBCC *db_ = nullptr;
     DBView *view_ = nullptr;
-    QLabel *databaseLabel_ = nullptr;
+    CiboluxCC1 *doc_ = nullptr;
+    QSplitter *splitter_ = nullptr;
+    QMenu *newMenu_ = nullptr;
     QLabel *statusLabel_ = nullptr;
 };

@@ -173,6 +173,50 @@ void CreateFile(const QString &path, int version, const Variants &variants)
     db->CloseDB();
 }
 
+const StandardTemplate StandardTemplates[3] = {
+    {10, "Recipe", 1, "Ingredients", 4, "Recipes"},
+    {11, "Food", 1, "Ingredients", 5, "Foods"},
+    {12, "Food Record", 2, "Foods", 6, "Food Records"},
+};
+
+void AddStandardTemplates(MyDatabase &database)
+{
+    Inserter in(database);
+    TransactionScope transaction(database);
+    int16_t ranking = 0;
+    for (const StandardTemplate &t : StandardTemplates) {
+        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(t.folderId)},
+                                              {QStringLiteral("Name"), Variant(QString::fromLatin1(t.folderName))},
+                                              {QStringLiteral("FolderType"), Variant(int32_t(0))},
+                                              {QStringLiteral("IsPublished"), Variant(false)},
+                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+        in.Insert(QStringLiteral("Documents"), {{QStringLiteral("ID"), Variant(t.id)},
+                                                {QStringLiteral("FolderId"), Variant(TemplatesFolderId)},
+                                                {QStringLiteral("BasedOnTemplateID"), Variant(t.id)},
+                                                {QStringLiteral("Icon"), Variant(int32_t(t.docType))},
+                                                {QStringLiteral("Name"), Variant(QString::fromLatin1(t.name))},
+                                                {QStringLiteral("DocType"), Variant(t.docType)},
+                                                {QStringLiteral("TemplateRanking"), Variant(++ranking)},
+                                                {QStringLiteral("IsLiquid"), Variant(false)}});
+        // Every pane a document of the kind may show has its tab, but the
+        // advanced pane, which holds nothing yet.
+        const QString captions[9] = {QStringLiteral("General"),     QString::fromLatin1(t.itemsCaption),
+                                     QStringLiteral("Method"),      QStringLiteral("Overrides"),
+                                     QStringLiteral("Measures"),    QStringLiteral("Goals"),
+                                     QStringLiteral("Description"), QStringLiteral("Notes"),
+                                     QStringLiteral("Advanced")};
+        for (int16_t i = 0; i < 9; ++i)
+            in.Insert(QStringLiteral("DocTabs"), {{QStringLiteral("ID"), Variant(t.id)},
+                                                  {QStringLiteral("SeqNo"), Variant(i)},
+                                                  {QStringLiteral("TabID"), Variant(int32_t(i))},
+                                                  {QStringLiteral("Caption"), Variant(captions[i])},
+                                                  {QStringLiteral("isvisible"), Variant(i != 8)}});
+    }
+    database.Execute(QStringLiteral("UPDATE Properties SET StartUpTemplateID = ") +
+                     QString::number(StandardTemplates[0].id));
+    transaction.Commit();
+}
+
 void AddSampleContent(MyDatabase &database, int version, const SampleContent &content)
 {
     Inserter in(database);

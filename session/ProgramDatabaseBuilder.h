@@ -40,6 +40,20 @@ void CreateFile(const QString &path, int version = 19, const Variants &variants 
 // The same in an open, empty database (a server catalog).
 void CreateIn(MyDatabase &database, int version = 19, const Variants &variants = {});
 
+// The standard templates a shipped database offers, with the folders their
+// documents go to: "Recipe" and "Food" (recipes and food products) and "Food
+// Record" (a diet record), each with its tabs, "Recipe" the start-up template.
+struct StandardTemplate {
+    int32_t id;
+    const char *name;
+    int16_t docType;
+    const char *itemsCaption; // the caption of the foods or ingredients tab
+    int32_t folderId;         // the folder named after the template's documents
+    const char *folderName;
+};
+extern const StandardTemplate StandardTemplates[3];
+void AddStandardTemplates(MyDatabase &database);
+
 // Sample content a database of that version can hold: folders with scattered
 // ids, documents with food items, measures, overridden nutrients and grid
 // columns, and (from version 7) one history row per document.

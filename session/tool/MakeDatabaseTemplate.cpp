@@ -1,6 +1,9 @@
 // Build step: writes the shipped database template, a new program database of
-// the current version, into the path given (replacing an older one).
+// the current version with the standard templates, into the path given
+// (replacing an older one).
 #include "common/CxError.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
 #include "session/ProgramDatabaseBuilder.h"
 
 #include <QCoreApplication>
@@ -18,6 +21,9 @@ int main(int argc, char *argv[])
     QFile::remove(path);
     try {
         ProgramDatabase::CreateFile(path);
+        auto db = DAODBEngine::OpenDatabase(path, true, false, false, false);
+        ProgramDatabase::AddStandardTemplates(*db);
+        db->CloseDB();
     } catch (const CxError &e) {
         QFile::remove(path);
         std::fprintf(stderr, "%s: error %d: %s\n", argv[0], e.Number(), qPrintable(e.Description()));

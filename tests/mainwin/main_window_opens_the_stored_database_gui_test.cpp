@@ -112,7 +112,7 @@ TEST_F(MainWindow, InitOpensTheStoredDatabase)
     EXPECT_EQ(Window()->DB()->DBClass()->OpenDatabasePath(), path);
     ASSERT_TRUE(CurrentNutrients);
     EXPECT_EQ(CurrentNutrients, Window()->DB()->DBClass()->Nutrients()) << "the session's collection is the current one";
-    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Cibolux - Kitchen.CXB"));
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Cibolux [Kitchen]"));
     EXPECT_EQ(Window()->View()->objectName(), QStringLiteral("DBView"));
 }
 
@@ -216,7 +216,7 @@ TEST_F(MainWindow, ATransferFileIsNotSilentlyDropped)
     window.ImportCASTTransferData(QStringLiteral("/home/user/Lunch.CXV"));
     ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
     const GlobalX::ComposedMessage &box = GlobalX::RecordedMessages().front();
-    EXPECT_EQ(CommonTest::FlatText(box.text), QStringLiteral("Unable to import /home/user/Lunch.CXV. No document is open to import it into."));
+    EXPECT_EQ(CommonTest::FlatText(box.text), QStringLiteral("Unable to import /home/user/Lunch.CXV. Transfer files cannot be imported in this version of the program."));
     EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
     EXPECT_EQ(window.StatusMsg(), QString());
     EXPECT_EQ(GlobalX::BusyCount(), busyBefore);

@@ -1,0 +1,109 @@
+// The main job on a copy of the shipped database: the window opens with a new
+// recipe from the start-up template in its editor, the user names and saves
+// it, opens it again from the navigation pane, and closing with changes offers
+// to save them (Cancel keeps the window).
+#include "../dbcontrol/DBControlTestSupport.h"
+
+#include "common/MessageBoxes.h"
+#include "dbcontrol/DBCC.h"
+#include "editor/widgets/CiboluxCC1.h"
+#include "editor/widgets/cxObjectsComboBox.h"
+#include "mainwin/DBView.h"
+#include "mainwin/MainWin.h"
+#include "nutrients/model/Nutrients.h"
+#include "session/DBClass.h"
+#include "ui/support/widgets/DocumentsView.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace MainJobTest {
+namespace {
+
+class MainJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CurrentNutrients.reset();
+        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
+        path_ = folder_.Path(QStringLiteral("Kitchen.CXB"));
+        ASSERT_TRUE(QFile::copy(shipped, path_)) << shipped.toStdString();
+        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        GlobalX::SetDatabasePath(path_);
+        window_ = new MainWin;
+        bool success = false;
+        window_->Init(success, false);
+        ASSERT_TRUE(success);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+    void TearDown() override
+    {
+        delete window_;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CurrentNutrients.reset();
+    }
+
+    QAction *Command(const QString &name) const { return window_->findChild<QAction *>(name); }
+    CiboluxCC1 *Doc() const { return window_->Doc(); }
+
+    DBControlTest::DatabaseFolder folder_;
+    QString path_;
+    QPointer<MainWin> window_;
+};
+
+TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
+{
+    ASSERT_TRUE(Doc()->isnew()) << "the start-up template's new document";
+    EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Recipe 1"));
+    EXPECT_EQ(Doc()->FolderBox()->Text(), QStringLiteral("Recipes"));
+
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Pumpkin soup"));
+    ASSERT_TRUE(Doc()->Dirty());
+    Command(QStringLiteral("SaveCmd"))->trigger();
+    ASSERT_FALSE(Doc()->isnew()) << "saved without a dialog: the user named it";
+    EXPECT_FALSE(Doc()->Dirty());
+    const int32_t saved = Doc()->docid();
+    EXPECT_EQ(window_->DB()->DocName(saved), QStringLiteral("Pumpkin soup"));
+    EXPECT_EQ(window_->DB()->DocFolderID(saved), 4) << "the Recipes folder";
+
+    // Another new document, then the saved one again from the document list.
+    bool cancel = false;
+    window_->CreateNew(10, cancel);
+    ASSERT_FALSE(cancel);
+    ASSERT_TRUE(Doc()->isnew());
+    DocumentsView *documents = window_->View()->Documents();
+    documents->setFolderID(4);
+    documents->FlushReload();
+    documents->Find(QStringLiteral("Pumpkin"));
+    ASSERT_EQ(documents->docid(), saved);
+    emit documents->Click();
+    EXPECT_EQ(Doc()->docid(), saved);
+    EXPECT_FALSE(Doc()->isnew());
+    EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Pumpkin soup"));
+}
+
+TEST_F(MainJob, ClosingWithChangesOffersToSaveThemAndCancelKeepsTheWindow)
+{
+    Doc()->NameBox()->setText(QStringLiteral("Lunch"));
+    ASSERT_TRUE(Doc()->Dirty());
+    {
+        CommonTest::AnswerBoxes cancel(GlobalX::Msg::ResultCancel);
+        EXPECT_FALSE(window_->close());
+        ASSERT_EQ(cancel.boxes.size(), 1u);
+        EXPECT_EQ(cancel.boxes[0].text, QStringLiteral("Save Changes to Lunch?"));
+        EXPECT_EQ(cancel.boxes[0].title, QStringLiteral("Save"));
+    }
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(Doc()->Dirty()) << "nothing was saved or dropped";
+
+    CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo);
+    EXPECT_TRUE(window_->close());
+}
+
+} // namespace
+} // namespace MainJobTest
