@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString kModule = QStringLiteral("CiboluxCC1");
@@ -112,8 +114,11 @@ void CiboluxCC1::buildChildren()
     measuresCC_ = Named(makers.NewMeasures(this), QStringLiteral("MeasuresCC"));
     MarkPage(measuresCC_);
 
+    // The layout keeps the title bar's height and the splitter's width as designed.
     label_ = Named(new CxTitle(this), QStringLiteral("Label"));
+    label_->setGeometry(Twips(0, 0, 6000, 375));
     moveSlider_ = Named(new ResizerBar(this), QStringLiteral("MoveSlider"));
+    moveSlider_->setGeometry(Twips(0, 0, 75, 3000));
     analysisBarCloseBtn_ = Named(new QPushButton(this), QStringLiteral("AnalysisBarCloseBtn"));
     analysisBarCloseBtn_->setGeometry(Twips(0, 0, 240, 240));
     analysisBarCloseBtn_->hide();
@@ -171,9 +176,12 @@ void CiboluxCC1::buildGeneral()
 {
     EditorPanes &makers = InstalledEditorPanes();
     QWidget *g = general_;
-    auto label = [g](const QString &name, const QString &caption, const QRect &place) {
+    // A caption keeps its designed place but never cuts its own text short: it
+    // grows to the right, or to the left when a box follows it closely.
+    auto label = [g](const QString &name, const QString &caption, const QRect &place, bool growLeft = false) {
         auto *l = Named(new QLabel(caption, g), name);
-        l->setGeometry(place);
+        const int more = std::max(0, l->sizeHint().width() - place.width());
+        l->setGeometry(growLeft ? place.adjusted(-more, 0, 0, 0) : place.adjusted(0, 0, more, 0));
         return l;
     };
     auto box = [g](const QString &name, const QRect &place, const QString &tip = QString()) {
@@ -214,7 +222,8 @@ void CiboluxCC1::buildGeneral()
     fLabel_ = label(QStringLiteral("FLabel"), QStringLiteral("Folder:"), Twips(96, 912, 732, 240));
     folderBox_ = Named(new cxObjectsComboBox(g), QStringLiteral("FolderBox"));
     folderBox_->setGeometry(Twips(1200, 855, 4185, 325));
-    foodGroupLabel_ = label(QStringLiteral("FoodGroupLabel"), QStringLiteral("Food Group:"), Twips(5712, 960, 900, 192));
+    foodGroupLabel_ =
+        label(QStringLiteral("FoodGroupLabel"), QStringLiteral("Food Group:"), Twips(5712, 960, 900, 192), true);
     foodGroupBox_ = box(QStringLiteral("FoodGroupBox"), Twips(6672, 912, 888, 288));
     setFoodGroupCmd_ = button(QStringLiteral("SetFoodGroupCmd"), QStringLiteral("..."), Twips(7632, 912, 285, 288));
 
