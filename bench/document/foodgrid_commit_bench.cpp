@@ -9,6 +9,7 @@
 #include "document/grid/FoodItemsGridEditor.h"
 #include "document/grid/FooditemsArrayCore.h"
 #include "ui/grid/GridModel.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -91,12 +92,5 @@ BENCHMARK(BM_CommitAQuantity)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchSandbox::Enter();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv, [] { BenchSandbox::Enter(); });
 }

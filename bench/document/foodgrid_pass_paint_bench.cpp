@@ -7,6 +7,7 @@
 
 #include "document/grid/widgets/FooditemsArray.h"
 #include "nutrients/composition/Composition.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -97,12 +98,5 @@ BENCHMARK(BM_ControlPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchSandbox::Enter();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv, [] { BenchSandbox::Enter(); });
 }

@@ -11,6 +11,7 @@
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "ui/grid/GridModel.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -149,10 +150,5 @@ BENCHMARK(BM_BareSumOfTheRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchSandbox::Enter();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv, [] { BenchSandbox::Enter(); });
 }

@@ -15,6 +15,7 @@
 #include "editor/widgets/WarningsCtl.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -133,10 +134,5 @@ BENCHMARK(BM_FanOutThatLaysOutAgain)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv, [] { BenchSandbox::Enter(); });
 }

@@ -14,6 +14,7 @@
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "nutrients/composition/Composition.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -155,12 +156,5 @@ BENCHMARK(BM_RecalculateOpenRecipe)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchSandbox::Enter();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv, [] { BenchSandbox::Enter(); });
 }

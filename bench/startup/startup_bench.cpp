@@ -8,6 +8,7 @@
 #include "session/ProgramSchema.h"
 #include "startup/MainModule.h"
 #include "support/LicenceRecord.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -37,13 +38,8 @@ BENCHMARK(BM_StartToVisibleMainWindow)->Arg(1000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BenchSandbox::Enter();
-    MainModule::SetLicenceAgreementAccepted(true);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv, [] {
+        BenchSandbox::Enter();
+        MainModule::SetLicenceAgreementAccepted(true);
+    });
 }

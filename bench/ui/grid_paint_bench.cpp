@@ -3,6 +3,7 @@
 // grid lines, some bold and coloured cells) and a DrawCell handler on every cell.
 // A page must paint well inside a third of a 60 Hz frame (5 ms).
 #include "ui/grid/widgets/GridView.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <QImage>
@@ -84,9 +85,5 @@ BENCHMARK(BM_PaintStyledPageWithDrawCell)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }

@@ -3,6 +3,7 @@
 // or deletes a food item: in the model alone, and with a view showing it.
 #include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
+#include "OffscreenBenchMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -86,9 +87,5 @@ BENCHMARK(BM_RemoveRow)->Arg(0)->Arg(1)->ArgName("view")->Unit(benchmark::kMicro
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOffscreen(argc, argv);
 }
