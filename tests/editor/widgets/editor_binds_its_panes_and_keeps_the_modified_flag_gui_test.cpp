@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
+#include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTextBox.h"
 
@@ -92,30 +93,29 @@ TEST_F(EditorBinding, TheFolderBoxListsTheKindThatHoldsTheDocumentsFolder)
 
 TEST_F(EditorBinding, TheAnalysisPanelSwitchSavesItsSettingPerKindAndPane)
 {
-    AddStored(9121, {}, 2);
+    AddStored(9121, {}, 2); // a food record: Icon 2
     Reread();
-    OpenStored(9121);
+    Open(9121);
+    editor->setView(CiboluxCC1::PaneFoodItems);
+    ASSERT_EQ(editor->View(), CiboluxCC1::PaneFoodItems);
+    ASSERT_TRUE(editor->ShowSummary()) << "shown on the foods by default";
     editor->FoodItemsGrid()->Core().setNutrient(3);
-    QSignalSpy changes(editor, &CiboluxCC1::ShowAnalysisChange);
 
-    editor->setShowSummary(false); // unchanged: nothing at all
+    QSignalSpy changes(editor, &CiboluxCC1::ShowAnalysisChange);
+    editor->setShowSummary(true); // unchanged: nothing at all
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), 3);
 
-    editor->ShowCurrentPane();
-    QSignalSpy shown(editor, &CiboluxCC1::ShowAnalysisChange);
-    const int32_t view = editor->View();
-    editor->setShowSummary(!editor->ShowSummary());
-    EXPECT_EQ(shown.count(), 1);
-    const QString name = QStringLiteral("ShowPane-2-%1").arg(view);
-    EXPECT_EQ(control->GetUserSettingBoolean(QStringLiteral("AnalysisPane"), name, !editor->ShowSummary()),
-              editor->ShowSummary());
-    if (!editor->ShowSummary())
-        EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), -1);
-    else {
-        editor->setShowSummary(false);
-        EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), -1);
-    }
+    editor->setShowSummary(false);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), -1) << "hiding the panel clears the selected nutrient";
+    EXPECT_FALSE(control->GetUserSettingBoolean(QStringLiteral("AnalysisPane"), QStringLiteral("ShowPane-2-1"), true));
+    EXPECT_TRUE(editor->Summaries()->isHidden());
+
+    // The next visit to the pane reads the setting back.
+    editor->setView(CiboluxCC1::PaneGeneral);
+    editor->setView(CiboluxCC1::PaneFoodItems);
+    EXPECT_FALSE(editor->ShowSummary());
 }
 
 TEST_F(EditorBinding, WritingAPropertyAlwaysMarksTheDocumentModified)
