@@ -35,6 +35,8 @@ public:
     DBCC *DB() const { return db_; }
     DBView *View() const { return view_; }
     CiboluxCC1 *Doc() const { return doc_; }
+    // The form the editor and its panes hand to dialogs as their owner.
+    Q_INVOKABLE QWidget *GetParentForm() { return this; }
 
     // ---- The open document (MainWinDocument.cpp)
     // Opens the stored document in the editor; a document the database does not

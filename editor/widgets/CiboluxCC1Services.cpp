@@ -283,15 +283,16 @@ QObject *CiboluxCC1::Parent() const
 
 QWidget *CiboluxCC1::GetParentForm()
 {
+    // The container that answers: widgets that only arrange their children (a
+    // splitter between the editor and its form) are passed over.
     QWidget *container = parentWidget();
+    while (container && container->metaObject()->indexOfMethod("GetParentForm()") < 0)
+        container = container->parentWidget();
     if (!container)
         return nullptr;
     try {
         const QMetaObject *meta = container->metaObject();
-        const int index = meta->indexOfMethod("GetParentForm()");
-        if (index < 0)
-            return nullptr;
-        const QMetaMethod method = meta->method(index);
+        const QMetaMethod method = meta->method(meta->indexOfMethod("GetParentForm()"));
         if (method.returnMetaType() == QMetaType::fromType<QWidget *>()) {
             QWidget *form = nullptr;
             return method.invoke(container, Qt::DirectConnection, Q_RETURN_ARG(QWidget *, form)) ? form : nullptr;

@@ -58,6 +58,7 @@ protected:
 TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
 {
     ASSERT_TRUE(Doc()->isnew()) << "the start-up template's new document";
+    EXPECT_EQ(Doc()->GetParentForm(), window_.data()) << "the window answers past the splitter";
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Recipe 1"));
     EXPECT_EQ(Doc()->FolderBox()->Text(), QStringLiteral("Recipes"));
 

@@ -193,13 +193,19 @@ TEST_F(EditorAnswers, AFailingStartIsReportedAndLeavesNoWindow)
 
 TEST_F(EditorAnswers, TheTopLevelWindowIsTheContainersAnswer)
 {
-    EXPECT_EQ(editor->GetParentForm(), nullptr) << "a container without the member answers nothing";
+    EXPECT_EQ(editor->GetParentForm(), nullptr) << "no container with the member answers nothing";
     EXPECT_EQ(editor->Parent(), &form);
 
     FormHost host;
     editor->setParent(&host);
     EXPECT_EQ(editor->GetParentForm(), &host);
     EXPECT_EQ(editor->Parent(), &host);
+
+    // A widget that only arranges the editor on the form is passed over.
+    QWidget arranger(&host);
+    editor->setParent(&arranger);
+    EXPECT_EQ(editor->GetParentForm(), &host);
+    EXPECT_EQ(editor->Parent(), &arranger);
     editor->setParent(&form);
 }
 
