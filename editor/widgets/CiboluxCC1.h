@@ -432,6 +432,8 @@ private:
     void MoveSlider_MouseUp(short button, short shift, float x, float y);
 
     // ---- Panes and tabs (CiboluxCC1Tabs.cpp)
+    // After the tab menu's commands rebuild the tabs: the selection follows the pane shown.
+    void followShownPane();
     // Run once by the constructor, after the children are made and connected.
     void setUpTabs();
     void CXTabStrip_Click(int32_t position);

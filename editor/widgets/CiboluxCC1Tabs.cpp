@@ -353,6 +353,7 @@ void CiboluxCC1::HidePaneCmd_Click()
         return;
     isTabVisible_.MutableArray().Set(tabStrip_->TabKey(tabStrip_->SelectedTab()).toInt(), false);
     InitTabs();
+    followShownPane();
     emit Change();
     setDirty(true);
 }
@@ -361,6 +362,7 @@ void CiboluxCC1::ShowPaneCmd_Click(int32_t index)
 {
     isTabVisible_.MutableArray().Set(index, true);
     InitTabs();
+    followShownPane();
     emit Change();
     setDirty(true);
 }
@@ -369,6 +371,15 @@ void CiboluxCC1::ShowAllPanesCmd_Click()
 {
     isTabVisible_ = PaneTabs::AllowedPanesVisible(style_);
     InitTabs();
+    followShownPane();
+}
+
+void CiboluxCC1::followShownPane()
+{
+    // The rebuilt strip selects its first tab on its own; the selection goes
+    // back to the pane shown, or, when that pane lost its tab, the first tab's
+    // pane is shown, so that the selected tab and the pane always agree.
+    setView(view_);
 }
 
 // ---- The rename box

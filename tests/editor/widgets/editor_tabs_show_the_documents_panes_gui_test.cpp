@@ -363,15 +363,22 @@ TEST_F(EditorTabs, HidingIsRefusedForTheGeneralPaneAndTheLastTab)
     EXPECT_FALSE(editor->IsTabVisible(3));
     EXPECT_EQ(changes.count(), 1);
     EXPECT_TRUE(editor->Dirty());
+    // The pane lost its tab: the first tab's pane is shown and selected.
+    EXPECT_EQ(editor->View(), 0);
+    EXPECT_EQ(strip()->TabKey(strip()->SelectedTab()), QStringLiteral("0"));
+    EXPECT_TRUE(editor->PaneWidget(3)->isHidden());
 }
 
 TEST_F(EditorTabs, ShowAllBringsBackEveryAllowedPaneAndLeavesTheDocumentClean)
 {
     ShowForm();
     OpenTemplate(QStringLiteral("110000000"));
+    editor->setView(1);
     QSignalSpy changes(editor, &CiboluxCC1::Change);
     Command(QStringLiteral("ShowAllpanesCmd"))->trigger();
     EXPECT_EQ(strip()->TabCount(), 8);
+    EXPECT_EQ(strip()->TabKey(strip()->SelectedTab()), QStringLiteral("1")) << "the selection stays with the pane shown";
+    EXPECT_EQ(editor->View(), 1);
     EXPECT_FALSE(editor->IsPaneTabShown(6));
     EXPECT_EQ(changes.count(), 0);
     EXPECT_FALSE(editor->Dirty());
