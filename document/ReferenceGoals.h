@@ -9,10 +9,28 @@
 #include <cstdint>
 #include <memory>
 
-class RDIS : public CxObject {};
+class QObject;
+
+// The reference values of the person beside a food-items grid. The editor binds
+// it to its grid and its person details pane (both widgets of higher layers,
+// passed as objects); the least form keeps nothing.
+class RDIS : public CxObject {
+public:
+    virtual void Init(QObject *grid, QObject *personPane)
+    {
+        (void)grid;
+        (void)personPane;
+    }
+};
 
 class mingoals : public CxObject {
 public:
+    // Binds the facade to the grid and the goals pane it answers from.
+    virtual void Init(QObject *grid, QObject *goalsPane)
+    {
+        (void)grid;
+        (void)goalsPane;
+    }
     // The nutrient's minimum goal; -32 (unknown) when it has none.
     virtual float MinGoal(int32_t nutId)
     {
@@ -23,6 +41,11 @@ public:
 
 class maxgoals : public CxObject {
 public:
+    virtual void Init(QObject *grid, QObject *goalsPane)
+    {
+        (void)grid;
+        (void)goalsPane;
+    }
     // The nutrient's maximum goal; -32 (unknown) when it has none.
     virtual float MaxGoal(int32_t nutId)
     {

@@ -334,9 +334,9 @@ void CiboluxCC1::bindFacades()
 {
     FoodItems();
     Analyses().Init(foodItemsGrid_);
-    mingoals();
-    maxgoals();
-    RDIS();
+    mingoals()->Init(foodItemsGrid_, goalsGrid_);
+    maxgoals()->Init(foodItemsGrid_, goalsGrid_);
+    RDIS()->Init(foodItemsGrid_, personInfo_);
 }
 
 void CiboluxCC1::Init()

@@ -4,6 +4,7 @@
 // the document's properties and the text panes' line breaks.
 #include "EditorFixture.h"
 
+#include "document/ReferenceGoals.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/cxObjectsComboBox.h"
@@ -40,6 +41,41 @@ TEST_F(EditorBinding, AnEmptyDataSourceAtInitLeavesThePanesUnboundUntilItIsWritt
     ASSERT_NE(doc()->DB(), nullptr);
     EXPECT_EQ(editor->DB(), control);
     EXPECT_NE(editor->Nutrients(), nullptr);
+}
+
+// Facades that remember what Init bound them to.
+struct BoundTo {
+    QObject *grid = nullptr;
+    QObject *pane = nullptr;
+};
+class RecordingGoals : public ReferenceGoals {
+public:
+    template <class Base>
+    struct Recording : Base {
+        explicit Recording(BoundTo &to) : to_(to) {}
+        void Init(QObject *grid, QObject *pane) override { to_ = BoundTo{grid, pane}; }
+        BoundTo &to_;
+    };
+    std::shared_ptr<::RDIS> NewRDIS() override { return std::make_shared<Recording<::RDIS>>(rdis); }
+    std::shared_ptr<::mingoals> NewMinGoals() override { return std::make_shared<Recording<::mingoals>>(minimum); }
+    std::shared_ptr<::maxgoals> NewMaxGoals() override { return std::make_shared<Recording<::maxgoals>>(maximum); }
+    BoundTo rdis, minimum, maximum;
+};
+
+TEST_F(EditorBinding, InitBindsTheGoalAndReferenceFacadesToTheGridAndTheirPanes)
+{
+    auto goals = std::make_shared<RecordingGoals>();
+    SetReferenceGoals(goals);
+    MakeEditor();
+    SetReferenceGoals(nullptr);
+    QObject *grid = editor->FoodItemsGrid();
+    EXPECT_EQ(goals->minimum.grid, grid);
+    EXPECT_EQ(goals->minimum.pane, editor->GoalsGrid());
+    EXPECT_EQ(goals->maximum.grid, grid);
+    EXPECT_EQ(goals->maximum.pane, editor->GoalsGrid());
+    EXPECT_EQ(goals->rdis.grid, grid);
+    EXPECT_EQ(goals->rdis.pane, editor->PersonInfo());
+    EXPECT_EQ(editor->mingoals().get(), editor->mingoals().get()) << "made once";
 }
 
 TEST_F(EditorBinding, Refresh2NeverChangesTheModifiedFlag)
