@@ -173,10 +173,11 @@ void CreateFile(const QString &path, int version, const Variants &variants)
     db->CloseDB();
 }
 
-const StandardTemplate StandardTemplates[3] = {
-    {10, "Recipe", 1, "Ingredients", 4, "Recipes"},
-    {11, "Food", 1, "Ingredients", 5, "Foods"},
-    {12, "Food Record", 2, "Foods", 6, "Food Records"},
+const StandardTemplate StandardTemplates[4] = {
+    {10, "Food Record", 2, "Foods", 4, "Food Records"},
+    {11, "Recipe", 1, "Ingredients", 5, "Recipes"},
+    {12, "Food", 1, "Ingredients", 6, "Foods"},
+    {13, "Ingredient", 1, "Ingredients", 7, "Ingredients"},
 };
 
 void AddStandardTemplates(MyDatabase &database)

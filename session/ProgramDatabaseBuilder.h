@@ -41,8 +41,8 @@ void CreateFile(const QString &path, int version = 19, const Variants &variants 
 void CreateIn(MyDatabase &database, int version = 19, const Variants &variants = {});
 
 // The standard templates a shipped database offers, with the folders their
-// documents go to: "Recipe" and "Food" (recipes and food products) and "Food
-// Record" (a diet record), each with its tabs, "Recipe" the start-up template.
+// documents go to: "Food Record" (a diet record, the start-up template) and
+// "Recipe", "Food" and "Ingredient" (recipes and food products), each with its tabs.
 struct StandardTemplate {
     int32_t id;
     const char *name;
@@ -51,7 +51,7 @@ struct StandardTemplate {
     int32_t folderId;         // the folder named after the template's documents
     const char *folderName;
 };
-extern const StandardTemplate StandardTemplates[3];
+extern const StandardTemplate StandardTemplates[4];
 void AddStandardTemplates(MyDatabase &database);
 
 // Sample content a database of that version can hold: folders with scattered

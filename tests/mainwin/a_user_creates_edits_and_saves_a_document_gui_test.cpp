@@ -1,7 +1,7 @@
 // The main job on a copy of the shipped database: the window opens with a new
-// recipe from the start-up template in its editor, the user names and saves
-// it, opens it again from the navigation pane, and closing with changes offers
-// to save them (Cancel keeps the window).
+// food record from the start-up template in its editor; the user makes a new
+// recipe, names and saves it and opens it again from the navigation pane; and
+// closing with changes offers to save them (Cancel keeps the window).
 #include "../dbcontrol/DBControlTestSupport.h"
 
 #include "common/MessageBoxes.h"
@@ -22,6 +22,10 @@
 
 namespace MainJobTest {
 namespace {
+
+// The shipped database's "Recipe" template and its folder.
+constexpr int32_t kRecipe = 11;
+constexpr int32_t kRecipes = 5;
 
 class MainJob : public ::testing::Test {
 protected:
@@ -59,6 +63,13 @@ TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
 {
     ASSERT_TRUE(Doc()->isnew()) << "the start-up template's new document";
     EXPECT_EQ(Doc()->GetParentForm(), window_.data()) << "the window answers past the splitter";
+    EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Food Record 1"));
+    EXPECT_EQ(Doc()->FolderBox()->Text(), QStringLiteral("Food Records"));
+    EXPECT_EQ(Doc()->Style(), 2);
+
+    bool cancel = false;
+    window_->CreateNew(kRecipe, cancel);
+    ASSERT_FALSE(cancel);
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Recipe 1"));
     EXPECT_EQ(Doc()->FolderBox()->Text(), QStringLiteral("Recipes"));
 
@@ -70,15 +81,14 @@ TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
     EXPECT_FALSE(Doc()->Dirty());
     const int32_t saved = Doc()->docid();
     EXPECT_EQ(window_->DB()->DocName(saved), QStringLiteral("Pumpkin soup"));
-    EXPECT_EQ(window_->DB()->DocFolderID(saved), 4) << "the Recipes folder";
+    EXPECT_EQ(window_->DB()->DocFolderID(saved), kRecipes);
 
     // Another new document, then the saved one again from the document list.
-    bool cancel = false;
-    window_->CreateNew(10, cancel);
+    window_->CreateNew(kRecipe, cancel);
     ASSERT_FALSE(cancel);
     ASSERT_TRUE(Doc()->isnew());
     DocumentsView *documents = window_->View()->Documents();
-    documents->setFolderID(4);
+    documents->setFolderID(kRecipes);
     documents->FlushReload();
     documents->Find(QStringLiteral("Pumpkin"));
     ASSERT_EQ(documents->docid(), saved);
