@@ -1,7 +1,5 @@
-// The main window in its least form: the database control and navigation pane it
-// hosts, opening the stored database at start-up (offering the start window again
-// when that fails), the status bar, the stress-test hooks and the close that
-// releases the database. Documents and their commands are not part of it yet.
+// The main window's frame: its children made in order by each side's set-up,
+// the command registry, and the stress test's and the transfer file's hooks.
 #include "mainwin/MainWin.h"
 
 #include "common/MessageBoxes.h"
@@ -32,15 +30,9 @@
 namespace {
 
 const QString kModule = QStringLiteral("MainWin");
-const QString kCRLF = QStringLiteral("\r\n");
 
-constexpr int32_t kProcInit = 201001;
-constexpr int32_t kProcFormUnload = 201002;
 constexpr int32_t kProcTestAction = 201003;
-constexpr int32_t kProcExitCmd = 201004;
-constexpr int32_t kProcTestWindowCmd = 201005;
 constexpr int32_t kProcImportCAST = 201006;
-constexpr int32_t kProcQueryUnload = 201007;
 
 // The stress test's action names that stand for commands of the document editor,
 // the print preview and the database dialogs; none of them exists yet, so they do
@@ -63,120 +55,29 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainWin"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // The navigation pane left of the splitter, the editor right of it.
-    splitter_ = new QSplitter(Qt::Horizontal, this);
-    splitter_->setObjectName(QStringLiteral("Client"));
-    view_ = new DBView(splitter_);
-    view_->setObjectName(QStringLiteral("DBView"));
-    view_->setDataSource(QStringLiteral("DB"));
-    doc_ = new CiboluxCC1(splitter_);
-    doc_->setObjectName(QStringLiteral("Doc"));
-    PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("DataSource"), QStringLiteral("DB"), QString());
-    doc_->LoadProperties(bag);
-    splitter_->addWidget(view_);
-    splitter_->addWidget(doc_);
-    splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({240, 720});
-    setCentralWidget(splitter_);
+    buildPanes();
 
     db_ = new DBCC(this);
     db_->setObjectName(QStringLiteral("DB"));
     // It holds the session; the user never sees it.
     db_->hide();
 
-    statusLabel_ = new QLabel(this);
-    statusLabel_->setObjectName(QStringLiteral("StatusMsg"));
-    statusBar()->addWidget(statusLabel_, 1);
-
-    buildMenus();
-    connectEditor();
+    buildCommands();
+    setUpStatusBar();
+    setUpStartup();
+    setUpDocuments();
     // Linked to the program's events before any database opens.
     doc_->Init();
-    showOpenDatabase();
+    SetCaption();
     resize(960, 672);
 }
 
 MainWin::~MainWin() = default;
 
-void MainWin::buildMenus()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    buildDocumentMenu(file);
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("ExitCmd"));
-    connect(exit, &QAction::triggered, this, [this] {
-        DebugMod::RunEntryPoint(kProcExitCmd, kModule, QStringLiteral("ExitCmd_Click"), [this] { close(); });
-    });
 
-    if (!DebugMod::DeveloperMode)
-        return;
-    QMenu *debug = menuBar()->addMenu(QStringLiteral("&Debug"));
-    debug->setObjectName(QStringLiteral("DebugMenu"));
-    QAction *testWindow = debug->addAction(QStringLiteral("&Test Window"));
-    testWindow->setObjectName(QStringLiteral("TestWindowCmd"));
-    connect(testWindow, &QAction::triggered, this, [this] {
-        DebugMod::RunEntryPoint(kProcTestWindowCmd, kModule, QStringLiteral("TestWindowCmd_Click"),
-                                [this] { StressTestFrm::ShowStressTestWizard(this, false); });
-    });
-}
 
-void MainWin::showOpenDatabase()
-{
-    SetCaption();
-}
 
-void MainWin::Init(bool &success, bool mayShowStartWindow)
-{
-    DebugMod::ProcFrame frame(kProcInit);
-    success = false;
 
-    const QString path = GlobalX::GetDatabasePath();
-    if (!DBClass::IsValidDatabasePath(path)) {
-        MainModule::HideWelcome();
-        GlobalX::ErrorBox(QStringLiteral("The Cibolux database could not be found."), QString(),
-                          path + kCRLF + kCRLF + QStringLiteral("It may have been deleted, moved or renamed."));
-        return;
-    }
-
-    db_->SetDatabasePath(path);
-    if (db_->iserror()) {
-        MainModule::HideWelcome();
-        if (!mayShowStartWindow || MainModule::InterviewMode)
-            return;
-        bool cancelled = false;
-        MainModule::ShowStartWindow(cancelled);
-        if (cancelled)
-            return;
-        MainModule::ShowWelcome(false);
-        // The start window stores the user's choice as the database path.
-        db_->SetDatabasePath(GlobalX::GetDatabasePath());
-        if (db_->iserror())
-            return;
-    }
-
-    MakeCurrentNutrients(db_->DBClass()->Nutrients());
-    openStartUpDocument();
-    MainModule::ShowWelcome(false);
-    showOpenDatabase();
-    success = true;
-}
-
-void MainWin::SetStatusMsg(const QString &text)
-{
-    QString suffix;
-    if (DebugMod::DeveloperMode)
-        suffix = QStringLiteral("RSCount=") + QString::number(LiveRecordsetCount) + QStringLiteral("; DBCount=") +
-                 QString::number(LiveDatabaseCount);
-    statusLabel_->setText(text + suffix);
-    statusBar()->repaint();
-}
-
-QString MainWin::StatusMsg() const
-{
-    return statusLabel_->text();
-}
 
 void MainWin::ImportCASTTransferData(const QString &path)
 {
@@ -230,25 +131,3 @@ void MainWin::GotoFirstItem()
     view_->GotoFirstItem();
 }
 
-void MainWin::closeEvent(QCloseEvent *event)
-{
-    // The user may keep the window open rather than lose the document's changes.
-    bool cancel = false;
-    DebugMod::RunEntryPoint(kProcQueryUnload, kModule, QStringLiteral("Form_QueryUnload"),
-                            [this, &cancel] { SaveChanges(cancel, true); });
-    if (cancel) {
-        event->ignore();
-        return;
-    }
-    DebugMod::RunEntryPoint(kProcFormUnload, kModule, QStringLiteral("Form_Unload"), [this] {
-        // The stress-test window it owns goes first, so that it keeps its settings.
-        if (StressTestFrm *stress = StressTestFrm::Loaded(); stress && stress->parentWidget() == this)
-            stress->close();
-        // The editor lets its document go before the database closes under it.
-        doc_->DisableUI();
-        db_->SetDatabasePath(QString());
-        DebugMod::ShowDebugWindow(false);
-        DebugMod::LogLine(QStringLiteral("CLOSE MAINWIN"));
-    });
-    event->accept();
-}

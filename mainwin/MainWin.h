@@ -7,10 +7,12 @@
 
 #include "startwindows/StressTestTarget.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
 class CiboluxCC1;
+class QAction;
 class DBCC;
 class DBView;
 class QLabel;
@@ -37,6 +39,10 @@ public:
     CiboluxCC1 *Doc() const { return doc_; }
     // The form the editor and its panes hand to dialogs as their owner.
     Q_INVOKABLE QWidget *GetParentForm() { return this; }
+
+    // Every command of the menus and toolbars by its name; null for a name
+    // the window does not have.
+    QAction *Command(const QString &name) const { return commands_.value(name.toLower()); }
 
     // ---- The open document (MainWinDocument.cpp)
     // Opens the stored document in the editor; a document the database does not
@@ -75,14 +81,25 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenus();
+    // ---- Menus, toolbars and command state (MainWinCommands.cpp)
+    // Makes every menu and toolbar command; run first by the constructor, after
+    // the panes.
+    void buildCommands();
     void buildDocumentMenu(QMenu *file);
     void refreshNewDocumentMenu();
-    void connectEditor();
+
+    // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
+    // Makes the navigation pane and the editor; run first by the constructor.
+    void buildPanes();
+    void setUpStatusBar();
+
+    // ---- Start-up, placement and closing (MainWinStartup.cpp)
+    void setUpStartup();
+
+    // ---- The open document, its history and the library's events (MainWinDocument.cpp)
+    void setUpDocuments();
     // Opens the start-up template's new document; false when none opened.
     bool openStartUpDocument();
-    // The title bar and the central pane follow the open database.
-    void showOpenDatabase();
 
     DBCC *db_ = nullptr;
     DBView *view_ = nullptr;
@@ -90,4 +107,6 @@ private:
     QSplitter *splitter_ = nullptr;
     QMenu *newMenu_ = nullptr;
     QLabel *statusLabel_ = nullptr;
+    // The commands by their names in lower case (names compare without regard to case).
+    QHash<QString, QAction *> commands_;
 };

@@ -25,63 +25,12 @@ namespace {
 const QString kModule = QStringLiteral("MainWin");
 
 constexpr int32_t kProcOpenDocument = 201101;
-constexpr int32_t kProcSaveCmd = 201102;
-constexpr int32_t kProcSaveAsCmd = 201103;
-constexpr int32_t kProcNewDoc = 201104;
 constexpr int32_t kProcDocumentsClick = 201105;
 constexpr int32_t kProcEditorRequest = 201106;
 
 } // namespace
 
-void MainWin::buildDocumentMenu(QMenu *file)
-{
-    newMenu_ = file->addMenu(QStringLiteral("&New"));
-    newMenu_->setObjectName(QStringLiteral("NewMenu"));
-    connect(file, &QMenu::aboutToShow, this, [this] { refreshNewDocumentMenu(); });
-
-    QAction *save = file->addAction(QStringLiteral("&Save"));
-    save->setObjectName(QStringLiteral("SaveCmd"));
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, [this] {
-        DebugMod::RunEntryPoint(kProcSaveCmd, kModule, QStringLiteral("SaveCmd_Click"), [this] {
-            bool cancel = false;
-            Save(cancel);
-        });
-    });
-    QAction *saveAs = file->addAction(QStringLiteral("Save &As..."));
-    saveAs->setObjectName(QStringLiteral("SaveAsCmd"));
-    connect(saveAs, &QAction::triggered, this, [this] {
-        DebugMod::RunEntryPoint(kProcSaveAsCmd, kModule, QStringLiteral("SaveAsCmd_Click"), [this] { SaveAs(); });
-    });
-    file->addSeparator();
-}
-
-void MainWin::refreshNewDocumentMenu()
-{
-    newMenu_->clear();
-    const ::DBClass *session = db_->DBClass();
-    std::optional<KeyedCollection<QString>> templates =
-        session && session->DB() ? db_->GetTemplates(-1) : std::nullopt;
-    newMenu_->setEnabled(templates && templates->Count() > 0);
-    if (!templates)
-        return;
-    const QStringList keys = templates->Keys();
-    for (int i = 0; i < keys.size(); ++i) {
-        const int32_t templateId = keys[i].toInt();
-        QString caption = templates->Item(keys[i]);
-        QAction *item = newMenu_->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        item->setObjectName(QStringLiteral("NewDoc%1").arg(i));
-        item->setData(templateId);
-        connect(item, &QAction::triggered, this, [this, templateId] {
-            DebugMod::RunEntryPoint(kProcNewDoc, kModule, QStringLiteral("NewDoc_Click"), [this, templateId] {
-                bool cancel = false;
-                CreateNew(templateId, cancel);
-            });
-        });
-    }
-}
-
-void MainWin::connectEditor()
+void MainWin::setUpDocuments()
 {
     connect(view_->Documents(), &DocumentsView::Click, this, [this] {
         DebugMod::RunEntryPoint(kProcDocumentsClick, kModule, QStringLiteral("DBView_Click"), [this] {
