@@ -64,6 +64,7 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
 
     buildCommands();
     setUpStatusBar();
+    setUpPanes();
     setUpStartup();
     setUpDocuments();
     // Linked to the program's events before any database opens.

@@ -44,6 +44,12 @@ public:
     // the window does not have.
     QAction *Command(const QString &name) const { return commands_.value(name.toLower()); }
 
+    // ---- Menus, toolbars and command state (MainWinCommands.cpp)
+
+    // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
+
+    // ---- Start-up, placement and closing (MainWinStartup.cpp)
+
     // ---- The open document (MainWinDocument.cpp)
     // Opens the stored document in the editor; a document the database does not
     // hold, or one that fails to open, leaves success false (a failed open
@@ -92,6 +98,8 @@ private:
     // Makes the navigation pane and the editor; run first by the constructor.
     void buildPanes();
     void setUpStatusBar();
+    // Wires the panes' and bars' commands; run after the commands are made.
+    void setUpPanes();
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
     void setUpStartup();

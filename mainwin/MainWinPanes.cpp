@@ -53,6 +53,8 @@ void MainWin::setUpStatusBar()
     statusBar()->addWidget(statusLabel_, 1);
 }
 
+void MainWin::setUpPanes() {}
+
 void MainWin::SetStatusMsg(const QString &text)
 {
     QString suffix;
