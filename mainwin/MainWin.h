@@ -5,11 +5,17 @@
 // and save a document; the menus and toolbars arrive with their own work.
 #pragma once
 
+#include "mainwin/MainWinCommandTable.h"
+#include "mainwin/rules/CommandStateRules.h"
 #include "startwindows/StressTestTarget.h"
+#include "ui/support/widgets/ToolBarImageLists.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+
+#include <array>
+#include <memory>
 
 class CiboluxCC1;
 class QAction;
@@ -18,6 +24,8 @@ class DBView;
 class QLabel;
 class QMenu;
 class QSplitter;
+class QTimer;
+class QToolBar;
 
 class MainWin : public QMainWindow, public StressTestTarget {
     Q_OBJECT
@@ -45,12 +53,93 @@ public:
     QAction *Command(const QString &name) const { return commands_.value(name.toLower()); }
 
     // ---- Menus, toolbars and command state (MainWinCommands.cpp)
+    // A menu by its item name ("Filemenu", "NewCmd", "PrintMenu" ...), any case.
+    QMenu *Menu(const QString &name) const;
+    // "Toolbar", "InterviewToolbar" or "PrintPreviewToolbar".
+    QToolBar *ToolbarNamed(const QString &name) const;
+    // The toolbars' normal, hot and disabled pictures, 24 pixels, without
+    // captions; made once, a later call does nothing.
+    void InitToolbarImages();
+    // A toolbar's button by its key, any case; null for none.
+    QAction *ToolbarButton(const QString &toolbar, const QString &key) const;
+    // Entry index of a control array ("NewDoc", "RecentDatabases", "FileList",
+    // "RemovableDevice"); null while it is not loaded.
+    QAction *ControlArrayEntry(const QString &name, int index) const;
+    // The same, loading it (hidden) when it does not exist yet: the arrays grow
+    // and are never shrunk.
+    QAction *LoadControlArrayEntry(const QString &name, int index);
+    // One past the highest loaded index.
+    int ControlArrayUBound(const QString &name) const;
 
+    bool IsInterviewMode() const;
+    bool IsWebDirty() const;
+    // Brings every menu command and the main toolbar into the state the program,
+    // the open database and the window's modes give them.
+    void RefreshCommandState();
+    void RefreshFileMenu();
+    // The New submenu: one NewDoc entry per template of the open database.
+    void RefreshNewDocumentMenu();
+    void FillRemovableDevices();
+    void RefreshLabelCommands();
+    void RefreshToolbarState();
+    void RefreshGraphsButton();
+    void RefreshTreeButton();
+    void RefreshLabelButton();
+    // The "ANALYSISPANE" button pressed while the editor shows its analyses.
+    void SyncAnalysisPaneButton();
+    void ApplyMenuBarState();
+    // Run as the File, Edit and View menus drop down.
+    void PrepareFileMenu();
+    void PrepareEditMenu();
+    void PrepareViewMenu();
+    void ToolsMenu_Click();
+    void GoMenu_Click();
+
+    // Toolbar clicks by the button's key (any case).
+    void ToolBar_ButtonClick(const QString &key);
+    void InterviewToolbar_ButtonClick(const QString &key);
+    void Toolbar_ButtonMenuClick(const QString &key, const QString &tag);
+
+    void UndoCmd_Click();
+    void RedoCmd_Click();
+    void CutCmd_Click();
+    void CopyCmd_Click();
+    void PasteCmd_Click();
+    void DeleteCmd_Click();
+    void InsertCmd_Click();
+    void GoBackCmd_Click();
+    void GoNextCmd_Click();
+    // Opens the document selected in the navigation pane, after the save offer.
+    void OpenSelectedDocument();
+    void ToolsExportMenu_Click();
+    void ToolsExportAsMSAccessFileCmd_Click();
+
+    // The interview toolbar's editing buttons follow the editor every 300 ms.
+    QTimer *ToolbarStatusTimer() const { return toolbarStatusTimer_; }
+    // Start-up switches the timer on unless developer mode is on.
+    void StartToolbarStatusTimer();
+    void ToolbarStatusTimer_Timer();
+
+signals:
+    // A click on entry index of a control array; the array's owner handles it.
+    void ControlArrayClick(const QString &name, int index);
+
+public:
     // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
 
     // ---- The open document (MainWinDocument.cpp)
+    // The document history: the position of the open document (0 while empty),
+    // the number of entries and the id at a position (-1 beyond the count).
+    // Least forms in MainWinCommands.cpp until the history lands.
+    int HistoryCursor() const;
+    void SetHistoryCursor(int position);
+    int HistoryCount() const;
+    int32_t HistoryId(int position) const;
+    // The recent-database entries of File > Open; a least form in
+    // MainWinCommands.cpp until the recent-files list lands.
+    void FillRecentDatabases();
     // Opens the stored document in the editor; a document the database does not
     // hold, or one that fails to open, leaves success false (a failed open
     // falls back on a new document from the start-up template).
@@ -91,8 +180,30 @@ private:
     // Makes every menu and toolbar command; run first by the constructor, after
     // the panes.
     void buildCommands();
-    void buildDocumentMenu(QMenu *file);
-    void refreshNewDocumentMenu();
+    void buildToolbars();
+    void wireCommands();
+    QToolBar *buildToolbar(const QString &name, const QString &title, const QList<MainWinCommandTable::Button> &buttons);
+    QAction *makeItem(const MainWinCommandTable::Item &item, int index);
+    void applyStates(const CommandStateRules::CommandStates &states);
+    void applyToolbarStates(QToolBar *toolbar, const CommandStateRules::CommandStates &states);
+    // Disables what other parts of the program will run, until they are available.
+    void applyAvailability();
+    CommandStateRules::Conditions commandConditions() const;
+    bool isCommandChecked(const QString &name) const;
+    bool isPrintPreviewShowing() const;
+    void dropDown(QMenu *menu, QToolBar *toolbar, const QString &key);
+    void goTo(int position);
+    // Least forms of the interview's server save and the next interview.
+    bool saveToServer();
+    void startNextInterview();
+
+    QHash<QString, QMenu *> menus_;
+    QHash<QString, QList<QAction *>> controlArrays_;
+    QToolBar *toolbar_ = nullptr;
+    QToolBar *interviewToolbar_ = nullptr;
+    QToolBar *printPreviewToolbar_ = nullptr;
+    std::array<std::unique_ptr<ToolBarImageLists>, 3> toolbarImages_;
+    QTimer *toolbarStatusTimer_ = nullptr;
 
     // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
     // Makes the navigation pane and the editor; run first by the constructor.

@@ -1,0 +1,79 @@
+// The commands that wait for other parts of the program, and the least answer
+// that keeps them disabled.
+#include "mainwin/rules/CommandAvailability.h"
+
+namespace {
+
+CommandAvailability *installed = nullptr;
+
+} // namespace
+
+bool CommandAvailability::IsAvailable(const QString &commandName) const
+{
+    return !IsGoverned(commandName);
+}
+
+const QStringList &CommandAvailability::GovernedCommands()
+{
+    static const QStringList names = {
+        // Printing and its preview
+        QStringLiteral("PrintCmd"), QStringLiteral("PrintpreviewCmd"), QStringLiteral("FilePageSetup"),
+        QStringLiteral("PrintCmd2"), QStringLiteral("PrintPreviewCmd2"), QStringLiteral("PageSetupCmd2"),
+        // The query view, the graphs, the label, the food and ingredient tree
+        QStringLiteral("ViewQuery"), QStringLiteral("ViewGraphs"), QStringLiteral("ViewReports"),
+        QStringLiteral("ViewAnalyser"), QStringLiteral("MapIngredientsCmd"),
+        // Publishing, exporting and sending
+        QStringLiteral("Word97PublishCmd"), QStringLiteral("PublishLabelInfoCmd"),
+        QStringLiteral("PublishAsDataSource"), QStringLiteral("ToolsExportMenu"),
+        QStringLiteral("PackAndSendEmailCmd"), QStringLiteral("PackAndSendToFloppyCmd"),
+        QStringLiteral("PackAndSendToSenderCmd"), QStringLiteral("RemovableDevice"), QStringLiteral("XMLPublisherCmd"),
+        // Importing
+        QStringLiteral("ToolsImportMenu"), QStringLiteral("ImportFromCiboluxDatabaseCmd"),
+        QStringLiteral("ImportV1Documents"), QStringLiteral("ImportFromRovani1"), QStringLiteral("ImportFromCXSFileCmd"),
+        QStringLiteral("ImportFromUSDADatabaseCmd"), QStringLiteral("ImportFromNuttabDatabaseCmd"),
+        QStringLiteral("ImportAllFromFolder"), QStringLiteral("InstallDataSourceCmd"),
+        // Options, About, keywords, food matching, the database utilities
+        QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
+        QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),
+        // Database files
+        QStringLiteral("NewDBCmd"), QStringLiteral("NewSQLServerDatabaseCmd"), QStringLiteral("OpenDBCmd"),
+        QStringLiteral("FileDatabasePropertiesCmd"), QStringLiteral("ToolsQueryWithAccessCmd"),
+        QStringLiteral("ToolsCompactDatabase"), QStringLiteral("BackupCmd"),
+        // Synchronising
+        QStringLiteral("SyncCommitCmd"), QStringLiteral("SyncUpdateCmd"), QStringLiteral("SyncResolveConflictsCmd"),
+        QStringLiteral("SyncRebuildCacheCmd"), QStringLiteral("SynchroniseUpdateNowCmd"),
+        QStringLiteral("SynchroniseUpdateAllCmd"), QStringLiteral("SynchroniseAutoToggle"),
+        // Help and the web
+        QStringLiteral("HelpTopicsCmd"), QStringLiteral("ViewDynamicHelp"), QStringLiteral("CXOnTheWebCmd"),
+        QStringLiteral("TechSupportCmd"), QStringLiteral("WebAccessLogCmd"), QStringLiteral("LiveUpdateCmd"),
+    };
+    return names;
+}
+
+bool CommandAvailability::IsGoverned(const QString &commandName)
+{
+    return GovernedCommands().contains(commandName, Qt::CaseInsensitive);
+}
+
+QString CommandAvailability::CommandOfToolbarKey(const QString &key)
+{
+    static const std::pair<const char *, const char *> buttons[] = {
+        {"Print", "PrintCmd"},     {"Query", "ViewQuery"},     {"Graphs", "ViewGraphs"},
+        {"Label", "ViewReports"},  {"Analyses", "ViewAnalyser"}, {"Setup", "FilePageSetup"},
+    };
+    for (const auto &[button, command] : buttons)
+        if (key.compare(QLatin1String(button), Qt::CaseInsensitive) == 0)
+            return QLatin1String(command);
+    return QString();
+}
+
+CommandAvailability &InstalledCommandAvailability()
+{
+    static CommandAvailability least;
+    return installed ? *installed : least;
+}
+
+void SetCommandAvailability(CommandAvailability *availability)
+{
+    installed = availability;
+}
