@@ -5,6 +5,7 @@
 #include "../dbcontrol/DBControlTestSupport.h"
 
 #include "common/MessageBoxes.h"
+#include "common/diagnostics/AppEvents.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/MainWin.h"
@@ -221,6 +222,42 @@ TEST_F(MenusAndToolbars, SendDatabaseToOffersRemovableAndFixedVolumesOnly)
     EXPECT_EQ(window_->ControlArrayUBound(QStringLiteral("RemovableDevice")), 2);
     EXPECT_TRUE(window_->ControlArrayEntry(QStringLiteral("RemovableDevice"), 0)->isVisible());
     EXPECT_FALSE(window_->ControlArrayEntry(QStringLiteral("RemovableDevice"), 1)->isVisible());
+
+    // A volume that has gone is not offered any more, the first entry included.
+    volumes_.volumes.clear();
+    window_->PrepareFileMenu();
+    EXPECT_FALSE(window_->ControlArrayEntry(QStringLiteral("RemovableDevice"), 0)->isVisible());
+    EXPECT_FALSE(Command(QStringLiteral("SendDBSep"))->isVisible());
+}
+
+TEST_F(MenusAndToolbars, AHistoryEntryWhoseDocumentWasDeletedSaysSo)
+{
+    CommonTest::AnswerBoxes ok(GlobalX::Msg::ResultOK);
+    window_->Toolbar_ButtonMenuClick(QStringLiteral("BrowseBack1"), QStringLiteral("1"));
+    ASSERT_EQ(ok.boxes.size(), 1u);
+    EXPECT_EQ(ok.boxes[0].text, QStringLiteral("This item has been deleted."));
+    EXPECT_TRUE(window_->Doc()->isnew()) << "the open document stays";
+    window_->Toolbar_ButtonMenuClick(QStringLiteral("BrowseNext"), QStringLiteral("two"));
+    EXPECT_EQ(ok.boxes.size(), 1u) << "a tag that is not a number does nothing";
+}
+
+TEST_F(MenusAndToolbars, NoToStoppingTheInterviewKeepsItRunning)
+{
+    AppEvents *hub = CreateAppEventHub();
+    QMetaObject::Connection inProgress =
+        QObject::connect(hub, qOverload<bool &>(&AppEvents::IsInterviewInProgress), [](bool &answer) { answer = true; });
+    const int32_t before = window_->Doc()->docid();
+    CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo);
+    window_->InterviewToolbar_ButtonClick(QStringLiteral("new"));
+    QObject::disconnect(inProgress);
+    ASSERT_EQ(no.boxes.size(), 1u);
+    // The box wraps its lines with a CR in place of a blank.
+    QString text = no.boxes[0].text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    EXPECT_EQ(text, QStringLiteral("Are you sure you want to stop the current interview and start a new one?\n\n"
+                                   "IMPORTANT: If you stop the interview it cannot be resumed at a later time."));
+    EXPECT_EQ(window_->Doc()->docid(), before);
+    EXPECT_TRUE(window_->Doc()->isnew());
 }
 
 TEST_F(MenusAndToolbars, ToolbarKeysDropTheirMenusAtTheButtonsLowerLeftCorner)
