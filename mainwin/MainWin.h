@@ -114,6 +114,10 @@ public:
     void ToolsExportMenu_Click();
     void ToolsExportAsMSAccessFileCmd_Click();
 
+    // Shows the interview toolbar in place of the main one, without Print,
+    // Open and Save, and with Restart only in developer mode; start-up runs it
+    // for a document in interview mode.
+    void ShowInterviewToolbar();
     // The interview toolbar's editing buttons follow the editor every 300 ms.
     QTimer *ToolbarStatusTimer() const { return toolbarStatusTimer_; }
     // Start-up switches the timer on unless developer mode is on.

@@ -871,7 +871,17 @@ void MainWin::ToolsExportAsMSAccessFileCmd_Click()
     ToolsExportMenu_Click();
 }
 
-// ---- The interview toolbar's status timer
+// ---- The interview toolbar and its status timer
+
+void MainWin::ShowInterviewToolbar()
+{
+    toolbar_->hide();
+    printPreviewToolbar_->hide();
+    interviewToolbar_->show();
+    for (const char *key : {"Print", "Open", "SEPAFTERPRINT", "Save"})
+        ToolbarButton(kInterviewToolbar, QLatin1String(key))->setVisible(false);
+    ToolbarButton(kInterviewToolbar, QStringLiteral("Restart"))->setVisible(DebugMod::DeveloperMode);
+}
 
 void MainWin::StartToolbarStatusTimer()
 {

@@ -6,6 +6,7 @@
 
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/MainWin.h"
@@ -291,6 +292,26 @@ TEST_F(MenusAndToolbars, ToolbarKeysDropTheirMenusAtTheButtonsLowerLeftCorner)
         menu->hide();
     }
     EXPECT_FALSE(window_->Menu(QStringLiteral("ToolsMenu"))->isVisible()) << "the interview's Tools drops Help";
+}
+
+TEST_F(MenusAndToolbars, TheInterviewToolbarTakesTheMainToolbarsPlace)
+{
+    for (const bool developer : {false, true}) {
+        DebugMod::DeveloperMode = developer;
+        window_->ShowInterviewToolbar();
+        DebugMod::DeveloperMode = false;
+        EXPECT_FALSE(window_->ToolbarNamed(QStringLiteral("Toolbar"))->isVisible());
+        EXPECT_TRUE(window_->ToolbarNamed(QStringLiteral("InterviewToolbar"))->isVisible());
+        QStringList shown;
+        for (QAction *button : window_->ToolbarNamed(QStringLiteral("InterviewToolbar"))->actions())
+            if (button->isVisible())
+                shown << button->property("Key").toString();
+        QStringList expected{"New", "SEP2", "Cut", "Copy", "Paste", "SEP9", "Undo", "Redo", "SEP5", "Insert",
+                             "Delete", "SEP98", "Tools"};
+        if (developer)
+            expected << QStringLiteral("Restart");
+        EXPECT_EQ(shown, expected) << developer;
+    }
 }
 
 TEST_F(MenusAndToolbars, AKeyWithoutACommandSaysSoAndChangesNothing)
