@@ -38,6 +38,34 @@ public:
     bool IsAvailable(const QString &) const override { return true; }
 };
 
+// An editor pane that takes part in some of the Edit commands.
+class FakePane : public QWidget {
+    Q_OBJECT
+public:
+    explicit FakePane(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("FakePane"));
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    Q_INVOKABLE void EditUndo() { calls << QStringLiteral("EditUndo"); }
+    Q_INVOKABLE void EditPaste() { calls << QStringLiteral("EditPaste"); }
+    Q_INVOKABLE void EditCut() { calls << QStringLiteral("EditCut"); }
+    Q_INVOKABLE void EditDelete() { calls << QStringLiteral("EditDelete"); }
+    Q_INVOKABLE void EditDeleteRow() { calls << QStringLiteral("EditDeleteRow"); }
+    Q_INVOKABLE void EditInsert() { calls << QStringLiteral("EditInsert"); }
+    Q_INVOKABLE QString UndoCaption() const { return QStringLiteral("&Undo Typing"); }
+    Q_INVOKABLE QString RedoCaption() const { return QStringLiteral("Can't Redo"); }
+    Q_INVOKABLE bool CanUndo() const { return true; }
+    Q_INVOKABLE bool CanRedo() const { return false; }
+    Q_INVOKABLE bool CanCopy() const { return true; }
+    Q_INVOKABLE bool CanCut() const { return false; }
+    Q_INVOKABLE bool CanPaste() const { return true; }
+    Q_INVOKABLE bool CanDelete() const { return true; }
+    Q_INVOKABLE bool CanInsert() const { return true; }
+
+    QStringList calls;
+};
+
 class MenusAndToolbars : public ::testing::Test {
 protected:
     void SetUp() override
@@ -372,6 +400,40 @@ TEST_F(MenusAndToolbars, TheEditMenuFollowsTheEditorAndTheWindowsMode)
         EXPECT_FALSE(Command(QLatin1String(a.name))->isEnabled()) << a.name;
 }
 
+TEST_F(MenusAndToolbars, TheEditCommandsReachTheEditorsFocusedPane)
+{
+    auto *pane = new FakePane(window_->Doc());
+    pane->setGeometry(0, 0, 50, 20);
+    pane->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    pane->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), pane);
+
+    emit window_->Menu(QStringLiteral("EditMenu"))->aboutToShow();
+    const struct {
+        const char *name;
+        bool enabled;
+    } states[] = {
+        {"UndoCmd", true},  {"RedoCmd", false},  {"CutCmd", false},   {"CopyCmd", true},
+        {"PasteCmd", true}, {"DeleteCmd", true}, {"InsertCmd", true},
+    };
+    for (const auto &state : states)
+        EXPECT_EQ(Command(QLatin1String(state.name))->isEnabled(), state.enabled) << state.name;
+    EXPECT_EQ(Command(QStringLiteral("UndoCmd"))->text(), QStringLiteral("&Undo Typing"));
+    EXPECT_EQ(Command(QStringLiteral("RedoCmd"))->text(), QStringLiteral("Can't Redo"));
+
+    Command(QStringLiteral("UndoCmd"))->trigger();
+    Command(QStringLiteral("PasteCmd"))->trigger();
+    Command(QStringLiteral("DeleteCmd"))->trigger();
+    window_->InterviewToolbar_ButtonClick(QStringLiteral("Delete"));
+    window_->InterviewToolbar_ButtonClick(QStringLiteral("Insert"));
+    window_->ToolBar_ButtonClick(QStringLiteral("Cut"));
+    EXPECT_EQ(pane->calls, (QStringList{"EditUndo", "EditPaste", "EditDelete", "EditDeleteRow", "EditInsert",
+                                        "EditCut"}))
+        << "the interview's Delete removes whole rows";
+}
+
 TEST_F(MenusAndToolbars, OutsideAnInterviewTheStatusTimerTouchesNoButton)
 {
     EXPECT_EQ(window_->ToolbarStatusTimer()->interval(), 300);
@@ -415,3 +477,5 @@ TEST_F(MenusAndToolbars, BackAndNextDoNothingWithoutAnEarlierDocument)
 
 } // namespace
 } // namespace MenusAndToolbarsGuiTest
+
+#include "menus_and_toolbars_gui_test.moc"
