@@ -9,13 +9,16 @@
 #include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/rules/CommandAvailability.h"
 #include "mainwin/rules/MountedVolumes.h"
 #include "nutrients/model/Nutrients.h"
+#include "ui/support/widgets/DocumentsView.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -432,6 +435,39 @@ TEST_F(MenusAndToolbars, TheEditCommandsReachTheEditorsFocusedPane)
     EXPECT_EQ(pane->calls, (QStringList{"EditUndo", "EditPaste", "EditDelete", "EditDeleteRow", "EditInsert",
                                         "EditCut"}))
         << "the interview's Delete removes whole rows";
+}
+
+TEST_F(MenusAndToolbars, TheLibrarysSelectionOpensUnlessItIsAlreadyOpen)
+{
+    constexpr int32_t kRecipe = 11;
+    constexpr int32_t kRecipes = 5;
+    CiboluxCC1 *doc = window_->Doc();
+    bool cancel = false;
+    window_->CreateNew(kRecipe, cancel);
+    doc->NameBox()->setText(QStringLiteral("Pumpkin soup"));
+    Command(QStringLiteral("SaveCmd"))->trigger();
+    ASSERT_FALSE(doc->isnew());
+    const int32_t saved = doc->docid();
+    DocumentsView *documents = window_->View()->Documents();
+    documents->setFolderID(kRecipes);
+    documents->FlushReload();
+    documents->Find(QStringLiteral("Pumpkin"));
+    ASSERT_EQ(documents->docid(), saved);
+
+    CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo);
+    doc->NameBox()->setText(QStringLiteral("Pumpkin soup, thick"));
+    window_->OpenSelectedDocument();
+    EXPECT_TRUE(no.boxes.empty()) << "the open document is the selected one";
+    EXPECT_EQ(doc->NameBox()->text(), QStringLiteral("Pumpkin soup, thick")) << "not opened again";
+
+    window_->CreateNew(kRecipe, cancel);
+    ASSERT_EQ(no.boxes.size(), 1u) << "the edit is offered for saving first";
+    doc->NameBox()->setText(QStringLiteral("Leek soup"));
+    window_->OpenSelectedDocument();
+    ASSERT_EQ(no.boxes.size(), 2u) << "a new document asks before the selection opens";
+    EXPECT_EQ(no.boxes[1].text, QStringLiteral("Save Changes to Leek soup?"));
+    EXPECT_EQ(doc->docid(), saved);
+    EXPECT_FALSE(doc->isnew());
 }
 
 TEST_F(MenusAndToolbars, OutsideAnInterviewTheStatusTimerTouchesNoButton)
