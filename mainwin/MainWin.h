@@ -26,6 +26,14 @@ class QMenu;
 class QSplitter;
 class QTimer;
 class QToolBar;
+class QKeySequence;
+class ResizerBar;
+class ReportControl;
+class QueryView;
+class GraphForm;
+class LabelForm;
+class XListFrm;
+class DynamicHelpFrm;
 
 class MainWin : public QMainWindow, public StressTestTarget {
     Q_OBJECT
@@ -130,6 +138,55 @@ signals:
 
 public:
     // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
+    // Places the panes for the window's size and mode, shows or hides the child
+    // windows, and announces the window state.
+    void Resize();
+    bool IsPrintPreview() const;
+    bool IsQueryView() const;
+    // The editor's interview flag; false without an editor.
+    bool IsInterviewMode() const;
+    // Selects the editor's tab of that view number.
+    void SetView(int32_t view);
+    // View menu: the navigation pane, the analysis pane, the menu bar, the query
+    // view, the toolbar and the status bar on and off.
+    void ExplorerBarCmd_Click();
+    void AnalysesPaneCmd_Click();
+    void MenuBarCmd_Click();
+    void ViewQuery_Click();
+    void ToolBarCmd_Click();
+    void StatusBarCmd_Click();
+    // Enables the View menu's window commands outside print preview and query view.
+    void ViewMenu_Click();
+    // The "ANALYSISPANE" button pressed or up.
+    void SyncAnalysisPaneButton(bool shown);
+    // The splitter bar's mouse (Button 1 left; X in twips within the bar).
+    void CBResizer_MouseDown(short Button, short Shift, float X, float Y);
+    void CBResizer_MouseMove(short Button, short Shift, float X, float Y);
+    void CBResizer_MouseUp(short Button, short Shift, float X, float Y);
+    // The child windows: each command opens or closes its window; each window's
+    // own unload clears its member, check mark and button.
+    void ViewGraphs_Click();
+    void ViewReports_Click();
+    void ViewAnalyser_Click();
+    void ViewDynamicHelp_Click();
+    void ShowLabelWindow(bool show);
+    void CloseGraphWindow();
+    void CloseLabelWindow();
+    void CloseDynamicHelpWindow();
+    // Closes every tool window the window holds (for the window's own close).
+    void CloseToolWindows();
+    bool IsGraphWindowOpen() const { return graphwin != nullptr; }
+    void graphwin_Unloaded();
+    void labelwin_Unloaded();
+    void mXlistFrm_WindowUnloaded(bool &cancel);
+    void DynamicHelpWin_Unloaded();
+    GraphForm *GraphWindow() const { return graphwin; }
+    LabelForm *LabelWindow() const { return labelwin; }
+    XListFrm *TreeWindow() const { return mXlistFrm; }
+    DynamicHelpFrm *DynamicHelpWindow() const { return DynamicHelpWin; }
+    // File > Save saves through Save As for a read-only document.
+    void SaveCmd_Click();
+    void SaveAsCmd_Click();
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
 
@@ -209,12 +266,39 @@ private:
     std::array<std::unique_ptr<ToolBarImageLists>, 3> toolbarImages_;
     QTimer *toolbarStatusTimer_ = nullptr;
 
+    // ---- Menus, toolbars and command state (MainWinCommands.cpp)
+    // Least forms in MainWinPanes.cpp until the commands side lands.
+    void RefreshToolbar();
+    void RefreshGraphsButton();
+    void RefreshTreeButton();
+    void RefreshLabelButton();
+
     // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
-    // Makes the navigation pane and the editor; run first by the constructor.
+    // Makes the client area's panes; run first by the constructor.
     void buildPanes();
     void setUpStatusBar();
     // Wires the panes' and bars' commands; run after the commands are made.
     void setUpPanes();
+    // The View command of that name, made here when the menus did not make it.
+    QAction *viewCommand(const QString &name, const QString &caption, const QKeySequence &shortcut);
+    // The main toolbar's button of that key (any case); null when there is none.
+    QAction *toolbarButton(const QString &key) const;
+    void setButtonValue(const QString &key, bool pressed);
+    bool isChecked(const QString &commandName, bool whenMissing) const;
+    void setChecked(const QString &commandName, bool checked);
+    void layOutPanes();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QWidget *client_ = nullptr;
+    ResizerBar *resizer_ = nullptr;
+    ReportControl *printer_ = nullptr;
+    QueryView *queryCtrl_ = nullptr;
+    int32_t dragStartX = 0;
+    GraphForm *graphwin = nullptr;
+    LabelForm *labelwin = nullptr;
+    XListFrm *mXlistFrm = nullptr;
+    DynamicHelpFrm *DynamicHelpWin = nullptr;
+    // The last window state that was not minimised.
+    int16_t savedWindowState = 0;
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
     void setUpStartup();
@@ -227,7 +311,6 @@ private:
     DBCC *db_ = nullptr;
     DBView *view_ = nullptr;
     CiboluxCC1 *doc_ = nullptr;
-    QSplitter *splitter_ = nullptr;
     QMenu *newMenu_ = nullptr;
     QLabel *statusLabel_ = nullptr;
     // The commands by their names in lower case (names compare without regard to case).

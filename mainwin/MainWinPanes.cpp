@@ -1,64 +1,698 @@
-// The main window's panes and bars: the navigation pane and the editor side by
-// side, and the status bar's text.
+// The main window's panes and bars: the navigation pane, the splitter bar and
+// the editor in a client area without a layout manager (Resize places them),
+// the report surface and the query view that take the editor's place, the View
+// menu's toggles, the splitter drag, the tool windows the window holds, and the
+// status bar's text.
 #include "mainwin/MainWin.h"
 
 #include "common/MessageBoxes.h"
-#include "common/ProductIdentity.h"
 #include "common/SettingsStore.h"
-#include "common/StartupFlags.h"
+#include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "common/widgets/WindowPlacementUi.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
-#include "nutrients/model/Nutrients.h"
+#include "mainwin/ToolWindows.h"
+#include "mainwin/rules/PaneLayout.h"
+#include "nutrients/composition/CalculationFlags.h"
 #include "session/DBClass.h"
-#include "startwindows/StartupWindows.h"
-#include "startwindows/StressTestFrm.h"
+#include "ui/controls/ResizerBar.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
+#include <QSizeGrip>
 #include <QStatusBar>
+#include <QToolBar>
+
+using PaneLayoutRules::PaneLayout;
+using PaneLayoutRules::PaneLayoutInput;
+using PaneLayoutRules::RoundTwips;
+
+namespace {
+
+const QString kModule = QStringLiteral("MainWin3");
+const QString kWindow = QStringLiteral("Window");
+
+constexpr int32_t kProcFormResize = 202001;
+constexpr int32_t kProcResizeForWinXP = 202002;
+constexpr int32_t kProcViewCommand = 202003;
+constexpr int32_t kProcResizer = 202004;
+constexpr int32_t kProcViewMenu = 202005;
+
+// Where the splitter starts until the stored position is read (Window\SW's default).
+constexpr int32_t kDefaultSplitterLeft = 2400;
+constexpr int kResizerWidthPixels = 4;
+
+int toPixels(double twips, double twipsPerPixel)
+{
+    return RoundTwips(twips / twipsPerPixel);
+}
+
+QRect toPixels(const PaneLayoutRules::Rect &r, double tx, double ty)
+{
+    return QRect(toPixels(r.left, tx), toPixels(r.top, ty), toPixels(r.width, tx), toPixels(r.height, ty));
+}
+
+} // namespace
+
+// ---- Least forms of the command side's members, until its menus and toolbars
+// land; remove this block when they do.
+
+void MainWin::ApplyMenuBarState()
+{
+    const bool shown = !IsInterviewMode();
+    for (QAction *menu : menuBar()->actions())
+        menu->setVisible(shown);
+    doc_->setShowMenuBar(shown);
+}
+
+void MainWin::RefreshToolbar()
+{
+    RefreshGraphsButton();
+    RefreshLabelButton();
+    RefreshTreeButton();
+}
+
+void MainWin::RefreshGraphsButton()
+{
+    if (QAction *button = toolbarButton(QStringLiteral("Graphs"))) {
+        button->setEnabled(!IsQueryView());
+        setButtonValue(QStringLiteral("Graphs"), !IsQueryView() && graphwin != nullptr);
+    }
+}
+
+void MainWin::RefreshTreeButton()
+{
+    if (QAction *button = toolbarButton(QStringLiteral("Analyses"))) {
+        button->setEnabled(!IsQueryView());
+        setButtonValue(QStringLiteral("Analyses"), !IsQueryView() && mXlistFrm != nullptr);
+    }
+}
+
+void MainWin::RefreshLabelButton()
+{
+    if (QAction *button = toolbarButton(QStringLiteral("Label"))) {
+        button->setEnabled(!IsQueryView());
+        setButtonValue(QStringLiteral("Label"), !IsQueryView() && labelwin != nullptr);
+    }
+}
+
+// ---- End of the command side's least forms.
 
 void MainWin::buildPanes()
 {
-    // The navigation pane left of the splitter, the editor right of it.
-    splitter_ = new QSplitter(Qt::Horizontal, this);
-    splitter_->setObjectName(QStringLiteral("Client"));
-    view_ = new DBView(splitter_);
+    // Resize places every pane; no layout manager moves them behind its back.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client_);
+
+    view_ = new DBView(client_);
     view_->setObjectName(QStringLiteral("DBView"));
     view_->setDataSource(QStringLiteral("DB"));
-    doc_ = new CiboluxCC1(splitter_);
+
+    resizer_ = new ResizerBar(client_);
+    resizer_->setObjectName(QStringLiteral("CBResizer"));
+    resizer_->setCursor(Qt::SplitHCursor);
+    resizer_->setGeometry(toPixels(kDefaultSplitterLeft, Win32API::TwipsPerPixelX()), 0, kResizerWidthPixels, 1);
+
+    doc_ = new CiboluxCC1(client_);
     doc_->setObjectName(QStringLiteral("Doc"));
     PropertyBag bag;
     bag.WriteProperty(QStringLiteral("DataSource"), QStringLiteral("DB"), QString());
     doc_->LoadProperties(bag);
-    splitter_->addWidget(view_);
-    splitter_->addWidget(doc_);
-    splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({240, 720});
-    setCentralWidget(splitter_);
+
+    printer_ = InstalledToolWindows().NewReportControl(client_);
+    printer_->setObjectName(QStringLiteral("CXPrinter"));
+    printer_->hide();
+    queryCtrl_ = InstalledToolWindows().NewQueryView(client_);
+    queryCtrl_->setObjectName(QStringLiteral("QueryCtrl"));
+    queryCtrl_->hide();
+
+    // The client area's resize and the window's minimise and restore lay the panes out.
+    client_->installEventFilter(this);
+    installEventFilter(this);
 }
 
 void MainWin::setUpStatusBar()
 {
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusMsg"));
     statusBar()->addWidget(statusLabel_, 1);
 }
 
-void MainWin::setUpPanes() {}
+QAction *MainWin::viewCommand(const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *command = Command(name);
+    if (!command) {
+        // The menus have not made it: the command still works by its shortcut.
+        command = new QAction(caption, this);
+        command->setObjectName(name);
+        command->setShortcut(shortcut);
+        addAction(command);
+        commands_.insert(name.toLower(), command);
+    }
+    // These commands show their state as a check mark.
+    command->setCheckable(true);
+    return command;
+}
+
+void MainWin::setUpPanes()
+{
+    struct Wiring {
+        const char *name;
+        const char *caption;
+        QKeySequence shortcut;
+        bool checked;
+        void (MainWin::*handler)();
+    };
+    const Wiring wiring[] = {
+        {"ExplorerBarCmd", "&Navigation Pane", QKeySequence(Qt::Key_F6), true, &MainWin::ExplorerBarCmd_Click},
+        {"AnalysesPaneCmd", "&Analysis Pane", QKeySequence(Qt::Key_F8), false, &MainWin::AnalysesPaneCmd_Click},
+        {"ViewQuery", "&Query", QKeySequence(), false, &MainWin::ViewQuery_Click},
+        {"MenuBarCmd", "&Menu Bar", QKeySequence(), true, &MainWin::MenuBarCmd_Click},
+        {"ToolBarCmd", "&Toolbar", QKeySequence(), true, &MainWin::ToolBarCmd_Click},
+        {"StatusBarCmd", "&Status Bar", QKeySequence(), true, &MainWin::StatusBarCmd_Click},
+        {"ViewGraphs", "&Graphs", QKeySequence(Qt::Key_F7), false, &MainWin::ViewGraphs_Click},
+        {"ViewReports", "&Label", QKeySequence(), false, &MainWin::ViewReports_Click},
+        {"ViewAnalyser", "&Food/Ingredient Tree", QKeySequence(), false, &MainWin::ViewAnalyser_Click},
+        {"ViewDynamicHelp", "&Dynamic Help", QKeySequence(), false, &MainWin::ViewDynamicHelp_Click},
+    };
+    for (const Wiring &w : wiring) {
+        const QString name = QString::fromLatin1(w.name);
+        QAction *command = viewCommand(name, QString::fromLatin1(w.caption), w.shortcut);
+        command->setChecked(w.checked);
+        const auto handler = w.handler;
+        connect(command, &QAction::triggered, this, [this, name, handler] {
+            // The action has already flipped its own check mark; the handler
+            // inverts it itself, so put it back first.
+            if (QAction *c = Command(name))
+                c->setChecked(!c->isChecked());
+            DebugMod::RunEntryPoint(kProcViewCommand, kModule, name + QStringLiteral("_Click"),
+                                    [this, handler] { (this->*handler)(); });
+        });
+    }
+    // The menu bar's command is reached only through its settings.
+    Command(QStringLiteral("MenuBarCmd"))->setVisible(false);
+
+    connect(resizer_, &ResizerBar::MouseDown, this, [this](short b, short s, float x, float y) {
+        DebugMod::RunEntryPoint(kProcResizer, kModule, QStringLiteral("CBResizer_MouseDown"),
+                                [&] { CBResizer_MouseDown(b, s, x, y); });
+    });
+    connect(resizer_, &ResizerBar::MouseMove, this, [this](short b, short s, float x, float y) {
+        DebugMod::RunEntryPoint(kProcResizer, kModule, QStringLiteral("CBResizer_MouseMove"),
+                                [&] { CBResizer_MouseMove(b, s, x, y); });
+    });
+    connect(resizer_, &ResizerBar::MouseUp, this, [this](short b, short s, float x, float y) {
+        DebugMod::RunEntryPoint(kProcResizer, kModule, QStringLiteral("CBResizer_MouseUp"),
+                                [&] { CBResizer_MouseUp(b, s, x, y); });
+    });
+    if (auto *viewMenu = menuBar()->findChild<QMenu *>(QStringLiteral("ViewMenu")))
+        connect(viewMenu, &QMenu::aboutToShow, this, [this] {
+            DebugMod::RunEntryPoint(kProcViewMenu, kModule, QStringLiteral("ViewMenu_Click"),
+                                    [this] { ViewMenu_Click(); });
+        });
+}
+
+bool MainWin::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool relayout = (watched == client_ && event->type() == QEvent::Resize) ||
+                          (watched == this && event->type() == QEvent::WindowStateChange);
+    if (relayout)
+        DebugMod::RunEntryPoint(kProcFormResize, kModule, QStringLiteral("Form_Resize"), [this] { Resize(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Commands and their state
+
+bool MainWin::isChecked(const QString &commandName, bool whenMissing) const
+{
+    const QAction *command = Command(commandName);
+    return command ? command->isChecked() : whenMissing;
+}
+
+void MainWin::setChecked(const QString &commandName, bool checked)
+{
+    if (QAction *command = Command(commandName))
+        command->setChecked(checked);
+}
+
+QAction *MainWin::toolbarButton(const QString &key) const
+{
+    for (const QToolBar *bar : findChildren<QToolBar *>(QStringLiteral("Toolbar")))
+        for (QAction *button : bar->actions())
+            if (button->objectName().compare(key, Qt::CaseInsensitive) == 0 ||
+                button->data().toString().compare(key, Qt::CaseInsensitive) == 0)
+                return button;
+    return nullptr;
+}
+
+void MainWin::setButtonValue(const QString &key, bool pressed)
+{
+    QAction *button = toolbarButton(key);
+    if (!button)
+        return;
+    button->setCheckable(true);
+    button->setChecked(pressed);
+}
+
+bool MainWin::IsPrintPreview() const
+{
+    return isChecked(QStringLiteral("PrintpreviewCmd"), false);
+}
+
+bool MainWin::IsQueryView() const
+{
+    return isChecked(QStringLiteral("ViewQuery"), false);
+}
+
+bool MainWin::IsInterviewMode() const
+{
+    return doc_ && doc_->IsInterviewMode();
+}
+
+void MainWin::SetView(int32_t view)
+{
+    doc_->setView(view);
+}
+
+// ---- Layout
+
+void MainWin::Resize()
+{
+    // Qt's main window places the toolbars above the client area itself.
+    DebugMod::RunEntryPoint(kProcResizeForWinXP, kModule, QStringLiteral("ResizeForWinXP"), [this] { layOutPanes(); });
+}
+
+void MainWin::layOutPanes()
+{
+    if (!db_ || !db_->DBClass())
+        return;
+    ApplyMenuBarState();
+
+    const bool minimised = isMinimized();
+    const int16_t state = minimised ? int16_t(Qt::WindowMinimized)
+                                    : (isMaximized() ? int16_t(Qt::WindowMaximized) : int16_t(Qt::WindowNoState));
+    if (AppEventHub)
+        AppEventHub->AdviseMainWindowResized(state);
+
+    const double tx = Win32API::TwipsPerPixelX();
+    const double ty = Win32API::TwipsPerPixelY();
+    PaneLayoutInput in;
+    in.minimised = minimised;
+    in.scaleWidth = client_->width() * tx;
+    in.scaleHeight = client_->height() * ty;
+    in.twipsPerPixelX = tx;
+    in.twipsPerPixelY = ty;
+    in.interviewMode = IsInterviewMode();
+    in.printPreview = IsPrintPreview();
+    in.queryView = IsQueryView();
+    in.toolBarChecked = isChecked(QStringLiteral("ToolBarCmd"), true);
+    in.statusBarChecked = isChecked(QStringLiteral("StatusBarCmd"), true);
+    in.navigationPaneChecked = isChecked(QStringLiteral("ExplorerBarCmd"), true);
+    // The toolbars and the status bar sit outside the client area, so they take
+    // no height from it: their heights stay 0.
+    in.resizerLeft = resizer_->x() * tx;
+    in.resizerWidth = resizer_->width() * tx;
+    for (QWidget *panel : statusBar()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (panel != statusLabel_ && !qobject_cast<QSizeGrip *>(panel) && !panel->isHidden())
+            in.statusPanelWidths.push_back(panel->width() * tx);
+    const PaneLayout out = PaneLayoutRules::LayOutPanes(in);
+
+    if (DynamicHelpWin)
+        DynamicHelpWin->setVisible(out.childWindowsVisible);
+    if (graphwin)
+        graphwin->setVisible(out.childWindowsVisible);
+    RefreshGraphsButton();
+    if (labelwin) {
+        labelwin->setVisible(out.childWindowsVisible);
+        RefreshLabelButton();
+    }
+    if (mXlistFrm) {
+        mXlistFrm->setVisible(out.childWindowsVisible);
+        RefreshTreeButton();
+    }
+    if (!out.panesPlaced)
+        return;
+    savedWindowState = state;
+
+    const QRect editor = toPixels(out.editor, tx, ty);
+    if (in.navigationPaneChecked && !in.interviewMode) {
+        resizer_->setGeometry(toPixels(out.resizer, tx, ty));
+        resizer_->setVisible(out.resizerVisible);
+        view_->setGeometry(toPixels(out.navigationPane, tx, ty));
+        view_->setVisible(out.navigationPaneVisible);
+    } else {
+        view_->hide();
+        resizer_->hide();
+    }
+    if (doc_->geometry() != editor) {
+        doc_->setGeometry(editor);
+        doc_->setVisible(true);
+    }
+    if (doc_->isHidden() == out.editorVisible)
+        doc_->setVisible(out.editorVisible);
+    printer_->setGeometry(toPixels(out.reportSurface, tx, ty));
+    queryCtrl_->setGeometry(toPixels(out.queryView, tx, ty));
+    queryCtrl_->setVisible(out.queryViewVisible);
+    statusLabel_->setMaximumWidth(toPixels(out.statusPanel1Width, tx));
+}
+
+// ---- View menu
+
+void MainWin::ExplorerBarCmd_Click()
+{
+    const bool shown = !isChecked(QStringLiteral("ExplorerBarCmd"), true);
+    setChecked(QStringLiteral("ExplorerBarCmd"), shown);
+    view_->setVisible(shown);
+    Win32API::WriteSettingBool(kWindow, QStringLiteral("ContentsBar"), shown);
+    Resize();
+}
+
+void MainWin::AnalysesPaneCmd_Click()
+{
+    const bool shown = !isChecked(QStringLiteral("AnalysesPaneCmd"), doc_->ShowSummary());
+    setChecked(QStringLiteral("AnalysesPaneCmd"), shown);
+    // The editor's ShowAnalysisChange brings the check mark and the button in step.
+    doc_->setShowSummary(shown);
+}
+
+void MainWin::SyncAnalysisPaneButton(bool shown)
+{
+    setButtonValue(QStringLiteral("ANALYSISPANE"), shown);
+}
+
+void MainWin::MenuBarCmd_Click()
+{
+    const bool wanted = !isChecked(QStringLiteral("MenuBarCmd"), true);
+    setChecked(QStringLiteral("MenuBarCmd"), wanted);
+    ApplyMenuBarState();
+    Win32API::WriteSettingBool(kWindow, QStringLiteral("MenuBar"), wanted);
+    Resize();
+}
+
+void MainWin::ViewQuery_Click()
+{
+    const bool query = !IsQueryView();
+    setChecked(QStringLiteral("ViewQuery"), query);
+    if (query) {
+        queryCtrl_->Init(db_, doc_->RDIS(), doc_);
+        queryCtrl_->show();
+        queryCtrl_->raise();
+    }
+    setButtonValue(QStringLiteral("Query"), query);
+    RefreshToolbar();
+    Resize();
+}
+
+void MainWin::ToolBarCmd_Click()
+{
+    const bool shown = !isChecked(QStringLiteral("ToolBarCmd"), true);
+    setChecked(QStringLiteral("ToolBarCmd"), shown);
+    if (QToolBar *bar = findChild<QToolBar *>(QStringLiteral("Toolbar"))) {
+        bar->setVisible(shown);
+        bar->repaint();
+    }
+    Win32API::WriteSettingBool(kWindow, QStringLiteral("ToolBar"), shown);
+    Resize();
+}
+
+void MainWin::StatusBarCmd_Click()
+{
+    const bool shown = !isChecked(QStringLiteral("StatusBarCmd"), true);
+    setChecked(QStringLiteral("StatusBarCmd"), shown);
+    statusBar()->setVisible(shown);
+    Win32API::WriteSettingBool(kWindow, QStringLiteral("StatusBar"), shown);
+    Resize();
+}
+
+void MainWin::ViewMenu_Click()
+{
+    const bool documentMode = !IsPrintPreview() && !IsQueryView();
+    const ToolWindowMaker &maker = InstalledToolWindows();
+    const std::pair<const char *, bool> commands[] = {
+        {"ExplorerBarCmd", true},
+        {"ViewAnalyser", maker.TreeAvailable()},
+        {"ViewDynamicHelp", true},
+        {"ViewGraphs", maker.GraphsAvailable()},
+        {"ViewTIVEN", true},
+        {"ViewReports", maker.LabelAvailable()},
+    };
+    for (const auto &[name, available] : commands)
+        if (QAction *command = Command(QString::fromLatin1(name)))
+            command->setEnabled(documentMode && available);
+}
+
+// ---- Splitter
+
+void MainWin::CBResizer_MouseDown(short Button, short Shift, float X, float Y)
+{
+    (void)Shift;
+    (void)Y;
+    if (Button != 1)
+        return;
+    dragStartX = RoundTwips(X);
+}
+
+void MainWin::CBResizer_MouseMove(short Button, short Shift, float X, float Y)
+{
+    (void)Shift;
+    (void)Y;
+    if (Button != 1)
+        return;
+    const double tx = Win32API::TwipsPerPixelX();
+    const int32_t left = PaneLayoutRules::DraggedSplitterLeft(resizer_->x() * tx, X, dragStartX,
+                                                              client_->width() * tx, resizer_->width() * tx);
+    // Only the bar moves while it is dragged; the panes follow on release.
+    resizer_->setGeometry(toPixels(left, tx), doc_->y(), resizer_->width(), doc_->height());
+    resizer_->raise();
+}
+
+void MainWin::CBResizer_MouseUp(short Button, short Shift, float X, float Y)
+{
+    (void)Shift;
+    (void)X;
+    (void)Y;
+    if (Button != 1)
+        return;
+    if (resizer_->x() < 0)
+        resizer_->move(0, resizer_->y());
+    Win32API::WriteSetting(kWindow, QStringLiteral("SW"),
+                           Variant(static_cast<float>(resizer_->x() * Win32API::TwipsPerPixelX())));
+    Resize();
+}
+
+// ---- Child windows
+
+void MainWin::ViewGraphs_Click()
+{
+    const bool open = !isChecked(QStringLiteral("ViewGraphs"), graphwin != nullptr);
+    setChecked(QStringLiteral("ViewGraphs"), open);
+    if (!open) {
+        CloseGraphWindow();
+        return;
+    }
+    if (!graphwin) {
+        graphwin = InstalledToolWindows().NewGraphForm(this);
+        connect(graphwin, &GraphForm::Unloaded, this, [this] { graphwin_Unloaded(); });
+    }
+    graphwin->Refresh2();
+    graphwin->show();
+    graphwin->activateWindow();
+    graphwin->setFocus();
+    RefreshGraphsButton();
+    setChecked(QStringLiteral("ViewGraphs"), true);
+}
+
+void MainWin::CloseGraphWindow()
+{
+    if (GraphForm *window = graphwin) {
+        graphwin = nullptr;
+        window->hide();
+        window->close();
+    }
+    setChecked(QStringLiteral("ViewGraphs"), false);
+    RefreshGraphsButton();
+}
+
+void MainWin::graphwin_Unloaded()
+{
+    graphwin = nullptr;
+    RefreshGraphsButton();
+    setChecked(QStringLiteral("ViewGraphs"), false);
+}
+
+void MainWin::ViewReports_Click()
+{
+    const bool show = !isChecked(QStringLiteral("ViewReports"), labelwin != nullptr);
+    setChecked(QStringLiteral("ViewReports"), show);
+    ShowLabelWindow(show);
+}
+
+void MainWin::ShowLabelWindow(bool show)
+{
+    if (show && InstalledPrinterList().Printers().isEmpty()) {
+        GlobalX::ErrorBox(QStringLiteral("No printer is installed."));
+        setButtonValue(QStringLiteral("Label"), false);
+        setChecked(QStringLiteral("ViewReports"), false);
+        return;
+    }
+    setChecked(QStringLiteral("ViewReports"), show);
+    if (!show) {
+        CloseLabelWindow();
+        return;
+    }
+    if (!labelwin) {
+        labelwin = InstalledToolWindows().NewLabelForm(this);
+        connect(labelwin, &LabelForm::Unloaded, this, [this] { labelwin_Unloaded(); });
+    }
+    labelwin->Refresh2();
+    labelwin->show();
+    labelwin->activateWindow();
+    labelwin->setFocus();
+    setButtonValue(QStringLiteral("Label"), true);
+    setChecked(QStringLiteral("ViewReports"), true);
+}
+
+void MainWin::CloseLabelWindow()
+{
+    if (LabelForm *window = labelwin) {
+        labelwin = nullptr;
+        window->hide();
+        window->close();
+    }
+    setButtonValue(QStringLiteral("Label"), false);
+    setChecked(QStringLiteral("ViewReports"), false);
+}
+
+void MainWin::labelwin_Unloaded()
+{
+    labelwin = nullptr;
+    setButtonValue(QStringLiteral("Label"), false);
+    setChecked(QStringLiteral("ViewReports"), false);
+}
+
+void MainWin::ViewAnalyser_Click()
+{
+    const bool opening = !isChecked(QStringLiteral("ViewAnalyser"), mXlistFrm != nullptr);
+    if (opening) {
+        IngredientTreeOpen = true;
+        // The contribution lists the tree shows are filled only by a calculation
+        // made while the tree is wanted.
+        if (!GenAnalyserDataOn) {
+            SetStatusMsg(QStringLiteral("Recalculating..."));
+            GlobalX::SetBusy(this, true);
+            struct BusyOff {
+                MainWin *window;
+                ~BusyOff()
+                {
+                    window->SetStatusMsg(QString());
+                    GlobalX::SetBusy(window, false);
+                }
+            } busyOff{this};
+            doc_->Refresh2(true, true);
+        }
+    } else {
+        IngredientTreeOpen = false;
+    }
+    setChecked(QStringLiteral("ViewAnalyser"), opening);
+    if (opening && !mXlistFrm) {
+        mXlistFrm = InstalledToolWindows().NewXListFrm(this);
+        connect(mXlistFrm, &XListFrm::WindowUnloaded, this, [this](bool &cancel) { mXlistFrm_WindowUnloaded(cancel); });
+        mXlistFrm->SetDoc(doc_);
+        mXlistFrm->show();
+        setButtonValue(QStringLiteral("Analyses"), true);
+    } else if (!opening && mXlistFrm) {
+        XListFrm *window = mXlistFrm;
+        mXlistFrm = nullptr;
+        window->SetDoc(nullptr);
+        window->close();
+        setButtonValue(QStringLiteral("Analyses"), false);
+    }
+}
+
+void MainWin::mXlistFrm_WindowUnloaded(bool &cancel)
+{
+    (void)cancel;
+    mXlistFrm = nullptr;
+    setButtonValue(QStringLiteral("Analyses"), false);
+    setChecked(QStringLiteral("ViewAnalyser"), false);
+    IngredientTreeOpen = false;
+}
+
+void MainWin::ViewDynamicHelp_Click()
+{
+    const bool open = !isChecked(QStringLiteral("ViewDynamicHelp"), DynamicHelpWin != nullptr);
+    setChecked(QStringLiteral("ViewDynamicHelp"), open);
+    if (!open) {
+        CloseDynamicHelpWindow();
+        return;
+    }
+    if (!DynamicHelpWin) {
+        DynamicHelpWin = InstalledToolWindows().NewDynamicHelpFrm(this);
+        connect(DynamicHelpWin, &DynamicHelpFrm::Unloaded, this, [this] { DynamicHelpWin_Unloaded(); });
+    }
+    DynamicHelpWin->show();
+    setChecked(QStringLiteral("ViewDynamicHelp"), true);
+}
+
+void MainWin::CloseDynamicHelpWindow()
+{
+    if (DynamicHelpFrm *window = DynamicHelpWin) {
+        DynamicHelpWin = nullptr;
+        window->hide();
+        window->close();
+    }
+    setChecked(QStringLiteral("ViewDynamicHelp"), false);
+}
+
+void MainWin::CloseToolWindows()
+{
+    CloseDynamicHelpWindow();
+    CloseGraphWindow();
+    CloseLabelWindow();
+    if (XListFrm *window = mXlistFrm) {
+        window->SetDoc(nullptr);
+        window->close();
+    }
+}
+
+void MainWin::DynamicHelpWin_Unloaded()
+{
+    DynamicHelpWin = nullptr;
+    setChecked(QStringLiteral("ViewDynamicHelp"), false);
+}
+
+// ---- File commands
+
+void MainWin::SaveCmd_Click()
+{
+    if (doc_->IsReadOnly()) {
+        SaveAs();
+        return;
+    }
+    bool cancel = false;
+    Save(cancel);
+}
+
+void MainWin::SaveAsCmd_Click()
+{
+    SaveAs();
+}
+
+// ---- Status text
 
 void MainWin::SetStatusMsg(const QString &text)
 {
     QString suffix;
-    if (DebugMod::DeveloperMode)
+    if (DebugMod::StressTestRunning || DebugMod::DeveloperMode)
         suffix = QStringLiteral("RSCount=") + QString::number(LiveRecordsetCount) + QStringLiteral("; DBCount=") +
                  QString::number(LiveDatabaseCount);
     statusLabel_->setText(text + suffix);

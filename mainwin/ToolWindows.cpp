@@ -1,0 +1,121 @@
+// The least forms of the main window's tool windows and alternative views, and
+// the printer list from the system with the PDF target added.
+#include "mainwin/ToolWindows.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+
+namespace {
+
+void addNotice(QWidget *window, const QString &notice)
+{
+    auto *layout = new QVBoxLayout(window);
+    auto *label = new QLabel(notice, window);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+}
+
+ToolWindowMaker *installedMaker = nullptr;
+PrinterList *installedPrinters = nullptr;
+
+} // namespace
+
+ToolWindow::ToolWindow(const QString &name, const QString &notice, QWidget *owner) : QWidget(owner, Qt::Tool)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    addNotice(this, notice);
+}
+
+void ToolWindow::closeEvent(QCloseEvent *event)
+{
+    emit Unloaded();
+    event->accept();
+}
+
+GraphForm::GraphForm(QWidget *owner)
+    : ToolWindow(QStringLiteral("GraphForm"), QStringLiteral("Graphs are not available."), owner)
+{
+    setWindowTitle(QStringLiteral("Graphs"));
+}
+
+LabelForm::LabelForm(QWidget *owner)
+    : ToolWindow(QStringLiteral("LabelForm"), QStringLiteral("Labels are not available."), owner)
+{
+    setWindowTitle(QStringLiteral("Label"));
+}
+
+DynamicHelpFrm::DynamicHelpFrm(QWidget *owner)
+    : ToolWindow(QStringLiteral("DynamicHelpFrm"), QStringLiteral("Dynamic help is not available."), owner)
+{
+    setWindowTitle(QStringLiteral("Dynamic Help"));
+}
+
+XListFrm::XListFrm(QWidget *owner) : QWidget(owner, Qt::Tool)
+{
+    setObjectName(QStringLiteral("XListFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Food/Ingredient Tree"));
+    addNotice(this, QStringLiteral("The Food/Ingredient Tree is not available."));
+}
+
+void XListFrm::closeEvent(QCloseEvent *event)
+{
+    bool cancel = false;
+    emit WindowUnloaded(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+ReportControl::ReportControl(QWidget *parent) : QWidget(parent)
+{
+    addNotice(this, QStringLiteral("Print preview is not available."));
+}
+
+QueryView::QueryView(QWidget *parent) : QWidget(parent)
+{
+    addNotice(this, QStringLiteral("The query view is not available."));
+}
+
+void QueryView::Init(DBCC *db, std::shared_ptr<::RDIS> rdis, QObject *goalsSource)
+{
+    (void)db;
+    (void)rdis;
+    (void)goalsSource;
+    ++initCount_;
+}
+
+ToolWindowMaker &InstalledToolWindows()
+{
+    static ToolWindowMaker leastForms;
+    return installedMaker ? *installedMaker : leastForms;
+}
+
+void SetToolWindows(ToolWindowMaker *maker)
+{
+    installedMaker = maker;
+}
+
+QStringList PrinterList::Printers() const
+{
+    // A PDF file counts as a printer, so the list is only empty when a caller
+    // puts in a list of its own.
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    names << QStringLiteral("PDF");
+    return names;
+}
+
+PrinterList &InstalledPrinterList()
+{
+    static PrinterList system;
+    return installedPrinters ? *installedPrinters : system;
+}
+
+void SetPrinterList(PrinterList *list)
+{
+    installedPrinters = list;
+}

@@ -1,0 +1,118 @@
+// The main window's own modeless tool windows (graphs, label, Food/Ingredient
+// Tree, dynamic help) and the two views that can take the editor's place (the
+// report surface and the query view). Each is made through an installed maker;
+// the least forms say that the window is not available yet and answer false to
+// Available(), so the commands that open them stay disabled.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class CiboluxCC1;
+class DBCC;
+class RDIS;
+
+// A tool window that reports its own unload, whoever closes it.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    ToolWindow(const QString &name, const QString &notice, QWidget *owner);
+
+signals:
+    void Unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+class GraphForm : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit GraphForm(QWidget *owner);
+    // Refreshes the graphs for the main window's open document.
+    virtual void Refresh2() {}
+};
+
+class LabelForm : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit LabelForm(QWidget *owner);
+    virtual void Refresh2() {}
+};
+
+class DynamicHelpFrm : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit DynamicHelpFrm(QWidget *owner);
+};
+
+// The Food/Ingredient Tree: it follows the editor it is given; its unload may
+// be cancelled through the flag, which arrives false.
+class XListFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit XListFrm(QWidget *owner);
+    virtual void SetDoc(CiboluxCC1 *editor) { editor_ = editor; }
+    CiboluxCC1 *Doc() const { return editor_; }
+
+signals:
+    void WindowUnloaded(bool &cancel);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    CiboluxCC1 *editor_ = nullptr;
+};
+
+// The report surface "CXPrinter" of the print preview.
+class ReportControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportControl(QWidget *parent);
+};
+
+// The query view "QueryCtrl".
+class QueryView : public QWidget {
+    Q_OBJECT
+public:
+    explicit QueryView(QWidget *parent);
+    // Binds the view to the database control, the reference values and the
+    // goals source (the editor).
+    virtual void Init(DBCC *db, std::shared_ptr<::RDIS> rdis, QObject *goalsSource);
+    int InitCount() const { return initCount_; }
+
+private:
+    int initCount_ = 0;
+};
+
+class ToolWindowMaker {
+public:
+    virtual ~ToolWindowMaker() = default;
+    virtual bool GraphsAvailable() const { return false; }
+    virtual bool LabelAvailable() const { return false; }
+    virtual bool TreeAvailable() const { return false; }
+    virtual bool QueryAvailable() const { return false; }
+    virtual GraphForm *NewGraphForm(QWidget *owner) { return new GraphForm(owner); }
+    virtual LabelForm *NewLabelForm(QWidget *owner) { return new LabelForm(owner); }
+    virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
+    virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }
+    virtual ReportControl *NewReportControl(QWidget *parent) { return new ReportControl(parent); }
+    virtual QueryView *NewQueryView(QWidget *parent) { return new QueryView(parent); }
+};
+
+// The maker in use; nullptr puts the least forms back.
+ToolWindowMaker &InstalledToolWindows();
+void SetToolWindows(ToolWindowMaker *maker);
+
+// The printers the user can print to: the system's printers and the PDF target.
+class PrinterList {
+public:
+    virtual ~PrinterList() = default;
+    virtual QStringList Printers() const;
+};
+
+PrinterList &InstalledPrinterList();
+void SetPrinterList(PrinterList *list);
