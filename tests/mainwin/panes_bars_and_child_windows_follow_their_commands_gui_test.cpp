@@ -18,6 +18,10 @@
 #include "ui/controls/ResizerBar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -432,6 +436,34 @@ TEST_F(Panes, TheViewMenusWindowCommandsAreOffInTheQueryView)
     for (const char *name : {"ExplorerBarCmd", "ViewAnalyser", "ViewDynamicHelp", "ViewGraphs", "ViewReports"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Command(QString::fromLatin1(name))->isEnabled());
+    }
+}
+
+TEST_F(Panes, SaveOnAReadOnlyDocumentTakesTheSaveAsRoute)
+{
+    for (bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly);
+        bool cancel = false;
+        {
+            CommonTest::AnswerBoxes dropChanges(GlobalX::Msg::ResultNo);
+            window_->CreateNew(11, cancel);
+        }
+        ASSERT_FALSE(cancel);
+        window_->Doc()->setProperties(QStringLiteral("IsReadOnly"), Variant(readOnly));
+        window_->Doc()->NameBox()->setText(QStringLiteral("Soup"));
+        QStringList dialogs;
+        QTimer reject;
+        QObject::connect(&reject, &QTimer::timeout, [&dialogs] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                dialogs << dialog->objectName();
+                dialog->reject();
+            }
+        });
+        reject.start(20);
+        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultCancel);
+        window_->SaveCmd_Click();
+        EXPECT_EQ(dialogs.isEmpty() && boxes.boxes.empty(), !readOnly) << dialogs.join(u',').toStdString();
+        EXPECT_EQ(window_->Doc()->isnew(), readOnly) << "saved in place only when it may be written";
     }
 }
 
