@@ -68,8 +68,13 @@ QRect toPixels(const PaneLayoutRules::Rect &r, double tx, double ty)
 void MainWin::ApplyMenuBarState()
 {
     const bool shown = !IsInterviewMode();
-    for (QAction *menu : menuBar()->actions())
-        menu->setVisible(shown);
+    QStringList names = {QStringLiteral("FileMenu"), QStringLiteral("EditMenu"), QStringLiteral("ViewMenu"),
+                         QStringLiteral("ToolsMenu"), QStringLiteral("HelpMenu")};
+    if (DebugMod::DeveloperMode)
+        names << QStringLiteral("DebugMenu");
+    for (QAction *item : menuBar()->actions())
+        if (item->menu() && names.contains(item->menu()->objectName()))
+            item->setVisible(shown);
     doc_->setShowMenuBar(shown);
 }
 

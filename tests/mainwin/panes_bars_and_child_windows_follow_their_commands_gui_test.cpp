@@ -386,6 +386,10 @@ TEST_F(Panes, WithNoPrinterTheLabelWindowDoesNotOpen)
     ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
     EXPECT_EQ(GlobalX::RecordedMessages().front().text, QStringLiteral("No printer is installed."));
     EXPECT_EQ(GlobalX::RecordedMessages().front().Icon(), GlobalX::Msg::Critical);
+
+    SetPrinterList(nullptr);
+    EXPECT_TRUE(InstalledPrinterList().Printers().contains(QStringLiteral("PDF")))
+        << "a PDF file counts as a printer";
 }
 
 TEST_F(Panes, TheQueryViewTakesTheEditorsPlaceAndHidesTheToolWindows)
