@@ -117,6 +117,9 @@ TEST_F(Panes, TheClientAreaHoldsTheNavigationPaneTheSplitterAndTheEditorSideBySi
     EXPECT_TRUE(Pane(QStringLiteral("CXPrinter"))->isHidden());
     EXPECT_TRUE(Pane(QStringLiteral("QueryCtrl"))->isHidden());
     EXPECT_EQ(window_->statusBar()->objectName(), QStringLiteral("StatusBar"));
+    // Panel 1 takes the width less 500 twips when no other panel needs room.
+    EXPECT_EQ(window_->findChild<QLabel *>(QStringLiteral("StatusMsg"))->maximumWidth(),
+              qRound((window_->centralWidget()->width() * 15 - 500) / 15.0));
 }
 
 TEST_F(Panes, BarTogglesHideTheirBarAndStoreTheSettingAtOnce)
@@ -177,7 +180,7 @@ TEST_F(Panes, TheStatusBarsHeightGoesToThePanesAtOnce)
     EXPECT_EQ(doc->height(), before);
 }
 
-TEST_F(Panes, TheNavigationPaneTogglesByItsShortcut)
+TEST_F(Panes, TheViewCommandsToggleByTheirShortcuts)
 {
     window_->activateWindow();
     QTest::keyClick(window_, Qt::Key_F6);
@@ -186,6 +189,16 @@ TEST_F(Panes, TheNavigationPaneTogglesByItsShortcut)
     QTest::keyClick(window_, Qt::Key_F6);
     EXPECT_TRUE(Command(QStringLiteral("ExplorerBarCmd"))->isChecked());
     EXPECT_FALSE(window_->View()->isHidden());
+
+    const bool summary = window_->Doc()->ShowSummary();
+    QTest::keyClick(window_, Qt::Key_F8);
+    EXPECT_EQ(window_->Doc()->ShowSummary(), !summary);
+    QTest::keyClick(window_, Qt::Key_F8);
+    EXPECT_EQ(window_->Doc()->ShowSummary(), summary);
+
+    QTest::keyClick(window_, Qt::Key_F7);
+    EXPECT_TRUE(window_->IsGraphWindowOpen());
+    EXPECT_TRUE(Command(QStringLiteral("ViewGraphs"))->isChecked());
 }
 
 TEST_F(Panes, TogglingTheAnalysisPaneTwiceLeavesItAsItWas)
