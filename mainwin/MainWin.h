@@ -144,7 +144,6 @@ public:
     bool IsPrintPreview() const;
     bool IsQueryView() const;
     // The editor's interview flag; false without an editor.
-    bool IsInterviewMode() const;
     // Selects the editor's tab of that view number.
     void SetView(int32_t view);
     // View menu: the navigation pane, the analysis pane, the menu bar, the query
@@ -249,6 +248,9 @@ private:
     void applyToolbarStates(QToolBar *toolbar, const CommandStateRules::CommandStates &states);
     // Disables what other parts of the program will run, until they are available.
     void applyAvailability();
+    // Whether a command whose work belongs to a part not built yet may run:
+    // that part's answer, or for a tool window's command the tool window's.
+    bool isCommandAvailable(const QString &name) const;
     CommandStateRules::Conditions commandConditions() const;
     bool isCommandChecked(const QString &name) const;
     bool isPrintPreviewShowing() const;
@@ -269,9 +271,6 @@ private:
     // ---- Menus, toolbars and command state (MainWinCommands.cpp)
     // Least forms in MainWinPanes.cpp until the commands side lands.
     void RefreshToolbar();
-    void RefreshGraphsButton();
-    void RefreshTreeButton();
-    void RefreshLabelButton();
 
     // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
     // Makes the client area's panes; run first by the constructor.

@@ -4,6 +4,8 @@
 // the open database and the window's modes; the Edit and Go commands.
 #include "mainwin/MainWin.h"
 
+#include "mainwin/ToolWindows.h"
+
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
@@ -455,11 +457,27 @@ void MainWin::applyToolbarStates(QToolBar *toolbar, const CommandStates &states)
             applyState(button, state);
 }
 
+bool MainWin::isCommandAvailable(const QString &name) const
+{
+    if (InstalledCommandAvailability().IsAvailable(name))
+        return true;
+    // The tool windows answer for the commands that open them.
+    const ToolWindowMaker &windows = InstalledToolWindows();
+    if (name.compare(QLatin1String("ViewGraphs"), Qt::CaseInsensitive) == 0)
+        return windows.GraphsAvailable();
+    if (name.compare(QLatin1String("ViewReports"), Qt::CaseInsensitive) == 0)
+        return windows.LabelAvailable();
+    if (name.compare(QLatin1String("ViewAnalyser"), Qt::CaseInsensitive) == 0)
+        return windows.TreeAvailable();
+    if (name.compare(QLatin1String("ViewQuery"), Qt::CaseInsensitive) == 0)
+        return windows.QueryAvailable();
+    return false;
+}
+
 void MainWin::applyAvailability()
 {
-    const CommandAvailability &availability = InstalledCommandAvailability();
     for (const QString &name : CommandAvailability::GovernedCommands()) {
-        if (availability.IsAvailable(name))
+        if (isCommandAvailable(name))
             continue;
         if (QAction *action = Command(name))
             action->setEnabled(false);
@@ -469,7 +487,7 @@ void MainWin::applyAvailability()
     for (QToolBar *toolbar : {toolbar_, interviewToolbar_, printPreviewToolbar_})
         for (QAction *button : toolbar->actions()) {
             const QString command = CommandAvailability::CommandOfToolbarKey(button->property("Key").toString());
-            if (!command.isEmpty() && !availability.IsAvailable(command))
+            if (!command.isEmpty() && !isCommandAvailable(command))
                 button->setEnabled(false);
         }
 }
@@ -561,9 +579,9 @@ void MainWin::RefreshToolbarState()
     t.showSummary = doc_->ShowSummary();
     t.historyCursor = HistoryCursor();
     t.historyCount = HistoryCount();
-    t.graphsWindowOpen = isCommandChecked(QStringLiteral("ViewGraphs"));
-    t.treeWindowOpen = isCommandChecked(QStringLiteral("ViewAnalyser"));
-    t.labelWindowOpen = isCommandChecked(QStringLiteral("ViewReports"));
+    t.graphsWindowOpen = graphwin != nullptr;
+    t.treeWindowOpen = mXlistFrm != nullptr;
+    t.labelWindowOpen = labelwin != nullptr;
     applyToolbarStates(toolbar_, ToolbarStates(t));
     applyAvailability();
 }
@@ -580,7 +598,7 @@ void MainWin::RefreshGraphsButton()
 {
     ToolbarConditions t;
     t.queryView = isCommandChecked(QStringLiteral("ViewQuery"));
-    t.graphsWindowOpen = isCommandChecked(QStringLiteral("ViewGraphs"));
+    t.graphsWindowOpen = graphwin != nullptr;
     applyToolbarStates(toolbar_, only(ToolbarStates(t), QStringLiteral("Graphs")));
     applyAvailability();
 }
@@ -589,7 +607,7 @@ void MainWin::RefreshTreeButton()
 {
     ToolbarConditions t;
     t.queryView = isCommandChecked(QStringLiteral("ViewQuery"));
-    t.treeWindowOpen = isCommandChecked(QStringLiteral("ViewAnalyser"));
+    t.treeWindowOpen = mXlistFrm != nullptr;
     applyToolbarStates(toolbar_, only(ToolbarStates(t), QStringLiteral("Analyses")));
     applyAvailability();
 }
@@ -598,7 +616,7 @@ void MainWin::RefreshLabelButton()
 {
     ToolbarConditions t;
     t.queryView = isCommandChecked(QStringLiteral("ViewQuery"));
-    t.labelWindowOpen = isCommandChecked(QStringLiteral("ViewReports"));
+    t.labelWindowOpen = labelwin != nullptr;
     applyToolbarStates(toolbar_, only(ToolbarStates(t), QStringLiteral("Label")));
     applyAvailability();
 }

@@ -5,6 +5,8 @@
 // status bar's text.
 #include "mainwin/MainWin.h"
 
+#include "mainwin/rules/CommandAvailability.h"
+
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/AppEvents.h"
@@ -62,54 +64,12 @@ QRect toPixels(const PaneLayoutRules::Rect &r, double tx, double ty)
 
 } // namespace
 
-// ---- Least forms of the command side's members, until its menus and toolbars
-// land; remove this block when they do.
-
-void MainWin::ApplyMenuBarState()
-{
-    const bool shown = !IsInterviewMode();
-    QStringList names = {QStringLiteral("FileMenu"), QStringLiteral("EditMenu"), QStringLiteral("ViewMenu"),
-                         QStringLiteral("ToolsMenu"), QStringLiteral("HelpMenu")};
-    if (DebugMod::DeveloperMode)
-        names << QStringLiteral("DebugMenu");
-    for (QAction *item : menuBar()->actions())
-        if (item->menu() && names.contains(item->menu()->objectName()))
-            item->setVisible(shown);
-    doc_->setShowMenuBar(shown);
-}
-
 void MainWin::RefreshToolbar()
 {
     RefreshGraphsButton();
     RefreshLabelButton();
     RefreshTreeButton();
 }
-
-void MainWin::RefreshGraphsButton()
-{
-    if (QAction *button = toolbarButton(QStringLiteral("Graphs"))) {
-        button->setEnabled(!IsQueryView());
-        setButtonValue(QStringLiteral("Graphs"), !IsQueryView() && graphwin != nullptr);
-    }
-}
-
-void MainWin::RefreshTreeButton()
-{
-    if (QAction *button = toolbarButton(QStringLiteral("Analyses"))) {
-        button->setEnabled(!IsQueryView());
-        setButtonValue(QStringLiteral("Analyses"), !IsQueryView() && mXlistFrm != nullptr);
-    }
-}
-
-void MainWin::RefreshLabelButton()
-{
-    if (QAction *button = toolbarButton(QStringLiteral("Label"))) {
-        button->setEnabled(!IsQueryView());
-        setButtonValue(QStringLiteral("Label"), !IsQueryView() && labelwin != nullptr);
-    }
-}
-
-// ---- End of the command side's least forms.
 
 void MainWin::buildPanes()
 {
@@ -251,12 +211,7 @@ void MainWin::setChecked(const QString &commandName, bool checked)
 
 QAction *MainWin::toolbarButton(const QString &key) const
 {
-    for (const QToolBar *bar : findChildren<QToolBar *>(QStringLiteral("Toolbar")))
-        for (QAction *button : bar->actions())
-            if (button->objectName().compare(key, Qt::CaseInsensitive) == 0 ||
-                button->data().toString().compare(key, Qt::CaseInsensitive) == 0)
-                return button;
-    return nullptr;
+    return ToolbarButton(QStringLiteral("Toolbar"), key);
 }
 
 void MainWin::setButtonValue(const QString &key, bool pressed)
@@ -276,11 +231,6 @@ bool MainWin::IsPrintPreview() const
 bool MainWin::IsQueryView() const
 {
     return isChecked(QStringLiteral("ViewQuery"), false);
-}
-
-bool MainWin::IsInterviewMode() const
-{
-    return doc_ && doc_->IsInterviewMode();
 }
 
 void MainWin::SetView(int32_t view)
@@ -441,18 +391,13 @@ void MainWin::StatusBarCmd_Click()
 void MainWin::ViewMenu_Click()
 {
     const bool documentMode = !IsPrintPreview() && !IsQueryView();
-    const ToolWindowMaker &maker = InstalledToolWindows();
-    const std::pair<const char *, bool> commands[] = {
-        {"ExplorerBarCmd", true},
-        {"ViewAnalyser", maker.TreeAvailable()},
-        {"ViewDynamicHelp", true},
-        {"ViewGraphs", maker.GraphsAvailable()},
-        {"ViewTIVEN", true},
-        {"ViewReports", maker.LabelAvailable()},
-    };
-    for (const auto &[name, available] : commands)
-        if (QAction *command = Command(QString::fromLatin1(name)))
-            command->setEnabled(documentMode && available);
+    for (const char *name : {"ExplorerBarCmd", "ViewAnalyser", "ViewDynamicHelp", "ViewGraphs", "ViewTIVEN",
+                             "ViewReports"}) {
+        const QString command = QString::fromLatin1(name);
+        const bool available = !CommandAvailability::IsGoverned(command) || isCommandAvailable(command);
+        if (QAction *item = Command(command))
+            item->setEnabled(documentMode && available);
+    }
 }
 
 // ---- Splitter

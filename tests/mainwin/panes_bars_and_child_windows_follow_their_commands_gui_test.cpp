@@ -92,7 +92,7 @@ protected:
     QAction *Command(const QString &name) const { return window_->Command(name); }
     QAction *Button(const QString &key) const
     {
-        return window_->findChild<QToolBar *>(QStringLiteral("Toolbar"))->findChild<QAction *>(key);
+        return window_->ToolbarButton(QStringLiteral("Toolbar"), key);
     }
     ResizerBar *Resizer() const { return window_->findChild<ResizerBar *>(QStringLiteral("CBResizer")); }
     QWidget *Pane(const QString &name) const { return window_->findChild<QWidget *>(name); }
