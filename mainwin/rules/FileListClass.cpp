@@ -1,0 +1,135 @@
+// The recent-files list over the settings store, and the recent-database
+// menu items made from it.
+#include "mainwin/rules/FileListClass.h"
+
+#include "common/CommandLine.h"
+#include "common/FileFilters.h"
+#include "common/FilesAndPaths.h"
+#include "common/ServerAddress.h"
+#include "common/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString valueName(int16_t index)
+{
+    return QStringLiteral("File%1").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+bool isAddress(const QString &path)
+{
+    return GlobalX::IsServerPath(path) || MainModule::IsUrl(path);
+}
+
+QString canonicalForm(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+QString FileListClass::Section() const
+{
+    return section_.isEmpty() ? QStringLiteral("Default") : section_;
+}
+
+QString FileListClass::FileName(int16_t index) const
+{
+    return Win32API::ReadSetting(Section(), valueName(index), QString(), Win32API::SettingType::Text);
+}
+
+void FileListClass::write(int16_t index, const QString &value) const
+{
+    Win32API::WriteSetting(Section(), valueName(index), value);
+}
+
+bool FileListClass::SamePath(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a == b;
+    if (isAddress(a) || isAddress(b))
+        return a == b;
+    return canonicalForm(a) == canonicalForm(b);
+}
+
+void FileListClass::Add(const QString &fileName)
+{
+    if (fileName.trimmed().isEmpty())
+        return;
+    int16_t match = kCapacity;
+    for (int16_t i = 1; i <= kCapacity; ++i) {
+        if (SamePath(FileName(i), fileName)) {
+            match = i;
+            break;
+        }
+    }
+    for (int16_t j = match; j >= 2; --j)
+        write(j, FileName(static_cast<int16_t>(j - 1)));
+    write(1, fileName);
+}
+
+QString FileListClass::ShortFileName(int16_t index) const
+{
+    const QString path = FileName(index);
+    return path.isEmpty() ? QString() : GlobalX::FileBaseName(path);
+}
+
+void FileListClass::RemoveDeletedFiles()
+{
+    int16_t writeAt = 1;
+    for (int16_t i = 1; i <= kCapacity; ++i) {
+        const QString path = FileName(i);
+        if (path.isEmpty() || !GlobalX::FileExists(path))
+            continue;
+        if (i != writeAt)
+            write(writeAt, path);
+        ++writeAt;
+    }
+    for (int16_t i = writeAt; i <= kCapacity; ++i)
+        write(i, QString());
+}
+
+void FileListClass::ClearAll()
+{
+    for (int16_t i = 0; i <= 20; ++i)
+        write(i, QString());
+}
+
+QString FileListClass::DisplayName(int16_t index) const
+{
+    const QString path = FileName(index);
+    if (path.isEmpty())
+        return QString();
+    if (GlobalX::IsServerPath(path))
+        return GlobalX::ServerPathCatalog(path) + QStringLiteral(" on ") + GlobalX::ServerPathServer(path);
+    if (MainModule::IsUrl(path))
+        return path;
+    return GlobalX::FileBaseName(path) + QStringLiteral(" (") + GlobalX::AbbreviatePath(GlobalX::FolderOfPath(path), 20) +
+           QStringLiteral(")");
+}
+
+QVector<RecentDatabaseItem> RecentDatabaseItems(const FileListClass &list, const QString &openDatabasePath)
+{
+    QVector<RecentDatabaseItem> items;
+    for (int16_t i = 1; i <= kRecentDatabaseItems; ++i) {
+        RecentDatabaseItem item;
+        const QString path = list.FileName(i);
+        if (!FileListClass::SamePath(path, openDatabasePath)) {
+            QString text = list.DisplayName(i);
+            item.visible = !text.isEmpty();
+            item.caption = text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            item.path = path;
+        }
+        items.append(item);
+    }
+    return items;
+}
+
+bool IsRecentDatabaseCandidate(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("info"), Qt::CaseInsensitive) != 0;
+}
