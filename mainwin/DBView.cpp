@@ -1,5 +1,6 @@
 // The navigation pane: the folder tree and document list, the list following
-// the folder clicked in the tree.
+// the folder clicked in the tree, and the list's clicks and document actions
+// passed on to the main window.
 #include "mainwin/DBView.h"
 
 #include "common/diagnostics/DebugMod.h"
@@ -8,27 +9,99 @@
 #include "ui/support/widgets/DocumentsView.h"
 #include "ui/support/widgets/FoldersView.h"
 
+#include <QSplitter>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+} // namespace
 
 DBView::DBView(QWidget *parent) : QWidget(parent)
 {
-    folders_ = InstalledDatabaseBrowserViews().NewFoldersView(this);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->setObjectName(QStringLiteral("SplitterBar"));
+    split_->setChildrenCollapsible(false);
+    folders_ = InstalledDatabaseBrowserViews().NewFoldersView(split_);
     folders_->setObjectName(QStringLiteral("Folders"));
-    documents_ = InstalledDatabaseBrowserViews().NewDocumentsView(this);
+    documents_ = InstalledDatabaseBrowserViews().NewDocumentsView(split_);
     documents_->setObjectName(QStringLiteral("Documents"));
+    split_->addWidget(folders_);
+    split_->addWidget(documents_);
+    split_->setStretchFactor(0, 1);
+    split_->setStretchFactor(1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(folders_, 1);
-    layout->addWidget(documents_, 2);
+    layout->addWidget(split_);
     connect(folders_, &FoldersView::Click, this, [this] {
         DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("Folders_Click"),
                                 [this] { documents_->setFolderID(folders_->id()); });
     });
+    connect(folders_, &FoldersView::UserAction, this, [this](int32_t action, int32_t folderId, const QString &name) {
+        DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("Folders_UserAction"), [&] {
+            documents_->setFolderID(folders_->id());
+            emit UserAction(static_cast<int16_t>(action + 10), QString::number(folderId), name);
+        });
+    });
+    connect(documents_, &DocumentsView::Click, this, &DBView::Click);
 }
 
 void DBView::Update(DBCC *control)
 {
+    control_ = control;
     folders_->SetDataSource(control);
     documents_->SetDataSource(control);
     documents_->setFolderID(folders_->id());
+}
+
+void DBView::Refresh()
+{
+    const int32_t folder = documents_->FolderID();
+    // Rebinding reads the list again; the folder shown comes back after it.
+    documents_->SetDataSource(control_);
+    documents_->setFolderID(folder);
+}
+
+int32_t DBView::docid() const
+{
+    const std::optional<int32_t> id = documents_->docid();
+    return id ? *id : -1;
+}
+
+int32_t DBView::SplitterBarTop() const
+{
+    const QList<int> sizes = split_->sizes();
+    return sizes.isEmpty() ? 0 : sizes.first() * kTwipsPerPixel;
+}
+
+void DBView::setSplitterBarTop(int32_t twips)
+{
+    const int total = split_->height() > 0 ? split_->height() : height();
+    const int top = qBound(0, twips / kTwipsPerPixel, qMax(0, total));
+    split_->setSizes({top, qMax(0, total - top)});
+}
+
+void DBView::RenameDocument(int32_t id, const QString &newName)
+{
+    if (!control_)
+        return;
+    bool done = false;
+    control_->RenameDocument(id, newName, done);
+    if (!done)
+        return;
+    Refresh();
+    emit UserAction(1, QString::number(id), newName);
+}
+
+void DBView::DeleteDocument(int32_t id)
+{
+    if (!control_)
+        return;
+    bool deleted = false;
+    control_->DeleteDocument(id, deleted, true);
+    if (!deleted)
+        return;
+    Refresh();
+    emit UserAction(3, QString(), QString());
 }

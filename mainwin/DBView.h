@@ -1,15 +1,18 @@
 // The navigation pane of the main window, bound by its DataSource to the
 // database control: the open database's folder tree above the chosen folder's
-// documents, both from the database browser's maker. The pane's own commands
-// and navigation are not built yet.
+// documents. It tells the window what the user did through its events: Click
+// for a document chosen in the list, UserAction after a document was renamed
+// (1, its id as text and the new name) or deleted (3), folder actions plus 10.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 class DBCC;
 class DocumentsView;
 class FoldersView;
+class QSplitter;
 
 class DBView : public QWidget {
     Q_OBJECT
@@ -22,16 +25,38 @@ public:
     // Called by the database control after every open: the tree and the list
     // are bound to it again and the list shows the tree's folder.
     Q_INVOKABLE void Update(DBCC *control);
+    // Reads the tree and the list again (after a save), keeping the folder shown.
+    Q_INVOKABLE void Refresh();
+    // The document selected in the list; -1 when none.
+    int32_t docid() const;
+    // The boundary between the tree and the list, in twips from the pane's top.
+    int32_t SplitterBarTop() const;
+    void setSplitterBarTop(int32_t twips);
+
+    // The list's document actions: a rename or a deletion for good through
+    // the database control, then UserAction. Nothing happens when the
+    // database refuses.
+    void RenameDocument(int32_t id, const QString &newName);
+    void DeleteDocument(int32_t id);
+
     void GotoNextItem() {}
     void GotoRandomItem() {}
     void GotoFirstItem() {}
+    // The stress test's actions: none of the pane's own is built yet.
     void TestAction(const QString &actionName) { (void)actionName; }
 
     FoldersView *Folders() const { return folders_; }
     DocumentsView *Documents() const { return documents_; }
 
+signals:
+    void Click();
+    void RequestOpenDocument(int32_t id);
+    void UserAction(int16_t action, const QString &param1, const QString &param2);
+
 private:
     QString dataSource_;
+    DBCC *control_ = nullptr;
+    QSplitter *split_ = nullptr;
     FoldersView *folders_ = nullptr;
     DocumentsView *documents_ = nullptr;
 };

@@ -7,6 +7,8 @@
 
 #include "mainwin/MainWinCommandTable.h"
 #include "mainwin/rules/CommandStateRules.h"
+#include "mainwin/rules/FileBrowser.h"
+#include "mainwin/rules/FileListClass.h"
 #include "startwindows/StressTestTarget.h"
 #include "ui/support/widgets/ToolBarImageLists.h"
 
@@ -34,6 +36,7 @@ class GraphForm;
 class LabelForm;
 class XListFrm;
 class DynamicHelpFrm;
+class Variant;
 
 class MainWin : public QMainWindow, public StressTestTarget {
     Q_OBJECT
@@ -200,6 +203,14 @@ public:
     // The recent-database entries of File > Open; a least form in
     // MainWinCommands.cpp until the recent-files list lands.
     void FillRecentDatabases();
+    // The editor's document name.
+    QString DocumentName() const;
+    // The caption (the product, the open database in brackets, " Read-only"),
+    // then the open document into the history.
+    void SetCaption();
+    // Settles the open document, then a new document from the template;
+    // cancel comes back true only when the user kept the open document.
+    void CreateNew(int32_t templateId, bool &cancel);
     // Opens the stored document in the editor; a document the database does not
     // hold, or one that fails to open, leaves success false (a failed open
     // falls back on a new document from the start-up template).
@@ -208,13 +219,61 @@ public:
     // prompt is set) and saves them on Yes or without a prompt; cancel comes
     // back true when the user cancelled or the save did not complete.
     void SaveChanges(bool &cancel, bool prompt);
-    // A new document from the template, after the save offer.
-    void CreateNew(int32_t templateId, bool &cancel);
+    // Settles, then the database's open dialog and the chosen document.
+    void FileOpen();
     // Saves the open document; cancel comes back true when it was not saved.
     void Save(bool &cancel);
-    void SaveAs();
-    // The caption: the product, the open database in brackets, " Read-only".
-    void SetCaption();
+    // Saves under a name and folder the user chooses; nothing on a read-only database.
+    void SaveAs(bool &success);
+    void SaveAs()
+    {
+        bool success = false;
+        SaveAs(success);
+    }
+    // Disables the window, every control on it and every command.
+    void DisableUI();
+
+    // The document history (Back, Next and the history lists read it).
+    FileBrowser &History() { return history_; }
+    // Back, Next and a history entry: settles the open document and opens the
+    // entry's document, or says "This item has been deleted.".
+    void BrowseTo(int16_t index);
+    // The recent databases (section "RecentDatabases").
+    FileListClass &RecentDatabaseList() { return recentDatabases_; }
+    // Adds an opened database (not an ".info" one) and refills the menu.
+    void AddRecentDatabase(const QString &path);
+    // Fills the RecentDatabases items 1 to 11 and their separator.
+    void FillRecentDatabases();
+    void RecentDatabases_Click(int16_t index);
+
+    // The editor's events.
+    void Doc_AnalysisChanged();
+    void Doc_RequestOpenDocument(QString &documentId, bool &newWindow);
+    void Doc_Word97PublisherChange(int16_t &status, Variant &value);
+    void Doc_StatusMessageChange(QString &text);
+    void Doc_RequestSaveChanges(bool &cancel, bool &prompt);
+    void Doc_RequestSaveAndClose();
+    void Doc_BeforeRecalc(bool &cancel);
+    void Doc_ShowAnalysisChange();
+    // The navigation pane's events.
+    void DBView_RequestOpenDocument(int32_t id);
+    void DBView_Click();
+    void DBView_UserAction(int16_t action, const QString &param1, const QString &param2);
+    // Opens the document selected in the navigation pane unless it is the
+    // open, saved one.
+    void OpenSelectedDocument();
+
+    // The document commands.
+    void NewDoc_Click(QAction *item);
+    void SaveCmd_Click();
+    void SaveAsCmd_Click();
+    void PublishCmd_Click();
+    void Save1Cmd_Click();
+    void SaveAllCmd_Click();
+
+    // The window state the Word publisher's "come back" returns to.
+    int16_t savedWindowState = 0;
+
     // The status bar text ("" clears it); developer mode appends the counts of
     // open databases and recordsets.
     void SetStatusMsg(const QString &text);
@@ -306,6 +365,13 @@ private:
     void setUpDocuments();
     // Opens the start-up template's new document; false when none opened.
     bool openStartUpDocument();
+    bool hasOpenDatabase() const;
+    void connectCommand(const char *name, void (MainWin::*handler)());
+    // Analysis Pane's check mark and button from the editor.
+    void syncAnalysisPane();
+
+    FileBrowser history_;
+    FileListClass recentDatabases_;
 
     DBCC *db_ = nullptr;
     DBView *view_ = nullptr;

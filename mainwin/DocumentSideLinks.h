@@ -1,0 +1,39 @@
+// What the main window's document side asks of the window's other sides and
+// of work still to come: the graphs and label windows, the Analysis Pane
+// button, the File menu and label commands, the print preview, and the server
+// and database steps. The least forms here do nothing and claim no success;
+// the part that builds a member installs its links (SetDocumentSideLinks).
+#pragma once
+
+#include <QString>
+
+class MainWin;
+
+class DocumentSideLinks {
+public:
+    virtual ~DocumentSideLinks() = default;
+
+    virtual bool IsGraphWindowOpen(MainWin &window);
+    virtual bool IsLabelWindowOpen(MainWin &window);
+    virtual void RefreshGraphWindow(MainWin &window);
+    virtual void RefreshLabelWindow(MainWin &window);
+    // The main toolbar's "ANALYSISPANE" button pressed while shown.
+    virtual void SyncAnalysisPaneButton(MainWin &window, bool shown);
+    // The document-dependent File menu entries, toolbar states (Back and Next
+    // included) and the New entries.
+    virtual void RefreshFileMenu(MainWin &window);
+    virtual void RefreshLabelCommands(MainWin &window);
+    // Never on until the print preview is built.
+    virtual bool IsPrintPreview(MainWin &window);
+    virtual void LeavePrintPreview(MainWin &window);
+    // The server commit steps: false, nothing saved or started.
+    virtual bool SaveToServer(MainWin &window);
+    virtual bool StartNextInterview(MainWin &window);
+    // Opens the database in the window: the database control's path set; on
+    // failure the previous one set back.
+    virtual void OpenDatabase(MainWin &window, const QString &path);
+};
+
+DocumentSideLinks &InstalledDocumentSideLinks();
+// nullptr puts the least forms back.
+void SetDocumentSideLinks(DocumentSideLinks *links);
