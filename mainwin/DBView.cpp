@@ -77,9 +77,10 @@ int32_t DBView::SplitterBarTop() const
 
 void DBView::setSplitterBarTop(int32_t twips)
 {
-    const int total = split_->height() > 0 ? split_->height() : height();
-    const int top = qBound(0, twips / kTwipsPerPixel, qMax(0, total));
-    split_->setSizes({top, qMax(0, total - top)});
+    // The bar itself takes its width out of the two panes' share.
+    const int total = qMax(0, (split_->height() > 0 ? split_->height() : height()) - split_->handleWidth());
+    const int top = qBound(0, twips / kTwipsPerPixel, total);
+    split_->setSizes({top, total - top});
 }
 
 void DBView::RenameDocument(int32_t id, const QString &newName)

@@ -6,6 +6,8 @@
 #include "common/StartupFlags.h"
 #include "common/diagnostics/DebugMod.h"
 
+#include <QAction>
+
 namespace TheOpenDocumentTest {
 namespace {
 
@@ -183,6 +185,35 @@ TEST_F(TheOpenDocument, EveryDocumentShownIsInTheHistoryAndADeletedOneIsSaidSo)
     EXPECT_EQ(ok.boxes[0].text, QStringLiteral("This item has been deleted."));
     EXPECT_EQ(history.Cursor(), 1);
     EXPECT_EQ(Doc()->docid(), soup);
+}
+
+TEST_F(TheOpenDocument, AReadOnlyDatabaseIsNeitherOfferedNorSavedAs)
+{
+    Close();
+    Open(QStringLiteral("Pantry.CXB"), true);
+    ASSERT_TRUE(window_->DB()->IsReadOnly());
+    Doc()->NameBox()->setText(QStringLiteral("Lunch"));
+    ASSERT_TRUE(Doc()->Dirty());
+    CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultYes);
+    bool cancel = true;
+    window_->SaveChanges(cancel, true);
+    EXPECT_FALSE(cancel);
+    bool success = true;
+    window_->SaveAs(success);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(saveAs_.shown, 0);
+    EXPECT_TRUE(boxes.boxes.empty());
+    Doc()->setDirty(false);
+}
+
+TEST_F(TheOpenDocument, DisablingTheWindowDisablesEveryCommand)
+{
+    window_->DisableUI();
+    EXPECT_FALSE(window_->isEnabled());
+    EXPECT_FALSE(Doc()->isEnabled());
+    for (const char *name : {"SaveCmd", "SaveAsCmd", "NewMenu"})
+        if (QAction *command = window_->Command(QLatin1String(name)))
+            EXPECT_FALSE(command->isEnabled()) << name;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "common/Variant.h"
 #include "common/diagnostics/DebugMod.h"
 #include "ui/support/widgets/DocumentsView.h"
+#include "ui/support/widgets/FoldersView.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -215,6 +216,17 @@ TEST_F(TheWindowAnswers, AClickInTheLibraryOpensTheChosenDocument)
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(Doc()->docid(), soup);
     EXPECT_FALSE(Doc()->isnew());
+}
+
+TEST_F(TheWindowAnswers, TheLibraryPassesFolderActionsOnAndKeepsItsSplitterBar)
+{
+    QSignalSpy actions(window_->View(), &DBView::UserAction);
+    emit window_->View()->Folders()->UserAction(5, 4, QStringLiteral("New Folder"));
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_EQ(actions[0][0].value<int16_t>(), 15) << "the tree's codes plus 10";
+
+    window_->View()->setSplitterBarTop(1500);
+    EXPECT_EQ(window_->View()->SplitterBarTop(), 1500);
 }
 
 TEST_F(TheWindowAnswers, PublishingANewDocumentAsksToSaveItFirst)
