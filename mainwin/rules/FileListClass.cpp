@@ -108,8 +108,8 @@ QString FileListClass::DisplayName(int16_t index) const
         return GlobalX::ServerPathCatalog(path) + QStringLiteral(" on ") + GlobalX::ServerPathServer(path);
     if (MainModule::IsUrl(path))
         return path;
-    return GlobalX::FileBaseName(path) + QStringLiteral(" (") + GlobalX::AbbreviatePath(GlobalX::FolderOfPath(path), 20) +
-           QStringLiteral(")");
+    const QString folder = GlobalX::AbbreviatePath(GlobalX::FolderOfPath(path), 20);
+    return GlobalX::FileBaseName(path) + QStringLiteral(" (") + folder + QStringLiteral(")");
 }
 
 QVector<RecentDatabaseItem> RecentDatabaseItems(const FileListClass &list, const QString &openDatabasePath)

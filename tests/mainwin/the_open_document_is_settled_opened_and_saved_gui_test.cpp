@@ -120,11 +120,35 @@ TEST_F(TheOpenDocument, ADocumentThatFailsToOpenGivesANewDocumentFromTheStartUpT
     window_->OpenDocument(broken, success);
     EXPECT_FALSE(success);
     ASSERT_FALSE(ok.boxes.empty());
-    EXPECT_TRUE(ok.boxes.back().text.startsWith(QStringLiteral("Unable to open document."))) << ok.boxes.back().text.toStdString();
+    const QString said = ok.boxes.back().text;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Unable to open document."))) << said.toStdString();
     EXPECT_TRUE(Doc()->isnew());
     EXPECT_EQ(Doc()->Properties(QStringLiteral("BasedOnTemplateID")).ToInt32(), kFoodRecord);
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Food Record 1"));
     EXPECT_EQ(window_->StatusMsg(), QString());
+}
+
+TEST_F(TheOpenDocument, WithoutAStartUpTemplateAFailedOpenIsReportedAndTheWindowCloses)
+{
+    const int32_t broken = SavedRecipe(QStringLiteral("Broken soup"));
+    window_->DB()->DBClass()->ExecuteSQL(QStringLiteral("UPDATE Documents SET BasedOnTemplateID=Null WHERE ID=") +
+                                         QString::number(broken));
+    window_->DB()->DBClass()->ExecuteSQL(QStringLiteral("DELETE FROM Documents WHERE ID=") +
+                                         QString::number(kFoodRecord));
+    bool deleted = false;
+    window_->DB()->DeleteDocument(SavedRecipe(QStringLiteral("Spare")), deleted, false);
+    ASSERT_TRUE(deleted);
+    ASSERT_FALSE(window_->DB()->DocExists(kFoodRecord));
+
+    CommonTest::AnswerBoxes ok(GlobalX::Msg::ResultOK);
+    TestSupport::ExpectReports reports;
+    bool success = true;
+    window_->OpenDocument(broken, success);
+    EXPECT_FALSE(success);
+    ASSERT_EQ(reports.Count(), 1);
+    const QString signature = reports.Signatures().constFirst();
+    EXPECT_TRUE(signature.contains(QStringLiteral("MW7766-"))) << signature.toStdString();
+    EXPECT_TRUE(window_.isNull() || !window_->isVisible()) << "the window unloads";
 }
 
 TEST_F(TheOpenDocument, ACancelledSaveOfferKeepsTheDocumentInPlace)
