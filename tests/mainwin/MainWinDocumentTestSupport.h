@@ -38,6 +38,8 @@ struct SaveAsScript {
     QString name;
     int32_t folder = kRecipes;
     int shown = 0;
+    // The Open dialog's choice; -1 cancels it.
+    int32_t openId = -1;
 };
 
 class ScriptedForm : public OpenSaveAsForm {
@@ -53,7 +55,7 @@ public:
     void setDocName(const QString &name) override { name_ = name; }
     int32_t FolderID() const override { return folder_; }
     void setFolderID(int32_t id) override { folder_ = id; }
-    int32_t docid() const override { return -1; }
+    int32_t docid() const override { return script_.openId; }
     bool Cancelled() const override { return cancelled_; }
     void ShowSaveAsDialog(DBCC &, QWidget *) override
     {
@@ -63,7 +65,7 @@ public:
             name_ = script_.name;
         folder_ = script_.folder;
     }
-    void ShowOpenDialog(DBCC &, QWidget *) override { cancelled_ = true; }
+    void ShowOpenDialog(DBCC &, QWidget *) override { cancelled_ = script_.openId == -1; }
 
 private:
     SaveAsScript &script_;

@@ -211,6 +211,37 @@ TEST_F(TheOpenDocument, EveryDocumentShownIsInTheHistoryAndADeletedOneIsSaidSo)
     EXPECT_EQ(Doc()->docid(), soup);
 }
 
+TEST_F(TheOpenDocument, NewDocumentsAndTheOpenDialogSettleTheOpenDocumentFirst)
+{
+    const int32_t soup = SavedRecipe(QStringLiteral("Soup"));
+    QAction recipe;
+    recipe.setData(QString::number(kRecipe));
+    {
+        CommonTest::AnswerBoxes none(0);
+        window_->NewDoc_Click(&recipe);
+        EXPECT_TRUE(none.boxes.empty()) << "nothing to settle";
+        EXPECT_TRUE(Doc()->isnew());
+    }
+    Doc()->NameBox()->setText(QStringLiteral("Lunch"));
+    {
+        CommonTest::AnswerBoxes cancel(GlobalX::Msg::ResultCancel);
+        window_->NewDoc_Click(&recipe);
+        ASSERT_EQ(cancel.boxes.size(), 1u);
+        EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Lunch"));
+        saveAs_.openId = soup;
+        window_->FileOpen();
+        EXPECT_EQ(cancel.boxes.size(), 2u);
+        EXPECT_TRUE(Doc()->isnew()) << "the offer was cancelled";
+    }
+    CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo);
+    window_->FileOpen();
+    EXPECT_EQ(Doc()->docid(), soup);
+    EXPECT_FALSE(Doc()->isnew());
+    saveAs_.openId = -1;
+    window_->FileOpen();
+    EXPECT_EQ(Doc()->docid(), soup) << "a cancelled dialog opens nothing";
+}
+
 TEST_F(TheOpenDocument, AReadOnlyDatabaseIsNeitherOfferedNorSavedAs)
 {
     Close();
