@@ -10,6 +10,7 @@
 #include "ui/support/widgets/FoldersView.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QSignalSpy>
 
 namespace TheWindowAnswersTest {
@@ -209,13 +210,24 @@ TEST_F(TheWindowAnswers, AClickInTheLibraryOpensTheChosenDocument)
     DocumentsView *documents = window_->View()->Documents();
     documents->setFolderID(kRecipes);
     documents->FlushReload();
-    documents->Find(QStringLiteral("Soup"));
-    ASSERT_EQ(window_->View()->docid(), soup);
+    auto *list = documents->findChild<QListWidget *>(QStringLiteral("List"));
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Soup"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
     QSignalSpy clicks(window_->View(), &DBView::Click);
-    emit documents->Click();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
     EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(window_->View()->docid(), soup);
     EXPECT_EQ(Doc()->docid(), soup);
     EXPECT_FALSE(Doc()->isnew());
+
+    // The open, saved document again: nothing to do.
+    Doc()->NameBox()->setFocus();
+    CommonTest::AnswerBoxes none(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_TRUE(none.boxes.empty());
+    EXPECT_EQ(Doc()->docid(), soup);
 }
 
 TEST_F(TheWindowAnswers, TheLibraryPassesFolderActionsOnAndKeepsItsSplitterBar)
