@@ -9,6 +9,9 @@
 #include "ui/support/widgets/DocumentsView.h"
 #include "ui/support/widgets/FoldersView.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -45,6 +48,57 @@ DBView::DBView(QWidget *parent) : QWidget(parent)
         });
     });
     connect(documents_, &DocumentsView::Click, this, &DBView::Click);
+
+    // F2 renames the selected document in place, when the list is one whose
+    // items can be edited.
+    if (auto *list = documents_->findChild<QListWidget *>(QStringLiteral("List"))) {
+        list_ = list;
+        list->installEventFilter(this);
+        connect(list, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+            DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("Docs_AfterLabelEdit"),
+                                    [this, item] { finishRename(item); });
+        });
+    }
+}
+
+bool DBView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2 && list_->currentItem() && control_) {
+        QListWidgetItem *item = list_->currentItem();
+        renaming_ = item->text();
+        const QSignalBlocker quiet(list_);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        list_->editItem(item);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DBView::finishRename(QListWidgetItem *item)
+{
+    if (!(item->flags() & Qt::ItemIsEditable))
+        return;
+    const QString oldName = renaming_;
+    const QString newName = item->text();
+    const int32_t id = item->data(Qt::UserRole).toInt();
+    {
+        const QSignalBlocker quiet(list_);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        if (newName == oldName || newName.trimmed().isEmpty()) {
+            item->setText(oldName);
+            return;
+        }
+    }
+    bool done = false;
+    control_->RenameDocument(id, newName, done);
+    if (!done) {
+        // The database refused the name and said why: the list shows the old one.
+        const QSignalBlocker quiet(list_);
+        item->setText(oldName);
+        return;
+    }
+    emit UserAction(1, QString::number(id), newName);
 }
 
 void DBView::Update(DBCC *control)

@@ -12,6 +12,8 @@
 class DBCC;
 class DocumentsView;
 class FoldersView;
+class QListWidget;
+class QListWidgetItem;
 class QSplitter;
 
 class DBView : public QWidget {
@@ -48,6 +50,9 @@ public:
     FoldersView *Folders() const { return folders_; }
     DocumentsView *Documents() const { return documents_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void Click();
     void RequestOpenDocument(int32_t id);
@@ -59,4 +64,9 @@ private:
     QSplitter *split_ = nullptr;
     FoldersView *folders_ = nullptr;
     DocumentsView *documents_ = nullptr;
+    // The list's own widget, when it lets its items be edited in place.
+    QListWidget *list_ = nullptr;
+    QString renaming_;
+
+    void finishRename(QListWidgetItem *item);
 };

@@ -179,9 +179,29 @@ TEST_F(TheWindowAnswers, ARenameInTheLibraryReachesTheNameBoxOfTheOpenDocumentOn
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Soup")) << "another document";
     EXPECT_EQ(window_->DB()->DocName(stew), QStringLiteral("Irish stew"));
 
-    window_->View()->RenameDocument(soup, QStringLiteral("Pumpkin soup"));
+    // The user renames the open document in the list: F2, the new name, Enter.
+    DocumentsView *documents = window_->View()->Documents();
+    documents->setFolderID(kRecipes);
+    documents->FlushReload();
+    auto *list = documents->findChild<QListWidget *>(QStringLiteral("List"));
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Soup"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found[0]);
+    QSignalSpy actions(window_->View(), &DBView::UserAction);
+    QTest::keyClick(list, Qt::Key_F2);
+    auto *editor = list->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr) << "edited in place";
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Pumpkin soup"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the list takes the edit when the editor closes
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_EQ(actions[0][0].value<int16_t>(), 1);
+    EXPECT_EQ(window_->DB()->DocName(soup), QStringLiteral("Pumpkin soup"));
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Pumpkin soup"));
     EXPECT_FALSE(Doc()->isnew());
+    EXPECT_FALSE(Doc()->Dirty()) << "the stored name is the new one";
 
     // A name edit never reaches a new document, whatever id it carries.
     bool cancel = false;
