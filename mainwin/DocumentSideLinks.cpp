@@ -1,8 +1,10 @@
-// The least forms of the main window's document-side links.
+// The main window's document-side links: the window's own members where they
+// are built, least forms for the work still to come.
 #include "mainwin/DocumentSideLinks.h"
 
 #include "dbcontrol/DBCC.h"
 #include "mainwin/MainWin.h"
+#include "mainwin/ToolWindows.h"
 
 namespace {
 
@@ -11,14 +13,14 @@ DocumentSideLinks *installed = nullptr;
 
 } // namespace
 
-bool DocumentSideLinks::IsGraphWindowOpen(MainWin &)
+bool DocumentSideLinks::IsGraphWindowOpen(MainWin &window)
 {
-    return false;
+    return window.IsGraphWindowOpen();
 }
 
-bool DocumentSideLinks::IsLabelWindowOpen(MainWin &)
+bool DocumentSideLinks::IsLabelWindowOpen(MainWin &window)
 {
-    return false;
+    return window.LabelWindow() != nullptr;
 }
 
 void DocumentSideLinks::RefreshGraphWindow(MainWin &) {}
@@ -31,9 +33,9 @@ void DocumentSideLinks::RefreshFileMenu(MainWin &) {}
 
 void DocumentSideLinks::RefreshLabelCommands(MainWin &) {}
 
-bool DocumentSideLinks::IsPrintPreview(MainWin &)
+bool DocumentSideLinks::IsPrintPreview(MainWin &window)
 {
-    return false;
+    return window.IsPrintPreview();
 }
 
 void DocumentSideLinks::LeavePrintPreview(MainWin &) {}

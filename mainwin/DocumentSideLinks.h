@@ -1,8 +1,9 @@
 // What the main window's document side asks of the window's other sides and
 // of work still to come: the graphs and label windows, the Analysis Pane
 // button, the File menu and label commands, the print preview, and the server
-// and database steps. The least forms here do nothing and claim no success;
-// the part that builds a member installs its links (SetDocumentSideLinks).
+// and database steps. The defaults reach the window's own members; those of
+// work still to come do nothing and claim no success, until the part that
+// builds them installs its links (SetDocumentSideLinks). Tests install fakes.
 #pragma once
 
 #include <QString>

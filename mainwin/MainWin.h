@@ -195,14 +195,10 @@ public:
     // ---- The open document (MainWinDocument.cpp)
     // The document history: the position of the open document (0 while empty),
     // the number of entries and the id at a position (-1 beyond the count).
-    // Least forms in MainWinCommands.cpp until the history lands.
     int HistoryCursor() const;
     void SetHistoryCursor(int position);
     int HistoryCount() const;
     int32_t HistoryId(int position) const;
-    // The recent-database entries of File > Open; a least form in
-    // MainWinCommands.cpp until the recent-files list lands.
-    void FillRecentDatabases();
     // The editor's document name.
     QString DocumentName() const;
     // The caption (the product, the open database in brackets, " Read-only"),
@@ -259,14 +255,9 @@ public:
     void DBView_RequestOpenDocument(int32_t id);
     void DBView_Click();
     void DBView_UserAction(int16_t action, const QString &param1, const QString &param2);
-    // Opens the document selected in the navigation pane unless it is the
-    // open, saved one.
-    void OpenSelectedDocument();
 
     // The document commands.
     void NewDoc_Click(QAction *item);
-    void SaveCmd_Click();
-    void SaveAsCmd_Click();
     void PublishCmd_Click();
     void Save1Cmd_Click();
     void SaveAllCmd_Click();
@@ -355,8 +346,6 @@ private:
     LabelForm *labelwin = nullptr;
     XListFrm *mXlistFrm = nullptr;
     DynamicHelpFrm *DynamicHelpWin = nullptr;
-    // The last window state that was not minimised.
-    int16_t savedWindowState = 0;
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
     void setUpStartup();

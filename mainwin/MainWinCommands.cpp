@@ -39,9 +39,6 @@ const QString kModule = QStringLiteral("MainWin");
 const QString kDispatchModule = QStringLiteral("MainWin3");
 
 constexpr int32_t kProcTestWindowCmd = 201005;
-constexpr int32_t kProcSaveCmd = 201102;
-constexpr int32_t kProcSaveAsCmd = 201103;
-constexpr int32_t kProcNewDoc = 201104;
 constexpr int32_t kProcToolbarClick = 201201;
 constexpr int32_t kProcInterviewToolbarClick = 201202;
 constexpr int32_t kProcToolbarMenuClick = 201203;
@@ -330,30 +327,6 @@ void MainWin::wireCommands()
     onClick("GoNextCmd", kProcGo, &MainWin::GoNextCmd_Click);
     onClick("ToolsExportMenu", kProcExport, &MainWin::ToolsExportMenu_Click);
 
-    // The document side's commands, wired here until it wires its own handlers:
-    // File > New's entries, Save and Save As.
-    connect(this, &MainWin::ControlArrayClick, this, [this](const QString &name, int index) {
-        if (name != QLatin1String("NewDoc"))
-            return;
-        DebugMod::RunEntryPoint(kProcNewDoc, kModule, QStringLiteral("NewDoc_Click"), [this, index] {
-            const QAction *entry = ControlArrayEntry(QStringLiteral("NewDoc"), index);
-            bool numeric = false;
-            const int32_t templateId = entry ? entry->data().toString().toInt(&numeric) : 0;
-            if (!numeric)
-                return;
-            bool cancel = false;
-            CreateNew(templateId, cancel);
-        });
-    });
-    connect(Command(QStringLiteral("SaveCmd")), &QAction::triggered, this, [this] {
-        DebugMod::RunEntryPoint(kProcSaveCmd, kModule, QStringLiteral("SaveCmd_Click"), [this] {
-            bool cancel = false;
-            Save(cancel);
-        });
-    });
-    connect(Command(QStringLiteral("SaveAsCmd")), &QAction::triggered, this, [this] {
-        DebugMod::RunEntryPoint(kProcSaveAsCmd, kModule, QStringLiteral("SaveAsCmd_Click"), [this] { SaveAs(); });
-    });
     connect(Command(QStringLiteral("TestWindowCmd")), &QAction::triggered, this, [this] {
         DebugMod::RunEntryPoint(kProcTestWindowCmd, kModule, QStringLiteral("TestWindowCmd_Click"),
                                 [this] { StressTestFrm::ShowStressTestWizard(this, false); });
@@ -856,7 +829,9 @@ void MainWin::GoBackCmd_Click()
 
 void MainWin::GoNextCmd_Click()
 {
-    if (HistoryCursor() != HistoryCount())
+    // Only while a later entry exists: with a new document the cursor stands
+    // past the last entry, and there is nothing to go forward to.
+    if (HistoryCursor() < HistoryCount())
         goTo(HistoryCursor() + 1);
 }
 
@@ -934,36 +909,24 @@ bool MainWin::saveToServer()
 
 void MainWin::startNextInterview() {}
 
-// ---- Least forms of the document side's history and recent databases, until
-// they land with the document side (MainWinDocument.cpp)
+// ---- The document history, as the Go menu and the toolbar see it
 
 int MainWin::HistoryCursor() const
 {
-    return 0;
+    return history_.Cursor();
 }
 
 void MainWin::SetHistoryCursor(int position)
 {
-    (void)position;
+    history_.setCursor(static_cast<int16_t>(position));
 }
 
 int MainWin::HistoryCount() const
 {
-    return 0;
+    return history_.count();
 }
 
 int32_t MainWin::HistoryId(int position) const
 {
-    (void)position;
-    return -1;
-}
-
-void MainWin::FillRecentDatabases()
-{
-    if (IsInterviewMode())
-        return;
-    // No recent databases are known yet: nothing is offered.
-    Command(QStringLiteral("RecentDatabasesSep"))->setVisible(false);
-    for (int i = 1; i < ControlArrayUBound(QStringLiteral("RecentDatabases")); ++i)
-        ControlArrayEntry(QStringLiteral("RecentDatabases"), i)->setVisible(false);
+    return history_.id(static_cast<int16_t>(position));
 }

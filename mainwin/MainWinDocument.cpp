@@ -128,11 +128,20 @@ void MainWin::setUpDocuments()
                                 [&] { DBView_UserAction(action, param1, param2); });
     });
 
-    // The least File menu wires New, Save and Save As itself; the other
-    // document commands are wired here once their actions exist.
+    // The document commands of the File menu.
+    connectCommand("SaveCmd", &MainWin::SaveCmd_Click);
+    connectCommand("SaveAsCmd", &MainWin::SaveAsCmd_Click);
     connectCommand("PublishCmd", &MainWin::PublishCmd_Click);
     connectCommand("Save1Cmd", &MainWin::Save1Cmd_Click);
     connectCommand("SaveAllCmd", &MainWin::SaveAllCmd_Click);
+    connect(this, &MainWin::ControlArrayClick, this, [this](const QString &array, int index) {
+        if (array == QLatin1String("NewDoc"))
+            DebugMod::RunEntryPoint(kProcCommand, kModule, QStringLiteral("NewDoc_Click"),
+                                    [&] { NewDoc_Click(ControlArrayEntry(array, index)); });
+        else if (array == QLatin1String("RecentDatabases"))
+            DebugMod::RunEntryPoint(kProcCommand, kModule, QStringLiteral("RecentDatabases_Click"),
+                                    [&] { RecentDatabases_Click(static_cast<int16_t>(index)); });
+    });
 }
 
 void MainWin::connectCommand(const char *name, void (MainWin::*handler)())
@@ -368,20 +377,10 @@ void MainWin::syncAnalysisPane()
 
 void MainWin::BrowseTo(int16_t index)
 {
+    // A history entry opens as Back and Next open theirs.
     if (index < 1 || index > history_.count())
         return;
-    const int32_t id = history_.id(index);
-    if (!hasOpenDatabase() || !db_->DocExists(id)) {
-        GlobalX::InformationBox(QStringLiteral("This item has been deleted."));
-        return;
-    }
-    bool cancel = false;
-    SaveChanges(cancel, true);
-    if (cancel)
-        return;
-    history_.setCursor(index);
-    bool success = false;
-    OpenDocument(id, success);
+    goTo(index);
 }
 
 // ---- The recent databases
@@ -395,45 +394,15 @@ void MainWin::AddRecentDatabase(const QString &path)
 
 void MainWin::FillRecentDatabases()
 {
-    // The items live beside their separator in the menu that holds it; the
-    // separator and missing items are made in the File menu when absent.
-    QAction *separator = Command(QStringLiteral("RecentDatabasesSep"));
-    QMenu *menu = nullptr;
-    if (separator && !separator->associatedObjects().isEmpty())
-        menu = qobject_cast<QMenu *>(separator->associatedObjects().constFirst());
-    if (!menu)
-        menu = findChild<QMenu *>(QStringLiteral("FileMenu"));
-    if (!menu)
-        return;
-    if (!separator) {
-        separator = new QAction(menu);
-        separator->setSeparator(true);
-        separator->setObjectName(QStringLiteral("RecentDatabasesSep"));
-        menu->addAction(separator);
-        commands_.insert(separator->objectName().toLower(), separator);
-    }
-
+    // The entries of File > Open's recent-database array, one for each database
+    // of the list but the open one; the array grows and hides, never shrinks.
+    const QString array = QStringLiteral("RecentDatabases");
     const QVector<RecentDatabaseItem> items = RecentDatabaseItems(recentDatabases_, db_->DatabasePath());
-    QAction *previous = separator;
     bool anyShown = false;
     for (int16_t i = 1; i <= items.size(); ++i) {
-        const QString name = QStringLiteral("RecentDatabases%1").arg(i);
-        QAction *item = Command(name);
-        if (!item) {
-            item = new QAction(menu);
-            item->setObjectName(name);
-            const QList<QAction *> actions = menu->actions();
-            const qsizetype at = actions.indexOf(previous);
-            menu->insertAction(at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr, item);
-            commands_.insert(name.toLower(), item);
-        }
-        if (!item->property("cxRecentWired").toBool()) {
-            item->setProperty("cxRecentWired", true);
-            connect(item, &QAction::triggered, this, [this, i] {
-                DebugMod::RunEntryPoint(kProcCommand, kModule, QStringLiteral("RecentDatabases_Click"),
-                                        [this, i] { RecentDatabases_Click(i); });
-            });
-        }
+        QAction *item = LoadControlArrayEntry(array, i);
+        if (!item)
+            break;
         const RecentDatabaseItem &entry = items[i - 1];
         item->setVisible(entry.visible);
         if (entry.visible) {
@@ -441,9 +410,12 @@ void MainWin::FillRecentDatabases()
             item->setData(entry.path);
             anyShown = true;
         }
-        previous = item;
     }
-    separator->setVisible(anyShown);
+    for (int i = int(items.size()) + 1; i < ControlArrayUBound(array); ++i)
+        if (QAction *item = ControlArrayEntry(array, i))
+            item->setVisible(false);
+    if (QAction *separator = Command(QStringLiteral("RecentDatabasesSep")))
+        separator->setVisible(anyShown);
 }
 
 void MainWin::RecentDatabases_Click(int16_t index)
@@ -575,21 +547,6 @@ void MainWin::DBView_Click()
     OpenSelectedDocument();
 }
 
-void MainWin::OpenSelectedDocument()
-{
-    const int32_t id = view_->docid();
-    if (id == -1)
-        return;
-    if (!doc_->isnew() && id == doc_->docid() && !doc_->Dirty())
-        return;
-    bool cancel = false;
-    SaveChanges(cancel, true);
-    if (cancel)
-        return;
-    bool success = false;
-    OpenDocument(id, success);
-}
-
 void MainWin::DBView_UserAction(int16_t action, const QString &param1, const QString &param2)
 {
     // The open document deleted from the database: saving stores it anew.
@@ -599,7 +556,7 @@ void MainWin::DBView_UserAction(int16_t action, const QString &param1, const QSt
     if (action == 1 && param1.compare(QString::number(doc_->docid()), Qt::CaseInsensitive) == 0 && !doc_->isnew())
         doc_->setDocName(param2);
     SetCaption();
-    refreshNewDocumentMenu();
+    RefreshNewDocumentMenu();
 }
 
 // ---- The document commands
@@ -615,19 +572,7 @@ void MainWin::NewDoc_Click(QAction *item)
     bool cancel = false;
     CreateNew(templateId, cancel);
     if (!cancel)
-        refreshNewDocumentMenu();
-}
-
-void MainWin::SaveCmd_Click()
-{
-    bool cancel = false;
-    Save(cancel);
-}
-
-void MainWin::SaveAsCmd_Click()
-{
-    bool success = false;
-    SaveAs(success);
+        RefreshNewDocumentMenu();
 }
 
 void MainWin::PublishCmd_Click()

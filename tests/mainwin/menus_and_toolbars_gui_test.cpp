@@ -507,7 +507,7 @@ TEST_F(MenusAndToolbars, BackAndNextDoNothingWithoutAnEarlierDocument)
     EXPECT_FALSE(Command(QStringLiteral("GoNextCmd"))->isEnabled());
     window_->GoBackCmd_Click();
     window_->GoNextCmd_Click();
-    EXPECT_TRUE(ok.boxes.empty());
+    EXPECT_TRUE(ok.boxes.empty()) << "a new document stands past the history's end: no Next";
     EXPECT_TRUE(window_->Doc()->isnew());
 }
 

@@ -24,7 +24,7 @@ protected:
         SetDocumentSideLinks(&links_);
         window_->RecentDatabaseList().ClearAll();
     }
-    QAction *Item(int i) const { return window_->Command(QStringLiteral("RecentDatabases%1").arg(i)); }
+    QAction *Item(int i) const { return window_->ControlArrayEntry(QStringLiteral("RecentDatabases"), i); }
     OpeningDatabases links_;
     CommonTest::SettingsSandbox settings_;
 };
