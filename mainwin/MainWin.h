@@ -13,7 +13,9 @@
 #include "ui/support/widgets/ToolBarImageLists.h"
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -37,6 +39,7 @@ class LabelForm;
 class XListFrm;
 class DynamicHelpFrm;
 class Variant;
+class ToolBarImageLists;
 
 class MainWin : public QMainWindow, public StressTestTarget {
     Q_OBJECT
@@ -81,6 +84,8 @@ public:
     QAction *LoadControlArrayEntry(const QString &name, int index);
     // One past the highest loaded index.
     int ControlArrayUBound(const QString &name) const;
+    // The 300 ms timer that keeps the interview toolbar's buttons up to date.
+    QTimer *ToolbarStatusTimer() const { return toolbarStatusTimer_; }
 
     bool IsInterviewMode() const;
     bool IsWebDirty() const;
@@ -191,6 +196,31 @@ public:
     void SaveAsCmd_Click();
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
+    // Refreshes the window after a change of the database or of the options;
+    // with isRefreshServer the data sources are refreshed and the database reopened.
+    void RefreshDoc(bool isRefreshServer);
+    // File > Close: closes the window as the program (close cause 1).
+    void CloseCmd_Click();
+    // The closing question: cancel comes back true to keep the window open.
+    // unloadMode: 0 the close box, 1 the program, 2 the session ends, 3 SIGTERM.
+    void QueryUnload(bool &cancel, int16_t unloadMode);
+    // Closes the window for that cause; false when the closing question kept it.
+    bool RequestClose(int16_t unloadMode);
+    // True while a modal window is up or the window is disabled or hidden.
+    bool IsFocusBlocked() const;
+    // Alt+letter: runs the main toolbar's button whose caption starts with the letter.
+    void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift);
+    QAction *FindToolbarButtonByLetter(QChar letter) const;
+    // A window a command opens: it closes with this window, before its closing
+    // steps, whether or not it was given this window as its parent.
+    void OpenOwnedWindow(QWidget *window);
+    // Switches the window to another database; false when it did not open (the
+    // previous one is open again).
+    bool OpenDatabase(const QString &path);
+    // Saves the interview and commits it to the server; false when it did not.
+    bool SaveToServer();
+    bool IsAutoSynchronise();
+    void Synchronise(bool isUpdateAll);
 
     // ---- The open document (MainWinDocument.cpp)
     // The document history: the position of the open document (0 while empty),
@@ -287,6 +317,7 @@ protected:
 
 private:
     // ---- Menus, toolbars and command state (MainWinCommands.cpp)
+    QTimer *toolbarStatusTimer_ = nullptr;
     // Makes every menu and toolbar command; run first by the constructor, after
     // the panes.
     void buildCommands();
@@ -349,6 +380,24 @@ private:
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
     void setUpStartup();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+    void RestorePlacement();
+    void closeOwnedWindows();
+    // Reports the first window still open that is neither a main window nor the
+    // debug window.
+    void checkForStrayWindows();
+    // Least form of the recent-database list's Add (marked in MainWinStartup.cpp).
+    void addRecentDatabase(const QString &path);
+    // Sees the keys of every control of the window first, and its activation.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    int16_t closeCause_ = 0;
+    bool activated_ = false;
+    // The outer size restored before the frame was known; applied at the first show.
+    QSize restoredOuterSize_;
+    QList<QPointer<QWidget>> ownedWindows_;
+    std::shared_ptr<ToolBarImageLists> toolbarImages_[3];
 
     // ---- The open document, its history and the library's events (MainWinDocument.cpp)
     void setUpDocuments();

@@ -1,63 +1,282 @@
-// The main window's start-up and close: the stored database opened at Init
-// (the start window offered again when that fails) with a new document from
-// its start-up template, and the close that offers to save the document and
-// releases the database.
+// The main window's start-up and close: Init opens the chosen database, makes
+// sure its start-up template exists, opens the first document and restores the
+// bars, panes and placement; every close passes the closing question, the
+// windows the main window opened close with it, and the unload writes the
+// placement, closes the database and checks that no stray window is left.
 #include "mainwin/MainWin.h"
 
+#include "common/CommandLine.h"
+#include "common/CxError.h"
+#include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
+#include "common/ProgramEnd.h"
+#include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
 #include "common/StartupFlags.h"
+#include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
+#include "common/widgets/DialogPreparation.h"
 #include "common/widgets/FormsAndBusy.h"
-#include "data/access/MyDatabase.h"
-#include "data/access/MyRecordset.h"
+#include "common/widgets/WindowPlacementUi.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
+#include "mainwin/MainWinDatabaseCommands.h"
+#include "mainwin/rules/ClosingQuestion.h"
+#include "mainwin/rules/WindowPlacementRules.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "startwindows/StartupWindows.h"
-#include "startwindows/StressTestFrm.h"
+#include "ui/support/widgets/ProgressMod.h"
+#include "ui/support/widgets/SetAppIconModule.h"
+#include "ui/support/widgets/ToolBarImageLists.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cmath>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin");
+const QString kModule = QStringLiteral("MainWin3");
 const QString kCRLF = QStringLiteral("\r\n");
+const QString kWindow = QStringLiteral("Window");
+const QString kGeneral = QStringLiteral("General");
+const QString kNavigationPane = QStringLiteral("\\NavigationPane");
+const QString kSplitterBarTop = QStringLiteral("SplitterBarTop");
 
 constexpr int32_t kProcInit = 201001;
 constexpr int32_t kProcFormUnload = 201002;
 constexpr int32_t kProcQueryUnload = 201007;
+constexpr int32_t kProcFormActivate = 201201;
+constexpr int32_t kProcFormKeyDown = 201202;
+constexpr int32_t kProcCloseCmd = 201203;
+constexpr int32_t kProcTerminate = 201204;
+
+// The toolbars in the order their image lists are made.
+const char *const kToolbars[] = {"Toolbar", "PrintPreviewToolbar", "InterviewToolbar"};
+
+// Where a button keeps its caption once the image lists have taken the text off
+// the button face, so that its Alt accelerator still finds it.
+constexpr const char *kCaptionProperty = "Caption";
+
+QAction *toolbarButton(QToolBar *bar, const QString &key)
+{
+    if (!bar)
+        return nullptr;
+    for (QAction *button : bar->actions())
+        if (button->objectName().compare(key, Qt::CaseInsensitive) == 0 ||
+            button->property("Key").toString().compare(key, Qt::CaseInsensitive) == 0)
+            return button;
+    return nullptr;
+}
+
+void setChecked(QAction *command, bool checked)
+{
+    if (command) {
+        command->setCheckable(true);
+        command->setChecked(checked);
+    }
+}
+
+// A stored long of the "Window" section; none when missing or not a number.
+std::optional<int32_t> storedLong(const QString &name)
+{
+    const QString text = Win32API::ReadSetting(kWindow, name, Variant(QString()), Win32API::SettingType::Text);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || std::abs(value) > 2e9)
+        return std::nullopt;
+    return static_cast<int32_t>(std::lround(value));
+}
+
+// SIGTERM reaches the event loop through a socket pair: the handler only writes
+// one byte, and the main windows are closed from the loop with close cause 3.
+int terminationPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[0], &byte, 1);
+}
+
+void installTerminationNotice()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0)
+        return;
+    installed = true;
+    auto *notifier = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(terminationPipe[1], &byte, 1);
+        QList<QPointer<MainWin>> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<MainWin *>(widget))
+                windows << window;
+        for (const QPointer<MainWin> &window : windows)
+            if (window)
+                DebugMod::RunEntryPoint(kProcTerminate, kModule, QStringLiteral("TerminationSignal"),
+                                        [&window] { window->RequestClose(MainWinRules::CloseCause::Terminate); });
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+// What the closing question asks of the window.
+class WindowClosingSides : public MainWinRules::ClosingSides {
+public:
+    explicit WindowClosingSides(MainWin &window) : window_(window) {}
+
+    bool IsReportingOrClosing() override { return DebugMod::ReportingOrClosing; }
+    QString DatabasePath() override { return window_.DB()->DatabasePath(); }
+    bool IsFocusBlocked() override { return window_.IsFocusBlocked(); }
+    bool IsInterviewMode() override { return window_.IsInterviewMode(); }
+    bool IsInterviewInProgress() override { return AppEventHub && AppEventHub->IsInterviewInProgress(); }
+    void AutoSave() override { window_.Doc()->AutoSave(); }
+    void WriteRecoverType(const QString &value) override
+    {
+        Win32API::WriteSetting(kGeneral, QStringLiteral("RecoverType"), Variant(value));
+    }
+    bool AskStopInterview() override
+    {
+        return GlobalX::AskYesNoWarning(
+            QStringLiteral("Are you sure you want to stop the current interview and close Cibolux?") + kCRLF + kCRLF +
+                QStringLiteral("IMPORTANT: If you stop the interview it cannot be resumed at a later time."),
+            QString(), false);
+    }
+    bool SaveToServer() override { return window_.SaveToServer(); }
+    bool AskCloseAnyway() override { return GlobalX::AskYesNo(QStringLiteral("Unable to save changes. Close anyway?")); }
+    bool IsWebDatabase() override { return session().IsWebDatabase(); }
+    bool SaveChanges(bool prompt) override
+    {
+        bool cancel = false;
+        window_.SaveChanges(cancel, prompt);
+        return cancel;
+    }
+    void RefreshFileMenu() override { window_.RefreshNewDocumentMenu(); }
+    bool IsModified() override { return session().IsModified(); }
+    int AskSaveWebChanges() override
+    {
+        return GlobalX::AskYesNoCancelPlain(QStringLiteral("Save changes for ") + session().DatabaseName() +
+                                            QStringLiteral("?"));
+    }
+    void SetRevertToServerVersionOnClose() override { session().setIsRevertToServerVersionOnClose(true); }
+
+private:
+    ::DBClass &session()
+    {
+        ::DBClass *session = window_.DB()->DBClass();
+        if (!session)
+            throw CxError(CxErr::ObjectNotSet);
+        return *session;
+    }
+    MainWin &window_;
+};
 
 } // namespace
 
-void MainWin::setUpStartup() {}
+void MainWin::setUpStartup()
+{
+    Form_Load();
+    if (QAction *close = Command(QStringLiteral("CloseCmd")))
+        connect(close, &QAction::triggered, this, [this] {
+            DebugMod::RunEntryPoint(kProcCloseCmd, kModule, QStringLiteral("CloseCmd_Click"),
+                                    [this] { CloseCmd_Click(); });
+        });
+    // The session ending asks the closing question with cause 2; a refused
+    // close asks the session manager to stop.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!RequestClose(MainWinRules::CloseCause::SessionEnd))
+            manager.cancel();
+    });
+    installTerminationNotice();
+    qApp->installEventFilter(this);
+}
 
-void MainWin::Init(bool &success, bool mayShowStartWindow)
+void MainWin::Form_Load()
+{
+    SetAppIconModule::SetAppIcon(this, QStringLiteral("AAA"), true);
+    // Least form until the commands make their own timer (marked: mwcmd).
+    if (!toolbarStatusTimer_) {
+        toolbarStatusTimer_ = new QTimer(this);
+        toolbarStatusTimer_->setObjectName(QStringLiteral("ToolbarStatusTimer"));
+        toolbarStatusTimer_->setInterval(300);
+    }
+    toolbarStatusTimer_->stop();
+    if (QMenu *debug = findChild<QMenu *>(QStringLiteral("DebugMenu")))
+        debug->menuAction()->setVisible(DebugMod::DeveloperMode);
+    view_->setProperty("RegKey", QStringLiteral("MainDBView"));
+    GlobalX::PrepareDialog(this);
+}
+
+void MainWin::Init(bool &success, bool showStart)
 {
     DebugMod::ProcFrame frame(kProcInit);
+    // The editor was bound to the program's events by the constructor.
     success = false;
+    if (QObject *printer = findChild<QObject *>(QStringLiteral("CXPrinter")))
+        printer->setProperty("Doc", QVariant::fromValue(static_cast<QObject *>(doc_)));
 
-    const QString path = GlobalX::GetDatabasePath();
-    if (!DBClass::IsValidDatabasePath(path)) {
-        MainModule::HideWelcome();
-        GlobalX::ErrorBox(QStringLiteral("The Cibolux database could not be found."), QString(),
-                          path + kCRLF + kCRLF + QStringLiteral("It may have been deleted, moved or renamed."));
-        return;
+    // Before the first document opens the editor cannot answer, so the
+    // loader's choice of an interview stands for it until then.
+    const bool interview = IsInterviewMode() || MainModule::InterviewMode;
+    if (interview) {
+        if (GlobalX::GetInterviewDatabasePath().isEmpty()) {
+            MainModule::HideWelcome();
+            if (DebugMod::DeveloperMode) {
+                const QString path = QDir::homePath() + QStringLiteral("/24 hour recall.cxb");
+                GlobalX::SetInterviewDatabasePath(path);
+                WER::ReportAssert(GlobalX::FileExists(path), QStringLiteral("MW24HR-") + path);
+            } else {
+                QString path;
+                bool created = false;
+                {
+                    ::DBClass session;
+                    session.CreateCXZDatabase(path, created);
+                }
+                if (!created)
+                    return;
+                GlobalX::SetInterviewDatabasePath(path);
+            }
+            MainModule::ShowWelcome(true);
+        }
+    } else {
+        const QString path = GlobalX::GetDatabasePath();
+        if (!MainModule::IsUrl(path) && !GlobalX::IsServerPath(path) && !GlobalX::FileExists(path)) {
+            MainModule::HideWelcome();
+            GlobalX::ErrorBox(QStringLiteral("The Cibolux database could not be found."), QString(),
+                              path + kCRLF + kCRLF + QStringLiteral("It may have been deleted, moved or renamed."));
+            return;
+        }
     }
 
-    db_->SetDatabasePath(path);
+    db_->SetDatabasePath(interview ? GlobalX::GetInterviewDatabasePath() : GlobalX::GetDatabasePath());
     if (db_->iserror()) {
         MainModule::HideWelcome();
-        if (!mayShowStartWindow || MainModule::InterviewMode)
+        if (interview || !showStart)
             return;
         bool cancelled = false;
         MainModule::ShowStartWindow(cancelled);
@@ -71,31 +290,448 @@ void MainWin::Init(bool &success, bool mayShowStartWindow)
     }
 
     MakeCurrentNutrients(db_->DBClass()->Nutrients());
-    openStartUpDocument();
     MainModule::ShowWelcome(false);
+    const QString openPath = db_->DatabasePath();
+    if (GlobalX::FileExtension(openPath).compare(QStringLiteral("INFO"), Qt::CaseInsensitive) != 0)
+        addRecentDatabase(openPath);
+
+    while (!db_->DocExists(db_->StartUpTemplateID())) {
+        GlobalX::ErrorBox(QStringLiteral("The default template is missing or has not been set properly."));
+        bool cancelled = false;
+        db_->DBClass()->ShowPropertiesDlg(this, cancelled, 6, QString());
+        if (cancelled) {
+            MainModule::EndProgramNow(0);
+            return;
+        }
+    }
+
+    if (interview) {
+        const int32_t recall = db_->DBClass()->Default24HourRecall();
+        if (recall == -1) {
+            GlobalX::ErrorBox(QStringLiteral("The default document is missing."));
+            if (!DebugMod::DeveloperMode) {
+                MainModule::EndProgramNow(0);
+                return;
+            }
+            doc_->NewDoc();
+        } else {
+            doc_->OpenDoc(recall);
+        }
+    } else {
+        doc_->NewDoc();
+    }
+    doc_->setDirty(false);
     SetCaption();
+
+    const int tx = Win32API::TwipsPerPixelX();
+    if (QWidget *resizer = findChild<QWidget *>(QStringLiteral("CBResizer")))
+        resizer->move(Win32API::ReadSettingLong(kWindow, QStringLiteral("SW"), 2400) / tx, resizer->y());
+    if (QAction *about = Command(QStringLiteral("AboutCmd")))
+        about->setText(QStringLiteral("&About ") + GlobalX::ProductTitle());
+
+    auto *mainToolbar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
+    auto *interviewToolbar = findChild<QToolBar *>(QStringLiteral("InterviewToolbar"));
+    if (IsInterviewMode()) {
+        if (QAction *restart = toolbarButton(interviewToolbar, QStringLiteral("Restart")))
+            restart->setVisible(DebugMod::DeveloperMode);
+        for (const char *key : {"Print", "Open", "SEPAFTERPRINT", "Save"})
+            if (QAction *button = toolbarButton(interviewToolbar, QString::fromLatin1(key)))
+                button->setVisible(false);
+        if (interviewToolbar) {
+            interviewToolbar->show();
+            interviewToolbar->repaint();
+        }
+        if (mainToolbar)
+            mainToolbar->hide();
+    } else {
+        if (interviewToolbar)
+            interviewToolbar->hide();
+        QAction *toolbarCommand = Command(QStringLiteral("ToolBarCmd"));
+        setChecked(toolbarCommand, true);
+        if (mainToolbar) {
+            mainToolbar->setVisible(!toolbarCommand || toolbarCommand->isChecked());
+            mainToolbar->repaint();
+        }
+        setChecked(Command(QStringLiteral("MenuBarCmd")),
+                   Win32API::ReadSettingBool(kWindow, QStringLiteral("MenuBar"), true));
+        ApplyMenuBarState();
+    }
+
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize pixels = shown ? shown->geometry().size() : QSize(1024, 768);
+    const bool statusBarShown = Win32API::ReadSettingBool(kWindow, QStringLiteral("StatusBar"), pixels.height() > 600);
+    setChecked(Command(QStringLiteral("StatusBarCmd")), statusBarShown);
+    statusBar()->setVisible(statusBarShown);
+    setChecked(Command(QStringLiteral("ExplorerBarCmd")),
+               Win32API::ReadSettingBool(kWindow, QStringLiteral("ContentsBar"), pixels.width() >= 800));
+    setChecked(Command(QStringLiteral("AnalysesPaneCmd")), doc_->ShowSummary());
+    SyncAnalysisPaneButton(doc_->ShowSummary());
+
+    RefreshCommandState();
+    RestorePlacement();
+
+    const int32_t thirdOfHeight =
+        static_cast<int32_t>(std::lround(height() * Win32API::TwipsPerPixelY() / 3.0));
+    view_->setProperty("SplitterBarTop", db_->GetUserSettingLong(kNavigationPane, kSplitterBarTop, thirdOfHeight));
+
+    if (IsAutoSynchronise() && db_->IsLinked().ToBool()) {
+        show();
+        Synchronise(false);
+    }
+    Resize();
     success = true;
+    if (!DebugMod::DeveloperMode)
+        toolbarStatusTimer_->start();
+}
+
+void MainWin::RestorePlacement()
+{
+    MainWinRules::StoredPlacement stored;
+    stored.width = storedLong(QStringLiteral("Width"));
+    stored.height = storedLong(QStringLiteral("Height"));
+    stored.left = storedLong(QStringLiteral("Left"));
+    stored.top = storedLong(QStringLiteral("Top"));
+    stored.windowState = storedLong(QStringLiteral("WindowState"));
+
+    const int tx = Win32API::TwipsPerPixelX();
+    const int ty = Win32API::TwipsPerPixelY();
+    MainWinRules::PlacementScreens screens;
+    screens.twipsPerPixelX = tx;
+    screens.developerMode = DebugMod::DeveloperMode;
+    QList<QScreen *> all = QGuiApplication::screens();
+    if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        all.removeAll(primary);
+        all.prepend(primary);
+    }
+    for (const QScreen *each : all) {
+        const QRect g = each->geometry();
+        screens.screens << QRect(g.x() * tx, g.y() * ty, g.width() * tx, g.height() * ty);
+    }
+    const MainWinRules::RestoredPlacement placed = MainWinRules::RestorePlacement(stored, screens);
+
+    // The stored size is the outer one; the frame is what the window adds to it.
+    // A window not shown yet has no frame; its size is set again at the first show.
+    const QSize outer(placed.normal.width() / tx, placed.normal.height() / ty);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setWindowState(Qt::WindowNoState);
+    move(placed.normal.x() / tx, placed.normal.y() / ty);
+    resize(outer - frame);
+    restoredOuterSize_ = isVisible() ? QSize() : outer;
+    setWindowState(placed.windowState == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void MainWin::RefreshDoc(bool isRefreshServer)
+{
+    repaint();
+    SetStatusMsg(QStringLiteral("Refreshing..."));
+    GlobalX::SetBusy(this, true);
+    if (isRefreshServer)
+        db_->Refresh(true);
+    RefreshNewDocumentMenu();
+    RefreshCommandState();
+    SetCaption();
+    SetStatusMsg(QString());
+    GlobalX::SetBusy(this, false);
+}
+
+void MainWin::Form_Activate()
+{
+    bool created = false;
+    for (int i = 0; i < 3; ++i) {
+        auto *bar = findChild<QToolBar *>(QString::fromLatin1(kToolbars[i]));
+        if (!bar || toolbarImages_[i])
+            continue;
+        for (QAction *button : bar->actions())
+            if (!button->text().isEmpty() && !button->property(kCaptionProperty).isValid())
+                button->setProperty(kCaptionProperty, button->text());
+        toolbarImages_[i] = std::make_shared<ToolBarImageLists>();
+        toolbarImages_[i]->Init(bar, 24, false);
+        bar->repaint();
+        created = true;
+    }
+    if (created)
+        Resize();
+}
+
+QAction *MainWin::FindToolbarButtonByLetter(QChar letter) const
+{
+    auto *bar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
+    if (!bar || !bar->isVisibleTo(this))
+        return nullptr;
+    for (QAction *button : bar->actions()) {
+        if (!button->isVisible() || button->isSeparator())
+            continue;
+        const QVariant kept = button->property(kCaptionProperty);
+        const QString caption = kept.isValid() ? kept.toString() : button->text();
+        if (!caption.isEmpty() && caption.at(0).toUpper() == letter.toUpper())
+            return button;
+    }
+    return nullptr;
+}
+
+void MainWin::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
+{
+    if (!(shift & Qt::AltModifier))
+        return;
+    if (keyCode < Qt::Key_A || keyCode > Qt::Key_Z)
+        return;
+    if (QAction *button = FindToolbarButtonByLetter(QChar(keyCode))) {
+        // The same way as a click: the toolbar's dispatch sees it triggered.
+        button->trigger();
+        keyCode = 0;
+    }
+}
+
+bool MainWin::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched == this && restoredOuterSize_.isValid()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (!frame.isNull() && windowState() == Qt::WindowNoState)
+            resize(restoredOuterSize_ - frame);
+        restoredOuterSize_ = QSize();
+    } else if (type == QEvent::WindowActivate && watched == this && !activated_) {
+        activated_ = true;
+        DebugMod::RunEntryPoint(kProcFormActivate, kModule, QStringLiteral("Form_Activate"),
+                                [this] { Form_Activate(); });
+    } else if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType() &&
+               static_cast<QWidget *>(watched)->window() == this) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+            // A button that answers the letter wins over any shortcut of the letter.
+            if (type == QEvent::ShortcutOverride) {
+                if (FindToolbarButtonByLetter(QChar(key->key()))) {
+                    event->accept();
+                    return true;
+                }
+                return false;
+            }
+            int code = key->key();
+            DebugMod::RunEntryPoint(kProcFormKeyDown, kModule, QStringLiteral("Form_KeyDown"),
+                                    [&] { Form_KeyDown(code, key->modifiers()); });
+            if (code == 0)
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWin::CloseCmd_Click()
+{
+    RequestClose(MainWinRules::CloseCause::Program);
+}
+
+bool MainWin::RequestClose(int16_t unloadMode)
+{
+    closeCause_ = unloadMode;
+    QPointer<MainWin> self(this);
+    const bool closed = close();
+    if (self)
+        closeCause_ = 0;
+    return closed;
+}
+
+bool MainWin::IsFocusBlocked() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return (modal && modal != this) || !isEnabled() || !isVisible();
+}
+
+void MainWin::QueryUnload(bool &cancel, int16_t unloadMode)
+{
+    WindowClosingSides sides(*this);
+    MainWinRules::QueryUnload(sides, cancel, unloadMode);
 }
 
 void MainWin::closeEvent(QCloseEvent *event)
 {
-    // The user may keep the window open rather than lose the document's changes.
+    const int16_t cause = closeCause_;
     bool cancel = false;
     DebugMod::RunEntryPoint(kProcQueryUnload, kModule, QStringLiteral("Form_QueryUnload"),
-                            [this, &cancel] { SaveChanges(cancel, true); });
+                            [this, &cancel, cause] { QueryUnload(cancel, cause); });
     if (cancel) {
         event->ignore();
         return;
     }
-    DebugMod::RunEntryPoint(kProcFormUnload, kModule, QStringLiteral("Form_Unload"), [this] {
-        // The stress-test window it owns goes first, so that it keeps its settings.
-        if (StressTestFrm *stress = StressTestFrm::Loaded(); stress && stress->parentWidget() == this)
-            stress->close();
-        // The editor lets its document go before the database closes under it.
-        doc_->DisableUI();
-        db_->SetDatabasePath(QString());
-        DebugMod::ShowDebugWindow(false);
-        DebugMod::LogLine(QStringLiteral("CLOSE MAINWIN"));
-    });
+    closeOwnedWindows();
+    DebugMod::RunEntryPoint(kProcFormUnload, kModule, QStringLiteral("Form_Unload"), [this] { Form_Unload(); });
     event->accept();
+}
+
+void MainWin::OpenOwnedWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    ownedWindows_.removeAll(nullptr);
+    if (!ownedWindows_.contains(window))
+        ownedWindows_ << window;
+    window->show();
+}
+
+void MainWin::closeOwnedWindows()
+{
+    // Windows opened through the window first, then those shown with it as
+    // their parent; each reports its own unload before the window's closing steps.
+    const QList<QPointer<QWidget>> opened = ownedWindows_;
+    ownedWindows_.clear();
+    for (const QPointer<QWidget> &window : opened)
+        if (window)
+            window->close();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget != this && widget->parentWidget() == this && widget->isVisible() &&
+            widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
+            widget->close();
+}
+
+void MainWin::Form_Unload()
+{
+    DebugMod::LogLine(QStringLiteral("CLOSE MAINWIN"));
+    if (DebugMod::ReportingOrClosing)
+        return;
+
+    // A minimised window keeps what an earlier close stored; a maximised one
+    // keeps the normal-state size and position stored earlier.
+    if (!isMinimized()) {
+        Win32API::WriteSetting(kWindow, QStringLiteral("WindowState"), Variant(int32_t(isMaximized() ? 2 : 0)));
+        if (!isMaximized() && !isFullScreen()) {
+            const int tx = Win32API::TwipsPerPixelX();
+            const int ty = Win32API::TwipsPerPixelY();
+            const QRect outer = frameGeometry();
+            Win32API::WriteSetting(kWindow, QStringLiteral("Height"), Variant(int32_t(outer.height() * ty)));
+            Win32API::WriteSetting(kWindow, QStringLiteral("Width"), Variant(int32_t(outer.width() * tx)));
+            Win32API::WriteSetting(kWindow, QStringLiteral("Left"), Variant(int32_t(outer.x() * tx)));
+            Win32API::WriteSetting(kWindow, QStringLiteral("Top"), Variant(int32_t(outer.y() * ty)));
+        }
+    }
+    const QVariant splitterTop = view_->property("SplitterBarTop");
+    if (splitterTop.isValid())
+        db_->SaveUserSetting(kNavigationPane, kSplitterBarTop, Variant(int32_t(splitterTop.toInt())));
+
+    // The editor lets its document go before the database closes under it.
+    doc_->DisableUI();
+    db_->SetDatabasePath(QString());
+
+    if (QWidget *update = GlobalX::FindLoadedForm(QStringLiteral("UpdateServiceFrm")))
+        update->close();
+    if (AppEventHub)
+        AppEventHub->AdviseMainWindowUnloaded();
+    ProgressMod::CloseProgress();
+    if (QWidget *splash = GlobalX::FindLoadedForm(QStringLiteral("Welcome")))
+        splash->hide();
+    checkForStrayWindows();
+
+    for (std::shared_ptr<ToolBarImageLists> &images : toolbarImages_)
+        if (images) {
+            images->term();
+            images.reset();
+        }
+    DebugMod::ShowDebugWindow(false);
+}
+
+void MainWin::checkForStrayWindows()
+{
+    // Windows that are closed (hidden) count as unloaded; so do menus and tips.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || qobject_cast<MainWin *>(widget))
+            continue;
+        const Qt::WindowType kind = widget->windowType();
+        if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::Desktop)
+            continue;
+        if (widget->objectName() == QStringLiteral("DebugWin"))
+            continue;
+        WER::ReportAssert(false, QStringLiteral("MW898-") + widget->objectName());
+        MainModule::EndProgramNow(1);
+        return;
+    }
+}
+
+bool MainWin::OpenDatabase(const QString &path)
+{
+    return InstalledMainWinDatabaseCommands().OpenDatabase(*this, path);
+}
+
+bool MainWin::SaveToServer()
+{
+    return InstalledMainWinDatabaseCommands().SaveToServer(*this);
+}
+
+bool MainWin::IsAutoSynchronise()
+{
+    return db_->CanAutoSynchronise() &&
+           Win32API::ReadSettingBool(kGeneral, QStringLiteral("AutoSynchronise"), true);
+}
+
+void MainWin::Synchronise(bool isUpdateAll)
+{
+    GlobalX::SetBusy(this, true);
+    struct BusyOff {
+        MainWin *window;
+        ~BusyOff() { GlobalX::SetBusy(window, false); }
+    } busyOff{this};
+    db_->Synchronise(isUpdateAll, false, static_cast<qintptr>(winId()));
+}
+
+// ---- Least forms of other sides' members, until their own land ----
+
+// Least form (recent-files list): FileListClass.Add of section "RecentDatabases".
+void MainWin::addRecentDatabase(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return;
+    const QString section = QStringLiteral("RecentDatabases");
+    auto key = [](int i) { return QStringLiteral("File%1").arg(i, 2, 10, QLatin1Char('0')); };
+    auto same = [](const QString &a, const QString &b) {
+        const QString ca = QFileInfo(a).canonicalFilePath();
+        return a == b || (!ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath());
+    };
+    QStringList entries{path};
+    for (int i = 1; i <= 14; ++i) {
+        const QString entry =
+            Win32API::ReadSetting(section, key(i), Variant(QString()), Win32API::SettingType::Text);
+        if (!entry.isEmpty() && !same(entry, path))
+            entries << entry;
+    }
+    for (int i = 1; i <= 14; ++i)
+        Win32API::WriteSetting(section, key(i), Variant(i <= entries.size() ? entries[i - 1] : QString()));
+}
+
+// Least form (commands): the New menu and the recent databases.
+void MainWin::RefreshCommandState()
+{
+    RefreshNewDocumentMenu();
+    FillRecentDatabases();
+}
+
+// Least form (commands).
+void MainWin::RefreshNewDocumentMenu()
+{
+    refreshNewDocumentMenu();
+}
+
+// Least form (commands): no recent-database items exist yet.
+void MainWin::FillRecentDatabases() {}
+
+// Least form (commands): the menu bar follows View > Menu Bar outside an interview.
+void MainWin::ApplyMenuBarState()
+{
+    const QAction *menuBarCommand = Command(QStringLiteral("MenuBarCmd"));
+    menuBar()->setVisible(!IsInterviewMode() && (!menuBarCommand || menuBarCommand->isChecked()));
+}
+
+// Least form (commands).
+bool MainWin::IsInterviewMode() const
+{
+    return doc_ && doc_->IsInterviewMode();
+}
+
+// Least form (panes): the layout is the splitter's own.
+void MainWin::Resize() {}
+
+// Least form (panes): presses the toolbar's "ANALYSISPANE" button when there is one.
+void MainWin::SyncAnalysisPaneButton(bool pressed)
+{
+    if (QAction *button = toolbarButton(findChild<QToolBar *>(QStringLiteral("Toolbar")), QStringLiteral("ANALYSISPANE"))) {
+        button->setCheckable(true);
+        button->setChecked(pressed);
+    }
 }

@@ -25,6 +25,7 @@
 #include "dbadmin/GetDBDlg.h"
 #include "dbcontrol/DBCC.h"
 #include "mainwin/MainWin.h"
+#include "mainwin/StartUpTemplateDialog.h"
 #include "session/DBClass.h"
 #include "session/DataSources.h"
 #include "startwindows/StartupWindows.h"
@@ -220,6 +221,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
                           QStringLiteral("MM989832"));
 
     InstalledDataSources().Server();
+    // The properties dialog lets the user set a missing start-up template.
+    SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
     auto window = std::make_unique<MainWin>();
     splash->repaint();
 

@@ -60,7 +60,15 @@ protected:
     }
 
     QString Path(const QString &name) const { return folder_.Path(name); }
-    QString MakeDatabase(const QString &name) { return folder_.MakeDatabase(name); }
+    // A database with the standard templates, so that start-up finds its start-up template.
+    QString MakeDatabase(const QString &name)
+    {
+        const QString path = folder_.MakeDatabase(name);
+        DBClass session;
+        session.OpenDB2(path);
+        ProgramDatabase::AddStandardTemplates(*session.DB());
+        return path;
+    }
     QString MakeBrokenFile(const QString &name) { return folder_.MakeBrokenFile(name); }
     MainWin *Window()
     {
@@ -143,6 +151,7 @@ TEST_F(MainWindow, ClosingLetsTheDatabaseGo)
     DebugMod::LogToFile = true;
     DBCC *db = Window()->DB();
     const std::shared_ptr<DBClass> session = db->SharedSession();
+    Window()->show(); // a hidden window with a database open refuses to close
     EXPECT_TRUE(Window()->close());
     EXPECT_EQ(db->DatabasePath(), QString());
     EXPECT_FALSE(session->DB()) << "the session was closed";

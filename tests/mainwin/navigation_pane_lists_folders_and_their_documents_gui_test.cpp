@@ -34,6 +34,8 @@ TEST(NavigationPane, ListsTheFoldersAndTheDocumentsOfTheFolderClicked)
                     {Variant(int32_t(501)), Variant(ProgramDatabase::MyDocumentsFolderId), Variant("Leek soup")});
         db->Execute(insert, Variant(int32_t(128)),
                     {Variant(int32_t(502)), Variant(ProgramDatabase::DeletedItemsFolderId), Variant("Old stew")});
+        // Start-up needs the start-up template.
+        ProgramDatabase::AddStandardTemplates(*db);
         db->CloseDB();
     }
     GlobalX::SetDatabasePath(path);
@@ -50,11 +52,16 @@ TEST(NavigationPane, ListsTheFoldersAndTheDocumentsOfTheFolderClicked)
     QStringList folders;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         folders << tree->topLevelItem(i)->text(0);
-    EXPECT_EQ(folders, (QStringList{QStringLiteral("My Documents"), QStringLiteral("Deleted Items")}));
+    // With the folders of the templates' documents.
+    EXPECT_EQ(folders, (QStringList{QStringLiteral("Food Records"), QStringLiteral("Foods"),
+                                    QStringLiteral("Ingredients"), QStringLiteral("My Documents"),
+                                    QStringLiteral("Recipes"), QStringLiteral("Deleted Items")}));
+    QTreeWidgetItem *mine = tree->topLevelItem(3);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(mine).center());
     pane->Documents()->FlushReload();
     EXPECT_EQ(rowsOf(list), QStringList{QStringLiteral("Leek soup")});
 
-    QTreeWidgetItem *deleted = tree->topLevelItem(1);
+    QTreeWidgetItem *deleted = tree->topLevelItem(5);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(deleted).center());
     pane->Documents()->FlushReload();
     EXPECT_EQ(rowsOf(list), QStringList{QStringLiteral("Old stew")});
