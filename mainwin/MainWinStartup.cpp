@@ -570,15 +570,17 @@ void MainWin::OpenOwnedWindow(QWidget *window)
 
 void MainWin::closeOwnedWindows()
 {
-    // Windows opened through the window first, then those shown with it as
-    // their parent; each reports its own unload before the window's closing steps.
+    // Windows opened through the window first, then those shown with it or one
+    // of its controls as their parent; each reports its own unload before the
+    // window's closing steps.
     const QList<QPointer<QWidget>> opened = ownedWindows_;
     ownedWindows_.clear();
     for (const QPointer<QWidget> &window : opened)
         if (window)
             window->close();
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget != this && widget->parentWidget() == this && widget->isVisible() &&
+        if (widget != this && widget->parentWidget() && widget->parentWidget()->window() == this &&
+            widget->isVisible() &&
             widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
             widget->close();
 }

@@ -409,9 +409,15 @@ TEST_F(StartAndClose, WindowsOpenedThroughTheMainWindowCloseWithIt)
     auto *child = new QDialog(window_);
     child->setObjectName(QStringLiteral("GraphWin"));
     child->show();
+    auto *fromEditor = new QDialog(window_->Doc());
+    fromEditor->setObjectName(QStringLiteral("FoodSearch"));
+    fromEditor->show();
 
+    RecordProgramEnd end;
     EXPECT_TRUE(window_->close()) << "no MW898- report (a report would fail the test)";
+    EXPECT_TRUE(end.ends.empty());
     EXPECT_FALSE(child->isVisible());
+    EXPECT_FALSE(fromEditor->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(watched);
 }
