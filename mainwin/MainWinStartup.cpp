@@ -145,6 +145,23 @@ void installTerminationNotice()
     ::sigaction(SIGTERM, &action, nullptr);
 }
 
+// The first window still open that is neither a main window nor the debug
+// window. Closed (hidden) windows count as unloaded; so do menus and tips.
+QWidget *firstStrayWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || qobject_cast<MainWin *>(widget))
+            continue;
+        const Qt::WindowType kind = widget->windowType();
+        if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::Desktop)
+            continue;
+        if (widget->objectName() == QStringLiteral("DebugWin"))
+            continue;
+        return widget;
+    }
+    return nullptr;
+}
+
 // What the closing question asks of the window.
 class WindowClosingSides : public MainWinRules::ClosingSides {
 public:
@@ -214,6 +231,11 @@ void MainWin::setUpStartup()
     });
     installTerminationNotice();
     qApp->installEventFilter(this);
+    // The final check when the window object goes: any window still open is a fault.
+    connect(this, &QObject::destroyed, qApp, [] {
+        if (QWidget *stray = firstStrayWindow())
+            WER::ReportAssert(false, QStringLiteral("MW898-") + stray->objectName());
+    });
 }
 
 void MainWin::Form_Load()
@@ -632,18 +654,9 @@ void MainWin::Form_Unload()
 
 void MainWin::checkForStrayWindows()
 {
-    // Windows that are closed (hidden) count as unloaded; so do menus and tips.
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || qobject_cast<MainWin *>(widget))
-            continue;
-        const Qt::WindowType kind = widget->windowType();
-        if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::Desktop)
-            continue;
-        if (widget->objectName() == QStringLiteral("DebugWin"))
-            continue;
-        WER::ReportAssert(false, QStringLiteral("MW898-") + widget->objectName());
+    if (QWidget *stray = firstStrayWindow()) {
+        WER::ReportAssert(false, QStringLiteral("MW898-") + stray->objectName());
         MainModule::EndProgramNow(1);
-        return;
     }
 }
 

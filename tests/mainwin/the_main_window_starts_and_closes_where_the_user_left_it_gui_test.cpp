@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -434,7 +435,54 @@ TEST_F(StartAndClose, AWindowOpenedPastTheMainWindowIsReportedAtClose)
     ASSERT_EQ(reports.Count(), 1);
     EXPECT_TRUE(reports.Signatures().front().contains(QStringLiteral("MW898-Stray"))) << reports.Signatures().front().toStdString();
     EXPECT_EQ(end.ends, std::vector<int>{1});
+
+    // The window object going finds it still open too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window_);
+    ASSERT_EQ(reports.Count(), 2);
+    EXPECT_TRUE(reports.Signatures().back().contains(QStringLiteral("MW898-Stray")));
     stray.hide();
+}
+
+TEST_F(StartAndClose, TheDevelopersInterviewDatabaseIsInTheHomeFolder)
+{
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString recall = home.path() + QStringLiteral("/24 hour recall.cxb");
+    ASSERT_TRUE(QFile::copy(path_, recall));
+    QFile(recall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    MainModule::InterviewMode = true;
+    DebugMod::DeveloperMode = true;
+    GlobalX::SetInterviewDatabasePath(QString());
+    bool started = false;
+    {
+        // The editor's developer check of its database control reports from inside the splitter.
+        TestSupport::ExpectReports editorCheck;
+        started = Start(false);
+        for (const QString &signature : editorCheck.Signatures())
+            EXPECT_FALSE(signature.contains(QStringLiteral("MW24HR"))) << signature.toStdString();
+    }
+    MainModule::InterviewMode = false;
+    qputenv("HOME", previousHome);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(GlobalX::GetInterviewDatabasePath(), recall);
+    EXPECT_EQ(window_->DB()->DatabasePath(), recall);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("The default document is missing.")})
+        << "developers get a new document instead";
+    EXPECT_TRUE(window_->Doc()->isnew());
+}
+
+TEST_F(StartAndClose, AnInterviewWithoutADatabaseFailsWhenNoneCanBeMade)
+{
+    MainModule::InterviewMode = true;
+    GlobalX::SetInterviewDatabasePath(QString());
+    CommonTest::AnswerBoxes ok(GlobalX::Msg::ResultOK);
+    const bool started = Start(false);
+    MainModule::InterviewMode = false;
+    EXPECT_FALSE(started);
+    EXPECT_EQ(GlobalX::GetInterviewDatabasePath(), QString());
+    EXPECT_EQ(window_->DB()->DBClass(), nullptr) << "nothing was opened";
 }
 
 TEST_F(StartAndClose, AltAndALetterRunsTheToolbarButtonOfThatCaption)
