@@ -185,7 +185,10 @@ public:
             QString(), false);
     }
     bool SaveToServer() override { return window_.SaveToServer(); }
-    bool AskCloseAnyway() override { return GlobalX::AskYesNo(QStringLiteral("Unable to save changes. Close anyway?")); }
+    bool AskCloseAnyway() override
+    {
+        return GlobalX::AskYesNo(QStringLiteral("Unable to save changes. Close anyway?"));
+    }
     bool IsWebDatabase() override { return session().IsWebDatabase(); }
     bool SaveChanges(bool prompt) override
     {
@@ -745,7 +748,8 @@ void MainWin::Resize() {}
 // Least form (panes): presses the toolbar's "ANALYSISPANE" button when there is one.
 void MainWin::SyncAnalysisPaneButton(bool pressed)
 {
-    if (QAction *button = toolbarButton(findChild<QToolBar *>(QStringLiteral("Toolbar")), QStringLiteral("ANALYSISPANE"))) {
+    auto *toolbar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
+    if (QAction *button = toolbarButton(toolbar, QStringLiteral("ANALYSISPANE"))) {
         button->setCheckable(true);
         button->setChecked(pressed);
     }

@@ -180,7 +180,8 @@ TEST_F(StartAndClose, TheToolbarTimerStaysOffForDevelopers)
 
 TEST_F(StartAndClose, AnInfoDatabaseStaysOutOfTheRecentList)
 {
-    Win32API::WriteSetting(QStringLiteral("RecentDatabases"), QStringLiteral("File01"), Variant(QStringLiteral("/x/Old.CXB")));
+    Win32API::WriteSetting(QStringLiteral("RecentDatabases"), QStringLiteral("File01"),
+                           Variant(QStringLiteral("/x/Old.CXB")));
     SetDatabaseDialogs(std::make_shared<WebClient>(Copy(QStringLiteral("Local.CXB"))));
     for (const QString &name : {QStringLiteral("Kitchen.info"), QStringLiteral("Pantry.INFO")}) {
         SCOPED_TRACE(name.toStdString());
@@ -433,7 +434,8 @@ TEST_F(StartAndClose, AWindowOpenedPastTheMainWindowIsReportedAtClose)
     TestSupport::ExpectReports reports;
     EXPECT_TRUE(window_->close());
     ASSERT_EQ(reports.Count(), 1);
-    EXPECT_TRUE(reports.Signatures().front().contains(QStringLiteral("MW898-Stray"))) << reports.Signatures().front().toStdString();
+    EXPECT_TRUE(reports.Signatures().front().contains(QStringLiteral("MW898-Stray")))
+        << reports.Signatures().front().toStdString();
     EXPECT_EQ(end.ends, std::vector<int>{1});
 
     // The window object going finds it still open too.
