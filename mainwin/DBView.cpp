@@ -32,8 +32,9 @@ DBView::DBView(QWidget *parent) : QWidget(parent)
     documents_->setObjectName(QStringLiteral("Documents"));
     split_->addWidget(folders_);
     split_->addWidget(documents_);
-    split_->setStretchFactor(0, 1);
-    split_->setStretchFactor(1, 2);
+    // The folder tree keeps the height the user gave it; the list takes the rest.
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split_);
@@ -126,7 +127,12 @@ int32_t DBView::docid() const
 int32_t DBView::SplitterBarTop() const
 {
     const QList<int> sizes = split_->sizes();
-    return sizes.isEmpty() ? 0 : sizes.first() * kTwipsPerPixel;
+    if (sizes.isEmpty())
+        return 0;
+    // The twips last given, while the bar still stands where they put it.
+    if (givenTop_ >= 0 && sizes.first() == givenTop_ / kTwipsPerPixel)
+        return givenTop_;
+    return sizes.first() * kTwipsPerPixel;
 }
 
 void DBView::setSplitterBarTop(int32_t twips)
@@ -135,6 +141,7 @@ void DBView::setSplitterBarTop(int32_t twips)
     const int total = qMax(0, (split_->height() > 0 ? split_->height() : height()) - split_->handleWidth());
     const int top = qBound(0, twips / kTwipsPerPixel, total);
     split_->setSizes({top, total - top});
+    givenTop_ = twips;
 }
 
 void DBView::RenameDocument(int32_t id, const QString &newName)

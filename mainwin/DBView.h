@@ -61,6 +61,8 @@ signals:
 private:
     QString dataSource_;
     DBCC *control_ = nullptr;
+    // The splitter position last given in twips (-1 for none), kept exactly.
+    int32_t givenTop_ = -1;
     QSplitter *split_ = nullptr;
     FoldersView *folders_ = nullptr;
     DocumentsView *documents_ = nullptr;

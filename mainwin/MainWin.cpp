@@ -73,11 +73,10 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
     resize(960, 672);
 }
 
-MainWin::~MainWin() = default;
-
-
-
-
+MainWin::~MainWin()
+{
+    Form_Terminate();
+}
 
 
 void MainWin::ImportCASTTransferData(const QString &path)
@@ -99,6 +98,14 @@ void MainWin::ImportCASTTransferData(const QString &path)
 void MainWin::StartStressTest()
 {
     StressTestFrm::ShowStressTestWizard(this, true);
+}
+
+bool MainWin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (startupEventFilter(watched, event))
+        return true;
+    panesEventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWin::FocusTarget()

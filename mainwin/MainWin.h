@@ -84,8 +84,6 @@ public:
     QAction *LoadControlArrayEntry(const QString &name, int index);
     // One past the highest loaded index.
     int ControlArrayUBound(const QString &name) const;
-    // The 300 ms timer that keeps the interview toolbar's buttons up to date.
-    QTimer *ToolbarStatusTimer() const { return toolbarStatusTimer_; }
 
     bool IsInterviewMode() const;
     bool IsWebDirty() const;
@@ -314,10 +312,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Each side's filter sees the events it watches.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // ---- Menus, toolbars and command state (MainWinCommands.cpp)
-    QTimer *toolbarStatusTimer_ = nullptr;
     // Makes every menu and toolbar command; run first by the constructor, after
     // the panes.
     void buildCommands();
@@ -367,7 +366,8 @@ private:
     bool isChecked(const QString &commandName, bool whenMissing) const;
     void setChecked(const QString &commandName, bool checked);
     void layOutPanes();
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Lays the panes out when the client area or the window state changes.
+    void panesEventFilter(QObject *watched, QEvent *event);
     QWidget *client_ = nullptr;
     ResizerBar *resizer_ = nullptr;
     ReportControl *printer_ = nullptr;
@@ -380,6 +380,8 @@ private:
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
     void setUpStartup();
+    // The destructor's check that no stray window is left.
+    void Form_Terminate();
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
@@ -391,13 +393,13 @@ private:
     // Least form of the recent-database list's Add (marked in MainWinStartup.cpp).
     void addRecentDatabase(const QString &path);
     // Sees the keys of every control of the window first, and its activation.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The first show and activation and the Alt accelerators; true when it took the event.
+    bool startupEventFilter(QObject *watched, QEvent *event);
     int16_t closeCause_ = 0;
     bool activated_ = false;
     // The outer size restored before the frame was known; applied at the first show.
     QSize restoredOuterSize_;
     QList<QPointer<QWidget>> ownedWindows_;
-    std::shared_ptr<ToolBarImageLists> toolbarImages_[3];
 
     // ---- The open document, its history and the library's events (MainWinDocument.cpp)
     void setUpDocuments();

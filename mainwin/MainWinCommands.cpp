@@ -255,7 +255,7 @@ void MainWin::buildToolbars()
     printPreviewToolbar_ =
         buildToolbar(kPrintPreviewToolbar, QStringLiteral("Print Preview"), Table::PrintPreviewToolbarButtons());
     printPreviewToolbar_->hide();
-    InitToolbarImages();
+    // The buttons get their pictures when the window is first activated.
 }
 
 void MainWin::InitToolbarImages()

@@ -186,13 +186,12 @@ void MainWin::setUpPanes()
         });
 }
 
-bool MainWin::eventFilter(QObject *watched, QEvent *event)
+void MainWin::panesEventFilter(QObject *watched, QEvent *event)
 {
     const bool relayout = (watched == client_ && event->type() == QEvent::Resize) ||
                           (watched == this && event->type() == QEvent::WindowStateChange);
     if (relayout)
         DebugMod::RunEntryPoint(kProcFormResize, kModule, QStringLiteral("Form_Resize"), [this] { Resize(); });
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---- Commands and their state

@@ -77,18 +77,7 @@ const char *const kToolbars[] = {"Toolbar", "PrintPreviewToolbar", "InterviewToo
 // the button face, so that its Alt accelerator still finds it.
 constexpr const char *kCaptionProperty = "Caption";
 
-QAction *toolbarButton(QToolBar *bar, const QString &key)
-{
-    if (!bar)
-        return nullptr;
-    for (QAction *button : bar->actions())
-        if (button->objectName().compare(key, Qt::CaseInsensitive) == 0 ||
-            button->property("Key").toString().compare(key, Qt::CaseInsensitive) == 0)
-            return button;
-    return nullptr;
-}
-
-void setChecked(QAction *command, bool checked)
+void checkCommand(QAction *command, bool checked)
 {
     if (command) {
         command->setCheckable(true);
@@ -147,10 +136,17 @@ void installTerminationNotice()
 
 // The first window still open that is neither a main window nor the debug
 // window. Closed (hidden) windows count as unloaded; so do menus and tips.
-QWidget *firstStrayWindow()
+// The first window left open that is neither a main window nor the debug
+// window; with an owner, the owner's own windows do not count.
+QWidget *firstStrayWindow(const QWidget *owner = nullptr)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (!widget->isVisible() || qobject_cast<MainWin *>(widget))
+            continue;
+        const QWidget *up = widget;
+        while (owner && up && up != owner)
+            up = up->parentWidget();
+        if (owner && up == owner)
             continue;
         const Qt::WindowType kind = widget->windowType();
         if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::Desktop)
@@ -234,22 +230,19 @@ void MainWin::setUpStartup()
     });
     installTerminationNotice();
     qApp->installEventFilter(this);
-    // The final check when the window object goes: any window still open is a fault.
-    connect(this, &QObject::destroyed, qApp, [] {
-        if (QWidget *stray = firstStrayWindow())
-            WER::ReportAssert(false, QStringLiteral("MW898-") + stray->objectName());
-    });
+}
+
+void MainWin::Form_Terminate()
+{
+    // The final check when the window object goes: a window still open that is
+    // not the window's own (its own go with it) is a fault.
+    if (QWidget *stray = firstStrayWindow(this))
+        WER::ReportAssert(false, QStringLiteral("MW898-") + stray->objectName());
 }
 
 void MainWin::Form_Load()
 {
     SetAppIconModule::SetAppIcon(this, QStringLiteral("AAA"), true);
-    // Least form until the commands make their own timer (marked: mwcmd).
-    if (!toolbarStatusTimer_) {
-        toolbarStatusTimer_ = new QTimer(this);
-        toolbarStatusTimer_->setObjectName(QStringLiteral("ToolbarStatusTimer"));
-        toolbarStatusTimer_->setInterval(300);
-    }
     toolbarStatusTimer_->stop();
     if (QMenu *debug = findChild<QMenu *>(QStringLiteral("DebugMenu")))
         debug->menuAction()->setVisible(DebugMod::DeveloperMode);
@@ -318,7 +311,7 @@ void MainWin::Init(bool &success, bool showStart)
     MainModule::ShowWelcome(false);
     const QString openPath = db_->DatabasePath();
     if (GlobalX::FileExtension(openPath).compare(QStringLiteral("INFO"), Qt::CaseInsensitive) != 0)
-        addRecentDatabase(openPath);
+        AddRecentDatabase(openPath);
 
     while (!db_->DocExists(db_->StartUpTemplateID())) {
         GlobalX::ErrorBox(QStringLiteral("The default template is missing or has not been set properly."));
@@ -354,30 +347,19 @@ void MainWin::Init(bool &success, bool showStart)
     if (QAction *about = Command(QStringLiteral("AboutCmd")))
         about->setText(QStringLiteral("&About ") + GlobalX::ProductTitle());
 
-    auto *mainToolbar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
-    auto *interviewToolbar = findChild<QToolBar *>(QStringLiteral("InterviewToolbar"));
     if (IsInterviewMode()) {
-        if (QAction *restart = toolbarButton(interviewToolbar, QStringLiteral("Restart")))
-            restart->setVisible(DebugMod::DeveloperMode);
-        for (const char *key : {"Print", "Open", "SEPAFTERPRINT", "Save"})
-            if (QAction *button = toolbarButton(interviewToolbar, QString::fromLatin1(key)))
-                button->setVisible(false);
-        if (interviewToolbar) {
-            interviewToolbar->show();
-            interviewToolbar->repaint();
-        }
-        if (mainToolbar)
-            mainToolbar->hide();
+        ShowInterviewToolbar();
     } else {
-        if (interviewToolbar)
+        auto *mainToolbar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
+        if (auto *interviewToolbar = findChild<QToolBar *>(QStringLiteral("InterviewToolbar")))
             interviewToolbar->hide();
         QAction *toolbarCommand = Command(QStringLiteral("ToolBarCmd"));
-        setChecked(toolbarCommand, true);
+        checkCommand(toolbarCommand, true);
         if (mainToolbar) {
             mainToolbar->setVisible(!toolbarCommand || toolbarCommand->isChecked());
             mainToolbar->repaint();
         }
-        setChecked(Command(QStringLiteral("MenuBarCmd")),
+        checkCommand(Command(QStringLiteral("MenuBarCmd")),
                    Win32API::ReadSettingBool(kWindow, QStringLiteral("MenuBar"), true));
         ApplyMenuBarState();
     }
@@ -385,11 +367,11 @@ void MainWin::Init(bool &success, bool showStart)
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize pixels = shown ? shown->geometry().size() : QSize(1024, 768);
     const bool statusBarShown = Win32API::ReadSettingBool(kWindow, QStringLiteral("StatusBar"), pixels.height() > 600);
-    setChecked(Command(QStringLiteral("StatusBarCmd")), statusBarShown);
+    checkCommand(Command(QStringLiteral("StatusBarCmd")), statusBarShown);
     statusBar()->setVisible(statusBarShown);
-    setChecked(Command(QStringLiteral("ExplorerBarCmd")),
+    checkCommand(Command(QStringLiteral("ExplorerBarCmd")),
                Win32API::ReadSettingBool(kWindow, QStringLiteral("ContentsBar"), pixels.width() >= 800));
-    setChecked(Command(QStringLiteral("AnalysesPaneCmd")), doc_->ShowSummary());
+    checkCommand(Command(QStringLiteral("AnalysesPaneCmd")), doc_->ShowSummary());
     SyncAnalysisPaneButton(doc_->ShowSummary());
 
     RefreshCommandState();
@@ -397,7 +379,7 @@ void MainWin::Init(bool &success, bool showStart)
 
     const int32_t thirdOfHeight =
         static_cast<int32_t>(std::lround(height() * Win32API::TwipsPerPixelY() / 3.0));
-    view_->setProperty("SplitterBarTop", db_->GetUserSettingLong(kNavigationPane, kSplitterBarTop, thirdOfHeight));
+    view_->setSplitterBarTop(db_->GetUserSettingLong(kNavigationPane, kSplitterBarTop, thirdOfHeight));
 
     if (IsAutoSynchronise() && db_->IsLinked().ToBool()) {
         show();
@@ -405,8 +387,7 @@ void MainWin::Init(bool &success, bool showStart)
     }
     Resize();
     success = true;
-    if (!DebugMod::DeveloperMode)
-        toolbarStatusTimer_->start();
+    StartToolbarStatusTimer();
 }
 
 void MainWin::RestorePlacement()
@@ -469,11 +450,10 @@ void MainWin::Form_Activate()
         for (QAction *button : bar->actions())
             if (!button->text().isEmpty() && !button->property(kCaptionProperty).isValid())
                 button->setProperty(kCaptionProperty, button->text());
-        toolbarImages_[i] = std::make_shared<ToolBarImageLists>();
-        toolbarImages_[i]->Init(bar, 24, false);
-        bar->repaint();
         created = true;
     }
+    // The image lists take the captions off the button faces.
+    InitToolbarImages();
     if (created)
         Resize();
 }
@@ -507,7 +487,7 @@ void MainWin::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
     }
 }
 
-bool MainWin::eventFilter(QObject *watched, QEvent *event)
+bool MainWin::startupEventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Show && watched == this && restoredOuterSize_.isValid()) {
@@ -538,7 +518,7 @@ bool MainWin::eventFilter(QObject *watched, QEvent *event)
                 return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return false;
 }
 
 void MainWin::CloseCmd_Click()
@@ -630,14 +610,14 @@ void MainWin::Form_Unload()
             Win32API::WriteSetting(kWindow, QStringLiteral("Top"), Variant(int32_t(outer.y() * ty)));
         }
     }
-    const QVariant splitterTop = view_->property("SplitterBarTop");
-    if (splitterTop.isValid())
-        db_->SaveUserSetting(kNavigationPane, kSplitterBarTop, Variant(int32_t(splitterTop.toInt())));
+    db_->SaveUserSetting(kNavigationPane, kSplitterBarTop, Variant(view_->SplitterBarTop()));
 
     // The editor lets its document go before the database closes under it.
     doc_->DisableUI();
     db_->SetDatabasePath(QString());
 
+    // The tool windows it still holds: dynamic help, graphs, label and the tree.
+    CloseToolWindows();
     if (QWidget *update = GlobalX::FindLoadedForm(QStringLiteral("UpdateServiceFrm")))
         update->close();
     if (AppEventHub)
@@ -647,7 +627,7 @@ void MainWin::Form_Unload()
         splash->hide();
     checkForStrayWindows();
 
-    for (std::shared_ptr<ToolBarImageLists> &images : toolbarImages_)
+    for (std::unique_ptr<ToolBarImageLists> &images : toolbarImages_)
         if (images) {
             images->term();
             images.reset();
@@ -687,70 +667,4 @@ void MainWin::Synchronise(bool isUpdateAll)
         ~BusyOff() { GlobalX::SetBusy(window, false); }
     } busyOff{this};
     db_->Synchronise(isUpdateAll, false, static_cast<qintptr>(winId()));
-}
-
-// ---- Least forms of other sides' members, until their own land ----
-
-// Least form (recent-files list): FileListClass.Add of section "RecentDatabases".
-void MainWin::addRecentDatabase(const QString &path)
-{
-    if (path.trimmed().isEmpty())
-        return;
-    const QString section = QStringLiteral("RecentDatabases");
-    auto key = [](int i) { return QStringLiteral("File%1").arg(i, 2, 10, QLatin1Char('0')); };
-    auto same = [](const QString &a, const QString &b) {
-        const QString ca = QFileInfo(a).canonicalFilePath();
-        return a == b || (!ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath());
-    };
-    QStringList entries{path};
-    for (int i = 1; i <= 14; ++i) {
-        const QString entry =
-            Win32API::ReadSetting(section, key(i), Variant(QString()), Win32API::SettingType::Text);
-        if (!entry.isEmpty() && !same(entry, path))
-            entries << entry;
-    }
-    for (int i = 1; i <= 14; ++i)
-        Win32API::WriteSetting(section, key(i), Variant(i <= entries.size() ? entries[i - 1] : QString()));
-}
-
-// Least form (commands): the New menu and the recent databases.
-void MainWin::RefreshCommandState()
-{
-    RefreshNewDocumentMenu();
-    FillRecentDatabases();
-}
-
-// Least form (commands).
-void MainWin::RefreshNewDocumentMenu()
-{
-    refreshNewDocumentMenu();
-}
-
-// Least form (commands): no recent-database items exist yet.
-void MainWin::FillRecentDatabases() {}
-
-// Least form (commands): the menu bar follows View > Menu Bar outside an interview.
-void MainWin::ApplyMenuBarState()
-{
-    const QAction *menuBarCommand = Command(QStringLiteral("MenuBarCmd"));
-    menuBar()->setVisible(!IsInterviewMode() && (!menuBarCommand || menuBarCommand->isChecked()));
-}
-
-// Least form (commands).
-bool MainWin::IsInterviewMode() const
-{
-    return doc_ && doc_->IsInterviewMode();
-}
-
-// Least form (panes): the layout is the splitter's own.
-void MainWin::Resize() {}
-
-// Least form (panes): presses the toolbar's "ANALYSISPANE" button when there is one.
-void MainWin::SyncAnalysisPaneButton(bool pressed)
-{
-    auto *toolbar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
-    if (QAction *button = toolbarButton(toolbar, QStringLiteral("ANALYSISPANE"))) {
-        button->setCheckable(true);
-        button->setChecked(pressed);
-    }
 }

@@ -438,7 +438,8 @@ TEST_F(Panes, TheQueryViewTakesTheEditorsPlaceAndHidesTheToolWindows)
     EXPECT_TRUE(Button(QStringLiteral("Graphs"))->isChecked());
     EXPECT_TRUE(Button(QStringLiteral("Analyses"))->isChecked());
     EXPECT_FALSE(Button(QStringLiteral("Label"))->isChecked());
-    EXPECT_TRUE(Button(QStringLiteral("Label"))->isEnabled());
+    // A food record shows no Label button; a hidden action answers disabled.
+    EXPECT_EQ(Button(QStringLiteral("Label"))->isEnabled(), Button(QStringLiteral("Label"))->isVisible());
 
     window_->ViewQuery_Click();
     EXPECT_EQ(query->InitCount(), 2) << "each time it is turned on";

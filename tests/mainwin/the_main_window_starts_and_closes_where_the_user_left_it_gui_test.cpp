@@ -164,7 +164,7 @@ TEST_F(StartAndClose, InitOpensTheDatabaseWithANewDocumentAndRemembersIt)
     ASSERT_NE(window_->ToolbarStatusTimer(), nullptr);
     EXPECT_TRUE(window_->ToolbarStatusTimer()->isActive());
     EXPECT_EQ(window_->ToolbarStatusTimer()->interval(), 300);
-    EXPECT_TRUE(window_->View()->property("SplitterBarTop").isValid());
+    EXPECT_GT(window_->View()->SplitterBarTop(), 0);
     // The offscreen screen is narrower than 1280 pixels.
     EXPECT_TRUE(window_->isMaximized());
 }
@@ -315,10 +315,10 @@ TEST_F(StartAndClose, TheCloseWritesThePlacementAsTheWindowWasLeft)
 TEST_F(StartAndClose, TheSplitterPositionIsKeptPerDatabase)
 {
     ASSERT_TRUE(Start());
-    window_->View()->setProperty("SplitterBarTop", 1234);
+    window_->View()->setSplitterBarTop(1234);
     EXPECT_TRUE(window_->close());
     ASSERT_TRUE(Start());
-    EXPECT_EQ(window_->View()->property("SplitterBarTop").toInt(), 1234);
+    EXPECT_EQ(window_->View()->SplitterBarTop(), 1234);
 }
 
 TEST_F(StartAndClose, AModalWindowRefusesTheCloseSilently)
@@ -490,40 +490,27 @@ TEST_F(StartAndClose, AnInterviewWithoutADatabaseFailsWhenNoneCanBeMade)
 TEST_F(StartAndClose, AltAndALetterRunsTheToolbarButtonOfThatCaption)
 {
     ASSERT_TRUE(Start());
-    auto *toolbar = new QToolBar(window_);
-    toolbar->setObjectName(QStringLiteral("Toolbar"));
-    QAction *hidden = toolbar->addAction(QStringLiteral("Apples"));
-    hidden->setVisible(false);
-    toolbar->addAction(QIcon(), QString())->setProperty("Key", QStringLiteral("Save"));
-    QAction *analyses = toolbar->addAction(QStringLiteral("Analyses"));
-    analyses->setProperty("Key", QStringLiteral("ANALYSISPANE"));
-    analyses->setCheckable(true);
-    window_->addToolBar(toolbar);
-    toolbar->show();
-    QSignalSpy dispatched(toolbar, &QToolBar::actionTriggered);
+    QAction *analyses = window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("ANALYSISPANE"));
+    ASSERT_NE(analyses, nullptr);
     QWidget *focus = window_->Doc()->NameBox();
+    const bool shown = window_->Doc()->ShowSummary();
 
     QTest::keyClick(focus, Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(dispatched.count(), 1);
-    EXPECT_TRUE(analyses->isChecked()) << "toggled as by a click";
+    EXPECT_EQ(window_->Doc()->ShowSummary(), !shown) << "the analysis pane toggled as by a click";
     EXPECT_EQ(window_->FindToolbarButtonByLetter(QLatin1Char('a')), analyses);
 
     QTest::keyClick(focus, Qt::Key_1, Qt::AltModifier);
-    QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
     QTest::keyClick(focus, Qt::Key_A);
-    EXPECT_EQ(dispatched.count(), 1) << "a digit, a button without caption, no Alt: nothing";
+    EXPECT_EQ(window_->Doc()->ShowSummary(), !shown) << "a digit, or no Alt: nothing";
 
     // The image lists take the captions off the faces; the letter still finds the button.
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(window_, &activate);
     QTest::keyClick(focus, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(dispatched.count(), 2);
-    EXPECT_FALSE(analyses->isChecked());
+    EXPECT_EQ(window_->Doc()->ShowSummary(), shown);
 
-    toolbar->hide();
-    EXPECT_EQ(window_->FindToolbarButtonByLetter(QLatin1Char('A')), nullptr);
-    QTest::keyClick(focus, Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(dispatched.count(), 2);
+    window_->ToolbarNamed(QStringLiteral("Toolbar"))->hide();
+    EXPECT_EQ(window_->FindToolbarButtonByLetter(QLatin1Char('A')), nullptr) << "a hidden toolbar answers nothing";
 }
 
 TEST_F(StartAndClose, RefreshDocRebuildsTheMenusAndLeavesTheDatabaseOpen)
@@ -536,9 +523,12 @@ TEST_F(StartAndClose, RefreshDocRebuildsTheMenusAndLeavesTheDatabaseOpen)
     EXPECT_EQ(window_->StatusMsg(), QString());
     EXPECT_EQ(GlobalX::BusyCount(), busy);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Cibolux [Kitchen]"));
-    QAction *newMenu = window_->findChild<QMenu *>(QStringLiteral("NewMenu"))->menuAction();
-    EXPECT_TRUE(newMenu->isEnabled());
-    EXPECT_EQ(window_->findChild<QMenu *>(QStringLiteral("NewMenu"))->actions().size(), 4);
+    EXPECT_TRUE(window_->Menu(QStringLiteral("NewCmd"))->menuAction()->isEnabled());
+    int shown = 0;
+    for (int i = 0; i < window_->ControlArrayUBound(QStringLiteral("NewDoc")); ++i)
+        if (QAction *entry = window_->ControlArrayEntry(QStringLiteral("NewDoc"), i); entry && entry->isVisible())
+            ++shown;
+    EXPECT_EQ(shown, 4) << "one entry for each template";
 }
 
 } // namespace

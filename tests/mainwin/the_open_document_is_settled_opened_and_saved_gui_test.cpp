@@ -266,7 +266,7 @@ TEST_F(TheOpenDocument, DisablingTheWindowDisablesEveryCommand)
     window_->DisableUI();
     EXPECT_FALSE(window_->isEnabled());
     EXPECT_FALSE(Doc()->isEnabled());
-    for (const char *name : {"SaveCmd", "SaveAsCmd", "NewMenu"})
+    for (const char *name : {"SaveCmd", "SaveAsCmd", "NewCmd"})
         if (QAction *command = window_->Command(QLatin1String(name)))
             EXPECT_FALSE(command->isEnabled()) << name;
 }
