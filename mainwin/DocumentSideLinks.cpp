@@ -40,9 +40,9 @@ bool DocumentSideLinks::IsPrintPreview(MainWin &window)
 
 void DocumentSideLinks::LeavePrintPreview(MainWin &) {}
 
-bool DocumentSideLinks::SaveToServer(MainWin &)
+bool DocumentSideLinks::SaveToServer(MainWin &window)
 {
-    return false;
+    return window.SaveToServer();
 }
 
 bool DocumentSideLinks::StartNextInterview(MainWin &)
@@ -52,11 +52,7 @@ bool DocumentSideLinks::StartNextInterview(MainWin &)
 
 void DocumentSideLinks::OpenDatabase(MainWin &window, const QString &path)
 {
-    DBCC *db = window.DB();
-    const QString previous = db->DatabasePath();
-    db->SetDatabasePath(path);
-    if (db->iserror() && !previous.isEmpty())
-        db->SetDatabasePath(previous);
+    window.OpenDatabase(path);
 }
 
 DocumentSideLinks &InstalledDocumentSideLinks()

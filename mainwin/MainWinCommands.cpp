@@ -4,6 +4,7 @@
 // the open database and the window's modes; the Edit and Go commands.
 #include "mainwin/MainWin.h"
 
+#include "mainwin/DocumentSideLinks.h"
 #include "mainwin/ToolWindows.h"
 
 #include "common/FilesAndPaths.h"
@@ -539,6 +540,9 @@ void MainWin::FillRemovableDevices()
 void MainWin::RefreshLabelCommands()
 {
     const bool shown = doc_->IsShowLabelWindow();
+    // A document without a label closes the label window.
+    if (!shown)
+        ShowLabelWindow(false);
     Command(QStringLiteral("ViewReports"))->setVisible(shown);
     ToolbarButton(kMainToolbar, QStringLiteral("Label"))->setVisible(shown);
 }
@@ -900,14 +904,17 @@ void MainWin::ToolbarStatusTimer_Timer()
     }
 }
 
-// ---- Least forms of the interview's server calls, until the web database lands
+// ---- The interview's server calls, as start-up and the document side offer them
 
 bool MainWin::saveToServer()
 {
-    return false;
+    return SaveToServer();
 }
 
-void MainWin::startNextInterview() {}
+void MainWin::startNextInterview()
+{
+    InstalledDocumentSideLinks().StartNextInterview(*this);
+}
 
 // ---- The document history, as the Go menu and the toolbar see it
 

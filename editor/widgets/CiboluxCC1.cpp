@@ -326,7 +326,7 @@ void CiboluxCC1::WriteProperties(PropertyBag &bag)
 
 DatabaseControl *CiboluxCC1::findDatabaseControl() const
 {
-    auto *control = qobject_cast<DBCC *>(Publics::FindDBControl(parentWidget(), dataSource_));
+    auto *control = qobject_cast<DBCC *>(Publics::FindDBControl(window(), dataSource_));
     return control;
 }
 
@@ -382,7 +382,7 @@ void CiboluxCC1::setDataSource(const QString &name)
 void CiboluxCC1::Update(DBCC *db)
 {
     if (DebugMod::DeveloperMode) {
-        auto *named = qobject_cast<DBCC *>(Publics::FindDBControl(parentWidget(), dataSource_));
+        auto *named = qobject_cast<DBCC *>(Publics::FindDBControl(window(), dataSource_));
         WER::ReportAssert(named && db && named->DatabasePath() == db->DatabasePath(), QStringLiteral("CXCC27828"));
     }
     personInfo_->SetDB(db);
@@ -625,7 +625,7 @@ QString CiboluxCC1::UserID2() const
 
 std::shared_ptr<::Nutrients> CiboluxCC1::Nutrients() const
 {
-    auto *control = qobject_cast<DBCC *>(Publics::FindDBControl(parentWidget(), dataSource_));
+    auto *control = qobject_cast<DBCC *>(Publics::FindDBControl(window(), dataSource_));
     return control ? control->Nutrients() : nullptr;
 }
 

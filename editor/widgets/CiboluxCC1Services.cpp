@@ -190,7 +190,7 @@ DBCC *CiboluxCC1::FindDatabaseControl() const
 
 DBCC *CiboluxCC1::FindDatabaseControlByName(const QString &name) const
 {
-    QObject *found = Publics::FindDBControl(parentWidget(), name);
+    QObject *found = Publics::FindDBControl(window(), name);
     auto *control = qobject_cast<DBCC *>(found);
     WER::ReportAssert(!found || control, QStringLiteral("PU878-"));
     return control;

@@ -172,10 +172,10 @@ TEST_F(StartAndClose, InitOpensTheDatabaseWithANewDocumentAndRemembersIt)
 TEST_F(StartAndClose, TheToolbarTimerStaysOffForDevelopers)
 {
     DebugMod::DeveloperMode = true;
-    // The editor's developer check of its database control reports from inside the splitter.
-    TestSupport::ExpectReports editorCheck;
+    TestSupport::ExpectReports reports;
     ASSERT_TRUE(Start(false));
     EXPECT_FALSE(window_->ToolbarStatusTimer()->isActive());
+    EXPECT_EQ(reports.Count(), 0) << "the editor finds its database control on the window";
 }
 
 TEST_F(StartAndClose, AnInfoDatabaseStaysOutOfTheRecentList)
@@ -459,11 +459,9 @@ TEST_F(StartAndClose, TheDevelopersInterviewDatabaseIsInTheHomeFolder)
     GlobalX::SetInterviewDatabasePath(QString());
     bool started = false;
     {
-        // The editor's developer check of its database control reports from inside the splitter.
-        TestSupport::ExpectReports editorCheck;
+        TestSupport::ExpectReports reports;
         started = Start(false);
-        for (const QString &signature : editorCheck.Signatures())
-            EXPECT_FALSE(signature.contains(QStringLiteral("MW24HR"))) << signature.toStdString();
+        EXPECT_EQ(reports.Count(), 0) << (reports.Count() ? reports.Signatures().front().toStdString() : "");
     }
     MainModule::InterviewMode = false;
     qputenv("HOME", previousHome);
