@@ -2,7 +2,7 @@
 // food record from the start-up template in its editor; the user makes a new
 // recipe, names and saves it and opens it again from the navigation pane; and
 // closing with changes offers to save them (Cancel keeps the window).
-#include "../dbcontrol/DBControlTestSupport.h"
+#include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
 #include "dbcontrol/DBCC.h"
@@ -23,41 +23,10 @@
 namespace MainJobTest {
 namespace {
 
-// The shipped database's "Recipe" template and its folder.
-constexpr int32_t kRecipe = 11;
-constexpr int32_t kRecipes = 5;
+using MainWinDocumentTest::kRecipe;
+using MainWinDocumentTest::kRecipes;
 
-class MainJob : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CurrentNutrients.reset();
-        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
-        path_ = folder_.Path(QStringLiteral("Kitchen.CXB"));
-        ASSERT_TRUE(QFile::copy(shipped, path_)) << shipped.toStdString();
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        GlobalX::SetDatabasePath(path_);
-        window_ = new MainWin;
-        bool success = false;
-        window_->Init(success, false);
-        ASSERT_TRUE(success);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-    }
-    void TearDown() override
-    {
-        delete window_;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CurrentNutrients.reset();
-    }
-
-    QAction *Command(const QString &name) const { return window_->findChild<QAction *>(name); }
-    CiboluxCC1 *Doc() const { return window_->Doc(); }
-
-    DBControlTest::DatabaseFolder folder_;
-    QString path_;
-    QPointer<MainWin> window_;
-};
+class MainJob : public MainWinDocumentTest::ShippedDatabaseWindow {};
 
 TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
 {

@@ -2,7 +2,7 @@
 // their captions and shortcuts, the toolbars' buttons, File > New and Send
 // Database To growing and hiding their entries, the toolbar keys' drop-downs
 // and messages, the commands that wait for other parts, and the Edit menu's state.
-#include "../dbcontrol/DBControlTestSupport.h"
+#include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/AppEvents.h"
@@ -69,36 +69,20 @@ public:
     QStringList calls;
 };
 
-class MenusAndToolbars : public ::testing::Test {
+class MenusAndToolbars : public MainWinDocumentTest::ShippedDatabaseWindow {
 protected:
     void SetUp() override
     {
-        CurrentNutrients.reset();
-        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
-        path_ = folder_.Path(QStringLiteral("Pantry.CXB"));
-        ASSERT_TRUE(QFile::copy(shipped, path_)) << shipped.toStdString();
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        GlobalX::SetDatabasePath(path_);
         SetMountedVolumes(&volumes_);
-        window_ = new MainWin;
-        bool success = false;
-        window_->Init(success, false);
-        ASSERT_TRUE(success);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        ShippedDatabaseWindow::SetUp();
     }
     void TearDown() override
     {
-        for (QMenu *menu : window_->findChildren<QMenu *>())
-            menu->hide();
-        delete window_;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShippedDatabaseWindow::TearDown();
         SetMountedVolumes(nullptr);
         SetCommandAvailability(nullptr);
-        CurrentNutrients.reset();
     }
 
-    QAction *Command(const QString &name) const { return window_->Command(name); }
     QStringList keysOf(const QString &toolbar) const
     {
         QStringList keys;
@@ -107,10 +91,7 @@ protected:
         return keys;
     }
 
-    DBControlTest::DatabaseFolder folder_;
-    QString path_;
     ScriptedVolumes volumes_;
-    QPointer<MainWin> window_;
 };
 
 TEST_F(MenusAndToolbars, EveryMenuHoldsItsItemsWithTheirCaptionsAndShortcuts)

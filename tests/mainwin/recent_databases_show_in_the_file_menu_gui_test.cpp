@@ -1,7 +1,7 @@
 // The recent databases in the File menu: every other database of the list,
 // "&" shown as itself, the open one never, and a choice settles the open
 // document before the database opens.
-#include "MainWinDocumentTestSupport.h"
+#include "ShippedDatabaseWindow.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 // The window's one document: the save offer before anything replaces it (asked,
 // saved, saved as, or let go), opening a stored document and falling back on the
 // start-up template when one fails, the caption, and the document history.
-#include "MainWinDocumentTestSupport.h"
+#include "ShippedDatabaseWindow.h"
 
 #include "common/StartupFlags.h"
 #include "common/diagnostics/DebugMod.h"

@@ -2,7 +2,7 @@
 // the recalculation question, analysis refreshes for the child windows, the
 // Word publisher's requests, a rename or deletion in the library, and the
 // document commands' questions.
-#include "MainWinDocumentTestSupport.h"
+#include "ShippedDatabaseWindow.h"
 
 #include "common/Variant.h"
 #include "common/diagnostics/DebugMod.h"

@@ -1,6 +1,6 @@
-// The main window on a copy of the shipped database, for the document side's
-// tests: the window made and initialised like the program does, the Save As
-// dialog scripted, and the document-side links faked.
+// The main window on a copy of the shipped database, for the window's tests:
+// the window made and initialised as the program does, the Save As dialog
+// scripted, and fakes for the document-side links.
 #pragma once
 
 #include "../dbcontrol/DBControlTestSupport.h"
@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -137,6 +138,9 @@ protected:
     void Close()
     {
         SetDocumentSideLinks(nullptr);
+        if (window_)
+            for (QMenu *menu : window_->findChildren<QMenu *>())
+                menu->hide();
         delete window_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CurrentNutrients.reset();
@@ -144,6 +148,7 @@ protected:
     }
 
     CiboluxCC1 *Doc() const { return window_->Doc(); }
+    QAction *Command(const QString &name) const { return window_->Command(name); }
     // A recipe named and saved by the user; its id.
     int32_t SavedRecipe(const QString &name)
     {
