@@ -192,6 +192,11 @@ public:
     // File > Save saves through Save As for a read-only document.
     void SaveCmd_Click();
     void SaveAsCmd_Click();
+    // File > Open > Document..., View > Refresh (the data sources and the
+    // database too) and one of the File menu's hidden history entries.
+    void OpenCmd_Click();
+    void RefreshCmd_Click();
+    void FileList_Click(int16_t index);
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
     // Refreshes the window after a change of the database or of the options;

@@ -5,12 +5,11 @@
 // status bar's text.
 #include "mainwin/MainWin.h"
 
-#include "mainwin/rules/CommandAvailability.h"
-
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "common/widgets/WindowPlacementUi.h"
 #include "data/access/MyDatabase.h"
@@ -19,6 +18,7 @@
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
+#include "mainwin/rules/CommandAvailability.h"
 #include "mainwin/rules/PaneLayout.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "session/DBClass.h"
@@ -47,6 +47,7 @@ constexpr int32_t kProcResizeForWinXP = 202002;
 constexpr int32_t kProcViewCommand = 202003;
 constexpr int32_t kProcResizer = 202004;
 constexpr int32_t kProcViewMenu = 202005;
+constexpr int32_t kProcFileCommand = 202006;
 
 // Where the splitter starts until the stored position is read (Window\SW's default).
 constexpr int32_t kDefaultSplitterLeft = 2400;
@@ -184,6 +185,22 @@ void MainWin::setUpPanes()
             DebugMod::RunEntryPoint(kProcViewMenu, kModule, QStringLiteral("ViewMenu_Click"),
                                     [this] { ViewMenu_Click(); });
         });
+
+    // The file commands of the Open menu, View > Refresh and the history entries.
+    auto onCommand = [this](const char *name, void (MainWin::*handler)()) {
+        if (QAction *command = Command(QLatin1String(name)))
+            connect(command, &QAction::triggered, this, [this, name, handler] {
+                DebugMod::RunEntryPoint(kProcFileCommand, kModule, QLatin1String(name) + QStringLiteral("_Click"),
+                                        [this, handler] { (this->*handler)(); });
+            });
+    };
+    onCommand("OpenCmd", &MainWin::OpenCmd_Click);
+    onCommand("RefreshCmd", &MainWin::RefreshCmd_Click);
+    connect(this, &MainWin::ControlArrayClick, this, [this](const QString &array, int index) {
+        if (array == QLatin1String("FileList"))
+            DebugMod::RunEntryPoint(kProcFileCommand, kModule, QStringLiteral("FileList_Click"),
+                                    [this, index] { FileList_Click(static_cast<int16_t>(index)); });
+    });
 }
 
 void MainWin::panesEventFilter(QObject *watched, QEvent *event)
@@ -634,6 +651,37 @@ void MainWin::SaveCmd_Click()
 void MainWin::SaveAsCmd_Click()
 {
     SaveAs();
+}
+
+void MainWin::OpenCmd_Click()
+{
+    FileOpen();
+}
+
+void MainWin::RefreshCmd_Click()
+{
+    RefreshDoc(true);
+}
+
+void MainWin::FileList_Click(int16_t index)
+{
+    const QAction *entry = ControlArrayEntry(QStringLiteral("FileList"), index);
+    bool numeric = false;
+    const int32_t id = entry ? entry->data().toString().toInt(&numeric) : 0;
+    WER::ReportAssert(numeric, QStringLiteral("MW3-FileList"));
+    if (!numeric)
+        return;
+    if (!db_->DocExists(id)) {
+        GlobalX::InformationBox(QStringLiteral("This item has been deleted."));
+        return;
+    }
+    bool cancel = false;
+    SaveChanges(cancel, true);
+    if (cancel)
+        return;
+    History().setCursor(static_cast<int16_t>(index + History().Offset(9) - 1));
+    bool success = false;
+    OpenDocument(History().id(History().Cursor()), success);
 }
 
 // ---- Status text

@@ -242,6 +242,43 @@ TEST_F(TheOpenDocument, NewDocumentsAndTheOpenDialogSettleTheOpenDocumentFirst)
     EXPECT_EQ(Doc()->docid(), soup) << "a cancelled dialog opens nothing";
 }
 
+TEST_F(TheOpenDocument, TheFileCommandsReachTheirOperationsThroughTheMenus)
+{
+    const int32_t soup = SavedRecipe(QStringLiteral("Soup"));
+    const int32_t stew = SavedRecipe(QStringLiteral("Stew"));
+
+    // File > Open > Document... through the Open dialog.
+    saveAs_.openId = soup;
+    Command(QStringLiteral("OpenCmd"))->trigger();
+    EXPECT_EQ(Doc()->docid(), soup);
+
+    // A history entry of the File menu: entry i stands for the history's
+    // entry i + Offset(9) - 1; its Tag holds the document id.
+    QAction *entry = window_->LoadControlArrayEntry(QStringLiteral("FileList"), 2);
+    ASSERT_NE(entry, nullptr);
+    entry->setData(QString::number(stew));
+    entry->trigger();
+    EXPECT_EQ(Doc()->docid(), window_->History().id(window_->History().Cursor()));
+    EXPECT_EQ(Doc()->docid(), stew);
+
+    bool deleted = false;
+    window_->DB()->DeleteDocument(soup, deleted, false);
+    ASSERT_TRUE(deleted);
+    entry->setData(QString::number(soup));
+    CommonTest::AnswerBoxes ok(GlobalX::Msg::ResultOK);
+    entry->trigger();
+    ASSERT_EQ(ok.boxes.size(), 1u);
+    EXPECT_EQ(ok.boxes[0].text, QStringLiteral("This item has been deleted."));
+    EXPECT_EQ(Doc()->docid(), stew);
+
+    // View > Refresh reopens the database and leaves the window on it.
+    const QString path = window_->DB()->DatabasePath();
+    Command(QStringLiteral("RefreshCmd"))->trigger();
+    EXPECT_EQ(window_->DB()->DatabasePath(), path);
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Cibolux [Kitchen]"));
+    EXPECT_EQ(window_->StatusMsg(), QString());
+}
+
 TEST_F(TheOpenDocument, AReadOnlyDatabaseIsNeitherOfferedNorSavedAs)
 {
     Close();
