@@ -1,8 +1,8 @@
 // The main window. It hosts the database control "DB", the navigation pane
-// "DBView" and the document editor "Doc"; Init opens the database stored in
-// General\DatabasePath and a new document from its start-up template. The
-// documents' commands here are the least the user needs to create, open, edit
-// and save a document; the menus and toolbars arrive with their own work.
+// "DBView" and the document editor "Doc" under its menus and three toolbars;
+// Init opens the database stored in General\DatabasePath and a new document
+// from its start-up template. The class is written one side a file; each side
+// has its public and private place below.
 #pragma once
 
 #include "mainwin/MainWinCommandTable.h"
@@ -341,7 +341,8 @@ private:
     bool isPrintPreviewShowing() const;
     void dropDown(QMenu *menu, QToolBar *toolbar, const QString &key);
     void goTo(int position);
-    // Least forms of the interview's server save and the next interview.
+    // The interview's server save and the next interview, as start-up and the
+    // document side offer them.
     bool saveToServer();
     void startNextInterview();
 
@@ -353,11 +354,9 @@ private:
     std::array<std::unique_ptr<ToolBarImageLists>, 3> toolbarImages_;
     QTimer *toolbarStatusTimer_ = nullptr;
 
-    // ---- Menus, toolbars and command state (MainWinCommands.cpp)
-    // Least forms in MainWinPanes.cpp until the commands side lands.
-    void RefreshToolbar();
-
     // ---- Panes, bars, splitter, layout and status text (MainWinPanes.cpp)
+    // The Graphs, Label and tree buttons after a tool window opened or closed.
+    void RefreshToolbar();
     // Makes the client area's panes; run first by the constructor.
     void buildPanes();
     void setUpStatusBar();
@@ -395,10 +394,8 @@ private:
     // Reports the first window still open that is neither a main window nor the
     // debug window.
     void checkForStrayWindows();
-    // Least form of the recent-database list's Add (marked in MainWinStartup.cpp).
-    void addRecentDatabase(const QString &path);
-    // Sees the keys of every control of the window first, and its activation.
-    // The first show and activation and the Alt accelerators; true when it took the event.
+    // Sees the keys of every control of the window first, and its activation:
+    // the first show and activation and the Alt accelerators; true when it took the event.
     bool startupEventFilter(QObject *watched, QEvent *event);
     int16_t closeCause_ = 0;
     bool activated_ = false;
