@@ -1,7 +1,8 @@
 // The main job on a copy of the shipped database: the window opens with a new
 // food record from the start-up template in its editor; the user makes a new
-// recipe, names and saves it and opens it again from the navigation pane; and
-// closing with changes offers to save them (Cancel keeps the window).
+// recipe, names and saves it and opens it again from the navigation pane, also
+// after a restart; and closing with changes, by the close box or File > Close,
+// offers to save them (Cancel keeps the window).
 #include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
@@ -12,6 +13,7 @@
 #include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
+#include "ui/controls/CxTextBox.h"
 #include "ui/support/widgets/DocumentsView.h"
 
 #include <QAction>
@@ -83,6 +85,53 @@ TEST_F(MainJob, ClosingWithChangesOffersToSaveThemAndCancelKeepsTheWindow)
 
     CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo);
     EXPECT_TRUE(window_->close());
+}
+
+TEST_F(MainJob, AfterARestartTheSavedRecipeOpensFromTheLibraryAndCloseOffersToSaveAnEdit)
+{
+    bool cancel = false;
+    window_->CreateNew(kRecipe, cancel);
+    ASSERT_FALSE(cancel);
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Broth"));
+    Command(QStringLiteral("SaveCmd"))->trigger();
+    ASSERT_FALSE(Doc()->isnew());
+    const int32_t broth = Doc()->docid();
+
+    // The program ends and starts again on the same database.
+    EXPECT_TRUE(window_->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window_);
+    window_ = new MainWin;
+    bool started = false;
+    window_->Init(started, false);
+    ASSERT_TRUE(started);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    ASSERT_TRUE(Doc()->isnew()) << "a new food record at start-up";
+
+    DocumentsView *documents = window_->View()->Documents();
+    documents->setFolderID(kRecipes);
+    documents->FlushReload();
+    documents->Find(QStringLiteral("Broth"));
+    ASSERT_EQ(documents->docid(), broth);
+    emit documents->Click();
+    EXPECT_EQ(Doc()->docid(), broth);
+    EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Broth"));
+
+    // An edit, then File > Close: the save offer, and Cancel keeps the window.
+    Doc()->NotesBox()->setText(QStringLiteral("Simmer for two hours."));
+    Doc()->NotesBox()->setDirty(true);
+    ASSERT_TRUE(Doc()->Dirty());
+    CommonTest::AnswerBoxes keep(GlobalX::Msg::ResultCancel);
+    Command(QStringLiteral("CloseCmd"))->trigger();
+    ASSERT_EQ(keep.boxes.size(), 1u);
+    EXPECT_EQ(keep.boxes[0].text, QStringLiteral("Save Changes to Broth?"));
+    EXPECT_EQ(keep.boxes[0].title, QStringLiteral("Save"));
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(Doc()->Dirty()) << "nothing saved, nothing dropped";
+    Doc()->setDirty(false);
+    Doc()->NotesBox()->setDirty(false);
 }
 
 } // namespace
