@@ -135,9 +135,8 @@ void installTerminationNotice()
 }
 
 // The first window still open that is neither a main window nor the debug
-// window. Closed (hidden) windows count as unloaded; so do menus and tips.
-// The first window left open that is neither a main window nor the debug
-// window; with an owner, the owner's own windows do not count.
+// window; with an owner, the owner's own windows do not count. Closed (hidden)
+// windows count as unloaded; so do menus and tips.
 QWidget *firstStrayWindow(const QWidget *owner = nullptr)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
