@@ -23,15 +23,33 @@ bool DocumentSideLinks::IsLabelWindowOpen(MainWin &window)
     return window.LabelWindow() != nullptr;
 }
 
-void DocumentSideLinks::RefreshGraphWindow(MainWin &) {}
+void DocumentSideLinks::RefreshGraphWindow(MainWin &window)
+{
+    if (GraphForm *graphs = window.GraphWindow())
+        graphs->Refresh2();
+}
 
-void DocumentSideLinks::RefreshLabelWindow(MainWin &) {}
+void DocumentSideLinks::RefreshLabelWindow(MainWin &window)
+{
+    if (LabelForm *label = window.LabelWindow())
+        label->Refresh2();
+}
 
-void DocumentSideLinks::SyncAnalysisPaneButton(MainWin &, bool) {}
+void DocumentSideLinks::SyncAnalysisPaneButton(MainWin &window, bool shown)
+{
+    (void)shown; // the button follows the editor's own answer
+    window.SyncAnalysisPaneButton();
+}
 
-void DocumentSideLinks::RefreshFileMenu(MainWin &) {}
+void DocumentSideLinks::RefreshFileMenu(MainWin &window)
+{
+    window.RefreshFileMenu();
+}
 
-void DocumentSideLinks::RefreshLabelCommands(MainWin &) {}
+void DocumentSideLinks::RefreshLabelCommands(MainWin &window)
+{
+    window.RefreshLabelCommands();
+}
 
 bool DocumentSideLinks::IsPrintPreview(MainWin &window)
 {

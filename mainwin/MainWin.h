@@ -162,7 +162,7 @@ public:
     void StatusBarCmd_Click();
     // Enables the View menu's window commands outside print preview and query view.
     void ViewMenu_Click();
-    // The "ANALYSISPANE" button pressed or up.
+    // The "ANALYSISPANE" button pressed or up as given.
     void SyncAnalysisPaneButton(bool shown);
     // The splitter bar's mouse (Button 1 left; X in twips within the bar).
     void CBResizer_MouseDown(short Button, short Shift, float X, float Y);

@@ -565,10 +565,8 @@ void MainWin::RefreshToolbarState()
 
 void MainWin::SyncAnalysisPaneButton()
 {
-    QAction *button = ToolbarButton(kMainToolbar, QStringLiteral("ANALYSISPANE"));
-    const bool pressed = button->isEnabled() && doc_->ShowSummary();
-    if (button->isChecked() != pressed)
-        button->setChecked(pressed);
+    const QAction *button = ToolbarButton(kMainToolbar, QStringLiteral("ANALYSISPANE"));
+    SyncAnalysisPaneButton(button->isEnabled() && doc_->ShowSummary());
 }
 
 void MainWin::RefreshGraphsButton()

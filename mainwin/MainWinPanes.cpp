@@ -18,7 +18,6 @@
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
-#include "mainwin/rules/CommandAvailability.h"
 #include "mainwin/rules/PaneLayout.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "session/DBClass.h"
@@ -46,7 +45,6 @@ constexpr int32_t kProcFormResize = 202001;
 constexpr int32_t kProcResizeForWinXP = 202002;
 constexpr int32_t kProcViewCommand = 202003;
 constexpr int32_t kProcResizer = 202004;
-constexpr int32_t kProcViewMenu = 202005;
 constexpr int32_t kProcFileCommand = 202006;
 
 // Where the splitter starts until the stored position is read (Window\SW's default).
@@ -180,11 +178,6 @@ void MainWin::setUpPanes()
         DebugMod::RunEntryPoint(kProcResizer, kModule, QStringLiteral("CBResizer_MouseUp"),
                                 [&] { CBResizer_MouseUp(b, s, x, y); });
     });
-    if (auto *viewMenu = menuBar()->findChild<QMenu *>(QStringLiteral("ViewMenu")))
-        connect(viewMenu, &QMenu::aboutToShow, this, [this] {
-            DebugMod::RunEntryPoint(kProcViewMenu, kModule, QStringLiteral("ViewMenu_Click"),
-                                    [this] { ViewMenu_Click(); });
-        });
 
     // The file commands of the Open menu, View > Refresh and the history entries.
     auto onCommand = [this](const char *name, void (MainWin::*handler)()) {
@@ -406,14 +399,8 @@ void MainWin::StatusBarCmd_Click()
 
 void MainWin::ViewMenu_Click()
 {
-    const bool documentMode = !IsPrintPreview() && !IsQueryView();
-    for (const char *name : {"ExplorerBarCmd", "ViewAnalyser", "ViewDynamicHelp", "ViewGraphs", "ViewTIVEN",
-                             "ViewReports"}) {
-        const QString command = QString::fromLatin1(name);
-        const bool available = !CommandAvailability::IsGoverned(command) || isCommandAvailable(command);
-        if (QAction *item = Command(command))
-            item->setEnabled(documentMode && available);
-    }
+    // The window commands follow the View menu's own state rules.
+    PrepareViewMenu();
 }
 
 // ---- Splitter

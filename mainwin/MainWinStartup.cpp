@@ -65,10 +65,10 @@ const QString kSplitterBarTop = QStringLiteral("SplitterBarTop");
 constexpr int32_t kProcInit = 201001;
 constexpr int32_t kProcFormUnload = 201002;
 constexpr int32_t kProcQueryUnload = 201007;
-constexpr int32_t kProcFormActivate = 201201;
-constexpr int32_t kProcFormKeyDown = 201202;
-constexpr int32_t kProcCloseCmd = 201203;
-constexpr int32_t kProcTerminate = 201204;
+constexpr int32_t kProcFormActivate = 201301;
+constexpr int32_t kProcFormKeyDown = 201302;
+constexpr int32_t kProcCloseCmd = 201303;
+constexpr int32_t kProcTerminate = 201304;
 
 // The toolbars in the order their image lists are made.
 const char *const kToolbars[] = {"Toolbar", "PrintPreviewToolbar", "InterviewToolbar"};
@@ -371,7 +371,7 @@ void MainWin::Init(bool &success, bool showStart)
     checkCommand(Command(QStringLiteral("ExplorerBarCmd")),
                Win32API::ReadSettingBool(kWindow, QStringLiteral("ContentsBar"), pixels.width() >= 800));
     checkCommand(Command(QStringLiteral("AnalysesPaneCmd")), doc_->ShowSummary());
-    SyncAnalysisPaneButton(doc_->ShowSummary());
+    SyncAnalysisPaneButton();
 
     RefreshCommandState();
     RestorePlacement();

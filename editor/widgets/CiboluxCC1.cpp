@@ -3,7 +3,6 @@
 // properties, the pane set, the analysis panel switch and the facades.
 #include "editor/widgets/CiboluxCC1.h"
 
-#include "common/ControlLookups.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
@@ -324,12 +323,6 @@ void CiboluxCC1::WriteProperties(PropertyBag &bag)
 
 // ---- Initialisation and binding
 
-DatabaseControl *CiboluxCC1::findDatabaseControl() const
-{
-    auto *control = qobject_cast<DBCC *>(Publics::FindDBControl(window(), dataSource_));
-    return control;
-}
-
 void CiboluxCC1::bindFacades()
 {
     FoodItems();
@@ -348,7 +341,7 @@ void CiboluxCC1::Init()
         editMenu_->menuAction()->setVisible(false);
         bindFacades();
         if (!dataSource_.isEmpty()) {
-            DatabaseControl *control = findDatabaseControl();
+            DatabaseControl *control = FindDatabaseControl();
             doc_->SetDB(control);
             if (const std::shared_ptr<DocumentClass> document = doc_->Doc())
                 document->setFoodItems(foodItemsGrid_);
@@ -369,7 +362,7 @@ void CiboluxCC1::BindAnalysisPanel(DatabaseControl *control)
 void CiboluxCC1::setDataSource(const QString &name)
 {
     dataSource_ = name;
-    DatabaseControl *control = findDatabaseControl();
+    DatabaseControl *control = FindDatabaseControl();
     doc_->SetDB(control);
     if (const std::shared_ptr<DocumentClass> document = doc_->Doc())
         document->setFoodItems(foodItemsGrid_);
@@ -382,7 +375,7 @@ void CiboluxCC1::setDataSource(const QString &name)
 void CiboluxCC1::Update(DBCC *db)
 {
     if (DebugMod::DeveloperMode) {
-        auto *named = qobject_cast<DBCC *>(Publics::FindDBControl(window(), dataSource_));
+        const DBCC *named = FindDatabaseControl();
         WER::ReportAssert(named && db && named->DatabasePath() == db->DatabasePath(), QStringLiteral("CXCC27828"));
     }
     personInfo_->SetDB(db);
@@ -625,7 +618,7 @@ QString CiboluxCC1::UserID2() const
 
 std::shared_ptr<::Nutrients> CiboluxCC1::Nutrients() const
 {
-    auto *control = qobject_cast<DBCC *>(Publics::FindDBControl(window(), dataSource_));
+    DBCC *control = FindDatabaseControl();
     return control ? control->Nutrients() : nullptr;
 }
 

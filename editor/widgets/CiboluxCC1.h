@@ -266,6 +266,8 @@ public:
     void setIcon(int32_t value);
     bool ShowAllPanes() const { return ShowHiddenTabs(); }
     void setShowAllPanes(bool value);
+    // The database control named by DataSource on the editor's form; null
+    // without one (and with an empty DataSource).
     DBCC *FindDatabaseControl() const;
     DBCC *FindDatabaseControlByName(const QString &name) const;
     static bool IsValidName(const QString &text);
@@ -421,8 +423,6 @@ private:
     void buildGeneral();
     void buildMenus();
     void connectChildren();
-    // The database control of DataSource on the parent form; null without one.
-    DatabaseControl *findDatabaseControl() const;
     void BindAnalysisPanel(DatabaseControl *control);
     void bindFacades();
 
