@@ -3,6 +3,7 @@
 #include "document/grid/FoodItemsEditPorts.h"
 
 #include "common/ControlLookups.h"
+#include "dbcontrol/DBCC.h"
 
 #include <algorithm>
 
@@ -50,6 +51,12 @@ void GridFoodList::Clear()
 
 void GridFoodList::Search()
 {
+    // A document saved or renamed since the last search drops the cache; the
+    // database builds it again before the names are read.
+    if (mDatabase) {
+        bool reloaded = false;
+        mDatabase->LoadFoodNames(false, reloaded);
+    }
     mEntries.clear();
     mEntries.push_back({mHeaderPrompt.isEmpty() ? mFilter.trimmed() : mHeaderPrompt, QString(), false});
     mEntries += MatchFoodNames(mFilter, mInclude, 200, mExcludeDocId);

@@ -90,6 +90,7 @@ struct FoodListEntry {
 // The food search list under the Food column (FIEditLB). The form here lists the
 // foods of the shared food-name cache whose names hold every word of the filter,
 // as the least search of the program does until the food search list is built.
+// With a database control it first has the cache brought up to date.
 class GridFoodList {
 public:
     virtual ~GridFoodList() = default;

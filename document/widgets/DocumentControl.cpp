@@ -237,10 +237,12 @@ void DocumentControl::DisableUI()
     setEnabled(false);
     const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
-        try {
-            QMetaObject::invokeMethod(child, "DisableUI", Qt::DirectConnection);
-        } catch (...) {
-            // One child that cannot disable itself does not stop the others.
+        if (child->metaObject()->indexOfMethod("DisableUI()") >= 0) {
+            try {
+                QMetaObject::invokeMethod(child, "DisableUI", Qt::DirectConnection);
+            } catch (...) {
+                // One child that cannot disable itself does not stop the others.
+            }
         }
         child->setEnabled(false);
     }

@@ -31,6 +31,7 @@ namespace MainWinDocumentTest {
 // The shipped database's templates and their folders.
 constexpr int32_t kFoodRecord = 10;
 constexpr int32_t kRecipe = 11;
+constexpr int32_t kFood = 12;
 constexpr int32_t kRecipes = 5;
 
 // What the Save As dialog does: cancel, or take the name given into the folder given.

@@ -7,16 +7,22 @@
 
 #include "common/MessageBoxes.h"
 #include "dbcontrol/DBCC.h"
+#include "document/grid/widgets/FooditemsArray.h"
+#include "document/gridcalc/FoodItemsGridCore.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "editor/widgets/cxObjectsComboBox.h"
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
+#include "ui/controls/CXTabStrip.h"
 #include "ui/controls/CxTextBox.h"
+#include "ui/grid/widgets/GridView.h"
 #include "ui/support/widgets/DocumentsView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabBar>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,10 +31,72 @@
 namespace MainJobTest {
 namespace {
 
+using MainWinDocumentTest::kFood;
 using MainWinDocumentTest::kRecipe;
 using MainWinDocumentTest::kRecipes;
 
-class MainJob : public MainWinDocumentTest::ShippedDatabaseWindow {};
+using Column = FoodItemsGridCore::Column;
+
+class MainJob : public MainWinDocumentTest::ShippedDatabaseWindow {
+protected:
+    // A new document of the template, named by typing into its name box.
+    void NewNamed(int32_t templateId, const QString &name)
+    {
+        bool cancel = false;
+        window_->CreateNew(templateId, cancel);
+        ASSERT_FALSE(cancel);
+        ASSERT_TRUE(Doc()->isnew());
+        Doc()->NameBox()->selectAll();
+        QTest::keyClicks(Doc()->NameBox(), name);
+    }
+    // The pane's tab clicked, as the user does.
+    void ClickTab(int32_t pane)
+    {
+        CXTabStrip *strip = Doc()->TabStrip();
+        QTabBar *bar = strip->findChild<QTabBar *>(QStringLiteral("TabStrip"));
+        ASSERT_NE(bar, nullptr);
+        const int position = strip->TabIndexFromKey(QString::number(pane));
+        ASSERT_GE(position, 0) << pane;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(position).center());
+    }
+    FooditemsArray *Grid() { return Doc()->FoodItemsGrid(); }
+    QPoint Centre(int32_t row, int32_t col) { return Grid()->Grid()->CellRectPixels(row, col).center(); }
+    // Keys go where the focus is, as a user's do.
+    void Type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void Restart()
+    {
+        EXPECT_TRUE(window_->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(window_);
+        window_ = new MainWin;
+        bool started = false;
+        window_->Init(started, false);
+        ASSERT_TRUE(started);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    }
+    // Opens a document from its folder's list with a click.
+    void ClickInLibrary(int32_t folder, const QString &name, int32_t id)
+    {
+        DocumentsView *documents = window_->View()->Documents();
+        documents->setFolderID(folder);
+        documents->FlushReload();
+        documents->Find(name);
+        ASSERT_EQ(documents->docid(), id);
+        emit documents->Click();
+        ASSERT_EQ(Doc()->docid(), id);
+    }
+};
 
 TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
 {
@@ -67,6 +135,56 @@ TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
     EXPECT_EQ(Doc()->docid(), saved);
     EXPECT_FALSE(Doc()->isnew());
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Pumpkin soup"));
+}
+
+TEST_F(MainJob, ARecipesFoodRowTypedIntoTheGridIsSavedByCtrlSAndComesBackAfterARestart)
+{
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    // A food of the library, then a recipe made from it.
+    NewNamed(kFood, QStringLiteral("Roast pumpkin"));
+    Command(QStringLiteral("SaveCmd"))->trigger();
+    ASSERT_FALSE(Doc()->isnew());
+    const int32_t pumpkin = Doc()->docid();
+
+    {
+        CommonTest::AnswerBoxes none(GlobalX::Msg::ResultOK);
+        NewNamed(kRecipe, QStringLiteral("Pumpkin soup"));
+        EXPECT_TRUE(none.boxes.empty()) << "the new recipe opens without a warning box";
+    }
+    ClickTab(1);
+    ASSERT_TRUE(Grid()->isVisible());
+    QTest::mouseClick(Grid()->Grid()->viewport(), Qt::LeftButton, {}, Centre(1, Column::Food));
+    Type(QStringLiteral("pump"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Grid()->Core().FoodName(1), QStringLiteral("Roast pumpkin"));
+    EXPECT_EQ(Grid()->Core().foodid(1), QString::number(pumpkin));
+    ASSERT_EQ(Grid()->Core().Model().Col(), Column::Quantity);
+    // An amount, its measure taken from the list under the cell.
+    Type(QStringLiteral("200"));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    const QString quantity = Grid()->Core().FoodQty(1);
+    EXPECT_EQ(quantity, QStringLiteral("200g"));
+    ASSERT_TRUE(Doc()->Dirty());
+
+    QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Doc()->isnew()) << "Ctrl+S saved the named recipe";
+    EXPECT_FALSE(Doc()->Dirty());
+    const int32_t soup = Doc()->docid();
+    EXPECT_EQ(window_->DB()->DocFolderID(soup), kRecipes);
+
+    Restart();
+    if (HasFatalFailure())
+        return;
+    ClickInLibrary(kRecipes, QStringLiteral("Pumpkin soup"), soup);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Pumpkin soup"));
+    EXPECT_EQ(Grid()->Core().FoodName(1), QStringLiteral("Roast pumpkin"));
+    EXPECT_EQ(Grid()->Core().foodid(1), QString::number(pumpkin));
+    EXPECT_EQ(Grid()->Core().FoodQty(1), quantity) << Grid()->Core().FoodQty(1).toStdString();
+    EXPECT_TRUE(Grid()->Core().FoodName(2).isEmpty()) << "one row";
 }
 
 TEST_F(MainJob, ClosingWithChangesOffersToSaveThemAndCancelKeepsTheWindow)
