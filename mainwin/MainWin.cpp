@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin");
+const QString kModule = QStringLiteral("MainWin3");
 
 constexpr int32_t kProcTestAction = 201003;
 constexpr int32_t kProcImportCAST = 201006;

@@ -36,8 +36,7 @@ namespace Table = MainWinCommandTable;
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin");
-const QString kDispatchModule = QStringLiteral("MainWin3");
+const QString kModule = QStringLiteral("MainWin3");
 
 constexpr int32_t kProcTestWindowCmd = 201005;
 constexpr int32_t kProcToolbarClick = 201201;
@@ -129,7 +128,7 @@ void MainWin::buildCommands()
     toolbarStatusTimer_->setObjectName(QStringLiteral("ToolbarStatusTimer"));
     toolbarStatusTimer_->setInterval(300);
     connect(toolbarStatusTimer_, &QTimer::timeout, this, [this] {
-        DebugMod::RunEntryPoint(kProcStatusTimer, kDispatchModule, QStringLiteral("ToolbarStatusTimer_Timer"),
+        DebugMod::RunEntryPoint(kProcStatusTimer, kModule, QStringLiteral("ToolbarStatusTimer_Timer"),
                                 [this] { ToolbarStatusTimer_Timer(); });
     });
 
@@ -234,10 +233,10 @@ QToolBar *MainWin::buildToolbar(const QString &name, const QString &title, const
             button->setCheckable(b.style == Table::Check);
             connect(button, &QAction::triggered, this, [this, name, key] {
                 if (name == kMainToolbar)
-                    DebugMod::RunEntryPoint(kProcToolbarClick, kDispatchModule, QStringLiteral("ToolBar_ButtonClick"),
+                    DebugMod::RunEntryPoint(kProcToolbarClick, kModule, QStringLiteral("ToolBar_ButtonClick"),
                                             [this, key] { ToolBar_ButtonClick(key); });
                 else if (name == kInterviewToolbar)
-                    DebugMod::RunEntryPoint(kProcInterviewToolbarClick, kDispatchModule,
+                    DebugMod::RunEntryPoint(kProcInterviewToolbarClick, kModule,
                                             QStringLiteral("InterviewToolbar_ButtonClick"),
                                             [this, key] { InterviewToolbar_ButtonClick(key); });
             });
@@ -742,7 +741,7 @@ void MainWin::InterviewToolbar_ButtonClick(const QString &key)
 
 void MainWin::Toolbar_ButtonMenuClick(const QString &key, const QString &tag)
 {
-    DebugMod::RunEntryPoint(kProcToolbarMenuClick, kDispatchModule, QStringLiteral("Toolbar_ButtonMenuClick"), [&] {
+    DebugMod::RunEntryPoint(kProcToolbarMenuClick, kModule, QStringLiteral("Toolbar_ButtonMenuClick"), [&] {
         auto startsWith = [&key](const char *prefix) { return key.startsWith(QLatin1String(prefix), Qt::CaseInsensitive); };
         auto is = [&key](const char *name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
         bool numeric = false;
