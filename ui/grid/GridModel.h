@@ -61,6 +61,29 @@ constexpr int32_t DefaultRowHeight = -1;
 constexpr int32_t InvalidFileFormat = 321;
 } // namespace GridCodes
 
+// Rows whose cells another object holds: a long list of hits, say, given as keys
+// into the source rather than written cell by cell. A sourced row shows the
+// source's cells for its key until one of its cells is written; from then on
+// the row keeps cells of its own.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    virtual QString Text(int32_t key, int32_t col) const = 0;
+    virtual QImage Picture(int32_t key, int32_t col) const
+    {
+        (void)key;
+        (void)col;
+        return {};
+    }
+    // An invalid colour is the grid's default.
+    virtual QColor ForeColor(int32_t key, int32_t col) const
+    {
+        (void)key;
+        (void)col;
+        return {};
+    }
+};
+
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -217,6 +240,14 @@ public:
     // has changes nothing.
     int16_t Redraw() const;
     void SetRedraw(int16_t mode);
+
+    // ---- Sourced rows. The source lives as long as the model holds it; a row's
+    // key follows the row when rows are sorted, inserted or removed. -1: the row
+    // holds its own cells.
+    void SetRowSource(std::shared_ptr<const GridRowSource> source);
+    const GridRowSource *RowSource() const;
+    void SetRowSourceKey(int32_t row, int32_t key);
+    int32_t RowSourceKey(int32_t row) const;
 
     // Editing allowed (the view's in-cell editor opens only then, or on EditCell).
     bool Editable() const;

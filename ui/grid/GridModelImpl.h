@@ -42,6 +42,8 @@ struct GridRowInfo {
     bool selected = false; // list-box selection mode
     int16_t collapsed = GridCodes::OutlineExpanded;
     int32_t outlineLevel = 0;
+    // The row source's key this row stands for; -1 none.
+    int32_t sourceKey = -1;
 };
 
 struct GridColInfo {
@@ -58,6 +60,7 @@ struct GridBlock {
 
 struct GridModel::Impl {
     std::vector<GridRowInfo> rows;
+    std::shared_ptr<const GridRowSource> rowSource;
     std::vector<GridColInfo> cols;
     int32_t fixedRows = 1;
     int32_t fixedCols = 1;
