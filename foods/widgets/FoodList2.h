@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -38,6 +39,8 @@ class GridModel;
 class GridView;
 class IList;
 class NutList;
+class OmImageList;
+class QMimeData;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -103,6 +106,14 @@ public:
     QMenu *OptionsMenu() const { return optionsMenu_; }
     QTimer *FilterTimer() const { return filterTimer_; }
     QTimer *NutrientTimer() const { return nutrientTimer_; }
+    QTimer *RowChangeTimer() const { return rowChangeTimer_; }
+    QWidget *BottomFrame() const { return bottomFrame_; }
+    // The row icons, indexed from 1 by the icon number the name lists hold.
+    const OmImageList &ImageList() const { return *imageList_; }
+    // How a drag of the current food runs once its data is made: a QDrag by
+    // default; tests put a recorder in its place (null restores the QDrag).
+    using DragRunner = std::function<void(QMimeData *data, Qt::DropActions actions)>;
+    static void SetDragRunner(DragRunner runner);
 
     // ---- Search scope, new-document rows and the chosen food's values (FoodList2Scope.cpp)
     int32_t SearchIncludeStatusSettings() const { return includeStatus_; }
@@ -228,6 +239,8 @@ private:
 
     // ---- FoodList2Display.cpp
     void setUpColumns();
+    // The grid's hit rows read their cells from these arrays (the cache or the own lists).
+    void useRowSource(const Publics::FoodNameArrays &arrays);
     // The row writer: the entry at the position of the searched arrays.
     void WriteHitRow(int32_t row, int32_t position);
     // First-row selection after a row was written.
@@ -239,8 +252,14 @@ private:
     void AddGroupRow(const QString &text, bool choice, bool heading);
     void AddCategoryRows();
     void SortByHeader(int32_t col);
-    void Foods_MouseMove(QMouseEvent *event);
-    void Foods_OLEStartDrag();
+    void Foods_MouseMove(int button, int shift, double x, double y);
+    // Fills the drag data with the current food; nothing without a database control.
+    void Foods_OLEStartDrag(QMimeData *data, int &allowedEffects);
+    // A right-button drag over the current row: the data made and the drag run.
+    void startRowDrag();
+    // Twips of the control and pixels of the screen.
+    int twipsToPixels(double twips) const;
+    double pixelsToTwips(int pixels) const;
     void SetGridRedraw(bool on);
 
     // ---- FoodList2Scope.cpp
@@ -301,6 +320,7 @@ private:
     int32_t hoverRow_ = 0;
     int32_t hoverCol_ = 0;
     bool isTreeView_ = false;
+    std::unique_ptr<OmImageList> imageList_;
 
     // State of the scope.
     int32_t includeStatus_ = 0;
