@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -313,8 +314,13 @@ void FoodList2::Resize()
     if (!foods_->isVisible() && isVisible())
         foods_->show();
 
-    if (mode_ == 0)
-        foods_->Model()->SetColWidth(1, int32_t(std::lround(foods_->PixelsToTwipsX(foods_->viewport()->width()))));
+    if (mode_ == 0) {
+        // The grid's client width: inside its frame, less a shown vertical bar.
+        int client = foods_->contentsRect().width();
+        if (foods_->verticalScrollBar()->isVisible())
+            client -= foods_->verticalScrollBar()->width();
+        foods_->Model()->SetColWidth(1, int32_t(std::lround(foods_->PixelsToTwipsX(std::max(0, client)))));
+    }
 }
 
 // ---- Hover, header sort and drag
