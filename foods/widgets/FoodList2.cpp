@@ -233,6 +233,8 @@ void FoodList2::buildChildren()
         Guard(QStringLiteral("Foods_OLEStartDrag"), [&] { Foods_OLEStartDrag(data, allowed); });
     });
     foods_->installEventFilter(this);
+    // The hover colour follows the pointer without a button held.
+    foods_->viewport()->setMouseTracking(true);
 
     connect(optionsCmd_, &QPushButton::clicked, this,
             [this] { Guard(QStringLiteral("OptionsCmd_Click"), [this] { OptionsCmd_Click(); }); });
@@ -501,6 +503,24 @@ bool FoodList2::eventFilter(QObject *watched, QEvent *event)
     if (watched == foods_ && event->type() == QEvent::FocusIn)
         Guard(QStringLiteral("Foods_GotFocus"), [this] { selectFirst_ = false; });
     return UserControl::eventFilter(watched, event);
+}
+
+void FoodList2::AmbientChanged(const QString &propertyName)
+{
+    if (propertyName != QLatin1String("Font"))
+        return;
+    Guard(QStringLiteral("UserControl_AmbientChanged"), [this] {
+        UserControl::AmbientChanged(QStringLiteral("Font"));
+        foods_->setFont(font());
+        // Cells with a font of their own take the new one; the others follow the grid.
+        GridModel &model = *foods_->Model();
+        for (int32_t row = 0; row < model.Rows(); ++row)
+            for (int32_t col = 0; col < model.Cols(); ++col)
+                if (!model.CellFontName(row, col).isEmpty() || model.CellFontSize(row, col) != 0) {
+                    model.SetCellFontName(row, col, font().family());
+                    model.SetCellFontSize(row, col, float(font().pointSizeF()));
+                }
+    });
 }
 
 // ---- The filter timer and the search pass

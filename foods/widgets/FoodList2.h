@@ -213,6 +213,8 @@ private:
 
     // ---- FoodList2.cpp
     void buildChildren();
+    // The host's font: into the control, its children, the grid and the grid's cells.
+    void AmbientChanged(const QString &propertyName) override;
     void FilterTimer_Timer();
     void RowChangeTimer_Timer();
     bool RunSearch();

@@ -29,10 +29,14 @@ constexpr int32_t kCols = 9;
 const QString kAmount100g = QStringLiteral("100G");
 
 // The hit rows' cells, read from the name arrays at the row's position: the
-// name with its icon (column 1), the source text (2) and the food key (3).
+// name with its icon (column 1), the source text (2) and the food key (3). The
+// source keeps the arrays of the pass that wrote the rows (the text lists are
+// shared, not copied), so rows read later never see a cache rebuilt meanwhile.
 class HitRowSource : public GridRowSource {
 public:
-    HitRowSource(const Publics::FoodNameArrays &arrays, const OmImageList &images) : arrays_(arrays), images_(images)
+    HitRowSource(const Publics::FoodNameArrays &arrays, const OmImageList &images)
+        : names_(arrays.names), keys_(arrays.keys), folders_(arrays.folders), dataSources_(arrays.dataSources),
+          icons_(arrays.icons), images_(images)
     {
     }
     QString Text(int32_t key, int32_t col) const override
@@ -41,20 +45,20 @@ public:
             return QString();
         switch (col) {
         case 1:
-            return arrays_.names.value(key);
+            return names_.value(key);
         case 2:
-            return FoodSearch::SourceText(arrays_.folders.value(key), arrays_.dataSources.value(key));
+            return FoodSearch::SourceText(folders_.value(key), dataSources_.value(key));
         case 3:
-            return arrays_.keys.value(key);
+            return keys_.value(key);
         default:
             return QString();
         }
     }
     QImage Picture(int32_t key, int32_t col) const override
     {
-        if (col != 1 || key < 1 || size_t(key) >= arrays_.icons.size())
+        if (col != 1 || key < 1 || size_t(key) >= icons_.size())
             return {};
-        return images_.ImageAt(arrays_.icons[size_t(key)] - 1);
+        return images_.ImageAt(icons_[size_t(key)] - 1);
     }
     QColor ForeColor(int32_t key, int32_t col) const override
     {
@@ -63,7 +67,11 @@ public:
     }
 
 private:
-    const Publics::FoodNameArrays &arrays_;
+    const QStringList names_;
+    const QStringList keys_;
+    const QStringList folders_;
+    const QStringList dataSources_;
+    const std::vector<int32_t> icons_;
     const OmImageList &images_;
 };
 

@@ -204,3 +204,43 @@ TEST_F(TheHits, ARightDragOffersTheFoodAndALeftDragNothing)
 }
 
 } // namespace the_hits_show_values_layout_and_drag_gui_test
+
+namespace the_hits_show_values_layout_and_drag_gui_test {
+
+TEST_F(TheHits, AnErrorInTheNutrientTimerIsReportedUnderTheListAndTheTimer)
+{
+    OpenShippedDatabase();
+    Place(1);
+    list_->setNutrient(QStringLiteral("5"));
+    text_->setText(QStringLiteral("bread"));
+    ASSERT_TRUE(WaitForList());
+    ASSERT_GT(Grid().Rows(), 1);
+    Grid().SetTextMatrix(1, 3, QStringLiteral("not a key"));
+    TestSupport::ExpectReports reports;
+    list_->setNutrient(QStringLiteral("5"));
+    QTest::qWait(400);
+    ASSERT_GE(reports.Count(), 1);
+    const QString all = reports.Signatures().join(QLatin1Char('\n')) + reports.Reports().back().Text;
+    EXPECT_TRUE(all.contains(QStringLiteral("FoodList2"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("NutrientTimer_Timer"))) << all.toStdString();
+}
+
+TEST_F(TheHits, RowsKeepTheNamesOfTheirPassWhenTheCacheIsEmptied)
+{
+    OpenShippedDatabase();
+    Place();
+    text_->setText(QStringLiteral("rice"));
+    ASSERT_TRUE(WaitForList());
+    const QStringList shown = Names();
+    ASSERT_GE(shown.size(), 3);
+    // The cache emptied (a refresh of the database) under the shown rows.
+    Publics::ResetGlobalArrays();
+    EXPECT_EQ(Names(), shown);
+    EXPECT_EQ(list_->FoodName(), shown.first());
+    // An empty cache is checked at once; the database holds no food names of its own.
+    list_->setFilter(QStringLiteral("rice"));
+    ASSERT_TRUE(WaitForList());
+    EXPECT_EQ(list_->ListCount(), 1);
+}
+
+} // namespace the_hits_show_values_layout_and_drag_gui_test
