@@ -56,7 +56,7 @@ public:
     }
     QImage Picture(int32_t key, int32_t col) const override
     {
-        if (col != 1 || key < 1 || size_t(key) >= icons_.size())
+        if (col != 1 || key < 1 || size_t(key) >= icons_.size() || icons_[size_t(key)] < 1)
             return {};
         return images_.ImageAt(icons_[size_t(key)] - 1);
     }
@@ -144,9 +144,8 @@ void FoodList2::WriteHitRow(int32_t row, int32_t position)
     GridModel &model = *foods_->Model();
     if (row >= model.Rows())
         model.SetRows(row + 1);
-    const Publics::FoodNameArrays &arrays = searchedArrays();
-    const int32_t icon = position >= 0 && size_t(position) < arrays.icons.size() ? arrays.icons[size_t(position)] : 0;
-    WER::ReportAssert(icon != 0, QStringLiteral("FL2HitIcon0"));
+    // A name without an icon number (a document whose template has none) is shown
+    // without a picture rather than taken for a caller error.
     model.SetRowData(row, Variant(int32_t(HitRowKind)));
     model.SetRowSourceKey(row, position);
     if (mode_ == 1)

@@ -244,3 +244,19 @@ TEST_F(TheHits, RowsKeepTheNamesOfTheirPassWhenTheCacheIsEmptied)
 }
 
 } // namespace the_hits_show_values_layout_and_drag_gui_test
+
+namespace the_hits_show_values_layout_and_drag_gui_test {
+
+TEST_F(TheHits, ANameWithoutAnIconIsListedWithoutAPictureAndWithoutAReport)
+{
+    OpenShippedDatabase();
+    Publics::SharedFoodNames().icons[1] = 0; // "Bread, white", as a template without an icon gives it
+    Place();
+    text_->setText(QStringLiteral("bread, white"));
+    ASSERT_TRUE(WaitForList());
+    ASSERT_EQ(list_->ListCount(), 2);
+    EXPECT_EQ(list_->FoodName(), QStringLiteral("Bread, white"));
+    EXPECT_TRUE(Grid().CellPicture(1, 1).isNull());
+}
+
+} // namespace the_hits_show_values_layout_and_drag_gui_test
