@@ -151,3 +151,28 @@ TEST_F(TheListFollowsTyping, UnderMenuvoNoNewDocumentRowsAreAdded)
 }
 
 } // namespace the_list_follows_typing_gui_test
+
+namespace the_list_follows_typing_gui_test {
+
+TEST_F(TheListFollowsTyping, TheCacheIsCheckedForAChangedDatabaseOnlyAfterTenSeconds)
+{
+    OpenShippedDatabase();
+    Place();
+    text_->setText(QStringLiteral("rice"));
+    ASSERT_TRUE(WaitForList());
+    const QStringList shown = Names();
+    ASSERT_GE(shown.size(), 3);
+    // The database changes (its change stamp moves): the names it would load now
+    // are its own, none.
+    db_->ExecuteSQL(QStringLiteral("UPDATE Properties SET UpdateID=4711"));
+    QTest::qWait(2000);
+    list_->setFilter(QStringLiteral("rice"));
+    ASSERT_TRUE(WaitForList());
+    EXPECT_EQ(Names(), shown);
+    QTest::qWait(8500);
+    list_->setFilter(QStringLiteral("rice"));
+    ASSERT_TRUE(WaitForList());
+    EXPECT_EQ(list_->ListCount(), 1);
+}
+
+} // namespace the_list_follows_typing_gui_test
