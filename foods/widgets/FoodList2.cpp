@@ -194,12 +194,21 @@ void FoodList2::buildChildren()
 
     setUpColumns();
 
-    connect(filterTimer_, &QTimer::timeout, this,
-            [this] { Guard(QStringLiteral("FilterTimer_Timer"), [this] { FilterTimer_Timer(); }); });
-    connect(nutrientTimer_, &QTimer::timeout, this,
-            [this] { Guard(QStringLiteral("NutrientTimer_Timer"), [this] { NutrientTimer_Timer(); }); });
-    connect(rowChangeTimer_, &QTimer::timeout, this,
-            [this] { Guard(QStringLiteral("RowChangeTimer_Timer"), [this] { RowChangeTimer_Timer(); }); });
+    // Each tick stops its timer first, so that none runs on while an error report
+    // is under way (the guarded body is skipped then).
+    connect(filterTimer_, &QTimer::timeout, this, [this] {
+        filterTimer_->stop();
+        nutrientTimer_->stop();
+        Guard(QStringLiteral("FilterTimer_Timer"), [this] { FilterTimer_Timer(); });
+    });
+    connect(nutrientTimer_, &QTimer::timeout, this, [this] {
+        nutrientTimer_->stop();
+        Guard(QStringLiteral("NutrientTimer_Timer"), [this] { NutrientTimer_Timer(); });
+    });
+    connect(rowChangeTimer_, &QTimer::timeout, this, [this] {
+        rowChangeTimer_->stop();
+        Guard(QStringLiteral("RowChangeTimer_Timer"), [this] { RowChangeTimer_Timer(); });
+    });
     // Nothing starts these two; their ticks only stop or re-arm themselves.
     connect(floodingTimer_, &QTimer::timeout, this, [this] {
         Guard(QStringLiteral("FloodingTimer_Timer"), [this] {
