@@ -242,6 +242,8 @@ void FoodList2::buildChildren()
         Guard(QStringLiteral("Foods_OLEStartDrag"), [&] { Foods_OLEStartDrag(data, allowed); });
     });
     foods_->installEventFilter(this);
+    // The user may widen the columns of value mode by their header.
+    foods_->SetAllowUserResizing(1);
     // The hover colour follows the pointer without a button held.
     foods_->viewport()->setMouseTracking(true);
 

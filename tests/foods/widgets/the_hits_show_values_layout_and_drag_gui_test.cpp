@@ -260,3 +260,29 @@ TEST_F(TheHits, ANameWithoutAnIconIsListedWithoutAPictureAndWithoutAReport)
 }
 
 } // namespace the_hits_show_values_layout_and_drag_gui_test
+
+namespace the_hits_show_values_layout_and_drag_gui_test {
+
+TEST_F(TheHits, TheSortMemberSortsDescendingFirstAfterANewFilterThenAlternates)
+{
+    OpenShippedDatabase();
+    Place(1);
+    list_->setNutrient(QStringLiteral("5"));
+    text_->setText(QStringLiteral("milk"));
+    ASSERT_TRUE(WaitForList());
+    QStringList ascending = Names();
+    ASSERT_GE(ascending.size(), 3);
+    std::sort(ascending.begin(), ascending.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const QStringList descending(ascending.rbegin(), ascending.rend());
+    list_->Sort(1, false);
+    EXPECT_EQ(Names(), descending);
+    list_->Sort(1, false);
+    EXPECT_EQ(Names(), ascending);
+    list_->Sort(1, true);
+    EXPECT_EQ(Names(), descending);
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(list_->ListItem(), Grid().TextMatrix(Grid().Row(), 1));
+}
+
+} // namespace the_hits_show_values_layout_and_drag_gui_test

@@ -6,6 +6,8 @@
 #include "ui/support/OmImageList.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -200,6 +202,28 @@ TEST_F(TheListEvents, FortyThousandNamesAreSearchedToTheLast)
     list_->setListIndex(39999);
     EXPECT_EQ(list_->ListIndex(), 39999);
     EXPECT_FALSE(list_->foodid().isEmpty());
+}
+
+} // namespace the_list_events_and_options_gui_test
+
+namespace the_list_events_and_options_gui_test {
+
+TEST_F(TheListEvents, ResizingAColumnByItsHeaderRaisesColResize)
+{
+    Place(1);
+    QSignalSpy resized(list_, &FoodList2::ColResize);
+    QWidget *viewport = list_->Foods()->viewport();
+    const QRect header = list_->Foods()->CellRectPixels(0, 1);
+    ASSERT_FALSE(header.isEmpty());
+    const QPoint edge(header.right() + 1, header.center().y());
+    const int before = Grid().ColWidth(1);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, edge);
+    QMouseEvent move(QEvent::MouseMove, edge + QPoint(30, 0), viewport->mapToGlobal(edge + QPoint(30, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, edge + QPoint(30, 0));
+    EXPECT_GT(Grid().ColWidth(1), before);
+    EXPECT_EQ(resized.count(), 1);
 }
 
 } // namespace the_list_events_and_options_gui_test
