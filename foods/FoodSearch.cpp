@@ -1,67 +1,225 @@
-// The ranked food search (first form: every name holding every term, one tier).
+// The ranked pass: every entry of a name list tested against the terms of the
+// filter, sorted into three tiers and written as rows through the host. A
+// keystroke searches tens of thousands of names, so the names are kept folded
+// with a small mask of the letters their words start with; the folded form is
+// rebuilt whenever the list it came from is no longer the one searched.
 #include "foods/FoodSearch.h"
+
+#include "foods/FoldedText.h"
 
 namespace FoodSearch {
 
-void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifier)
+namespace {
+
+// Bits of the characters (and pairs of characters) that follow a separator in
+// the wrapped name; a term that cannot start at any of them is no match.
+inline uint64_t charBit(char16_t c) { return uint64_t(1) << (c & 63); }
+inline uint64_t pairBit(char16_t a, char16_t b) { return uint64_t(1) << ((a * 31u + b) & 63); }
+
+struct PreparedNames {
+    QStringList source; // the list the folded form was made from
+    QString wrapped;    // ",name," of every entry, one after another
+    std::vector<qsizetype> start;
+    std::vector<uint64_t> charMask;
+    std::vector<uint64_t> pairMask;
+    std::vector<uint8_t> dotName;
+
+    QStringView Wrapped(qsizetype i) const { return QStringView(wrapped).mid(start[i], start[i + 1] - start[i]); }
+    QStringView Name(qsizetype i) const { return Wrapped(i).mid(1, start[i + 1] - start[i] - 2); }
+};
+
+void prepare(PreparedNames &p, const QStringList &names)
 {
-    terms = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    qualifier.clear();
+    const qsizetype n = names.size();
+    p.source = names;
+    qsizetype total = 0;
+    for (const QString &name : names)
+        total += name.size() + 2;
+    p.wrapped.clear();
+    p.wrapped.reserve(total);
+    p.start.assign(size_t(n) + 1, 0);
+    p.charMask.assign(size_t(n), 0);
+    p.pairMask.assign(size_t(n), 0);
+    p.dotName.assign(size_t(n), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString &name = names.at(i);
+        p.start[size_t(i)] = p.wrapped.size();
+        p.wrapped += QLatin1Char(',');
+        p.wrapped += Folded::Fold(name);
+        p.wrapped += QLatin1Char(',');
+        p.dotName[size_t(i)] = name.startsWith(QLatin1Char('.'));
+        const char16_t *w = reinterpret_cast<const char16_t *>(p.wrapped.constData()) + p.start[size_t(i)];
+        const qsizetype len = name.size() + 2;
+        uint64_t chars = 0;
+        uint64_t pairs = 0;
+        for (qsizetype k = 1; k < len; ++k) {
+            if (!Folded::IsWordSeparator(QChar(w[k - 1])))
+                continue;
+            chars |= charBit(w[k]);
+            if (k + 1 < len)
+                pairs |= pairBit(w[k], w[k + 1]);
+        }
+        p.charMask[size_t(i)] = chars;
+        p.pairMask[size_t(i)] = pairs;
+    }
+    p.start[size_t(n)] = p.wrapped.size();
 }
 
-bool MatchesAllTerms(const QString &name, const QStringList &terms)
+// The folded form of a name list. The copy of the list it holds shares its data
+// with the list searched for as long as nobody changes or replaces that list;
+// any change detaches one of them, and the form is made again.
+const PreparedNames &preparedFor(const QStringList &names)
 {
-    for (const QString &term : terms)
-        if (!name.contains(term, Qt::CaseInsensitive))
+    thread_local PreparedNames cache[2];
+    thread_local int next = 0;
+    for (PreparedNames &p : cache)
+        if (p.source.size() == names.size() && p.source.isSharedWith(names) && p.start.size() == size_t(names.size()) + 1)
+            return p;
+    PreparedNames &p = cache[next];
+    next = (next + 1) % 2;
+    prepare(p, names);
+    return p;
+}
+
+// A term as the scan tests it: the folded text and what a name's masks must hold.
+struct TermTest {
+    QString text;
+    QStringView synonym;
+    bool anywhere = false; // began with "*": the rest may occur anywhere
+    uint64_t need = 0;     // bit the char mask (one character) or pair mask must hold
+    bool needPair = false;
+    uint64_t synonymNeed = 0;
+
+    static void requirement(QStringView t, uint64_t &bit, bool &pair)
+    {
+        pair = t.size() >= 2;
+        bit = t.isEmpty() ? 0 : pair ? pairBit(t[0].unicode(), t[1].unicode()) : charBit(t[0].unicode());
+    }
+
+    explicit TermTest(const QString &term) : text(term)
+    {
+        anywhere = text.startsWith(QLatin1Char('*'));
+        if (anywhere)
+            return;
+        synonym = Folded::SynonymOf(text);
+        requirement(text, need, needPair);
+        bool synonymPair = false;
+        requirement(synonym, synonymNeed, synonymPair);
+        if (!synonym.isEmpty() && synonymPair != needPair)
+            need = synonymNeed = 0; // mixed kinds: test the text itself
+    }
+
+    bool Passes(const PreparedNames &p, qsizetype i) const
+    {
+        if (anywhere)
+            return p.Name(i).contains(QStringView(text).mid(1));
+        const uint64_t mask = needPair ? p.pairMask[size_t(i)] : p.charMask[size_t(i)];
+        const QStringView wrapped = p.Wrapped(i);
+        if ((mask & need) == need && Folded::OccursAfterSeparator(wrapped, text))
+            return true;
+        return !synonym.isEmpty() && (mask & synonymNeed) == synonymNeed &&
+               Folded::OccursAfterSeparator(wrapped, synonym);
+    }
+};
+
+struct Scan {
+    const Publics::FoodNameArrays &arrays;
+    const SearchScope &scope;
+    const PreparedNames &prepared;
+    QString excluded;
+
+    Scan(const Publics::FoodNameArrays &a, const SearchScope &s)
+        : arrays(a), scope(s), prepared(preparedFor(a.names)), excluded(QString::number(s.excludeDocId))
+    {
+    }
+
+    bool InScope(qsizetype i) const
+    {
+        const int32_t status = size_t(i) < arrays.status.size() ? arrays.status[size_t(i)] : 0;
+        if (!scope.PassesStatusFilter(status))
             return false;
-    return true;
+        if (i >= arrays.keys.size())
+            return true;
+        const QString &key = arrays.keys.at(i);
+        return key.size() != excluded.size() || key.compare(excluded, Qt::CaseInsensitive) != 0;
+    }
+
+    // Fills the tiers; poll is asked after every 100th position and ends the
+    // scan early when it answers true. Returns true when it did.
+    template <typename Poll> bool Run(const QString &filter, RankedTiers &tiers, Poll &&poll) const
+    {
+        for (auto &t : tiers.tier)
+            t.clear();
+        QStringList terms;
+        QString qualifier;
+        SplitSearchTerms(Folded::Fold(filter), terms, qualifier);
+        const int32_t last = int32_t(arrays.names.size()) - 1;
+        if (terms.isEmpty()) {
+            for (int32_t i = 1; i <= last; ++i) {
+                if (InScope(i))
+                    tiers.tier[prepared.dotName[size_t(i)] ? 1 : 0].push_back(i);
+                if (i % 100 == 0 && poll())
+                    return true;
+            }
+            return false;
+        }
+        bool prefixTest = false;
+        if (terms.first().startsWith(QLatin1Char('-'))) {
+            terms.first().remove(0, 1);
+            prefixTest = true;
+        }
+        std::vector<TermTest> tests;
+        tests.reserve(size_t(terms.size()));
+        for (const QString &term : terms)
+            tests.emplace_back(term);
+        const QString &first = terms.first();
+        for (int32_t i = 1; i <= last; ++i) {
+            bool taken = true;
+            for (const TermTest &test : tests)
+                if (!test.Passes(prepared, i)) {
+                    taken = false;
+                    break;
+                }
+            if (taken && prefixTest)
+                taken = prepared.Wrapped(i).mid(1).startsWith(first);
+            if (taken && InScope(i))
+                tiers.tier[Folded::RankTierOfFolded(prepared.Name(i), terms) - 1].push_back(i);
+            if (i % 100 == 0 && poll())
+                return true;
+        }
+        return false;
+    }
+};
+
+// Writes one tier whole, names beginning with "." last. Returns true when input
+// interrupted the writing.
+bool writeTier(RankedSearchHost &host, const PreparedNames &prepared, const std::vector<int32_t> &tier, int32_t &row,
+               bool &refreshed)
+{
+    for (uint8_t dotRun = 0; dotRun < 2; ++dotRun) {
+        int32_t written = 0;
+        for (int32_t position : tier) {
+            if (prepared.dotName[size_t(position)] != dotRun)
+                continue;
+            host.WriteHitRow(row, position);
+            ++row;
+            if (row >= 100 && !refreshed) {
+                host.Refresh();
+                refreshed = true;
+            }
+            if (++written % 100 == 0 && host.IsInterrupted())
+                return true;
+        }
+    }
+    return false;
 }
 
-int16_t RankTier(const QString &, const QStringList &) { return 1; }
-bool AllTermsAtWordStart(const QString &name, const QStringList &terms) { return MatchesAllTerms(name, terms); }
-bool StartsWithText(const QString &text, const QString &prefix)
-{
-    return prefix.isEmpty() || text.startsWith(prefix, Qt::CaseInsensitive);
-}
-QString SourceText(const QString &folder, const QString &dataSourceName)
-{
-    if (!folder.isEmpty() && !dataSourceName.isEmpty())
-        return folder + QLatin1Char('.') + dataSourceName;
-    return folder.isEmpty() ? dataSourceName : folder;
-}
-bool MatchesAllTermsSimple(const QString &text, const QStringList &terms) { return MatchesAllTerms(text, terms); }
-bool ContainsAllTerms(const QString &text, const QStringList &terms) { return MatchesAllTerms(text, terms); }
-bool AllTermsAtWordStartExceptSlash(const QString &text, const QStringList &terms)
-{
-    return MatchesAllTerms(text, terms);
-}
-bool ContainsAllElements(const QString &text, const QStringList &elements) { return MatchesAllTerms(text, elements); }
-bool ArrayContainsText(const QStringList &elements, const QString &text)
-{
-    return elements.contains(text, Qt::CaseInsensitive);
-}
-
-bool SearchScope::PassesStatusFilter(int32_t status) const
-{
-    return ((status & includeStatus) != 0 || includeStatus == 0) && (status & excludeStatus) == 0;
-}
+} // namespace
 
 void RankEntries(const Publics::FoodNameArrays &arrays, const QString &filter, const SearchScope &scope,
                  RankedTiers &tiers)
 {
-    QStringList terms;
-    QString qualifier;
-    SplitSearchTerms(filter.toLower(), terms, qualifier);
-    const QString excluded = QString::number(scope.excludeDocId);
-    for (auto &t : tiers.tier)
-        t.clear();
-    for (qsizetype i = 1; i < arrays.names.size(); ++i) {
-        const int32_t status = size_t(i) < arrays.status.size() ? arrays.status[size_t(i)] : 0;
-        if (!scope.PassesStatusFilter(status) || arrays.keys.value(i).compare(excluded, Qt::CaseInsensitive) == 0)
-            continue;
-        if (MatchesAllTerms(arrays.names.at(i), terms))
-            tiers.tier[0].push_back(int32_t(i));
-    }
+    Scan(arrays, scope).Run(filter, tiers, [] { return false; });
 }
 
 void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter, const RankedSearchOptions &options,
@@ -69,15 +227,67 @@ void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter,
 {
     interrupted = false;
     host.ClearSelectedKey();
+    const Scan scan(arrays, options.scope);
     RankedTiers tiers;
-    RankEntries(arrays, filter, options.scope, tiers);
+    QStringList terms;
+    QString qualifier;
+    SplitSearchTerms(filter, terms, qualifier);
+    if (!terms.isEmpty())
+        host.Refresh();
+    if (scan.Run(filter, tiers, [&host] { return host.IsInterrupted(); })) {
+        if (!terms.isEmpty())
+            host.SetRedraw(true);
+        interrupted = true;
+        return;
+    }
+
     host.SetBaseQName(QString());
-    host.SetRowCount(int32_t(tiers.tier[0].size()) + 1);
+    QStringList groups;
+    if (options.showKeyWords) {
+        const std::vector<int32_t> *best = nullptr;
+        for (const auto &t : tiers.tier)
+            if (!best && !t.empty())
+                best = &t;
+        if (best) {
+            bool groupingInterrupted = false;
+            groups = host.BuildLevelGroups(arrays, *best, groupingInterrupted);
+            if (groupingInterrupted) {
+                interrupted = true;
+                return;
+            }
+        } else {
+            host.SetBaseQName(filter.trimmed());
+        }
+    }
+    if (host.IsInterrupted()) {
+        interrupted = true;
+        return;
+    }
+
+    const int32_t groupRows = int32_t(groups.size());
+    const int32_t rowCount =
+        groupRows + int32_t(tiers.tier[0].size() + tiers.tier[1].size() + tiers.tier[2].size()) + 1;
+    host.SetRowCount(rowCount);
+    host.SetRedraw(false);
+    for (const QString &group : groups)
+        host.AddGroupRow(group);
+    host.SetRedraw(true);
     host.SelectFirstRowIfDue();
-    int32_t row = 1;
-    for (int32_t position : tiers.tier[0])
-        host.WriteHitRow(row++, position);
-    if (row < host.RowCount())
+
+    // Beyond the first tier, a tier starts only while the list is short and few
+    // keyword groups stand above it; showing all writes every tier.
+    int32_t row = groupRows + 1;
+    bool refreshed = false;
+    auto mayStart = [&] { return options.showAll || (groupRows < 20 && row < 50); };
+    for (const auto &tier : tiers.tier) {
+        if (!mayStart())
+            continue;
+        if (writeTier(host, scan.prepared, tier, row, refreshed)) {
+            interrupted = true;
+            break;
+        }
+    }
+    if (row < rowCount)
         host.SetRowCount(row);
 }
 

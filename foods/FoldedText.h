@@ -1,0 +1,57 @@
+// Case-folded text for the food search: every letter a name may hold (ü, é,
+// Greek, Cyrillic ...) folded one character for one, so that positions in the
+// folded text are positions in the name, and the characters that end a word.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+
+namespace FoodSearch::Folded {
+
+// The text with each character replaced by its simple case folding; the length
+// never changes.
+QString Fold(const QString &text);
+
+// The characters a term may follow to start a word in the name test.
+inline bool IsWordSeparator(QChar c)
+{
+    switch (c.unicode()) {
+    case u'-': case u',': case u'(': case u')': case u'{': case u'}': case u';': case u':':
+    case u'.': case u' ': case u'\'': case u'"': case u'[': case u'/': case u'\\': case u'<': case u'>':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The characters before a word start in the keyword grouping's test.
+inline bool IsWordBoundary(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ': case u',': case u'(': case u')': case u'[': case u']': case u'{': case u'}': case u';':
+    case u':': case u'.': case u'\'': case u'-': case u'/': case u'\\': case u'<': case u'>':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The term occurs in the text right after a word separator (never at index 0:
+// the text is the name wrapped in commas, so index 1 is the start of the name).
+inline bool OccursAfterSeparator(QStringView wrapped, QStringView term)
+{
+    for (qsizetype i = wrapped.indexOf(term, 1); i >= 1; i = wrapped.indexOf(term, i + 1))
+        if (IsWordSeparator(wrapped[i - 1]))
+            return true;
+    return false;
+}
+
+// The synonym a failing term is tried with (one way), or an empty view.
+QStringView SynonymOf(QStringView term);
+
+// The rank tier (1 to 3) of a folded name that passed, for folded terms.
+int16_t RankTierOfFolded(QStringView name, const QStringList &terms);
+
+} // namespace FoodSearch::Folded

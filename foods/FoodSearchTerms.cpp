@@ -1,0 +1,241 @@
+// The search terms and the tests on one name: splitting a filter, the word-start
+// test with its synonyms, the rank tier, the status scope and the small text
+// helpers the food lists share. Typed text is matched literally: "[", "?", "#"
+// and "*" inside a term are ordinary characters.
+#include "foods/FoldedText.h"
+#include "foods/FoodSearch.h"
+
+#include <algorithm>
+
+namespace FoodSearch {
+
+namespace Folded {
+
+QString Fold(const QString &text)
+{
+    QString out = text;
+    char16_t *p = reinterpret_cast<char16_t *>(out.data());
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                p[i] = char16_t(c + 32);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, p[i + 1]));
+            if (QChar::requiresSurrogates(folded)) {
+                p[i] = QChar::highSurrogate(folded);
+                p[i + 1] = QChar::lowSurrogate(folded);
+            }
+            ++i;
+            continue;
+        }
+        const char32_t folded = QChar::toCaseFolded(char32_t(c));
+        if (folded <= 0xFFFF && !QChar::isSurrogate(folded))
+            p[i] = char16_t(folded);
+    }
+    return out;
+}
+
+QStringView SynonymOf(QStringView term)
+{
+    if (term == u"aubergine")
+        return u"eggplant";
+    if (term == u"cherries")
+        return u"cherry";
+    if (term == u"hamburger")
+        return u"burger";
+    return {};
+}
+
+} // namespace Folded
+
+namespace {
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString phrase(QString word)
+{
+    return word.replace(QLatin1Char('~'), QLatin1Char(' '));
+}
+
+// One term against a name already folded and wrapped in commas.
+bool termPasses(QStringView wrapped, QStringView term)
+{
+    if (term.startsWith(u'*'))
+        return wrapped.mid(1, wrapped.size() - 2).contains(term.mid(1));
+    if (Folded::OccursAfterSeparator(wrapped, term))
+        return true;
+    const QStringView synonym = Folded::SynonymOf(term);
+    return !synonym.isEmpty() && Folded::OccursAfterSeparator(wrapped, synonym);
+}
+
+bool atWordStart(QStringView name, QStringView term)
+{
+    if (term.startsWith(u'*'))
+        return name.contains(term.mid(1));
+    for (qsizetype i = name.indexOf(term); i >= 0; i = name.indexOf(term, i + 1))
+        if (i == 0 || Folded::IsWordBoundary(name[i - 1]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifier)
+{
+    terms.clear();
+    qualifier.clear();
+    QString rest = trimSpaces(text);
+    const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
+    if (semicolon >= 0)
+        rest = trimSpaces(rest.mid(semicolon + 1));
+    for (qsizetype space = rest.indexOf(QLatin1Char(' ')); space >= 0; space = rest.indexOf(QLatin1Char(' '))) {
+        terms.append(phrase(rest.left(space)));
+        rest = trimSpaces(rest.mid(space + 1));
+    }
+    if (rest.isEmpty())
+        return;
+    if (rest.startsWith(QLatin1Char('/')))
+        qualifier = trimSpaces(rest.mid(1));
+    else
+        terms.append(phrase(rest));
+}
+
+bool MatchesAllTerms(const QString &name, const QStringList &terms)
+{
+    const QString wrapped = QLatin1Char(',') + Folded::Fold(name) + QLatin1Char(',');
+    for (const QString &term : terms)
+        if (!termPasses(wrapped, Folded::Fold(term)))
+            return false;
+    return true;
+}
+
+int16_t Folded::RankTierOfFolded(QStringView name, const QStringList &terms)
+{
+    if (terms.isEmpty())
+        return 3;
+    const QStringView first = terms.first();
+    if (name == first || (first.size() == name.size() + 1 && first.endsWith(u',') && first.startsWith(name)))
+        return 1;
+    int16_t tier = 3;
+    for (const QString &term : terms) {
+        const bool endsWithComma = term.endsWith(QLatin1Char(','));
+        const qsizetype at = name.indexOf(term);
+        const bool commaAfter = at >= 0 && at + term.size() < name.size() && name[at + term.size()] == u',';
+        int16_t candidate;
+        if (at == 0)
+            candidate = (commaAfter || endsWithComma) ? 1 : 2;
+        else
+            // Later in the name, or not as typed at all: a synonym, a leading
+            // "*", or a term ending with "," that passed at the end of the name.
+            candidate = (commaAfter || endsWithComma) ? 2 : 3;
+        tier = std::min(tier, candidate);
+        if (tier == 1)
+            break;
+    }
+    return tier;
+}
+
+int16_t RankTier(const QString &name, const QStringList &terms)
+{
+    QStringList folded;
+    folded.reserve(terms.size());
+    for (const QString &term : terms)
+        folded.append(Folded::Fold(term));
+    return Folded::RankTierOfFolded(Folded::Fold(name), folded);
+}
+
+bool AllTermsAtWordStart(const QString &name, const QStringList &terms)
+{
+    const QString folded = Folded::Fold(name);
+    for (const QString &term : terms)
+        if (!atWordStart(folded, Folded::Fold(term)))
+            return false;
+    return true;
+}
+
+bool StartsWithText(const QString &text, const QString &prefix)
+{
+    return prefix.isEmpty() || Folded::Fold(text).startsWith(Folded::Fold(prefix));
+}
+
+QString SourceText(const QString &folder, const QString &dataSourceName)
+{
+    if (!folder.isEmpty() && !dataSourceName.isEmpty())
+        return folder + QLatin1Char('.') + dataSourceName;
+    return folder.isEmpty() ? dataSourceName : folder;
+}
+
+bool MatchesAllTermsSimple(const QString &text, const QStringList &terms)
+{
+    const QString folded = Folded::Fold(text);
+    for (const QString &raw : terms) {
+        const QString term = Folded::Fold(raw);
+        if (term.startsWith(QLatin1Char('*'))) {
+            if (!folded.contains(QStringView(term).mid(1)))
+                return false;
+            continue;
+        }
+        bool passed = false;
+        for (qsizetype i = folded.indexOf(term); i >= 0 && !passed; i = folded.indexOf(term, i + 1))
+            passed = i == 0 || Folded::IsWordSeparator(folded.at(i - 1));
+        if (!passed)
+            return false;
+    }
+    return true;
+}
+
+bool ContainsAllTerms(const QString &text, const QStringList &terms)
+{
+    const QString folded = Folded::Fold(text);
+    for (const QString &term : terms)
+        if (!folded.contains(Folded::Fold(term)))
+            return false;
+    return true;
+}
+
+bool AllTermsAtWordStartExceptSlash(const QString &text, const QStringList &terms)
+{
+    const QString folded = Folded::Fold(text);
+    for (const QString &term : terms)
+        if (!term.startsWith(QLatin1Char('/')) && !atWordStart(folded, Folded::Fold(term)))
+            return false;
+    return true;
+}
+
+bool ContainsAllElements(const QString &text, const QStringList &elements)
+{
+    const QString folded = Folded::Fold(text);
+    for (const QString &element : elements)
+        if (!folded.contains(Folded::Fold(element)))
+            return false;
+    return true;
+}
+
+bool ArrayContainsText(const QStringList &elements, const QString &text)
+{
+    const QString folded = Folded::Fold(text);
+    for (const QString &element : elements)
+        if (Folded::Fold(element) == folded)
+            return true;
+    return false;
+}
+
+bool SearchScope::PassesStatusFilter(int32_t status) const
+{
+    return ((status & includeStatus) != 0 || includeStatus == 0) && (status & excludeStatus) == 0;
+}
+
+} // namespace FoodSearch

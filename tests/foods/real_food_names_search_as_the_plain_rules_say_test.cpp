@@ -1,0 +1,134 @@
+// The 8,789 names of a published food table searched by the pass, compared row
+// for row with a plain scan written straight from the search rules: the pass
+// keeps the names folded and masked for speed, and must still list exactly what
+// the plain rules list.
+#include "FoodSearchFakes.h"
+#include "UsdaFoodNames.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace real_food_names_search_as_the_plain_rules_say_test {
+
+using FoodSearchFakes::HitList;
+
+const Publics::FoodNameArrays &RealNames()
+{
+    static const Publics::FoodNameArrays names =
+        UsdaFoodNames::Read(TestSupport::FixturesDir() + QStringLiteral("/usda-sr28/FOOD_DES.txt"));
+    return names;
+}
+
+// ---- The plain scan: one name at a time, Qt's case-insensitive search.
+
+bool IsSeparator(QChar c) { return QStringLiteral("-,(){};:. '\"[/\\<>").contains(c); }
+
+bool PlainTermPasses(const QString &name, QString term)
+{
+    if (term.startsWith(QLatin1Char('*')))
+        return name.contains(term.mid(1), Qt::CaseInsensitive);
+    const QString text = QLatin1Char(',') + name + QLatin1Char(',');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (qsizetype at = 1; at + term.size() <= text.size(); ++at)
+            if (IsSeparator(text.at(at - 1)) && QStringView(text).mid(at, term.size()).compare(term, Qt::CaseInsensitive) == 0)
+                return true;
+        if (term == QLatin1String("aubergine"))
+            term = QStringLiteral("eggplant");
+        else if (term == QLatin1String("cherries"))
+            term = QStringLiteral("cherry");
+        else if (term == QLatin1String("hamburger"))
+            term = QStringLiteral("burger");
+        else
+            return false;
+    }
+    return false;
+}
+
+int PlainTier(const QString &name, const QStringList &terms)
+{
+    if (name.compare(terms.first(), Qt::CaseInsensitive) == 0 ||
+        (name + QLatin1Char(',')).compare(terms.first(), Qt::CaseInsensitive) == 0)
+        return 1;
+    int tier = 3;
+    for (const QString &term : terms) {
+        const qsizetype at = name.indexOf(term, 0, Qt::CaseInsensitive);
+        const bool comma = term.endsWith(QLatin1Char(',')) ||
+                           (at >= 0 && at + term.size() < name.size() && name.at(at + term.size()) == QLatin1Char(','));
+        tier = std::min(tier, at == 0 ? (comma ? 1 : 2) : (comma ? 2 : 3));
+    }
+    return tier;
+}
+
+std::vector<int32_t> PlainRows(const Publics::FoodNameArrays &arrays, const QString &filter, bool showAll)
+{
+    QStringList terms;
+    QString qualifier;
+    FoodSearch::SplitSearchTerms(filter.toLower(), terms, qualifier);
+    bool prefix = false;
+    if (!terms.isEmpty() && terms.first().startsWith(QLatin1Char('-'))) {
+        terms.first().remove(0, 1);
+        prefix = true;
+    }
+    std::vector<int32_t> tiers[3];
+    for (int32_t i = 1; i < arrays.names.size(); ++i) {
+        const QString &name = arrays.names.at(i);
+        if (terms.isEmpty()) {
+            tiers[name.startsWith(QLatin1Char('.')) ? 1 : 0].push_back(i);
+            continue;
+        }
+        bool taken = true;
+        for (const QString &term : terms)
+            taken = taken && PlainTermPasses(name, term);
+        if (taken && prefix)
+            taken = (name + QLatin1Char(',')).startsWith(terms.first(), Qt::CaseInsensitive);
+        if (taken)
+            tiers[PlainTier(name, terms) - 1].push_back(i);
+    }
+    std::vector<int32_t> rows{-1};
+    for (const auto &tier : tiers) {
+        if (!showAll && rows.size() >= 50)
+            break;
+        for (bool dots : {false, true})
+            for (int32_t position : tier)
+                if (arrays.names.at(position).startsWith(QLatin1Char('.')) == dots)
+                    rows.push_back(position);
+    }
+    return rows;
+}
+
+TEST(RealFoodNames, AreReadWhole)
+{
+    const auto &names = RealNames();
+    ASSERT_EQ(names.names.size(), 8790);
+    EXPECT_EQ(names.names.at(1), QStringLiteral("Butter, salted"));
+    EXPECT_EQ(names.names.last(), QStringLiteral("Turtle, green, raw"));
+}
+
+TEST(RealFoodNames, RowsEqualThePlainScan)
+{
+    const auto &names = RealNames();
+    ASSERT_EQ(names.names.size(), 8790);
+    const char *filters[] = {
+        "", "r", "ri", "ric", "rice", "rice,", "rice brown", "-rice brown", "-rice", "rice, white", "milk, skim",
+        "m", "mi", "mil", "milk", "milk,", "chees", "cheese, ched", "beef, ground", "*berry", "*", "aubergine",
+        "cherries", "hamburger", "eggplant", "ice~cream", "x; apple", "apple /usda", "(", "(includes", "raw",
+        "babyfood", "c", "s", "chicken broiler", "w/", "100%", "fast foods, burger", "turtle", "green raw",
+        "apples, raw,", "-", "- ", "o", "pie", "juice, orange", "soup", "\"", "[", "?", "#", "oil, olive", "z",
+        "CHICKEN", "Crème", "nuts, almonds", "tomatoes, red, ripe", "1", "2%", "fl oz", "b", "be", "bee",
+        "beef", "beef,", "beef, c", "y", "yo", "yog", "yogurt", "yogurt, g", "w", "wh", "whe", "whea", "wheat",
+    };
+    for (const char *f : filters)
+        for (bool showAll : {false, true}) {
+            const QString filter = QString::fromUtf8(f);
+            HitList hits(names);
+            FoodSearch::RankedSearchOptions options;
+            options.showAll = showAll;
+            bool interrupted = true;
+            FoodSearch::SearchAndRank(names, filter, options, hits, interrupted);
+            EXPECT_FALSE(interrupted);
+            EXPECT_EQ(hits.rows, PlainRows(names, filter, showAll)) << "'" << f << "'" << (showAll ? " all" : "");
+        }
+}
+
+} // namespace real_food_names_search_as_the_plain_rules_say_test
