@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
 
 namespace FoodSearch::Folded {
 
@@ -42,8 +43,16 @@ inline bool IsWordBoundary(QChar c)
 // the text is the name wrapped in commas, so index 1 is the start of the name).
 inline bool OccursAfterSeparator(QStringView wrapped, QStringView term)
 {
-    for (qsizetype i = wrapped.indexOf(term, 1); i >= 1; i = wrapped.indexOf(term, i + 1))
-        if (IsWordSeparator(wrapped[i - 1]))
+    const char16_t *w = wrapped.utf16();
+    const char16_t *t = term.utf16();
+    const qsizetype n = wrapped.size();
+    const qsizetype m = term.size();
+    if (m == 0)
+        return n >= 1 && IsWordSeparator(wrapped[0]);
+    // Names are short: a plain loop beats a general string search here.
+    for (qsizetype i = 1; i + m <= n; ++i)
+        if (w[i] == t[0] && IsWordSeparator(QChar(w[i - 1])) &&
+            std::memcmp(w + i + 1, t + 1, size_t(m - 1) * sizeof(char16_t)) == 0)
             return true;
     return false;
 }
