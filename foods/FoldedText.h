@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
-#include <cstring>
 
 namespace FoodSearch::Folded {
 
@@ -18,13 +17,15 @@ QString Fold(const QString &text);
 // The characters a term may follow to start a word in the name test.
 inline bool IsWordSeparator(QChar c)
 {
-    switch (c.unicode()) {
-    case u'-': case u',': case u'(': case u')': case u'{': case u'}': case u';': case u':':
-    case u'.': case u' ': case u'\'': case u'"': case u'[': case u'/': case u'\\': case u'<': case u'>':
-        return true;
-    default:
-        return false;
-    }
+    // - , ( ) { } ; : . space ' " [ / \ < > as bits of the first 128 characters.
+    constexpr uint64_t low = (uint64_t(1) << '-') | (uint64_t(1) << ',') | (uint64_t(1) << '(') |
+                             (uint64_t(1) << ')') | (uint64_t(1) << ';') | (uint64_t(1) << ':') |
+                             (uint64_t(1) << '.') | (uint64_t(1) << ' ') | (uint64_t(1) << '\'') |
+                             (uint64_t(1) << '"') | (uint64_t(1) << '/') | (uint64_t(1) << '<') | (uint64_t(1) << '>');
+    constexpr uint64_t high = (uint64_t(1) << ('{' - 64)) | (uint64_t(1) << ('}' - 64)) |
+                              (uint64_t(1) << ('[' - 64)) | (uint64_t(1) << ('\\' - 64));
+    const char16_t u = c.unicode();
+    return u < 64 ? (low >> u) & 1 : u < 128 ? (high >> (u - 64)) & 1 : false;
 }
 
 // The characters before a word start in the keyword grouping's test.
@@ -39,6 +40,14 @@ inline bool IsWordBoundary(QChar c)
     }
 }
 
+inline bool SameUnits(const char16_t *a, const char16_t *b, qsizetype count)
+{
+    for (qsizetype k = 0; k < count; ++k)
+        if (a[k] != b[k])
+            return false;
+    return true;
+}
+
 // The term occurs in the text right after a word separator (never at index 0:
 // the text is the name wrapped in commas, so index 1 is the start of the name).
 inline bool OccursAfterSeparator(QStringView wrapped, QStringView term)
@@ -51,10 +60,24 @@ inline bool OccursAfterSeparator(QStringView wrapped, QStringView term)
         return n >= 1 && IsWordSeparator(wrapped[0]);
     // Names are short: a plain loop beats a general string search here.
     for (qsizetype i = 1; i + m <= n; ++i)
-        if (w[i] == t[0] && IsWordSeparator(QChar(w[i - 1])) &&
-            std::memcmp(w + i + 1, t + 1, size_t(m - 1) * sizeof(char16_t)) == 0)
+        if (w[i] == t[0] && IsWordSeparator(QChar(w[i - 1])) && SameUnits(w + i + 1, t + 1, m - 1))
             return true;
     return false;
+}
+
+// The first index of the needle in a short text, or -1 (an empty needle is at 0).
+inline qsizetype FirstIndexIn(QStringView text, QStringView needle)
+{
+    const char16_t *w = text.utf16();
+    const char16_t *t = needle.utf16();
+    const qsizetype n = text.size();
+    const qsizetype m = needle.size();
+    if (m == 0)
+        return 0;
+    for (qsizetype i = 0; i + m <= n; ++i)
+        if (w[i] == t[0] && SameUnits(w + i + 1, t + 1, m - 1))
+            return i;
+    return -1;
 }
 
 // The synonym a failing term is tried with (one way), or an empty view.

@@ -7,6 +7,8 @@
 
 #include "foods/FoldedText.h"
 
+#include <unordered_map>
+
 namespace FoodSearch {
 
 namespace {
@@ -18,11 +20,24 @@ inline uint64_t pairBit(char16_t a, char16_t b) { return uint64_t(1) << ((a * 31
 
 struct PreparedNames {
     QStringList source; // the list the folded form was made from
+    uint64_t generation = 0;
     QString wrapped;    // ",name," of every entry, one after another
     std::vector<qsizetype> start;
     std::vector<uint64_t> charMask;
     std::vector<uint64_t> pairMask;
     std::vector<uint8_t> dotName;
+    // The positions of the names with a word starting with a character, in order.
+    std::vector<int32_t> asciiStarts[128];
+    std::unordered_map<char16_t, std::vector<int32_t>> otherStarts;
+
+    const std::vector<int32_t> &WithWordStart(char16_t c) const
+    {
+        static const std::vector<int32_t> none;
+        if (c < 128)
+            return asciiStarts[c];
+        const auto found = otherStarts.find(c);
+        return found == otherStarts.end() ? none : found->second;
+    }
 
     QStringView Wrapped(qsizetype i) const { return QStringView(wrapped).mid(start[i], start[i + 1] - start[i]); }
     QStringView Name(qsizetype i) const { return Wrapped(i).mid(1, start[i + 1] - start[i] - 2); }
@@ -30,8 +45,10 @@ struct PreparedNames {
 
 void prepare(PreparedNames &p, const QStringList &names)
 {
+    static uint64_t generations = 0;
     const qsizetype n = names.size();
     p.source = names;
+    p.generation = ++generations;
     qsizetype total = 0;
     for (const QString &name : names)
         total += name.size() + 2;
@@ -41,6 +58,9 @@ void prepare(PreparedNames &p, const QStringList &names)
     p.charMask.assign(size_t(n), 0);
     p.pairMask.assign(size_t(n), 0);
     p.dotName.assign(size_t(n), 0);
+    for (auto &list : p.asciiStarts)
+        list.clear();
+    p.otherStarts.clear();
     for (qsizetype i = 0; i < n; ++i) {
         const QString &name = names.at(i);
         p.start[size_t(i)] = p.wrapped.size();
@@ -56,6 +76,9 @@ void prepare(PreparedNames &p, const QStringList &names)
             if (!Folded::IsWordSeparator(QChar(w[k - 1])))
                 continue;
             chars |= charBit(w[k]);
+            std::vector<int32_t> &list = w[k] < 128 ? p.asciiStarts[w[k]] : p.otherStarts[w[k]];
+            if (list.empty() || list.back() != int32_t(i))
+                list.push_back(int32_t(i));
             if (k + 1 < len)
                 pairs |= pairBit(w[k], w[k + 1]);
         }
@@ -122,6 +145,35 @@ struct TermTest {
     }
 };
 
+// The names the last completed scan found by its terms (before the status and
+// exclusion tests, which are made afresh each time). Typing one more letter, or
+// another word, can only narrow that set, so the next scan tests those names
+// only; a synonym that comes into play, or any other change, scans everything.
+struct LastMatch {
+    const PreparedNames *prepared = nullptr;
+    uint64_t generation = 0;
+    QStringList terms;
+    bool prefixTest = false;
+    std::vector<int32_t> positions;
+
+    bool Narrows(const PreparedNames &p, const QStringList &now, bool prefix) const
+    {
+        if (prepared != &p || generation != p.generation || terms.isEmpty() || now.size() < terms.size())
+            return false;
+        if (prefixTest && !prefix)
+            return false;
+        for (qsizetype j = 0; j < terms.size(); ++j)
+            if (!now.at(j).startsWith(terms.at(j)))
+                return false;
+        for (qsizetype j = 0; j < now.size(); ++j)
+            if (!Folded::SynonymOf(now.at(j)).isEmpty() && (j >= terms.size() || now.at(j) != terms.at(j)))
+                return false;
+        return true;
+    }
+};
+
+thread_local LastMatch lastMatch;
+
 struct Scan {
     const Publics::FoodNameArrays &arrays;
     const SearchScope &scope;
@@ -173,20 +225,57 @@ struct Scan {
         for (const QString &term : terms)
             tests.emplace_back(term);
         const QString &first = terms.first();
-        for (int32_t i = 1; i <= last; ++i) {
-            bool taken = true;
+        std::vector<int32_t> matched;
+        const TermTest *known = nullptr; // a one-character term its candidate list already proves
+        auto consider = [&](int32_t i) {
             for (const TermTest &test : tests)
-                if (!test.Passes(prepared, i)) {
-                    taken = false;
-                    break;
-                }
-            if (taken && prefixTest)
-                taken = prepared.Wrapped(i).mid(1).startsWith(first);
-            if (taken && InScope(i))
+                if (&test != known && !test.Passes(prepared, i))
+                    return;
+            if (prefixTest && !prepared.Wrapped(i).mid(1).startsWith(first))
+                return;
+            matched.push_back(i);
+            if (InScope(i))
                 tiers.tier[Folded::RankTierOfFolded(prepared.Name(i), terms) - 1].push_back(i);
-            if (i % 100 == 0 && poll())
-                return true;
+        };
+        // The names worth testing: those the last search found when this one
+        // narrows it, or those with a word starting as a term does.
+        const std::vector<int32_t> *candidates = nullptr;
+        if (lastMatch.Narrows(prepared, terms, prefixTest))
+            candidates = &lastMatch.positions;
+        for (const TermTest &test : tests)
+            if (!test.anywhere && test.synonym.isEmpty() && !test.text.isEmpty()) {
+                const std::vector<int32_t> &list = prepared.WithWordStart(test.text.at(0).unicode());
+                if (!candidates || list.size() < candidates->size()) {
+                    candidates = &list;
+                    known = test.text.size() == 1 ? &test : nullptr;
+                }
+            }
+        if (candidates) {
+            // Input is still polled after every 100th position, as a full scan does.
+            int32_t nextPoll = 100;
+            for (int32_t i : *candidates) {
+                if (i < 1)
+                    continue;
+                for (; nextPoll < i; nextPoll += 100)
+                    if (poll())
+                        return true;
+                consider(i);
+            }
+            for (; nextPoll <= last; nextPoll += 100)
+                if (poll())
+                    return true;
+        } else {
+            for (int32_t i = 1; i <= last; ++i) {
+                consider(i);
+                if (i % 100 == 0 && poll())
+                    return true;
+            }
         }
+        lastMatch.prepared = &prepared;
+        lastMatch.generation = prepared.generation;
+        lastMatch.terms = terms;
+        lastMatch.prefixTest = prefixTest;
+        lastMatch.positions = std::move(matched);
         return false;
     }
 };

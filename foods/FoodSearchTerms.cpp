@@ -132,7 +132,7 @@ int16_t Folded::RankTierOfFolded(QStringView name, const QStringList &terms)
     int16_t tier = 3;
     for (const QString &term : terms) {
         const bool endsWithComma = term.endsWith(QLatin1Char(','));
-        const qsizetype at = name.indexOf(term);
+        const qsizetype at = Folded::FirstIndexIn(name, term);
         const bool commaAfter = at >= 0 && at + term.size() < name.size() && name[at + term.size()] == u',';
         int16_t candidate;
         if (at == 0)

@@ -126,14 +126,19 @@ void typedLetterByLetter(benchmark::State &state)
         double(keystrokes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The slowest single letters: a one-letter filter lists whole tiers.
+// The first keystroke of a search: one letter lists whole tiers, and nothing
+// typed before narrows it (a search for another letter runs untimed between).
 void oneLetter(benchmark::State &state)
 {
     const auto &arrays = namesOf(int32_t(state.range(0)));
     GridHits hits(arrays);
     const QString filter(QChar(char16_t(state.range(1))));
+    const QString other = QStringLiteral("q");
     for (auto _ : state) {
         bool interrupted = false;
+        state.PauseTiming();
+        FoodSearch::SearchAndRank(arrays, other, {}, hits, interrupted);
+        state.ResumeTiming();
         FoodSearch::SearchAndRank(arrays, filter, {}, hits, interrupted);
         benchmark::DoNotOptimize(hits.model.Rows());
     }
@@ -171,6 +176,22 @@ void rankOnly(benchmark::State &state)
         double(keystrokes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The pass alone for the first letter.
+void rankOneLetter(benchmark::State &state)
+{
+    const auto &arrays = namesOf(int32_t(state.range(0)));
+    const QString filter(QChar(char16_t(state.range(1))));
+    const QString other = QStringLiteral("q");
+    for (auto _ : state) {
+        FoodSearch::RankedTiers tiers;
+        state.PauseTiming();
+        FoodSearch::RankEntries(arrays, other, {}, tiers);
+        state.ResumeTiming();
+        FoodSearch::RankEntries(arrays, filter, {}, tiers);
+        benchmark::DoNotOptimize(tiers.tier[0].data());
+    }
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (int64_t count : {8789, 31999, 32767, 40000})
@@ -190,3 +211,4 @@ BENCHMARK(typedLetterByLetter)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneLetter)->Apply(lettersAndSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(blankFilter)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rankOnly)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(rankOneLetter)->Apply(lettersAndSizes)->Unit(benchmark::kMicrosecond);

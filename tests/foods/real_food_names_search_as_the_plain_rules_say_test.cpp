@@ -30,8 +30,9 @@ bool PlainTermPasses(const QString &name, QString term)
         return name.contains(term.mid(1), Qt::CaseInsensitive);
     const QString text = QLatin1Char(',') + name + QLatin1Char(',');
     for (int attempt = 0; attempt < 2; ++attempt) {
-        for (qsizetype at = 1; at + term.size() <= text.size(); ++at)
-            if (IsSeparator(text.at(at - 1)) && QStringView(text).mid(at, term.size()).compare(term, Qt::CaseInsensitive) == 0)
+        for (qsizetype at = text.indexOf(term, 1, Qt::CaseInsensitive); at >= 1;
+             at = text.indexOf(term, at + 1, Qt::CaseInsensitive))
+            if (IsSeparator(text.at(at - 1)))
                 return true;
         if (term == QLatin1String("aubergine"))
             term = QStringLiteral("eggplant");
@@ -129,6 +130,35 @@ TEST(RealFoodNames, RowsEqualThePlainScan)
             EXPECT_FALSE(interrupted);
             EXPECT_EQ(hits.rows, PlainRows(names, filter, showAll)) << "'" << f << "'" << (showAll ? " all" : "");
         }
+}
+
+// Letter by letter, with words added, letters taken back and synonyms that
+// only count once the whole word is typed: each keystroke lists what the plain
+// rules list for its text.
+TEST(RealFoodNames, TypingLetterByLetterListsWhatThePlainScanLists)
+{
+    const auto &names = RealNames();
+    ASSERT_EQ(names.names.size(), 8790);
+    const char *typed[] = {"chicken, broiler breast", "auberginex", "cherries raw", "-rice brown",
+                           "*berr", "milk, skim", "ice~cream, van", "beef; pork, gr", "hamburger"};
+    std::vector<QString> keystrokes;
+    for (const char *t : typed) {
+        const QString text = QString::fromUtf8(t);
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            keystrokes.push_back(text.left(length));
+        for (qsizetype length = text.size() - 1; length >= text.size() / 2; --length)
+            keystrokes.push_back(text.left(length));
+    }
+    FoodSearch::SearchScope scope;
+    scope.excludeDocId = -1;
+    for (const QString &filter : keystrokes) {
+        HitList hits(names);
+        FoodSearch::RankedSearchOptions options;
+        options.showAll = true;
+        bool interrupted = true;
+        FoodSearch::SearchAndRank(names, filter, options, hits, interrupted);
+        EXPECT_EQ(hits.rows, PlainRows(names, filter, true)) << "'" << filter.toStdString() << "'";
+    }
 }
 
 } // namespace real_food_names_search_as_the_plain_rules_say_test
