@@ -192,6 +192,22 @@ void rankOneLetter(benchmark::State &state)
     }
 }
 
+// The first keystroke after the name list was loaded anew: the pass prepares
+// the folded names once before it searches.
+void firstAfterReload(benchmark::State &state)
+{
+    const auto &arrays = namesOf(int32_t(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Publics::FoodNameArrays reloaded = arrays;
+        reloaded.names.detach();
+        state.ResumeTiming();
+        FoodSearch::RankedTiers tiers;
+        FoodSearch::RankEntries(reloaded, QStringLiteral("r"), {}, tiers);
+        benchmark::DoNotOptimize(tiers.tier[0].data());
+    }
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (int64_t count : {8789, 31999, 32767, 40000})
@@ -211,4 +227,5 @@ BENCHMARK(typedLetterByLetter)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(oneLetter)->Apply(lettersAndSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(blankFilter)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rankOnly)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstAfterReload)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(rankOneLetter)->Apply(lettersAndSizes)->Unit(benchmark::kMicrosecond);
