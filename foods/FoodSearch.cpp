@@ -129,7 +129,7 @@ struct TermTest {
         bool synonymPair = false;
         requirement(synonym, synonymNeed, synonymPair);
         if (!synonym.isEmpty() && synonymPair != needPair)
-            need = synonymNeed = 0; // mixed kinds: test the text itself
+            need = synonymNeed = 0; // masks of two kinds: test the texts themselves
     }
 
     bool Passes(const PreparedNames &p, qsizetype i) const
@@ -282,13 +282,13 @@ struct Scan {
 
 // Writes one tier whole, names beginning with "." last. Returns true when input
 // interrupted the writing.
-bool writeTier(RankedSearchHost &host, const PreparedNames &prepared, const std::vector<int32_t> &tier, int32_t &row,
+bool writeTier(RankedSearchHost &host, const QStringList &names, const std::vector<int32_t> &tier, int32_t &row,
                bool &refreshed)
 {
-    for (uint8_t dotRun = 0; dotRun < 2; ++dotRun) {
+    for (bool dotRun : {false, true}) {
         int32_t written = 0;
         for (int32_t position : tier) {
-            if (prepared.dotName[size_t(position)] != dotRun)
+            if (names.at(position).startsWith(QLatin1Char('.')) != dotRun)
                 continue;
             host.WriteHitRow(row, position);
             ++row;
@@ -371,7 +371,7 @@ void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter,
     for (const auto &tier : tiers.tier) {
         if (!mayStart())
             continue;
-        if (writeTier(host, scan.prepared, tier, row, refreshed)) {
+        if (writeTier(host, arrays.names, tier, row, refreshed)) {
             interrupted = true;
             break;
         }

@@ -57,7 +57,8 @@ struct SearchScope {
 class RankedSearchHost {
 public:
     virtual ~RankedSearchHost() = default;
-    // Pending key or mouse input while the list may be interrupted.
+    // Pending key or mouse input while the list may be interrupted. Asked in the
+    // middle of the scan: it must neither pump events nor search.
     virtual bool IsInterrupted() = 0;
     virtual void ClearSelectedKey() = 0;
     virtual void SetBaseQName(const QString &name) = 0;
