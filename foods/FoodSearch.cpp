@@ -1,8 +1,8 @@
 // The ranked pass: every entry of a name list tested against the terms of the
 // filter, sorted into three tiers and written as rows through the host. A
-// keystroke searches tens of thousands of names, so the names are kept folded
-// with a small mask of the letters their words start with; the folded form is
-// rebuilt whenever the list it came from is no longer the one searched.
+// keystroke searches tens of thousands of names, so the names are kept folded,
+// with the names each word-start character begins and the last search's finds
+// at hand; the folded form is rebuilt whenever the list searched changes.
 #include "foods/FoodSearch.h"
 
 #include "foods/FoldedText.h"
