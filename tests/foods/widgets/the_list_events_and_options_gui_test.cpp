@@ -164,12 +164,21 @@ TEST_F(TheListEvents, TheKeywordSideListsInInterviewModeAndAnInterruptedPassRuns
     SetFoodListKeywordSide(nullptr);
 }
 
-TEST_F(TheListEvents, SmartFilterSchedulesASearchAndFindFilterSearchesAtOnce)
+TEST_F(TheListEvents, SmartFilterSettlesOrSchedulesASearchAndFindFilterSearchesAtOnce)
 {
     OpenShippedDatabase();
     Place();
+    // Found at once: the event carries the filter settled on, and nothing is scheduled.
+    QStringList settled;
+    QObject::connect(list_, &FoodList2::SmartFilterComplete, list_, [&settled](QString &filter) { settled << filter; });
     list_->setSmartFilter(QStringLiteral("bread"));
-    EXPECT_EQ(list_->Filter(), QStringLiteral("bread"));
+    EXPECT_EQ(settled, QStringList{QStringLiteral("bread,")});
+    EXPECT_EQ(list_->Filter(), QStringLiteral("bread,"));
+    EXPECT_FALSE(list_->FilterTimer()->isActive());
+    // Found by no try: the text becomes the filter and the ordinary search follows.
+    list_->setSmartFilter(QStringLiteral("butter chicken"));
+    EXPECT_EQ(settled.size(), 1);
+    EXPECT_EQ(list_->Filter(), QStringLiteral("butter chicken"));
     EXPECT_TRUE(list_->FilterTimer()->isActive());
     ASSERT_TRUE(WaitForList());
     EXPECT_EQ(list_->FindFilter(QStringLiteral("rice")), QStringLiteral("rice"));
