@@ -1,7 +1,8 @@
 // The grid's storage: a vector of rows, each with its cells sized to the column
-// count, so that inserting or removing a row moves one small record per row; a
-// cell keeps its text inline and its data and looks in a record of their own,
-// made only for cells that have any.
+// count once one of them is written (before that the row reads empty, or its
+// source's cells), so that inserting or removing a row moves one small record
+// per row; a cell keeps its text inline and its data and looks in a record of
+// their own, made only for cells that have any.
 #include "ui/grid/GridModelImpl.h"
 
 #include "common/CxError.h"
@@ -36,17 +37,7 @@ GridCellFormat &GridCell::Format()
     return *format;
 }
 
-void GridModel::Impl::checkRow(int32_t row) const
-{
-    if (row < 0 || row >= int32_t(rows.size()))
-        throw CxError(InvalidIndex);
-}
-
-void GridModel::Impl::checkCol(int32_t col) const
-{
-    if (col < 0 || col >= int32_t(cols.size()))
-        throw CxError(InvalidIndex);
-}
+void GridModel::Impl::raiseInvalidIndex() { throw CxError(InvalidIndex); }
 
 GridBlock GridModel::Impl::orderedBlock(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const
 {
@@ -62,23 +53,85 @@ GridCell &GridModel::Impl::cell(int32_t row, int32_t col)
 {
     checkRow(row);
     checkCol(col);
-    return rows[size_t(row)].cells[size_t(col)];
+    GridRowInfo &r = rows[size_t(row)];
+    materialise(r);
+    return r.cells[size_t(col)];
 }
 
-const GridCell &GridModel::Impl::cell(int32_t row, int32_t col) const
+void GridModel::Impl::materialise(GridRowInfo &r) const
+{
+    if (r.sourceKey >= 0 && r.cells.empty()) {
+        const bool sourced = isSourced(r);
+        r.ownCells = true;
+        r.cells.resize(cols.size());
+        if (!sourced)
+            return;
+        for (size_t c = 0; c < cols.size(); ++c)
+            r.cells[c] = sourceCell(r.sourceKey, int32_t(c));
+        return;
+    }
+    r.ownCells = r.sourceKey >= 0;
+    if (r.cells.size() != cols.size())
+        r.cells.resize(cols.size());
+}
+
+QString GridModel::Impl::text(int32_t row, int32_t col) const
 {
     checkRow(row);
     checkCol(col);
-    return rows[size_t(row)].cells[size_t(col)];
+    const GridRowInfo &r = rows[size_t(row)];
+    if (isSourced(r))
+        return rowSource->Text(r.sourceKey, col);
+    return r.cells.empty() ? QString() : r.cells[size_t(col)].text;
 }
 
-const GridCellFormat *GridModel::Impl::format(int32_t row, int32_t col) const { return cell(row, col).format.get(); }
-
-GridRowInfo GridModel::Impl::newRow() const
+const GridCellFormat *GridModel::Impl::format(int32_t row, int32_t col) const
 {
-    GridRowInfo r;
-    r.cells.resize(cols.size());
-    return r;
+    checkRow(row);
+    checkCol(col);
+    const GridRowInfo &r = rows[size_t(row)];
+    return r.cells.empty() ? nullptr : r.cells[size_t(col)].format.get();
+}
+
+QImage GridModel::Impl::picture(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = format(row, col);
+    if (f)
+        return f->picture;
+    const GridRowInfo &r = rows[size_t(row)];
+    return isSourced(r) ? rowSource->Picture(r.sourceKey, col) : QImage();
+}
+
+QColor GridModel::Impl::fore(int32_t row, int32_t col) const
+{
+    const GridCellFormat *f = format(row, col);
+    if (f)
+        return f->fore;
+    const GridRowInfo &r = rows[size_t(row)];
+    return isSourced(r) ? rowSource->ForeColor(r.sourceKey, col) : QColor();
+}
+
+GridCell GridModel::Impl::cellAsRead(int32_t row, int32_t col) const
+{
+    checkRow(row);
+    checkCol(col);
+    const GridRowInfo &r = rows[size_t(row)];
+    if (isSourced(r))
+        return sourceCell(r.sourceKey, col);
+    return r.cells.empty() ? GridCell() : r.cells[size_t(col)];
+}
+
+GridCell GridModel::Impl::sourceCell(int32_t key, int32_t col) const
+{
+    GridCell cell;
+    cell.text = rowSource->Text(key, col);
+    QImage picture = rowSource->Picture(key, col);
+    const QColor fore = rowSource->ForeColor(key, col);
+    if (!picture.isNull())
+        cell.Format().picture = std::move(picture);
+    if (fore.isValid())
+        cell.Format().fore = fore;
+    return cell;
 }
 
 // ---- Model
@@ -100,20 +153,24 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const GridCell &c = d->cell(index.row(), index.column());
+    const int32_t row = index.row();
+    const int32_t col = index.column();
+    const GridCellFormat *f = d->format(row, col);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return c.text;
+        return d->text(row, col);
     case Qt::TextAlignmentRole: {
-        const int cellAlignment = c.format ? c.format->alignment : 0;
-        const int alignment = cellAlignment ? cellAlignment : d->cols[size_t(index.column())].alignment;
+        const int cellAlignment = f ? f->alignment : 0;
+        const int alignment = cellAlignment ? cellAlignment : d->cols[size_t(col)].alignment;
         return alignment ? QVariant(alignment) : QVariant();
     }
     case Qt::BackgroundRole:
-        return c.format && c.format->back.isValid() ? QVariant(c.format->back) : QVariant();
-    case Qt::ForegroundRole:
-        return c.format && c.format->fore.isValid() ? QVariant(c.format->fore) : QVariant();
+        return f && f->back.isValid() ? QVariant(f->back) : QVariant();
+    case Qt::ForegroundRole: {
+        const QColor fore = d->fore(row, col);
+        return fore.isValid() ? QVariant(fore) : QVariant();
+    }
     default:
         return {};
     }
@@ -138,9 +195,7 @@ void GridModel::SetRows(int32_t count)
     const int32_t now = Rows();
     if (count > now) {
         beginInsertRows(QModelIndex(), now, count - 1);
-        d->rows.reserve(size_t(count));
-        for (int32_t r = now; r < count; ++r)
-            d->rows.push_back(d->newRow());
+        d->rows.resize(size_t(count));
         endInsertRows();
     } else if (count < now) {
         beginRemoveRows(QModelIndex(), count, now - 1);
@@ -167,7 +222,8 @@ void GridModel::SetCols(int32_t count)
         beginRemoveColumns(QModelIndex(), count, now - 1);
     d->cols.resize(size_t(count));
     for (GridRowInfo &r : d->rows)
-        r.cells.resize(size_t(count));
+        if (!r.cells.empty())
+            r.cells.resize(size_t(count));
     if (count > now)
         endInsertColumns();
     else
@@ -229,9 +285,12 @@ void GridModel::AddItem(const QString &tabbedText, int32_t row)
     // The row is filled before it is inserted, so that whoever hears of it reads
     // its texts.
     GridRowInfo record = d->newRow();
-    const QStringList parts = tabbedText.split(QLatin1Char('\t'));
-    for (qsizetype c = 0; c < parts.size() && c < qsizetype(record.cells.size()); ++c)
-        record.cells[size_t(c)].text = parts[c];
+    if (!tabbedText.isEmpty()) {
+        d->materialise(record);
+        const QStringList parts = tabbedText.split(QLatin1Char('\t'));
+        for (qsizetype c = 0; c < parts.size() && c < qsizetype(record.cells.size()); ++c)
+            record.cells[size_t(c)].text = parts[c];
+    }
     beginInsertRows(QModelIndex(), at, at);
     d->rows.insert(d->rows.begin() + at, std::move(record));
     d->invalidateFold();
@@ -247,7 +306,7 @@ void GridModel::RemoveItem(int32_t row) { RemoveRow(row); }
 
 // ---- Cells
 
-QString GridModel::TextMatrix(int32_t row, int32_t col) const { return d->cell(row, col).text; }
+QString GridModel::TextMatrix(int32_t row, int32_t col) const { return d->text(row, col); }
 
 void GridModel::SetTextMatrix(int32_t row, int32_t col, const QString &text)
 {
@@ -287,10 +346,31 @@ void GridModel::SetCellData(int32_t row, int32_t col, const Variant &value) { d-
     }
 
 CX_GRID_CELL_LOOK(QColor, CellBackColor, SetCellBackColor, back, QColor())
-CX_GRID_CELL_LOOK(QColor, CellForeColor, SetCellForeColor, fore, QColor())
 CX_GRID_CELL_LOOK(QString, CellFontName, SetCellFontName, fontName, QString())
-CX_GRID_CELL_LOOK(QImage, CellPicture, SetCellPicture, picture, QImage())
 #undef CX_GRID_CELL_LOOK
+
+// Fore colours and pictures are the looks a sourced row reads from its source.
+QColor GridModel::CellForeColor(int32_t row, int32_t col) const { return d->fore(row, col); }
+
+void GridModel::SetCellForeColor(int32_t row, int32_t col, const QColor &colour)
+{
+    GridCell &c = d->cell(row, col);
+    if (!c.format && !colour.isValid())
+        return;
+    c.Format().fore = colour;
+    cellsChanged(row, col, row, col);
+}
+
+QImage GridModel::CellPicture(int32_t row, int32_t col) const { return d->picture(row, col); }
+
+void GridModel::SetCellPicture(int32_t row, int32_t col, const QImage &picture)
+{
+    GridCell &c = d->cell(row, col);
+    if (!c.format && picture.isNull())
+        return;
+    c.Format().picture = picture;
+    cellsChanged(row, col, row, col);
+}
 
 bool GridModel::CellFontBold(int32_t row, int32_t col) const
 {
@@ -371,9 +451,12 @@ void GridModel::forEachCell(int32_t row1, int32_t col1, int32_t row2, int32_t co
                             const std::function<void(GridCell &)> &apply)
 {
     const GridBlock b = d->orderedBlock(row1, col1, row2, col2);
-    for (int32_t r = b.row1; r <= b.row2; ++r)
+    for (int32_t r = b.row1; r <= b.row2; ++r) {
+        GridRowInfo &row = d->rows[size_t(r)];
+        d->materialise(row);
         for (int32_t c = b.col1; c <= b.col2; ++c)
-            apply(d->rows[size_t(r)].cells[size_t(c)]);
+            apply(row.cells[size_t(c)]);
+    }
     cellsChanged(b.row1, b.col1, b.row2, b.col2);
 }
 

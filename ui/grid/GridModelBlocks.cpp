@@ -48,11 +48,10 @@ QString GridModel::BlockText(int32_t row1, int32_t col1, int32_t row2, int32_t c
     for (int32_t r = b.row1; r <= b.row2; ++r) {
         if (r > b.row1)
             clip += QLatin1Char('\r');
-        const std::vector<GridCell> &cells = d->rows[size_t(r)].cells;
         for (int32_t c = b.col1; c <= b.col2; ++c) {
             if (c > b.col1)
                 clip += QLatin1Char('\t');
-            clip += cells[size_t(c)].text;
+            clip += d->text(r, c);
         }
     }
     return clip;
@@ -78,7 +77,7 @@ VariantArray GridModel::BlockArray(int32_t row1, int32_t col1, int32_t row2, int
     size_t position = 0;
     for (int32_t r = b.row1; r <= b.row2; ++r)
         for (int32_t c = b.col1; c <= b.col2; ++c)
-            values.SetItem(position++, d->rows[size_t(r)].cells[size_t(c)].text);
+            values.SetItem(position++, d->text(r, c));
     return values;
 }
 
@@ -110,7 +109,7 @@ void GridModel::writeBlockTexts(int32_t row1, int32_t col1, int32_t row2, int32_
 {
     std::vector<std::pair<int32_t, int32_t>> changed;
     for (auto &[r, c, text] : writes) {
-        QString &cellText = d->rows[size_t(r)].cells[size_t(c)].text;
+        QString &cellText = d->cell(r, c).text;
         if (cellText == text)
             continue;
         cellText = std::move(text);
@@ -163,8 +162,21 @@ void GridModel::Clear(int16_t where, int16_t what)
     const bool looks = what == GridCodes::ClearEverything || what == GridCodes::ClearFormatting;
     const bool data = what == GridCodes::ClearEverything || what == GridCodes::ClearData;
     std::vector<std::pair<int32_t, int32_t>> changed;
+    const bool wholeRows = b.col1 == 0 && b.col2 == Cols() - 1;
     for (int32_t r = b.row1; r <= b.row2; ++r) {
-        std::vector<GridCell> &cells = d->rows[size_t(r)].cells;
+        GridRowInfo &row = d->rows[size_t(r)];
+        if (row.cells.empty() && !d->isSourced(row))
+            continue;
+        if (wholeRows && text && looks && data && row.cells.empty()) {
+            // A sourced row emptied whole keeps no cells at all.
+            for (int32_t c = b.col1; c <= b.col2; ++c)
+                if (!d->text(r, c).isEmpty())
+                    changed.emplace_back(r, c);
+            row.ownCells = true;
+            continue;
+        }
+        d->materialise(row);
+        std::vector<GridCell> &cells = row.cells;
         for (int32_t c = b.col1; c <= b.col2; ++c) {
             GridCell &cell = cells[size_t(c)];
             if (text && !cell.text.isEmpty()) {

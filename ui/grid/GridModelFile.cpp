@@ -208,8 +208,10 @@ QByteArray encodeGrid(const GridModel::Impl &grid)
         out.WriteUInt8(uint8_t((row.hidden ? kRowHidden : 0) | (row.isSubtotal ? kRowSubtotal : 0)));
         out.WriteInt16(row.collapsed);
         out.WriteInt32(row.outlineLevel);
-        for (size_t c = 0; c < row.cells.size(); ++c) {
-            const GridCell &cell = row.cells[c];
+        for (size_t c = 0; c < grid.cols.size(); ++c) {
+            // A row without cells of its own is written as the cells it reads.
+            const GridCell read = row.cells.empty() ? grid.cellAsRead(int32_t(r), int32_t(c)) : GridCell();
+            const GridCell &cell = row.cells.empty() ? read : row.cells[c];
             writeText(out, cell.text);
             out.WriteUInt8(cell.format ? 1 : 0);
             if (!cell.format)

@@ -34,6 +34,8 @@ struct GridCell {
 };
 
 struct GridRowInfo {
+    // Empty until a cell of the row is written (every cell reads empty, or the
+    // source's cells for a sourced row); then one cell per column.
     std::vector<GridCell> cells;
     Variant data;
     int32_t height = GridCodes::DefaultRowHeight;
@@ -44,6 +46,9 @@ struct GridRowInfo {
     int32_t outlineLevel = 0;
     // The row source's key this row stands for; -1 none.
     int32_t sourceKey = -1;
+    // Set by the first write to a cell of a row with a key: from then on the row
+    // shows its own cells, not the source's.
+    bool ownCells = false;
 };
 
 struct GridColInfo {
@@ -80,8 +85,18 @@ struct GridModel::Impl {
     mutable bool foldValid = false;
     mutable bool anyFoldingNode = false;
 
-    void checkRow(int32_t row) const;
-    void checkCol(int32_t col) const;
+    // Out-of-range rows and columns raise error 381.
+    void checkRow(int32_t row) const
+    {
+        if (row < 0 || row >= int32_t(rows.size())) [[unlikely]]
+            raiseInvalidIndex();
+    }
+    void checkCol(int32_t col) const
+    {
+        if (col < 0 || col >= int32_t(cols.size())) [[unlikely]]
+            raiseInvalidIndex();
+    }
+    [[noreturn]] static void raiseInvalidIndex();
     // The block between two corners given in any order, each inside the grid
     // (error 381 if not).
     GridBlock orderedBlock(int32_t row1, int32_t col1, int32_t row2, int32_t col2) const;
@@ -106,10 +121,25 @@ struct GridModel::Impl {
         checkCol(col);
         return cols[size_t(col)];
     }
+    // The cell to write: the row gets cells of its own first (a sourced row a
+    // copy of the source's).
     GridCell &cell(int32_t row, int32_t col);
-    const GridCell &cell(int32_t row, int32_t col) const;
+    // Readers: a row without cells reads empty, a sourced one reads its source.
+    // format() is null for a cell without looks, and for every cell of a row that
+    // still reads its source (whose only looks are its pictures and fore colours).
+    QString text(int32_t row, int32_t col) const;
     const GridCellFormat *format(int32_t row, int32_t col) const;
-    GridRowInfo newRow() const;
+    QImage picture(int32_t row, int32_t col) const;
+    QColor fore(int32_t row, int32_t col) const;
+    // A copy of a cell as a reader sees it.
+    GridCell cellAsRead(int32_t row, int32_t col) const;
+    // Whether a row shows its source's cells.
+    bool isSourced(const GridRowInfo &r) const { return r.sourceKey >= 0 && !r.ownCells && rowSource; }
+    // Gives a row its cells: empty ones, or a copy of the source's.
+    void materialise(GridRowInfo &r) const;
+    // The source's cell for a key: its text, and its picture and fore colour as looks.
+    GridCell sourceCell(int32_t key, int32_t col) const;
+    GridRowInfo newRow() const { return {}; }
     // Keeps cursor and selection inside the scrollable cells (-1 when there are none).
     void clampCursor();
     const std::vector<uint8_t> &foldedRows() const;

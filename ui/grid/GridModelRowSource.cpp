@@ -1,11 +1,13 @@
-// Sourced rows: a row that stands for a key of the grid's row source takes its
-// texts, pictures and fore colours from the source. In this form the cells are
-// copied from the source when the key is given.
+// Sourced rows: a row that stands for a key of the grid's row source reads its
+// texts, pictures and fore colours from the source and holds no cells until one
+// of them is written; the storage's readers and writers do the rest.
 #include "ui/grid/GridModelImpl.h"
 
 void GridModel::SetRowSource(std::shared_ptr<const GridRowSource> source)
 {
     d->rowSource = std::move(source);
+    if (Rows() > 0 && Cols() > 0)
+        cellsChanged(0, 0, Rows() - 1, Cols() - 1);
 }
 
 const GridRowSource *GridModel::RowSource() const
@@ -16,20 +18,14 @@ const GridRowSource *GridModel::RowSource() const
 void GridModel::SetRowSourceKey(int32_t row, int32_t key)
 {
     GridRowInfo &info = d->rowAt(row);
-    info.sourceKey = key;
-    if (key < 0 || !d->rowSource)
-        return;
-    for (int32_t c = 0; c < Cols(); ++c) {
-        GridCell &cell = d->cell(row, c);
-        cell.text = d->rowSource->Text(key, c);
-        const QImage picture = d->rowSource->Picture(key, c);
-        const QColor fore = d->rowSource->ForeColor(key, c);
-        if (!picture.isNull() || fore.isValid() || cell.format) {
-            cell.Format().picture = picture;
-            cell.Format().fore = fore;
-        }
-    }
-    cellsChanged(row, 0, row, Cols() - 1);
+    // The row stands for the key from now on, whatever it held; -1 leaves it an
+    // empty row of its own.
+    info.sourceKey = key < 0 ? -1 : key;
+    info.ownCells = false;
+    if (!info.cells.empty())
+        info.cells.clear();
+    if (d->redraw != GridCodes::RedrawOff && !d->cols.empty())
+        cellsChanged(row, 0, row, int32_t(d->cols.size()) - 1);
 }
 
 int32_t GridModel::RowSourceKey(int32_t row) const

@@ -115,7 +115,7 @@ void GridModel::Sort(int16_t order, int32_t col1, int32_t col2)
         std::vector<std::vector<SortKey>> keys(sequence.size());
         for (size_t i = 0; i < sequence.size(); ++i)
             for (int32_t c = col1; c <= col2; ++c)
-                keys[i].push_back(keyOf(d->rows[size_t(sequence[i])].cells[size_t(c)].text));
+                keys[i].push_back(keyOf(d->text(sequence[i], c)));
         const bool descending = isDescending(order);
         mergeSort(sequence, [&](int32_t a, int32_t b) {
             const std::vector<SortKey> &ka = keys[size_t(a - first)];
