@@ -102,6 +102,8 @@ protected:
         db->setObjectName(QStringLiteral("DB"));
         db->SetDatabasePath(path_);
         ASSERT_NE(db->DBClass(), nullptr);
+        // The session's nutrients become the program's, as at start-up.
+        ASSERT_NE(db->Nutrients(), nullptr);
         AddDocument(kApplePie, QStringLiteral("Apple pie"), kRecipeTemplate, kRecipes);
         AddDocument(kAppleRaw, QStringLiteral("Apple, raw"), kFoodTemplate, kFoods);
         AddDocument(kAppleJuice, QStringLiteral("Apple juice"), kIngredientTemplate, kIngredients);
