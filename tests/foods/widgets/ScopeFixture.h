@@ -8,6 +8,7 @@
 #include "../../dbcontrol/DBControlTestSupport.h"
 
 #include "common/ControlLookups.h"
+#include "common/ProgramFolders.h"
 #include "common/MessageBoxes.h"
 #include "dbcontrol/DBCC.h"
 #include "foods/widgets/FoodList2.h"
@@ -85,6 +86,25 @@ public:
     }
     int32_t answer = -1;
     std::vector<std::pair<int32_t, QString>> asked;
+};
+
+// A program folder of the test's own with the build's nutrient definitions;
+// the folder in use before is put back afterwards.
+class ProgramFolderWithNutrients {
+public:
+    ProgramFolderWithNutrients() : previous_(GlobalX::ProgramFolder())
+    {
+        const QString program = dir_.path() + QStringLiteral("/program");
+        QDir().mkpath(program);
+        QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"), program + QStringLiteral("/Nutrients.MDB"));
+        GlobalX::SetProgramFolderOverride(program);
+    }
+    ~ProgramFolderWithNutrients() { GlobalX::SetProgramFolderOverride(previous_); }
+    QString Path(const QString &name) const { return dir_.path() + QLatin1Char('/') + name; }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
 };
 
 class ShippedDatabaseList : public ::testing::Test {
@@ -176,7 +196,8 @@ protected:
         list->setListIndex(row);
     }
 
-    DBControlTest::DatabaseFolder folder_;
+    CommonTest::SettingsSandbox settings_;
+    ProgramFolderWithNutrients folder_;
     QString path_;
     QWidget form;
     CountingDBCC *db = nullptr;
