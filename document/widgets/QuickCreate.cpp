@@ -5,6 +5,7 @@
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/TextConversions.h"
+#include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/widgets/ControlHelpers.h"
 #include "data/access/MyRecordset.h"
@@ -63,7 +64,11 @@ QuickCreate::QuickCreate(QWidget *parent) : QDialog(parent)
 
     connect(nameBox_, &QLineEdit::textChanged, this, [this] { UpdateOKButton(); });
     connect(folderBox_, &QComboBox::currentIndexChanged, this, [this] { UpdateOKButton(); });
-    connect(okCmd_, &QPushButton::clicked, this, [this] { OKCmd_Click(); });
+    // The OK check reads the database: its errors are reported, never left to Qt.
+    connect(okCmd_, &QPushButton::clicked, this, [this] {
+        DebugMod::RunEntryPoint(-1, QStringLiteral("QuickCreate"), QStringLiteral("OKCmd_Click"),
+                                [this] { OKCmd_Click(); });
+    });
     connect(cancelCmd_, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -96,7 +96,8 @@ public:
     {
         const QString program = dir_.path() + QStringLiteral("/program");
         QDir().mkpath(program);
-        QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"), program + QStringLiteral("/Nutrients.MDB"));
+        QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"),
+                    program + QStringLiteral("/Nutrients.MDB"));
         GlobalX::SetProgramFolderOverride(program);
     }
     ~ProgramFolderWithNutrients() { GlobalX::SetProgramFolderOverride(previous_); }

@@ -4,6 +4,7 @@
 #include "ScopeFixture.h"
 
 #include "common/ProductVariant.h"
+#include "common/CxError.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/DebugMod.h"
 
@@ -195,10 +196,20 @@ public:
     int calls = 0;
 };
 
+// A child whose DisableUI fails.
+class FailingDisable : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void DisableUI() { throw CxError(91); }
+};
+
 TEST_F(ListOptions, DisableUIDisablesTheListAndEveryChild)
 {
+    auto *failing = new FailingDisable(list);
     auto *child = new OwnDisable(list);
     list->DisableUI();
+    EXPECT_FALSE(failing->isEnabled()) << "its error is ignored";
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(child->calls, 1);
     EXPECT_FALSE(child->isEnabled());
