@@ -122,7 +122,10 @@ int32_t QuickCreate::NewDoc(DBCC &database, int32_t templateId, const QString &p
 {
     nameBox_->setText(proposedName);
     database_ = &database;
-    WER::ReportAssert(database.DBClass() && database.DocExists(templateId), QStringLiteral("QuickCreate.NewDoc"));
+    const bool templateExists = database.DBClass() && database.DocExists(templateId);
+    WER::ReportAssert(templateExists, QStringLiteral("QuickCreate.NewDoc"));
+    if (!templateExists)
+        return -1;
     fillFolders(database);
 
     // A template named like a folder, or like one without its final "s", files
