@@ -24,6 +24,7 @@
 #include "common/widgets/ForceClose.h"
 #include "dbadmin/GetDBDlg.h"
 #include "dbcontrol/DBCC.h"
+#include "document/widgets/QuickCreate.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/StartUpTemplateDialog.h"
 #include "session/DBClass.h"
@@ -223,6 +224,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstalledDataSources().Server();
     // The properties dialog lets the user set a missing start-up template.
     SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
+    // The food search list's "New ..." rows open the Create New dialog.
+    InstallQuickCreate();
     auto window = std::make_unique<MainWin>();
     splash->repaint();
 
