@@ -123,6 +123,8 @@ public:
     // Empties the list and its search text.
     virtual void Clear();
     virtual QVector<FoodListEntry> Entries() const { return mEntries; }
+    // How many entries there are, heading included, without building them.
+    virtual int32_t EntryCount() const { return int32_t(mEntries.size()); }
     // The selected entry: 0 the heading, 1 the first food, -1 none.
     virtual int32_t ListIndex() const { return mListIndex; }
     virtual void setListIndex(int32_t index);

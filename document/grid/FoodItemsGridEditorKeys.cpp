@@ -124,7 +124,7 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
         GridFoodList &foods = FoodList();
         GridMeasuresList &measures = MeasuresList();
         const bool noPopup = !foods.Visible() && !measures.Visible();
-        const int32_t foodCount = int32_t(foods.Entries().size());
+        const int32_t foodCount = foods.EntryCount();
         const int32_t measureCount = int32_t(measures.Measures().size());
         // In button style the measures list only lets an arrow leave the cell
         // once something is there to commit.

@@ -18,6 +18,7 @@
 //   FoodList2Analysis.cpp  the selected composition and the column geometry;
 //   FoodList2Options.cpp   the stored options, run-time switches, DisableUI and
 //                          the developer-mode font check.
+//   FoodList2Flush.cpp     running a search still waiting on the filter timer.
 #pragma once
 
 #include "common/ControlLookups.h"
@@ -183,6 +184,10 @@ public:
     void setisSetAsBelow(bool on) { setAsBelow_ = on; }
     QString StatusMessage() const { return statusMessage_; }
     void DisableUI() override;
+
+    // ---- A search still waiting on the filter timer, run at once (FoodList2Flush.cpp)
+    // For hosts that read the chosen food right after setting the filter.
+    void FlushPendingSearch();
 
 signals:
     // The list's events, in the order hosts count them from 1. QlistClick,

@@ -2,12 +2,12 @@
 // the control's own, and the members hosts call by name.
 #include "document/grid/widgets/FooditemsArray.h"
 
-#include "document/grid/widgets/FoodList2.h"
 #include "document/grid/widgets/GridViewEditPorts.h"
 #include "document/grid/widgets/GridViewScreen.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
 #include "document/gridcalc/widgets/ToolWindowSupport.h"
 #include "document/widgets/DocumentControl.h"
+#include "foods/widgets/FoodList2.h"
 #include "ui/controls/TextWidthCtl.h"
 #include "ui/grid/widgets/GridView.h"
 

@@ -19,6 +19,7 @@
 
 class AppEvents;
 class FoodList2;
+class FoodSearchListPort;
 class GridViewCalendar;
 class GridViewClipboard;
 class GridViewEditBox;
@@ -224,6 +225,7 @@ private:
     QPointer<AppEvents> mAppEvents;
     std::shared_ptr<GridViewEditBox> mEditBoxPort;
     std::shared_ptr<GridViewCalendar> mCalendarPort;
+    std::shared_ptr<FoodSearchListPort> mFoodListPort;
     std::shared_ptr<GridViewClipboard> mClipboardPort;
     // A key the editor changed, sent on to the edit box as the key typed.
     bool mForwardingKey = false;

@@ -7,9 +7,10 @@
 #include "document/grid/widgets/FooditemsArray.h"
 
 #include "document/grid/FoodItemsGridEditor.h"
-#include "document/grid/widgets/FoodList2.h"
+#include "document/grid/widgets/FoodSearchListPort.h"
 #include "document/grid/widgets/GridViewEditPorts.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
+#include "foods/widgets/FoodList2.h"
 #include "ui/grid/widgets/GridKeys.h"
 #include "ui/grid/widgets/GridView.h"
 #include "ui/support/DrawFunctions.h"
@@ -47,7 +48,7 @@ void FooditemsArray::installEditPorts()
     mEditBoxPort = std::make_shared<GridViewEditBox>(*mEditCtrl, toPixels);
     mCalendarPort = std::make_shared<GridViewCalendar>(*mCalendar, toPixels, toTwips);
     mClipboardPort = std::make_shared<GridViewClipboard>();
-    mFoodList->SetTwipsToPixels(toPixels);
+    mFoodListPort = std::make_shared<FoodSearchListPort>(mFoodList, toPixels);
     mMeasures->SetTwipsToPixels(toPixels);
     // The calendar keeps the size it asks for; a click in it leaves the focus in
     // the edit box, as the lists do.
@@ -58,7 +59,7 @@ void FooditemsArray::installEditPorts()
 
     FoodItemsGridEditor &editor = Core().Editor();
     editor.SetEditBox(mEditBoxPort);
-    editor.SetFoodList(borrowed<GridFoodList>(mFoodList));
+    editor.SetFoodList(mFoodListPort);
     editor.SetMeasuresList(borrowed<GridMeasuresList>(mMeasures));
     editor.SetCalendar(mCalendarPort);
     editor.SetClipboard(mClipboardPort);
@@ -114,10 +115,12 @@ void FooditemsArray::connectEditor()
     connect(mFoodList, &FoodList2::MouseUp, this, [this, handler] {
         handler(QStringLiteral("FIEditLB_MouseUp"), [this] { Core().Editor().FIEditLB_MouseUp(); });
     });
-    connect(mFoodList, &FoodList2::QlistClick, this, [this, handler](const QString &word) {
-        handler(QStringLiteral("FIEditLB_QlistClick"), [this, &word] { Core().Editor().FIEditLB_QlistClick(word); });
+    // The list's QlistClick names no word: the word is its current item.
+    connect(mFoodList, &FoodList2::QlistClick, this, [this, handler] {
+        handler(QStringLiteral("FIEditLB_QlistClick"),
+                [this] { Core().Editor().FIEditLB_QlistClick(mFoodList->ListItem()); });
     });
-    connect(mFoodList, &FoodList2::SmartFilterComplete, this, [this, handler](const QString &filter) {
+    connect(mFoodList, &FoodList2::SmartFilterComplete, this, [this, handler](QString &filter) {
         handler(QStringLiteral("FIEditLB_SmartFilterComplete"),
                 [this, &filter] { Core().Editor().FIEditLB_SmartFilterComplete(filter); });
     });

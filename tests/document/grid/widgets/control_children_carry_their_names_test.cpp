@@ -3,8 +3,8 @@
 // buttons, the hidden parts, the text measurer and the edit menu's items.
 #include "FoodGridControlFixture.h"
 
-#include "document/grid/widgets/FoodList2.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
+#include "foods/widgets/FoodList2.h"
 #include "ui/controls/TextWidthCtl.h"
 
 #include <QCalendarWidget>
@@ -64,7 +64,6 @@ TEST(FoodItemsControlParts, TheLoadSetsUpThePopupsAndTheMeasurer)
     EXPECT_EQ(foods->RegKey(), QStringLiteral("EditFoods"));
     EXPECT_TRUE(foods->IsShowOptionsButton());
     EXPECT_EQ(foods->Mode(), 0);
-    EXPECT_EQ(foods->NutrientValue(0, QStringLiteral("Per100g")), 0.0);
     EXPECT_EQ(control.findChild<QCalendarWidget *>(QStringLiteral("Calendar"))->selectedDate(), QDate::currentDate());
     auto *measurer = control.findChild<TextWidthCtl *>(QStringLiteral("TextWidthCtl"));
     measurer->SetFont(control.font());

@@ -7,7 +7,10 @@
 
 #include "common/ControlLookups.h"
 #include "document/grid/FoodItemsGridEditor.h"
-#include "document/grid/widgets/FoodList2.h"
+#include "document/grid/widgets/FoodSearchListPort.h"
+#include "foods/widgets/FoodList2.h"
+#include "ui/grid/GridModel.h"
+#include "ui/grid/widgets/GridView.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
 
 #include <QCalendarWidget>
@@ -65,7 +68,9 @@ void FillWidgetTestFoodNames(const QStringList &names)
 
 TEST_F(ControlWidgetsForTheEditor, TheEditorsControlsAreTheControlsChildren)
 {
-    EXPECT_EQ(dynamic_cast<FoodList2 *>(&editor().FoodList()), foods());
+    auto *foodPort = dynamic_cast<FoodSearchListPort *>(&editor().FoodList());
+    ASSERT_NE(foodPort, nullptr);
+    EXPECT_EQ(foodPort->List(), foods());
     EXPECT_EQ(dynamic_cast<MeasuresListBox *>(&editor().MeasuresList()), measures());
     // What the editor tells its lists reaches the children.
     editor().FoodList().setHeaderPrompt(QStringLiteral("Pick a food"));
@@ -162,33 +167,100 @@ TEST_F(ControlWidgetsForTheEditor, TheFoodListShowsTheSearchAndFollowsClicks)
     port.setVisible(true);
     EXPECT_EQ(foods()->geometry(), pixelsOf(QRect(1500, 600, 4500, 3000)));
     port.setFilter(QStringLiteral("apple"));
-    ASSERT_EQ(foods()->count(), 3);
-    EXPECT_EQ(foods()->item(0)->text(), QStringLiteral("apple")) << "the heading";
-    EXPECT_EQ(foods()->item(1)->text(), QStringLiteral("Apple pie"));
-    EXPECT_EQ(foods()->item(2)->text(), QStringLiteral("Green apple"));
-    EXPECT_EQ(foods()->currentRow(), 1);
+    // The search runs on the list's timer; the editor's reads wait for it.
+    EXPECT_EQ(port.EntryCount(), 3);
+    const GridModel &hits = *foods()->Foods()->Model();
+    ASSERT_EQ(foods()->ListCount(), 3);
+    EXPECT_EQ(hits.TextMatrix(1, 1), QStringLiteral("Apple pie"));
+    EXPECT_EQ(hits.TextMatrix(2, 1), QStringLiteral("Green apple"));
+    const QVector<FoodListEntry> entries = port.Entries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.at(0).name, QStringLiteral("apple")) << "the heading";
+    EXPECT_EQ(entries.at(2).name, QStringLiteral("Green apple"));
+    EXPECT_EQ(entries.at(2).foodKey, QStringLiteral("D1:3"));
+    EXPECT_EQ(foods()->ListIndex(), 1);
     port.MoveSelection(1);
-    EXPECT_EQ(foods()->currentRow(), 2);
-    port.setListIndex(0);
-    EXPECT_EQ(foods()->currentRow(), 0);
+    EXPECT_EQ(foods()->ListIndex(), 2);
+    port.MoveSelection(5);
+    EXPECT_EQ(foods()->ListIndex(), 2) << "stays inside the list";
+    port.setListIndex(1);
+    EXPECT_EQ(foods()->ListIndex(), 1);
 
-    QSignalSpy clicks(foods(), &FoodList2::Click);
-    QSignalSpy ups(foods(), &FoodList2::MouseUp);
-    QTest::mouseClick(foods()->viewport(), Qt::LeftButton, {}, foods()->visualItemRect(foods()->item(2)).center());
+    // A click on a hit makes it the list's current food.
+    GridView *grid = foods()->Foods();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRectPixels(2, 1).center());
     EXPECT_EQ(port.ListIndex(), 2);
     EXPECT_EQ(port.value(), QStringLiteral("Green apple"));
     EXPECT_EQ(port.foodid(), QStringLiteral("D1:3"));
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(ups.count(), 0);
-    // Below the entries the release is the control's own.
-    QTest::mouseClick(foods()->viewport(), Qt::LeftButton, {}, QPoint(5, foods()->viewport()->height() - 3));
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(ups.count(), 1);
+    EXPECT_FALSE(port.IsWizardSelected());
+
     port.Clear();
-    EXPECT_EQ(foods()->count(), 0);
+    EXPECT_EQ(foods()->ListCount(), 1);
     EXPECT_EQ(port.ListIndex(), -1);
+    EXPECT_EQ(port.value(), QString());
+    EXPECT_EQ(port.Filter(), QString()) << "so that the same text searches again";
+    port.setFilter(QStringLiteral("apple"));
+    EXPECT_EQ(port.Filter(), QStringLiteral("apple"));
+    EXPECT_EQ(port.EntryCount(), 3);
     port.setVisible(false);
     EXPECT_FALSE(foods()->isVisible());
+}
+
+TEST_F(ControlWidgetsForTheEditor, ReadingTheChosenFoodRunsTheSearchTheListStillHolds)
+{
+    GridFoodList &port = editor().FoodList();
+    using Read = std::function<void()>;
+    const std::pair<const char *, Read> reads[] = {
+        {"value", [&] { port.value(); }},
+        {"foodid", [&] { port.foodid(); }},
+        {"ListIndex", [&] { port.ListIndex(); }},
+        {"Entries", [&] { port.Entries(); }},
+        {"EntryCount", [&] { port.EntryCount(); }},
+        {"IsWizardSelected", [&] { port.IsWizardSelected(); }},
+    };
+    for (const auto &[name, read] : reads) {
+        foods()->FilterTimer()->start(60000);
+        read();
+        EXPECT_FALSE(foods()->FilterTimer()->isActive()) << name;
+    }
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheFoodListTakesTheEditorsSettings)
+{
+    GridFoodList &port = editor().FoodList();
+    port.setIsShowWizards(true);
+    port.setIsSetAsAbove(true);
+    port.setIsSetAsBelow(true);
+    port.setSearchIncludeStatusSettings(0x40);
+    port.setSearchExcludeStatusSettings(0x80);
+    port.setExcludeDocID(77);
+    port.setIsInterviewMode(true);
+    EXPECT_TRUE(foods()->isShowWizards());
+    EXPECT_TRUE(foods()->isSetAsAbove());
+    EXPECT_TRUE(foods()->isSetAsBelow());
+    EXPECT_EQ(foods()->SearchIncludeStatusSettings(), 0x40);
+    EXPECT_EQ(foods()->SearchExcludeStatusSettings(), 0x80);
+    EXPECT_EQ(foods()->ExcludeDocID(), 77);
+    EXPECT_TRUE(foods()->IsInterviewMode());
+    EXPECT_TRUE(port.isShowWizards() && port.isSetAsAbove() && port.isSetAsBelow() && port.IsInterviewMode());
+    EXPECT_EQ(port.SearchIncludeStatusSettings(), 0x40);
+    EXPECT_EQ(port.SearchExcludeStatusSettings(), 0x80);
+    EXPECT_EQ(port.ExcludeDocID(), 77);
+    port.setIsInterviewMode(false);
+}
+
+TEST_F(ControlWidgetsForTheEditor, TheFoodListsEventsReachTheEditor)
+{
+    // A release on the list hands the focus to the grid; a smart filter that
+    // settled writes its text into the box.
+    editor().EditBox().Show(core().Screen().CellRect(2, Column::Food), EditBoxLook());
+    ASSERT_TRUE(editor().EditBox().SetFocus());
+    emit foods()->MouseUp();
+    EXPECT_TRUE(view().hasFocus());
+    QString settled = QStringLiteral("skim milk,");
+    emit foods()->SmartFilterComplete(settled);
+    EXPECT_EQ(box()->text(), QStringLiteral("skim milk, "));
+    editor().EditBox().Hide();
 }
 
 TEST_F(ControlWidgetsForTheEditor, TheMeasuresListShowsTheTypedMeasuresAndItsWidth)
