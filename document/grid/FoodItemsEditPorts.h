@@ -87,10 +87,10 @@ struct FoodListEntry {
     bool wizard = false;
 };
 
-// The food search list under the Food column (FIEditLB). The form here lists the
-// foods of the shared food-name cache whose names hold every word of the filter,
-// as the least search of the program does until the food search list is built.
-// With a database control it first has the cache brought up to date.
+// The food search list under the Food column (FIEditLB). The control's widget
+// side puts the food search list behind it; the form here, for the editor without
+// a window, lists the foods of the shared food-name cache whose names hold every
+// word of the filter, after having a database control bring the cache up to date.
 class GridFoodList {
 public:
     virtual ~GridFoodList() = default;

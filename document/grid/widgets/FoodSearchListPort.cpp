@@ -190,8 +190,7 @@ void FoodSearchListPort::MoveSelection(int32_t by)
     settle();
     if (!mList || mList->ListCount() == 0)
         return;
-    const int32_t from = std::max(mList->ListIndex(), int32_t(0));
-    mList->setListIndex(std::clamp(from + by, int32_t(0), mList->ListCount() - 1));
+    mList->setListIndex(std::clamp(mList->ListIndex() + by, int32_t(0), mList->ListCount() - 1));
 }
 
 // ---- Placement
