@@ -108,6 +108,20 @@ void BM_ReadOneScreenOfSourcedRows(benchmark::State &state)
 }
 BENCHMARK(BM_ReadOneScreenOfSourcedRows)->Unit(benchmark::kMicrosecond);
 
+// A list emptied as the search list's Clear does it: texts first, then the rows.
+void BM_ClearSourcedHits(benchmark::State &state)
+{
+    Fixture f(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.writeHits();
+        state.ResumeTiming();
+        f.grid.Clear(GridCodes::ClearEverywhere, GridCodes::ClearText);
+        f.grid.SetRows(1);
+    }
+}
+BENCHMARK(BM_ClearSourcedHits)->Unit(benchmark::kMicrosecond);
+
 // The view painting a screen of sourced rows.
 void BM_PaintOneScreenOfSourcedRows(benchmark::State &state)
 {

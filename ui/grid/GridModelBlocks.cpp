@@ -167,13 +167,22 @@ void GridModel::Clear(int16_t where, int16_t what)
         GridRowInfo &row = d->rows[size_t(r)];
         if (row.cells.empty() && !d->isSourced(row))
             continue;
-        if (wholeRows && text && looks && data && row.cells.empty()) {
-            // A sourced row emptied whole keeps no cells at all.
-            for (int32_t c = b.col1; c <= b.col2; ++c)
-                if (!d->text(r, c).isEmpty())
-                    changed.emplace_back(r, c);
-            row.ownCells = true;
-            continue;
+        if (row.cells.empty()) {
+            // A row that still reads its source holds no data and no looks but the
+            // source's pictures and fore colours; it gets cells of its own only when
+            // some of those stay.
+            bool sourceLooks = false;
+            for (int32_t c = b.col1; c <= b.col2 && !sourceLooks; ++c)
+                sourceLooks = !d->picture(r, c).isNull() || d->fore(r, c).isValid();
+            if (!text && (!looks || !sourceLooks))
+                continue;
+            if (text && wholeRows && (looks || !sourceLooks)) {
+                for (int32_t c = b.col1; c <= b.col2; ++c)
+                    if (!d->text(r, c).isEmpty())
+                        changed.emplace_back(r, c);
+                row.ownCells = true;
+                continue;
+            }
         }
         d->materialise(row);
         std::vector<GridCell> &cells = row.cells;

@@ -5,6 +5,7 @@
 #include "GridFixture.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -257,17 +258,23 @@ TEST(SourcedRows, ANewKeyOrMinusOneReplacesWhatTheRowHeld)
 
 TEST(SourcedRows, ClearEmptiesSourcedRowsAsItEmptiesWrittenOnes)
 {
-    for (const int16_t what : {GridCodes::ClearEverything, GridCodes::ClearText, GridCodes::ClearFormatting}) {
-        GridModel sourced;
-        GridModel written;
-        fillSourced(sourced, std::make_shared<FakeSource>(), 12);
-        fillWritten(written, 12);
-        sourced.Clear(GridCodes::ClearScrollable, what);
-        written.Clear(GridCodes::ClearScrollable, what);
-        for (const ReaderCase &reader : readers())
-            EXPECT_EQ(reader.read(sourced), reader.read(written)) << reader.name << " clearing " << what;
-        EXPECT_EQ(sourced.RowSourceKey(5), keyOfRow(5));
-    }
+    for (const int16_t where : {GridCodes::ClearEverywhere, GridCodes::ClearScrollable})
+        for (const int16_t what : {GridCodes::ClearEverything, GridCodes::ClearText, GridCodes::ClearFormatting,
+                                   GridCodes::ClearData}) {
+            GridModel sourced;
+            GridModel written;
+            fillSourced(sourced, std::make_shared<FakeSource>(), 12);
+            fillWritten(written, 12);
+            QSignalSpy sourcedChanges(&sourced, &GridModel::CellChanged);
+            QSignalSpy writtenChanges(&written, &GridModel::CellChanged);
+            sourced.Clear(where, what);
+            written.Clear(where, what);
+            for (const ReaderCase &reader : readers())
+                EXPECT_EQ(reader.read(sourced), reader.read(written)) << reader.name << " clearing " << what << " in "
+                                                                      << where;
+            EXPECT_EQ(sourcedChanges.count(), writtenChanges.count()) << what << " in " << where;
+            EXPECT_EQ(sourced.RowSourceKey(5), keyOfRow(5));
+        }
 }
 
 TEST(SourcedRows, KeysFollowTheirRowsThroughInsertsRemovalsAndShapeChanges)
