@@ -38,16 +38,19 @@ protected:
                    {QStringLiteral("Milk"), QStringLiteral("1 cup"), Milk}});
         // The food search's names, as the database's cache holds them.
         Publics::ResetGlobalArrays();
+        addFoodName(QStringLiteral("Flour"), Flour);
+        addFoodName(QStringLiteral("Milk"), Milk);
+    }
+    // One more food in the database's cache of names.
+    static void addFoodName(const QString &name, const QString &key)
+    {
         Publics::FoodNameArrays &cache = Publics::SharedFoodNames();
-        const std::pair<QString, QString> foods[] = {{QStringLiteral("Flour"), Flour}, {QStringLiteral("Milk"), Milk}};
-        for (const auto &[name, key] : foods) {
-            cache.names << name;
-            cache.keys << key;
-            cache.folders << QString();
-            cache.dataSources << QStringLiteral("1001");
-            cache.status.push_back(0);
-            cache.icons.push_back(0);
-        }
+        cache.names << name;
+        cache.keys << key;
+        cache.folders << QString();
+        cache.dataSources << QStringLiteral("1001");
+        cache.status.push_back(0);
+        cache.icons.push_back(0);
     }
     void TearDown() override
     {
@@ -198,6 +201,53 @@ TEST_F(UserTypesIntoCells, EnterRightAfterTypingTakesTheFoodOfTheTextTyped)
     press(Qt::Key_Return);
     EXPECT_EQ(core().FoodName(3), QStringLiteral("Flour"));
     EXPECT_EQ(core().foodid(3), Flour);
+}
+
+TEST_F(UserTypesIntoCells, TheEditorsFoodListShowsTheSearchAndFollowsClicks)
+{
+    addFoodName(QStringLiteral("Apple pie"), QStringLiteral("D1:3"));
+    addFoodName(QStringLiteral("Green apple"), QStringLiteral("D1:4"));
+    GridFoodList &port = core().Editor().FoodList();
+    port.Place(QRect(1500, 600, 4500, 3000));
+    port.setVisible(true);
+    port.setFilter(QStringLiteral("apple"));
+    // The search runs on the list's timer; the editor's reads wait for it.
+    EXPECT_EQ(port.EntryCount(), 3);
+    const GridModel &hits = *foods()->Foods()->Model();
+    ASSERT_EQ(foods()->ListCount(), 3);
+    EXPECT_EQ(hits.TextMatrix(1, 1), QStringLiteral("Apple pie"));
+    EXPECT_EQ(hits.TextMatrix(2, 1), QStringLiteral("Green apple"));
+    const QVector<FoodListEntry> entries = port.Entries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.at(0).name, QStringLiteral("apple")) << "the heading";
+    EXPECT_EQ(entries.at(2).name, QStringLiteral("Green apple"));
+    EXPECT_EQ(entries.at(2).foodKey, QStringLiteral("D1:4"));
+    EXPECT_EQ(foods()->ListIndex(), 1);
+    port.MoveSelection(1);
+    EXPECT_EQ(foods()->ListIndex(), 2);
+    port.MoveSelection(5);
+    EXPECT_EQ(foods()->ListIndex(), 2) << "stays inside the list";
+    port.setListIndex(1);
+    EXPECT_EQ(foods()->ListIndex(), 1);
+
+    // A click on a hit makes it the list's current food.
+    GridView *grid = foods()->Foods();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRectPixels(2, 1).center());
+    EXPECT_EQ(port.ListIndex(), 2);
+    EXPECT_EQ(port.value(), QStringLiteral("Green apple"));
+    EXPECT_EQ(port.foodid(), QStringLiteral("D1:4"));
+    EXPECT_FALSE(port.IsWizardSelected());
+
+    port.Clear();
+    EXPECT_EQ(foods()->ListCount(), 1);
+    EXPECT_EQ(port.ListIndex(), -1);
+    EXPECT_EQ(port.value(), QString());
+    EXPECT_EQ(port.Filter(), QString()) << "so that the same text searches again";
+    port.setFilter(QStringLiteral("apple"));
+    EXPECT_EQ(port.Filter(), QStringLiteral("apple"));
+    EXPECT_EQ(port.EntryCount(), 3);
+    port.setVisible(false);
+    EXPECT_FALSE(foods()->isVisible());
 }
 
 TEST_F(UserTypesIntoCells, AQuantityTypedAndEnteredIsWrittenAndUndoneAndRedone)

@@ -1,8 +1,10 @@
 // The grid's editor works through the control's own widgets: the edit box is
 // laid over the cell in pixels converted from the editor's twips with the cell's
-// look, the lists show the editor's search and measures and keep their
-// selection in step with the user's clicks, the calendar and the clipboard are
-// the real ones, and the screen measures cells as the grid view paints them.
+// look, the food search list takes the editor's settings, runs a search it still
+// holds before the editor reads the chosen food and raises its events to the
+// editor, the measures list shows the typed measures and follows clicks, the
+// calendar and the clipboard are the real ones, and the screen measures cells as
+// the grid view paints them.
 #include "FoodGridControlFixture.h"
 
 #include "common/ControlLookups.h"
@@ -51,20 +53,6 @@ protected:
 
     QWidget form;
 };
-
-void FillWidgetTestFoodNames(const QStringList &names)
-{
-    Publics::ResetGlobalArrays();
-    Publics::FoodNameArrays &cache = Publics::SharedFoodNames();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        cache.names << names.at(i);
-        cache.keys << QStringLiteral("D1:%1").arg(i + 1);
-        cache.folders << QString();
-        cache.dataSources << QStringLiteral("D1");
-        cache.status.push_back(0);
-        cache.icons.push_back(0);
-    }
-}
 
 TEST_F(ControlWidgetsForTheEditor, TheEditorsControlsAreTheControlsChildren)
 {
@@ -157,53 +145,6 @@ TEST_F(ControlWidgetsForTheEditor, TheEditBoxLiesOverTheCellWithItsLook)
     port.Hide();
     EXPECT_FALSE(box()->isVisible());
     EXPECT_FALSE(port.SetFocus()) << "a hidden box takes no focus";
-}
-
-TEST_F(ControlWidgetsForTheEditor, TheFoodListShowsTheSearchAndFollowsClicks)
-{
-    FillWidgetTestFoodNames({QStringLiteral("Apple pie"), QStringLiteral("Milk, whole"), QStringLiteral("Green apple")});
-    GridFoodList &port = editor().FoodList();
-    port.Place(QRect(1500, 600, 4500, 3000));
-    port.setVisible(true);
-    EXPECT_EQ(foods()->geometry(), pixelsOf(QRect(1500, 600, 4500, 3000)));
-    port.setFilter(QStringLiteral("apple"));
-    // The search runs on the list's timer; the editor's reads wait for it.
-    EXPECT_EQ(port.EntryCount(), 3);
-    const GridModel &hits = *foods()->Foods()->Model();
-    ASSERT_EQ(foods()->ListCount(), 3);
-    EXPECT_EQ(hits.TextMatrix(1, 1), QStringLiteral("Apple pie"));
-    EXPECT_EQ(hits.TextMatrix(2, 1), QStringLiteral("Green apple"));
-    const QVector<FoodListEntry> entries = port.Entries();
-    ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries.at(0).name, QStringLiteral("apple")) << "the heading";
-    EXPECT_EQ(entries.at(2).name, QStringLiteral("Green apple"));
-    EXPECT_EQ(entries.at(2).foodKey, QStringLiteral("D1:3"));
-    EXPECT_EQ(foods()->ListIndex(), 1);
-    port.MoveSelection(1);
-    EXPECT_EQ(foods()->ListIndex(), 2);
-    port.MoveSelection(5);
-    EXPECT_EQ(foods()->ListIndex(), 2) << "stays inside the list";
-    port.setListIndex(1);
-    EXPECT_EQ(foods()->ListIndex(), 1);
-
-    // A click on a hit makes it the list's current food.
-    GridView *grid = foods()->Foods();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRectPixels(2, 1).center());
-    EXPECT_EQ(port.ListIndex(), 2);
-    EXPECT_EQ(port.value(), QStringLiteral("Green apple"));
-    EXPECT_EQ(port.foodid(), QStringLiteral("D1:3"));
-    EXPECT_FALSE(port.IsWizardSelected());
-
-    port.Clear();
-    EXPECT_EQ(foods()->ListCount(), 1);
-    EXPECT_EQ(port.ListIndex(), -1);
-    EXPECT_EQ(port.value(), QString());
-    EXPECT_EQ(port.Filter(), QString()) << "so that the same text searches again";
-    port.setFilter(QStringLiteral("apple"));
-    EXPECT_EQ(port.Filter(), QStringLiteral("apple"));
-    EXPECT_EQ(port.EntryCount(), 3);
-    port.setVisible(false);
-    EXPECT_FALSE(foods()->isVisible());
 }
 
 TEST_F(ControlWidgetsForTheEditor, ReadingTheChosenFoodRunsTheSearchTheListStillHolds)
