@@ -65,6 +65,8 @@ public:
     explicit SearchHost(FoodList2 &list) : list_(list) {}
     bool IsInterrupted() override
     {
+        if (list_.searchWhole_)
+            return false;
         const bool pending = Win32API::IsInputPending();
         return pending && list_.CanInterruptSearch();
     }

@@ -186,7 +186,8 @@ public:
     void DisableUI() override;
 
     // ---- A search still waiting on the filter timer, run at once (FoodList2Flush.cpp)
-    // For hosts that read the chosen food right after setting the filter.
+    // For hosts that read the chosen food right after setting the filter: the
+    // search runs whole, without giving way to input.
     void FlushPendingSearch();
 
 signals:
@@ -327,6 +328,8 @@ private:
     int32_t hoverRow_ = 0;
     int32_t hoverCol_ = 0;
     bool isTreeView_ = false;
+    // A search the host waits for: it does not give way to pending input.
+    bool searchWhole_ = false;
     std::unique_ptr<OmImageList> imageList_;
 
     // State of the scope.

@@ -10,5 +10,7 @@ void FoodList2::FlushPendingSearch()
     if (!filterTimer_ || !filterTimer_->isActive())
         return;
     filterTimer_->stop();
+    searchWhole_ = true;
     FilterTimer_Timer();
+    searchWhole_ = false;
 }

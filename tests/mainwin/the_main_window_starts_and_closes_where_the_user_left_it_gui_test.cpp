@@ -393,7 +393,7 @@ TEST_F(StartAndClose, SigtermClosesTheWindowThroughTheClosingQuestion)
     window_->Doc()->setDirty(true);
     CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo);
     ::raise(SIGTERM);
-    QTRY_VERIFY_WITH_TIMEOUT(!window_ || !window_->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_ || !window_->isVisible(); }, 5000));
     ASSERT_EQ(no.boxes.size(), 1u) << "outside an interview the document is offered for saving";
     EXPECT_TRUE(no.boxes[0].text.startsWith(QStringLiteral("Save Changes to ")));
 }

@@ -98,6 +98,11 @@ void FooditemsArray::buildChildren()
     mFoodList->hide();
     // A newly placed control lists names only.
     mFoodList->setMode(0);
+    // The text box over the cell keeps the focus while the list pops up under
+    // it: a click on a hit chooses it, the typing goes on in the box.
+    mFoodList->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *part : mFoodList->findChildren<QWidget *>())
+        part->setFocusPolicy(Qt::NoFocus);
 
     mMeasures = new MeasuresListBox(this);
     mMeasures->setObjectName(QStringLiteral("FIMeasuresLB"));

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -56,6 +58,19 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
             watchChildren(child);
         break;
     }
+    case QEvent::FocusIn:
+        // The grid that gets the focus while a cell is being edited hands it on
+        // to the edit box, once the step that focused the grid is over (it may
+        // close the edit itself).
+        if (watched == mGrid) {
+            QPointer<FooditemsArray> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self && self->mGrid->hasFocus() && self->mEditCtrl->isVisible())
+                    DebugMod::RunEntryPoint(-1, QStringLiteral("FooditemsArray"), QStringLiteral("FoodItemsGrid_GotFocus"),
+                                            [self] { self->mEditCtrl->setFocus(Qt::OtherFocusReason); });
+            });
+        }
+        break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         // A character the editor changed, on its way into the edit box.

@@ -378,7 +378,10 @@ void GridView::pressAt(QMouseEvent *event)
     if (cancel)
         return;
     in.press = InputState::Press::None;
-    setFocus(Qt::MouseFocusReason);
+    // A grid that must not take the focus (a list under another control's text
+    // box) leaves it where it is.
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
         GridModel &model = *mModel;
         bool column = false;

@@ -9,6 +9,7 @@
 #include "grid/RecordingEditing.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
+#include "foods/widgets/FoodList2.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
@@ -21,6 +22,21 @@ using CalcTest::Flour;
 using CalcTest::Milk;
 using GridCalcTest::GridRow;
 using Column = FoodItemsGridCore::Column;
+
+// A part of the control by its name; the food search list it embeds has parts
+// of the same names ("Info"), which are not the control's.
+template <typename T = QWidget>
+T *OwnPart(const QWidget &control, const QString &name)
+{
+    for (T *widget : control.findChildren<T *>(name)) {
+        bool inList = false;
+        for (QObject *up = widget->parent(); up && up != &control; up = up->parent())
+            inList = inList || qobject_cast<::FoodList2 *>(up) != nullptr;
+        if (!inList)
+            return widget;
+    }
+    return nullptr;
+}
 
 inline QStringList Calls(const FooditemsArray &control)
 {

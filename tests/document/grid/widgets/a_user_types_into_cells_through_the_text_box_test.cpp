@@ -82,13 +82,24 @@ protected:
         QTest::mouseDClick(viewport(), Qt::LeftButton, {}, centre(row, col));
         QTest::mouseRelease(viewport(), Qt::LeftButton, {}, centre(row, col));
     }
-    // The names the list shows, from its first hit row down.
+    // The foods the list shows, from its first hit row down; the rows that make
+    // a new document from a template follow them.
     QStringList listed()
     {
         QStringList names;
-        for (int32_t row = 1; row < foods()->ListCount(); ++row)
-            names << foods()->Foods()->Model()->TextMatrix(row, 1);
+        for (int32_t row = 1; row < foods()->ListCount(); ++row) {
+            const QString name = foods()->Foods()->Model()->TextMatrix(row, 1);
+            if (!(name.startsWith(QLatin1String("New ")) && name.endsWith(QLatin1String("..."))))
+                names << name;
+        }
         return names;
+    }
+    // The list searches on its timer: true once it shows the names.
+    bool waitForListed(const QStringList &names)
+    {
+        QTest::qWaitFor([&] { return listed() == names; });
+        EXPECT_EQ(listed(), names);
+        return listed() == names;
     }
     // The list's row in the control's pixels.
     QPoint listRowCentre(int32_t row)
@@ -122,7 +133,7 @@ TEST_F(UserTypesIntoCells, AFoodsLettersOpenTheBoxAndTheListOverTheCell)
     EXPECT_NEAR(foods()->geometry().top(), cell.bottom() + 1, 2);
     EXPECT_TRUE(foods()->isAncestorOf(foodItems->childAt(foods()->geometry().center())));
     // The search runs a moment after the last keystroke.
-    QTRY_COMPARE(listed(), QStringList{QStringLiteral("Milk")});
+    ASSERT_TRUE(waitForListed(QStringList{QStringLiteral("Milk")}));
     EXPECT_EQ(foods()->ListIndex(), 1);
 }
 
@@ -131,31 +142,29 @@ TEST_F(UserTypesIntoCells, AFoodPickedInTheListWithTheMouseIsWritten)
     startAt(3, Column::Food);
     type(QStringLiteral("mi"));
     ASSERT_TRUE(foods()->isVisible());
-    QTRY_COMPARE(listed(), QStringList{QStringLiteral("Milk")});
+    ASSERT_TRUE(waitForListed(QStringList{QStringLiteral("Milk")}));
     QWidget *rows = foods()->Foods()->viewport();
     const QPoint at = listRowCentre(1);
-    // A click chooses the food and leaves the typing in the box. The list
-    // raises Click and DblClick for its own clicks; where it does not, the test
-    // raises them as the list would.
+    // A click chooses the food and leaves the typing in the box.
     QSignalSpy clicks(foods(), &FoodList2::Click);
     QSignalSpy doubleClicks(foods(), &FoodList2::DblClick);
     QTest::mouseClick(rows, Qt::LeftButton, {}, at);
-    if (clicks.isEmpty())
-        emit foods()->Click();
+    EXPECT_EQ(clicks.size(), 1);
     EXPECT_EQ(foods()->ListIndex(), 1);
     EXPECT_TRUE(box()->hasFocus());
     EXPECT_TRUE(box()->isVisible());
     // A double click writes it and goes on to its quantity.
     QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
     QTest::mouseRelease(rows, Qt::LeftButton, {}, at);
-    if (doubleClicks.isEmpty())
-        emit foods()->DblClick();
+    EXPECT_EQ(doubleClicks.size(), 1);
     EXPECT_EQ(core().FoodName(3), QStringLiteral("Milk"));
     EXPECT_EQ(core().foodid(3), Milk);
     EXPECT_FALSE(foods()->isVisible());
     EXPECT_EQ(core().Model().Col(), Column::Quantity);
     EXPECT_TRUE(box()->isVisible());
-    EXPECT_TRUE(box()->hasFocus());
+    // The list's mouse-up gives the grid the focus, and the grid hands it on to
+    // the open edit box, where the quantity is typed.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return box()->hasFocus(); }));
 }
 
 TEST_F(UserTypesIntoCells, EscLeavesTheCellAsItWas)
@@ -193,7 +202,7 @@ TEST_F(UserTypesIntoCells, EnterRightAfterTypingTakesTheFoodOfTheTextTyped)
 {
     startAt(3, Column::Food);
     type(QStringLiteral("mil"));
-    QTRY_COMPARE(listed(), QStringList{QStringLiteral("Milk")});
+    ASSERT_TRUE(waitForListed(QStringList{QStringLiteral("Milk")}));
     // New text, and Enter before the list's search of it would have run.
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Backspace);
@@ -296,7 +305,8 @@ TEST_F(UserTypesIntoCells, ASlashInTheFrequencyIsDailyAndMovesDown)
     type(QStringLiteral("3/"));
     EXPECT_EQ(box()->text(), QStringLiteral("3D")) << "the character typed in its place";
     // The Down the editor asked for comes after the key that asked for it.
-    QTRY_COMPARE(core().Model().Row(), 2);
+    QTest::qWaitFor([&] { return core().Model().Row() == 2; });
+    EXPECT_EQ(core().Model().Row(), 2);
     EXPECT_EQ(core().Model().TextMatrix(1, Column::Freq), QStringLiteral("3D"));
     EXPECT_FALSE(box()->isVisible());
     EXPECT_TRUE(view().hasFocus());

@@ -43,14 +43,14 @@ TEST(FoodItemsControlParts, EveryPartIsThereUnderItsName)
     };
     for (const Part &part : parts) {
         SCOPED_TRACE(part.name);
-        auto *child = control->findChild<QWidget *>(QString::fromLatin1(part.name));
+        auto *child = OwnPart(*control, QString::fromLatin1(part.name));
         ASSERT_NE(child, nullptr);
         EXPECT_TRUE(child->inherits(part.type));
         EXPECT_EQ(child->isVisibleTo(control), part.shown);
     }
     EXPECT_NE(dynamic_cast<MeasuresListBox *>(control->findChild<QWidget *>(QStringLiteral("FIMeasuresLB"))), nullptr);
     EXPECT_EQ(control->Grid()->Model(), &control->Core().Model());
-    EXPECT_EQ(control->findChild<QLineEdit *>(QStringLiteral("Info"))->isReadOnly(), true);
+    EXPECT_EQ(OwnPart<QLineEdit>(*control, QStringLiteral("Info"))->isReadOnly(), true);
     EXPECT_EQ(control->findChild<QPushButton *>(QStringLiteral("ServesButton"))->text(), QStringLiteral("Number of serves"));
     EXPECT_EQ(control->findChild<QPushButton *>(QStringLiteral("YieldButton"))->text(), QStringLiteral("Yield (%)"));
     EXPECT_EQ(control->findChild<QLabel *>(QStringLiteral("ServesPerPackLabel"))->text(), QStringLiteral("Serves per pack:"));

@@ -21,7 +21,7 @@ protected:
             return;
         foodItems->resize(PxX(*foodItems, 8000), PxY(*foodItems, 5000));
     }
-    QWidget *part(const char *name) { return foodItems->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QWidget *part(const char *name) { return OwnPart(*foodItems, QString::fromLatin1(name)); }
 };
 
 TEST_F(ControlLayout, ThePaneSitsUnderTheGridInBothLayouts)

@@ -54,7 +54,7 @@ TEST(FoodItemsControlEvents, TheCoresEventsAreTheControlsInOrder)
 TEST(FoodItemsControlEvents, TheInfoLineShowsTheCoresTextInItsStyle)
 {
     FooditemsArray control;
-    auto *info = control.findChild<QLineEdit *>(QStringLiteral("Info"));
+    auto *info = OwnPart<QLineEdit>(control, QStringLiteral("Info"));
     struct Case {
         QString text;
         bool flagged;

@@ -279,7 +279,7 @@ TEST(ToolbarImages, ButtonsShowTheHotPictureUnderTheMouseAndTheDisabledOneWhenDi
 
     EXPECT_TRUE(toolbarGrabShows(button->grab().toImage(), normal));
     QTest::mouseMove(button, button->rect().center());
-    QTRY_VERIFY(button->underMouse());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->underMouse(); }));
     EXPECT_TRUE(toolbarGrabShows(button->grab().toImage(), hot));
     EXPECT_FALSE(toolbarGrabShows(button->grab().toImage(), normal));
     save->setEnabled(false);
