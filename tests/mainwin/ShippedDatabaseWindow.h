@@ -129,6 +129,11 @@ protected:
         ASSERT_TRUE(QFile::copy(shipped, path_)) << shipped.toStdString();
         QFile(path_).setPermissions(readOnly ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
         GlobalX::SetDatabasePath(path_);
+        StartWindow();
+    }
+    // The window made, initialised and shown on the database as the program does.
+    void StartWindow()
+    {
         window_ = new MainWin;
         bool success = false;
         window_->Init(success, false);

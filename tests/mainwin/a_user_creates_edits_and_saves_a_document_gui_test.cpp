@@ -71,17 +71,15 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
+    // The program ends and starts again on the same database.
     void Restart()
     {
         EXPECT_TRUE(window_->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(window_);
-        window_ = new MainWin;
-        bool started = false;
-        window_->Init(started, false);
-        ASSERT_TRUE(started);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        StartWindow();
+        if (HasFatalFailure())
+            return;
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
@@ -126,13 +124,9 @@ TEST_F(MainJob, ANewRecipeIsNamedSavedAndOpenedAgainFromTheNavigationPane)
     window_->CreateNew(kRecipe, cancel);
     ASSERT_FALSE(cancel);
     ASSERT_TRUE(Doc()->isnew());
-    DocumentsView *documents = window_->View()->Documents();
-    documents->setFolderID(kRecipes);
-    documents->FlushReload();
-    documents->Find(QStringLiteral("Pumpkin"));
-    ASSERT_EQ(documents->docid(), saved);
-    emit documents->Click();
-    EXPECT_EQ(Doc()->docid(), saved);
+    ClickInLibrary(kRecipes, QStringLiteral("Pumpkin"), saved);
+    if (HasFatalFailure())
+        return;
     EXPECT_FALSE(Doc()->isnew());
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Pumpkin soup"));
 }
@@ -216,25 +210,14 @@ TEST_F(MainJob, AfterARestartTheSavedRecipeOpensFromTheLibraryAndCloseOffersToSa
     ASSERT_FALSE(Doc()->isnew());
     const int32_t broth = Doc()->docid();
 
-    // The program ends and starts again on the same database.
-    EXPECT_TRUE(window_->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(window_);
-    window_ = new MainWin;
-    bool started = false;
-    window_->Init(started, false);
-    ASSERT_TRUE(started);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    Restart();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(Doc()->isnew()) << "a new food record at start-up";
 
-    DocumentsView *documents = window_->View()->Documents();
-    documents->setFolderID(kRecipes);
-    documents->FlushReload();
-    documents->Find(QStringLiteral("Broth"));
-    ASSERT_EQ(documents->docid(), broth);
-    emit documents->Click();
-    EXPECT_EQ(Doc()->docid(), broth);
+    ClickInLibrary(kRecipes, QStringLiteral("Broth"), broth);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Broth"));
 
     // An edit, then File > Close: the save offer, and Cancel keeps the window.
