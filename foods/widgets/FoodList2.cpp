@@ -583,6 +583,7 @@ bool FoodList2::RunSearch()
     const bool interrupted = HasOwnDataSources() ? SearchOwnSources() : SearchNameCache();
     CheckGridFonts();
     if (!interrupted) {
+        showCurrentRowSelected();
         UpdateStatusLine();
         emit ListChanged();
         keywordSide().UpdateProbePrompt(*this);
@@ -687,6 +688,7 @@ void FoodList2::Foods_RowColChange()
     }
     selectedKey_.clear();
     forgetSelectedComposition();
+    showCurrentRowSelected();
     UpdateStatusLine();
     rowChangeTimer_->stop();
     rowChangeTimer_->setInterval(200);

@@ -269,6 +269,9 @@ private:
     int twipsToPixels(double twips) const;
     double pixelsToTwips(int pixels) const;
     void SetGridRedraw(bool on);
+    // The current row is the list's one highlighted row, however it became
+    // current (a click, the host's ListIndex, a new search).
+    void showCurrentRowSelected();
 
     // ---- FoodList2Scope.cpp
     // The new-document rows after a complete pass, one a recipe or food template.

@@ -128,6 +128,9 @@ void FoodList2::setUpColumns()
             model.SetColWidth(col, 0);
         model.SetRowHeight(0, 0);
     }
+    // Names only: the name column fills the grid, so there is nothing to
+    // scroll sideways to.
+    foods_->SetScrollBars(mode_ == 0 ? 2 : 3);
     for (int32_t col = 1; col < 8; ++col)
         model.SetColAlignment(col, (col <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     if (mode_ == 0)
@@ -394,4 +397,13 @@ void FoodList2::startRowDrag()
     auto *drag = new QDrag(foods_);
     drag->setMimeData(data.release());
     drag->exec(Qt::DropActions(allowed) & Qt::CopyAction);
+}
+
+void FoodList2::showCurrentRowSelected()
+{
+    GridModel &model = *foods_->Model();
+    const int32_t current = model.Row();
+    for (int32_t row = model.FixedRows(); row < model.Rows(); ++row)
+        if (model.IsRowSelected(row) != (row == current))
+            model.SetIsRowSelected(row, row == current);
 }

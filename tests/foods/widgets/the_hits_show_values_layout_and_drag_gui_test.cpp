@@ -147,6 +147,30 @@ TEST_F(TheHits, ACancelledValueCacheUpdateLeavesTheOwnDocumentsOutAndWritesCance
     EXPECT_TRUE(Win32API::ReadSettingBool(list_->RegKey(), QStringLiteral("CancelFirstUse"), true));
 }
 
+TEST_F(TheHits, TheCurrentRowIsTheHighlightedOneHoweverItBecameCurrent)
+{
+    OpenShippedDatabase();
+    Place();
+    text_->setText(QStringLiteral("bread"));
+    ASSERT_TRUE(WaitForList());
+    ASSERT_GE(Grid().Rows(), 4);
+    auto selectedRows = [this] {
+        QVector<int32_t> rows;
+        for (int32_t row = 1; row < Grid().Rows(); ++row)
+            if (Grid().IsRowSelected(row))
+                rows << row;
+        return rows;
+    };
+    EXPECT_EQ(selectedRows(), QVector<int32_t>{1}) << "the first hit, chosen by the search";
+    list_->setListIndex(3);
+    EXPECT_EQ(selectedRows(), QVector<int32_t>{3}) << "moved by the host";
+    text_->setText(QStringLiteral("milk"));
+    ASSERT_TRUE(WaitForList());
+    EXPECT_EQ(selectedRows(), QVector<int32_t>{list_->ListIndex()}) << "after a new search";
+    // Names only: nothing to scroll sideways to.
+    EXPECT_EQ(list_->Foods()->ScrollBars(), 2);
+}
+
 TEST_F(TheHits, NamesModeGridSitsInsideTheBorderAndAboveTheBottomBar)
 {
     Place(0);
