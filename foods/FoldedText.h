@@ -14,6 +14,10 @@ namespace FoodSearch::Folded {
 // never changes.
 QString Fold(const QString &text);
 
+// The text without the spaces at either end (only spaces: the search splits
+// and trims at spaces alone).
+QString TrimSpaces(const QString &text);
+
 // The characters a term may follow to start a word in the name test.
 inline bool IsWordSeparator(QChar c)
 {

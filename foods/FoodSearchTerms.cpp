@@ -50,11 +50,7 @@ QStringView SynonymOf(QStringView term)
     return {};
 }
 
-} // namespace Folded
-
-namespace {
-
-QString trimSpaces(const QString &text)
+QString TrimSpaces(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -64,6 +60,10 @@ QString trimSpaces(const QString &text)
         --end;
     return text.mid(begin, end - begin);
 }
+
+} // namespace Folded
+
+namespace {
 
 QString phrase(QString word)
 {
@@ -97,18 +97,18 @@ void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifie
 {
     terms.clear();
     qualifier.clear();
-    QString rest = trimSpaces(text);
+    QString rest = Folded::TrimSpaces(text);
     const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
     if (semicolon >= 0)
-        rest = trimSpaces(rest.mid(semicolon + 1));
+        rest = Folded::TrimSpaces(rest.mid(semicolon + 1));
     for (qsizetype space = rest.indexOf(QLatin1Char(' ')); space >= 0; space = rest.indexOf(QLatin1Char(' '))) {
         terms.append(phrase(rest.left(space)));
-        rest = trimSpaces(rest.mid(space + 1));
+        rest = Folded::TrimSpaces(rest.mid(space + 1));
     }
     if (rest.isEmpty())
         return;
     if (rest.startsWith(QLatin1Char('/')))
-        qualifier = trimSpaces(rest.mid(1));
+        qualifier = Folded::TrimSpaces(rest.mid(1));
     else
         terms.append(phrase(rest));
 }

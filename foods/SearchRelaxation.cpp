@@ -5,6 +5,7 @@
 #include "foods/SearchRelaxation.h"
 
 #include "common/diagnostics/WER.h"
+#include "foods/FoldedText.h"
 
 #include <algorithm>
 
@@ -15,17 +16,6 @@ namespace {
 // Words an ingredient line carries besides the food. A word is dropped when it
 // is any piece of this text, so "pie", "ice" and "up" go as well as "cup".
 const QString UnitAndFillerText = QStringLiteral("|cup|tsp|g|kg|of|the|a|piece|slicebottle|");
-
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 // Digits with at most one "." or "," between them: "2", "1.5", "0,25".
 bool readsAsNumber(const QString &word)
@@ -80,7 +70,7 @@ QString stem(const QString &part)
 
 QString StripAmountsAndUnits(const QString &text)
 {
-    if (trimSpaces(text).isEmpty()) {
+    if (Folded::TrimSpaces(text).isEmpty()) {
         WER::ReportAssert(false, QStringLiteral("FLR-EmptyStripText"));
         return QString();
     }
@@ -97,7 +87,7 @@ QStringList FindFilterParts(const QString &text)
     if (text.isEmpty())
         return parts;
     for (const QString &part : text.split(QLatin1Char(',')))
-        parts.append(stem(trimSpaces(part)));
+        parts.append(stem(Folded::TrimSpaces(part)));
     return parts;
 }
 
@@ -149,7 +139,7 @@ void SmartFilter(RelaxationHost &host, const QString &text)
 QString FindFilter(RelaxationHost &host, const QString &text)
 {
     host.SetSearchComplete(false);
-    const QString trimmed = trimSpaces(text);
+    const QString trimmed = Folded::TrimSpaces(text);
     host.SetFilterText(trimmed);
     auto settle = [&host](const QString &result) {
         host.SetCanInterruptSearch();
@@ -176,7 +166,7 @@ QString FindFilter(RelaxationHost &host, const QString &text)
             for (qsizetype i = 0; i <= last; ++i)
                 if (i != left && parts.at(i).size() > 2)
                     kept.append(parts.at(i));
-            const QString attempt = trimSpaces(kept.join(QLatin1Char(' ')));
+            const QString attempt = Folded::TrimSpaces(kept.join(QLatin1Char(' ')));
             if (attempt.isEmpty())
                 continue;
             host.SetFilterText(attempt);
