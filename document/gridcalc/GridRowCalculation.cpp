@@ -412,16 +412,26 @@ void FoodItemsGridCore::BlockSum(const QString &label, Composition &comp)
     }
     comp.SetNutrients2Zero();
     comp.IList()->Reset();
-    // A recipe row rebuilt from its ingredient rows holds them already.
+    // A recipe row rebuilt from its ingredient rows holds them already. When it
+    // was calculated here, its ingredient rows were calculated with it: a block
+    // reference among them is not summed a second time (nested blocks would
+    // otherwise be summed twice at every level).
     bool recipeAbove = false;
+    bool recipeCalculated = false;
     for (int32_t row = first; row < RowCount() && row < int32_t(RowCompositions.size()); ++row) {
         if (!sameText(RowBlockLabel(row), label))
             break;
-        if (!RowCompositions[size_t(row)] || IsBlockReference(row))
-            CalcRow(DB(), row, true, false);
         const bool heldByRecipe = recipeAbove && IsIngredient(row);
-        if (!heldByRecipe)
+        const bool calculatedWithRecipe = heldByRecipe && recipeCalculated && RowCompositions[size_t(row)];
+        bool calculated = false;
+        if (!calculatedWithRecipe && (!RowCompositions[size_t(row)] || IsBlockReference(row))) {
+            CalcRow(DB(), row, true, false);
+            calculated = true;
+        }
+        if (!heldByRecipe) {
             recipeAbove = IsBuiltFromIngredientRows(row);
+            recipeCalculated = calculated;
+        }
         if (RowCompositions[size_t(row)] && !heldByRecipe)
             comp.Add(RowCompositions[size_t(row)], true);
     }
