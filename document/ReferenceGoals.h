@@ -6,6 +6,7 @@
 
 #include "common/Variant.h"
 
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +22,32 @@ public:
         (void)grid;
         (void)personPane;
     }
+    // The person's reference intakes of the nutrient, as encoded values; -32 when
+    // there is none. For ratio nutrients the dietary targets are percentages.
+    virtual float rdi(int32_t nutId) { return none(nutId); }
+    virtual float EAR(int32_t nutId) { return none(nutId); }
+    virtual float AI(int32_t nutId) { return none(nutId); }
+    virtual float ul(int32_t nutId) { return none(nutId); }
+    virtual float SDTMin(int32_t nutId) { return none(nutId); }
+    virtual float SDTMax(int32_t nutId) { return none(nutId); }
+    virtual bool IsRDI(int32_t nutId) { return none(nutId) > -32; }
+    virtual bool IsEAR(int32_t nutId) { return none(nutId) > -32; }
+    virtual bool IsAI(int32_t nutId) { return none(nutId) > -32; }
+    virtual bool IsUL(int32_t nutId) { return none(nutId) > -32; }
+    virtual bool IsSDTMin(int32_t nutId) { return none(nutId) > -32; }
+    virtual bool IsSDTMax(int32_t nutId) { return none(nutId) > -32; }
+    // The estimated energy requirement at the measured weight, at the weight of a
+    // body-mass index of 22, and the one comparisons use; -32 when unknown.
+    virtual float EERM() { return -32.0f; }
+    virtual float DEER() { return -32.0f; }
+    virtual float EER() { return -32.0f; }
+    virtual bool IsEERM() { return false; }
+    // The name of the reference-values file the database names but that is
+    // missing; empty when there is none to report.
+    virtual QString MissingReferenceFile() { return QString(); }
+
+private:
+    static float none(int32_t) { return -32.0f; }
 };
 
 class mingoals : public CxObject {

@@ -78,6 +78,10 @@ class GoalsGrid : public BoundLeastPane {
 public:
     explicit GoalsGrid(QWidget *parent = nullptr);
     virtual void Refresh() {}
+    // The document's goals for the nutrient, which the analysis pane asks by
+    // name; the least form has none (-32).
+    Q_INVOKABLE virtual float MinGoal(int32_t nutId) { return (void)nutId, -32.0f; }
+    Q_INVOKABLE virtual float MaxGoal(int32_t nutId) { return (void)nutId, -32.0f; }
 
 signals:
     void Change();

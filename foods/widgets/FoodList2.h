@@ -142,12 +142,12 @@ public:
     Q_INVOKABLE double NutrientValue(int32_t NutId, const QString &perunit);
     Q_INVOKABLE bool IsLiquid();
     Q_INVOKABLE bool IsServes();
-    std::shared_ptr<::IList> IList();
+    Q_INVOKABLE std::shared_ptr<::IList> IList();
     Q_INVOKABLE int32_t Style() const { return 0; }
 
     // ---- The selected composition and the column geometry (FoodList2Analysis.cpp)
     Q_INVOKABLE int32_t NutrientDerivation(int32_t NutId);
-    std::shared_ptr<NutList> NutLabelDefs() const { return nullptr; }
+    Q_INVOKABLE std::shared_ptr<NutList> NutLabelDefs() const { return nullptr; }
     Q_INVOKABLE bool IsRecalculating() const { return false; }
     int32_t NameColWidth() const;
     int32_t NutrientColLeft() const;

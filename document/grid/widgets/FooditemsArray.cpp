@@ -289,6 +289,8 @@ std::shared_ptr<::IList> FooditemsArray::IList() const
     return Core().IList();
 }
 
+std::shared_ptr<NutList> FooditemsArray::NutLabelDefs() const { return Core().NutLabelDefs(); }
+
 bool FooditemsArray::IsSelectedAnalysis() const
 {
     return Core().IsSelectedAnalysis();

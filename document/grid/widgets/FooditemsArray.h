@@ -10,6 +10,7 @@
 #include "document/widgets/SubRecipeGrid.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
+#include "nutrients/model/NutList.h"
 
 #include <QHash>
 #include <QPointer>
@@ -73,6 +74,8 @@ public:
     Q_INVOKABLE double NutrientValue(int32_t NutId, const QString &perunit) const;
     Q_INVOKABLE int32_t NutrientDerivation(int32_t NutId) const;
     Q_INVOKABLE std::shared_ptr<::IList> IList() const;
+    // The label nutrient list of the bound document (null without one).
+    Q_INVOKABLE std::shared_ptr<NutList> NutLabelDefs() const;
     Q_INVOKABLE bool IsSelectedAnalysis() const;
     Q_INVOKABLE std::shared_ptr<Composition> NutrientsC() const;
     Q_INVOKABLE int Style() const;
