@@ -1,7 +1,7 @@
 // How long the main window takes to lay its panes out: as a mode toggle asks
 // for it, after the splitter moved (the editor moves and lays itself out), and
 // for each step of a user dragging the window's border (Qt's own frame included).
-// The window holds a sample database of 200 documents, with two tool windows open.
+// The window holds the shipped database, with two tool windows open.
 #include "BenchSandbox.h"
 
 #include "dbcontrol/DBCC.h"
@@ -15,7 +15,12 @@ namespace {
 
 MainWin *OpenWindow()
 {
-    GlobalX::SetDatabasePath(BenchSandbox::SampleDatabase(200));
+    // The shipped database: the window starts only where its start-up template exists.
+    const QString path = BenchSandbox::Root().filePath(QStringLiteral("Shipped.CXB"));
+    QFile::remove(path);
+    QFile::copy(QStringLiteral(CX_DATA_DIR "/Templates/Australia - Standard.CXT"), path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    GlobalX::SetDatabasePath(path);
     auto *window = new MainWin;
     bool success = false;
     window->Init(success, false);
