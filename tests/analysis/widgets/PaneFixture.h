@@ -37,6 +37,17 @@ public:
     static int16_t ViewTopRow(Summaries2 &pane, int32_t view) { return pane.ViewTopRow(view); }
     static bool IsEnergyEnabled(Summaries2 &pane) { return pane.IsEnergyEnabled(); }
     static void SetByNutrient(Summaries2 &pane, int32_t nutId) { pane.SetByNutrient(nutId); }
+    // The state the view dispatcher leaves for a table a test laid out itself: the
+    // view, its row count as the base, whether it ends with the ingredients, and
+    // the nutrient the ingredient list was last set to.
+    static void PrepareView(Summaries2 &pane, int32_t view, bool appendIngredients, int32_t byNutrientId = 0)
+    {
+        pane.view_ = view;
+        pane.baseRowCount_ = int16_t(pane.Table().Rows());
+        pane.appendIngredients_ = appendIngredients;
+        pane.byNutrientId_ = byNutrientId;
+    }
+    static QWidget *FindParentControl(Summaries2 &pane, const QString &name) { return pane.FindParentControl(name); }
 };
 
 namespace AnalysisPaneTest {
