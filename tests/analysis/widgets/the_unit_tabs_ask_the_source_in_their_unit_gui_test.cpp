@@ -158,6 +158,24 @@ TEST_F(UnitTabs, ASelectionOfAGoneOrEmptyKeySelectsTheFirstTab)
     EXPECT_EQ(Strip().SelectedTab(), 0);
 }
 
+TEST_F(UnitTabs, ATabSelectedByTheRefreshDoesNotRefreshInsideIt)
+{
+    // A handler that refreshes on every tab selection, at once.
+    int selections = 0;
+    QObject::connect(&Strip(), &CXTabStripBase::Click, pane_, [this, &selections](int32_t) {
+        ++selections;
+        Summaries2TestAccess::RefreshAnalyses(*pane_);
+    });
+    source_.serves = true;
+    Refresh();
+    EXPECT_GE(selections, 1);
+    EXPECT_EQ(source_.valueCalls, 1);
+    // Selected by the user, the tab's refresh runs.
+    ClickTab("Total");
+    EXPECT_EQ(source_.valueCalls, 2);
+    EXPECT_EQ(source_.unitCodesAsked.last(), QStringLiteral("Total"));
+}
+
 TEST_F(UnitTabs, WithoutAUnitTabTheUnitIsUnknownAndReported)
 {
     ASSERT_EQ(Strip().TabCount(), 0);
