@@ -112,6 +112,22 @@ TEST_F(InformationPanel, RestingOnANameOpensThePanelWithTheNutrientsFigures)
     EXPECT_TRUE(QTest::qWaitFor([&] { return PanelShown(); }, 1000));
 }
 
+TEST_F(InformationPanel, LeavingTheNameBeforeTheDelayKeepsThatRowClosedUntilAnotherIsEntered)
+{
+    PointAt(NameOf(5));
+    QTest::qWait(100);
+    PointAt(ValueOf(5));
+    QTest::qWait(400);
+    EXPECT_FALSE(PanelShown());
+    // Back on the same name, and along it: the delay does not start again.
+    PointAt(NameOf(5));
+    PointAt(NameOf(5) + QPoint(6, 0));
+    QTest::qWait(450);
+    EXPECT_FALSE(PanelShown());
+    PointAt(NameOf(6));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PanelShown(); }, 1000));
+}
+
 TEST_F(InformationPanel, NearTheBottomThePanelSitsAboveTheRow)
 {
     const int32_t last = Grid()->BottomRow();
