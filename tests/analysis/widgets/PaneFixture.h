@@ -48,6 +48,17 @@ public:
         pane.byNutrientId_ = byNutrientId;
     }
     static QWidget *FindParentControl(Summaries2 &pane, const QString &name) { return pane.FindParentControl(name); }
+    // The builder of a view, as the dispatcher runs it for that view number.
+    static void SetupView(Summaries2 &pane, int32_t view)
+    {
+        using Builder = void (Summaries2::*)();
+        static constexpr Builder builders[] = {
+            &Summaries2::SetupGeneralView, &Summaries2::SetupProfileView,        &Summaries2::SetupAllComponentsView,
+            &Summaries2::SetupEARAIULView, &Summaries2::SetupSDTView,            &Summaries2::SetupRDIView,
+            &Summaries2::SetupGoalsView,   &Summaries2::SetupLabelView,          &Summaries2::SetupIngredientListView,
+            &Summaries2::SetupDailyIntakesView};
+        (pane.*builders[view])();
+    }
 };
 
 namespace AnalysisPaneTest {
