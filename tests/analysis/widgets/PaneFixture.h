@@ -103,6 +103,17 @@ protected:
         db_->SetDatabasePath(path);
         ASSERT_NE(db_->DBClass(), nullptr);
     }
+    // The shipped database enables no nutrient until the user picks some: every
+    // nutrient that can be is enabled, in its table (for the next opening) and
+    // in the open collection.
+    void EnableAllNutrients()
+    {
+        db_->ExecuteSQL(QStringLiteral("UPDATE Nutrients SET IsEnabledForView=True WHERE CanBeEnabled<>0"));
+        for (int16_t i = 0; i < Nutrients()->count(); ++i)
+            Nutrients()->items(i)->IsEnabledForDB = Nutrients()->items(i)->CanBeEnabled;
+        Nutrients()->BuildEnabledTable();
+        Nutrients()->SetDefaultEnergyAndCHOForDB();
+    }
     ::DBClass *Session() const { return db_ ? db_->DBClass() : nullptr; }
     NutrientsRef Nutrients() const { return Session() ? Session()->Nutrients() : nullptr; }
 
