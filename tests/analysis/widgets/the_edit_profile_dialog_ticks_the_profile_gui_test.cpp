@@ -238,4 +238,16 @@ TEST_F(EditProfile, CancelChangesNothingAndThePaneStillRebuilds)
     }
 }
 
+TEST(EditSummaryDialog, DisableUISwitchesOffTheDialogAndEveryControl)
+{
+    EditSummaryDlg dialog;
+    dialog.DisableUI();
+    EXPECT_FALSE(dialog.isEnabled());
+    for (const char *name : {"Label1", "Nutrients", "IncludeAll", "OKButton", "CancelButton"}) {
+        const QWidget *control = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->isEnabled()) << name;
+    }
+}
+
 } // namespace the_edit_profile_dialog_ticks_the_profile

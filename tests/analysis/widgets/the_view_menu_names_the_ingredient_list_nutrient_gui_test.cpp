@@ -145,6 +145,28 @@ TEST_F(NutrientButton, TheMenuOffersWeightDryWeightAndTheProfile)
     EXPECT_EQ(pane_->NutrientBtn()->text(), QStringLiteral("By ") + Nutrients()->Item2(third)->Name);
 }
 
+TEST_F(NutrientButton, ANameWithAnAmpersandShowsItAsItIs)
+{
+    OpenShippedDatabase();
+    EnableAllNutrients();
+    PlaceAndBind();
+    // The profile's one nutrient, named as some catalogues name theirs.
+    ASSERT_NO_FATAL_FAILURE(profileOf(1));
+    NutrientRef named;
+    for (int16_t i = 0; i < Nutrients()->count() && !named; ++i)
+        if (Nutrients()->items(i)->ShowInSummaryView)
+            named = Nutrients()->items(i);
+    ASSERT_NE(named, nullptr);
+    named->Name = QStringLiteral("Fats & oils");
+    pressNutrientButton();
+    // "&&" shows one ampersand and marks no access key.
+    const QString shown = QStringLiteral("Fats && oils");
+    EXPECT_EQ(entry(3)->text(), shown);
+    ASSERT_NO_FATAL_FAILURE(choose(entry(3)));
+    EXPECT_EQ(pane_->ByNutrientId(), named->id);
+    EXPECT_EQ(pane_->NutrientBtn()->text(), QStringLiteral("By ") + shown);
+}
+
 TEST_F(NutrientButton, AShorterProfileLeavesTheLaterEntriesHidden)
 {
     OpenShippedDatabase();

@@ -183,4 +183,43 @@ TEST_F(ViewMenu, ACategoryShowsAllComponentsFromItsLastHeading)
             << later;
 }
 
+TEST_F(ViewMenu, TheArrowsAndTheClosedMenuGiveTheTableTheFocus)
+{
+    OpenShippedDatabase();
+    PlaceAndBind();
+    pane_->Analyses()->setGeometry(0, 40, 300, 200);
+    for (QPushButton *arrow : {pane_->NextViewButton(), pane_->PreviousViewButton()}) {
+        arrow->setFocus();
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        EXPECT_TRUE(pane_->Analyses()->hasFocus()) << arrow->objectName().toStdString();
+    }
+    pressViewButton();
+    ASSERT_TRUE(pane_->ProfilesMenu()->isVisible());
+    pane_->DropDownBtn()->setFocus();
+    QTest::keyClick(pane_->ProfilesMenu(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pane_->ProfilesMenu()->isVisible());
+    EXPECT_TRUE(pane_->Analyses()->hasFocus());
+}
+
+TEST_F(ViewMenu, TheTopRowOfAViewIsRememberedAfterScrolling)
+{
+    OpenShippedDatabase();
+    PlaceAndBind();
+    pane_->setView(5);
+    pane_->Analyses()->setGeometry(0, 40, 300, 200);
+    GridModel &table = Table();
+    AnalysisRows::ResetGrid(table);
+    table.SetRows(0);
+    for (int32_t row = 0; row < 60; ++row)
+        AnalysisRows::AddNutrientRow(table, row, QStringLiteral("N"), nullptr, QStringLiteral("x"), {});
+    pane_->Analyses()->setFocus();
+    QTest::keyClick(pane_->Analyses(), Qt::Key_PageDown);
+    QTest::keyClick(pane_->Analyses(), Qt::Key_PageDown);
+    const int32_t top = pane_->Analyses()->TopRow();
+    ASSERT_GT(top, 0);
+    EXPECT_EQ(Summaries2TestAccess::ViewTopRow(*pane_, 5), top);
+    EXPECT_EQ(Summaries2TestAccess::ViewTopRow(*pane_, 2), -1);
+}
+
 } // namespace the_view_menu_offers_the_documents_views
