@@ -20,6 +20,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class DBClass;
@@ -118,6 +119,10 @@ public:
     int32_t ByNutrientId() const { return byNutrientId_; }
     bool IsIngredientView() const { return isIngredientView_; }
     int32_t BaseRowCount() const { return baseRowCount_; }
+    // How many refreshes hosts have asked for, and whether the last asked for a
+    // rebuild (the timer gathers them into fewer refreshes).
+    int32_t RefreshRequests() const { return refreshRequests_; }
+    bool LastRefreshFull() const { return lastRefreshFull_; }
 
 signals:
     // The current row changed; hosts then read NutrientId and iname.
@@ -150,6 +155,8 @@ private:
     bool IsGridRedraw() const;
     // "AnalysisA" for a food record's analysis, "AnalysisB" for any other.
     QString RememberedViewName() const;
+    // The remembered view of this kind of analysis (a session must be bound).
+    int32_t ReadRememberedView(int32_t defaultView) const;
     void SaveRememberedView();
 
     // ---- Layout (Summaries2Layout.cpp)
@@ -285,4 +292,11 @@ private:
     bool isIngredientView_ = false;
     // Raised while the refresh selects a unit tab it has just rebuilt.
     int16_t tabNesting_ = 0;
+
+    // ---- What tests watch of the spine (Summaries2TestAccess): each run of the
+    // table refresh from the timer, and each view just built, before its values.
+    std::function<void()> refreshProbe_;
+    std::function<void(int32_t)> viewBuiltProbe_;
+    int32_t refreshRequests_ = 0;
+    bool lastRefreshFull_ = false;
 };

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 // The pane's private steps, for tests of one side.
@@ -58,6 +59,15 @@ public:
             &Summaries2::SetupGoalsView,   &Summaries2::SetupLabelView,          &Summaries2::SetupIngredientListView,
             &Summaries2::SetupDailyIntakesView};
         (pane.*builders[view])();
+    }
+    static void SetViewTopRow(Summaries2 &pane, int32_t view, int16_t row) { pane.SetViewTopRow(view, row); }
+    static QObject *Source(Summaries2 &pane) { return pane.source_.Object(); }
+    // Called at each run of the table refresh from the timer.
+    static void WatchRefreshes(Summaries2 &pane, std::function<void()> probe) { pane.refreshProbe_ = std::move(probe); }
+    // Called with the view number after each view is built, before its values.
+    static void WatchViewBuilds(Summaries2 &pane, std::function<void(int32_t)> probe)
+    {
+        pane.viewBuiltProbe_ = std::move(probe);
     }
 };
 
