@@ -1,7 +1,8 @@
 // The view dispatcher: a negative view is the first, stepping wraps past either
 // end and skips hidden views, a hidden view set by a host gives the next one and
 // that is remembered, each view comes back at the row it was scrolled to, and
-// the hosts read the clicked row's nutrient or ingredient.
+// the hosts read the clicked row's nutrient or ingredient; a pane's starting
+// view, its saved design property and its switching off.
 #include "PaneFixture.h"
 
 #include "analysis/AnalysisRows.h"
@@ -157,6 +158,31 @@ TEST_F(ViewDispatch, TheViewIsSavedWithTheHostsDesignAndUpdateIsNoPartOfThePane)
     pane_->Update();
     ASSERT_EQ(reports.Count(), 1);
     EXPECT_TRUE(reports.Signatures().first().contains(QStringLiteral("A-SU8899"))) << reports.Signatures().first().toStdString();
+}
+
+TEST_F(ViewDispatch, APaneOpensOnAllComponentsWhenLoadedAndOnGeneralWhenNew)
+{
+    PlaceAndBind();
+    EXPECT_EQ(pane_->AnalysesViewButton()->text(), QStringLiteral("All Components"));
+
+    Summaries2 fresh;
+    fresh.InitNew();
+    EXPECT_EQ(fresh.View(), 0);
+    EXPECT_EQ(fresh.AnalysesViewButton()->text(), QStringLiteral("General"));
+}
+
+TEST_F(ViewDispatch, DisablingThePaneSwitchesOffEveryChildAndItsTimers)
+{
+    PlaceAndBind();
+    pane_->Refresh2(false);
+    ASSERT_TRUE(pane_->RefreshTimer()->isActive());
+    pane_->DisableUI();
+    EXPECT_FALSE(pane_->isEnabled());
+    for (QWidget *child : {static_cast<QWidget *>(pane_->Analyses()), static_cast<QWidget *>(pane_->CXTabStrip()),
+                           static_cast<QWidget *>(pane_->AnalysesViewButton()),
+                           static_cast<QWidget *>(pane_->NextViewButton())})
+        EXPECT_FALSE(child->isEnabled()) << child->objectName().toStdString();
+    EXPECT_FALSE(pane_->RefreshTimer()->isActive());
 }
 
 } // namespace the_pane_shows_the_view_asked_for
