@@ -3,6 +3,7 @@
 // properties, the pane set, the analysis panel switch and the facades.
 #include "editor/widgets/CiboluxCC1.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
@@ -144,7 +145,9 @@ void CiboluxCC1::buildChildren()
     notesBox_->setDataProperty(1);
     MarkPage(notesBox_);
 
-    summaries_ = Named(makers.NewSummaries(this), QStringLiteral("Summaries"));
+    summaries_ = Named(new Summaries2(this), QStringLiteral("Summaries"));
+    // Placed as a host form loads it: its starting view is built before binding.
+    summaries_->LoadProperties(PropertyBag());
     summaries_->hide();
     settings_ = Named(new QWidget(this), QStringLiteral("Settings"));
     MarkPage(settings_);

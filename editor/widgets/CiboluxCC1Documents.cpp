@@ -4,6 +4,7 @@
 // autosave with the recovery keys. Failures reach the caller's handler.
 #include "editor/widgets/CiboluxCC1.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"

@@ -4,6 +4,7 @@
 // title bar's requests reach the host as the editor's own events, the autosave tick.
 #include "editor/widgets/CiboluxCC1.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/WER.h"

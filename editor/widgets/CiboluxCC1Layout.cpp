@@ -3,6 +3,7 @@
 // splitter's drag moves only the bar; the drop stores the width and lays out.
 #include "editor/widgets/CiboluxCC1.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "common/ProductVariant.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/WindowPlacementUi.h"

@@ -3,6 +3,7 @@
 // the main window, the panes and the stress test call on the editor.
 #include "editor/widgets/CiboluxCC1.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "common/ControlLookups.h"
 #include "common/CxError.h"
 #include "common/ProductVariant.h"

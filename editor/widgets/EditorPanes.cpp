@@ -50,19 +50,6 @@ void BoundLeastPane::Update(DocumentControl *doc, bool save, bool force)
     dirty_ = false;
 }
 
-Summaries2::Summaries2(QWidget *parent) : QWidget(parent)
-{
-    AddNotice(this, QStringLiteral("The analysis is not available in this version of the program."));
-}
-
-void Summaries2::Init(::DBClass *session, FooditemsArray *grid, std::shared_ptr<::RDIS> rdis, GoalsGrid *goals)
-{
-    (void)session;
-    (void)grid;
-    (void)rdis;
-    (void)goals;
-}
-
 GoalsGrid::GoalsGrid(QWidget *parent)
     : BoundLeastPane(QStringLiteral("Goals are not available in this version of the program."), parent)
 {

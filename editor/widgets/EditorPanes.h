@@ -1,6 +1,6 @@
 // The panes the document editor hosts that belong to other parts of the program:
-// the analysis panel, the goals grid, the person details, the overrides, the
-// measures, the ingredient declarations and the status box. Each is a widget
+// the goals grid, the person details, the overrides, the measures, the
+// ingredient declarations and the status box. Each is a widget
 // with the members the editor calls; the forms here are their least versions,
 // which show that the pane is not available and store nothing. The part that
 // builds a pane installs its maker at start-up (SetEditorPanes), and every
@@ -17,11 +17,9 @@
 
 class Composition;
 class DatabaseControl;
-class DBClass;
 class DocumentControl;
 class FooditemsArray;
 class GoalsGrid;
-class RDIS;
 
 // A pane the document control binds by its DataSource: it loads from the
 // document in Update and stores into it with save set. The least form loads and
@@ -45,31 +43,6 @@ public:
 private:
     QString dataSource_;
     bool dirty_ = false;
-};
-
-// The analysis side panel.
-class Summaries2 : public QWidget {
-    Q_OBJECT
-public:
-    explicit Summaries2(QWidget *parent = nullptr);
-    // Binds the panel to the session (none allowed), the grid, the reference
-    // values and the goals, and reads its stored view.
-    virtual void Init(::DBClass *session, FooditemsArray *grid, std::shared_ptr<::RDIS> rdis, GoalsGrid *goals);
-    virtual int32_t View() const { return view_; }
-    // Writing applies the view.
-    virtual void setView(int32_t value) { view_ = value; }
-    virtual void SetDefaultView() {}
-    // Refreshes the panel from the grid's analysis.
-    virtual void Refresh2(bool fullRefresh) { (void)fullRefresh; }
-    // The selected row's nutrient id; empty with no nutrient row selected.
-    virtual Variant NutrientId() const { return Variant(QString()); }
-    virtual QString iname() const { return QString(); }
-
-signals:
-    void Change();
-
-private:
-    int32_t view_ = 0;
 };
 
 // The goals pane: minimum and maximum goals of the document.
@@ -154,7 +127,6 @@ public:
 class EditorPanes {
 public:
     virtual ~EditorPanes() = default;
-    virtual Summaries2 *NewSummaries(QWidget *parent) { return new Summaries2(parent); }
     virtual GoalsGrid *NewGoalsGrid(QWidget *parent) { return new GoalsGrid(parent); }
     virtual PersonInfo *NewPersonInfo(QWidget *parent) { return new PersonInfo(parent); }
     virtual Overrides *NewOverrides(QWidget *parent) { return new Overrides(parent); }

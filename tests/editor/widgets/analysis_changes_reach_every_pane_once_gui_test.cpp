@@ -3,6 +3,7 @@
 // again only when their number changes), the document, and last the host, once.
 #include "EditorFixture.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/WarningsRows.h"
 #include "editor/widgets/EditorPanes.h"
@@ -17,25 +18,14 @@ namespace {
 
 using EditorTest::EditorFixture;
 
-// What the panes were asked, by the fake panes below.
+// What the panes were asked, by the fake panes below (the analysis pane counts
+// its own refresh requests).
 struct PaneCalls {
-    int summaryRefreshes = 0;
-    bool lastFullRefresh = false;
     int overridesDefaults = 0;
     std::shared_ptr<Composition> lastDefault;
     int goalsRefreshes = 0;
 };
 PaneCalls calls;
-
-class CountingSummaries : public Summaries2 {
-public:
-    using Summaries2::Summaries2;
-    void Refresh2(bool fullRefresh) override
-    {
-        ++calls.summaryRefreshes;
-        calls.lastFullRefresh = fullRefresh;
-    }
-};
 
 class CountingOverrides : public Overrides {
 public:
@@ -55,7 +45,6 @@ public:
 
 class CountingPanes : public EditorPanes {
 public:
-    Summaries2 *NewSummaries(QWidget *parent) override { return new CountingSummaries(parent); }
     Overrides *NewOverrides(QWidget *parent) override { return new CountingOverrides(parent); }
     GoalsGrid *NewGoalsGrid(QWidget *parent) override { return new CountingGoals(parent); }
 };
@@ -86,6 +75,7 @@ protected:
         ASSERT_TRUE(doc()->OpenDoc(9301, false));
         doc()->Doc()->setFoodItems(editor->FoodItemsGrid());
         calls = PaneCalls();
+        summaryBaseline = editor->Summaries()->RefreshRequests();
     }
 
     void TearDown() override
@@ -104,6 +94,12 @@ protected:
         doc()->Doc()->setLiveAnalysis(analysis);
         return analysis;
     }
+
+    // The analysis pane's refresh requests since the document opened.
+    int SummaryRefreshes() const { return editor->Summaries()->RefreshRequests() - summaryBaseline; }
+    bool LastSummaryFull() const { return editor->Summaries()->LastRefreshFull(); }
+
+    int summaryBaseline = 0;
 };
 
 TEST_F(AnalysisFanOut, TheHostHearsOnceAfterTheWarningsAndTheDocument)
@@ -129,7 +125,7 @@ TEST_F(AnalysisFanOut, TheHostHearsOnceAfterTheWarningsAndTheDocument)
         EXPECT_EQ(heard.count(), 1);
         EXPECT_EQ(order, (QStringList{QStringLiteral("document"), QStringLiteral("host")}));
         EXPECT_EQ(rowsWhenHeard, expected);
-        EXPECT_EQ(calls.lastFullRefresh, full);
+        EXPECT_EQ(LastSummaryFull(), full);
     }
 }
 
@@ -137,13 +133,13 @@ TEST_F(AnalysisFanOut, ALabelChangeLeavesTheOverridesAndTheGoalsAlone)
 {
     const std::shared_ptr<Composition> analysis = Analyse({QStringLiteral("one")});
     editor->RefreshAnalysisPanes(false, true);
-    EXPECT_EQ(calls.summaryRefreshes, 1);
+    EXPECT_EQ(SummaryRefreshes(), 1);
     EXPECT_EQ(calls.overridesDefaults, 0);
     EXPECT_EQ(calls.goalsRefreshes, 0);
     EXPECT_GE(editor->Warnings()->count(), 1);
 
     editor->RefreshAnalysisPanes(false, false);
-    EXPECT_EQ(calls.summaryRefreshes, 2);
+    EXPECT_EQ(SummaryRefreshes(), 2);
     EXPECT_EQ(calls.overridesDefaults, 1);
     EXPECT_EQ(calls.lastDefault, analysis);
     EXPECT_EQ(calls.goalsRefreshes, 1);
@@ -155,8 +151,8 @@ TEST_F(AnalysisFanOut, TheGoalsGridsChangeRefreshesEverythingWithAFullSummary)
     QSignalSpy heard(editor, &CiboluxCC1::AnalysisChanged);
     emit editor->GoalsGrid()->Change();
     EXPECT_EQ(heard.count(), 1);
-    EXPECT_EQ(calls.summaryRefreshes, 1);
-    EXPECT_TRUE(calls.lastFullRefresh);
+    EXPECT_EQ(SummaryRefreshes(), 1);
+    EXPECT_TRUE(LastSummaryFull());
     EXPECT_EQ(calls.overridesDefaults, 1);
     EXPECT_EQ(calls.goalsRefreshes, 1);
 }
@@ -172,7 +168,7 @@ TEST_F(AnalysisFanOut, ADocumentWithoutAnAnalysisEmptiesTheWarningsAndGivesTheOv
     editor->RefreshAnalysisPanes(false, false);
     EXPECT_EQ(editor->Warnings()->count(), 0);
     EXPECT_EQ(calls.lastDefault, nullptr);
-    EXPECT_EQ(calls.summaryRefreshes, 2);
+    EXPECT_EQ(SummaryRefreshes(), 2);
     EXPECT_EQ(heard.count(), 1);
 }
 

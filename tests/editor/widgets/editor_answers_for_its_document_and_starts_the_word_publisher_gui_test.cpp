@@ -293,7 +293,10 @@ TEST_F(EditorAnswers, TheInterviewButtonFollowsTheHubsAnswer)
     }
     editor->UpdateInterviewButton();
     EXPECT_EQ(editor->StartInterviewCmd()->text(), QStringLiteral("Start Interview"));
-    auto *info = editor->findChild<QLabel *>(QStringLiteral("Info"));
+    // The interview frame's own label; the analysis pane has an "Info" of its own.
+    auto *frame = editor->findChild<QWidget *>(QStringLiteral("InterviewFrame"));
+    ASSERT_NE(frame, nullptr);
+    auto *info = frame->findChild<QLabel *>(QStringLiteral("Info"));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }

@@ -7,6 +7,8 @@
 
 #include "tests/common/CommonTestSupport.h"
 
+#include "analysis/AnalysisRows.h"
+#include "analysis/widgets/Summaries2.h"
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/DebugMod.h"
@@ -15,6 +17,7 @@
 #include "editor/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 #include "ui/controls/NutrientTabButton.h"
+#include "ui/grid/GridModel.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -358,37 +361,31 @@ TEST_F(EditorEvents, TheContainersFontReachesTheEditorWhateverTheNamesCase)
     EXPECT_EQ(editor->font().pointSizeF(), large.pointSizeF());
 }
 
-// An analysis panel whose selected row the test sets.
-class SelectingSummaries : public Summaries2 {
-public:
-    using Summaries2::Summaries2;
-    Variant NutrientId() const override { return nutrientId; }
-    QString iname() const override { return ingredient; }
-    Variant nutrientId = Variant(QString());
-    QString ingredient;
-};
-
-class SelectingPanes : public EditorPanes {
-public:
-    Summaries2 *NewSummaries(QWidget *parent) override { return made = new SelectingSummaries(parent); }
-    SelectingSummaries *made = nullptr;
-};
-
 TEST_F(EditorEvents, TheAnalysisPanelsSelectionSelectsTheGridsNutrient)
 {
-    auto panes = std::make_shared<SelectingPanes>();
-    SetEditorPanes(panes);
     MakeEditor();
-    SetEditorPanes(nullptr);
     OpenStored();
-    ASSERT_NE(panes->made, nullptr);
+    Summaries2 *pane = editor->Summaries();
+    GridModel &table = pane->Table();
     editor->FoodItemsGrid()->Core().setNutrient(3);
 
-    emit panes->made->Change(); // no nutrient row selected
+    // The pane's rows as a view lays them out: a heading, a nutrient, an ingredient.
+    table.SetRows(0);
+    AnalysisRows::AddHeadingRow(table, 0, QStringLiteral("Minerals"));
+    Nutrient iron;
+    iron.id = 5;
+    AnalysisRows::AddNutrientRow(table, 1, QStringLiteral("N"), &iron, QStringLiteral("Iron"), QStringLiteral("mg"));
+    AnalysisRows::AddNutrientRow(table, 2, QStringLiteral("ILIST"), nullptr, QStringLiteral("Flour"), QString());
+
+    table.SetRow(0);
+    emit pane->Change(); // a heading: no nutrient
     EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), 3);
-    panes->made->nutrientId = Variant(QStringLiteral("5"));
-    emit panes->made->Change();
+    table.SetRow(1);
+    emit pane->Change();
     EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), 5);
+    table.SetRow(2);
+    emit pane->Change(); // an ingredient (-2): the grid's own ingredient shading, no nutrient column
+    EXPECT_EQ(editor->FoodItemsGrid()->Core().Nutrient(), -1);
 }
 
 TEST_F(EditorEvents, TheHubFindsTheEditorOnlyForItsStoredDocument)

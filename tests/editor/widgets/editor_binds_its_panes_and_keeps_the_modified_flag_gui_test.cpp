@@ -4,6 +4,7 @@
 // the document's properties and the text panes' line breaks.
 #include "EditorFixture.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "document/ReferenceGoals.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/EditorPanes.h"

@@ -4,6 +4,7 @@
 // the editor out from it.
 #include "EditorFixture.h"
 
+#include "analysis/widgets/Summaries2.h"
 #include "editor/EditorLayout.h"
 #include "editor/widgets/EditorPanes.h"
 #include "ui/controls/ResizerBar.h"
