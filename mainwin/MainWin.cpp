@@ -2,6 +2,7 @@
 // the command registry, and the stress test's and the transfer file's hooks.
 #include "mainwin/MainWin.h"
 
+#include "analysis/widgets/AnalysesAndGraphsFrm.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
 #include "common/SettingsStore.h"
@@ -10,6 +11,7 @@
 #include "common/widgets/FormsAndBusy.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
+#include "document/grid/widgets/FooditemsArray.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -48,6 +51,22 @@ bool isCommandNotBuilt(const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// What the analyses and graphs window reads of the main window: its database,
+// its document editor and, as the pane's analysis source, the editor's grid.
+class MainWinForAnalysesWindow : public AnalysesWindowMain {
+public:
+    explicit MainWinForAnalysesWindow(MainWin *window) : window_(window) {}
+    ::DBClass *DB() const override { return window_ && window_->DB() ? window_->DB()->DBClass() : nullptr; }
+    QWidget *Doc() const override { return window_ ? window_->Doc() : nullptr; }
+    QObject *DocAnalysisSource() const override
+    {
+        return window_ && window_->Doc() ? window_->Doc()->FoodItemsGrid() : nullptr;
+    }
+
+private:
+    QPointer<MainWin> window_;
+};
+
 } // namespace
 
 MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
@@ -69,6 +88,7 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
     setUpDocuments();
     // Linked to the program's events before any database opens.
     doc_->Init();
+    SetAnalysesWindowMain(std::make_shared<MainWinForAnalysesWindow>(this));
     SetCaption();
     resize(960, 672);
 }
