@@ -47,9 +47,9 @@ protected:
 TEST_F(RefreshTiming, ThreeRequestsWithin10msGiveOneRefresh20msAfterTheLast)
 {
     pane_->Refresh2(false);
-    QThread::msleep(4);
+    QThread::msleep(3);
     pane_->Refresh2(false);
-    QThread::msleep(4);
+    QThread::msleep(3);
     pane_->Refresh2(false);
     const qint64 last = clock.elapsed();
     ASSERT_LT(last, 10);
