@@ -86,17 +86,11 @@ TEST_F(InformationPanel, RestingOnANameOpensThePanelWithTheNutrientsFigures)
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines.at(0), Nutrients()->Item2(Calcium)->Name);
     const QString units = Nutrients()->Item2(Calcium)->Units;
-    if (Value() == -32.0f) {
-        // The unit values are not read yet: the shares stay empty.
-        EXPECT_EQ(lines.at(1), QStringLiteral("EAR: 8.0") + units + QStringLiteral(" (%)"));
-        EXPECT_EQ(lines.at(2), QStringLiteral(" RDI: 10.0") + units + QStringLiteral(" (%)"));
-        EXPECT_EQ(lines.at(3), QStringLiteral(" Goal: 5.0 - 20.0") + units);
-    } else {
-        EXPECT_EQ(lines.at(1), QStringLiteral("100g: 12.0") + units);
-        EXPECT_EQ(lines.at(2), QStringLiteral("EAR: 8.0") + units + QStringLiteral(" (150%)"));
-        EXPECT_EQ(lines.at(3), QStringLiteral(" RDI: 10.0") + units + QStringLiteral(" (120%)"));
-        EXPECT_EQ(lines.at(4), QStringLiteral(" Goal: 5.0 - 20.0") + units);
-    }
+    ASSERT_FLOAT_EQ(Value(), 12.0f);
+    EXPECT_EQ(lines.at(1), QStringLiteral("100g: 12.0") + units);
+    EXPECT_EQ(lines.at(2), QStringLiteral("EAR: 8.0") + units + QStringLiteral(" (150%)"));
+    EXPECT_EQ(lines.at(3), QStringLiteral(" RDI: 10.0") + units + QStringLiteral(" (120%)"));
+    EXPECT_EQ(lines.at(4), QStringLiteral(" Goal: 5.0 - 20.0") + units);
     // Under the row, indented, never wider than 2880 twips of text.
     const QRect cell = Grid()->CellRectPixels(3, AnalysisRows::ValueCol);
     const QPoint cellBottom = Grid()->viewport()->mapTo(pane_, cell.bottomLeft());

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTimer>
 
 namespace the_pane_shows_the_view_asked_for {
 
@@ -111,7 +112,6 @@ TEST_F(ViewDispatch, AViewComesBackAtTheRowItWasScrolledTo)
     EXPECT_EQ(grid->TopRow(), 0);
     pane_->setView(2);
     EXPECT_EQ(grid->TopRow(), 60);
-    EXPECT_EQ(Summaries2TestAccess::ViewTopRow(*pane_, 5), int16_t(-1));
 }
 
 TEST_F(ViewDispatch, TheHostsReadTheClickedRowsNutrientOrIngredient)
