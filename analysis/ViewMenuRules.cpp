@@ -14,14 +14,6 @@ namespace {
 
 bool sameText(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-int32_t wrapped(int32_t view)
-{
-    if (view < 0)
-        return ViewCount - 1;
-    if (view >= ViewCount)
-        return 0;
-    return view;
-}
 
 } // namespace
 
@@ -34,18 +26,6 @@ OfferedViews ViewsOffered(bool isFoodRecord, bool energyEnabled)
 QString ListViewCaption(bool isFoodRecord)
 {
     return isFoodRecord ? QStringLiteral("Food List") : QStringLiteral("Ingredient List");
-}
-
-int32_t StepView(int32_t view, int32_t step, const OfferedViews &offered)
-{
-    if (std::none_of(offered.begin(), offered.end(), [](bool shown) { return shown; }))
-        return view;
-    if (step == 0)
-        step = 1;
-    int32_t next = wrapped(view + step);
-    while (!offered[size_t(next)])
-        next = wrapped(next + step);
-    return next;
 }
 
 QStringList MenuCategories(const Nutrients &nutrients)

@@ -34,12 +34,6 @@ OfferedViews ViewsOffered(bool isFoodRecord, bool energyEnabled);
 // The caption of view 8.
 QString ListViewCaption(bool isFoodRecord);
 
-// The view the arrow buttons reach from view by step (+1 or -1), passing over
-// views not offered and wrapping at either end. A number outside 0 to 9 is
-// first wrapped like one step beyond the end. When nothing is offered the
-// view stays where it is.
-int32_t StepView(int32_t view, int32_t step, const OfferedViews &offered);
-
 // The category entries under the views: one per run of nutrients enabled for
 // view and for the database whose category differs (ignoring case) from the
 // last one listed, in collection order.
