@@ -85,6 +85,7 @@ void Summaries2::setUpMenus()
     // stay hidden.
     QAction *quickFacts = namedAction(listMenu_, QStringLiteral("Quick Facts"), QStringLiteral("QuickFactsCmd"));
     quickFacts->setVisible(false);
+    connect(quickFacts, &QAction::triggered, this, [this] { QuickFactsCmd_Click(); });
     QAction *sep01 = listMenu_->addSeparator();
     sep01->setObjectName(QStringLiteral("Sep01"));
     sep01->setVisible(false);
@@ -101,6 +102,8 @@ void Summaries2::setUpMenus()
     QAction *copy =
         namedAction(listMenu_, QStringLiteral("&Copy To Clipboard"), QStringLiteral("CopyToClipboardCommand"));
     copy->setVisible(false);
+    connect(copy, &QAction::triggered, this, [this] { CopyToClipboardCommand_Click(); });
+    connect(nipNutrientsButton_, &QPushButton::clicked, this, [this] { NIPNutrientsBtn_Click(); });
 
     // The ingredient list's nutrient menu: entries 0 to 2 from the start (1 is
     // never shown), more made as the profile needs them, before the separator.
