@@ -34,6 +34,9 @@ std::unique_ptr<Page> filledPage()
     Summaries2 &pane = *page->pane;
     pane.resize(360, 900);
     pane.Init(nullptr, &page->source, std::make_shared<RDIS>(), nullptr);
+    // Placed first: the pane lays out its starting view when it is first shown.
+    pane.show();
+    QCoreApplication::processEvents();
     GridView *grid = pane.Analyses();
     grid->setGeometry(0, 0, 360, 900);
     GridModel &table = pane.Table();
@@ -54,7 +57,6 @@ std::unique_ptr<Page> filledPage()
                                      QStringLiteral("Nutrient %1").arg(row), QStringLiteral("mg"));
         table.SetRowData(row, Variant(kind.value));
     }
-    pane.show();
     QCoreApplication::processEvents();
     return page;
 }
