@@ -188,6 +188,19 @@ QString LegacySettingsKey(const QString &sectionPath)
     return appendSection(key, sectionPath);
 }
 
+QStringList ReadSettingTexts(const QString &sectionPath, const QStringList &valueNames)
+{
+    QStringList texts;
+    OpenedKey opened;
+    const bool open = openKey(RegRoot::CurrentUser, SettingsKey(sectionPath), opened);
+    for (const QString &name : valueNames) {
+        Variant value;
+        const QVariant stored = open ? opened.settings->value(fullKey(opened, name)) : QVariant();
+        texts << (stored.isValid() && storedValue(stored, value) ? value.ToString() : QString());
+    }
+    return texts;
+}
+
 QString ReadSetting(const QString &sectionPath, const QString &valueName, const Variant &defaultValue,
                     int typeCode)
 {

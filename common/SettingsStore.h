@@ -8,6 +8,7 @@
 #include "common/Variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace Win32API {
@@ -51,6 +52,9 @@ QString SettingsKey(const QString &sectionPath);
 QString ReadSetting(const QString &sectionPath, const QString &valueName, const Variant &defaultValue,
                     int typeCode);
 void WriteSetting(const QString &sectionPath, const QString &valueName, const Variant &value);
+// Several text values of one section, read from one opening of the store; a
+// missing value reads as "".
+QStringList ReadSettingTexts(const QString &sectionPath, const QStringList &valueNames);
 bool ReadSettingBool(const QString &sectionPath, const QString &valueName, bool defaultValue);
 int32_t ReadSettingLong(const QString &sectionPath, const QString &valueName, int32_t defaultValue);
 void WriteSettingBool(const QString &sectionPath, const QString &valueName, bool value);

@@ -42,6 +42,14 @@ QString FileListClass::FileName(int16_t index) const
     return Win32API::ReadSetting(Section(), valueName(index), QString(), Win32API::SettingType::Text);
 }
 
+QStringList FileListClass::FileNames(int16_t count) const
+{
+    QStringList names;
+    for (int16_t index = 1; index <= count; ++index)
+        names << valueName(index);
+    return Win32API::ReadSettingTexts(Section(), names);
+}
+
 void FileListClass::write(int16_t index, const QString &value) const
 {
     Win32API::WriteSetting(Section(), valueName(index), value);
@@ -99,9 +107,10 @@ void FileListClass::ClearAll()
         write(i, QString());
 }
 
-QString FileListClass::DisplayName(int16_t index) const
+QString FileListClass::DisplayName(int16_t index) const { return DisplayNameOf(FileName(index)); }
+
+QString FileListClass::DisplayNameOf(const QString &path)
 {
-    const QString path = FileName(index);
     if (path.isEmpty())
         return QString();
     if (GlobalX::IsServerPath(path))
@@ -115,11 +124,12 @@ QString FileListClass::DisplayName(int16_t index) const
 QVector<RecentDatabaseItem> RecentDatabaseItems(const FileListClass &list, const QString &openDatabasePath)
 {
     QVector<RecentDatabaseItem> items;
+    const QStringList paths = list.FileNames(kRecentDatabaseItems);
     for (int16_t i = 1; i <= kRecentDatabaseItems; ++i) {
         RecentDatabaseItem item;
-        const QString path = list.FileName(i);
+        const QString &path = paths.at(i - 1);
         if (!FileListClass::SamePath(path, openDatabasePath)) {
-            QString text = list.DisplayName(i);
+            QString text = FileListClass::DisplayNameOf(path);
             item.visible = !text.isEmpty();
             item.caption = text.replace(QLatin1Char('&'), QStringLiteral("&&"));
             item.path = path;

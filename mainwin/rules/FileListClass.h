@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 
@@ -22,6 +23,8 @@ public:
     void Add(const QString &fileName);
     // Entry i; "" when missing.
     QString FileName(int16_t index) const;
+    // Entries 1 to count, read together.
+    QStringList FileNames(int16_t count) const;
     // Entry i's file name without folder and extension; "" for an empty entry.
     QString ShortFileName(int16_t index) const;
     // Packs the entries that name existing files to the top, in order, and
@@ -33,6 +36,8 @@ public:
     // for a server address, a web address as it is, otherwise the file's name
     // and its folder shortened to 20 characters in brackets.
     QString DisplayName(int16_t index) const;
+    // The same for a path read already.
+    static QString DisplayNameOf(const QString &path);
 
     // Whether two database paths name the same database: server and web
     // addresses compare as text, files by their canonical paths (a path that
