@@ -50,15 +50,6 @@ void BoundLeastPane::Update(DocumentControl *doc, bool save, bool force)
     dirty_ = false;
 }
 
-GoalsGrid::GoalsGrid(QWidget *parent)
-    : BoundLeastPane(QStringLiteral("Goals are not available in this version of the program."), parent)
-{
-}
-
-PersonInfo::PersonInfo(QWidget *parent)
-    : BoundLeastPane(QStringLiteral("Person details are not available in this version of the program."), parent)
-{
-}
 
 Overrides::Overrides(QWidget *parent)
     : BoundLeastPane(QStringLiteral("Overrides are not available in this version of the program."), parent)

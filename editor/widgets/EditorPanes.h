@@ -1,12 +1,13 @@
-// The panes the document editor hosts that belong to other parts of the program:
-// the goals grid, the person details, the overrides, the measures, the
-// ingredient declarations and the status box. Each is a widget
-// with the members the editor calls; the forms here are their least versions,
-// which show that the pane is not available and store nothing. The part that
-// builds a pane installs its maker at start-up (SetEditorPanes), and every
-// editor made afterwards hosts the real pane.
+// The panes the document editor hosts: the goals grid and the person details
+// come from the analysis library; the overrides, the measures, the ingredient
+// declarations and the status box belong to other parts of the program, and
+// the forms here are their least versions, which show that the pane is not
+// available and store nothing. The part that builds a pane installs its maker
+// at start-up (SetEditorPanes), and every editor made afterwards hosts it.
 #pragma once
 
+#include "analysis/widgets/GoalsGrid.h"
+#include "analysis/widgets/PersonInfo.h"
 #include "common/Variant.h"
 #include "document/gridcalc/GridHosts.h"
 
@@ -19,7 +20,6 @@ class Composition;
 class DatabaseControl;
 class DocumentControl;
 class FooditemsArray;
-class GoalsGrid;
 
 // A pane the document control binds by its DataSource: it loads from the
 // document in Update and stores into it with save set. The least form loads and
@@ -43,35 +43,6 @@ public:
 private:
     QString dataSource_;
     bool dirty_ = false;
-};
-
-// The goals pane: minimum and maximum goals of the document.
-class GoalsGrid : public BoundLeastPane {
-    Q_OBJECT
-public:
-    explicit GoalsGrid(QWidget *parent = nullptr);
-    virtual void Refresh() {}
-    // The document's goals for the nutrient, which the analysis pane asks by
-    // name; the least form has none (-32).
-    Q_INVOKABLE virtual float MinGoal(int32_t nutId) { return (void)nutId, -32.0f; }
-    Q_INVOKABLE virtual float MaxGoal(int32_t nutId) { return (void)nutId, -32.0f; }
-
-signals:
-    void Change();
-};
-
-// The person details of a food record.
-class PersonInfo : public BoundLeastPane {
-    Q_OBJECT
-public:
-    explicit PersonInfo(QWidget *parent = nullptr);
-    virtual void SetDB(DatabaseControl *control) { (void)control; }
-
-signals:
-    // A person field was edited.
-    void Change();
-    // The person's reference values were computed again.
-    void DataChange();
 };
 
 // The nutrient value overrides of a recipe. The grid reads the overrides through
