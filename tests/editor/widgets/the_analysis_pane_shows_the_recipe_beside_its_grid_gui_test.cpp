@@ -110,4 +110,81 @@ TEST_F(HostedPane, ClickingANutrientsRowMakesItTheGridsSelectedNutrient)
     EXPECT_EQ(grid()->Core().Nutrient(), CalcTest::Protein);
 }
 
+// The ingredient list of the grid's recipe, by weight; a click on an
+// ingredient makes the grid leave its nutrient column and shade the rows that
+// hold that ingredient.
+TEST_F(HostedPane, TheIngredientListSharesTheRecipesWeightAndAClickNamesTheGridsColumn)
+{
+    AddStored(9504, {{CalcTest::Flour, QStringLiteral("200 g")}, {CalcTest::Milk, QStringLiteral("100 g")}});
+    Reread();
+    ASSERT_NO_FATAL_FAILURE(Open(9504));
+    pane()->setView(Summaries2::IngredientListView);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table().Rows() == 2; }, 3000)) << table().Rows();
+    QTest::qWait(60);
+    ASSERT_EQ(table().Rows(), 2);
+    EXPECT_EQ(AnalysisRows::RowCode(table(), 0), QStringLiteral("ILIST"));
+    EXPECT_NEAR(table().RowData(0).ToSingle(), 66.67f, 0.01f);
+    EXPECT_NEAR(table().RowData(1).ToSingle(), 33.33f, 0.01f);
+    const QString first = table().TextMatrix(0, AnalysisRows::NameCol).trimmed();
+    EXPECT_TRUE(first.contains(QStringLiteral("Flour"), Qt::CaseInsensitive)) << first.toStdString();
+
+    GridView *analyses = pane()->Analyses();
+    const QRect cell = analyses->CellRectPixels(1, AnalysisRows::NameCol);
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(analyses->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_EQ(pane()->NutrientId().ToInt32(), -2);
+    // The grid takes -2 as its ingredient-list column: no nutrient's column.
+    EXPECT_LT(grid()->Core().Nutrient(), 0);
+    // The grid shades the rows that hold that ingredient.
+    const QColor shaded(200, 200, 150);
+    EXPECT_EQ(grid()->Core().Grid().CellBackColor(2, FoodItemsGridCore::Food), shaded);
+    EXPECT_NE(grid()->Core().Grid().CellBackColor(1, FoodItemsGridCore::Food), shaded);
+}
+
+// The editor opens each document as the main window asks it to: a recipe and a
+// food record each come back on the view last chosen for their kind.
+TEST_F(HostedPane, EachKindOfDocumentOpensOnTheViewLastChosenForIt)
+{
+    AddStored(9502, {{CalcTest::Flour, QStringLiteral("100 g")}});
+    AddStored(9503, {{CalcTest::Flour, QStringLiteral("100 g")}}, 2);
+    Reread();
+    const auto settle = [this] {
+        QTest::qWaitFor([this] { return !grid()->IsRecalculating() && !pane()->FullRefreshPending(); }, 3000);
+        QTest::qWait(60);
+    };
+    const auto tabKeys = [this] {
+        QStringList keys;
+        for (int16_t i = 0; i < pane()->CXTabStrip()->TabCount(); ++i)
+            keys << pane()->CXTabStrip()->TabKey(i);
+        return keys;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(Open(9502));
+    settle();
+    pane()->setView(Summaries2::LabelView);
+    settle();
+    ASSERT_EQ(pane()->AnalysesViewButton()->text(), QStringLiteral("Label"));
+
+    ASSERT_NO_FATAL_FAILURE(Open(9503));
+    settle();
+    EXPECT_EQ(tabKeys(), QStringList({"AvgDay", "1MJ"}));
+    EXPECT_EQ(pane()->View(), Summaries2::GeneralView);
+    EXPECT_EQ(pane()->AnalysesViewButton()->text(), QStringLiteral("General"));
+    pane()->setView(Summaries2::GoalsView);
+    settle();
+
+    ASSERT_NO_FATAL_FAILURE(Open(9502));
+    settle();
+    EXPECT_EQ(pane()->View(), Summaries2::LabelView);
+    EXPECT_EQ(pane()->AnalysesViewButton()->text(), QStringLiteral("Label"));
+    EXPECT_EQ(tabKeys(), QStringList({"100g", "1MJ", "Total"}));
+
+    ASSERT_NO_FATAL_FAILURE(Open(9503));
+    settle();
+    EXPECT_EQ(pane()->View(), Summaries2::GoalsView);
+    EXPECT_EQ(pane()->AnalysesViewButton()->text(), QStringLiteral("Goals"));
+    QTest::mouseClick(pane()->NextViewButton(), Qt::LeftButton);
+    EXPECT_EQ(pane()->AnalysesViewButton()->text(), QStringLiteral("Food List"));
+}
+
 } // namespace the_analysis_pane_shows_the_recipe_beside_its_grid
