@@ -132,15 +132,17 @@ void Summaries2::RefreshAnalyses()
         SetGridRedraw(true);
 
         // The Label view ends with the ingredients by weight, rebuilt each time.
+        // The nutrient the user chose for the Ingredient List stays chosen: the
+        // nutrient button goes on naming what that view is shown by.
         if (appendIngredients_) {
             isIngredientView_ = false;
             table.SetRows(baseRowCount_);
             AnalysisRows::AddHeadingRow(table, baseRowCount_, QStringLiteral("Ingredients"));
             SetGridRedraw(false);
             if (const std::shared_ptr<::IList> list = source_.IList()) {
-                byNutrientId_ = 0;
-                int32_t position = 0;
-                FillIngredientRows(position, list, 0, 1.0f, false);
+                constexpr int32_t byWeight = 0;
+                const NutrientsRef nutrients = DBNutrients();
+                AnalysisRefresh::FillIngredientRows(table, list.get(), 0, 1.0f, false, byWeight, nutrients.get());
             }
             SetGridRedraw(true);
             ArrangeControls();

@@ -136,7 +136,8 @@ TEST_F(TableRefresh, TheLabelViewEndsWithTheIngredientsByWeightRebuiltEachTime)
         EXPECT_EQ(AnalysisRows::RowCode(Table(), 2), QString());
         EXPECT_NEAR(Data(3), 66.67f, 0.01f);
         EXPECT_NEAR(Data(4), 33.33f, 0.01f);
-        EXPECT_EQ(pane_->ByNutrientId(), 0);
+        // The Ingredient List view keeps its own nutrient.
+        EXPECT_EQ(pane_->ByNutrientId(), Sodium);
         EXPECT_FALSE(pane_->IsIngredientView());
     }
     // A recipe that loses an ingredient shows one row fewer, not stale ones.

@@ -8,6 +8,7 @@
 #include "analysis/widgets/Summaries2.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
+#include "nutrients/model/NutList.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "ui/controls/TabStrip2.h"
@@ -139,6 +140,28 @@ TEST_F(HostedPane, TheIngredientListSharesTheRecipesWeightAndAClickNamesTheGrids
     const QColor shaded(200, 200, 150);
     EXPECT_EQ(grid()->Core().Grid().CellBackColor(2, FoodItemsGridCore::Food), shaded);
     EXPECT_NE(grid()->Core().Grid().CellBackColor(1, FoodItemsGridCore::Food), shaded);
+}
+
+// Looking at the label views of an opened recipe changes neither its label
+// list nor its modified flag.
+TEST_F(HostedPane, TheLabelViewsLeaveTheOpenedRecipeUnchanged)
+{
+    AddStored(9505, {{CalcTest::Flour, QStringLiteral("100 g")}});
+    Reread();
+    ASSERT_NO_FATAL_FAILURE(Open(9505));
+    QTest::qWaitFor([this] { return !grid()->IsRecalculating() && !pane()->FullRefreshPending(); }, 3000);
+    editor->setDirty(false);
+    const std::shared_ptr<NutList> labels = doc()->Doc()->NutLabelDefs();
+    const int32_t listed = labels ? labels->count() : 0;
+    for (int32_t view : {Summaries2::LabelView, Summaries2::DailyIntakesView}) {
+        pane()->setView(view);
+        pane()->Refresh2(true);
+        QTest::qWait(80);
+        EXPECT_TRUE(table().Rows() > 3) << view;
+        const std::shared_ptr<NutList> now = doc()->Doc()->NutLabelDefs();
+        EXPECT_EQ(now ? now->count() : 0, listed) << view;
+        EXPECT_FALSE(editor->Dirty()) << view;
+    }
 }
 
 // The editor opens each document as the main window asks it to: a recipe and a
