@@ -221,10 +221,13 @@ void Summaries2::SetNutrientInfo(int16_t row)
     }
     const NutrientRef nutrient = nutrients->Item(id);
     NutrientInfo::Facts facts = NutrientInfo::FactsOf(*nutrient);
-    facts.value = AnalysisValue(nutrient->id);
+    // Until the first refresh has made the unit tabs (a source busy from the
+    // start) there is no unit to ask in: the value is unknown, and no fault.
     const int16_t selected = tabStrip_->SelectedTab();
-    if (selected >= 0 && selected < tabStrip_->TabCount())
+    if (selected >= 0 && selected < tabStrip_->TabCount()) {
         facts.unitKey = tabStrip_->TabKey(selected);
+        facts.value = AnalysisValue(nutrient->id);
+    }
     if (rdiSource_) {
         facts.hasReferences = true;
         facts.references = NutrientInfo::ReadReferences(*rdiSource_, nutrient->id);
