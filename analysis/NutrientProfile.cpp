@@ -3,6 +3,7 @@
 #include "analysis/NutrientProfile.h"
 
 #include "analysis/AnalysisRows.h"
+#include "analysis/AnalysisViews.h"
 #include "analysis/ViewMenuRules.h"
 #include "common/VirtualKeys.h"
 #include "nutrients/model/Nutrients.h"
@@ -67,7 +68,7 @@ ProfileChecklist::ProfileChecklist(const Nutrients &nutrients)
     QString previousCategory;
     for (int16_t position = 0; position < nutrients.count(); ++position) {
         const NutrientRef n = nutrients.items(position);
-        if (!n->IsEnabledForView || !n->IsEnabledForDB)
+        if (!AnalysisViews::IsEnabled(*n))
             continue;
         if (n->CategoryName != previousCategory)
             entries_.push_back({QStringLiteral("-- ") + n->CategoryName + QStringLiteral(" --"), -1, false});

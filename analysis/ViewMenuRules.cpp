@@ -3,6 +3,7 @@
 #include "analysis/ViewMenuRules.h"
 
 #include "analysis/AnalysisRows.h"
+#include "analysis/AnalysisViews.h"
 #include "nutrients/model/Nutrients.h"
 #include "ui/grid/GridModel.h"
 
@@ -34,7 +35,7 @@ QStringList MenuCategories(const Nutrients &nutrients)
     QString lastListed;
     for (int16_t position = 0; position < nutrients.count(); ++position) {
         const NutrientRef nutrient = nutrients.items(position);
-        if (!nutrient->IsEnabledForView || !nutrient->IsEnabledForDB || sameText(nutrient->CategoryName, lastListed))
+        if (!AnalysisViews::IsEnabled(*nutrient) || sameText(nutrient->CategoryName, lastListed))
             continue;
         categories << nutrient->CategoryName;
         lastListed = nutrient->CategoryName;
@@ -86,7 +87,7 @@ std::vector<NutrientMenuEntry> NutrientMenuEntries(const Nutrients &nutrients, i
     int32_t next = FirstProfileEntry;
     for (int16_t position = 0; position < nutrients.count(); ++position) {
         const NutrientRef n = nutrients.items(position);
-        if (n->id == WeightNutrientId || !n->ShowInSummaryView || !n->IsEnabledForView || !n->IsEnabledForDB ||
+        if (n->id == WeightNutrientId || !n->ShowInSummaryView || !AnalysisViews::IsEnabled(*n) ||
             n->IsEnergyRatio || n->IsPMSFatRatio || sameText(n->Name, entries.back().caption))
             continue;
         entries.push_back({next++, n->Name, n->id, n->id == byNutrientId});
