@@ -5,6 +5,7 @@
 #include "analysis/widgets/Summaries2.h"
 
 #include "analysis/AnalysisPaneSpine.h"
+#include "analysis/AnalysisRefresh.h"
 #include "analysis/AnalysisRows.h"
 #include "common/diagnostics/WER.h"
 #include "common/widgets/ControlHelpers.h"
@@ -106,8 +107,17 @@ void Summaries2::ArrangeControls()
     WER::ReportAssert(table.Cols() > AnalysisRows::NameCol, QStringLiteral("SUMM872871"));
     if (table.Cols() <= AnalysisRows::NameCol)
         return;
-    const int32_t nameWidth = AnalysisPane::NameColumnWidth(
-        table, out.table.width(), [&](const QString &text) { return textWidthTwips(this, metrics, text); });
+    int32_t nameWidth = 0;
+    if (view_ == IngredientListView && isIngredientView_) {
+        // The ingredient tree's names sit behind its nodes and indents: the grid
+        // fits them, kept short of the bars as the refresh keeps them.
+        analyses_->AutoSize(AnalysisRows::NameCol);
+        const int32_t tableWidth = int32_t(analyses_->PixelsToTwipsX(analyses_->width()));
+        nameWidth = AnalysisRefresh::IngredientNameColumnWidth(table.ColWidth(AnalysisRows::NameCol), tableWidth);
+    } else {
+        nameWidth = AnalysisPane::NameColumnWidth(
+            table, out.table.width(), [&](const QString &text) { return textWidthTwips(this, metrics, text); });
+    }
     WER::ReportAssert(nameWidth >= 0, QStringLiteral("SU82387283"));
     table.SetColWidth(AnalysisRows::NameCol, nameWidth);
 }

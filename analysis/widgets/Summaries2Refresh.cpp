@@ -110,11 +110,9 @@ void Summaries2::RefreshAnalyses()
             int32_t position = 0;
             FillIngredientRows(position, list, 0, 1.0f, true);
         }
-        analyses_->AutoSize(AnalysisRows::NameCol);
         table.SetOutlineCol(AnalysisRows::NameCol);
-        const int32_t tableWidth = int32_t(analyses_->PixelsToTwipsX(analyses_->width()));
-        table.SetColWidth(AnalysisRows::NameCol,
-                          AnalysisRefresh::IngredientNameColumnWidth(table.ColWidth(AnalysisRows::NameCol), tableWidth));
+        // The layout fits the tree's name column, as after every resize.
+        ArrangeControls();
         SetGridRedraw(true);
     } else {
         const NutrientsRef nutrients = DBNutrients();

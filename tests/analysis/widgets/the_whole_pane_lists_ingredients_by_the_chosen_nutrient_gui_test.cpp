@@ -114,4 +114,23 @@ TEST_F(WholePaneIngredients, AfterTheLabelViewTheButtonStillNamesWhatTheListIsSh
     EXPECT_EQ(pane_->ByNutrientId(), Protein);
 }
 
+// The tree's name column as the refresh fits it (indents and nodes included)
+// is what a resize of the pane keeps, not the other views' rule.
+TEST_F(WholePaneIngredients, AResizedPaneKeepsTheTreesNameColumnAsTheRefreshFitsIt)
+{
+    CompositionRef filling = Ingredient(QStringLiteral("Filling"), 40.0f, 1.0f);
+    filling->IList()->AddC(Ingredient(QStringLiteral("Stewed apple pieces"), 30.0f, 0.5f));
+    filling->IList()->AddC(Ingredient(QStringLiteral("Sugar"), 10.0f, 0.0f));
+    source_.ingredients->AddC(filling);
+    RefreshNow(false);
+    ASSERT_EQ(Table().RowOutlineLevel(Ingredients().indexOf(QStringLiteral("Stewed apple pieces"))), 1);
+    for (const int width : {300, 420}) {
+        form_.resize(width, form_.height());
+        QCoreApplication::processEvents();
+        const int32_t afterResize = Table().ColWidth(AnalysisRows::NameCol);
+        RefreshNow(false);
+        EXPECT_EQ(afterResize, Table().ColWidth(AnalysisRows::NameCol)) << width;
+    }
+}
+
 } // namespace the_whole_pane_lists_ingredients_by_the_chosen_nutrient
