@@ -45,9 +45,24 @@ public:
     // The name of the reference-values file the database names but that is
     // missing; empty when there is none to report.
     virtual QString MissingReferenceFile() { return QString(); }
+    // The document's amount of the nutrient as a percentage of the person's
+    // value of that kind; -32 when either is unknown. The unit code is accepted
+    // for the readers that pass one.
+    virtual float RDIPercent(int32_t nutId, const QString &unitCode) { return none(nutId, unitCode); }
+    virtual float EARPercent(int32_t nutId, const QString &unitCode) { return none(nutId, unitCode); }
+    virtual float AIPercent(int32_t nutId, const QString &unitCode) { return none(nutId, unitCode); }
+    virtual float ULPercent(int32_t nutId, const QString &unitCode) { return none(nutId, unitCode); }
+    virtual float SDTMinPercent(int32_t nutId, const QString &unitCode) { return none(nutId, unitCode); }
+    virtual float SDTMaxPercent(int32_t nutId, const QString &unitCode) { return none(nutId, unitCode); }
+    // Whether the nutrient has a daily intake; the least form knows none.
+    virtual bool IsDI(int32_t nutId) { return none(nutId) > -32; }
+    virtual int16_t xCount() { return 0; }
+    // The one-line description of the person; empty when there is none.
+    virtual QString PersonDetails() { return QString(); }
 
 private:
     static float none(int32_t) { return -32.0f; }
+    static float none(int32_t, const QString &) { return -32.0f; }
 };
 
 class mingoals : public CxObject {
@@ -64,6 +79,17 @@ public:
         (void)nutId;
         return -32.0f;
     }
+    // A goal of 0 counts as a goal.
+    virtual bool IsMinGoal(int32_t nutId) { return MinGoal(nutId) >= 0; }
+    // The document's amount as a percentage of the goal; -32 without either.
+    virtual float MinGoalPercent(int32_t nutId, const QString &unitCode)
+    {
+        (void)nutId;
+        (void)unitCode;
+        return -32.0f;
+    }
+    // The number of entries in the minimum-goal set.
+    virtual int16_t count() { return 0; }
 };
 
 class maxgoals : public CxObject {
@@ -79,6 +105,14 @@ public:
         (void)nutId;
         return -32.0f;
     }
+    virtual bool IsMaxGoal(int32_t nutId) { return MaxGoal(nutId) >= 0; }
+    virtual float MaxGoalPercent(int32_t nutId, const QString &unitCode)
+    {
+        (void)nutId;
+        (void)unitCode;
+        return -32.0f;
+    }
+    virtual int16_t count() { return 0; }
 };
 
 class ReferenceGoals {

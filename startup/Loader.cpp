@@ -4,6 +4,7 @@
 // the splash and the main window. A start that fails leaves no window behind.
 #include "startup/MainModule.h"
 
+#include "analysis/reference/ReferenceFacades.h"
 #include "common/CommandLine.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
@@ -226,6 +227,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
     // The food search list's "New ..." rows open the Create New dialog.
     InstallQuickCreate();
+    // Editors read the document's person and goals through the facades.
+    InstallReferenceFacades();
     auto window = std::make_unique<MainWin>();
     splash->repaint();
 

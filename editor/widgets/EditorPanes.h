@@ -6,6 +6,7 @@
 // at start-up (SetEditorPanes), and every editor made afterwards hosts it.
 #pragma once
 
+#include "analysis/reference/ReferenceFacades.h"
 #include "analysis/widgets/GoalsGrid.h"
 #include "analysis/widgets/PersonInfo.h"
 #include "common/Variant.h"
@@ -87,13 +88,6 @@ public:
     explicit DocStatus(QWidget *parent = nullptr);
 };
 
-// The analyses facade over the grid.
-class AnalysesClass {
-public:
-    virtual ~AnalysesClass() = default;
-    virtual void Init(FooditemsArray *grid) { (void)grid; }
-};
-
 // The makers of the hosted panes; the least forms until their parts install theirs.
 class EditorPanes {
 public:
@@ -104,6 +98,7 @@ public:
     virtual MeasuresDefinitionGrid *NewMeasures(QWidget *parent) { return new MeasuresDefinitionGrid(parent); }
     virtual LabelIngredientsCtl *NewIngredientDeclarations(QWidget *parent) { return new LabelIngredientsCtl(parent); }
     virtual DocStatus *NewDocStatus(QWidget *parent) { return new DocStatus(parent); }
+    // The analyses facade over the editor's grid.
     virtual std::shared_ptr<AnalysesClass> NewAnalyses() { return std::make_shared<AnalysesClass>(); }
 };
 
