@@ -110,10 +110,25 @@ bool RDIS::IsUL(int32_t nutId) { return has("IsUL", nutId); }
 bool RDIS::IsSDTMin(int32_t nutId) { return has("IsSDTMin", nutId); }
 bool RDIS::IsSDTMax(int32_t nutId) { return has("IsSDTMax", nutId); }
 
-float RDIS::RDIPercent(int32_t nutId, const QString &) { return ReferencePercent(amounts_.NutrientValue(nutId, {}), rdi(nutId)); }
-float RDIS::EARPercent(int32_t nutId, const QString &) { return ReferencePercent(amounts_.NutrientValue(nutId, {}), EAR(nutId)); }
-float RDIS::AIPercent(int32_t nutId, const QString &) { return ReferencePercent(amounts_.NutrientValue(nutId, {}), AI(nutId)); }
-float RDIS::ULPercent(int32_t nutId, const QString &) { return ReferencePercent(amounts_.NutrientValue(nutId, {}), ul(nutId)); }
+float RDIS::RDIPercent(int32_t nutId, const QString &)
+{
+    return ReferencePercent(amounts_.NutrientValue(nutId, {}), rdi(nutId));
+}
+
+float RDIS::EARPercent(int32_t nutId, const QString &)
+{
+    return ReferencePercent(amounts_.NutrientValue(nutId, {}), EAR(nutId));
+}
+
+float RDIS::AIPercent(int32_t nutId, const QString &)
+{
+    return ReferencePercent(amounts_.NutrientValue(nutId, {}), AI(nutId));
+}
+
+float RDIS::ULPercent(int32_t nutId, const QString &)
+{
+    return ReferencePercent(amounts_.NutrientValue(nutId, {}), ul(nutId));
+}
 
 float RDIS::SDTMinPercent(int32_t nutId, const QString &)
 {

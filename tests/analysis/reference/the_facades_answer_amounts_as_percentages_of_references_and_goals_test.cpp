@@ -9,7 +9,6 @@
 
 #include <QMap>
 #include <QObject>
-#include <cfloat>
 #include <functional>
 #include <memory>
 
