@@ -169,6 +169,30 @@ QDate dateOfValue(const Variant &value, const QLocale &locale)
     }
 }
 
+// The documents table keeps 10 characters of the pregnancy, too few for
+// "Trimester 2": the stages are stored without their blank and read back
+// ignoring blanks, so the trimester survives a save.
+QString storedPregnancy(const QString &text)
+{
+    const int16_t trimester = TrimesterFromText(text);
+    if (trimester >= 1 && trimester <= 3 && !text.compare(PregnancyStages().at(trimester), Qt::CaseInsensitive))
+        return QStringLiteral("Trimester") + QString::number(trimester);
+    return text;
+}
+
+QString pregnancyOf(const QString &stored)
+{
+    QString compact = stored;
+    compact.remove(QLatin1Char(' '));
+    for (const QString &stage : PregnancyStages()) {
+        QString stageCompact = stage;
+        stageCompact.remove(QLatin1Char(' '));
+        if (!compact.compare(stageCompact, Qt::CaseInsensitive))
+            return stage;
+    }
+    return stored;
+}
+
 void append(QString &text, const QString &part)
 {
     if (!text.isEmpty())
@@ -180,6 +204,12 @@ void append(QString &text, const QString &part)
 
 // ---- The document value
 
+QStringList PregnancyStages()
+{
+    return {QStringLiteral("Not Pregnant"), QStringLiteral("Trimester 1"), QStringLiteral("Trimester 2"),
+            QStringLiteral("Trimester 3")};
+}
+
 Variant PersonInfoToVariant(const PersonFields &fields)
 {
     VariantArray person(VarType::Variant, 0, kUpperBound);
@@ -188,7 +218,7 @@ Variant PersonInfoToVariant(const PersonFields &fields)
     person.Set(2, numberOf(fields.Age));
     person.Set(3, numberOf(fields.Weight));
     person.Set(4, numberOf(fields.PHeight));
-    person.Set(5, fields.Pregnancy);
+    person.Set(5, storedPregnancy(fields.Pregnancy));
     person.Set(6, fields.IsLactating);
     person.Set(7, fields.EENAme);
     person.Set(8, fields.EnergyCalculationMethod == 1 ? numberOf(fields.RMRBox) : Variant(-32.0f));
@@ -231,7 +261,7 @@ std::optional<PersonFields> ReadPersonInfo(const Variant &value)
     fields.DOB = has(10) ? Date2Str(elementOf(value, 10)) : none.DOB;
     fields.Weight = has(3) ? numberTextOf(elementOf(value, 3)) : none.Weight;
     fields.PHeight = has(4) ? numberTextOf(elementOf(value, 4)) : none.PHeight;
-    fields.Pregnancy = has(5) ? textOf(elementOf(value, 5)) : none.Pregnancy;
+    fields.Pregnancy = has(5) ? pregnancyOf(textOf(elementOf(value, 5))) : none.Pregnancy;
     fields.IsLactating = has(6) && GlobalX::ToBoolean(elementOf(value, 6), false);
     fields.EENAme = has(7) ? textOf(elementOf(value, 7)) : none.EENAme;
     fields.RMRBox = has(8) ? numberTextOf(elementOf(value, 8)) : none.RMRBox;

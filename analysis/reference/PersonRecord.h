@@ -56,6 +56,8 @@ PersonFields PersonInfoFromVariant(const Variant &value);
 std::optional<PersonFields> ReadPersonInfo(const Variant &value);
 // The fields of a document without the property.
 PersonFields EmptyPerson();
+// "Not Pregnant", "Trimester 1" to "Trimester 3", as the pane lists them.
+QStringList PregnancyStages();
 
 // Dates as the user types them ("." read as "/") in the order of the locale's
 // short date; written in that order as two-digit day and month and a

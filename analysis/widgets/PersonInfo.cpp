@@ -406,8 +406,7 @@ void PersonInfo::Refresh2()
             SelectListItem(list, kept);
     };
     refill(sex_, {QStringLiteral("Male"), QStringLiteral("Female")});
-    refill(pregnancy_, {QStringLiteral("Not Pregnant"), QStringLiteral("Trimester 1"), QStringLiteral("Trimester 2"),
-                        QStringLiteral("Trimester 3")});
+    refill(pregnancy_, PersonRecord::PregnancyStages());
     QStringList levels;
     if (const std::shared_ptr<ReferenceSource> source = Source())
         levels = source->EEFactorsList().mid(1);

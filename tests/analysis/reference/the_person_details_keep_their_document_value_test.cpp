@@ -61,7 +61,8 @@ TEST_F(PersonValue, AStoreWritesTypedElementsAndALoadGivesTheSameFieldsBack)
     EXPECT_EQ(a.At(2), Variant(34.0f));
     EXPECT_EQ(a.At(3), Variant(62.5f));
     EXPECT_EQ(a.At(4), Variant(165.0f));
-    EXPECT_EQ(a.At(5), Variant(QStringLiteral("Trimester 2")));
+    // The documents table keeps 10 characters of it.
+    EXPECT_EQ(a.At(5), Variant(QStringLiteral("Trimester2")));
     EXPECT_EQ(a.At(6), Variant(true));
     EXPECT_EQ(a.At(7), Variant(QStringLiteral("Moderate")));
     EXPECT_EQ(a.At(8), Variant(5500.0f));
@@ -206,6 +207,29 @@ TEST_F(PersonValue, AShortArrayIsReadAsFarAsItGoes)
         EXPECT_EQ(f->RMRBox, QString::fromUtf8(c.rmr));
         EXPECT_EQ(f->EnergyCalculationMethod, c.method);
         EXPECT_EQ(f->DOB, QString::fromUtf8(c.dob));
+    }
+}
+
+TEST_F(PersonValue, ThePregnancyStageFitsTheDocumentsTableAndReadsBackWhole)
+{
+    struct Case {
+        const char *shown, *stored;
+    };
+    const Case stages[] = {{"Trimester 1", "Trimester1"}, {"Trimester 3", "Trimester3"},
+                           {"Not Pregnant", "Not Pregnant"}, {"", ""}};
+    for (const Case &c : stages) {
+        SCOPED_TRACE(c.shown);
+        PersonFields f = Expectant();
+        f.Pregnancy = QString::fromUtf8(c.shown);
+        const Variant value = PersonInfoToVariant(f);
+        EXPECT_EQ(value.Array().At(5), Variant(QString::fromUtf8(c.stored)));
+        EXPECT_EQ(PersonInfoFromVariant(value).Pregnancy, QString::fromUtf8(c.shown));
+    }
+    // Values written whole or in other case read as the stage.
+    for (const char *stored : {"Trimester 2", "trimester2", "TRIMESTER 2"}) {
+        VariantArray person = Stored(10);
+        person.Set(5, QString::fromUtf8(stored));
+        EXPECT_EQ(PersonInfoFromVariant(Variant(person)).Pregnancy, QStringLiteral("Trimester 2")) << stored;
     }
 }
 
