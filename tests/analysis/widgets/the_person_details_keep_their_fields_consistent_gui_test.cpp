@@ -154,6 +154,45 @@ TEST_F(PersonPaneFields, TheMembersHostsCall)
     EXPECT_EQ(pane->Date2Str(pane->str2date(QStringLiteral("abc"))), QString());
 }
 
+TEST_F(PersonPaneFields, TheActivityDialogChoosesTheLevel)
+{
+    Open();
+    NewDocument();
+    QStringList asked;
+    PersonInfo::SetActivityDialog([&](DBClass *session, const QString &sex, const QString &current, QWidget *) {
+        asked << sex << current << QString::number(session != nullptr);
+        return QStringLiteral("moderate");
+    });
+    Choose("Sex", QStringLiteral("Female"));
+    QTest::mouseClick(Child<QPushButton>("ActivityCmd"), Qt::LeftButton);
+    PersonInfo::SetActivityDialog(nullptr);
+    EXPECT_EQ(asked, (QStringList{"Female", "", "1"}));
+    EXPECT_EQ(List("EENAme")->currentText(), QStringLiteral("Moderate"));
+}
+
+TEST_F(PersonPaneFields, ADocumentValueOfAnotherFormatLeavesTheFieldsAsTheyAre)
+{
+    Open();
+    NewDocument();
+    Choose("Sex", QStringLiteral("Female"));
+    TypeInto("Weight", QStringLiteral("62"));
+    VariantArray foreign(VarType::Variant, 0, 10);
+    foreign.Set(0, int16_t(7));
+    foreign.Set(1, QStringLiteral("Male"));
+    doc->setDataProperty(QStringLiteral("PersonInfo"), Variant(foreign));
+    TestSupport::ExpectReports reports;
+    pane->Update(doc);
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_TRUE(reports.Signatures().first().endsWith(QStringLiteral("A-PI654354399")))
+        << reports.Signatures().first().toStdString();
+    EXPECT_EQ(List("Sex")->currentText(), QStringLiteral("Female"));
+    EXPECT_EQ(Box("Weight")->text(), QStringLiteral("62"));
+    EXPECT_FALSE(pane->Dirty());
+    // The pane still answers its user afterwards.
+    TypeInto("Weight", QStringLiteral("63"));
+    EXPECT_TRUE(pane->Dirty());
+}
+
 TEST_F(PersonPaneFields, ThePanesOwnKeysReachTheHost)
 {
     Open();
