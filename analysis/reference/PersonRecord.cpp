@@ -407,8 +407,8 @@ PersonReferenceValues LoadReferenceValues(const PersonFields &fields, ReferenceS
         values.EERM = CalcFunctions::MultNutVal(CalcFunctions::DivNutVal(rmr, 1.2f), values.PAL);
     }
 
-    const float bmi = BMI(fields.Weight, fields.PHeight);
-    if (bmi > -32.0f && bmi > 25.0f) {
+    // An unknown index (-32) keeps the requirement at the measured weight, as 25 itself does.
+    if (BMI(fields.Weight, fields.PHeight) > 25.0f) {
         values.EER = values.DEER;
         values.IsEERM = false;
     } else {
