@@ -167,6 +167,8 @@ void CiboluxCC1::buildChildren()
                           static_cast<QObject *>(overridesGrid_), static_cast<QObject *>(personInfo_)})
         pane->setProperty("DataSource", bound);
     foodItemsGrid_->setDataSource(bound);
+    // The goals grid shows the reference values of the editor's person.
+    goalsGrid_->setRDISource(personInfo_->objectName());
 
     for (QWidget *pane : {static_cast<QWidget *>(measuresCC_), descriptionPane_, advanced_, general_,
                           static_cast<QWidget *>(overridesGrid_), static_cast<QWidget *>(methodBox_),
