@@ -115,6 +115,15 @@ GoalsGrid::~GoalsGrid() = default;
 
 // ---- Design-time properties and the frame
 
+void GoalsGrid::InitProperties()
+{
+    sets_.Clear();
+    dataSource_.clear();
+    rdiSource_.clear();
+    SetupGoalColumns();
+    FillGoalRows(nullptr);
+}
+
 void GoalsGrid::ReadProperties(const PropertyBag &bag)
 {
     sets_.Clear();
@@ -346,6 +355,10 @@ void GoalsGrid::Refresh2()
 {
     GridModel &m = *grid_->Model();
     const int32_t last = m.Rows() - 1;
+    vsFlexArrayFunctions::SetRedraw(*grid_, false);
+    // Redraw comes back on however the refresh ends, so the grid paints once.
+    const std::unique_ptr<GridView, void (*)(GridView *)> redraw(
+        grid_, [](GridView *grid) { vsFlexArrayFunctions::SetRedraw(*grid, true); });
     if (last >= 1)
         for (int32_t row = 1; row <= last; ++row)
             for (int32_t col = kFirstReferenceCol; col <= kLastReferenceCol; ++col)

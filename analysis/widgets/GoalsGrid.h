@@ -69,6 +69,7 @@ signals:
     void Change();
 
 protected:
+    void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) override;
     void AmbientChanged(const QString &propertyName) override;

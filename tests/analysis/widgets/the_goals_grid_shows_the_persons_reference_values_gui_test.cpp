@@ -204,6 +204,27 @@ TEST_F(GoalsLayout, AFontChangeOfTheContainerReachesThePane)
     EXPECT_EQ(pane->font().pointSize(), big.pointSize());
 }
 
+TEST_F(GoalsLayout, ANewPanePlacedAtDesignTimeNamesNothingAndDisablingReachesItsChildren)
+{
+    GoalsGrid fresh(page);
+    fresh.setDataSource(QStringLiteral("doc"));
+    fresh.InitNew();
+    EXPECT_EQ(fresh.DataSource(), QString());
+    EXPECT_EQ(fresh.RDISource(), QString());
+    EXPECT_EQ(fresh.NutrientsList()->Model()->Rows(), 1);
+    PropertyBag saved = fresh.SaveProperties();
+    EXPECT_TRUE(saved.Keys().isEmpty());
+
+    Place(QStringLiteral("PersonInfo"));
+    saved = pane->SaveProperties();
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("DataSource")).ToString(), QStringLiteral("doc"));
+    EXPECT_EQ(saved.ReadProperty(QStringLiteral("RDISource")).ToString(), QStringLiteral("PersonInfo"));
+    pane->DisableUI();
+    EXPECT_FALSE(pane->isEnabled());
+    EXPECT_FALSE(Grid().isEnabled());
+    EXPECT_FALSE(Editor().isEnabled());
+}
+
 } // namespace the_goals_grid_shows_the_persons_reference_values_gui_test
 
 #include "the_goals_grid_shows_the_persons_reference_values_gui_test.moc"
