@@ -4,6 +4,8 @@
 // document's "PersonInfo" and to the database's reference-values source.
 #include "analysis/widgets/PersonInfo.h"
 
+#include "analysis/widgets/SelectActivityProfilesFrm.h"
+
 #include "common/FilesAndPaths.h"
 #include "common/InputFilters.h"
 #include "common/ProductVariant.h"
@@ -31,9 +33,18 @@ namespace {
 
 constexpr int kRefreshInterval = 200;
 
+// The Select Activity Level dialog, unless a test puts another in its place.
+QString askActivityLevel(DBClass *session, const QString &sex, const QString &current, QWidget *owner)
+{
+    SelectActivityProfilesFrm dialog(owner);
+    QString level = current;
+    dialog.ShowFrm(session, sex, level, owner);
+    return dialog.IsCancelled() ? QString() : level;
+}
+
 PersonInfo::ActivityDialog &activityDialog()
 {
-    static PersonInfo::ActivityDialog dialog;
+    static PersonInfo::ActivityDialog dialog = askActivityLevel;
     return dialog;
 }
 
@@ -221,7 +232,7 @@ void PersonInfo::connectControls()
 
 void PersonInfo::SetActivityDialog(ActivityDialog dialog)
 {
-    activityDialog() = std::move(dialog);
+    activityDialog() = dialog ? std::move(dialog) : ActivityDialog(askActivityLevel);
 }
 
 void PersonInfo::SetMissingReferenceFinder(MissingReferenceFinder finder)
