@@ -5,6 +5,7 @@
 // the person details, the goals grid and the analysis ask of it.
 #pragma once
 
+#include "analysis/reference/ReferenceFile.h"
 #include "common/Variant.h"
 #include "nutrients/model/NutList.h"
 
@@ -31,6 +32,8 @@ public:
     enum Kinds : int32_t { EARKind = 1, RDIKind = 2, AIKind = 3, ULKind = 4, SDTMinKind = 5, SDTMaxKind = 6 };
 
     ReferenceSource();
+    // A source that reaches its file through the given open and clock.
+    explicit ReferenceSource(ReferenceFileAccess access);
     ~ReferenceSource() override;
 
     // ---- The file
@@ -42,6 +45,8 @@ public:
     QString name() const;
     QString Path() const { return path_; }
     bool IsLoaded() const { return loaded_; }
+    // What the last load read.
+    const ReferenceTables &Tables() const { return tables_; }
 
     // ---- Energy
     virtual float BMR(const Variant &Age, const Variant &Gender, const Variant &Weight);
@@ -86,4 +91,15 @@ protected:
     QString path_;
     bool loaded_ = false;
     bool useTotalFolate_ = false;
+
+private:
+    void Load();
+    void OpenAndRead();
+    const EnergyEquation *FindEnergyEquation(const QString &Gender, float Age) const;
+    const NRVEntry *FindNRVEntry(int32_t NRVType, int32_t nutId, const QString &category, float Age) const;
+    float EnergyAddition(int16_t trimester, bool IsLactating) const;
+    float FindDI(int32_t nutId) const;
+
+    ReferenceFileAccess access_;
+    ReferenceTables tables_;
 };
