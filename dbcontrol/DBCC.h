@@ -99,6 +99,8 @@ public:
     // Null without a session.
     std::shared_ptr<::Nutrients> Nutrients();
     std::shared_ptr<CxObject> ReferenceSource();
+    // The named reference-values file missing from the Data folder; "" without a session.
+    QString MissingReferenceFile();
     QString DSFoodID(const QString &FoodName, const QString &dsid);
     // Template id to name; no collection at all (rather than an empty one) without a session.
     std::optional<KeyedCollection<QString>> GetTemplates(int32_t doctype);

@@ -150,6 +150,11 @@ std::shared_ptr<CxObject> DBCC::ReferenceSource()
     return session_ ? session_->ReferenceSource() : nullptr;
 }
 
+QString DBCC::MissingReferenceFile()
+{
+    return session_ ? session_->MissingReferenceFile() : QString();
+}
+
 QString DBCC::DSFoodID(const QString &FoodName, const QString &dsid)
 {
     return RequireSession().DSFoodID(FoodName, dsid);

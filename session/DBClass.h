@@ -398,6 +398,10 @@ public:
     std::shared_ptr<CxObject> RetentionFactorProfiles();
     // The database's reference-values source, or null.
     std::shared_ptr<CxObject> ReferenceSource();
+    // The reference-values file the database names (".CXX" added to a name
+    // without extension) when it is not in the Data folder; "" when the database
+    // names none or the file is there.
+    QString MissingReferenceFile() const;
     // The id, as text, of the food of exactly that name in that data source; empty when none.
     QString DSFoodID(const QString &FoodName, const QString &dsid);
     // folder + "/" + base + ".TMP"; empty for a server database, whose cache lives in memory only.
@@ -563,6 +567,9 @@ private:
     NutrientsRef mNutrients;
     std::shared_ptr<CxObject> mMeasures;
     std::shared_ptr<CxObject> mReferenceSource;
+    // Where the named reference-values file is looked for: "" for no name, else
+    // the file in the Data folder (which may not exist).
+    QString referenceFilePath(bool &named) const;
     std::shared_ptr<MyRecordset> mRSUpdateID;
     std::shared_ptr<MyRecordset> mRSDocuments;
     std::shared_ptr<MyRecordset> mRSProperties;

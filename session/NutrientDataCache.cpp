@@ -316,10 +316,8 @@ std::shared_ptr<CxObject> DBClass::RetentionFactorProfiles()
     return server ? server->RetentionFactorProfiles() : nullptr;
 }
 
-std::shared_ptr<CxObject> DBClass::ReferenceSource()
+QString DBClass::referenceFilePath(bool &named) const
 {
-    if (mReferenceSource)
-        return mReferenceSource;
     // Only the file-name part is looked for, and only in the Data folder: the
     // name comes from the database, which may have come from anywhere.
     QString name = mRefDataSourcePathName;
@@ -327,13 +325,33 @@ std::shared_ptr<CxObject> DBClass::ReferenceSource()
     name = name.mid(separator + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? name : name.left(dot);
-    if (base.trimmed().isEmpty() || name == QLatin1String(".."))
-        return nullptr;
-    const QString path = GlobalX::LocateNamedFile(GlobalX::DataFolder(), name);
+    named = !base.trimmed().isEmpty();
+    if (!named || name == QLatin1String(".."))
+        return QString();
+    return GlobalX::LocateNamedFile(GlobalX::DataFolder(), name);
+}
+
+std::shared_ptr<CxObject> DBClass::ReferenceSource()
+{
+    if (mReferenceSource)
+        return mReferenceSource;
+    bool named = false;
+    const QString path = referenceFilePath(named);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
     mReferenceSource = InstalledReferenceValues().OpenReferenceSource(path);
     return mReferenceSource;
+}
+
+QString DBClass::MissingReferenceFile() const
+{
+    if (mReferenceSource)
+        return QString();
+    bool named = false;
+    const QString path = referenceFilePath(named);
+    if (!named || (!path.isEmpty() && QFileInfo(path).isFile()))
+        return QString();
+    return mRefDataSourcePathName;
 }
 
 QString DBClass::DSFoodID(const QString &FoodName, const QString &dsid)

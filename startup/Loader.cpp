@@ -5,6 +5,7 @@
 #include "startup/MainModule.h"
 
 #include "analysis/reference/ReferenceFacades.h"
+#include "analysis/reference/ReferenceFileValues.h"
 #include "common/CommandLine.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
@@ -229,6 +230,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallQuickCreate();
     // Editors read the document's person and goals through the facades.
     InstallReferenceFacades();
+    // A database's reference-values file is read as its reference-values source.
+    InstallReferenceFileValues();
     auto window = std::make_unique<MainWin>();
     splash->repaint();
 
