@@ -189,7 +189,7 @@ void readDailyIntakes(MyDatabase &database, ReferenceTables &tables)
 
 int32_t ReferenceTables::FirstEntryOf(int32_t nutrient) const
 {
-    return NutrientIndex.value(QStringLiteral("N") + QString::number(nutrient), -1);
+    return FirstEntries.value(nutrient, -1);
 }
 
 int32_t ReferenceTables::CategoryKeyOf(const QString &category) const
@@ -239,6 +239,7 @@ void ReadTables(MyDatabase &database, ReferenceTables &tables)
 void BuildIndex(ReferenceTables &tables)
 {
     tables.NutrientIndex.clear();
+    tables.FirstEntries.clear();
     tables.CategoryKeys.clear();
     for (auto &list : tables.KindNutrients)
         list.clear();
@@ -247,6 +248,7 @@ void BuildIndex(ReferenceTables &tables)
         NRVEntry &e = tables.NRVs[i];
         if (e.Nutrient != previous) {
             tables.NutrientIndex.insert(QStringLiteral("N") + QString::number(e.Nutrient), i);
+            tables.FirstEntries.insert(e.Nutrient, i);
             previous = e.Nutrient;
         }
         const QString folded = e.Category.toLower();
@@ -256,7 +258,8 @@ void BuildIndex(ReferenceTables &tables)
         e.CategoryKey = key.value();
         if (e.Kind >= 1 && e.Kind <= ReferenceTables::KindCount) {
             std::vector<int32_t> &list = tables.KindNutrients[e.Kind];
-            if (std::find(list.begin(), list.end(), e.Nutrient) == list.end())
+            if ((list.empty() || list.back() != e.Nutrient) &&
+                std::find(list.begin(), list.end(), e.Nutrient) == list.end())
                 list.push_back(e.Nutrient);
         }
     }

@@ -68,6 +68,7 @@ struct ReferenceTables {
     // the category in lower case) and each kind's nutrients in ascending id.
     QHash<QString, int32_t> CategoryKeys;
     std::array<std::vector<int32_t>, KindCount + 1> KindNutrients;
+    QHash<int32_t, int32_t> FirstEntries; // NutrientIndex by the id as a number
 
     // Position of the nutrient's first entry, or -1.
     int32_t FirstEntryOf(int32_t nutrient) const;

@@ -12,6 +12,7 @@
 #include "values/NutValText.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <cfloat>
 #include <cmath>
 
@@ -291,28 +292,24 @@ NutListRef ReferenceSource::NRVNutrients(int32_t NRVType)
     return list;
 }
 
-const NRVEntry *ReferenceSource::FindNRVEntry(int32_t NRVType, int32_t nutId, const QString &category,
-                                              float Age) const
+const NRVEntry *ReferenceSource::FindNRVEntry(int32_t NRVType, int32_t nutId, int32_t categoryKey, float Age) const
 {
-    const int32_t key = tables_.CategoryKeyOf(category);
     const int32_t first = tables_.FirstEntryOf(nutId);
-    if (key < 0 || first < 0)
+    if (categoryKey < 0 || first < 0)
         return nullptr;
     // The entries are sorted by nutrient: the nutrient's entries end at the first other one.
     for (int32_t i = first; i < tables_.NRVs.size() && tables_.NRVs[i].Nutrient == nutId; ++i) {
         const NRVEntry &e = tables_.NRVs[i];
-        if (e.Kind == NRVType && e.CategoryKey == key && e.FromAge <= Age && Age < e.ToAge)
+        if (e.Kind == NRVType && e.CategoryKey == categoryKey && e.FromAge <= Age && Age < e.ToAge)
             return &e;
     }
     return nullptr;
 }
 
-float ReferenceSource::NRVValue(int32_t NRVType, int32_t nutId, float Age, const QString &Gender, float Weight,
-                                int16_t trimester, bool IsLactating, float ee)
+// A woman who is pregnant, lactating or both looks in her own category only:
+// "Female", then "Trimester" and its number, then "Lactating".
+int32_t ReferenceSource::CategoryKey(const QString &Gender, int16_t trimester, bool IsLactating) const
 {
-    using namespace CalcFunctions;
-    if (!loaded_ || !isValidAgeGender(Age, Gender))
-        return Unknown;
     QString category = Gender;
     if (isFemale(Gender)) {
         if (trimester > 0)
@@ -320,7 +317,14 @@ float ReferenceSource::NRVValue(int32_t NRVType, int32_t nutId, float Age, const
         if (IsLactating)
             category += QStringLiteral("Lactating");
     }
-    const NRVEntry *e = FindNRVEntry(NRVType, nutId, category, Age);
+    return tables_.CategoryKeyOf(category);
+}
+
+float ReferenceSource::NRVValueIn(int32_t NRVType, int32_t nutId, int32_t categoryKey, float Age, float Weight,
+                                  float ee) const
+{
+    using namespace CalcFunctions;
+    const NRVEntry *e = FindNRVEntry(NRVType, nutId, categoryKey, Age);
     if (!e || e->a < 0 || e->b < 0 || e->c < 0)
         return Unknown;
     if (e->a != 0 && e->c != 0) {
@@ -341,6 +345,14 @@ float ReferenceSource::NRVValue(int32_t NRVType, int32_t nutId, float Age, const
     return e->b;
 }
 
+float ReferenceSource::NRVValue(int32_t NRVType, int32_t nutId, float Age, const QString &Gender, float Weight,
+                                int16_t trimester, bool IsLactating, float ee)
+{
+    if (!loaded_ || !isValidAgeGender(Age, Gender))
+        return Unknown;
+    return NRVValueIn(NRVType, nutId, CategoryKey(Gender, trimester, IsLactating), Age, Weight, ee);
+}
+
 void ReferenceSource::GetNRVs(int32_t NRVType, NutrientValueTable &NRVVals, float Age, const QString &Gender,
                               float Weight, int16_t trimester, bool IsLactating, const QString &EEFactor)
 {
@@ -348,8 +360,12 @@ void ReferenceSource::GetNRVs(int32_t NRVType, NutrientValueTable &NRVVals, floa
     if (!loaded_ || NRVType < 1 || NRVType > ReferenceTables::KindCount)
         return;
     const float energy = ee(Age, Gender, Weight, trimester, IsLactating, EEFactor);
+    // Every value of an invalid person is unknown, and so left out.
+    if (!isValidAgeGender(Age, Gender))
+        return;
+    const int32_t category = CategoryKey(Gender, trimester, IsLactating);
     for (int32_t id : tables_.KindNutrients[NRVType]) {
-        const float v = NRVValue(NRVType, id, Age, Gender, Weight, trimester, IsLactating, energy);
+        const float v = NRVValueIn(NRVType, id, category, Age, Weight, energy);
         if (v > Unknown && v != 0 && (id != TotalFolate || useTotalFolate_))
             NRVVals.insert(QString::number(id), v);
     }
@@ -390,11 +406,12 @@ QStringList ReferenceSource::DINutrients()
     QStringList ids;
     if (!loaded_)
         return ids;
-    for (const DIEntry &d : tables_.DIs) {
-        const QString id = QString::number(d.Nutrient);
-        if (!ids.contains(id))
-            ids << id;
-    }
+    QSet<int32_t> seen;
+    for (const DIEntry &d : tables_.DIs)
+        if (!seen.contains(d.Nutrient)) {
+            seen.insert(d.Nutrient);
+            ids << QString::number(d.Nutrient);
+        }
     return ids;
 }
 
@@ -412,8 +429,12 @@ void ReferenceSource::GetDIs(NutrientValueTable &DIVals, float, const QString &,
     DIVals.clear();
     if (!loaded_)
         return;
-    for (const QString &id : DINutrients())
-        DIVals.insert(id, FindDI(id.toInt()));
+    // Each nutrient's first entry, as DIValue gives it.
+    for (const DIEntry &d : tables_.DIs) {
+        const QString id = QString::number(d.Nutrient);
+        if (!DIVals.contains(id))
+            DIVals.insert(id, d.Value);
+    }
 }
 
 // ---- Conversions

@@ -96,7 +96,9 @@ private:
     void Load();
     void OpenAndRead();
     const EnergyEquation *FindEnergyEquation(const QString &Gender, float Age) const;
-    const NRVEntry *FindNRVEntry(int32_t NRVType, int32_t nutId, const QString &category, float Age) const;
+    const NRVEntry *FindNRVEntry(int32_t NRVType, int32_t nutId, int32_t categoryKey, float Age) const;
+    int32_t CategoryKey(const QString &Gender, int16_t trimester, bool IsLactating) const;
+    float NRVValueIn(int32_t NRVType, int32_t nutId, int32_t categoryKey, float Age, float Weight, float ee) const;
     float EnergyAddition(int16_t trimester, bool IsLactating) const;
     float FindDI(int32_t nutId) const;
 
