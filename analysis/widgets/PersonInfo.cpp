@@ -49,17 +49,11 @@ PersonInfo::ActivityDialog &activityDialog()
 }
 
 // The file the database names, when it is not in the Data folder and so no
-// source could be made of it.
+// source could be made of it: the session's answer.
 QString missingReferenceFileOf(DatabaseControl *control)
 {
     DBClass *session = control ? control->DBClass() : nullptr;
-    if (!session)
-        return QString();
-    QString name = session->RefDataSourcePathName();
-    name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    if (name.trimmed().isEmpty() || session->ReferenceSource())
-        return QString();
-    return GlobalX::LocateNamedFile(GlobalX::DataFolder(), name).isEmpty() ? name : QString();
+    return session ? session->MissingReferenceFile() : QString();
 }
 
 PersonInfo::MissingReferenceFinder &missingReferenceFinder()
