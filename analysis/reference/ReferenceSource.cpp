@@ -18,6 +18,19 @@
 
 namespace {
 
+// Closes the file whatever the read met; the file was only read, so a failed
+// close loses nothing.
+struct DatabaseCloser {
+    MyDatabase &database;
+    ~DatabaseCloser()
+    {
+        try {
+            database.CloseDB();
+        } catch (const CxError &) {
+        }
+    }
+};
+
 constexpr float Unknown = -32.0f;
 constexpr int32_t TotalFolate = 43;
 const QString kCRLF = QStringLiteral("\r\n");
@@ -121,17 +134,7 @@ void ReferenceSource::OpenAndRead()
     }
     loaded_ = false;
     // The file is closed again whatever the read met.
-    struct Closer {
-        MyDatabase &database;
-        ~Closer()
-        {
-            try {
-                database.CloseDB();
-            } catch (const CxError &) {
-                // Nothing was written: a failed close loses nothing.
-            }
-        }
-    } closer{*database};
+    const DatabaseCloser closer{*database};
     if (!GlobalDBFunctions::TableExists(*database, QStringLiteral("PhysicalActivityFactors"))) {
         GlobalX::ErrorBox(QStringLiteral("Invalid reference file format:") + path_, QString(), QString());
         return;
@@ -248,17 +251,7 @@ QVector<ExampleActivity> ReferenceSource::ActivitiesFor(const QString &ap, const
     } catch (const CxError &) {
         return {};
     }
-    struct Closer {
-        MyDatabase &database;
-        ~Closer()
-        {
-            try {
-                database.CloseDB();
-            } catch (const CxError &) {
-                // Only read: nothing to lose.
-            }
-        }
-    } closer{*database};
+    const DatabaseCloser closer{*database};
     const QString sql = QStringLiteral("SELECT a.Name, al.TimeSpent, a.Description") +
                         QStringLiteral(" FROM Activities a, ActivityLevels al, PhysicalActivityFactors eaf") +
                         QStringLiteral(" WHERE eaf.Name=") + GlobalDBFunctions::SQLQuote(ap) +

@@ -3,6 +3,8 @@
 // reaches its nutrients and nothing is written before OK.
 #include "analysis/widgets/EditSummaryDlg.h"
 
+#include "analysis/widgets/DisableDialog.h"
+
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/DialogPreparation.h"
@@ -176,13 +178,4 @@ void EditSummaryDlg::reject()
     QDialog::reject();
 }
 
-void EditSummaryDlg::DisableUI()
-{
-    setEnabled(false);
-    for (QWidget *child : findChildren<QWidget *>()) {
-        // A control without DisableUI of its own is only switched off.
-        if (child->metaObject()->indexOfMethod("DisableUI()") >= 0)
-            QMetaObject::invokeMethod(child, "DisableUI");
-        child->setEnabled(false);
-    }
-}
+void EditSummaryDlg::DisableUI() { DisableDialog(*this); }

@@ -3,6 +3,8 @@
 // that hide the dialog and leave the pane's fields as the user typed them.
 #include "analysis/widgets/PersonDetailForm.h"
 
+#include "analysis/widgets/DisableDialog.h"
+
 #include "analysis/widgets/PersonInfo.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/DialogPreparation.h"
@@ -66,15 +68,4 @@ void PersonDetailForm::reject()
     hide();
 }
 
-void PersonDetailForm::DisableUI()
-{
-    setEnabled(false);
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        try {
-            if (control->metaObject()->indexOfMethod("DisableUI()") >= 0)
-                QMetaObject::invokeMethod(control, "DisableUI");
-        } catch (...) {
-        }
-        control->setEnabled(false);
-    }
-}
+void PersonDetailForm::DisableUI() { DisableDialog(*this); }

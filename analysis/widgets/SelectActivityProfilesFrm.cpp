@@ -4,6 +4,8 @@
 // description with a blank line under it.
 #include "analysis/widgets/SelectActivityProfilesFrm.h"
 
+#include "analysis/widgets/DisableDialog.h"
+
 #include "analysis/reference/ReferenceSource.h"
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/DebugMod.h"
@@ -205,15 +207,4 @@ void SelectActivityProfilesFrm::CancelCmd_Click()
     });
 }
 
-void SelectActivityProfilesFrm::DisableUI()
-{
-    setEnabled(false);
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        try {
-            if (control->metaObject()->indexOfMethod("DisableUI()") >= 0)
-                QMetaObject::invokeMethod(control, "DisableUI");
-        } catch (...) {
-        }
-        control->setEnabled(false);
-    }
-}
+void SelectActivityProfilesFrm::DisableUI() { DisableDialog(*this); }
