@@ -59,10 +59,15 @@ function(cx_add_test name)
 endfunction()
 
 # cx_add_benchmark(name SOURCES ... LIBS ...)
-# Benchmarks build with the project and are run by hand, never by ctest.
+# Benchmarks are run by hand, never by ctest. They are left out of the default
+# build, which the test command runs; `ninja benchmarks` builds them all.
+if(NOT TARGET benchmarks)
+  add_custom_target(benchmarks)
+endif()
 function(cx_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  add_dependencies(benchmarks ${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   cx_warnings(${name})
 endfunction()
