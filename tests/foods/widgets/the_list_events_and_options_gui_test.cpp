@@ -151,7 +151,8 @@ TEST_F(TheListEvents, TheKeywordSideListsInInterviewModeAndAnInterruptedPassRuns
     side->lists = true;
     changed.clear();
     list_->setFilter(QStringLiteral("milk"));
-    QTest::qWait(170);
+    // The interrupted pass, 150 ms after the filter (later on a loaded machine).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return side->listings >= 2; }, 2000));
     EXPECT_EQ(side->listings, 2);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(list_->IsFilterComplete());
