@@ -8,7 +8,7 @@ using namespace CatalogueFlag;
 using namespace NutrientDataType;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kAdditiveAndIngredientClassRows[] = {
     {.Row = 343, .CategoryID = 31, .Id = 286, .Name = "Antioxidants", .ShortName = "Antioxidants", .DisplayOrder = 180, .Flags = Edit, .DataType = YesNo},
     {.Row = 344, .CategoryID = 31, .Id = 287, .Name = "BHA", .ShortName = "BHA", .DisplayOrder = 181, .ParentNutID = 286, .Flags = Edit, .DataType = YesNo},
     {.Row = 345, .CategoryID = 31, .Id = 288, .Name = "BHT", .ShortName = "BHT", .DisplayOrder = 182, .ParentNutID = 286, .Flags = Edit, .DataType = YesNo},
@@ -49,5 +49,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable AdditiveAndIngredientClassRows()
 {
-    return {"Additives, flavours, colours and ingredient classes", kRows};
+    return {"Additives, flavours, colours and ingredient classes", kAdditiveAndIngredientClassRows};
 }

@@ -8,7 +8,7 @@ using namespace CatalogueFlag;
 using namespace NutrientDataType;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kAllergenRows[] = {
     {.Row = 279, .CategoryID = 25, .Id = 194, .Name = "Cereal", .ShortName = "Cereal", .DisplayOrder = 15, .Flags = Edit | Enable, .DataType = AllergenPresence},
     {.Row = 280, .CategoryID = 25, .Id = 204, .Name = "Wheat", .ShortName = "Wheat", .DisplayOrder = 20, .ParentNutID = 194, .Flags = Edit | Enable | Allergen, .LabelDisplayOrder = 100020, .DataType = AllergenPresence},
     {.Row = 281, .CategoryID = 25, .Id = 205, .Name = "Wheat products", .ShortName = "Wheat products", .DisplayOrder = 21, .ParentNutID = 194, .Flags = Edit | Enable | Allergen, .LabelDisplayOrder = 100021, .DataType = AllergenPresence},
@@ -49,5 +49,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable AllergenRows()
 {
-    return {"Allergens", kRows};
+    return {"Allergens", kAllergenRows};
 }

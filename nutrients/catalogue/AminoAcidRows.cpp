@@ -7,7 +7,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kAminoAcidRows[] = {
     {.Row = 231, .CategoryID = 6, .Id = 165, .Name = "Lysine", .ShortName = "Lys", .Units = "g", .DisplayOrder = 10, .USDANutrientNumber = 505, .NuttabID = "LYSFD", .InFoodsId = "LYS_G", .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 60010, .Description = "Includes only L-lysine."},
     {.Row = 232, .CategoryID = 6, .Id = 166, .Name = "Alanine", .ShortName = "Ala", .Units = "g", .DisplayOrder = 20, .USDANutrientNumber = 513, .NuttabID = "ALAFD", .InFoodsId = "ALA_G", .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 60020, .Description = "Includes only L-alanine."},
     {.Row = 233, .CategoryID = 6, .Id = 167, .Name = "Glutamic acid", .ShortName = "Glu", .Units = "g", .DisplayOrder = 30, .USDANutrientNumber = 515, .NuttabID = "GLUFD", .InFoodsId = "GLU_G", .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 60030, .Description = "Includes only L-glutamic acid. Synonym: glutamate"},
@@ -35,5 +35,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable AminoAcidRows()
 {
-    return {"Amino acids", kRows};
+    return {"Amino acids", kAminoAcidRows};
 }

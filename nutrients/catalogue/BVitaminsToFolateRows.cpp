@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kBVitaminsToFolateRows[] = {
     {.Row = 81, .CategoryID = 8, .Id = 14, .Name = "Thiamin", .ShortName = "Thiamin", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 10, .USDANutrientNumber = 404, .NuttabID = "B1", .InFoodsId = "THIA", .Flags = Edit | Enable | Rdi | Goal | Nip, .LabelDisplayOrder = 20010, .AnzfaRDI = 1.1f, .Description = "Synonyms: Vitamin B-1; aneurin; thiamine"},
     {.Row = 82, .CategoryID = 8, .Id = 15, .Name = "Riboflavin", .ShortName = "Riboflavin", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 20, .USDANutrientNumber = 405, .NuttabID = "B2", .InFoodsId = "RIBF", .Flags = Edit | Enable | Rdi | Goal | Nip, .LabelDisplayOrder = 20020, .AnzfaRDI = 1.7f, .Description = "Synonyms: Vitamin B-2; riboflavine"},
     {.Row = 83, .CategoryID = 8, .Id = 16, .Name = "Niacin", .ShortName = "Niacin", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 30, .USDANutrientNumber = 406, .NuttabID = "B3", .InFoodsId = "NIA", .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 20030, .AnzfaRDI = 10, .Description = "Nicotinic acid and nicotinamide."},
@@ -35,5 +35,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable BVitaminsToFolateRows()
 {
-    return {"Vitamins: B vitamins, C, D, E, K, choline and folates", kRows};
+    return {"Vitamins: B vitamins, C, D, E, K, choline and folates", kBVitaminsToFolateRows};
 }

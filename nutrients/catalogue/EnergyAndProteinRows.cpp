@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kEnergyAndProteinRows[] = {
     {.Row = 7, .CategoryID = 2, .Id = 1, .Name = "EnergyNoDF", .ShortName = "EnergyNoDF", .Units = "kJ", .DisplayOrder = 20, .USDANutrientNumber = 268, .NuttabID = "ENERGY-04", .InFoodsId = "ENERC", .Flags = Edit | Enable | Energy | Goal, .LabelDisplayOrder = 10020, .AnzfaDI = 8700, .Description = "Food energy. Formula: Protein*17 + Fat*37 + Sugar*16 + Starch*17 + Alcohol*29 + Fibre*8 + Erythritol*1 + Glycerol*18 + Isomalt*11 + Lactitol*11 + Maltitol*13 + Mannitol*9 + Sorbitol*14 + Xylitol*14 + OrganicAcids*13 + Polydextrose*5"},
     {.Row = 8, .CategoryID = 2, .Id = 1068, .Name = "EnergyNoDF", .ShortName = "EnergyNoDF", .Units = "Cals", .DisplayOrder = 21, .Flags = Enable | Calc | Energy | Goal, .LabelDisplayOrder = 10021, .Description = "Food Energy (kcals)"},
     {.Row = 9, .CategoryID = 2, .Id = 111, .Name = "EnergyDF", .ShortName = "EnergyDF", .Units = "kJ", .DisplayOrder = 22, .NuttabID = "ENERGY-04DF", .InFoodsId = "ENERGYDF", .Flags = Edit | Enable | Energy | Goal, .LabelDisplayOrder = 10022, .Description = "Food Energy. Formula: EnergyNoDF + Fibre * 8 (kJ)"},
@@ -29,5 +29,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable EnergyAndProteinRows()
 {
-    return {"Macro-nutrients: energy and protein", kRows};
+    return {"Macro-nutrients: energy and protein", kEnergyAndProteinRows};
 }

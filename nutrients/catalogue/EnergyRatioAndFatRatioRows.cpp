@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kEnergyRatioAndFatRatioRows[] = {
     {.Row = 142, .CategoryID = 13, .Id = 1011, .Name = "Kj from protein", .ShortName = "Protein", .Units = "%", .DisplayOrder = 10, .AltDisplayName = "Protein", .Flags = Enable | Calc | Goal | ERatio, .LabelDisplayOrder = 35010, .Description = "Percent of total energy derived from protein"},
     {.Row = 143, .CategoryID = 13, .Id = 1012, .Name = "Kj from fat", .ShortName = "Fat", .Units = "%", .DisplayOrder = 11, .AltDisplayName = "Fat", .Flags = Enable | Calc | Goal | ERatio, .LabelDisplayOrder = 35011, .Description = "Percent of total energy derived from fat"},
     {.Row = 144, .CategoryID = 13, .Id = 1106, .Name = "Kj from saturated fat", .ShortName = "Sat Fat", .Units = "%", .DisplayOrder = 12, .ParentNutID = 1012, .AltDisplayName = "Sat Fat", .Flags = Enable | Calc | Goal | ERatio, .LabelDisplayOrder = 35012, .Description = "Percent of total energy derived from saturated fat"},
@@ -33,5 +33,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable EnergyRatioAndFatRatioRows()
 {
-    return {"Energy ratios, energy from components and fat ratios", kRows};
+    return {"Energy ratios, energy from components and fat ratios", kEnergyRatioAndFatRatioRows};
 }

@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kFatsCarbohydratesAndSugarsRows[] = {
     {.Row = 23, .CategoryID = 2, .Id = 4, .Name = "Total fat", .ShortName = "Fat", .Units = "g", .DisplayOrder = 50, .USDANutrientNumber = 204, .NuttabID = "FAT", .InFoodsId = "FAT", .Flags = Edit | Enable | Goal | Mand | Nip, .LabelDisplayOrder = 10050, .LabelName = "Fat, Total", .ANZFALabelMinValue = 1, .ANZFALabelDecimalPlaces = 1, .AnzfaDI = 70, .CalcNutID = 1080, .Description = "Synonym: total lipid"},
     {.Row = 24, .CategoryID = 2, .Id = 1027, .Name = "Total fat(sum)", .ShortName = "Total fat(sum)", .Units = "g", .DisplayOrder = 51, .Flags = Calc, .LabelDisplayOrder = 10051, .Description = "Calculated from Mono,Poly,Sat"},
     {.Row = 25, .CategoryID = 2, .Id = 1080, .Name = "Sum poly,mono,sat,trans fats", .ShortName = "SumFats", .Units = "g", .DisplayOrder = 52, .Flags = Calc, .LabelDisplayOrder = 10040},
@@ -35,5 +35,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable FatsCarbohydratesAndSugarsRows()
 {
-    return {"Macro-nutrients: fats, carbohydrates and sugars", kRows};
+    return {"Macro-nutrients: fats, carbohydrates and sugars", kFatsCarbohydratesAndSugarsRows};
 }

@@ -7,7 +7,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kFattyAcidSummaryRows[] = {
     {.Row = 178, .CategoryID = 10, .Id = 1031, .Name = "SFA", .ShortName = "SFA", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 1, .Flags = Calc | Goal, .LabelDisplayOrder = 50001, .Description = "Sum of saturated fatty acids"},
     {.Row = 179, .CategoryID = 10, .Id = 1032, .Name = "MUFA", .ShortName = "MUFA", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 2, .Flags = Calc | Goal, .LabelDisplayOrder = 50002, .Description = "Sum of monounsaturated fatty acids"},
     {.Row = 180, .CategoryID = 10, .Id = 1033, .Name = "PUFA", .ShortName = "PUFA", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 3, .Flags = Calc | Goal, .LabelDisplayOrder = 50003, .Description = "Sum of polyunsaturated fatty acids"},
@@ -29,5 +29,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable FattyAcidSummaryRows()
 {
-    return {"Fatty acid summaries", kRows};
+    return {"Fatty acid summaries", kFattyAcidSummaryRows};
 }

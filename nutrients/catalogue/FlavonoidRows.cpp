@@ -8,7 +8,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kFlavonoidRows[] = {
     {.Row = 430, .CategoryID = 28, .Id = 183, .Name = "Fisetin", .ShortName = "Fisetin", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 774, .Flags = Edit | Enable, .LabelDisplayOrder = 104774},
     {.Row = 431, .CategoryID = 28, .Id = 184, .Name = "Morin", .ShortName = "Morin", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 775, .Flags = Edit | Enable, .LabelDisplayOrder = 104775},
     {.Row = 432, .CategoryID = 28, .Id = 240, .Name = "Isorhamnetin", .ShortName = "Isorhamnetin", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 785, .USDANutrientNumber = 785, .Flags = Edit | Enable, .LabelDisplayOrder = 104785},
@@ -46,5 +46,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable FlavonoidRows()
 {
-    return {"Flavonoids", kRows};
+    return {"Flavonoids", kFlavonoidRows};
 }

@@ -8,7 +8,7 @@ using namespace CatalogueFlag;
 using namespace NutrientDataType;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kFurtherAllergenicFoodRows[] = {
     {.Row = 326, .CategoryID = 31, .Id = 269, .Name = "Beef", .ShortName = "Beef", .DisplayOrder = 10, .Flags = Edit, .DataType = YesNo},
     {.Row = 327, .CategoryID = 31, .Id = 270, .Name = "Chicken", .ShortName = "Chicken", .DisplayOrder = 20, .Flags = Edit, .DataType = YesNo},
     {.Row = 328, .CategoryID = 31, .Id = 271, .Name = "Pork", .ShortName = "Pork", .DisplayOrder = 30, .Flags = Edit, .DataType = YesNo},
@@ -32,5 +32,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable FurtherAllergenicFoodRows()
 {
-    return {"Further allergenic foods", kRows};
+    return {"Further allergenic foods", kFurtherAllergenicFoodRows};
 }

@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kGeneralRows[] = {
     {.Row = 0, .CategoryID = 33, .Id = 0, .Name = "Weight", .ShortName = "Weight", .Units = "g", .DisplayOrder = 10, .Flags = Edit | Enable, .LabelDisplayOrder = 10010, .CalcNutID = 1000},
     {.Row = 1, .CategoryID = 33, .Id = 1000, .Name = "Weight of proximates", .ShortName = "Wt-Prox", .Units = "g", .DisplayOrder = 11, .Flags = Enable | Calc, .LabelDisplayOrder = 10011, .Description = "Weight calculated from sum of proximates"},
     {.Row = 2, .CategoryID = 33, .Id = 1045, .Name = "Dry weight", .ShortName = "Dry Weight", .Units = "g", .DisplayOrder = 20, .Flags = Enable | Calc | Goal, .LabelDisplayOrder = 10012, .Description = "Weight after excluding water"},
@@ -20,5 +20,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable GeneralRows()
 {
-    return {"General rows", kRows};
+    return {"General rows", kGeneralRows};
 }

@@ -8,7 +8,7 @@ using namespace CatalogueFlag;
 using namespace NutrientDataType;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kGeneticModificationRows[] = {
     {.Row = 403, .CategoryID = 32, .Id = 341, .Name = "** GM food, additive, processing aid, enzyme **", .ShortName = "GMFodAdd.Pro.En", .DisplayOrder = 10, .Description = "PIF 5.4.1 Are there any ingredients in this product which contain or have been derived from GM material or have been produced using, either directly or indirectly, of GM substrates or GM organisms", .DataType = AllergenPresence},
     {.Row = 404, .CategoryID = 32, .Id = 200, .Name = "GM food, additive, processing aid, enzyme", .ShortName = "GM", .DisplayOrder = 10, .Flags = Edit, .LabelDisplayOrder = 150030, .DataType = YesNo},
     {.Row = 405, .CategoryID = 32, .Id = 342, .Name = "No GM variety available", .ShortName = "NoGM Avail.", .DisplayOrder = 20, .ParentNutID = 348, .Flags = Edit, .Description = "PIF 5.4.1 Verified by no GM varieties of this food / ingredient available", .DataType = YesNo},
@@ -42,5 +42,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable GeneticModificationRows()
 {
-    return {"Genetic modification status", kRows};
+    return {"Genetic modification status", kGeneticModificationRows};
 }

@@ -7,7 +7,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kGlycaemicIndexRows[] = {
     {.Row = 162, .CategoryID = 27, .Id = 2291, .Name = "Volume", .ShortName = "Vol", .Units = "ml", .DisplayOrder = 15, .USDANutrientNumber = 0, .Flags = Calc, .LabelDisplayOrder = 10015},
     {.Row = 163, .CategoryID = 27, .Id = 1097, .Name = "Glycemic index", .ShortName = "GI", .DisplayOrder = 50, .Flags = Enable | Calc | Goal, .LabelDisplayOrder = 45050, .Description = "Glycemic Index value after applying cutoffs for imcomplete data. The value is derived from GI of assigned carbohydrate. If unassigned carbohydrate > 20% this value is set to unknown. This approach is used to derive GI even with incomplete data."},
     {.Row = 164, .CategoryID = 27, .Id = 1101, .Name = "Glycemic index level (diet)", .ShortName = "GI-Diet", .DisplayOrder = 51, .Flags = Enable | Calc | Goal, .LabelDisplayOrder = 45051, .Description = "GI rating for diets based on statistical cutoffs for Low, Medium, High."},
@@ -30,5 +30,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable GlycaemicIndexRows()
 {
-    return {"Glycaemic index", kRows};
+    return {"Glycaemic index", kGlycaemicIndexRows};
 }

@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kMineralRows[] = {
     {.Row = 122, .CategoryID = 5, .Id = 18, .Name = "Sodium", .ShortName = "Sodium", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 10, .USDANutrientNumber = 307, .NuttabID = "NA", .InFoodsId = "NA", .Flags = Edit | Enable | Goal | Mand | Nip, .LabelDisplayOrder = 12010, .ANZFALabelMinValue = 5, .ANZFALabelDecimalPlaces = 0, .AnzfaDI = 2300},
     {.Row = 123, .CategoryID = 5, .Id = 1003, .Name = "Sodium", .ShortName = "Sodium", .Units = "mmol", .DecimalPlaces = 2, .DisplayOrder = 11, .Flags = Enable | Calc, .LabelDisplayOrder = 30011, .Description = "Calculated from mg"},
     {.Row = 124, .CategoryID = 5, .Id = 154, .Name = "Salt (sodium chloride)", .ShortName = "Salt", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 12, .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 30011},
@@ -33,5 +33,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable MineralRows()
 {
-    return {"Minerals", kRows};
+    return {"Minerals", kMineralRows};
 }

@@ -8,7 +8,7 @@ using namespace CatalogueFlag;
 using namespace NutrientDataType;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kMiscellaneousAndDeclarationRows[] = {
     {.Row = 461, .CategoryID = 18, .Id = 67, .Name = "Phytosterols, total", .ShortName = "Phytosterols, total", .Units = "mg", .DecimalPlaces = 2, .DisplayOrder = 10, .USDANutrientNumber = 636, .InFoodsId = "PHYSTR", .Flags = Edit | Enable, .LabelDisplayOrder = 120010, .Description = "Includes avenasterol, brassicasterol, campesterol, sitosterol, spinasterol, and stigmasterol."},
     {.Row = 462, .CategoryID = 18, .Id = 57, .Name = "Theobromine", .ShortName = "Theobromine", .Units = "mg", .DisplayOrder = 10, .USDANutrientNumber = 263, .InFoodsId = "THEBRN", .Flags = Edit | Enable, .LabelDisplayOrder = 120010},
     {.Row = 463, .CategoryID = 18, .Id = 58, .Name = "Caffeine", .ShortName = "Caffeine", .Units = "mg", .DisplayOrder = 20, .USDANutrientNumber = 262, .NuttabID = "CAFFEINE", .InFoodsId = "CAFFN", .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 120020},
@@ -29,5 +29,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable MiscellaneousAndDeclarationRows()
 {
-    return {"Miscellaneous and declarations", kRows};
+    return {"Miscellaneous and declarations", kMiscellaneousAndDeclarationRows};
 }

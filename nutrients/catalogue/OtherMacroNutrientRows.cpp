@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kOtherMacroNutrientRows[] = {
     {.Row = 45, .CategoryID = 2, .Id = 115, .Name = "Oligosaccharides", .ShortName = "Oligosaccharides", .Units = "g", .DisplayOrder = 90, .NuttabID = "OLIGOSACCH", .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 10090, .ANZFALabelMinValue = 1},
     {.Row = 46, .CategoryID = 2, .Id = 118, .Name = "Fructo-oligosaccharides DP3 - 9", .ShortName = "FOS", .Units = "g", .DisplayOrder = 91, .ParentNutID = 115, .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 10091, .LabelName = "Fructo-Oligosaccharides", .LabelParentNutID = 115, .ANZFALabelMinValue = 1},
     {.Row = 47, .CategoryID = 2, .Id = 116, .Name = "Raffinose DP3", .ShortName = "Raffinose DP3", .Units = "g", .DisplayOrder = 92, .NuttabID = "RAFFINOSE", .ParentNutID = 115, .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 10091, .LabelName = "Raffinose", .LabelParentNutID = 115, .ANZFALabelMinValue = 1},
@@ -37,5 +37,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable OtherMacroNutrientRows()
 {
-    return {"Macro-nutrients: oligosaccharides, water, alcohol, fibres and other components", kRows};
+    return {"Macro-nutrients: oligosaccharides, water, alcohol, fibres and other components", kOtherMacroNutrientRows};
 }

@@ -8,7 +8,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kSaturatedFattyAcidRows[] = {
     {.Row = 193, .CategoryID = 10, .Id = 71, .Name = "F4D0 butyric", .ShortName = "F4D0", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 19, .USDANutrientNumber = 607, .NuttabID = "S4FD", .InFoodsId = "F4D0", .ParentNutID = 8, .AltDisplayName = "F4D0", .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 50019, .LabelName = "Butyric", .LabelParentNutID = 8, .Description = "Synonyms: butyric acid; tetranoic acid; butanoic acid"},
     {.Row = 194, .CategoryID = 10, .Id = 72, .Name = "F6D0 caprioc", .ShortName = "F6D0", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 20, .USDANutrientNumber = 608, .NuttabID = "S6FD", .InFoodsId = "F6D0", .ParentNutID = 8, .AltDisplayName = "F6DO", .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 50020, .LabelName = "Caprioc", .LabelParentNutID = 8, .Description = "Synonyms: caproic acid; hexanoic acid"},
     {.Row = 195, .CategoryID = 10, .Id = 73, .Name = "F8D0 caprylic", .ShortName = "F8D0", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 30, .USDANutrientNumber = 609, .NuttabID = "S8FD", .InFoodsId = "F8D0", .ParentNutID = 8, .AltDisplayName = "F8DO", .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 50030, .LabelName = "Caprylic", .LabelParentNutID = 8, .Description = "Synonyms: caprylic acid; octanoic acid"},
@@ -28,5 +28,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable SaturatedFattyAcidRows()
 {
-    return {"Saturated fatty acids", kRows};
+    return {"Saturated fatty acids", kSaturatedFattyAcidRows};
 }

@@ -35,7 +35,7 @@ constexpr const char *kLaxativeEffect =
     "Excessive consumption of this product may have a laxative effect.";
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kStatementRows[] = {
     {.Row = 252, .CategoryID = 16, .Id = 191, .Name = "Cocoa solids", .ShortName = "Cocoa solids", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 990, .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 80990, .LabelName = "Cocoa Solids", .ANZFALabelDecimalPlaces = 2},
     {.Row = 253, .CategoryID = 16, .Id = 192, .Name = "Milk fat", .ShortName = "MilkFat", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 991, .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 80991, .LabelName = "Milk Fat", .ANZFALabelDecimalPlaces = 2},
     {.Row = 254, .CategoryID = 34, .Id = 201, .Name = "Royal jelly", .ShortName = "Royal jelly", .DisplayOrder = 10, .Flags = Edit | Enable | Warning | Allergen, .LabelDisplayOrder = 100010, .LabelName = "Royal Jelly", .Description = "Royal jelly presented as a food or ingredient", .DataType = YesNo, .LabelStatement = kRoyalJellyWarning},
@@ -69,5 +69,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable StatementRows()
 {
-    return {"Characterising components, warning and advisory statements", kRows};
+    return {"Characterising components, warning and advisory statements", kStatementRows};
 }

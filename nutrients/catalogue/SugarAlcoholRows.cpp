@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kSugarAlcoholRows[] = {
     {.Row = 69, .CategoryID = 29, .Id = 121, .Name = "Sugar alcohols", .ShortName = "Sug.Alcohol", .Units = "g", .DisplayOrder = 160, .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 30000, .ANZFALabelMinValue = 1},
     {.Row = 70, .CategoryID = 29, .Id = 128, .Name = "Sorbitol", .ShortName = "Sorbitol", .Units = "g", .DisplayOrder = 161, .NuttabID = "SORB", .ParentNutID = 121, .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 30001, .ANZFALabelMinValue = 1},
     {.Row = 71, .CategoryID = 29, .Id = 125, .Name = "Lactitol", .ShortName = "Lactitol", .Units = "g", .DisplayOrder = 162, .ParentNutID = 121, .Flags = Edit | Enable | Nip, .LabelDisplayOrder = 30002, .ANZFALabelMinValue = 1},
@@ -25,5 +25,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable SugarAlcoholRows()
 {
-    return {"Sugar alcohols", kRows};
+    return {"Sugar alcohols", kSugarAlcoholRows};
 }

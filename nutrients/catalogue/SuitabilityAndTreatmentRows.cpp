@@ -8,7 +8,7 @@ using namespace CatalogueFlag;
 using namespace NutrientDataType;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kSuitabilityAndTreatmentRows[] = {
     {.Row = 377, .CategoryID = 31, .Id = 314, .Name = "Added salt", .ShortName = "Added salt", .DisplayOrder = 320, .Flags = Edit, .DataType = YesNo},
     {.Row = 378, .CategoryID = 31, .Id = 315, .Name = "Added sugar", .ShortName = "Added sugar", .DisplayOrder = 330, .Flags = Edit, .DataType = YesNo},
     {.Row = 379, .CategoryID = 31, .Id = 316, .Name = "Animal & animal products", .ShortName = "Animal prod.", .DisplayOrder = 340, .Flags = Edit, .Description = "Animal & Animal products(e.g. animal flesh, organs, stock, gelatin, animal fat, tallow, milk, eggs, collagen from skin and / or hides etc)", .DataType = YesNo},
@@ -41,5 +41,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable SuitabilityAndTreatmentRows()
 {
-    return {"Salt, sugar, animal products, suitability, certification and treatments", kRows};
+    return {"Salt, sugar, animal products, suitability, certification and treatments", kSuitabilityAndTreatmentRows};
 }

@@ -7,7 +7,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kUnsaturatedFattyAcidRows[] = {
     {.Row = 206, .CategoryID = 10, .Id = 85, .Name = "F14D1 myristoleic", .ShortName = "F14D1", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 110, .USDANutrientNumber = 625, .NuttabID = "M14FD", .InFoodsId = "F14D1", .ParentNutID = 9, .AltDisplayName = "F14D1", .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 50110, .LabelName = "Myristoleic", .LabelParentNutID = 9, .Description = "Synonyms: myristoleic acid; tetradecenoic acid"},
     {.Row = 207, .CategoryID = 10, .Id = 86, .Name = "F15D1 pentadecenoic", .ShortName = "F15D1", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 120, .USDANutrientNumber = 697, .NuttabID = "M15FD", .InFoodsId = "F15D1", .ParentNutID = 9, .AltDisplayName = "F15D1", .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 50120, .LabelName = "Pentadecenoic", .LabelParentNutID = 9},
     {.Row = 208, .CategoryID = 10, .Id = 87, .Name = "F16D1 palmitoleic", .ShortName = "F16D1", .Units = "g", .DecimalPlaces = 2, .DisplayOrder = 130, .USDANutrientNumber = 626, .NuttabID = "M16FD", .InFoodsId = "F16D1", .ParentNutID = 9, .AltDisplayName = "F16D1", .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 50130, .LabelName = "Palmitoleic", .LabelParentNutID = 9, .Description = "Synonyms: palmitoleic acid; hexadecenoic acid"},
@@ -39,5 +39,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable UnsaturatedFattyAcidRows()
 {
-    return {"Unsaturated fatty acids", kRows};
+    return {"Unsaturated fatty acids", kUnsaturatedFattyAcidRows};
 }

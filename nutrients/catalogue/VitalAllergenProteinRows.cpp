@@ -7,7 +7,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kVitalAllergenProteinRows[] = {
     {.Row = 313, .CategoryID = 35, .Id = 359, .Name = "Wheat protein", .ShortName = "Wheat protein", .Units = "ppm", .DisplayOrder = 2025, .USDANutrientNumber = 0, .ParentNutID = 204, .Flags = Edit},
     {.Row = 314, .CategoryID = 35, .Id = 360, .Name = "Rye protein", .ShortName = "Rye protein", .Units = "ppm", .DisplayOrder = 2035, .USDANutrientNumber = 0, .ParentNutID = 206, .Flags = Edit},
     {.Row = 315, .CategoryID = 35, .Id = 361, .Name = "Barley protein", .ShortName = "Barley protein", .Units = "ppm", .DisplayOrder = 2065, .USDANutrientNumber = 0, .ParentNutID = 208, .Flags = Edit},
@@ -27,5 +27,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable VitalAllergenProteinRows()
 {
-    return {"VITAL allergen protein amounts", kRows};
+    return {"VITAL allergen protein amounts", kVitalAllergenProteinRows};
 }

@@ -6,7 +6,7 @@ namespace {
 using namespace CatalogueFlag;
 
 // clang-format off
-constexpr CatalogueRow kRows[] = {
+constexpr CatalogueRow kVitaminAAndCarotenoidRows[] = {
     {.Row = 103, .CategoryID = 8, .Id = 13, .Name = "Total vitamin A equivalents", .ShortName = "Tot.Vit.A.Eq", .Units = "ug", .DecimalPlaces = 2, .DisplayOrder = 150, .NuttabID = "RETEQ-05", .InFoodsId = "VITA", .Flags = Edit | Enable | Rdi | Goal | Nip, .LabelDisplayOrder = 20005, .LabelName = "Vitamin A", .AnzfaRDI = 750, .Description = "Total vitamin A activity = mcg retinol + 1/6 mcg beta-carotene + 1/12 mcg other provitamin A carotenoids.  Synonyms: retinol equivalents"},
     {.Row = 104, .CategoryID = 8, .Id = 188, .Name = "Vit A - retinol activity eq", .ShortName = "VitA.Ret.Act.Eq", .DecimalPlaces = 2, .DisplayOrder = 151, .USDANutrientNumber = 320, .InFoodsId = "VITA_RAE", .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 20151},
     {.Row = 105, .CategoryID = 8, .Id = 11, .Name = "Retinol", .ShortName = "Retinol", .Units = "ug", .DecimalPlaces = 2, .DisplayOrder = 155, .USDANutrientNumber = 319, .NuttabID = "RET", .InFoodsId = "RETOL", .ParentNutID = 13, .Flags = Edit | Enable | Goal, .LabelDisplayOrder = 20155, .Description = "All-trans retinol only.  Synonym: preformed vitamin A"},
@@ -32,5 +32,5 @@ constexpr CatalogueRow kRows[] = {
 
 CatalogueTable VitaminAAndCarotenoidRows()
 {
-    return {"Vitamins: vitamin A, carotenoids and tocopherols", kRows};
+    return {"Vitamins: vitamin A, carotenoids and tocopherols", kVitaminAAndCarotenoidRows};
 }
