@@ -14,7 +14,7 @@ namespace {
 
 const QDate kEpoch(1899, 12, 30);
 
-[[noreturn]] void raise(int32_t number)
+[[noreturn]] void raiseVariantError(int32_t number)
 {
     throw CxError(number);
 }
@@ -46,7 +46,7 @@ double parseNumber(const QString &text)
         if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
             return 0;
     }
-    raise(CxErr::TypeMismatch);
+    raiseVariantError(CxErr::TypeMismatch);
 }
 
 QString formatFloat(double v, int digits)
@@ -138,7 +138,7 @@ double Variant::ToDouble() const
     case VarType::Empty:
         return 0;
     case VarType::Null:
-        raise(CxErr::InvalidUseOfNull);
+        raiseVariantError(CxErr::InvalidUseOfNull);
     case VarType::Integer:
         return std::get<int16_t>(v_);
     case VarType::Long:
@@ -158,7 +158,7 @@ double Variant::ToDouble() const
     case VarType::Byte:
         return std::get<uint8_t>(v_);
     default:
-        raise(CxErr::TypeMismatch);
+        raiseVariantError(CxErr::TypeMismatch);
     }
 }
 
@@ -173,7 +173,7 @@ uint8_t Variant::ToByte() const
 {
     const double r = roundEven(ToDouble());
     if (!(r >= 0 && r <= 255))
-        raise(CxErr::Overflow);
+        raiseVariantError(CxErr::Overflow);
     return static_cast<uint8_t>(r);
 }
 
@@ -181,7 +181,7 @@ int16_t Variant::ToInt16() const
 {
     const double r = roundEven(ToDouble());
     if (!(r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max()))
-        raise(CxErr::Overflow);
+        raiseVariantError(CxErr::Overflow);
     return static_cast<int16_t>(r);
 }
 
@@ -189,7 +189,7 @@ int32_t Variant::ToInt32() const
 {
     const double r = roundEven(ToDouble());
     if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        raise(CxErr::Overflow);
+        raiseVariantError(CxErr::Overflow);
     return static_cast<int32_t>(r);
 }
 
@@ -197,7 +197,7 @@ float Variant::ToSingle() const
 {
     const double d = ToDouble();
     if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
-        raise(CxErr::Overflow);
+        raiseVariantError(CxErr::Overflow);
     return static_cast<float>(d);
 }
 
@@ -207,7 +207,7 @@ Currency Variant::ToCurrency() const
         return std::get<Currency>(v_);
     const double r = roundEven(ToDouble() * 10000.0);
     if (!(std::fabs(r) < 9.2233720368547758e18))
-        raise(CxErr::Overflow);
+        raiseVariantError(CxErr::Overflow);
     return Currency{static_cast<int64_t>(r)};
 }
 
@@ -232,7 +232,7 @@ DateValue Variant::ToDate() const
                 return DateValue{tm.msecsSinceStartOfDay() / 86400000.0};
         }
         if (!dt.isValid())
-            raise(CxErr::TypeMismatch);
+            raiseVariantError(CxErr::TypeMismatch);
         return DateValue::FromDateTime(dt);
     }
     default:
@@ -246,7 +246,7 @@ QString Variant::ToString() const
     case VarType::Empty:
         return QString();
     case VarType::Null:
-        raise(CxErr::InvalidUseOfNull);
+        raiseVariantError(CxErr::InvalidUseOfNull);
     case VarType::Integer:
         return QString::number(std::get<int16_t>(v_));
     case VarType::Long:
@@ -282,7 +282,7 @@ QString Variant::ToString() const
     case VarType::Error:
         return QStringLiteral("Error %1").arg(std::get<ErrorValue>(v_).code);
     default:
-        raise(CxErr::TypeMismatch);
+        raiseVariantError(CxErr::TypeMismatch);
     }
 }
 
@@ -290,20 +290,20 @@ std::shared_ptr<CxObject> Variant::ToObject() const
 {
     if (Type() == VarType::Object)
         return std::get<std::shared_ptr<CxObject>>(v_);
-    raise(CxErr::ObjectRequired);
+    raiseVariantError(CxErr::ObjectRequired);
 }
 
 const VariantArray &Variant::Array() const
 {
     if (!IsArray())
-        raise(CxErr::TypeMismatch);
+        raiseVariantError(CxErr::TypeMismatch);
     return *std::get<std::shared_ptr<VariantArray>>(v_);
 }
 
 VariantArray &Variant::MutableArray()
 {
     if (!IsArray())
-        raise(CxErr::TypeMismatch);
+        raiseVariantError(CxErr::TypeMismatch);
     auto &p = std::get<std::shared_ptr<VariantArray>>(v_);
     if (p.use_count() > 1)
         p = std::make_shared<VariantArray>(*p);
@@ -346,9 +346,9 @@ Variant Variant::ConvertTo(VarType type) const
     case VarType::Array:
         if (IsArray())
             return *this;
-        raise(CxErr::TypeMismatch);
+        raiseVariantError(CxErr::TypeMismatch);
     }
-    raise(CxErr::TypeMismatch);
+    raiseVariantError(CxErr::TypeMismatch);
 }
 
 bool operator==(const Variant &a, const Variant &b)

@@ -26,7 +26,7 @@ constexpr int32_t WeightId = 0;
 constexpr int32_t AlcoholId = 6;
 constexpr int32_t WaterId = 7;
 constexpr int32_t DryWeightId = 1045;
-constexpr int32_t FirstIdMissingFromOlderFiles = 70;
+constexpr int32_t ValuesFirstIdMissingFromOlderFiles = 70;
 constexpr int32_t StoredIdCount = 300; // ids 0 to 299; slot 300 is never a value
 constexpr int32_t MostFoodsSampled = 100;
 
@@ -59,7 +59,7 @@ void cxsdrv::SetSampleDraw(std::function<int32_t(int32_t)> draw) { SampleDraw() 
 float cxsdrv::StoredNutVal(DataSources &registry, int16_t position, int32_t NutId)
 {
     if (IsOldRecordLayout()) {
-        if (NutId >= FirstIdMissingFromOlderFiles || !isPosition(position)
+        if (NutId >= ValuesFirstIdMissingFromOlderFiles || !isPosition(position)
             || size_t(position) >= oldRecords_.size())
             return NV::Unknown;
         return GetNutVal(oldRecords_[size_t(position)].Nutrients, NutId);

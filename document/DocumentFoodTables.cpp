@@ -25,7 +25,6 @@ namespace {
 using DocumentRows::ListColumn;
 using DocumentRows::RowAdder;
 using DocumentRows::RowReader;
-const auto field = &DocumentRows::Field;
 
 Variant textOrNullValue(const Variant &v)
 {

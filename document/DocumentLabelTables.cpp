@@ -26,9 +26,8 @@ namespace {
 using DocumentRows::ListColumn;
 using DocumentRows::RowAdder;
 using DocumentRows::RowReader;
-const auto field = &DocumentRows::Field;
 
-bool isWholeNumberKind(const Variant &v)
+bool isWholeNumberLabelKind(const Variant &v)
 {
     return v.Type() == VarType::Integer || v.Type() == VarType::Long;
 }
@@ -137,7 +136,7 @@ void DocumentClass::WriteGoals(int32_t docId)
     for (int32_t i = 1; i <= ids.UBound(); ++i) {
         table.AddNew();
         GlobalDBFunctions::SetFieldLong(*table.Field(QStringLiteral("id")), docId);
-        WER::ReportAssert(isWholeNumberKind(ids.At(i)), QStringLiteral("DC3951"));
+        WER::ReportAssert(isWholeNumberLabelKind(ids.At(i)), QStringLiteral("DC3951"));
         GlobalDBFunctions::SetFieldLong(*table.Field(QStringLiteral("Nutrient")), ids.At(i).ToInt32());
         WriteSingleField(*table.Field(QStringLiteral("MinGoal")), minimums.At(i));
         WriteSingleField(*table.Field(QStringLiteral("MaxGoal")), maximums.At(i));
@@ -177,7 +176,7 @@ void DocumentClass::WriteTabs(int32_t docId)
         WriteTextField(*table.Field(QStringLiteral("Caption")), GlobalX::NullToText(names.Array().At(i)));
         table.Field(QStringLiteral("TabID"))->setValue(Variant(int16_t(i)));
         const Variant flag = visible.Array().At(i);
-        WER::ReportAssert(flag.Type() == VarType::Boolean || isWholeNumberKind(flag), QStringLiteral("DC3952"));
+        WER::ReportAssert(flag.Type() == VarType::Boolean || isWholeNumberLabelKind(flag), QStringLiteral("DC3952"));
         table.Field(QStringLiteral("isvisible"))->setValue(flag);
         table.Store();
     }
@@ -218,7 +217,7 @@ void DocumentClass::WriteGridColumns(int32_t docId)
     std::unique_ptr<RowAdder> table;
     for (int32_t i = 1; i <= widths.Array().UBound(); ++i) {
         const Variant element = widths.Array().At(i);
-        WER::ReportAssert(element.IsEmpty() || isWholeNumberKind(element), QStringLiteral("DC3953"));
+        WER::ReportAssert(element.IsEmpty() || isWholeNumberLabelKind(element), QStringLiteral("DC3953"));
         const int32_t width = element.ToInt32();
         if (i == 1 || width == 0 || GlobalConstants::IsFixedFoodGridColumn(int16_t(i - 1)))
             continue;

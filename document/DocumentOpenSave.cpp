@@ -36,7 +36,7 @@ SaveDraws::FaultDraw &scriptedFaultDraw()
 // Redraws before the generator is taken to be broken.
 constexpr int kIdRedraws = 100;
 
-MyField &field(MyRecordset &rs, const QString &name)
+MyField &recordField(MyRecordset &rs, const QString &name)
 {
     return *rs.Fields()->Item(name);
 }
@@ -68,14 +68,14 @@ void addDocumentsRow(DBClass &session, int32_t id, const QString &name, int32_t 
     auto rs = session.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE ID=") + QString::number(id), 0);
     rs->setLockEdits(false);
     rs->AddNew();
-    GlobalDBFunctions::SetFieldLong(field(*rs, QStringLiteral("id")), id);
-    GlobalDBFunctions::SetFieldString(field(*rs, QStringLiteral("Name")), name);
-    GlobalDBFunctions::SetFieldLong(field(*rs, QStringLiteral("folderid")), folderId);
-    GlobalDBFunctions::SetFieldDate(field(*rs, QStringLiteral("DateCreated")), created);
+    GlobalDBFunctions::SetFieldLong(recordField(*rs, QStringLiteral("id")), id);
+    GlobalDBFunctions::SetFieldString(recordField(*rs, QStringLiteral("Name")), name);
+    GlobalDBFunctions::SetFieldLong(recordField(*rs, QStringLiteral("folderid")), folderId);
+    GlobalDBFunctions::SetFieldDate(recordField(*rs, QStringLiteral("DateCreated")), created);
     // A document based on no template keeps the column empty rather than
     // failing its first save.
     if (!basedOnTemplateId.IsNull())
-        GlobalDBFunctions::SetFieldLong(field(*rs, QStringLiteral("BasedOnTemplateID")), basedOnTemplateId.ToInt32());
+        GlobalDBFunctions::SetFieldLong(recordField(*rs, QStringLiteral("BasedOnTemplateID")), basedOnTemplateId.ToInt32());
     session.UpdateRecord(*rs);
     rs->CloseRS();
 }

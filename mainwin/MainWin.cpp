@@ -32,7 +32,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin3");
+const QString kMainWinModule = QStringLiteral("MainWin3");
 
 constexpr int32_t kProcTestAction = 201003;
 constexpr int32_t kProcImportCAST = 201006;
@@ -137,7 +137,7 @@ void MainWin::FocusTarget()
 void MainWin::TestAction(const QString &actionName, const QString &text)
 {
     (void)text;
-    DebugMod::RunEntryPoint(kProcTestAction, kModule, QStringLiteral("TestAction"), [this, &actionName] {
+    DebugMod::RunEntryPoint(kProcTestAction, kMainWinModule, QStringLiteral("TestAction"), [this, &actionName] {
         if (isCommandNotBuilt(actionName))
             return;
         view_->TestAction(actionName);

@@ -36,7 +36,7 @@ namespace Table = MainWinCommandTable;
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin3");
+const QString kMainWinCommandsModule = QStringLiteral("MainWin3");
 
 constexpr int32_t kProcTestWindowCmd = 201005;
 constexpr int32_t kProcToolbarClick = 201201;
@@ -128,7 +128,7 @@ void MainWin::buildCommands()
     toolbarStatusTimer_->setObjectName(QStringLiteral("ToolbarStatusTimer"));
     toolbarStatusTimer_->setInterval(300);
     connect(toolbarStatusTimer_, &QTimer::timeout, this, [this] {
-        DebugMod::RunEntryPoint(kProcStatusTimer, kModule, QStringLiteral("ToolbarStatusTimer_Timer"),
+        DebugMod::RunEntryPoint(kProcStatusTimer, kMainWinCommandsModule, QStringLiteral("ToolbarStatusTimer_Timer"),
                                 [this] { ToolbarStatusTimer_Timer(); });
     });
 
@@ -233,10 +233,10 @@ QToolBar *MainWin::buildToolbar(const QString &name, const QString &title, const
             button->setCheckable(b.style == Table::Check);
             connect(button, &QAction::triggered, this, [this, name, key] {
                 if (name == kMainToolbar)
-                    DebugMod::RunEntryPoint(kProcToolbarClick, kModule, QStringLiteral("ToolBar_ButtonClick"),
+                    DebugMod::RunEntryPoint(kProcToolbarClick, kMainWinCommandsModule, QStringLiteral("ToolBar_ButtonClick"),
                                             [this, key] { ToolBar_ButtonClick(key); });
                 else if (name == kInterviewToolbar)
-                    DebugMod::RunEntryPoint(kProcInterviewToolbarClick, kModule,
+                    DebugMod::RunEntryPoint(kProcInterviewToolbarClick, kMainWinCommandsModule,
                                             QStringLiteral("InterviewToolbar_ButtonClick"),
                                             [this, key] { InterviewToolbar_ButtonClick(key); });
             });
@@ -299,7 +299,7 @@ void MainWin::wireCommands()
 {
     auto onOpen = [this](const char *menuName, int32_t number, const char *procName, void (MainWin::*step)()) {
         connect(Menu(QLatin1String(menuName)), &QMenu::aboutToShow, this, [this, number, procName, step] {
-            DebugMod::RunEntryPoint(number, kModule, QLatin1String(procName), [this, step] { (this->*step)(); });
+            DebugMod::RunEntryPoint(number, kMainWinCommandsModule, QLatin1String(procName), [this, step] { (this->*step)(); });
         });
     };
     onOpen("Filemenu", kProcFileMenu, "Filemenu_Click", &MainWin::PrepareFileMenu);
@@ -313,7 +313,7 @@ void MainWin::wireCommands()
     auto onClick = [this](const char *name, int32_t number, void (MainWin::*handler)()) {
         const QString procName = QLatin1String(name) + QStringLiteral("_Click");
         connect(Command(QLatin1String(name)), &QAction::triggered, this, [this, number, procName, handler] {
-            DebugMod::RunEntryPoint(number, kModule, procName, [this, handler] { (this->*handler)(); });
+            DebugMod::RunEntryPoint(number, kMainWinCommandsModule, procName, [this, handler] { (this->*handler)(); });
         });
     };
     onClick("UndoCmd", kProcEditCommand, &MainWin::UndoCmd_Click);
@@ -328,7 +328,7 @@ void MainWin::wireCommands()
     onClick("ToolsExportMenu", kProcExport, &MainWin::ToolsExportMenu_Click);
 
     connect(Command(QStringLiteral("TestWindowCmd")), &QAction::triggered, this, [this] {
-        DebugMod::RunEntryPoint(kProcTestWindowCmd, kModule, QStringLiteral("TestWindowCmd_Click"),
+        DebugMod::RunEntryPoint(kProcTestWindowCmd, kMainWinCommandsModule, QStringLiteral("TestWindowCmd_Click"),
                                 [this] { StressTestFrm::ShowStressTestWizard(this, false); });
     });
 }
@@ -741,7 +741,7 @@ void MainWin::InterviewToolbar_ButtonClick(const QString &key)
 
 void MainWin::Toolbar_ButtonMenuClick(const QString &key, const QString &tag)
 {
-    DebugMod::RunEntryPoint(kProcToolbarMenuClick, kModule, QStringLiteral("Toolbar_ButtonMenuClick"), [&] {
+    DebugMod::RunEntryPoint(kProcToolbarMenuClick, kMainWinCommandsModule, QStringLiteral("Toolbar_ButtonMenuClick"), [&] {
         auto startsWith = [&key](const char *prefix) { return key.startsWith(QLatin1String(prefix), Qt::CaseInsensitive); };
         auto is = [&key](const char *name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
         bool numeric = false;

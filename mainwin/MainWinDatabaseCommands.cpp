@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<MainWinDatabaseCommands> &installed()
+std::shared_ptr<MainWinDatabaseCommands> &installedCommands()
 {
     static std::shared_ptr<MainWinDatabaseCommands> commands;
     return commands;
@@ -35,10 +35,10 @@ bool MainWinDatabaseCommands::SaveToServer(MainWin &window)
 MainWinDatabaseCommands &InstalledMainWinDatabaseCommands()
 {
     static MainWinDatabaseCommands least;
-    return installed() ? *installed() : least;
+    return installedCommands() ? *installedCommands() : least;
 }
 
 void SetMainWinDatabaseCommands(std::shared_ptr<MainWinDatabaseCommands> commands)
 {
-    installed() = std::move(commands);
+    installedCommands() = std::move(commands);
 }

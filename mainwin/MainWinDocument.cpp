@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin3");
+const QString kMainWinDocumentModule = QStringLiteral("MainWin3");
 const QString kCRLF = QStringLiteral("\r\n");
 
 constexpr int32_t kProcOpenDocument = 201101;
@@ -93,7 +93,7 @@ void MainWin::setUpDocuments()
     new WindowStateKeeper(this);
 
     auto editorEvent = [this](const char *name, auto &&body) {
-        DebugMod::RunEntryPoint(kProcEditorEvent, kModule, QLatin1String(name), body);
+        DebugMod::RunEntryPoint(kProcEditorEvent, kMainWinDocumentModule, QLatin1String(name), body);
     };
     connect(doc_, &CiboluxCC1::AnalysisChanged, this,
             [this, editorEvent] { editorEvent("Doc_AnalysisChanged", [this] { Doc_AnalysisChanged(); }); });
@@ -117,14 +117,14 @@ void MainWin::setUpDocuments()
             [this, editorEvent] { editorEvent("Doc_ShowAnalysisChange", [this] { Doc_ShowAnalysisChange(); }); });
 
     connect(view_, &DBView::Click, this, [this] {
-        DebugMod::RunEntryPoint(kProcViewEvent, kModule, QStringLiteral("DBView_Click"), [this] { DBView_Click(); });
+        DebugMod::RunEntryPoint(kProcViewEvent, kMainWinDocumentModule, QStringLiteral("DBView_Click"), [this] { DBView_Click(); });
     });
     connect(view_, &DBView::RequestOpenDocument, this, [this](int32_t id) {
-        DebugMod::RunEntryPoint(kProcViewEvent, kModule, QStringLiteral("DBView_RequestOpenDocument"),
+        DebugMod::RunEntryPoint(kProcViewEvent, kMainWinDocumentModule, QStringLiteral("DBView_RequestOpenDocument"),
                                 [&] { DBView_RequestOpenDocument(id); });
     });
     connect(view_, &DBView::UserAction, this, [this](int16_t action, const QString &param1, const QString &param2) {
-        DebugMod::RunEntryPoint(kProcViewEvent, kModule, QStringLiteral("DBView_UserAction"),
+        DebugMod::RunEntryPoint(kProcViewEvent, kMainWinDocumentModule, QStringLiteral("DBView_UserAction"),
                                 [&] { DBView_UserAction(action, param1, param2); });
     });
 
@@ -136,10 +136,10 @@ void MainWin::setUpDocuments()
     connectCommand("SaveAllCmd", &MainWin::SaveAllCmd_Click);
     connect(this, &MainWin::ControlArrayClick, this, [this](const QString &array, int index) {
         if (array == QLatin1String("NewDoc"))
-            DebugMod::RunEntryPoint(kProcCommand, kModule, QStringLiteral("NewDoc_Click"),
+            DebugMod::RunEntryPoint(kProcCommand, kMainWinDocumentModule, QStringLiteral("NewDoc_Click"),
                                     [&] { NewDoc_Click(ControlArrayEntry(array, index)); });
         else if (array == QLatin1String("RecentDatabases"))
-            DebugMod::RunEntryPoint(kProcCommand, kModule, QStringLiteral("RecentDatabases_Click"),
+            DebugMod::RunEntryPoint(kProcCommand, kMainWinDocumentModule, QStringLiteral("RecentDatabases_Click"),
                                     [&] { RecentDatabases_Click(static_cast<int16_t>(index)); });
     });
 }
@@ -151,7 +151,7 @@ void MainWin::connectCommand(const char *name, void (MainWin::*handler)())
         return;
     const QString procName = QLatin1String(name) + QStringLiteral("_Click");
     connect(action, &QAction::triggered, this, [this, handler, procName] {
-        DebugMod::RunEntryPoint(kProcCommand, kModule, procName, [this, handler] { (this->*handler)(); });
+        DebugMod::RunEntryPoint(kProcCommand, kMainWinDocumentModule, procName, [this, handler] { (this->*handler)(); });
     });
 }
 

@@ -38,8 +38,8 @@ using PaneLayoutRules::RoundTwips;
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin3");
-const QString kWindow = QStringLiteral("Window");
+const QString kMainWinPanesModule = QStringLiteral("MainWin3");
+const QString kPanesWindow = QStringLiteral("Window");
 
 constexpr int32_t kProcFormResize = 202001;
 constexpr int32_t kProcResizeForWinXP = 202002;
@@ -159,7 +159,7 @@ void MainWin::setUpPanes()
             // inverts it itself, so put it back first.
             if (QAction *c = Command(name))
                 c->setChecked(!c->isChecked());
-            DebugMod::RunEntryPoint(kProcViewCommand, kModule, name + QStringLiteral("_Click"),
+            DebugMod::RunEntryPoint(kProcViewCommand, kMainWinPanesModule, name + QStringLiteral("_Click"),
                                     [this, handler] { (this->*handler)(); });
         });
     }
@@ -167,15 +167,15 @@ void MainWin::setUpPanes()
     Command(QStringLiteral("MenuBarCmd"))->setVisible(false);
 
     connect(resizer_, &ResizerBar::MouseDown, this, [this](short b, short s, float x, float y) {
-        DebugMod::RunEntryPoint(kProcResizer, kModule, QStringLiteral("CBResizer_MouseDown"),
+        DebugMod::RunEntryPoint(kProcResizer, kMainWinPanesModule, QStringLiteral("CBResizer_MouseDown"),
                                 [&] { CBResizer_MouseDown(b, s, x, y); });
     });
     connect(resizer_, &ResizerBar::MouseMove, this, [this](short b, short s, float x, float y) {
-        DebugMod::RunEntryPoint(kProcResizer, kModule, QStringLiteral("CBResizer_MouseMove"),
+        DebugMod::RunEntryPoint(kProcResizer, kMainWinPanesModule, QStringLiteral("CBResizer_MouseMove"),
                                 [&] { CBResizer_MouseMove(b, s, x, y); });
     });
     connect(resizer_, &ResizerBar::MouseUp, this, [this](short b, short s, float x, float y) {
-        DebugMod::RunEntryPoint(kProcResizer, kModule, QStringLiteral("CBResizer_MouseUp"),
+        DebugMod::RunEntryPoint(kProcResizer, kMainWinPanesModule, QStringLiteral("CBResizer_MouseUp"),
                                 [&] { CBResizer_MouseUp(b, s, x, y); });
     });
 
@@ -183,7 +183,7 @@ void MainWin::setUpPanes()
     auto onCommand = [this](const char *name, void (MainWin::*handler)()) {
         if (QAction *command = Command(QLatin1String(name)))
             connect(command, &QAction::triggered, this, [this, name, handler] {
-                DebugMod::RunEntryPoint(kProcFileCommand, kModule, QLatin1String(name) + QStringLiteral("_Click"),
+                DebugMod::RunEntryPoint(kProcFileCommand, kMainWinPanesModule, QLatin1String(name) + QStringLiteral("_Click"),
                                         [this, handler] { (this->*handler)(); });
             });
     };
@@ -191,7 +191,7 @@ void MainWin::setUpPanes()
     onCommand("RefreshCmd", &MainWin::RefreshCmd_Click);
     connect(this, &MainWin::ControlArrayClick, this, [this](const QString &array, int index) {
         if (array == QLatin1String("FileList"))
-            DebugMod::RunEntryPoint(kProcFileCommand, kModule, QStringLiteral("FileList_Click"),
+            DebugMod::RunEntryPoint(kProcFileCommand, kMainWinPanesModule, QStringLiteral("FileList_Click"),
                                     [this, index] { FileList_Click(static_cast<int16_t>(index)); });
     });
 }
@@ -201,7 +201,7 @@ void MainWin::panesEventFilter(QObject *watched, QEvent *event)
     const bool relayout = (watched == client_ && event->type() == QEvent::Resize) ||
                           (watched == this && event->type() == QEvent::WindowStateChange);
     if (relayout)
-        DebugMod::RunEntryPoint(kProcFormResize, kModule, QStringLiteral("Form_Resize"), [this] { Resize(); });
+        DebugMod::RunEntryPoint(kProcFormResize, kMainWinPanesModule, QStringLiteral("Form_Resize"), [this] { Resize(); });
 }
 
 // ---- Commands and their state
@@ -252,7 +252,7 @@ void MainWin::SetView(int32_t view)
 void MainWin::Resize()
 {
     // Qt's main window places the toolbars above the client area itself.
-    DebugMod::RunEntryPoint(kProcResizeForWinXP, kModule, QStringLiteral("ResizeForWinXP"), [this] { layOutPanes(); });
+    DebugMod::RunEntryPoint(kProcResizeForWinXP, kMainWinPanesModule, QStringLiteral("ResizeForWinXP"), [this] { layOutPanes(); });
 }
 
 void MainWin::layOutPanes()
@@ -336,7 +336,7 @@ void MainWin::ExplorerBarCmd_Click()
     const bool shown = !isChecked(QStringLiteral("ExplorerBarCmd"), true);
     setChecked(QStringLiteral("ExplorerBarCmd"), shown);
     view_->setVisible(shown);
-    Win32API::WriteSettingBool(kWindow, QStringLiteral("ContentsBar"), shown);
+    Win32API::WriteSettingBool(kPanesWindow, QStringLiteral("ContentsBar"), shown);
     Resize();
 }
 
@@ -358,7 +358,7 @@ void MainWin::MenuBarCmd_Click()
     const bool wanted = !isChecked(QStringLiteral("MenuBarCmd"), true);
     setChecked(QStringLiteral("MenuBarCmd"), wanted);
     ApplyMenuBarState();
-    Win32API::WriteSettingBool(kWindow, QStringLiteral("MenuBar"), wanted);
+    Win32API::WriteSettingBool(kPanesWindow, QStringLiteral("MenuBar"), wanted);
     Resize();
 }
 
@@ -384,7 +384,7 @@ void MainWin::ToolBarCmd_Click()
         bar->setVisible(shown);
         bar->repaint();
     }
-    Win32API::WriteSettingBool(kWindow, QStringLiteral("ToolBar"), shown);
+    Win32API::WriteSettingBool(kPanesWindow, QStringLiteral("ToolBar"), shown);
     Resize();
 }
 
@@ -393,7 +393,7 @@ void MainWin::StatusBarCmd_Click()
     const bool shown = !isChecked(QStringLiteral("StatusBarCmd"), true);
     setChecked(QStringLiteral("StatusBarCmd"), shown);
     statusBar()->setVisible(shown);
-    Win32API::WriteSettingBool(kWindow, QStringLiteral("StatusBar"), shown);
+    Win32API::WriteSettingBool(kPanesWindow, QStringLiteral("StatusBar"), shown);
     Resize();
 }
 
@@ -437,7 +437,7 @@ void MainWin::CBResizer_MouseUp(short Button, short Shift, float X, float Y)
         return;
     if (resizer_->x() < 0)
         resizer_->move(0, resizer_->y());
-    Win32API::WriteSetting(kWindow, QStringLiteral("SW"),
+    Win32API::WriteSetting(kPanesWindow, QStringLiteral("SW"),
                            Variant(static_cast<float>(resizer_->x() * Win32API::TwipsPerPixelX())));
     Resize();
 }

@@ -55,8 +55,8 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("MainWin3");
-const QString kCRLF = QStringLiteral("\r\n");
+const QString kMainWinStartupModule = QStringLiteral("MainWin3");
+const QString kStartupCRLF = QStringLiteral("\r\n");
 const QString kWindow = QStringLiteral("Window");
 const QString kGeneral = QStringLiteral("General");
 const QString kNavigationPane = QStringLiteral("\\NavigationPane");
@@ -124,7 +124,7 @@ void installTerminationNotice()
                 windows << window;
         for (const QPointer<MainWin> &window : windows)
             if (window)
-                DebugMod::RunEntryPoint(kProcTerminate, kModule, QStringLiteral("TerminationSignal"),
+                DebugMod::RunEntryPoint(kProcTerminate, kMainWinStartupModule, QStringLiteral("TerminationSignal"),
                                         [&window] { window->RequestClose(MainWinRules::CloseCause::Terminate); });
     });
     struct sigaction action = {};
@@ -175,7 +175,7 @@ public:
     bool AskStopInterview() override
     {
         return GlobalX::AskYesNoWarning(
-            QStringLiteral("Are you sure you want to stop the current interview and close Cibolux?") + kCRLF + kCRLF +
+            QStringLiteral("Are you sure you want to stop the current interview and close Cibolux?") + kStartupCRLF + kStartupCRLF +
                 QStringLiteral("IMPORTANT: If you stop the interview it cannot be resumed at a later time."),
             QString(), false);
     }
@@ -218,7 +218,7 @@ void MainWin::setUpStartup()
     Form_Load();
     if (QAction *close = Command(QStringLiteral("CloseCmd")))
         connect(close, &QAction::triggered, this, [this] {
-            DebugMod::RunEntryPoint(kProcCloseCmd, kModule, QStringLiteral("CloseCmd_Click"),
+            DebugMod::RunEntryPoint(kProcCloseCmd, kMainWinStartupModule, QStringLiteral("CloseCmd_Click"),
                                     [this] { CloseCmd_Click(); });
         });
     // The session ending asks the closing question with cause 2; a refused
@@ -285,7 +285,7 @@ void MainWin::Init(bool &success, bool showStart)
         if (!MainModule::IsUrl(path) && !GlobalX::IsServerPath(path) && !GlobalX::FileExists(path)) {
             MainModule::HideWelcome();
             GlobalX::ErrorBox(QStringLiteral("The Cibolux database could not be found."), QString(),
-                              path + kCRLF + kCRLF + QStringLiteral("It may have been deleted, moved or renamed."));
+                              path + kStartupCRLF + kStartupCRLF + QStringLiteral("It may have been deleted, moved or renamed."));
             return;
         }
     }
@@ -496,7 +496,7 @@ bool MainWin::startupEventFilter(QObject *watched, QEvent *event)
         restoredOuterSize_ = QSize();
     } else if (type == QEvent::WindowActivate && watched == this && !activated_) {
         activated_ = true;
-        DebugMod::RunEntryPoint(kProcFormActivate, kModule, QStringLiteral("Form_Activate"),
+        DebugMod::RunEntryPoint(kProcFormActivate, kMainWinStartupModule, QStringLiteral("Form_Activate"),
                                 [this] { Form_Activate(); });
     } else if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType() &&
                static_cast<QWidget *>(watched)->window() == this) {
@@ -511,7 +511,7 @@ bool MainWin::startupEventFilter(QObject *watched, QEvent *event)
                 return false;
             }
             int code = key->key();
-            DebugMod::RunEntryPoint(kProcFormKeyDown, kModule, QStringLiteral("Form_KeyDown"),
+            DebugMod::RunEntryPoint(kProcFormKeyDown, kMainWinStartupModule, QStringLiteral("Form_KeyDown"),
                                     [&] { Form_KeyDown(code, key->modifiers()); });
             if (code == 0)
                 return true;
@@ -551,14 +551,14 @@ void MainWin::closeEvent(QCloseEvent *event)
 {
     const int16_t cause = closeCause_;
     bool cancel = false;
-    DebugMod::RunEntryPoint(kProcQueryUnload, kModule, QStringLiteral("Form_QueryUnload"),
+    DebugMod::RunEntryPoint(kProcQueryUnload, kMainWinStartupModule, QStringLiteral("Form_QueryUnload"),
                             [this, &cancel, cause] { QueryUnload(cancel, cause); });
     if (cancel) {
         event->ignore();
         return;
     }
     closeOwnedWindows();
-    DebugMod::RunEntryPoint(kProcFormUnload, kModule, QStringLiteral("Form_Unload"), [this] { Form_Unload(); });
+    DebugMod::RunEntryPoint(kProcFormUnload, kMainWinStartupModule, QStringLiteral("Form_Unload"), [this] { Form_Unload(); });
     event->accept();
 }
 

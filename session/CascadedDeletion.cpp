@@ -16,7 +16,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString idText(int32_t id)
+QString deletionIdText(int32_t id)
 {
     return QString::number(id);
 }
@@ -25,7 +25,7 @@ QString idText(int32_t id)
 // document as a food or as its template.
 QString deletableDocumentsOf(int32_t folderId)
 {
-    return QStringLiteral("SELECT ID, Name, IsPublished FROM Documents AS D WHERE FolderId=") + idText(folderId) +
+    return QStringLiteral("SELECT ID, Name, IsPublished FROM Documents AS D WHERE FolderId=") + deletionIdText(folderId) +
            QStringLiteral(" AND (IsPublished=0 OR IsPublished Is Null)"
                           " AND (IsIncrementalPublish=0 OR IsIncrementalPublish Is Null)"
                           " AND NOT EXISTS (SELECT F.ID FROM DocFoods AS F WHERE F.FoodID=D.ID AND F.FoodDSId Is Null)"
@@ -66,25 +66,25 @@ private:
 
 bool DBClass::IsDocPublished(int32_t docId)
 {
-    return anyRow(QStringLiteral("SELECT ID FROM Documents WHERE ID=") + idText(docId) +
+    return anyRow(QStringLiteral("SELECT ID FROM Documents WHERE ID=") + deletionIdText(docId) +
                   QStringLiteral(" AND (IsPublished<>0 OR IsIncrementalPublish<>0)"));
 }
 
 bool DBClass::IsUsedAsIngredient(int32_t docId)
 {
-    return anyRow(QStringLiteral("SELECT ID FROM DocFoods WHERE FoodID=") + idText(docId) +
+    return anyRow(QStringLiteral("SELECT ID FROM DocFoods WHERE FoodID=") + deletionIdText(docId) +
                   QStringLiteral(" AND FoodDSId Is Null"));
 }
 
 bool DBClass::IsUsedAsTemplate(int32_t docId)
 {
-    return anyRow(QStringLiteral("SELECT ID FROM Documents WHERE BasedOnTemplateID=") + idText(docId) +
-                  QStringLiteral(" AND ID<>") + idText(docId));
+    return anyRow(QStringLiteral("SELECT ID FROM Documents WHERE BasedOnTemplateID=") + deletionIdText(docId) +
+                  QStringLiteral(" AND ID<>") + deletionIdText(docId));
 }
 
 QString DBClass::documentNameForMessage(int32_t docId)
 {
-    auto rs = OpenRecordset(QStringLiteral("SELECT Name FROM Documents WHERE ID=") + idText(docId),
+    auto rs = OpenRecordset(QStringLiteral("SELECT Name FROM Documents WHERE ID=") + deletionIdText(docId),
                             RecordsetType::Snapshot);
     QString name = rs->EOF_() ? QString() : GlobalX::NullToText(rs->FValue(QStringLiteral("Name")));
     rs->CloseRS();
@@ -105,7 +105,7 @@ void DBClass::CanDeleteDocument(int32_t docId, bool &IsOkayToDelete, bool IsShow
         return;
     }
     if (!DocExists(docId)) {
-        refuse(QStringLiteral("Document ") + idText(docId) + QStringLiteral(" cannot be deleted.") + kCrLf + kCrLf +
+        refuse(QStringLiteral("Document ") + deletionIdText(docId) + QStringLiteral(" cannot be deleted.") + kCrLf + kCrLf +
                QStringLiteral("This item no longer exists.") + kCrLf);
         return;
     }
@@ -139,11 +139,11 @@ void DBClass::DeleteDocument(int32_t docId, bool &IsDeleted, bool IsShowMessages
         // Inside a folder's emptying this is a level of its transaction, so an
         // error anywhere undoes the whole emptying.
         TransactionScope<DBClass> transaction(*this);
-        ExecuteSQL(QStringLiteral("DELETE FROM Documents WHERE ID=") + idText(docId));
+        ExecuteSQL(QStringLiteral("DELETE FROM Documents WHERE ID=") + deletionIdText(docId));
         for (const ProgramSchema::DocumentChildTable &child : ProgramSchema::DocumentChildTables)
             ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE %2=")
                            .arg(QLatin1String(child.table), QLatin1String(child.ownerColumn)) +
-                       idText(docId));
+                       deletionIdText(docId));
         MarkDocModifiedByClient(docId);
         transaction.Commit();
     }
@@ -163,7 +163,7 @@ void DBClass::DeleteFolderContents(int32_t folderId, bool &IsDeleted)
         return;
     }
     EmptyingRun run(mDeleteFolderContentsDepth);
-    const QString inFolder = QStringLiteral("SELECT ID FROM Documents WHERE FolderId=") + idText(folderId);
+    const QString inFolder = QStringLiteral("SELECT ID FROM Documents WHERE FolderId=") + deletionIdText(folderId);
     auto all = OpenRecordset(inFolder, RecordsetType::Snapshot);
     const int32_t count = all->RecordCount();
     all->CloseRS();
@@ -203,7 +203,7 @@ void DBClass::DeleteFolder(int32_t folderId, bool &IsDeleted)
 {
     DeleteFolderContents(folderId, IsDeleted);
     if (IsDeleted)
-        ExecuteSQL(QStringLiteral("DELETE FROM Folders WHERE ID=") + idText(folderId));
+        ExecuteSQL(QStringLiteral("DELETE FROM Folders WHERE ID=") + deletionIdText(folderId));
     else
         GlobalX::InformationBox(QStringLiteral("Not all items were deleted. One or more of the items in this folder "
                                                "are still in use as ingredients or food items in other documents."),

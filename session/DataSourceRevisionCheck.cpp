@@ -9,12 +9,12 @@
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
+const QString kRevisionCRLF = QStringLiteral("\r\n");
 
 QString outOfDateText(int32_t id, const QString &name, int32_t installed, int32_t needed)
 {
     QString text = QStringLiteral("The datasource ") + name + QStringLiteral(" (Revision ") + QString::number(installed) +
-                   QStringLiteral(") is out of date.") + kCRLF + kCRLF +
+                   QStringLiteral(") is out of date.") + kRevisionCRLF + kRevisionCRLF +
                    QStringLiteral("One or more of the documents in this database use data from a more recent");
     if (id < 256)
         text += QStringLiteral(" release (Revision ") + QString::number(needed) +
@@ -58,7 +58,7 @@ void DBClass::CheckDataSourceRevisions()
                 text += GlobalX::NullToText(names->FValue(QStringLiteral("DSName"))) + QStringLiteral(" (") +
                         QString::number(id) + QLatin1Char(')');
             names->CloseRS();
-            text += QStringLiteral(" is missing.") + kCRLF + kCRLF +
+            text += QStringLiteral(" is missing.") + kRevisionCRLF + kRevisionCRLF +
                     QStringLiteral("One or more of the documents in this database use data") +
                     QStringLiteral(" from this datasource.") + QStringLiteral(" You need to install this datasource") +
                     QStringLiteral(" before these documents can be analysed correctly.");

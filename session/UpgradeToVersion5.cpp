@@ -18,7 +18,7 @@ using namespace SchemaSteps;
 
 namespace {
 
-const QString kDocuments = QStringLiteral("Documents");
+const QString kVersion5Documents = QStringLiteral("Documents");
 const QString kProperties = QStringLiteral("Properties");
 
 void appendOrdinaryIndex(MyTableDef &table, const QString &name, const QString &fields)
@@ -98,12 +98,12 @@ void DBClass::UpgradeFromVersion2(MyDatabase &database)
         } catch (const CxError &) {
         }
     };
-    auto documents = database.TableDefs()->Item(Variant(kDocuments));
-    attempt([&] { AppendField(*documents, DeclaredField(kDocuments, QStringLiteral("MapTo"), 3)); });
-    attempt([&] { AppendField(*documents, DeclaredField(kDocuments, QStringLiteral("CalcMethod"), 3)); });
+    auto documents = database.TableDefs()->Item(Variant(kVersion5Documents));
+    attempt([&] { AppendField(*documents, DeclaredField(kVersion5Documents, QStringLiteral("MapTo"), 3)); });
+    attempt([&] { AppendField(*documents, DeclaredField(kVersion5Documents, QStringLiteral("CalcMethod"), 3)); });
     attempt([&] { appendOrdinaryIndex(*documents, QStringLiteral("MapToIdx"), QStringLiteral("+MapTo")); });
     attempt([&] { appendOrdinaryIndex(*documents, QStringLiteral("CalcMethodIdx"), QStringLiteral("+CalcMethod")); });
-    attempt([&] { AppendField(*documents, DeclaredField(kDocuments, QStringLiteral("CObj"), 3)); });
+    attempt([&] { AppendField(*documents, DeclaredField(kVersion5Documents, QStringLiteral("CObj"), 3)); });
     attempt([&] { CreateDocCellFormatsTable(); });
     auto properties = database.TableDefs()->Item(Variant(kProperties));
     attempt([&] { AppendField(*properties, DeclaredField(kProperties, QStringLiteral("SenderEmailAddress"), 3)); });
@@ -172,7 +172,7 @@ void DBClass::UpgradeFromVersion3Or4(MyDatabase &database)
 void DBClass::DescriptionAToIListName(MyDatabase &database)
 {
     try {
-        auto documents = database.TableDefs()->Item(Variant(kDocuments));
+        auto documents = database.TableDefs()->Item(Variant(kVersion5Documents));
         if (GlobalDBFunctions::TableFieldExists(*documents, QStringLiteral("IListName")))
             return;
         if (GlobalDBFunctions::TableFieldExists(*documents, QStringLiteral("DescriptionA"))) {
@@ -182,14 +182,14 @@ void DBClass::DescriptionAToIListName(MyDatabase &database)
             } catch (const CxError &) {
             }
         }
-        AppendField(*documents, DeclaredField(kDocuments, QStringLiteral("IListName"), 5));
+        AppendField(*documents, DeclaredField(kVersion5Documents, QStringLiteral("IListName"), 5));
     } catch (const CxError &) {
     }
 }
 
 void DBClass::WidenMapTo(MyDatabase &database)
 {
-    auto documents = database.TableDefs()->Item(Variant(kDocuments));
+    auto documents = database.TableDefs()->Item(Variant(kVersion5Documents));
     // A widening cut short earlier left only the copy.
     if (!GlobalDBFunctions::TableFieldExists(*documents, QStringLiteral("MapTo")))
         documents->Fields()->Item(Variant(QStringLiteral("MapTo2")))->setName(QStringLiteral("MapTo"));
@@ -203,7 +203,7 @@ void DBClass::WidenMapTo(MyDatabase &database)
             documents->Fields()->Delete(QStringLiteral("MapTo2"));
     } catch (const CxError &) {
     }
-    FieldSchema wide = DeclaredField(kDocuments, QStringLiteral("MapTo"), 5);
+    FieldSchema wide = DeclaredField(kVersion5Documents, QStringLiteral("MapTo"), 5);
     wide.name = QStringLiteral("MapTo2");
     AppendField(*documents, wide);
     // Every value is copied before the old field goes.
@@ -217,12 +217,12 @@ void DBClass::AddVersion5DocumentFields(MyDatabase &database)
 {
     std::shared_ptr<MyTableDef> documents;
     try {
-        documents = database.TableDefs()->Item(Variant(kDocuments));
+        documents = database.TableDefs()->Item(Variant(kVersion5Documents));
     } catch (const CxError &) {
         WER::ReportAssert(false, QStringLiteral("DBC-V5Documents"));
         return;
     }
-    addMissing(*documents, kDocuments,
+    addMissing(*documents, kVersion5Documents,
                {QStringLiteral("ServesPerPack"), QStringLiteral("IsShowDIInNIP"), QStringLiteral("IsHidePerServeInNIP"),
                 QStringLiteral("IsHidePer100gInNIP"), QStringLiteral("IsShowPer100mlInNIP"),
                 QStringLiteral("IsAutoUseDocNameInCI"), QStringLiteral("MoisturePercent"), QStringLiteral("CostPerUnit"),

@@ -16,7 +16,7 @@ using GlobalDBFunctions::TableFieldExists;
 
 namespace {
 
-const QString kDocuments = QStringLiteral("Documents");
+const QString kVersion6Documents = QStringLiteral("Documents");
 
 } // namespace
 
@@ -39,9 +39,9 @@ void DBClass::ApplyVersion6Changes()
     WER::ReportAssert(DBVersion(*mDB) > 4, QStringLiteral("DBC65324"));
     FixIngredientStatementFieldLength(*mDB);
 
-    auto documents = TableDef(*mDB, kDocuments);
+    auto documents = TableDef(*mDB, kVersion6Documents);
     if (!TableFieldExists(*documents, QStringLiteral("IsHideServesPerPackInNIP"))) {
-        AddDeclared(*documents, kDocuments,
+        AddDeclared(*documents, kVersion6Documents,
                     {QStringLiteral("IListSubIngredientStatementLT5"), QStringLiteral("LabelName"),
                      QStringLiteral("ServingSizeDescription"), QStringLiteral("StorageInstructions"),
                      QStringLiteral("DoNotAllowFoodSelectionsFromDataSources"),
@@ -49,7 +49,7 @@ void DBClass::ApplyVersion6Changes()
         if (TableFieldExists(*documents, QStringLiteral("PreparationInstructions")) &&
             GlobalDBFunctions::TableFieldType(*documents, QStringLiteral("PreparationInstructions")) == DaoType::Memo)
             carryPreparationInstructions(*documents);
-        AddDeclared(*documents, kDocuments,
+        AddDeclared(*documents, kVersion6Documents,
                     {QStringLiteral("PreparationInstructions"), QStringLiteral("LabelDescription"),
                      QStringLiteral("LabelFootNotes"), QStringLiteral("IsHideServeSizeInNIP"),
                      QStringLiteral("IsHideServesPerPackInNIP")});
@@ -97,7 +97,7 @@ void DBClass::ApplyVersion6Changes()
     if (!TableFieldExists(*documents, QStringLiteral("OriginalName"))) {
         for (const char *name : {"IsShowTIVEN", "DateCreated", "DateLastModified", "UserName", "AsConsumed",
                                  "IsApprovedName"}) {
-            const FieldSchema f = DeclaredField(kDocuments, QString::fromLatin1(name));
+            const FieldSchema f = DeclaredField(kVersion6Documents, QString::fromLatin1(name));
             GlobalDBFunctions::AddField(*documents, f.name,
                                         f.name == QLatin1String("UserName")
                                             ? Variant(QString())
@@ -125,8 +125,8 @@ void DBClass::carryPreparationInstructions(MyTableDef &documents)
     const QString field = QStringLiteral("PreparationInstructions");
     const QString held = QStringLiteral("PreparationInstructionsMemo");
     documents.Fields()->Item(Variant(field))->setName(held);
-    AppendField(documents, DeclaredField(kDocuments, field));
-    const int32_t size = DeclaredField(kDocuments, field).EffectiveSize();
+    AppendField(documents, DeclaredField(kVersion6Documents, field));
+    const int32_t size = DeclaredField(kVersion6Documents, field).EffectiveSize();
     QStringList shortened;
     auto rs = OpenRecordset(QStringLiteral("SELECT ID, Name, PreparationInstructions, PreparationInstructionsMemo FROM "
                                            "Documents WHERE PreparationInstructionsMemo IS NOT NULL;"),

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kProcFormResize = 98893;
+constexpr int32_t kDebugWinProcFormResize = 98893;
 
 // The designed inner area, in twips.
 constexpr int kInnerWidthTwips = 2070;
@@ -155,7 +155,7 @@ void DebugWin::SetLastMsg(const QString &text)
 void DebugWin::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    DebugMod::RunEntryPoint(kProcFormResize, objectName(), QStringLiteral("98893"),
+    DebugMod::RunEntryPoint(kDebugWinProcFormResize, objectName(), QStringLiteral("98893"),
                             [&] { list_->setGeometry(rect()); });
 }
 

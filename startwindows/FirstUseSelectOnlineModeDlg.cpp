@@ -21,16 +21,16 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FirstUseSelectOnlineModeDlg");
+const QString kFirstUseSelectOnlineModeDlgModule = QStringLiteral("FirstUseSelectOnlineModeDlg");
 
-constexpr int32_t kProcFormLoad = 73131;
+constexpr int32_t kProcFormLoadFirstUse = 73131;
 constexpr int32_t kProcLinkClick = 73132;
 constexpr int32_t kProcQueryUnload = 73133;
-constexpr int32_t kProcFormMouseMove = 73134;
+constexpr int32_t kProcFormMouseMoveFirstUse = 73134;
 
 // The designed inner area: 9945 by 6075 twips.
-constexpr int kInnerWidth = 663;
-constexpr int kInnerHeight = 405;
+constexpr int kInnerWidthFirstUse = 663;
+constexpr int kInnerHeightFirstUse = 405;
 constexpr int kLinkCount = 3;
 
 // A small picture of data kept on a server: a stack of discs under a cloud.
@@ -51,7 +51,7 @@ QPixmap dataPicture()
     return picture;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const char *tag, const QRect &geometry)
+QLabel *makeLabelFirstUse(QWidget *parent, const char *name, const QString &text, const char *tag, const QRect &geometry)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -65,11 +65,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 FirstUseSelectOnlineModeDlg::FirstUseSelectOnlineModeDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FirstUseSelectOnlineModeDlg"));
-    setFixedSize(kInnerWidth, kInnerHeight);
+    setFixedSize(kInnerWidthFirstUse, kInnerHeightFirstUse);
     setMouseTracking(true);
 
-    makeLabel(this, "WelcomeLabel", QStringLiteral("Welcome to Cibolux."), "MAININSTRUCTION", QRect(24, 16, 480, 28));
-    makeLabel(this, "QuestionLabel", QStringLiteral("How would you like to use Cibolux?"), "SECONDARYINSTRUCTION",
+    makeLabelFirstUse(this, "WelcomeLabel", QStringLiteral("Welcome to Cibolux."), "MAININSTRUCTION", QRect(24, 16, 480, 28));
+    makeLabelFirstUse(this, "QuestionLabel", QStringLiteral("How would you like to use Cibolux?"), "SECONDARYINSTRUCTION",
               QRect(24, 50, 480, 22));
 
     web_ = new Web(this);
@@ -79,20 +79,20 @@ FirstUseSelectOnlineModeDlg::FirstUseSelectOnlineModeDlg(QWidget *parent) : QDia
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture"));
     picture->setPixmap(dataPicture());
-    picture->setGeometry(kInnerWidth - 24 - 112, 16, 112, 96);
+    picture->setGeometry(kInnerWidthFirstUse - 24 - 112, 16, 112, 96);
 
     links_ = new CommandLinkList(this);
     links_->setObjectName(QStringLiteral("CommandLinkList"));
-    links_->setGeometry(24, 146, kInnerWidth - 48, 200);
+    links_->setGeometry(24, 146, kInnerWidthFirstUse - 48, 200);
 
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("CancelCmd"));
     cancel_->setAutoDefault(false);
-    cancel_->setGeometry(kInnerWidth - 24 - 88, kInnerHeight - 12 - 26, 88, 26);
+    cancel_->setGeometry(kInnerWidthFirstUse - 24 - 88, kInnerHeightFirstUse - 12 - 26, 88, 26);
 
     connect(links_, &CommandLinkList::Click, this, &FirstUseSelectOnlineModeDlg::linkClicked);
 
-    DebugMod::RunEntryPoint(kProcFormLoad, kModule, QStringLiteral("Form_Load"), [&] {
+    DebugMod::RunEntryPoint(kProcFormLoadFirstUse, kFirstUseSelectOnlineModeDlgModule, QStringLiteral("Form_Load"), [&] {
         web_->Navigate2(QStringLiteral("about:blank"));
         DebugMod::SafeDoEvents();
         web_->SetInnerHTML(QStringLiteral("hello hello <b>bold</b>"));
@@ -115,7 +115,7 @@ void FirstUseSelectOnlineModeDlg::DisableUI()
 
 void FirstUseSelectOnlineModeDlg::linkClicked(int index)
 {
-    DebugMod::RunEntryPoint(kProcLinkClick, kModule, QStringLiteral("CommandLinkList_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcLinkClick, kFirstUseSelectOnlineModeDlgModule, QStringLiteral("CommandLinkList_Click"), [&] {
         if (index >= 0 && index < kLinkCount)
             hide();
     });
@@ -137,7 +137,7 @@ void FirstUseSelectOnlineModeDlg::closeEvent(QCloseEvent *event)
     // Only the window system's close (close box, window menu) ends the program;
     // a close by code goes on as for any dialog.
     if (event->spontaneous())
-        DebugMod::RunEntryPoint(kProcQueryUnload, kModule, QStringLiteral("Form_QueryUnload"),
+        DebugMod::RunEntryPoint(kProcQueryUnload, kFirstUseSelectOnlineModeDlgModule, QStringLiteral("Form_QueryUnload"),
                                 [] { MainModule::EndProgramNow(0); });
     QDialog::closeEvent(event);
 }
@@ -145,6 +145,6 @@ void FirstUseSelectOnlineModeDlg::closeEvent(QCloseEvent *event)
 void FirstUseSelectOnlineModeDlg::mouseMoveEvent(QMouseEvent *event)
 {
     QDialog::mouseMoveEvent(event);
-    DebugMod::RunEntryPoint(kProcFormMouseMove, kModule, QStringLiteral("Form_MouseMove"),
+    DebugMod::RunEntryPoint(kProcFormMouseMoveFirstUse, kFirstUseSelectOnlineModeDlgModule, QStringLiteral("Form_MouseMove"),
                             [&] { links_->HideButtons(); });
 }

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("StartCibolux2");
+const QString kStartCibolux2Module = QStringLiteral("StartCibolux2");
 
 constexpr int32_t kProcFormLoad = 73111;
 constexpr int32_t kProcFormResize = 73112;
@@ -120,7 +120,7 @@ StartCibolux2::StartCibolux2(QWidget *parent) : QDialog(parent)
     connect(doNotShow_, &QCheckBox::clicked, this, &StartCibolux2::doNotShowClicked);
     connect(cancel_, &QPushButton::clicked, this, &StartCibolux2::cancelClicked);
 
-    DebugMod::RunEntryPoint(kProcFormLoad, kModule, QStringLiteral("Form_Load"), [&] {
+    DebugMod::RunEntryPoint(kProcFormLoad, kStartCibolux2Module, QStringLiteral("Form_Load"), [&] {
         GlobalX::PrepareDialog(this);
         cancelled_ = true;
         GlobalX::SetChecked(doNotShow_, GlobalX::GetDoNotShowStartWindow());
@@ -143,7 +143,7 @@ void StartCibolux2::DisableUI()
 
 void StartCibolux2::openOrCreateClicked(int index)
 {
-    DebugMod::RunEntryPoint(kProcOpenorCreateClick, kModule, QStringLiteral("OpenorCreateCmdList_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcOpenorCreateClick, kStartCibolux2Module, QStringLiteral("OpenorCreateCmdList_Click"), [&] {
         switch (index) {
         case 0:
             chooseDatabase(true, QStringLiteral("SFD837487332"));
@@ -170,7 +170,7 @@ void StartCibolux2::chooseDatabase(bool isNew, const QString &assertTag)
 
 void StartCibolux2::recentDatabaseClicked(int index)
 {
-    DebugMod::RunEntryPoint(kProcRecentClick, kModule, QStringLiteral("RecentDatabases_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcRecentClick, kStartCibolux2Module, QStringLiteral("RecentDatabases_Click"), [&] {
         const QString path = recent_->DatabasePath(index);
         if (MainModule::IsUrl(path) || GlobalX::IsServerPath(path)) {
             // Addresses of web and server databases are tried when the database opens.
@@ -193,7 +193,7 @@ void StartCibolux2::recentDatabaseClicked(int index)
 
 void StartCibolux2::doNotShowClicked()
 {
-    DebugMod::RunEntryPoint(kProcDoNotShowClick, kModule, QStringLiteral("DoNotShowCB_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcDoNotShowClick, kStartCibolux2Module, QStringLiteral("DoNotShowCB_Click"), [&] {
         GlobalX::SetDoNotShowStartWindow(GlobalX::IsChecked(doNotShow_));
         if (GlobalX::GetDoNotShowStartWindow() && isVisible())
             GlobalX::InformationBox(QStringLiteral("To show this window again: from the Tools menu click Options."));
@@ -202,7 +202,7 @@ void StartCibolux2::doNotShowClicked()
 
 void StartCibolux2::cancelClicked()
 {
-    DebugMod::RunEntryPoint(kProcCancelClick, kModule, QStringLiteral("CancelCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcCancelClick, kStartCibolux2Module, QStringLiteral("CancelCmd_Click"), [&] {
         reject();
         cancelled_ = true;
     });
@@ -236,27 +236,27 @@ void StartCibolux2::keyPressEvent(QKeyEvent *event)
 void StartCibolux2::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    DebugMod::RunEntryPoint(kProcFormResize, kModule, QStringLiteral("Form_Resize"),
+    DebugMod::RunEntryPoint(kProcFormResize, kStartCibolux2Module, QStringLiteral("Form_Resize"),
                             [&] { showRecentListOrMessage(); });
 }
 
 void StartCibolux2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    DebugMod::RunEntryPoint(kProcFormResize, kModule, QStringLiteral("Form_Resize"),
+    DebugMod::RunEntryPoint(kProcFormResize, kStartCibolux2Module, QStringLiteral("Form_Resize"),
                             [&] { showRecentListOrMessage(); });
 }
 
 void StartCibolux2::mouseMoveEvent(QMouseEvent *event)
 {
     QDialog::mouseMoveEvent(event);
-    DebugMod::RunEntryPoint(kProcFormMouseMove, kModule, QStringLiteral("Form_MouseMove"), [&] { hideButtons(); });
+    DebugMod::RunEntryPoint(kProcFormMouseMove, kStartCibolux2Module, QStringLiteral("Form_MouseMove"), [&] { hideButtons(); });
 }
 
 bool StartCibolux2::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == pane_ && event->type() == QEvent::MouseMove)
-        DebugMod::RunEntryPoint(kProcPaneMouseMove, kModule, QStringLiteral("Pane_MouseMove"),
+        DebugMod::RunEntryPoint(kProcPaneMouseMove, kStartCibolux2Module, QStringLiteral("Pane_MouseMove"),
                                 [&] { hideButtons(); });
     return QDialog::eventFilter(watched, event);
 }

@@ -37,13 +37,13 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("StressTestFrm");
+const QString kStressTestFrmModule = QStringLiteral("StressTestFrm");
 const QString kSection = QStringLiteral("StressTestWizard");
 const QString kHeartbeatApplication = QStringLiteral("Vigilo");
 const QString kHeartbeatSection = QStringLiteral("CX");
 const QString kHeartbeatKey = QStringLiteral("KeepAwakeTime");
 
-constexpr int32_t kProcFormLoad = 112001;
+constexpr int32_t kStressTestProcFormLoad = 112001;
 constexpr int32_t kProcFormMouseDown = 112002;
 constexpr int32_t kProcFormUnload = 112003;
 constexpr int32_t kProcInjectErrorCmd = 112004;
@@ -212,22 +212,22 @@ StressTestFrm::StressTestFrm(QWidget *parent)
     cycleTimer_->setObjectName(QStringLiteral("Timer"));
 
     connect(startCmd_, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcStartCmd, kModule, QStringLiteral("StartCmd_Click"), [this] { Start(); });
+        DebugMod::RunEntryPoint(kProcStartCmd, kStressTestFrmModule, QStringLiteral("StartCmd_Click"), [this] { Start(); });
     });
     connect(stopCmd_, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcStopCmd, kModule, QStringLiteral("StopCmd_Click"), [this] { Stop(); });
+        DebugMod::RunEntryPoint(kProcStopCmd, kStressTestFrmModule, QStringLiteral("StopCmd_Click"), [this] { Stop(); });
     });
     connect(simulateErrorCmd_, &QPushButton::clicked, this, [this] { simulateError(); });
     connect(injectErrorCmd_, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcInjectErrorCmd, kModule, QStringLiteral("InjectErrorCmd_Click"),
+        DebugMod::RunEntryPoint(kProcInjectErrorCmd, kStressTestFrmModule, QStringLiteral("InjectErrorCmd_Click"),
                                 [this] { toggleInjectErrors(); });
     });
     connect(cycleTimer_, &QTimer::timeout, this, [this] { RunCycle(); });
     connect(keepAwakeTimer_, &QTimer::timeout, this, [this] {
-        DebugMod::RunEntryPoint(kProcKeepAwakeTimer, kModule, QStringLiteral("KeepAwake_Timer"), [this] { keepAwake(); });
+        DebugMod::RunEntryPoint(kProcKeepAwakeTimer, kStressTestFrmModule, QStringLiteral("KeepAwake_Timer"), [this] { keepAwake(); });
     });
 
-    DebugMod::RunEntryPoint(kProcFormLoad, kModule, QStringLiteral("Form_Load"), [this] { load(); });
+    DebugMod::RunEntryPoint(kStressTestProcFormLoad, kStressTestFrmModule, QStringLiteral("Form_Load"), [this] { load(); });
 }
 
 StressTestFrm::~StressTestFrm()
@@ -360,7 +360,7 @@ bool StressTestFrm::IsPublishedBuildNewer(const QString &publishedPath, const QS
 
 void StressTestFrm::RunCycle()
 {
-    DebugMod::RunEntryPoint(kProcCycleTimer, kModule, QStringLiteral("Timer_Timer"), [this] {
+    DebugMod::RunEntryPoint(kProcCycleTimer, kStressTestFrmModule, QStringLiteral("Timer_Timer"), [this] {
         // The actions pump events; a tick that arrives inside a cycle (Stop and
         // Start pressed during one action) is left to the cycle under way, which
         // arms the timer again when it ends.
@@ -467,7 +467,7 @@ void StressTestFrm::simulateError()
         setStatus(QStringLiteral("Sim.Error"));
         DebugMod::TestDivideByZero();
     } catch (...) {
-        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("SimulateErrorCmd_Click"));
+        DebugMod::HandleCaughtError(frame, kStressTestFrmModule, QStringLiteral("SimulateErrorCmd_Click"));
     }
 }
 
@@ -525,7 +525,7 @@ void StressTestFrm::mousePressEvent(QMouseEvent *event)
     // Only a press on the window's own background pauses the test; presses on
     // labels and frames reach here too, so look at what lies under the pointer.
     const bool background = childAt(event->position().toPoint()) == nullptr;
-    DebugMod::RunEntryPoint(kProcFormMouseDown, kModule, QStringLiteral("Form_MouseDown"), [background] {
+    DebugMod::RunEntryPoint(kProcFormMouseDown, kStressTestFrmModule, QStringLiteral("Form_MouseDown"), [background] {
         if (background)
             DebugMod::StressTestRunning = false;
     });
@@ -534,7 +534,7 @@ void StressTestFrm::mousePressEvent(QMouseEvent *event)
 
 void StressTestFrm::closeEvent(QCloseEvent *event)
 {
-    DebugMod::RunEntryPoint(kProcFormUnload, kModule, QStringLiteral("Form_Unload"), [this] {
+    DebugMod::RunEntryPoint(kProcFormUnload, kStressTestFrmModule, QStringLiteral("Form_Unload"), [this] {
         saveSettings();
         // The heartbeat stops with the window.
         writeRuntimeSetting(kHeartbeatApplication, kHeartbeatSection, kHeartbeatKey, QString());

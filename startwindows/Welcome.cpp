@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int32_t kProcFormLoad = 73105;
+constexpr int32_t kProcFormLoadWelcome = 73105;
 
-constexpr int kInnerWidth = 440;
-constexpr int kInnerHeight = 250;
+constexpr int kInnerWidthWelcome = 440;
+constexpr int kInnerHeightWelcome = 250;
 constexpr int kMargin = 24;
 
 // The maker's mark: its name in the heading colour beside a small square emblem.
@@ -47,7 +47,7 @@ QPixmap makerLogo()
     return logo;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
+QLabel *makeLabelWelcome(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -61,18 +61,18 @@ Welcome::Welcome(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 {
     setObjectName(QStringLiteral("Welcome"));
     setWindowTitle(QStringLiteral("Cibolux"));
-    setFixedSize(kInnerWidth, kInnerHeight);
+    setFixedSize(kInnerWidthWelcome, kInnerHeightWelcome);
     setStyleSheet(QStringLiteral("QDialog#Welcome { background: white; border: 1px solid #7f8fa6; }"));
 
-    const int width = kInnerWidth - 2 * kMargin;
-    title_ = makeLabel(this, "Title", QRect(kMargin, 28, width, 40));
+    const int width = kInnerWidthWelcome - 2 * kMargin;
+    title_ = makeLabelWelcome(this, "Title", QRect(kMargin, 28, width, 40));
     QFont titleFont = title_->font();
     titleFont.setPointSize(20);
     titleFont.setBold(true);
     title_->setFont(titleFont);
-    versionLabel_ = makeLabel(this, "VersionLabel", QRect(kMargin, 78, width, 20));
-    bLabel_ = makeLabel(this, "BLabel", QRect(kMargin, 100, width, 20));
-    build_ = makeLabel(this, "Build", QRect(kMargin, 122, width, 20));
+    versionLabel_ = makeLabelWelcome(this, "VersionLabel", QRect(kMargin, 78, width, 20));
+    bLabel_ = makeLabelWelcome(this, "BLabel", QRect(kMargin, 100, width, 20));
+    build_ = makeLabelWelcome(this, "Build", QRect(kMargin, 122, width, 20));
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("LineAboveCopyright"));
@@ -80,16 +80,16 @@ Welcome::Welcome(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     line->setFrameShadow(QFrame::Plain);
     line->setGeometry(kMargin, 180, width, 1);
 
-    copyrightMessage_ = makeLabel(this, "CopyrightMessage", QRect(kMargin, 190, width, 40));
-    copyright_ = makeLabel(this, "copyright", QRect(kMargin, 196, 240, 20));
-    logo_ = makeLabel(this, "OmbrixLogo", QRect(0, 194, 152, 30));
+    copyrightMessage_ = makeLabelWelcome(this, "CopyrightMessage", QRect(kMargin, 190, width, 40));
+    copyright_ = makeLabelWelcome(this, "copyright", QRect(kMargin, 196, 240, 20));
+    logo_ = makeLabelWelcome(this, "OmbrixLogo", QRect(0, 194, 152, 30));
     logo_->setPixmap(makerLogo());
 
-    DebugMod::RunEntryPoint(kProcFormLoad, QStringLiteral("Welcome2"), QStringLiteral("Form_Load"), [&] {
+    DebugMod::RunEntryPoint(kProcFormLoadWelcome, QStringLiteral("Welcome2"), QStringLiteral("Form_Load"), [&] {
         GlobalX::PrepareDialog(this);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->geometry();
-            move(area.x() + (area.width() - kInnerWidth) / 2, area.y() + (area.height() - kInnerHeight) / 3);
+            move(area.x() + (area.width() - kInnerWidthWelcome) / 2, area.y() + (area.height() - kInnerHeightWelcome) / 3);
         }
         title_->setText(GlobalX::ProductFullName());
         versionLabel_->setText(QStringLiteral("Version ") + GlobalX::VersionText());

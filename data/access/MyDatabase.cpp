@@ -30,7 +30,7 @@ int32_t LiveDatabaseCount = 0;
 namespace {
 
 constexpr int32_t kTraceInit = 91001;
-constexpr int32_t kTraceClose = 91002;
+constexpr int32_t kTraceDatabaseClose = 91002;
 
 } // namespace
 
@@ -245,7 +245,7 @@ void MyDatabase::Execute(const QString &statement, const Variant &Options, const
 
 void MyDatabase::CloseDB()
 {
-    DebugMod::TraceText(kTraceClose, QStringLiteral("CLOSEDB ") + (driver_ ? driver_->Name() : QString()));
+    DebugMod::TraceText(kTraceDatabaseClose, QStringLiteral("CLOSEDB ") + (driver_ ? driver_->Name() : QString()));
     checkEngine();
     // A handler may unsubscribe itself: walk a copy.
     const auto handlers = closeHandlers_;

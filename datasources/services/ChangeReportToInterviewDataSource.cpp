@@ -19,7 +19,7 @@ namespace ChangeReports {
 
 namespace {
 
-bool SameText(const QString &a, const QString &b)
+bool SameInterviewText(const QString &a, const QString &b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
@@ -40,7 +40,7 @@ std::shared_ptr<MyRecordset> ReportDocuments(DBClass &session)
 
 bool IsRenamed(cxsdrv &source, int32_t id, const QString &name)
 {
-    return !SameText(GlobalX::TrimBlanks(name), GlobalX::TrimBlanks(source.FoodName(id)));
+    return !SameInterviewText(GlobalX::TrimBlanks(name), GlobalX::TrimBlanks(source.FoodName(id)));
 }
 
 } // namespace
@@ -56,7 +56,7 @@ QString IndentFoodName(const QString &name, const QString &previous)
     QStringList parts = name.split(QLatin1Char(','));
     const QStringList previousParts = previous.split(QLatin1Char(','));
     for (qsizetype i = 0; i < parts.size() && i < previousParts.size(); ++i) {
-        if (!SameText(previousParts[i], parts[i]))
+        if (!SameInterviewText(previousParts[i], parts[i]))
             break;
         parts[i] = QString(previousParts[i].size(), QLatin1Char(' '));
     }

@@ -24,7 +24,7 @@ namespace {
 using Col = FoodItemsGridCore::Column;
 
 // The recall step of the detail probes; the quick-list column never leaves a later one.
-constexpr int32_t DetailProbePass = 4096;
+constexpr int32_t AcceptDetailProbePass = 4096;
 
 bool isNotKnownAnswer(const QString &text)
 {
@@ -109,8 +109,8 @@ void FoodItemsGridEditor::ProbeFood(bool &acceptedNothing)
         CommitCellEdit(false);
         FocusGrid();
         moveDownInColumn();
-        if (grid.RecallPass() > DetailProbePass)
-            grid.SetRecallPass(DetailProbePass);
+        if (grid.RecallPass() > AcceptDetailProbePass)
+            grid.SetRecallPass(AcceptDetailProbePass);
         grid.KickPromptTimer();
         reopenUnresolvedFood();
         return;

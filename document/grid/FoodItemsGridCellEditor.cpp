@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFoodItemsGridCellEditorModule = QStringLiteral("FooditemsArray");
 
 // The pop-ups keep this far from the grid's right edge.
 constexpr int32_t RightMargin = 100;
@@ -407,12 +407,12 @@ void FoodItemsGridEditor::ShowCalendar(int32_t row)
 
 void FoodItemsGridEditor::FIEditLB_AfterScroll()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIEditLB_AfterScroll"), [&] { EditBox().SetFocus(); });
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIEditLB_AfterScroll"), [&] { EditBox().SetFocus(); });
 }
 
 void FoodItemsGridEditor::FIEditLB_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIEditLB_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIEditLB_Click"), [&] {
         EditBox().SetFocus();
         if (FoodList().IsWizardSelected()) {
             FocusGrid();
@@ -424,7 +424,7 @@ void FoodItemsGridEditor::FIEditLB_Click()
 
 void FoodItemsGridEditor::FIEditLB_DblClick()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIEditLB_DblClick"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIEditLB_DblClick"), [&] {
         bool acceptedNothing = false;
         ProbeFood(acceptedNothing);
     });
@@ -432,12 +432,12 @@ void FoodItemsGridEditor::FIEditLB_DblClick()
 
 void FoodItemsGridEditor::FIEditLB_MouseUp()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIEditLB_MouseUp"), [&] { FocusGrid(); });
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIEditLB_MouseUp"), [&] { FocusGrid(); });
 }
 
 void FoodItemsGridEditor::FIEditLB_QlistClick(const QString &word)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIEditLB_QlistClick"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIEditLB_QlistClick"), [&] {
         const QString text = EditBox().Text() + QLatin1Char(' ') + word;
         setBoxText(text);
         EditBox().SetSelection(int32_t(text.size() - word.size()), int32_t(word.size()));
@@ -446,7 +446,7 @@ void FoodItemsGridEditor::FIEditLB_QlistClick(const QString &word)
 
 void FoodItemsGridEditor::FIEditLB_SmartFilterComplete(const QString &filter)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIEditLB_SmartFilterComplete"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIEditLB_SmartFilterComplete"), [&] {
         const QString text = filter + QLatin1Char(' ');
         setBoxText(text);
         EditBox().SetSelection(int32_t(text.size()), 0);
@@ -455,22 +455,22 @@ void FoodItemsGridEditor::FIEditLB_SmartFilterComplete(const QString &filter)
 
 void FoodItemsGridEditor::FIMeasuresLB_AmountChanged(const QString &text)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIMeasuresLB_AmountChanged"), [&] { setBoxText(text); });
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIMeasuresLB_AmountChanged"), [&] { setBoxText(text); });
 }
 
 void FoodItemsGridEditor::FIMeasuresLB_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIMeasuresLB_Click"), [&] { commitChosenMeasure(*this); });
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIMeasuresLB_Click"), [&] { commitChosenMeasure(*this); });
 }
 
 void FoodItemsGridEditor::FIMeasuresLB_DblClick()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIMeasuresLB_DblClick"), [&] { commitChosenMeasure(*this); });
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("FIMeasuresLB_DblClick"), [&] { commitChosenMeasure(*this); });
 }
 
 void FoodItemsGridEditor::Calendar_DateClick()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Calendar_DateClick"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridCellEditorModule, QStringLiteral("Calendar_DateClick"), [&] {
         setBoxText(MediumDate(Calendar().value()));
         Grid().HideCalendar();
         CommitCellEdit(false);

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFoodItemsGridEditCommandsModule = QStringLiteral("FooditemsArray");
 
 using Column = FoodItemsGridCore::Column;
 
@@ -51,7 +51,7 @@ FoodItemsGridEditor::MenuToPop FoodItemsGridEditor::FoodItemsGrid_MouseUp(int bu
 {
     (void)shift;
     MenuToPop menu = MenuToPop::None;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_MouseUp"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditCommandsModule, QStringLiteral("FoodItemsGrid_MouseUp"), [&] {
         const GridModel &m = Cells();
         const bool menuColumn = mouseCol >= 1 && mouseCol < m.Cols() && !m.ColHidden(mouseCol);
         if ((button & kRightButton) && menuColumn) {
@@ -169,7 +169,7 @@ void FoodItemsGridEditor::updateWarningMenuItems()
 
 void FoodItemsGridEditor::EditEditCmd_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("EditEditCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditCommandsModule, QStringLiteral("EditEditCmd_Click"), [&] {
         const QString text = Cells().Text();
         BeginCellEdit(text, false);
         // The whole text selected from its start.
@@ -221,7 +221,7 @@ void FoodItemsGridEditor::MultiplyQuantities(float factor, bool divide)
 
 void FoodItemsGridEditor::DeleteRowCmd_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("DeleteRowCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditCommandsModule, QStringLiteral("DeleteRowCmd_Click"), [&] {
         // The header row is never removed.
         if (!CanDeleteRow())
             return;
@@ -232,7 +232,7 @@ void FoodItemsGridEditor::DeleteRowCmd_Click()
 
 void FoodItemsGridEditor::EditFillDownCmd_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("EditFillDownCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditCommandsModule, QStringLiteral("EditFillDownCmd_Click"), [&] {
         GridModel &m = Cells();
         const int32_t col = m.Col();
         const QString text = m.TextMatrix(m.Row(), col);
@@ -311,19 +311,19 @@ void FoodItemsGridEditor::EnterSpokenText(const QString &text)
 
 void FoodItemsGridEditor::EditOpen_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("EditOpen_Click"),
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditCommandsModule, QStringLiteral("EditOpen_Click"),
                             [&] { emit mGrid.RequestOpenDocument(mGrid.CurrentRowFoodID(), false); });
 }
 
 void FoodItemsGridEditor::EditOpenInNewWindow_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("EditOpenInNewWindow_Click"),
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditCommandsModule, QStringLiteral("EditOpenInNewWindow_Click"),
                             [&] { emit mGrid.RequestOpenDocument(mGrid.CurrentRowFoodID(), true); });
 }
 
 void FoodItemsGridEditor::AllowFoodSelectionsFromDatasourcesCmd_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("AllowFoodSelectionsFromDatasourcesCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditCommandsModule, QStringLiteral("AllowFoodSelectionsFromDatasourcesCmd_Click"), [&] {
         DocumentControl *control = mGrid.BoundDocumentControl();
         if (!control || !control->Doc())
             return;

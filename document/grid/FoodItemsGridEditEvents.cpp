@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFoodItemsGridEditEventsModule = QStringLiteral("FooditemsArray");
 
 using Col = FoodItemsGridCore::Column;
 
@@ -26,7 +26,7 @@ using Col = FoodItemsGridCore::Column;
 constexpr int32_t kTimePass = 1024;
 constexpr int32_t kDetailPass = 4096;
 // Meal header flags: before-meal question, meal review, after-last-meal question.
-constexpr int32_t kBeforeMealPending = 1;
+constexpr int32_t kEditBeforeMealPending = 1;
 constexpr int32_t kMealReviewPending = 2;
 constexpr int32_t kAfterLastMealPending = 4;
 
@@ -63,7 +63,7 @@ void FoodItemsGridEditor::FoodItemsGrid_BeforeMouseDown(bool &cancel)
 
 void FoodItemsGridEditor::FoodItemsGrid_BeforeMouseDown(int32_t mouseRow, int32_t mouseCol, bool &cancel)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_BeforeMouseDown"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("FoodItemsGrid_BeforeMouseDown"), [&] {
         // A press on a column's heading does not move the cursor: the column menu
         // opens on the release. The row-header column's heading acts as usual.
         if (mouseRow == 0 && mouseCol > 0)
@@ -73,7 +73,7 @@ void FoodItemsGridEditor::FoodItemsGrid_BeforeMouseDown(int32_t mouseRow, int32_
 
 void FoodItemsGridEditor::FoodItemsGrid_BeforeRowColChange(int32_t oldCol)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_BeforeRowColChange"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("FoodItemsGrid_BeforeRowColChange"), [&] {
         if (oldCol < Col::Meal || oldCol > Col::Note)
             return;
         // The blanks the cursor left as edit cues go with it, so that they are
@@ -90,14 +90,14 @@ void FoodItemsGridEditor::FoodItemsGrid_BeforeRowColChange(int32_t oldCol)
 
 void FoodItemsGridEditor::FoodItemsGrid_BeforeScroll()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_BeforeScroll"),
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("FoodItemsGrid_BeforeScroll"),
                             [&] { CommitCellEdit(true); });
 }
 
 void FoodItemsGridEditor::FoodItemsGrid_BeforeUserResize(int32_t col, bool &cancel)
 {
     (void)col;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_BeforeUserResize"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("FoodItemsGrid_BeforeUserResize"), [&] {
         CommitCellEdit(true);
         // A block over several columns would make it unclear which one is meant.
         if (Cells().Col() != Cells().ColSel())
@@ -115,7 +115,7 @@ void FoodItemsGridEditor::FoodItemsGrid_DblClick()
 
 void FoodItemsGridEditor::FoodItemsGrid_DblClick(int32_t mouseRow, int32_t mouseCol)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_DblClick"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("FoodItemsGrid_DblClick"), [&] {
         const GridModel &cells = Cells();
         const int32_t row = cells.Row();
         const int32_t col = cells.Col();
@@ -134,7 +134,7 @@ CellMarks FoodItemsGridEditor::FoodItemsGrid_DrawCell(int32_t row, int32_t col, 
 {
     (void)cellPixels;
     CellMarks marks;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_DrawCell"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("FoodItemsGrid_DrawCell"), [&] {
         if (row < 1 || row >= mGrid.RowCount())
             return;
         if (!mGrid.IsInterviewMode()) {
@@ -177,7 +177,7 @@ CellMarks FoodItemsGridEditor::FoodItemsGrid_DrawCell(int32_t row, int32_t col, 
             needsAnswer = (pass >= kTimePass && (hasMeal || hasQuickList) && !IsTimeConfirmed(row)) ||
                           (pass >= kDetailPass && hasMeal &&
                            (HasRowFlags(row, kAfterLastMealPending) || HasRowFlags(row, kMealReviewPending) ||
-                            (HasRowFlags(row, kBeforeMealPending) && NeedsBeforeMealProbe(row))));
+                            (HasRowFlags(row, kEditBeforeMealPending) && NeedsBeforeMealProbe(row))));
             break;
         default:
             break;
@@ -197,7 +197,7 @@ bool FoodItemsGridEditor::IsMultiCellSelection() const
 
 void FoodItemsGridEditor::FoodItemsGrid_KeyUp(int KeyCode, int Shift)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_KeyUp"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("FoodItemsGrid_KeyUp"), [&] {
         // A block chosen with Shift and the arrows becomes whole rows, the rows the
         // row commands, copy and delete act on.
         if (KeyCode == VirtualKey::Shift && Shift == 0 && IsMultiCellSelection())
@@ -214,7 +214,7 @@ void FoodItemsGridEditor::FoodItemsGrid_OLEStartDrag()
 
 void FoodItemsGridEditor::PIPShowAsResolvedToggle_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("PIPShowAsResolvedToggle_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("PIPShowAsResolvedToggle_Click"), [&] {
         const int32_t row = Cells().Row();
         if (row < 1 || row >= mGrid.RowCount())
             return;
@@ -229,7 +229,7 @@ void FoodItemsGridEditor::PIPShowAsResolvedToggle_Click()
 
 void FoodItemsGridEditor::PIPFollowupToggle_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("PIPFollowupToggle_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("PIPFollowupToggle_Click"), [&] {
         const GridModel &cells = Cells();
         const int32_t row = cells.Row();
         if (row < 1 || row >= mGrid.RowCount())
@@ -258,14 +258,14 @@ void FoodItemsGridEditor::PIPResolveCmd_Click()
 
 void FoodItemsGridEditor::GotoNextWarningCmd_Click()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("GotoNextWarningCmd_Click"), [&] { GotoNextWarning(); });
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("GotoNextWarningCmd_Click"), [&] { GotoNextWarning(); });
 }
 
 // ---- The application hub's notices and speech
 
 void FoodItemsGridEditor::mAppevents_IsInterviewInProgress(bool &answer) const
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("mAppevents_IsInterviewInProgress"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("mAppevents_IsInterviewInProgress"), [&] {
         // The used-row count counts the header row.
         if (mGrid.UsedRowCount() > 1)
             answer = true;
@@ -274,13 +274,13 @@ void FoodItemsGridEditor::mAppevents_IsInterviewInProgress(bool &answer) const
 
 void FoodItemsGridEditor::mAppEvents_MainWindowUnloaded()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("mAppEvents_MainWindowUnloaded"),
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("mAppEvents_MainWindowUnloaded"),
                             [&] { mGrid.CloseRetentionFactorsDlg(); });
 }
 
 void FoodItemsGridEditor::mSpeech_Recognition(const QString &text)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("mSpeech_Recognition"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditEventsModule, QStringLiteral("mSpeech_Recognition"), [&] {
         if (!DebugMod::DeveloperMode)
             return;
         if (!mGrid.Screen().HasFocus() && !EditBox().HasFocus())

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFoodItemsGridEditorKeysModule = QStringLiteral("FooditemsArray");
 
 // The character Ctrl+Backspace types.
 constexpr int CtrlBackspaceChar = 127;
@@ -117,7 +117,7 @@ bool isWordSeparator(const QString &character)
 
 void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIGridEditCtrl_KeyDown"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditorKeysModule, QStringLiteral("FIGridEditCtrl_KeyDown"), [&] {
         FooditemsArrayCore &grid = Grid();
         GridModel &cells = Cells();
         GridEditBox &box = EditBox();
@@ -246,7 +246,7 @@ void FoodItemsGridEditor::deleteWordBeforeCaret()
 
 void FoodItemsGridEditor::FIGridEditCtrl_KeyPress(int &KeyAscii)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIGridEditCtrl_KeyPress"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditorKeysModule, QStringLiteral("FIGridEditCtrl_KeyPress"), [&] {
         const bool inFreq = Cells().Col() == Col::Freq;
         // In the Freq column "/", "*" and "-" type the daily, weekly and monthly
         // codes and go to the row below.
@@ -287,7 +287,7 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyPress(int &KeyAscii)
 
 void FoodItemsGridEditor::FIGridEditCtrl_Change()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIGridEditCtrl_Change"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridEditorKeysModule, QStringLiteral("FIGridEditCtrl_Change"), [&] {
         FooditemsArrayCore &grid = Grid();
         if (mEditCol == Col::Food && FoodList().Visible()) {
             GridFoodList &foods = FoodList();

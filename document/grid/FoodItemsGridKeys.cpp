@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFoodItemsGridKeysModule = QStringLiteral("FooditemsArray");
 
 // Scoped rise of the loading depth counter around the grid's own cursor moves.
 class SuppressChanges {
@@ -36,7 +36,7 @@ private:
 
 void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_KeyDown"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("UserControl_KeyDown"), [&] {
         const bool shift = (Shift & ShiftState::Shift) != 0;
         const bool ctrl = (Shift & ShiftState::Ctrl) != 0;
         const bool alt = (Shift & ShiftState::Alt) != 0;
@@ -99,7 +99,7 @@ void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
 
 void FooditemsArrayCore::FoodItemsGrid_KeyDown(int &KeyCode, int Shift)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_KeyDown"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("FoodItemsGrid_KeyDown"), [&] {
         WER::ReportAssert(ChangeSuppressCount == 0, QStringLiteral("FIA827387217"));
         FoodItemsGridEditing &editing = Editing();
         GridModel &grid = Model();
@@ -200,7 +200,7 @@ void FooditemsArrayCore::FoodItemsGrid_KeyDown(int &KeyCode, int Shift)
 
 void FooditemsArrayCore::FoodItemsGrid_KeyPress(int &KeyAscii)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_KeyPress"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("FoodItemsGrid_KeyPress"), [&] {
         // Enter's action is the key-down handler's; Tab moves the cursor only.
         if (KeyAscii == VirtualKey::Return || KeyAscii == VirtualKey::Tab) {
             KeyAscii = 0;
@@ -277,7 +277,7 @@ QString FooditemsArrayCore::RowStatusMessage(int32_t row, int16_t code) const
 
 void FooditemsArrayCore::FoodItemsGrid_RowColChange()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_RowColChange"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("FoodItemsGrid_RowColChange"), [&] {
         Editing().ClearPromptPlaced();
         if (ChangeSuppressCount > 0)
             return;
@@ -368,7 +368,7 @@ QString FooditemsArrayCore::DataSourceStatus(const QString &foodKey) const
 
 void FooditemsArrayCore::FoodItemsGrid_SelChange()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_SelChange"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("FoodItemsGrid_SelChange"), [&] {
         GridModel &grid = Model();
         const bool oneCell = grid.Row() == grid.RowSel() && grid.Col() == grid.ColSel();
         // A lone cursor cell is highlighted only while the grid has the focus.
@@ -393,7 +393,7 @@ void FooditemsArrayCore::FoodItemsGrid_SelChange()
 
 void FooditemsArrayCore::FoodItemsGrid_Click(int32_t mouseRow, int32_t mouseCol)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_Click"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("FoodItemsGrid_Click"), [&] {
         LastClickRow = int16_t(mouseRow);
         LastClickCol = int16_t(mouseCol);
     });
@@ -402,7 +402,7 @@ void FooditemsArrayCore::FoodItemsGrid_Click(int32_t mouseRow, int32_t mouseCol)
 void FooditemsArrayCore::FoodItemsGrid_AfterUserResize(int32_t row, int32_t col)
 {
     (void)row;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_AfterUserResize"), [&] {
+    DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("FoodItemsGrid_AfterUserResize"), [&] {
         FitNoteColumn(int16_t(col));
         if (col != Note)
             return;

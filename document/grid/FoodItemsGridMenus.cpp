@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFoodItemsGridMenusModule = QStringLiteral("FooditemsArray");
 
 constexpr int32_t kProcRowTypeFoods = 1513001;
 constexpr int32_t kProcRowTypeIngredients = 1513002;
@@ -175,7 +175,7 @@ void FooditemsArrayCore::UpdateMenuStates()
 
 void FooditemsArrayCore::RowTypeFoods_Click()
 {
-    DebugMod::RunEntryPoint(kProcRowTypeFoods, kModule, QStringLiteral("RowTypeFoods_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcRowTypeFoods, kFoodItemsGridMenusModule, QStringLiteral("RowTypeFoods_Click"), [&] {
         if (Editing().CanSetAsFoods())
             Editing().SetSelectionAsFoods();
     });
@@ -183,7 +183,7 @@ void FooditemsArrayCore::RowTypeFoods_Click()
 
 void FooditemsArrayCore::RowTypeIngredients_Click()
 {
-    DebugMod::RunEntryPoint(kProcRowTypeIngredients, kModule, QStringLiteral("RowTypeIngredients_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcRowTypeIngredients, kFoodItemsGridMenusModule, QStringLiteral("RowTypeIngredients_Click"), [&] {
         if (Editing().CanSetAsIngredients())
             Editing().SetSelectionAsIngredients();
     });
@@ -191,7 +191,7 @@ void FooditemsArrayCore::RowTypeIngredients_Click()
 
 void FooditemsArrayCore::RowTypeAdditions_Click()
 {
-    DebugMod::RunEntryPoint(kProcRowTypeAdditions, kModule, QStringLiteral("RowTypeAdditions_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcRowTypeAdditions, kFoodItemsGridMenusModule, QStringLiteral("RowTypeAdditions_Click"), [&] {
         if (Editing().CanSetAsAdditions())
             Editing().SetSelectionAsAdditions();
     });
@@ -204,7 +204,7 @@ void FooditemsArrayCore::selectRows(int32_t first, int32_t last)
 
 void FooditemsArrayCore::SelectAllCmd_Click()
 {
-    DebugMod::RunEntryPoint(kProcSelectAll, kModule, QStringLiteral("SelectAllCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcSelectAll, kFoodItemsGridMenusModule, QStringLiteral("SelectAllCmd_Click"), [&] {
         Editing().CommitCellEdit(true);
         WER::ReportAssert(RowCount() > 1, QStringLiteral("FooditemsArray.SelectAllCmd_Click"));
         if (RowCount() <= 1)
@@ -215,7 +215,7 @@ void FooditemsArrayCore::SelectAllCmd_Click()
 
 void FooditemsArrayCore::SelectRowCmd_Click()
 {
-    DebugMod::RunEntryPoint(kProcSelectRow, kModule, QStringLiteral("SelectRowCmd_Click"),
+    DebugMod::RunEntryPoint(kProcSelectRow, kFoodItemsGridMenusModule, QStringLiteral("SelectRowCmd_Click"),
                             [&] { SelectWholeRows(); });
 }
 
@@ -226,7 +226,7 @@ void FooditemsArrayCore::SelectWholeRows()
 
 void FooditemsArrayCore::SelectDayCmd_Click()
 {
-    DebugMod::RunEntryPoint(kProcSelectDay, kModule, QStringLiteral("SelectDayCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcSelectDay, kFoodItemsGridMenusModule, QStringLiteral("SelectDayCmd_Click"), [&] {
         const int32_t row = Model().Row();
         int32_t start = std::min(row, RowCount() - 1);
         while (start > 0 && dayname(start).isEmpty())
@@ -244,7 +244,7 @@ void FooditemsArrayCore::SelectDayCmd_Click()
 
 void FooditemsArrayCore::SelectMealCmd_Click()
 {
-    DebugMod::RunEntryPoint(kProcSelectMeal, kModule, QStringLiteral("SelectMealCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcSelectMeal, kFoodItemsGridMenusModule, QStringLiteral("SelectMealCmd_Click"), [&] {
         const int32_t row = Model().Row();
         int32_t start = std::min(row, RowCount() - 1);
         while (start > 0 && MealName(start).isEmpty())
@@ -262,7 +262,7 @@ void FooditemsArrayCore::SelectMealCmd_Click()
 
 void FooditemsArrayCore::SetAsCompoundIngredForFoodLabel_Click()
 {
-    DebugMod::RunEntryPoint(kProcCompound, kModule, QStringLiteral("SetAsCompoundIngredForFoodLabel_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcCompound, kFoodItemsGridMenusModule, QStringLiteral("SetAsCompoundIngredForFoodLabel_Click"), [&] {
         const int32_t r = Model().Row();
         if (r <= 0 || r >= RowCount())
             return;
@@ -280,7 +280,7 @@ void FooditemsArrayCore::SetAsCompoundIngredForFoodLabel_Click()
 
 void FooditemsArrayCore::ShowGridLines_Click(int16_t index)
 {
-    DebugMod::RunEntryPoint(kProcShowGridLines, kModule, QStringLiteral("ShowGridLines_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcShowGridLines, kFoodItemsGridMenusModule, QStringLiteral("ShowGridLines_Click"), [&] {
         if (index < 0 || index > 2)
             return;
         const int16_t style = int16_t(MenuItem(gridLinesItem(index)).tag.trimmed().toInt());
@@ -291,6 +291,6 @@ void FooditemsArrayCore::ShowGridLines_Click(int16_t index)
 
 void FooditemsArrayCore::Prompt_ButtonClick(int16_t index)
 {
-    DebugMod::RunEntryPoint(kProcPromptButton, kModule, QStringLiteral("Prompt_ButtonClick"),
+    DebugMod::RunEntryPoint(kProcPromptButton, kFoodItemsGridMenusModule, QStringLiteral("Prompt_ButtonClick"),
                             [&] { Editing().PromptButtonAction(index); });
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kGridNutrientColumnModule = QStringLiteral("FooditemsArray");
 constexpr int32_t kProcNutrientTimer = 882141;
 
 constexpr int32_t kDefaultNutColWidth = 750;
@@ -75,7 +75,7 @@ void FoodItemsGridCore::setNutrient(int32_t NutId)
 void FoodItemsGridCore::NutrientTimer_Timer()
 {
     NutrientTimer().Stop();
-    DebugMod::RunEntryPoint(kProcNutrientTimer, kModule, QStringLiteral("NutrientTimer_Timer"), [this] {
+    DebugMod::RunEntryPoint(kProcNutrientTimer, kGridNutrientColumnModule, QStringLiteral("NutrientTimer_Timer"), [this] {
         if (mNutrient < 0) {
             SetColumnVisible(SelectedNutrient, false, -1);
             Relayout();

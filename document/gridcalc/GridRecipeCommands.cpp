@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kGridRecipeCommandsModule = QStringLiteral("FooditemsArray");
 
 constexpr int32_t kProcFindQtyCmd = 1413101;
 constexpr int32_t kProcEditScaleCmd = 1413201;
@@ -23,7 +23,7 @@ constexpr int32_t kProcYieldWizard = 1413202;
 
 void FoodItemsGridCore::FindQtyCmd_Click()
 {
-    DebugMod::RunEntryPoint(kProcFindQtyCmd, kModule, QStringLiteral("FindQtyCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcFindQtyCmd, kGridRecipeCommandsModule, QStringLiteral("FindQtyCmd_Click"), [&] {
         DocumentControl *control = BoundDocumentControl();
         if (!control || !control->Doc())
             return;
@@ -33,7 +33,7 @@ void FoodItemsGridCore::FindQtyCmd_Click()
 
 void FoodItemsGridCore::EditScaleCmd_Click()
 {
-    DebugMod::RunEntryPoint(kProcEditScaleCmd, kModule, QStringLiteral("EditScaleCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcEditScaleCmd, kGridRecipeCommandsModule, QStringLiteral("EditScaleCmd_Click"), [&] {
         const float current = NumServes();
         if (CalcFunctions::IsUnknownNutVal(current)) {
             GlobalX::InformationBox(QStringLiteral("Cannot scale: number of serves is not known."));
@@ -56,7 +56,7 @@ void FoodItemsGridCore::EditScaleCmd_Click()
 
 void FoodItemsGridCore::YieldWizard_Click()
 {
-    DebugMod::RunEntryPoint(kProcYieldWizard, kModule, QStringLiteral("YieldWizard_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcYieldWizard, kGridRecipeCommandsModule, QStringLiteral("YieldWizard_Click"), [&] {
         if (!IsYieldPercent())
             return;
         const float percent = mToolWindows->AskYield(DB(), RawTotalWeight(), YieldPercent());

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kGridRetentionFactorsModule = QStringLiteral("FooditemsArray");
 
 constexpr int32_t kProcRetentionFactorChanged = 1414001;
 constexpr int32_t kProcScroll = 1414002;
@@ -104,7 +104,7 @@ void FoodItemsGridCore::CloseRetentionFactorsDlg()
 
 void FoodItemsGridCore::RetentionFactorsCmd_Click()
 {
-    DebugMod::RunEntryPoint(kProcRetentionFactorsCmd, kModule, QStringLiteral("RetentionFactorsCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcRetentionFactorsCmd, kGridRetentionFactorsModule, QStringLiteral("RetentionFactorsCmd_Click"), [&] {
         if (mRFDlg)
             CloseRetentionFactorsDlg();
         else
@@ -131,7 +131,7 @@ void FoodItemsGridCore::UpdateRetentionFactorsDlg()
 
 void FoodItemsGridCore::mRFDlg_RetentionFactorChanged()
 {
-    DebugMod::RunEntryPoint(kProcRetentionFactorChanged, kModule, QStringLiteral("mRFDlg_RetentionFactorChanged"), [&] {
+    DebugMod::RunEntryPoint(kProcRetentionFactorChanged, kGridRetentionFactorsModule, QStringLiteral("mRFDlg_RetentionFactorChanged"), [&] {
         if (!mRFDlg)
             return;
         const int32_t id = mRFDlg->RetentionFactorID();
@@ -150,7 +150,7 @@ void FoodItemsGridCore::mRFDlg_RetentionFactorChanged()
 
 void FoodItemsGridCore::mRFDlg_Scroll()
 {
-    DebugMod::RunEntryPoint(kProcScroll, kModule, QStringLiteral("mRFDlg_Scroll"), [&] {
+    DebugMod::RunEntryPoint(kProcScroll, kGridRetentionFactorsModule, QStringLiteral("mRFDlg_Scroll"), [&] {
         if (!mRFDlg)
             return;
         const int32_t row = mRFDlg->ScrollbarValue();
@@ -164,11 +164,11 @@ void FoodItemsGridCore::mRFDlg_Scroll()
 
 void FoodItemsGridCore::mRFDlg_Unloaded()
 {
-    DebugMod::RunEntryPoint(kProcUnloaded, kModule, QStringLiteral("mRFDlg_Unloaded"), [&] { mRFDlg = nullptr; });
+    DebugMod::RunEntryPoint(kProcUnloaded, kGridRetentionFactorsModule, QStringLiteral("mRFDlg_Unloaded"), [&] { mRFDlg = nullptr; });
 }
 
 void FoodItemsGridCore::mAppEvents_MainWindowUnloaded()
 {
-    DebugMod::RunEntryPoint(kProcMainWindowUnloaded, kModule, QStringLiteral("mAppEvents_MainWindowUnloaded"),
+    DebugMod::RunEntryPoint(kProcMainWindowUnloaded, kGridRetentionFactorsModule, QStringLiteral("mAppEvents_MainWindowUnloaded"),
                             [&] { CloseRetentionFactorsDlg(); });
 }

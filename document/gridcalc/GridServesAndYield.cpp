@@ -18,13 +18,13 @@ using namespace CalcFunctions;
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kGridServesAndYieldModule = QStringLiteral("FooditemsArray");
 constexpr int32_t kProcBoxChange = 882131;
 constexpr int32_t kProcServesButton = 882132;
 constexpr int32_t kProcYieldButton = 882133;
 
-constexpr int16_t kGrams = -1;
-constexpr int16_t kPercent = -3;
+constexpr int16_t kServesGrams = -1;
+constexpr int16_t kServesPercent = -3;
 
 // A box's number as the user types it, or as the recipe tools write it (with a
 // point); empty, not a number or negative is unknown.
@@ -65,7 +65,7 @@ float FoodItemsGridCore::YieldBoxValue() const
 float FoodItemsGridCore::TotalWeight() const
 {
     const std::shared_ptr<Composition> total = DocAnalysis();
-    return total ? total->NutrientVal(0, 100, kPercent) : NV::Unknown;
+    return total ? total->NutrientVal(0, 100, kServesPercent) : NV::Unknown;
 }
 
 float FoodItemsGridCore::NumServes() const
@@ -96,7 +96,7 @@ float FoodItemsGridCore::ServeVolume() const
         return NV::Unknown;
     const NutVal volume = MultNutVal(ServeWeight(), DivNutVal(DocumentValue(QStringLiteral("VolumeML")),
                                                              DocumentValue(QStringLiteral("VolumeG"))));
-    return total->NutrientVal(0, volume, kGrams);
+    return total->NutrientVal(0, volume, kServesGrams);
 }
 
 float FoodItemsGridCore::ServesPerPack() const
@@ -158,7 +158,7 @@ void FoodItemsGridCore::BoxChanged()
 {
     if (ChangeSuppressCount > 0)
         return;
-    DebugMod::RunEntryPoint(kProcBoxChange, kModule, QStringLiteral("Serves_Change"), [this] {
+    DebugMod::RunEntryPoint(kProcBoxChange, kGridServesAndYieldModule, QStringLiteral("Serves_Change"), [this] {
         StoreToDocument();
         SetDirty(true);
         Refresh2(false, false);
@@ -197,7 +197,7 @@ void FoodItemsGridCore::UpdateYieldCaption()
 
 void FoodItemsGridCore::ServesButton_Click()
 {
-    DebugMod::RunEntryPoint(kProcServesButton, kModule, QStringLiteral("ServesButton_Click"), [this] {
+    DebugMod::RunEntryPoint(kProcServesButton, kGridServesAndYieldModule, QStringLiteral("ServesButton_Click"), [this] {
         if (MainModule::IsMenuvo()) {
             FocusBox(ServeBox::Serves, false);
             return;
@@ -216,7 +216,7 @@ void FoodItemsGridCore::ServesButton_Click()
 
 void FoodItemsGridCore::YieldButton_Click()
 {
-    DebugMod::RunEntryPoint(kProcYieldButton, kModule, QStringLiteral("YieldButton_Click"), [this] {
+    DebugMod::RunEntryPoint(kProcYieldButton, kGridServesAndYieldModule, QStringLiteral("YieldButton_Click"), [this] {
         if (MainModule::IsMenuvo()) {
             FocusBox(ServeBox::Yield, false);
             return;

@@ -40,7 +40,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("CiboluxCC1");
+const QString kCiboluxCC1Module = QStringLiteral("CiboluxCC1");
 const QString kPage = QStringLiteral("PAGE");
 const QString kDocName = QStringLiteral("Doc");
 
@@ -71,7 +71,7 @@ QString RemoveLineFeeds(QString text)
 
 } // namespace
 
-CiboluxCC1::CiboluxCC1(QWidget *parent) : UserControl(kModule, parent)
+CiboluxCC1::CiboluxCC1(QWidget *parent) : UserControl(kCiboluxCC1Module, parent)
 {
     buildChildren();
     buildMenus();
@@ -339,7 +339,7 @@ void CiboluxCC1::bindFacades()
 
 void CiboluxCC1::Init()
 {
-    DebugMod::RunWithHandler(kProcInit, kModule, QStringLiteral("Init"), [this] {
+    DebugMod::RunWithHandler(kProcInit, kCiboluxCC1Module, QStringLiteral("Init"), [this] {
         view_ = 0;
         mAppEvents = AppEventHub;
         connectAppEvents();

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("CiboluxCC1");
+const QString kCiboluxCC1LayoutModule = QStringLiteral("CiboluxCC1");
 constexpr int32_t kProcResize = 191020;
 
 struct Scale {
@@ -70,7 +70,7 @@ void CiboluxCC1::Layout()
 
 void CiboluxCC1::Resize()
 {
-    DebugMod::RunWithHandler(kProcResize, kModule, QStringLiteral("Resize"), [this] {
+    DebugMod::RunWithHandler(kProcResize, kCiboluxCC1LayoutModule, QStringLiteral("Resize"), [this] {
         using EditorLayout::Pane;
         const Scale s = ScreenScale();
         DBCC *db = doc_ ? DB() : nullptr;

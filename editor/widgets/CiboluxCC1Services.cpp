@@ -33,7 +33,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("CiboluxCC1");
+const QString kCiboluxCC1ServicesModule = QStringLiteral("CiboluxCC1");
 const QString kPublisherForm = QStringLiteral("Word97PublisherToolWindow");
 
 constexpr int32_t kProcPublishWithMSWord = 192040;
@@ -144,7 +144,7 @@ void CiboluxCC1::PublishWithMSWord(bool automatic)
             unload();
             throw;
         }
-        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("PublishWithMSWord"));
+        DebugMod::HandleCaughtError(frame, kCiboluxCC1ServicesModule, QStringLiteral("PublishWithMSWord"));
         unload();
     }
 }

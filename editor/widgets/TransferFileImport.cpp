@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<TransferFileImport> &installed()
+std::shared_ptr<TransferFileImport> &installedImport()
 {
     static std::shared_ptr<TransferFileImport> import = std::make_shared<TransferFileImport>();
     return import;
@@ -22,12 +22,12 @@ void NotAvailable(const QString &path)
 
 TransferFileImport &InstalledTransferFileImport()
 {
-    return *installed();
+    return *installedImport();
 }
 
 void SetTransferFileImport(std::shared_ptr<TransferFileImport> import)
 {
-    installed() = import ? std::move(import) : std::make_shared<TransferFileImport>();
+    installedImport() = import ? std::move(import) : std::make_shared<TransferFileImport>();
 }
 
 void TransferFileImport::ImportCASTTransferData(CiboluxCC1 &editor, const QString &path)

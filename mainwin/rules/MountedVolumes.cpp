@@ -9,7 +9,7 @@
 
 namespace {
 
-MountedVolumes *installed = nullptr;
+MountedVolumes *installedVolumes = nullptr;
 
 // The whole disk's name under /sys/block for a partition such as sdb1 or nvme0n1p2.
 QString diskOf(const QString &device)
@@ -58,10 +58,10 @@ QList<CommandStateRules::Volume> MountedVolumes::List() const
 MountedVolumes &InstalledMountedVolumes()
 {
     static MountedVolumes system;
-    return installed ? *installed : system;
+    return installedVolumes ? *installedVolumes : system;
 }
 
 void SetMountedVolumes(MountedVolumes *volumes)
 {
-    installed = volumes;
+    installedVolumes = volumes;
 }

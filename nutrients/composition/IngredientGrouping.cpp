@@ -10,8 +10,8 @@ using namespace CalcFunctions;
 
 namespace {
 
-bool SameText(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-bool IsWater(const QString &name) { return SameText(name, QLatin1String("water")); }
+bool SameGroupingText(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool IsWater(const QString &name) { return SameGroupingText(name, QLatin1String("water")); }
 
 } // namespace
 
@@ -32,7 +32,7 @@ void IList::ApplyGroupingTransformFor(const QString &group)
         const CompositionRef x = Item(position);
         const IListRef own = x->IList();
         // A member named like its group is the group's own entry and stays.
-        if (SameText(own->DeclarationGroup(), group) && !SameText(own->DeclarationName(), own->DeclarationGroup())) {
+        if (SameGroupingText(own->DeclarationGroup(), group) && !SameGroupingText(own->DeclarationName(), own->DeclarationGroup())) {
             grouped->Add(x, true);
             Remove(entries_[size_t(position)].key);
         } else {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t InvalidIndex = 381;
+constexpr int32_t OutlineInvalidIndex = 381;
 
 } // namespace
 
@@ -89,7 +89,7 @@ void GridModel::SetIsCollapsed(int32_t row, int16_t state)
         return;
     // A handler may have removed rows meanwhile.
     if (row >= Rows())
-        throw CxError(InvalidIndex);
+        throw CxError(OutlineInvalidIndex);
     emit layoutAboutToBeChanged();
     d->rows[size_t(row)].collapsed = state;
     d->invalidateFold();

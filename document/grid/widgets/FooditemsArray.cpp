@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFooditemsArrayModule = QStringLiteral("FooditemsArray");
 
 } // namespace
 
@@ -221,7 +221,7 @@ void FooditemsArray::connectCore()
 
 void FooditemsArray::ReadProperties(const QString &dataSource)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_ReadProperties"), [&] {
+    DebugMod::RunEntryPoint(-1, kFooditemsArrayModule, QStringLiteral("UserControl_ReadProperties"), [&] {
         FooditemsArrayCore &core = Core();
         core.BuildProbeTables();
         mQuickCodeCmd->hide();

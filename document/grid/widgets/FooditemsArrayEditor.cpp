@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFooditemsArrayEditorModule = QStringLiteral("FooditemsArray");
 constexpr int kRightButton = 2;
 
 // The widgets live as the control's children; the editor only borrows them.
@@ -94,7 +94,7 @@ void FooditemsArray::connectEditor()
     FoodItemsGridEditor &editor = Core().Editor();
     // Each event runs as the editor's handler of it, reported under that name.
     const auto handler = [](const QString &name, auto &&body) {
-        DebugMod::RunEntryPoint(-1, kModule, name, body);
+        DebugMod::RunEntryPoint(-1, kFooditemsArrayEditorModule, name, body);
     };
 
     connect(mEditCtrl, &QLineEdit::textEdited, this, [this, handler] {
@@ -187,11 +187,11 @@ void FooditemsArray::connectAppEvents()
     if (!mAppEvents)
         return;
     connect(mAppEvents, &AppEvents::MainWindowUnloaded, this, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("mAppEvents_MainWindowUnloaded"),
+        DebugMod::RunEntryPoint(-1, kFooditemsArrayEditorModule, QStringLiteral("mAppEvents_MainWindowUnloaded"),
                                 [this] { Core().Editor().mAppEvents_MainWindowUnloaded(); });
     });
     connect(mAppEvents, qOverload<bool &>(&AppEvents::IsInterviewInProgress), this, [this](bool &answer) {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("mAppevents_IsInterviewInProgress"),
+        DebugMod::RunEntryPoint(-1, kFooditemsArrayEditorModule, QStringLiteral("mAppevents_IsInterviewInProgress"),
                                 [&] { Core().Editor().mAppevents_IsInterviewInProgress(answer); });
     });
 }
@@ -202,7 +202,7 @@ void FooditemsArray::connectAppEvents()
 bool FooditemsArray::editBoxKey(QKeyEvent *event)
 {
     bool used = false;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FIGridEditCtrl_KeyDown"), [&] {
+    DebugMod::RunEntryPoint(-1, kFooditemsArrayEditorModule, QStringLiteral("FIGridEditCtrl_KeyDown"), [&] {
         FoodItemsGridEditor &editor = Core().Editor();
         int keyCode = GridInput::VirtualKeyOf(event);
         if (keyCode != 0) {
@@ -265,7 +265,7 @@ void FooditemsArray::postSyntheticDown()
 void FooditemsArray::drawCellMarks(QPainter *painter, int32_t row, int32_t col, int left, int top, int right,
                                    int bottom)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_DrawCell"), [&] {
+    DebugMod::RunEntryPoint(-1, kFooditemsArrayEditorModule, QStringLiteral("FoodItemsGrid_DrawCell"), [&] {
         const QRect cell(left, top, right - left, bottom - top);
         const CellMarks marks = Core().Editor().FoodItemsGrid_DrawCell(row, col, cell);
         if (!marks.any())

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFooditemsArrayEventsModule = QStringLiteral("FooditemsArray");
 
 } // namespace
 
@@ -122,7 +122,7 @@ void FooditemsArray::simulateDownKey()
 
 void FooditemsArray::commitWhenFocusLeaves()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_ExitFocus"),
+    DebugMod::RunEntryPoint(-1, kFooditemsArrayEventsModule, QStringLiteral("UserControl_ExitFocus"),
                             [this] { Core().Editing().CommitCellEdit(true); });
 }
 
@@ -130,7 +130,7 @@ void FooditemsArray::commitWhenFocusLeaves()
 
 void FooditemsArray::gridMouseUp(int button, int shift, double x, double y)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("FoodItemsGrid_MouseUp"), [&] {
+    DebugMod::RunEntryPoint(-1, kFooditemsArrayEventsModule, QStringLiteral("FoodItemsGrid_MouseUp"), [&] {
         // The editor decides, and has set the items of the menu it chose.
         switch (Core().Editor().FoodItemsGrid_MouseUp(button, shift, mGrid->MouseRow(), mGrid->MouseCol())) {
         case FoodItemsGridEditor::MenuToPop::Columns:

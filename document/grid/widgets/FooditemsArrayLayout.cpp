@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFooditemsArrayLayoutModule = QStringLiteral("FooditemsArray");
 
 // The text style the grid takes when its face is installed.
 const QString kGridFace = QStringLiteral("Segoe UI");
@@ -90,7 +90,7 @@ void FooditemsArray::resizeEvent(QResizeEvent *event)
 
 void FooditemsArray::runLayout()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Resize"), [this] {
+    DebugMod::RunEntryPoint(-1, kFooditemsArrayLayoutModule, QStringLiteral("Resize"), [this] {
         const int32_t width = int32_t(std::lround(mGrid->PixelsToTwipsX(this->width())));
         const int32_t height = int32_t(std::lround(mGrid->PixelsToTwipsY(this->height())));
         applyLayout(Core().Resize(width, height));
@@ -126,9 +126,9 @@ void FooditemsArray::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_AmbientChanged"), [this] { applyAmbientFont(); });
+        DebugMod::RunEntryPoint(-1, kFooditemsArrayLayoutModule, QStringLiteral("UserControl_AmbientChanged"), [this] { applyAmbientFont(); });
     else if (event->type() == QEvent::PaletteChange)
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_AmbientChanged"),
+        DebugMod::RunEntryPoint(-1, kFooditemsArrayLayoutModule, QStringLiteral("UserControl_AmbientChanged"),
                                 [this] { applyAmbientBackColour(); });
 }
 

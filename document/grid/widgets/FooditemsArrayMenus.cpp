@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("FooditemsArray");
+const QString kFooditemsArrayMenusModule = QStringLiteral("FooditemsArray");
 
 QString indexed(const QString &name, int index)
 {
@@ -142,7 +142,7 @@ void FooditemsArray::connectMenuCommands()
     auto on = [this](const QString &name, std::function<void()> command) {
         QAction *action = mActions.value(name);
         connect(action, &QAction::triggered, this, [name, command = std::move(command)] {
-            DebugMod::RunEntryPoint(-1, kModule, name + QStringLiteral("_Click"), command);
+            DebugMod::RunEntryPoint(-1, kFooditemsArrayMenusModule, name + QStringLiteral("_Click"), command);
         });
     };
     FooditemsArrayCore &core = Core();

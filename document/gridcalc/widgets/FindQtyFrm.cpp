@@ -23,7 +23,7 @@ using GridTools::Px;
 
 namespace {
 
-const QString kModule = QStringLiteral("FindQtyFrm");
+const QString kFindQtyFrmModule = QStringLiteral("FindQtyFrm");
 
 constexpr int32_t kProcFind = 1413111;
 constexpr int32_t kProcSelectNutrient = 1413112;
@@ -83,7 +83,7 @@ FindQtyFrm::FindQtyFrm(QWidget *parent, std::shared_ptr<NutrientChooser> chooser
     connect(mSelectNutrientBtn, &QPushButton::clicked, this, &FindQtyFrm::SelectNutrientClicked);
     connect(mFindCmd, &QPushButton::clicked, this, &FindQtyFrm::FindClicked);
     connect(mCancelCmd, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcCancel, kModule, QStringLiteral("CancelCmd_Click"), [&] { hide(); });
+        DebugMod::RunEntryPoint(kProcCancel, kFindQtyFrmModule, QStringLiteral("CancelCmd_Click"), [&] { hide(); });
     });
     GlobalX::PrepareDialog(this);
 }
@@ -119,7 +119,7 @@ void FindQtyFrm::DisableUI()
 
 void FindQtyFrm::NutValChanged()
 {
-    DebugMod::RunEntryPoint(kProcNutValChange, kModule, QStringLiteral("NutVal_Change"), [&] {
+    DebugMod::RunEntryPoint(kProcNutValChange, kFindQtyFrmModule, QStringLiteral("NutVal_Change"), [&] {
         bool numeric = false;
         const QString text = mNutVal->text().trimmed();
         QLocale().toDouble(text, &numeric);
@@ -131,7 +131,7 @@ void FindQtyFrm::NutValChanged()
 
 void FindQtyFrm::SelectNutrientClicked()
 {
-    DebugMod::RunEntryPoint(kProcSelectNutrient, kModule, QStringLiteral("SelectNutrientBtn_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcSelectNutrient, kFindQtyFrmModule, QStringLiteral("SelectNutrientBtn_Click"), [&] {
         auto *db = mDoc ? dynamic_cast<DBCC *>(mDoc->DB()) : nullptr;
         int32_t id = mNutId;
         if (mChooser->SelectNutrient(this, db ? db->Nutrients() : nullptr, true, id))
@@ -141,7 +141,7 @@ void FindQtyFrm::SelectNutrientClicked()
 
 void FindQtyFrm::FindClicked()
 {
-    DebugMod::RunEntryPoint(kProcFind, kModule, QStringLiteral("FindCmd_Click"), [&] {
+    DebugMod::RunEntryPoint(kProcFind, kFindQtyFrmModule, QStringLiteral("FindCmd_Click"), [&] {
         bool success = false;
         GlobalX::SetBusy(this, true);
         if (mDoc)

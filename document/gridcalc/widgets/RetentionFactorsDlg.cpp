@@ -22,7 +22,7 @@ using GridTools::Px;
 
 namespace {
 
-const QString kModule = QStringLiteral("RetentionFactorsDlg");
+const QString kRetentionFactorsDlgModule = QStringLiteral("RetentionFactorsDlg");
 const QString kPlacementSection = QStringLiteral("RetentionFactorsWindow");
 
 constexpr int32_t kProcLoad = 1414011;
@@ -72,20 +72,20 @@ RetentionFactorsDlg::RetentionFactorsDlg(QWidget *owner) : QWidget(owner, Qt::To
     mBLabel->resize(Px(6000), Px(495));
 
     connect(mNextCmd, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcNext, kModule, QStringLiteral("NextCmd_Click"), [&] {
+        DebugMod::RunEntryPoint(kProcNext, kRetentionFactorsDlgModule, QStringLiteral("NextCmd_Click"), [&] {
             if (mValue < mMax)
                 MoveTo(mValue + 1);
         });
     });
     connect(mGroups, &RFGroups::Click, this, [this] {
-        DebugMod::RunEntryPoint(kProcGroupsClick, kModule, QStringLiteral("RFGroups_Click"), [&] { GroupsClicked(); });
+        DebugMod::RunEntryPoint(kProcGroupsClick, kRetentionFactorsDlgModule, QStringLiteral("RFGroups_Click"), [&] { GroupsClicked(); });
     });
     connect(mProcesses, &RFProcess::Click, this, [this] {
-        DebugMod::RunEntryPoint(kProcProcessClick, kModule, QStringLiteral("ProcessLB_Click"),
+        DebugMod::RunEntryPoint(kProcProcessClick, kRetentionFactorsDlgModule, QStringLiteral("ProcessLB_Click"),
                                 [&] { emit RetentionFactorChanged(); });
     });
 
-    DebugMod::RunEntryPoint(kProcLoad, kModule, QStringLiteral("Form_Load"), [&] {
+    DebugMod::RunEntryPoint(kProcLoad, kRetentionFactorsDlgModule, QStringLiteral("Form_Load"), [&] {
         GlobalX::PrepareDialog(this);
         Win32API::RestoreWindowPlacement(this, kPlacementSection, true);
     });
@@ -198,7 +198,7 @@ void RetentionFactorsDlg::GroupsClicked()
 void RetentionFactorsDlg::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    DebugMod::RunEntryPoint(kProcResize, kModule, QStringLiteral("Form_Resize"), [&] {
+    DebugMod::RunEntryPoint(kProcResize, kRetentionFactorsDlgModule, QStringLiteral("Form_Resize"), [&] {
         const int m = kMargin;
         const int t = kMargin;
         const int w = width();
@@ -220,7 +220,7 @@ void RetentionFactorsDlg::resizeEvent(QResizeEvent *event)
 
 void RetentionFactorsDlg::closeEvent(QCloseEvent *event)
 {
-    DebugMod::RunEntryPoint(kProcUnload, kModule, QStringLiteral("Form_Unload"), [&] {
+    DebugMod::RunEntryPoint(kProcUnload, kRetentionFactorsDlgModule, QStringLiteral("Form_Unload"), [&] {
         if (mUnloaded)
             return;
         Win32API::SaveWindowPlacement(this, kPlacementSection);

@@ -18,10 +18,10 @@ using GridTools::Px;
 
 namespace {
 
-const QString kModule = QStringLiteral("ScaleDlg");
+const QString kScaleDlgModule = QStringLiteral("ScaleDlg");
 
-constexpr int32_t kProcOK = 1413221;
-constexpr int32_t kProcCancel = 1413222;
+constexpr int32_t kScaleProcOK = 1413221;
+constexpr int32_t kScaleProcCancel = 1413222;
 
 } // namespace
 
@@ -59,10 +59,10 @@ ScaleDlg::ScaleDlg(QWidget *parent) : QDialog(parent)
     mMeasures->setVisible(false);
 
     connect(ok, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcOK, kModule, QStringLiteral("OKButton_Click"), [&] { hide(); });
+        DebugMod::RunEntryPoint(kScaleProcOK, kScaleDlgModule, QStringLiteral("OKButton_Click"), [&] { hide(); });
     });
     connect(cancel, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcCancel, kModule, QStringLiteral("CancelButton_Click"), [&] {
+        DebugMod::RunEntryPoint(kScaleProcCancel, kScaleDlgModule, QStringLiteral("CancelButton_Click"), [&] {
             mServes->clear();
             hide();
         });

@@ -18,13 +18,13 @@ using GridTools::Px;
 
 namespace {
 
-const QString kModule = QStringLiteral("YieldWizardFrm");
+const QString kYieldWizardFrmModule = QStringLiteral("YieldWizardFrm");
 
 constexpr int32_t kProcRawChange = 1413211;
 constexpr int32_t kProcFinalChange = 1413212;
 constexpr int32_t kProcPercentChange = 1413213;
-constexpr int32_t kProcCancel = 1413214;
-constexpr int32_t kProcOK = 1413215;
+constexpr int32_t kYieldProcCancel = 1413214;
+constexpr int32_t kYieldProcOK = 1413215;
 
 float boxValue(const QLineEdit *box)
 {
@@ -82,11 +82,11 @@ YieldWizardFrm::YieldWizardFrm(QWidget *parent) : QDialog(parent)
         new GridTools::KeyFilter(this, [](int16_t key, const QString &) { return GlobalX::IsDigitKey(key); }));
 
     connect(mRawWeight, &QLineEdit::textChanged, this, [this] {
-        DebugMod::RunEntryPoint(kProcRawChange, kModule, QStringLiteral("RawWeight_Change"),
+        DebugMod::RunEntryPoint(kProcRawChange, kYieldWizardFrmModule, QStringLiteral("RawWeight_Change"),
                                 [&] { PercentFromWeights(); });
     });
     connect(mFinalWeight, &QLineEdit::textChanged, this, [this] {
-        DebugMod::RunEntryPoint(kProcFinalChange, kModule, QStringLiteral("FinalWeight_Change"), [&] {
+        DebugMod::RunEntryPoint(kProcFinalChange, kYieldWizardFrmModule, QStringLiteral("FinalWeight_Change"), [&] {
             if (mBusy)
                 return;
             PercentFromWeights();
@@ -94,7 +94,7 @@ YieldWizardFrm::YieldWizardFrm(QWidget *parent) : QDialog(parent)
         });
     });
     connect(mYieldPercent, &QLineEdit::textChanged, this, [this] {
-        DebugMod::RunEntryPoint(kProcPercentChange, kModule, QStringLiteral("YieldPercent_Change"), [&] {
+        DebugMod::RunEntryPoint(kProcPercentChange, kYieldWizardFrmModule, QStringLiteral("YieldPercent_Change"), [&] {
             if (mBusy)
                 return;
             FinalWeightFromPercent();
@@ -102,10 +102,10 @@ YieldWizardFrm::YieldWizardFrm(QWidget *parent) : QDialog(parent)
         });
     });
     connect(mOKCmd, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcOK, kModule, QStringLiteral("OKCmd_Click"), [&] { hide(); });
+        DebugMod::RunEntryPoint(kYieldProcOK, kYieldWizardFrmModule, QStringLiteral("OKCmd_Click"), [&] { hide(); });
     });
     connect(mCancelCmd, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(kProcCancel, kModule, QStringLiteral("CancelCmd_Click"), [&] {
+        DebugMod::RunEntryPoint(kYieldProcCancel, kYieldWizardFrmModule, QStringLiteral("CancelCmd_Click"), [&] {
             mYieldPercent->clear();
             hide();
         });

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("GridView");
+const QString kGridViewEditingModule = QStringLiteral("GridView");
 
 // Sets a flag for a scope, putting back what it held even when an error passes.
 class FlagScope {
@@ -112,10 +112,10 @@ bool GridView::openEditor(const QString *typed)
 
     // Every connection below has the editor as its context, so it ends with it.
     connect(editor, &QLineEdit::textChanged, editor, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("ChangeEdit"), [this] { emit ChangeEdit(); });
+        DebugMod::RunEntryPoint(-1, kGridViewEditingModule, QStringLiteral("ChangeEdit"), [this] { emit ChangeEdit(); });
     });
     auto keepOnScroll = [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("ValidateEdit"), [this] {
+        DebugMod::RunEntryPoint(-1, kGridViewEditingModule, QStringLiteral("ValidateEdit"), [this] {
             FinishEditing(true);
             placeEditor();
         });
@@ -123,7 +123,7 @@ bool GridView::openEditor(const QString *typed)
     connect(this, &GridView::AfterScroll, editor, keepOnScroll);
     connect(mModel, &GridModel::RowColChange, editor, [this] {
         if (mModel->Row() != mEditRow || mModel->Col() != mEditCol)
-            DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("ValidateEdit"), [this] { FinishEditing(true); });
+            DebugMod::RunEntryPoint(-1, kGridViewEditingModule, QStringLiteral("ValidateEdit"), [this] { FinishEditing(true); });
     });
     connect(mModel, &QAbstractItemModel::rowsInserted, editor, [this](const QModelIndex &, int first, int last) {
         if (first <= mEditRow)

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("GridView");
+const QString kGridViewInputModule = QStringLiteral("GridView");
 
 // How near a line between fixed cells the mouse must be to drag it, in pixels.
 constexpr int kResizeReach = 3;
@@ -216,7 +216,7 @@ void GridView::initInput()
     mInput->autoScrollTimer = new QTimer(this);
     mInput->autoScrollTimer->setInterval(kAutoScrollMs);
     connect(mInput->autoScrollTimer, &QTimer::timeout, this,
-            [this] { DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Scroll"), [this] { autoScrollStep(); }); });
+            [this] { DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("Scroll"), [this] { autoScrollStep(); }); });
 }
 
 int32_t GridView::MouseRow() const
@@ -535,7 +535,7 @@ void GridView::startOleDrag()
 
 void GridView::mousePressEvent(QMouseEvent *event)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("MouseDown"), [&] {
+    DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("MouseDown"), [&] {
         mInput->afterDoubleClick = false;
         pressAt(event);
     });
@@ -544,7 +544,7 @@ void GridView::mousePressEvent(QMouseEvent *event)
 
 void GridView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("DblClick"), [&] {
+    DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("DblClick"), [&] {
         pressAt(event);
         if (mInput->press == InputState::Press::Cancelled || event->button() != Qt::LeftButton)
             return;
@@ -556,7 +556,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void GridView::mouseMoveEvent(QMouseEvent *event)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("MouseMove"), [&] {
+    DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("MouseMove"), [&] {
         InputState &in = *mInput;
         const QPoint point = event->position().toPoint();
         in.mousePoint = point;
@@ -610,7 +610,7 @@ void GridView::mouseMoveEvent(QMouseEvent *event)
 
 void GridView::mouseReleaseEvent(QMouseEvent *event)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("MouseUp"), [&] {
+    DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("MouseUp"), [&] {
         InputState &in = *mInput;
         const QPoint point = event->position().toPoint();
         in.mousePoint = point;
@@ -710,7 +710,7 @@ bool GridView::moveByKey(int keyCode, int shift)
 void GridView::keyPressEvent(QKeyEvent *event)
 {
     bool used = true;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("KeyDown"), [&] {
+    DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("KeyDown"), [&] {
         int keyCode = GridInput::VirtualKeyOf(event);
         const int shift = GridInput::ShiftStateOf(event->modifiers());
         if (keyCode != 0) {
@@ -744,7 +744,7 @@ void GridView::keyPressEvent(QKeyEvent *event)
 void GridView::keyReleaseEvent(QKeyEvent *event)
 {
     bool used = false;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("KeyUp"), [&] {
+    DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("KeyUp"), [&] {
         if (event->isAutoRepeat())
             return;
         int keyCode = GridInput::VirtualKeyOf(event);
@@ -774,7 +774,7 @@ bool GridView::eventFilter(QObject *watched, QEvent *event)
     if (watched == mEditor && mEditor) {
         if (event->type() == QEvent::KeyPress) {
             bool consumed = true;
-            DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("KeyDownEdit"),
+            DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("KeyDownEdit"),
                                     [&] { consumed = editorKey(static_cast<QKeyEvent *>(event)); });
             return consumed;
         }
@@ -782,7 +782,7 @@ bool GridView::eventFilter(QObject *watched, QEvent *event)
             // Focus lost to a menu or another program leaves the edit open.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("ValidateEdit"), [&] { FinishEditing(true); });
+                DebugMod::RunEntryPoint(-1, kGridViewInputModule, QStringLiteral("ValidateEdit"), [&] { FinishEditing(true); });
         }
         return false;
     }

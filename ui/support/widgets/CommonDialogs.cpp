@@ -11,7 +11,7 @@
 #include <QEvent>
 
 namespace {
-const QString kModule = QStringLiteral("CommonDialogs");
+const QString kCommonDialogsModule = QStringLiteral("CommonDialogs");
 }
 
 CommonDialogs::CommonDialogs(QWidget *parent) : QWidget(parent)
@@ -23,7 +23,7 @@ CommonDialogs::CommonDialogs(QWidget *parent) : QWidget(parent)
 
 void CommonDialogs::xShowCabinetFileSetupWizard(QWidget *ownerfrm)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("xShowCabinetFileSetupWizard"),
+    DebugMod::RunEntryPoint(-1, kCommonDialogsModule, QStringLiteral("xShowCabinetFileSetupWizard"),
                             [&] { InstalledHelpAndInstallation().ShowCabinetSetupWizard(ownerfrm); });
 }
 
@@ -35,7 +35,7 @@ void CommonDialogs::DisableUI()
 bool CommonDialogs::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == watched_ && event->type() == QEvent::FontChange)
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_AmbientChanged"),
+        DebugMod::RunEntryPoint(-1, kCommonDialogsModule, QStringLiteral("UserControl_AmbientChanged"),
                                 [&] { takeContainerFont(); });
     return QWidget::eventFilter(watched, event);
 }

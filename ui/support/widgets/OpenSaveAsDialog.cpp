@@ -28,13 +28,13 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("SaveAsDialog");
+const QString kOpenSaveAsDialogModule = QStringLiteral("SaveAsDialog");
 const QString kLastFolderKey = QStringLiteral("LastFolderID");
 
 template <class Body>
 void handler(const char *name, Body &&body)
 {
-    DebugMod::RunEntryPoint(-1, kModule, QString::fromLatin1(name), std::forward<Body>(body));
+    DebugMod::RunEntryPoint(-1, kOpenSaveAsDialogModule, QString::fromLatin1(name), std::forward<Body>(body));
 }
 
 } // namespace

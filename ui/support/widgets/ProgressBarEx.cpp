@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-const QString kModule = QStringLiteral("ProgressBarEx");
+const QString kProgressBarExModule = QStringLiteral("ProgressBarEx");
 }
 
 ProgressBarEx::ProgressBarEx(QWidget *parent)
@@ -35,7 +35,7 @@ ProgressBarEx::ProgressBarEx(QWidget *parent)
     mAutoTimer->setObjectName(QStringLiteral("AutoTimer"));
     mAutoTimer->setInterval(1000);
     connect(mAutoTimer, &QTimer::timeout, this, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("AutoTimer_Timer"), [this] { Increment(); });
+        DebugMod::RunEntryPoint(-1, kProgressBarExModule, QStringLiteral("AutoTimer_Timer"), [this] { Increment(); });
     });
     new ProgressControls::ContainerFontWatch(this, [this] { AmbientFontChanged(); });
     mStatusLine.Restart(Now());
@@ -44,13 +44,13 @@ ProgressBarEx::ProgressBarEx(QWidget *parent)
 
 void ProgressBarEx::ReadProperties()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_ReadProperties"),
+    DebugMod::RunEntryPoint(-1, kProgressBarExModule, QStringLiteral("UserControl_ReadProperties"),
                             [this] { SetShowStatusMessage(true); });
 }
 
 void ProgressBarEx::AmbientFontChanged()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_AmbientChanged"), [this] {
+    DebugMod::RunEntryPoint(-1, kProgressBarExModule, QStringLiteral("UserControl_AmbientChanged"), [this] {
         const QFont container = parentWidget()->font();
         QFont own = font();
         GlobalX::CopyAmbientFont(&own, &container);
@@ -64,7 +64,7 @@ void ProgressBarEx::AmbientFontChanged()
 void ProgressBarEx::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_Resize"), [this] { LayOut(); });
+    DebugMod::RunEntryPoint(-1, kProgressBarExModule, QStringLiteral("UserControl_Resize"), [this] { LayOut(); });
 }
 
 void ProgressBarEx::LayOut()

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kModule = QStringLiteral("ProgressDlg");
+const QString kProgressDlgModule = QStringLiteral("ProgressDlg");
 }
 
 ProgressDlg::ProgressDlg(QWidget *parent)
@@ -49,7 +49,7 @@ ProgressDlg::ProgressDlg(QWidget *parent)
     mCancelCmd->setGeometry(ProgressControls::Pixels(this, ProgressLayout::DialogCancelTwips));
     mCancelCmd->hide();
     connect(mCancelCmd, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("CancelCmd_Click"), [this] { mCancelled = true; });
+        DebugMod::RunEntryPoint(-1, kProgressDlgModule, QStringLiteral("CancelCmd_Click"), [this] { mCancelled = true; });
     });
 
     Load();
@@ -57,7 +57,7 @@ ProgressDlg::ProgressDlg(QWidget *parent)
 
 void ProgressDlg::Load()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Form_Load"), [this] {
+    DebugMod::RunEntryPoint(-1, kProgressDlgModule, QStringLiteral("Form_Load"), [this] {
         mCancelled = false;
         GlobalX::PrepareDialog(this);
     });

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("ProgressPane");
+const QString kProgressPaneModule = QStringLiteral("ProgressPane");
 const QString kCheckMark = QStringLiteral("\u2714");
 const QString kArrow = QStringLiteral("\u279C");
 
@@ -59,7 +59,7 @@ ProgressPane::ProgressPane(QWidget *parent) : QWidget(parent), mArrow(new QLabel
 
 void ProgressPane::AmbientFontChanged()
 {
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("UserControl_AmbientChanged"), [this] {
+    DebugMod::RunEntryPoint(-1, kProgressPaneModule, QStringLiteral("UserControl_AmbientChanged"), [this] {
         const QFont container = parentWidget()->font();
         QFont own = font();
         GlobalX::CopyAmbientFont(&own, &container);

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kModule = QStringLiteral("ShowInfoFrm");
+const QString kShowInfoFrmModule = QStringLiteral("ShowInfoFrm");
 }
 
 ShowInfoFrm::ShowInfoFrm(QWidget *parent) : QDialog(parent)
@@ -43,9 +43,9 @@ ShowInfoFrm::ShowInfoFrm(QWidget *parent) : QDialog(parent)
     continueCmd_->setGeometry(GlobalX::TwipsRectInPixels(this, QRect(1872, 96, 1260, 312)));
 
     connect(continueCmd_, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("ContinueCmd_Click"), [&] { hide(); });
+        DebugMod::RunEntryPoint(-1, kShowInfoFrmModule, QStringLiteral("ContinueCmd_Click"), [&] { hide(); });
     });
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Form_Load"), [&] { GlobalX::PrepareDialog(this); });
+    DebugMod::RunEntryPoint(-1, kShowInfoFrmModule, QStringLiteral("Form_Load"), [&] { GlobalX::PrepareDialog(this); });
     arrange();
 }
 
@@ -65,7 +65,7 @@ void ShowInfoFrm::DisableUI()
 void ShowInfoFrm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Form_Resize"), [&] { arrange(); });
+    DebugMod::RunEntryPoint(-1, kShowInfoFrmModule, QStringLiteral("Form_Resize"), [&] { arrange(); });
 }
 
 void ShowInfoFrm::arrange()

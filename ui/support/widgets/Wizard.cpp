@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("Wizard");
+const QString kWizardModule = QStringLiteral("Wizard");
 
 constexpr int32_t kDesignWidth = 7980;
 constexpr int32_t kDesignHeight = 5070;
@@ -150,15 +150,15 @@ Wizard::Wizard(QWidget *parent) : QDialog(parent)
     cancelCmd_ = makeButton(bottomPane_, "CancelCmd", QStringLiteral("Cancel"), QRect(6855, 96, 1000, 315));
 
     connect(nextCmd_, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("NextCmd_Click"), [&] { nextClicked(); });
+        DebugMod::RunEntryPoint(-1, kWizardModule, QStringLiteral("NextCmd_Click"), [&] { nextClicked(); });
     });
     connect(backCmd_, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("BackCmd_Click"), [&] { backClicked(); });
+        DebugMod::RunEntryPoint(-1, kWizardModule, QStringLiteral("BackCmd_Click"), [&] { backClicked(); });
     });
     connect(cancelCmd_, &QPushButton::clicked, this, [this] {
-        DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("CancelCmd_Click"), [&] { cancelClicked(); });
+        DebugMod::RunEntryPoint(-1, kWizardModule, QStringLiteral("CancelCmd_Click"), [&] { cancelClicked(); });
     });
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Form_Load"), [&] { GlobalX::PrepareDialog(this); });
+    DebugMod::RunEntryPoint(-1, kWizardModule, QStringLiteral("Form_Load"), [&] { GlobalX::PrepareDialog(this); });
 }
 
 Wizard::~Wizard() = default;
@@ -233,7 +233,7 @@ void Wizard::DisableUI()
 void Wizard::closeEvent(QCloseEvent *event)
 {
     bool refused = false;
-    DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Form_QueryUnload"), [&] {
+    DebugMod::RunEntryPoint(-1, kWizardModule, QStringLiteral("Form_QueryUnload"), [&] {
         if (state_ != 3)
             return;
         refused = true;
