@@ -86,6 +86,13 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
     setUpPanes();
     setUpStartup();
     setUpDocuments();
+    setUpPrinting();
+    setUpSynchronisation();
+    setUpDatabaseFiles();
+    setUpSending();
+    setUpHelp();
+    setUpImports();
+    setUpTools();
     // Linked to the program's events before any database opens.
     doc_->Init();
     SetAnalysesWindowMain(std::make_shared<MainWinForAnalysesWindow>(this));

@@ -315,6 +315,25 @@ public:
     void GotoRandomItem() override;
     void GotoFirstItem() override;
 
+    // ---- Printing, preview and page setup (MainWinPrint.cpp)
+
+    // ---- Synchronisation (MainWinSync.cpp)
+
+    // ---- Database re-open, copy and server commit (MainWinDatabase.cpp)
+    // Writes a copy of the open database to the path: a cabinet for ".cxc", a
+    // plain copy otherwise.
+    void CopyDatabaseToFile(const QString &targetPath);
+
+    // ---- Database file commands (MainWinDatabaseFiles.cpp)
+
+    // ---- Sending and publishing the database (MainWinSending.cpp)
+
+    // ---- Help menu and help file (MainWinHelp.cpp)
+
+    // ---- Import commands (MainWinImport.cpp)
+
+    // ---- Word publishing, tools and the stress test (MainWinTools.cpp)
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     // Each side's filter sees the events it watches.
@@ -422,4 +441,27 @@ private:
     QLabel *statusLabel_ = nullptr;
     // The commands by their names in lower case (names compare without regard to case).
     QHash<QString, QAction *> commands_;
+
+    // ---- Printing, preview and page setup (MainWinPrint.cpp)
+    void setUpPrinting();
+
+    // ---- Synchronisation (MainWinSync.cpp)
+    void setUpSynchronisation();
+
+    // ---- Database re-open, copy and server commit (MainWinDatabase.cpp)
+
+    // ---- Database file commands (MainWinDatabaseFiles.cpp)
+    void setUpDatabaseFiles();
+
+    // ---- Sending and publishing the database (MainWinSending.cpp)
+    void setUpSending();
+
+    // ---- Help menu and help file (MainWinHelp.cpp)
+    void setUpHelp();
+
+    // ---- Import commands (MainWinImport.cpp)
+    void setUpImports();
+
+    // ---- Word publishing, tools and the stress test (MainWinTools.cpp)
+    void setUpTools();
 };

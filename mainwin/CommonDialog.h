@@ -1,0 +1,44 @@
+// The main window's file dialog: a command sets the title, the filter, the
+// flags, the start folder and the file name, shows it for opening or saving and
+// reads the chosen file back. An empty FileName after a show means the user
+// cancelled. Tests replace what shows the dialog with a script of their own.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+class CommonDialog {
+public:
+    // Flags set before a show (the values the commands use).
+    enum : int32_t {
+        ReadOnlyChecked = 0x1, // comes back set when the read-only box was ticked
+        HideReadOnly = 0x4,
+        OverwritePrompt = 0x2,
+        PathMustExist = 0x800,
+        FileMustExist = 0x1000,
+        Explorer = 0x80000,
+    };
+
+    QString DialogTitle;
+    // "Description|pattern|..." as GlobalX::FileDialogFilter makes it.
+    QString Filter;
+    // The filter entry the dialog starts with, from 1.
+    int FilterIndex = 1;
+    int32_t Flags = 0;
+    QString InitDir;
+    // In: the proposed name; out: the chosen path, "" when cancelled.
+    QString FileName;
+
+    // The dialogs; FileName holds the answer afterwards.
+    void ShowOpen(QWidget *owner);
+    void ShowSave(QWidget *owner);
+
+    // What shows a dialog: (the dialog's settings, save or open, owner) -> the
+    // chosen path or "" when cancelled; it may set ReadOnlyChecked in Flags.
+    using Runner = std::function<QString(CommonDialog &dialog, bool save, QWidget *owner)>;
+    // Installs a runner (empty restores the real dialogs) and returns the previous one.
+    static Runner SetRunner(Runner runner);
+};

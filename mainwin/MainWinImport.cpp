@@ -1,0 +1,4 @@
+// The main window's side: Import commands.
+#include "mainwin/MainWin.h"
+
+void MainWin::setUpImports() {}
