@@ -9,6 +9,7 @@
 #include "common/ShellServices.h"
 #include "ui/controls/Web.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -311,6 +312,33 @@ TEST(TheWebPane, ALinkToAFileGoesOnAsADownloadInTheDesktopsBrowser)
     EXPECT_EQ(host.heard.front(), qMakePair(QString("FILEDOWNLOAD"), QString("")));
     EXPECT_EQ(desktop.opened, QStringList{server.Address("/report.pdf")});
     EXPECT_EQ(web.ShownText().trimmed(), "Go Follow this");
+}
+
+TEST(TheWebPane, LocalPagesAreShownAndALinkToALocalFileOpensIt)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write("topic.htm", "<html><head><title>Local</title></head><body><p>Local help</p>"
+                       "<a href=\"values.txt\">Values</a></body></html>");
+    write("values.txt", "iron 12 mg");
+    RecordLaunches desktop;
+    Web web;
+    showPane(web);
+    HeardCommands host(web);
+    for (const QString &address : {QUrl::fromLocalFile(dir.filePath("topic.htm")).toString(), dir.filePath("topic.htm")}) {
+        web.SetInnerHTML("<p>The page before</p>");
+        web.Navigate2(address);
+        ASSERT_TRUE(fetchEnds(web));
+        EXPECT_EQ(web.ShownText().trimmed(), "Local help\nValues") << address.toStdString();
+    }
+    clickText(web, "Values");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.heard.isEmpty(); }, 20000));
+    EXPECT_EQ(host.heard.front(), qMakePair(QString("FILEDOWNLOAD"), QString("")));
+    EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(dir.filePath("values.txt")).toString()});
 }
 
 TEST(TheWebPane, TheViewsBorderLiesOutsideThePane)
