@@ -1,21 +1,37 @@
-// The bottom button band: a shade darker than the dialog, with a rule along its top.
+// The button band. Its two lines are one pixel high strips of their own colour,
+// the same in every colour group, so a disabled band draws as an enabled one.
 #include "ui/controls/BottomPane.h"
 
-#include <QPainter>
-#include <QPaintEvent>
+#include <QApplication>
 
-BottomPane::BottomPane(QWidget *parent) : QWidget(parent)
+namespace {
+
+QWidget *makeLine(QWidget *band, const char *name, QPalette::ColorRole role)
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Window).darker(106));
-    setPalette(p);
+    auto *line = new QWidget(band);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active, role));
+    line->setPalette(p);
+    line->setAutoFillBackground(true);
+    return line;
 }
 
-void BottomPane::paintEvent(QPaintEvent *event)
+} // namespace
+
+BottomPane::BottomPane(QWidget *parent) : UserControl(QStringLiteral("BottomPame"), parent)
 {
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(0, 0, width() - 1, 0);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active, QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    hLine1_ = makeLine(this, "HLine1", QPalette::Dark);
+    hLine2_ = makeLine(this, "HLine2", QPalette::Light);
+}
+
+void BottomPane::Layout()
+{
+    hLine1_->setGeometry(0, 0, width(), 1);
+    hLine2_->setGeometry(0, 1, width(), 1);
 }

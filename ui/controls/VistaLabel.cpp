@@ -1,47 +1,77 @@
-// The heading label: a caption in the heading colour over a thin rule of the same colour.
+// The heading label: its caption in the saved form, its label at a fixed
+// margin, and the container's back colour taken on any ambient change.
 #include "ui/controls/VistaLabel.h"
 
-#include <QFrame>
+#include <QApplication>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
-// The themed look's main-instruction blue.
-const QColor kHeadingColour(0x00, 0x33, 0x99);
+
+// The label's margin from the control's top left corner, in pixels.
+constexpr int kMargin = 3;
+
 } // namespace
 
-VistaLabel::VistaLabel(QWidget *parent) : QWidget(parent)
+VistaLabel::VistaLabel(QWidget *parent) : UserControl(QStringLiteral("VistaLabel"), parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QApplication::palette().color(QPalette::Active, QPalette::Base));
+    setPalette(back);
+    setAutoFillBackground(true);
 
-    caption_ = new QLabel(this);
-    caption_->setObjectName(QStringLiteral("Caption"));
-    caption_->setTextFormat(Qt::PlainText);
-    QPalette palette = caption_->palette();
-    palette.setColor(QPalette::WindowText, kHeadingColour);
-    caption_->setPalette(palette);
-    QFont font = caption_->font();
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    caption_->setFont(font);
-    layout->addWidget(caption_);
-
-    auto *rule = new QFrame(this);
-    rule->setFixedHeight(1);
-    rule->setAutoFillBackground(true);
-    QPalette rulePalette = rule->palette();
-    rulePalette.setColor(QPalette::Window, kHeadingColour);
-    rule->setPalette(rulePalette);
-    layout->addWidget(rule);
+    label_ = new QLabel(QStringLiteral("Label"), this);
+    label_->setObjectName(QStringLiteral("Label"));
+    label_->setProperty("Tag", QStringLiteral("LOCKFONT"));
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(false);
+    label_->setAutoFillBackground(false);
+    label_->setAttribute(Qt::WA_TranslucentBackground);
+    QFont heading(QStringLiteral("Segoe UI"));
+    heading.setPointSizeF(10.5);
+    heading.setBold(false);
+    heading.setItalic(false);
+    label_->setFont(heading);
+    QPalette text = label_->palette();
+    text.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::ButtonText));
+    label_->setPalette(text);
+    label_->adjustSize();
+    label_->move(kMargin, kMargin);
 }
 
 QString VistaLabel::Caption() const
 {
-    return caption_->text();
+    return label_->text();
 }
 
 void VistaLabel::SetCaption(const QString &caption)
 {
-    caption_->setText(caption);
+    if (!PropertiesRead())
+        captionGivenByCode_ = true;
+    label_->setText(caption);
+    label_->adjustSize();
+}
+
+void VistaLabel::ReadProperties(const PropertyBag &bag)
+{
+    const QString fallback = captionGivenByCode_ ? Caption() : QStringLiteral("VistaLabel") + QStringLiteral(" Label");
+    SetCaption(bag.ReadProperty(QStringLiteral("Caption"), fallback).ToString());
+}
+
+void VistaLabel::WriteProperties(PropertyBag &bag)
+{
+    // No default: the caption is stored whatever it is.
+    bag.WriteProperty(QStringLiteral("Caption"), Caption());
+}
+
+void VistaLabel::AmbientChanged(const QString &propertyName)
+{
+    UserControl::AmbientChanged(propertyName);
+    TakeContainerBackColour();
+}
+
+void VistaLabel::Layout()
+{
+    // The label sizes itself to its text: only its place is the layout's.
+    label_->adjustSize();
+    label_->move(kMargin, kMargin);
 }
