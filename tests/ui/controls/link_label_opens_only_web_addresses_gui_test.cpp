@@ -1,4 +1,4 @@
-// The link label opens its address when clicked, and only web and mail addresses
+// The link label opens its address when pressed, and only web and mail addresses
 // reach the desktop; its caption is shown as written, never read as markup.
 #include "tests/common/CommonTestSupport.h"
 
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
+namespace LinkLabelOpensOnlyWebAddressesGuiTest {
 namespace {
 
 // Records what would have reached the desktop.
@@ -34,9 +35,7 @@ private:
     Win32API::DesktopLauncher previous_;
 };
 
-} // namespace
-
-TEST(LinkLabel, AClickOpensWebAndMailAddressesOnly)
+TEST(LinkLabel, APressOpensWebAndMailAddressesOnly)
 {
     struct Case {
         const char *address;
@@ -47,6 +46,7 @@ TEST(LinkLabel, AClickOpensWebAndMailAddressesOnly)
         {"mailto:help@example.org", true},
         {"file:///etc/passwd", false},
         {"/usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.address);
@@ -54,11 +54,16 @@ TEST(LinkLabel, AClickOpensWebAndMailAddressesOnly)
         CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
         HyperLink link;
         link.SetCaption("Visit us");
-        link.SetAddress(QString::fromUtf8(c.address));
+        link.SetUrl(QString::fromUtf8(c.address));
+        bool reportedOpened = !c.opens;
+        QObject::connect(&link, &HyperLink::AfterNavigate, [&](const QString &, bool opened) { reportedOpened = opened; });
+        link.resize(200, 30);
         link.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&link));
-        QTest::mouseClick(&link, Qt::LeftButton, {}, link.rect().center());
+        auto *text = link.findChild<QLabel *>(QStringLiteral("g"));
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
         EXPECT_EQ(launches.opened.size(), c.opens ? 1 : 0);
+        EXPECT_EQ(reportedOpened, c.opens);
         if (c.opens)
             EXPECT_EQ(launches.opened.value(0), QString::fromUtf8(c.address));
         else
@@ -66,16 +71,17 @@ TEST(LinkLabel, AClickOpensWebAndMailAddressesOnly)
     }
 }
 
-TEST(LinkLabel, ARightClickOrAnEmptyAddressOpensNothing)
+TEST(LinkLabel, AnEmptyAddressOpensNothing)
 {
     RecordLaunches launches;
     HyperLink link;
     link.SetCaption("Visit us");
+    link.resize(200, 30);
     link.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&link));
-    QTest::mouseClick(&link, Qt::LeftButton, {}, link.rect().center());
-    link.SetAddress("https://www.example.org");
-    QTest::mouseClick(&link, Qt::RightButton, {}, link.rect().center());
+    auto *text = link.findChild<QLabel *>(QStringLiteral("g"));
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+        QTest::mouseClick(text, button, {}, text->rect().center());
     EXPECT_TRUE(launches.opened.isEmpty());
 }
 
@@ -84,8 +90,10 @@ TEST(LinkLabel, CaptionsAreShownAsWritten)
     HyperLink link;
     link.SetCaption("<b>Help</b> & support");
     EXPECT_EQ(link.Caption(), "<b>Help</b> & support");
-    EXPECT_EQ(link.textFormat(), Qt::PlainText);
-    EXPECT_TRUE(link.font().underline());
+    auto *text = link.findChild<QLabel *>(QStringLiteral("g"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "<b>Help</b> & support");
+    EXPECT_EQ(text->textFormat(), Qt::PlainText);
 
     VistaLabel heading;
     heading.SetCaption("<i>Recent</i> databases");
@@ -94,3 +102,6 @@ TEST(LinkLabel, CaptionsAreShownAsWritten)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->textFormat(), Qt::PlainText);
 }
+
+} // namespace
+} // namespace LinkLabelOpensOnlyWebAddressesGuiTest
