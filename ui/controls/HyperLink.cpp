@@ -188,7 +188,8 @@ void HyperLink::pressed()
 
 bool HyperLink::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == g_) {
+    // A switched-off link (DisableUI) answers no pointer at all.
+    if (watched == g_ && g_->isEnabled()) {
         switch (event->type()) {
         case QEvent::MouseMove:
             Guard(QStringLiteral("g_MouseMove"), [this] { pointerMoved(); });

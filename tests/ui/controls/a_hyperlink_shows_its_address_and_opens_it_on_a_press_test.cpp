@@ -208,6 +208,20 @@ TEST(AHyperlink, AnyButtonOpensItOnThePressAndADoubleClickOpensOnce)
     EXPECT_EQ(shell.opened.size(), 1);
 }
 
+TEST(AHyperlink, ASwitchedOffLinkNeitherLightsUpNorOpens)
+{
+    FakeShell shell;
+    ShownLink shown;
+    shown.link->SetUrl(QStringLiteral("https://www.example.org"));
+    shown.Show();
+    shown.link->DisableUI();
+    QTest::mouseMove(shown.Text(), shown.Text()->rect().center());
+    shown.Press();
+    EXPECT_FALSE(shown.Text()->font().underline());
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(shown.heard.isEmpty());
+}
+
 TEST(AHyperlink, TheSavedFormKeepsTheAddressAndTheTextOnDisplay)
 {
     MakerSite site;
