@@ -152,6 +152,8 @@ TEST(AHyperlinkLook, APressLeavesTheLookAsItIs)
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     QLabel *text = textOf(*link);
+    // From beside the text: a pointer already on the spot would not move.
+    QTest::mouseMove(link, QPoint(link->width() - 2, link->height() - 2));
     QTest::mouseMove(text, text->rect().center());
     ASSERT_TRUE(text->font().underline());
     QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
