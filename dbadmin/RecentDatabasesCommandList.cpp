@@ -1,6 +1,8 @@
 // The recent-database links. The list is read once, when the control is made;
 // an entry is shown whether or not its file still exists, so that a database on a
-// slow or absent drive does not hold up the start window.
+// slow or absent drive does not hold up the start window. The links take their
+// texts "|"-separated, so a "|" inside a name is shown as a look-alike sign; the
+// path itself is kept whole for the click.
 #include "dbadmin/RecentDatabasesCommandList.h"
 
 #include "common/CommandLine.h"
@@ -10,23 +12,31 @@
 #include "common/SettingsStore.h"
 #include "ui/controls/CommandLinkList.h"
 
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 namespace {
 
 constexpr int kSlots = 20;
 constexpr int kMostShown = 5;
 constexpr int kFolderLength = 50;
+// The links without arrows, as the start window shows its recent databases.
+constexpr int32_t kLinkStyleWithoutArrow = 1;
+
+// A "|" would split one entry into two links: the divides sign looks the same.
+QString asOneItem(QString text)
+{
+    return text.replace(QLatin1Char('|'), QChar(0x2223));
+}
 
 } // namespace
 
 RecentDatabasesCommandList::RecentDatabasesCommandList(QWidget *parent) : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     links_ = new CommandLinkList(this);
     links_->setObjectName(QStringLiteral("CommandLinks"));
-    layout->addWidget(links_);
+    PropertyBag design;
+    design.WriteProperty(QStringLiteral("Style"), kLinkStyleWithoutArrow, int32_t(0));
+    links_->LoadProperties(design);
 
     for (int slot = 1; slot <= kSlots && paths_.size() < kMostShown; ++slot) {
         const QString path = Win32API::ReadSetting(QStringLiteral("RecentDatabases"), QString::number(slot),
@@ -42,10 +52,13 @@ RecentDatabasesCommandList::RecentDatabasesCommandList(QWidget *parent) : QWidge
         QString mainText;
         QString secondLine;
         DescribeEntry(path, mainText, secondLine);
-        mainTexts.append(mainText);
-        secondLines.append(secondLine);
+        mainTexts.append(asOneItem(mainText));
+        secondLines.append(asOneItem(secondLine));
     }
-    links_->SetLinks(mainTexts, secondLines);
+    links_->SetMainInstructions(mainTexts.join(QLatin1Char('|')));
+    links_->SetSecondaryInstructions(secondLines.join(QLatin1Char('|')));
+    // Without entries the list's own placeholder link would show.
+    links_->setVisible(!paths_.isEmpty());
     connect(links_, &CommandLinkList::Click, this, &RecentDatabasesCommandList::Click);
 }
 
@@ -73,6 +86,13 @@ void RecentDatabasesCommandList::DisableUI()
 CommandLinkList *RecentDatabasesCommandList::Links() const
 {
     return links_;
+}
+
+void RecentDatabasesCommandList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The list sets its own height; it takes the width.
+    links_->setGeometry(0, 0, width(), links_->height());
 }
 
 void RecentDatabasesCommandList::DescribeEntry(const QString &path, QString &mainText, QString &secondLine)

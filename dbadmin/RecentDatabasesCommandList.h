@@ -31,6 +31,9 @@ public:
 signals:
     void Click(int index);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QStringList paths_;
     CommandLinkList *links_;

@@ -83,6 +83,7 @@ FirstUseSelectOnlineModeDlg::FirstUseSelectOnlineModeDlg(QWidget *parent) : QDia
 
     links_ = new CommandLinkList(this);
     links_->setObjectName(QStringLiteral("CommandLinkList"));
+    links_->LoadProperties(PropertyBag());
     links_->setGeometry(24, 146, kInnerWidthFirstUse - 48, 200);
 
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);

@@ -86,6 +86,7 @@ StartCibolux2::StartCibolux2(QWidget *parent) : QDialog(parent)
 
     openOrCreate_ = new CommandLinkList(pane_);
     openOrCreate_->setObjectName(QStringLiteral("OpenorCreateCmdList"));
+    openOrCreate_->LoadProperties(PropertyBag());
     openOrCreate_->setGeometry(kColumnLeft, 98, kColumnWidth, 130);
 
     doNotShow_ = new QCheckBox(QStringLiteral("Do not show this window again"), pane_);

@@ -4,10 +4,13 @@
 #include "tests/common/CommonTestSupport.h"
 
 #include "common/FileFilters.h"
+#include "common/widgets/DialogPreparation.h"
 #include "dbadmin/RecentDatabasesCommandList.h"
 #include "ui/controls/CommandLinkList.h"
+#include "ui/controls/CommandLinkUC.h"
 
-#include <QCommandLinkButton>
+#include <QAbstractButton>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,9 +21,14 @@ void setSlot(int slot, const QString &path)
     Win32API::WriteSetting("RecentDatabases", QString::number(slot), Variant(path));
 }
 
+QString mainTextOf(const RecentDatabasesCommandList &list, int index)
+{
+    return list.Links()->CommandLink(index)->MAININSTRUCTION();
+}
+
 QString secondLineOf(const RecentDatabasesCommandList &list, int index)
 {
-    return static_cast<QCommandLinkButton *>(list.Links()->Link(index))->description();
+    return list.Links()->CommandLink(index)->SecondaryInstruction();
 }
 
 } // namespace
@@ -42,7 +50,7 @@ TEST(RecentDatabases, SlotsAreReadInOrderWithoutBlanksAndAtMostFive)
     const QStringList expected = {"One", "Two", "Three", "Four", "Five"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(list.DatabasePath(i), "/data/" + expected[i] + ".CXB");
-        EXPECT_EQ(list.Links()->Link(i)->text(), expected[i]);
+        EXPECT_EQ(mainTextOf(list, i), expected[i]);
     }
     EXPECT_EQ(list.DatabasePath(5), "");
     EXPECT_EQ(list.DatabasePath(-1), "");
@@ -63,7 +71,8 @@ TEST(RecentDatabases, NoEntriesShowNoLinks)
     setSlot(1, " ");
     RecentDatabasesCommandList list;
     EXPECT_FALSE(list.IsRecentDatabases());
-    EXPECT_EQ(list.Links()->LinkCount(), 0);
+    EXPECT_EQ(list.Links()->MainInstructions(), QString());
+    EXPECT_FALSE(list.Links()->isVisibleTo(&list));
     EXPECT_EQ(list.DatabasePath(0), "");
 }
 
@@ -104,9 +113,9 @@ TEST(RecentDatabases, MissingFilesAreListedAndDescribed)
     setSlot(2, "cxserver::nowhere.Foods");
     RecentDatabasesCommandList list;
     ASSERT_EQ(list.Links()->LinkCount(), 2);
-    EXPECT_EQ(list.Links()->Link(0)->text(), "Gone");
+    EXPECT_EQ(mainTextOf(list, 0), "Gone");
     EXPECT_EQ(secondLineOf(list, 0), GlobalX::AbbreviatePath(dir.path(), 50));
-    EXPECT_EQ(list.Links()->Link(1)->text(), "Foods");
+    EXPECT_EQ(mainTextOf(list, 1), "Foods");
     EXPECT_EQ(secondLineOf(list, 1), "Server: nowhere");
     EXPECT_FALSE(QFileInfo::exists(gone));
 }
@@ -118,8 +127,10 @@ TEST(RecentDatabases, AClickNamesTheEntry)
     setSlot(2, "/data/a|b.CXB");
     setSlot(3, "/data/Three.CXB");
     RecentDatabasesCommandList list;
+    // A "|" in a name shows as the look-alike sign and keeps the entry whole.
     ASSERT_EQ(list.Links()->LinkCount(), 3);
-    EXPECT_EQ(list.Links()->Link(1)->text(), "a|b");
+    EXPECT_EQ(mainTextOf(list, 1), QStringLiteral("a\u2223b"));
+    EXPECT_EQ(mainTextOf(list, 2), "Three");
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QSignalSpy clicks(&list, &RecentDatabasesCommandList::Click);
@@ -130,14 +141,30 @@ TEST(RecentDatabases, AClickNamesTheEntry)
     EXPECT_EQ(list.DatabasePath(clicks[0][0].toInt()), "/data/a|b.CXB");
 }
 
+TEST(RecentDatabases, AnEntryHoldingTheSeparatorStaysWholeOnAPreparedFormAndNoLinkHasAnArrow)
+{
+    CommonTest::SettingsSandbox settings;
+    setSlot(1, "/data/x|y/a|b.CXB");
+    setSlot(2, "/data/Two.CXB");
+    QDialog form;
+    auto *list = new RecentDatabasesCommandList(&form);
+    GlobalX::PrepareDialog(&form);
+    ASSERT_EQ(list->Links()->LinkCount(), 2);
+    EXPECT_EQ(mainTextOf(*list, 0), QStringLiteral("a\u2223b"));
+    EXPECT_EQ(secondLineOf(*list, 0), QStringLiteral("/data/x\u2223y"));
+    EXPECT_EQ(mainTextOf(*list, 1), "Two");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(list->Links()->CommandLink(i)->Style(), 1) << i;
+}
+
 TEST(RecentDatabases, HideAndDisableReachTheLinks)
 {
     CommonTest::SettingsSandbox settings;
     setSlot(1, "/data/One.CXB");
     RecentDatabasesCommandList list;
-    list.Links()->Link(0)->setAttribute(Qt::WA_UnderMouse, true);
+    list.Links()->CommandLink(0)->ShowButton();
     list.HideButtons();
-    EXPECT_FALSE(list.Links()->Link(0)->underMouse());
+    EXPECT_FALSE(list.Links()->CommandLink(0)->IsHot());
     list.DisableUI();
     EXPECT_FALSE(list.Links()->Link(0)->isEnabled());
 }

@@ -4,6 +4,7 @@
 #include "common/ProgramEnd.h"
 #include "startwindows/FirstUseSelectOnlineModeDlg.h"
 #include "ui/controls/CommandLinkList.h"
+#include "ui/controls/CommandLinkUC.h"
 #include "ui/controls/Web.h"
 
 #include <QAbstractButton>
@@ -115,6 +116,6 @@ TEST(FirstUseDialog, TextsNameTheRunningVariant)
                   QStringLiteral("Store your data on the web and access from anywhere|Use an on-premises or other %1 "
                                  "server|Keep working in the same way as previous versions")
                       .arg(c.product));
-        EXPECT_EQ(dialog.Links()->Link(0)->text(), QStringLiteral("Connect to %1").arg(c.product));
+        EXPECT_EQ(dialog.Links()->CommandLink(0)->MAININSTRUCTION(), QStringLiteral("Connect to %1").arg(c.product));
     }
 }
