@@ -23,7 +23,7 @@ public:
     // Greys or restores both texts; the panel itself is never a target.
     bool Enabled() const;
     void SetEnabled(bool enabled);
-    // 0 with the arrow, 1 without; anything else lays out as 1 but keeps no arrow either.
+    // 0 with the arrow, 1 without; any other value lays out as 1 does.
     int32_t Style() const { return style_; }
     void SetStyle(int32_t value);
     // The hot arrow in place of the normal one; never with Style 1.

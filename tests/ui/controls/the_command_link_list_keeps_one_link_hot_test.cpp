@@ -4,6 +4,7 @@
 // first link hot wherever the pointer is, and a click names the link's index.
 #include "tests/common/CommonTestSupport.h"
 
+#include "common/CxError.h"
 #include "ui/controls/CommandLinkList.h"
 #include "ui/controls/CommandLinkUC.h"
 
@@ -128,6 +129,34 @@ TEST(TheCommandLinkListKeepsOneLinkHot, AClickNamesTheLinksIndex)
     EXPECT_EQ(clicks.at(1).at(0).toInt(), 0);
     EXPECT_EQ(clicks.at(2).at(0).toInt(), 1);
     EXPECT_EQ(clicks.at(3).at(0).toInt(), 1);
+}
+
+TEST(TheCommandLinkListKeepsOneLinkHot, AFailingHandlerIsReportedOnceUnderTheRaisersTag)
+{
+    const auto fail = [] { throw CxError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("HostSource")); };
+    const struct {
+        const char *happening;
+        const char *reported;
+    } cases[] = {
+        {"click", "CommandLinkList.CommandLink_Click"},
+        {"key", "CommandLinkUC.C_KeyDown"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.happening);
+        DebugMod::ReportingOrClosing = false;
+        CommonTest::ExpectReports reports;
+        ListWindow w;
+        const bool click = QLatin1String(c.happening) == QLatin1String("click");
+        if (click)
+            QObject::connect(w.list, &CommandLinkList::Click, fail);
+        else
+            QObject::connect(w.list->CommandLink(0), &CommandLinkUC::KeyDown, [&](int &, int &) { fail(); });
+        QTest::keyClick(w.list->Link(0), click ? Qt::Key_Space : Qt::Key_F2);
+        ASSERT_EQ(reports.Signatures().size(), 1);
+        EXPECT_TRUE(reports.Signatures().front().endsWith(QStringLiteral("-R-HOSTSOURCE-F-") +
+                                                           QString::fromLatin1(c.reported) + QStringLiteral("-E5")))
+            << reports.Signatures().front().toStdString();
+    }
 }
 
 } // namespace
