@@ -5,6 +5,7 @@
 // shortly after any document of the program changes.
 #pragma once
 
+#include "dbcontrol/DBCC.h"
 #include "ui/controls/UserControl.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@
 #include <QVariant>
 #include <cstdint>
 
-class DBCC;
 class QMenu;
 class QLineEdit;
 class QTimer;
