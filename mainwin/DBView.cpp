@@ -1,10 +1,12 @@
 // The navigation pane: the folder tree and document list, the list following
-// the folder clicked in the tree, and the list's clicks and document actions
+// the folder clicked in the tree, the where-used tree following the document
+// chosen in the list, and the clicks, open requests and document actions
 // passed on to the main window.
 #include "mainwin/DBView.h"
 
 #include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/DBCC.h"
+#include "editor/widgets/DocWhereUsedCtl.h"
 #include "ui/support/widgets/DatabaseBrowserViews.h"
 #include "ui/support/widgets/DocumentsView.h"
 #include "ui/support/widgets/FoldersView.h"
@@ -28,10 +30,19 @@ DBView::DBView(QWidget *parent) : QWidget(parent)
     split_->setChildrenCollapsible(false);
     folders_ = InstalledDatabaseBrowserViews().NewFoldersView(split_);
     folders_->setObjectName(QStringLiteral("Folders"));
-    documents_ = InstalledDatabaseBrowserViews().NewDocumentsView(split_);
+    // The list keeps most of the lower part; the where-used tree of the chosen
+    // document takes the rest below it.
+    auto *lower = new QWidget(split_);
+    documents_ = InstalledDatabaseBrowserViews().NewDocumentsView(lower);
     documents_->setObjectName(QStringLiteral("Documents"));
+    whereUsed_ = new DocWhereUsedCtl(lower);
+    whereUsed_->setObjectName(QStringLiteral("WhereUsed"));
+    auto *lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(documents_, 3);
+    lowerLayout->addWidget(whereUsed_, 1);
     split_->addWidget(folders_);
-    split_->addWidget(documents_);
+    split_->addWidget(lower);
     // The folder tree keeps the height the user gave it; the list takes the rest.
     split_->setStretchFactor(0, 0);
     split_->setStretchFactor(1, 1);
@@ -48,7 +59,26 @@ DBView::DBView(QWidget *parent) : QWidget(parent)
             emit UserAction(static_cast<int16_t>(action + 10), QString::number(folderId), name);
         });
     });
-    connect(documents_, &DocumentsView::Click, this, &DBView::Click);
+    connect(documents_, &DocumentsView::Click, this, [this] {
+        DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("Documents_Click"), [this] {
+            const int32_t id = docid();
+            if (id >= 0)
+                whereUsed_->SetSearchFoodID(QString::number(id));
+        });
+        emit Click();
+    });
+    connect(whereUsed_, &DocWhereUsedCtl::OpenDocument, this, [this](int32_t &id) {
+        DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("WhereUsed_OpenDocument"),
+                                [this, id] { emit RequestOpenDocument(id); });
+    });
+    // A rebuild may change what the tree shows; the pane lays itself out again after it.
+    connect(whereUsed_, &DocWhereUsedCtl::UpdateComplete, this, [lowerLayout] {
+        DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("WhereUsed_UpdateComplete"),
+                                [lowerLayout] {
+                                    lowerLayout->invalidate();
+                                    lowerLayout->activate();
+                                });
+    });
 
     // F2 renames the selected document in place, when the list is one whose
     // items can be edited.
@@ -108,6 +138,7 @@ void DBView::Update(DBCC *control)
     folders_->SetDataSource(control);
     documents_->SetDataSource(control);
     documents_->setFolderID(folders_->id());
+    whereUsed_->SetDB(control);
 }
 
 void DBView::Refresh()

@@ -1,8 +1,10 @@
 // The navigation pane of the main window, bound by its DataSource to the
 // database control: the open database's folder tree above the chosen folder's
-// documents. It tells the window what the user did through its events: Click
-// for a document chosen in the list, UserAction after a document was renamed
-// (1, its id as text and the new name) or deleted (3), folder actions plus 10.
+// documents, and below them the where-used tree of the document chosen. It tells
+// the window what the user did through its events: Click for a document chosen
+// in the list, RequestOpenDocument for one opened from the tree, UserAction after
+// a document was renamed (1, its id as text and the new name) or deleted (3),
+// folder actions plus 10.
 #pragma once
 
 #include <QString>
@@ -10,6 +12,7 @@
 #include <cstdint>
 
 class DBCC;
+class DocWhereUsedCtl;
 class DocumentsView;
 class FoldersView;
 class QListWidget;
@@ -49,6 +52,7 @@ public:
 
     FoldersView *Folders() const { return folders_; }
     DocumentsView *Documents() const { return documents_; }
+    DocWhereUsedCtl *WhereUsed() const { return whereUsed_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,6 +70,7 @@ private:
     QSplitter *split_ = nullptr;
     FoldersView *folders_ = nullptr;
     DocumentsView *documents_ = nullptr;
+    DocWhereUsedCtl *whereUsed_ = nullptr;
     // The list's own widget, when it lets its items be edited in place.
     QListWidget *list_ = nullptr;
     QString renaming_;
