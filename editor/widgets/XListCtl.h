@@ -1,6 +1,6 @@
 // The ingredient cross list as the relationships panel sees it: it follows an
 // editor's document and shows one nutrient. The least form here keeps what it
-// is given and shows an empty list; the part that builds the real list
+// is given and shows an empty list; the library that builds the real list
 // installs its maker (SetXListCtlMaker), and every panel made afterwards hosts it.
 #pragma once
 
