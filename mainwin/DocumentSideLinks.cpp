@@ -63,9 +63,9 @@ bool DocumentSideLinks::SaveToServer(MainWin &window)
     return window.SaveToServer();
 }
 
-bool DocumentSideLinks::StartNextInterview(MainWin &)
+bool DocumentSideLinks::StartNextInterview(MainWin &window)
 {
-    return false;
+    return window.StartNextInterview();
 }
 
 void DocumentSideLinks::OpenDatabase(MainWin &window, const QString &path)

@@ -27,11 +27,10 @@ public:
     // Never on until the print preview is built.
     virtual bool IsPrintPreview(MainWin &window);
     virtual void LeavePrintPreview(MainWin &window);
-    // The server commit steps: false, nothing saved or started.
+    // The interview's server commit and the next interview's server database.
     virtual bool SaveToServer(MainWin &window);
     virtual bool StartNextInterview(MainWin &window);
-    // Opens the database in the window: the database control's path set; on
-    // failure the previous one set back.
+    // Switches the window to the database (falling back to the previous one).
     virtual void OpenDatabase(MainWin &window, const QString &path);
 };
 

@@ -217,13 +217,6 @@ public:
     // A window a command opens: it closes with this window, before its closing
     // steps, whether or not it was given this window as its parent.
     void OpenOwnedWindow(QWidget *window);
-    // Switches the window to another database; false when it did not open (the
-    // previous one is open again).
-    bool OpenDatabase(const QString &path);
-    // Saves the interview and commits it to the server; false when it did not.
-    bool SaveToServer();
-    bool IsAutoSynchronise();
-    void Synchronise(bool isUpdateAll);
 
     // ---- The open document (MainWinDocument.cpp)
     // The document history: the position of the open document (0 while empty),
@@ -318,11 +311,39 @@ public:
     // ---- Printing, preview and page setup (MainWinPrint.cpp)
 
     // ---- Synchronisation (MainWinSync.cpp)
+    // Tools > Sync, for a web database: Commit offers to save the open document
+    // first; the other three go to the session at once.
+    void SyncCommitCmd_Click();
+    void SyncUpdateCmd_Click();
+    void SyncResolveConflictsCmd_Click();
+    void SyncRebuildCacheCmd_Click();
+    // Tools > Synchronise, for a database linked to a catering or manufacturing
+    // application: the changed items, every item, and the start-up switch.
+    void SynchroniseUpdateNowCmd_Click();
+    void SynchroniseUpdateAllCmd_Click();
+    void SynchroniseAutoToggle_Click();
+    // Whether a linked database synchronises by itself at start-up and when it
+    // is opened: the link allows it and General\AutoSynchronise is not false.
+    bool IsAutoSynchronise() const;
+    // One synchronisation with the linked application, under the hourglass.
+    void DoSynchronise(bool IsUpdateAll);
 
     // ---- Database re-open, copy and server commit (MainWinDatabase.cpp)
+    // Switches the window to another database and opens its start document; true
+    // when the path asked for is open. A database that does not open gives way
+    // to the previous one again; when that fails too the window closes.
+    bool OpenDatabase(const QString &path);
     // Writes a copy of the open database to the path: a cabinet for ".cxc", a
     // plain copy otherwise.
     void CopyDatabaseToFile(const QString &targetPath);
+    // Saves the interview's document, commits the web database to its server and
+    // clears the recovery keys; true when the commit was made. A document that
+    // is not saved stops it before the commit.
+    bool SaveToServer();
+    // A fresh server database for the next interview, opened in the window; true
+    // when it was made and opened.
+    bool StartNextInterview();
+    bool CreateServerDatabase();
 
     // ---- Database file commands (MainWinDatabaseFiles.cpp)
 
@@ -360,10 +381,6 @@ private:
     bool isPrintPreviewShowing() const;
     void dropDown(QMenu *menu, QToolBar *toolbar, const QString &key);
     void goTo(int position);
-    // The interview's server save and the next interview, as start-up and the
-    // document side offer them.
-    bool saveToServer();
-    void startNextInterview();
 
     QHash<QString, QMenu *> menus_;
     QHash<QString, QList<QAction *>> controlArrays_;
@@ -449,6 +466,8 @@ private:
     void setUpSynchronisation();
 
     // ---- Database re-open, copy and server commit (MainWinDatabase.cpp)
+    // Whether the database control holds an open database at that path, as given.
+    bool isOpenOn(const QString &path) const;
 
     // ---- Database file commands (MainWinDatabaseFiles.cpp)
     void setUpDatabaseFiles();

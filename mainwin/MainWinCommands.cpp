@@ -4,7 +4,7 @@
 // the open database and the window's modes; the Edit and Go commands.
 #include "mainwin/MainWin.h"
 
-#include "mainwin/DocumentSideLinks.h"
+#include "mainwin/MainWinDatabaseCommands.h"
 #include "mainwin/ToolWindows.h"
 
 #include "common/FilesAndPaths.h"
@@ -375,7 +375,7 @@ Conditions MainWin::commandConditions() const
     if (!session)
         return c;
     c.readOnly = db_->IsReadOnly();
-    c.webDatabase = session->IsWebDatabase();
+    c.webDatabase = InstalledMainWinDatabaseCommands().IsWebDatabase(*db_);
     c.accessDatabase = session->IsAccessDatabase();
     c.sqlServerDatabase = session->IsSQLServerDatabase();
     c.backupPossible = session->CanBackupDatabase();
@@ -392,6 +392,7 @@ Conditions MainWin::commandConditions() const
         if (c.linked) {
             c.linkName = db_->LinkName().ToString();
             c.canAutoSynchronise = db_->CanAutoSynchronise();
+            c.autoSynchronise = IsAutoSynchronise();
         }
         c.xmlPublisherInstalled = db_->IsXMLPublisherInstalled();
     }
@@ -713,14 +714,14 @@ void MainWin::InterviewToolbar_ButtonClick(const QString &key)
                 QStringLiteral("Are you sure you want to stop the current interview and start a new one?\r\n\r\n"
                                "IMPORTANT: If you stop the interview it cannot be resumed at a later time."),
                 QString(), false);
-            if (stop && saveToServer())
-                startNextInterview();
+            if (stop && SaveToServer())
+                StartNextInterview();
         } else {
-            startNextInterview();
+            StartNextInterview();
         }
         break;
     case ToolbarAction::Nothing: break;
-    case ToolbarAction::SaveToServer: saveToServer(); break;
+    case ToolbarAction::SaveToServer: SaveToServer(); break;
     case ToolbarAction::Print:
         if (QAction *print = Command(QStringLiteral("PrintCmd")))
             print->trigger();
@@ -899,18 +900,6 @@ void MainWin::ToolbarStatusTimer_Timer()
         if (button && button->isEnabled() != answer)
             button->setEnabled(answer);
     }
-}
-
-// ---- The interview's server calls, as start-up and the document side offer them
-
-bool MainWin::saveToServer()
-{
-    return SaveToServer();
-}
-
-void MainWin::startNextInterview()
-{
-    InstalledDocumentSideLinks().StartNextInterview(*this);
 }
 
 // ---- The document history, as the Go menu and the toolbar see it

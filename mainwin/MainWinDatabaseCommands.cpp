@@ -1,8 +1,10 @@
-// The least database commands of the main window.
+// The main window's server questions, answered by the open database's session.
 #include "mainwin/MainWinDatabaseCommands.h"
 
 #include "dbcontrol/DBCC.h"
-#include "mainwin/MainWin.h"
+#include "session/DBClass.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -14,28 +16,61 @@ std::shared_ptr<MainWinDatabaseCommands> &installedCommands()
 
 } // namespace
 
-bool MainWinDatabaseCommands::OpenDatabase(MainWin &window, const QString &path)
+bool MainWinDatabaseCommands::IsWebDatabase(DBCC &db)
 {
-    DBCC *db = window.DB();
-    const QString previous = db->DatabasePath();
-    db->SetDatabasePath(path);
-    if (!db->iserror())
-        return true;
-    if (!previous.isEmpty())
-        db->SetDatabasePath(previous);
-    return false;
+    const ::DBClass *session = db.DBClass();
+    return session && session->DB() && session->IsWebDatabase();
 }
 
-bool MainWinDatabaseCommands::SaveToServer(MainWin &window)
+void MainWinDatabaseCommands::SyncCommit(DBCC &db, QWidget *owner)
 {
-    (void)window;
-    return false;
+    if (::DBClass *session = db.DBClass())
+        session->SyncCommit(owner);
+}
+
+void MainWinDatabaseCommands::SyncUpdate(DBCC &db)
+{
+    if (::DBClass *session = db.DBClass())
+        session->SyncUpdate();
+}
+
+void MainWinDatabaseCommands::SyncResolveConflicts(DBCC &db)
+{
+    if (::DBClass *session = db.DBClass())
+        session->SyncResolveConflicts();
+}
+
+void MainWinDatabaseCommands::SyncRebuildCache(DBCC &db)
+{
+    if (::DBClass *session = db.DBClass())
+        session->SyncRebuildCache();
+}
+
+void MainWinDatabaseCommands::SaveChangesToWeb(DBCC &db, bool &success, QWidget *owner)
+{
+    success = false;
+    if (::DBClass *session = db.DBClass())
+        session->SaveChangesToWeb(success, owner);
+}
+
+void MainWinDatabaseCommands::CreateCXZDatabase(DBCC &db, QString &path, bool &success)
+{
+    path.clear();
+    success = false;
+    if (::DBClass *session = db.DBClass())
+        session->CreateCXZDatabase(path, success);
+}
+
+QString MainWinDatabaseCommands::LocalPath(DBCC &db)
+{
+    const ::DBClass *session = db.DBClass();
+    return session ? session->LocalPath() : QString();
 }
 
 MainWinDatabaseCommands &InstalledMainWinDatabaseCommands()
 {
-    static MainWinDatabaseCommands least;
-    return installedCommands() ? *installedCommands() : least;
+    static MainWinDatabaseCommands sessions;
+    return installedCommands() ? *installedCommands() : sessions;
 }
 
 void SetMainWinDatabaseCommands(std::shared_ptr<MainWinDatabaseCommands> commands)

@@ -1,25 +1,35 @@
-// The database commands of the main window that start-up and the closing
-// question call: switching to another database and committing an interview to
-// the server. The least form opens the path through the window's database
-// control (the previous database again on failure) and commits nothing.
+// What the main window asks of the open database's session about its server:
+// whether it is a web database, the four exchanges of the Sync menu, the commit
+// of an interview and the making of a fresh server database. The installed
+// default asks the session itself; tests install fakes, since no server client
+// runs on this machine.
 #pragma once
 
 #include <QString>
 #include <memory>
 
-class MainWin;
+class DBCC;
+class QWidget;
 
 class MainWinDatabaseCommands {
 public:
     virtual ~MainWinDatabaseCommands() = default;
-    // True when the database at the path is open in the window; otherwise the
-    // database open before is opened again.
-    virtual bool OpenDatabase(MainWin &window, const QString &path);
-    // True when the interview was saved and sent to the server; the least form
-    // sends nothing and says so.
-    virtual bool SaveToServer(MainWin &window);
+    // False while no database is open.
+    virtual bool IsWebDatabase(DBCC &db);
+    // Marks every document modified, shows the save-to-server dialog and commits.
+    virtual void SyncCommit(DBCC &db, QWidget *owner);
+    virtual void SyncUpdate(DBCC &db);
+    virtual void SyncResolveConflicts(DBCC &db);
+    virtual void SyncRebuildCache(DBCC &db);
+    // Shows the save-to-server dialog and commits; success false when the user
+    // cancelled or nothing was committed.
+    virtual void SaveChangesToWeb(DBCC &db, bool &success, QWidget *owner);
+    // A fresh server database: its local shortcut path and true, or "" and false.
+    virtual void CreateCXZDatabase(DBCC &db, QString &path, bool &success);
+    // The open database's file as its engine names it; "" while none is open.
+    virtual QString LocalPath(DBCC &db);
 };
 
 MainWinDatabaseCommands &InstalledMainWinDatabaseCommands();
-// Null goes back to the least form.
+// Null goes back to the session's own answers.
 void SetMainWinDatabaseCommands(std::shared_ptr<MainWinDatabaseCommands> commands);

@@ -184,7 +184,7 @@ public:
     {
         return GlobalX::AskYesNo(QStringLiteral("Unable to save changes. Close anyway?"));
     }
-    bool IsWebDatabase() override { return session().IsWebDatabase(); }
+    bool IsWebDatabase() override { return InstalledMainWinDatabaseCommands().IsWebDatabase(*window_.DB()); }
     bool SaveChanges(bool prompt) override
     {
         bool cancel = false;
@@ -382,7 +382,7 @@ void MainWin::Init(bool &success, bool showStart)
 
     if (IsAutoSynchronise() && db_->IsLinked().ToBool()) {
         show();
-        Synchronise(false);
+        DoSynchronise(false);
     }
     Resize();
     success = true;
@@ -640,30 +640,4 @@ void MainWin::checkForStrayWindows()
         WER::ReportAssert(false, QStringLiteral("MW898-") + stray->objectName());
         MainModule::EndProgramNow(1);
     }
-}
-
-bool MainWin::OpenDatabase(const QString &path)
-{
-    return InstalledMainWinDatabaseCommands().OpenDatabase(*this, path);
-}
-
-bool MainWin::SaveToServer()
-{
-    return InstalledMainWinDatabaseCommands().SaveToServer(*this);
-}
-
-bool MainWin::IsAutoSynchronise()
-{
-    return db_->CanAutoSynchronise() &&
-           Win32API::ReadSettingBool(kGeneral, QStringLiteral("AutoSynchronise"), true);
-}
-
-void MainWin::Synchronise(bool isUpdateAll)
-{
-    GlobalX::SetBusy(this, true);
-    struct BusyOff {
-        MainWin *window;
-        ~BusyOff() { GlobalX::SetBusy(window, false); }
-    } busyOff{this};
-    db_->Synchronise(isUpdateAll, false, static_cast<qintptr>(winId()));
 }

@@ -39,10 +39,6 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("NewDBCmd"), QStringLiteral("NewSQLServerDatabaseCmd"), QStringLiteral("OpenDBCmd"),
         QStringLiteral("FileDatabasePropertiesCmd"), QStringLiteral("ToolsQueryWithAccessCmd"),
         QStringLiteral("ToolsCompactDatabase"), QStringLiteral("BackupCmd"),
-        // Synchronising
-        QStringLiteral("SyncCommitCmd"), QStringLiteral("SyncUpdateCmd"), QStringLiteral("SyncResolveConflictsCmd"),
-        QStringLiteral("SyncRebuildCacheCmd"), QStringLiteral("SynchroniseUpdateNowCmd"),
-        QStringLiteral("SynchroniseUpdateAllCmd"), QStringLiteral("SynchroniseAutoToggle"),
         // Help and the web
         QStringLiteral("HelpTopicsCmd"), QStringLiteral("ViewDynamicHelp"), QStringLiteral("CXOnTheWebCmd"),
         QStringLiteral("TechSupportCmd"), QStringLiteral("WebAccessLogCmd"), QStringLiteral("LiveUpdateCmd"),
