@@ -243,7 +243,11 @@ public:
     // leaves the overrides and the goals alone.
     void RefreshAnalysisPanes(bool fullRefresh, bool labelOnly);
     void UpdateInterviewButton();
+    // The template's ID titles on the General pane: the titled fields in one row
+    // from the name field's left edge, and the food group where it belongs.
     void ApplyUserIdConfig();
+    // The header boxes' maximum lengths from the Documents table's column sizes.
+    void ApplyFieldLengths();
     // The name as the user sees it in the Name box, saved or not, without the
     // blanks at its ends. Writing it leaves the modified flag as it was.
     QString DocName() const;
@@ -521,6 +525,10 @@ private:
     static bool callByName(QObject *control, const char *member);
     // The stress test's walk over the tabs, calling the member on each visible control.
     void walkTabs(const char *member, bool quick);
+    // A Ctrl-press on an ID label of a template asks for the template's ID titles.
+    void UserIDLabel_MouseDown(Qt::KeyboardModifiers shift);
+    void UserIDBox_Change();
+    void UserIDBox_GotFocus(int index);
     QPointer<QWidget> wordPublisher_;
 
     // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)

@@ -167,6 +167,7 @@ void CiboluxCC1::OpenDoc(int32_t docid, bool isnew)
     descriptionBox_->setVisible(rows.description);
 
     ApplyUserIdConfig();
+    ApplyFieldLengths();
     emit AfterOpenDocument();
 }
 

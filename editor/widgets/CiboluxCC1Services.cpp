@@ -1,6 +1,7 @@
 // The editor's document accessors, the start of the Word publisher, the fan-out
-// of every analysis change to the panes and the host, and the small services
-// the main window, the panes and the stress test call on the editor.
+// of every analysis change to the panes and the host, the user-ID fields of the
+// General pane, and the small services the main window, the panes and the
+// stress test call on the editor.
 #include "editor/widgets/CiboluxCC1.h"
 
 #include "analysis/widgets/Summaries2.h"
@@ -13,23 +14,34 @@
 #include "common/diagnostics/WER.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "common/widgets/WindowPlacementUi.h"
+#include "data/access/MyDatabase.h"
+#include "data/access/MyField.h"
+#include "data/access/MyTableDef.h"
 #include "dbcontrol/DBCC.h"
 #include "document/DocumentClass.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/DocumentControl.h"
+#include "editor/UserIdConfig.h"
 #include "editor/widgets/EditorPanes.h"
+#include "editor/widgets/UserIdPrompt.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "editor/widgets/WordPublisherWindow.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
+#include "session/DBClass.h"
 #include "ui/controls/CXTabStrip.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -42,6 +54,64 @@ constexpr int32_t kProcPublishWithMSWord = 192040;
 constexpr int16_t kPublisherMinimise = 10;
 constexpr int16_t kPublisherRestore = 1;
 
+const QString kUserIdConfigKey = QStringLiteral("UserIdConfig");
+
+// The user-ID row is worked out in twips; the screen's scale turns them into pixels.
+struct UserIdRowScale {
+    double x = double(Win32API::TwipsPerPixelX());
+    double y = double(Win32API::TwipsPerPixelY());
+    int32_t TwipsX(int pixels) const { return qRound(pixels * x); }
+    int32_t TwipsY(int pixels) const { return qRound(pixels * y); }
+    UserIdConfig::Extent TwipsOf(const QSize &size) const { return {TwipsX(size.width()), TwipsY(size.height())}; }
+    int PixelsX(int32_t twips) const { return qRound(twips / x); }
+    int PixelsY(int32_t twips) const { return qRound(twips / y); }
+};
+
+void PlaceUserIdField(QWidget *w, const EditorLayout::Place &p, const UserIdRowScale &s)
+{
+    const QRect g = w->geometry();
+    w->setGeometry(p.left ? s.PixelsX(*p.left) : g.left(), p.top ? s.PixelsY(*p.top) : g.top(),
+                   p.width ? s.PixelsX(*p.width) : g.width(), p.height ? s.PixelsY(*p.height) : g.height());
+    if (p.visible)
+        w->setVisible(*p.visible);
+}
+
+// A line edit puts its text back whenever its limit is set, which drops the
+// selection (a new document's proposed name is selected, so that typing
+// replaces it): the limit is set only when it changes, the selection kept.
+void SetMaxLengthKeepingSelection(QLineEdit *box, int limit)
+{
+    if (box->maxLength() == limit)
+        return;
+    const int start = box->selectionStart();
+    const int length = int(box->selectedText().size());
+    const int cursor = box->cursorPosition();
+    box->setMaxLength(limit);
+    const int size = int(box->text().size());
+    if (start >= 0 && start < size)
+        box->setSelection(start, std::min(length, size - start));
+    else
+        box->setCursorPosition(std::min(cursor, size));
+}
+
+// QLabel has no press signal and QLineEdit no focus signal: the editor watches
+// the user-ID fields' events and never consumes them.
+class UserIdFieldEvents : public QObject {
+public:
+    UserIdFieldEvents(QObject *parent, std::function<void(QObject *, QEvent *)> handler)
+        : QObject(parent), handler_(std::move(handler))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        handler_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> handler_;
+};
+
 } // namespace
 
 void CiboluxCC1::setUpServices()
@@ -51,6 +121,23 @@ void CiboluxCC1::setUpServices()
     connect(warnings_, &WarningsCtl::Click, this, [this] { Guard(QStringLiteral("Warnings_Click"), [] {}); });
     connect(warnings_, &WarningsCtl::Resized, this,
             [this] { Guard(QStringLiteral("Warnings_Resized"), [this] { Resize(); }); });
+
+    auto *events = new UserIdFieldEvents(this, [this](QObject *watched, QEvent *event) {
+        const int index = watched->property("Index").toInt();
+        const bool isLabel = qobject_cast<QLabel *>(watched) != nullptr;
+        if (isLabel && event->type() == QEvent::MouseButtonPress) {
+            const Qt::KeyboardModifiers shift = static_cast<QMouseEvent *>(event)->modifiers();
+            Guard(QStringLiteral("UserIDLabel_MouseDown"), [this, shift] { UserIDLabel_MouseDown(shift); });
+        } else if (!isLabel && event->type() == QEvent::FocusIn) {
+            Guard(QStringLiteral("UserIDBox_GotFocus"), [this, index] { UserIDBox_GotFocus(index); });
+        }
+    });
+    for (int i = 0; i < UserIdConfig::kFieldCount; ++i) {
+        userIdLabel_[i]->installEventFilter(events);
+        userIdBox_[i]->installEventFilter(events);
+        connect(userIdBox_[i], &QLineEdit::textChanged, this,
+                [this] { Guard(QStringLiteral("UserIDBox_Change"), [this] { UserIDBox_Change(); }); });
+    }
 }
 
 // ---- The document's accessors
@@ -268,11 +355,97 @@ void CiboluxCC1::UpdateInterviewButton()
 
 void CiboluxCC1::ApplyUserIdConfig()
 {
-    // The user-ID fields stay hidden until their configuration is read.
-    for (int i = 0; i < 4; ++i) {
-        userIdBox_[i]->hide();
-        userIdLabel_[i]->hide();
+    const bool hasDocControl = doc_ != nullptr;
+    const QString config = hasDocControl ? GlobalX::NullToText(doc_->DataProperty(kUserIdConfigKey)) : QString();
+    const UserIdRowScale s;
+
+    UserIdConfig::RowInput in;
+    in.titles = UserIdConfig::Titles(config, IsInterviewMode());
+    for (int i = 0; i < UserIdConfig::kFieldCount; ++i) {
+        userIdLabel_[i]->setText(UserIdConfig::Caption(in.titles[i]));
+        in.labelSize[i] = s.TwipsOf(userIdLabel_[i]->sizeHint());
+        in.boxSize[i] = s.TwipsOf(userIdBox_[i]->size());
     }
+    in.label0Left = s.TwipsX(userIdLabel_[0]->x());
+    in.label0Top = s.TwipsY(userIdLabel_[0]->y());
+    in.box0Top = s.TwipsY(userIdBox_[0]->y());
+    in.nLabelLeft = s.TwipsX(nLabel_->x());
+    in.nameBoxLeft = s.TwipsX(nameBox_->x());
+
+    DBCC *db = hasDocControl ? DB() : nullptr;
+    const int32_t edition = db && db->DBClass() ? db->DBClass()->DatabaseApplicationEdition() : 0;
+    const Variant docType = hasDocControl ? doc_->DataProperty(QStringLiteral("DocType")) : Variant();
+    in.showFoodGroup =
+        UserIdConfig::ShowsFoodGroup(hasDocControl, edition, docType.IsNumeric() ? docType.ToInt32() : 0);
+    in.foodGroupLabelSize = s.TwipsOf(foodGroupLabel_->sizeHint());
+    in.foodGroupBoxSize = s.TwipsOf(foodGroupBox_->size());
+
+    const UserIdConfig::Row row = UserIdConfig::LayOut(in);
+    for (int i = 0; i < UserIdConfig::kFieldCount; ++i) {
+        PlaceUserIdField(userIdLabel_[i], row.labels[i], s);
+        PlaceUserIdField(userIdBox_[i], row.boxes[i], s);
+    }
+    PlaceUserIdField(foodGroupLabel_, row.foodGroupLabel, s);
+    PlaceUserIdField(foodGroupBox_, row.foodGroupBox, s);
+    setFoodGroupCmd_->setVisible(*row.setFoodGroupCmd.visible);
+}
+
+void CiboluxCC1::ApplyFieldLengths()
+{
+    DBCC *db = DB();
+    const std::shared_ptr<MyDatabase> database = db ? db->DB() : nullptr;
+    if (!database)
+        throw CxError(CxErr::ObjectNotSet);
+    const std::shared_ptr<MyFields> columns = database->TableDefs()->Item(QStringLiteral("Documents"))->Fields();
+    const auto size = [&columns](const char *column) { return columns->Item(QString::fromLatin1(column))->Size(); };
+
+    UserIdConfig::ColumnSizes sizes;
+    sizes.name = size("Name");
+    sizes.sourceId2 = size("SourceID2");
+    sizes.sourceId3 = size("SourceID3");
+    sizes.sourceId4 = size("SourceID4");
+    sizes.foodGroup = size("FoodGroup");
+    QLineEdit *firstBox = userIdBox_[0];
+    const QString documentFirstId = GlobalX::NullToText(doc_->DataProperty(QStringLiteral("UserID")));
+    const QString firstId = UserIdConfig::WholeFirstId(firstBox->text(), firstBox->maxLength(), documentFirstId);
+    const UserIdConfig::FieldLengths lengths = UserIdConfig::MaxLengths(sizes, int32_t(firstId.size()));
+    SetMaxLengthKeepingSelection(nameBox_, lengths.nameBox);
+    for (int i = 0; i < UserIdConfig::kFieldCount; ++i)
+        SetMaxLengthKeepingSelection(userIdBox_[i], lengths.userIdBoxes[i]);
+    SetMaxLengthKeepingSelection(foodGroupBox_, lengths.foodGroupBox);
+    if (firstBox->text() != firstId) {
+        // The document's own ID, put back whole: no edit of the user's.
+        const QSignalBlocker quiet(firstBox);
+        firstBox->setText(firstId);
+    }
+}
+
+void CiboluxCC1::UserIDLabel_MouseDown(Qt::KeyboardModifiers shift)
+{
+    // Only a template carries the titles, and only a Ctrl-click edits them.
+    DBCC *db = DB();
+    if (!db || doc_->FolderID() != db->TemplatesFolderID() || !(shift & Qt::ControlModifier))
+        return;
+    const QString current = GlobalX::NullToText(doc_->DataProperty(kUserIdConfigKey));
+    // A cancelled box answers the empty text, which is stored too: the titles go back to the defaults.
+    const QString answer =
+        InstalledUserIdPrompt().Ask(window(), QStringLiteral("Set titles for User ID fields (separated by ';')"),
+                                    QStringLiteral("User Id Configuration"), current);
+    doc_->setDataProperty(kUserIdConfigKey, Variant(answer));
+    setDirty(true);
+    Resize();
+}
+
+void CiboluxCC1::UserIDBox_Change()
+{
+    setDirty(true);
+    UpdateInterviewButton();
+}
+
+void CiboluxCC1::UserIDBox_GotFocus(int index)
+{
+    if (mAppEvents)
+        emit mAppEvents->SetDynamicHelpTopic(QStringLiteral("General.ID") + QString::number(index));
 }
 
 // ---- Services of the main window and the panes

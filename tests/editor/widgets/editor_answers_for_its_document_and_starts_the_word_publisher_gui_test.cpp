@@ -301,15 +301,6 @@ TEST_F(EditorAnswers, TheInterviewButtonFollowsTheHubsAnswer)
     EXPECT_EQ(info->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
-TEST_F(EditorAnswers, TheUserIdFieldsStayHidden)
-{
-    editor->ApplyUserIdConfig();
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(editor->UserIDBox(i)->isHidden());
-        EXPECT_TRUE(editor->UserIDLabel(i)->isHidden());
-    }
-}
-
 TEST(EditorTextHelpers, NullTextAndIndents)
 {
     struct {

@@ -1,0 +1,32 @@
+// The input box behind the ID titles' question, and the slot tests replace it in.
+#include "editor/widgets/UserIdPrompt.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace {
+
+std::shared_ptr<UserIdPrompt> &Installed()
+{
+    static std::shared_ptr<UserIdPrompt> prompt = std::make_shared<UserIdPrompt>();
+    return prompt;
+}
+
+} // namespace
+
+QString UserIdPrompt::Ask(QWidget *owner, const QString &prompt, const QString &title, const QString &defaultAnswer)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
+    return ok ? answer : QString();
+}
+
+UserIdPrompt &InstalledUserIdPrompt()
+{
+    return *Installed();
+}
+
+void SetUserIdPrompt(std::shared_ptr<UserIdPrompt> prompt)
+{
+    Installed() = prompt ? std::move(prompt) : std::make_shared<UserIdPrompt>();
+}
