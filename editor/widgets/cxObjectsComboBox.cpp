@@ -1,4 +1,4 @@
-// The folder box: the database's folders of the chosen kind, by name.
+// The folder box: the database's folders of the chosen kind, or its templates, by name.
 #include "editor/widgets/cxObjectsComboBox.h"
 
 #include "common/TextConversions.h"
@@ -56,7 +56,15 @@ void cxObjectsComboBox::fill()
     filling_ = true;
     combo_->clear();
     ::DBClass *db = session();
-    if (db && db->DB()) {
+    if (db && db->DB() && objectType_ == Templates) {
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT ID, Name FROM Documents WHERE FolderId=")
+                                        + QString::number(db->TemplatesFolderID()) + QStringLiteral(" ORDER BY Name"),
+                                    RecordsetType::Snapshot);
+        for (; !rs->EOF_(); rs->MoveNext())
+            combo_->addItem(GlobalX::NullToText(rs->FValue(QStringLiteral("Name"))),
+                            rs->FValue(QStringLiteral("ID")).ToInt32());
+        rs->CloseRS();
+    } else if (db && db->DB()) {
         auto rs = db->OpenRecordset(QStringLiteral("SELECT ID, Name FROM Folders ORDER BY Name"), RecordsetType::Snapshot);
         for (; !rs->EOF_(); rs->MoveNext()) {
             const int32_t folderId = rs->FValue(QStringLiteral("ID")).ToInt32();

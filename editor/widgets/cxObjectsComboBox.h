@@ -1,6 +1,6 @@
 // The document's folder box on the editor's general pane: a drop-down list of
 // the open database's folders, of one of three kinds, that reports the chosen
-// folder's id.
+// folder's id. Its fourth kind lists the database's templates instead.
 #pragma once
 
 #include <QPointer>
@@ -23,6 +23,7 @@ public:
         OrdinaryFolders = 4, // every folder but the templates and deleted-items folders
         AllFolders = 5,
         OrdinaryAndHiddenFolders = 6, // the ordinary folders with those named "_..."
+        Templates = 7, // the documents of the templates folder; id is a document id
     };
 
     explicit cxObjectsComboBox(QWidget *parent = nullptr);
