@@ -164,7 +164,8 @@ void CiboluxCC1::buildChildren()
     for (QObject *pane : {static_cast<QObject *>(methodBox_), static_cast<QObject *>(notesBox_),
                           static_cast<QObject *>(descriptionBox_), static_cast<QObject *>(docInfo_),
                           static_cast<QObject *>(measuresCC_), static_cast<QObject *>(goalsGrid_),
-                          static_cast<QObject *>(overridesGrid_), static_cast<QObject *>(personInfo_)})
+                          static_cast<QObject *>(overridesGrid_), static_cast<QObject *>(personInfo_),
+                          static_cast<QObject *>(docStatus_)})
         pane->setProperty("DataSource", bound);
     foodItemsGrid_->setDataSource(bound);
     // The goals grid shows the reference values of the editor's person.
@@ -260,6 +261,8 @@ void CiboluxCC1::buildGeneral()
 
     docStatus_ = Named(makers.NewDocStatus(g), QStringLiteral("DocStatus"));
     docStatus_->setGeometry(Twips(0, 7200, 6456, 648));
+    // Placed hidden: nothing in the editor shows the status box.
+    docStatus_->hide();
 
     // The cost row: present, hidden and used by nothing.
     costRow_ = {label(QStringLiteral("CostLabel1"), QStringLiteral("Cost $"), Twips(5568, 1296, 500, 240)),

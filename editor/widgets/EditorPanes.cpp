@@ -83,8 +83,3 @@ MeasuresDefinitionGrid::MeasuresDefinitionGrid(QWidget *parent)
 }
 
 LabelIngredientsCtl::LabelIngredientsCtl(QWidget *parent) : BoundLeastPane(QString(), parent) {}
-
-DocStatus::DocStatus(QWidget *parent) : QWidget(parent)
-{
-    hide();
-}

@@ -1,8 +1,8 @@
 // The panes the document editor hosts: the goals grid and the person details
-// come from the analysis library; the overrides, the measures, the ingredient
-// declarations and the status box belong to other parts of the program, and
-// the forms here are their least versions, which show that the pane is not
-// available and store nothing. The part that builds a pane installs its maker
+// come from the analysis library, the status box from this library; the
+// overrides, the measures and the ingredient declarations belong to other parts
+// of the program, and the forms here are their least versions, which show that
+// the pane is not available and store nothing. The part that builds a pane installs its maker
 // at start-up (SetEditorPanes), and every editor made afterwards hosts it.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "analysis/widgets/PersonInfo.h"
 #include "common/Variant.h"
 #include "document/gridcalc/GridHosts.h"
+#include "editor/widgets/DocStatus.h"
 
 #include <QString>
 #include <QWidget>
@@ -79,13 +80,6 @@ public:
 signals:
     // The pane changed its height.
     void Resized();
-};
-
-// The document status box: present on the general pane, hidden and inert.
-class DocStatus : public QWidget {
-    Q_OBJECT
-public:
-    explicit DocStatus(QWidget *parent = nullptr);
 };
 
 // The makers of the hosted panes; the least forms until their parts install theirs.
