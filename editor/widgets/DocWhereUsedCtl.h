@@ -8,11 +8,19 @@
 #include "dbcontrol/DBCC.h"
 #include "ui/controls/UserControl.h"
 
+#include <QIcon>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <cstdint>
+#include <memory>
 
+class AppEvents;
+class DBCC;
+class WhereUsedSource;
+class WhereUsedTree;
 class QMenu;
 class QLineEdit;
 class QTimer;
@@ -34,7 +42,7 @@ public:
     // Binds the database control (null: none), forgets the key built and
     // rebuilds at once, which leaves an empty tree.
     void SetDB(DBCC *control);
-    DBCC *DB() const { return db_; }
+    DBCC *DB() const;
     // Rebuilds at once from the key built.
     void Refresh();
     // The pane-binding call: its arguments play no part; rebuilds at once.
@@ -58,17 +66,29 @@ signals:
     void UpdateComplete();
 
 protected:
+    void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void AmbientChanged(const QString &propertyName) override;
     void Layout() override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();
     void scheduleRebuild();
     void openSelected();
+    // Loads the node's uses below its item (the node had no children).
     void loadUses(QTreeWidgetItem *node, bool ignoreLimit);
-    QTreeWidgetItem *addUseNode(QTreeWidgetItem *parent, const QString &foodKey, const QString &quantity);
+    // The view's side of the nodes the builder holds.
+    QTreeWidgetItem *makeItem(int node) const;
+    void addChildItems(QTreeWidgetItem *item);
+    void expandAsBuilt(QTreeWidgetItem *item);
+    void clearNodes();
+    QTreeWidgetItem *selectedItem() const;
+    void selectFood(const QString &foodKey);
+    void subscribe();
+    void Docs_Expand(QTreeWidgetItem *item);
+    void mAppEvents_DocumentChanged();
 
     QTreeWidget *docs_ = nullptr;
     QTimer *timer_ = nullptr;
@@ -78,4 +98,12 @@ private:
     QString searchFoodId_;
     QString builtKey_;
     bool isExpandingInCode_ = false;
+    // The document icons by icon number.
+    QVector<QIcon> images_;
+    std::unique_ptr<WhereUsedSource> source_;
+    std::unique_ptr<WhereUsedTree> tree_;
+    // The food selected when a scheduled rebuild emptied the tree.
+    QString pendingSelection_;
+    QPointer<AppEvents> mAppEvents;
+    QMetaObject::Connection documentChangedLink_;
 };
