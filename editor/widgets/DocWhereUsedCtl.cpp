@@ -207,11 +207,6 @@ void DocWhereUsedCtl::SetDB(DBCC *control)
     rebuild();
 }
 
-DBCC *DocWhereUsedCtl::DB() const
-{
-    return db_;
-}
-
 void DocWhereUsedCtl::Refresh()
 {
     rebuild();

@@ -8,24 +8,23 @@
 #include "dbcontrol/DBCC.h"
 #include "ui/controls/UserControl.h"
 
-#include <QIcon>
-#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QIcon>
+#include <QMetaObject>
 #include <QVector>
-#include <cstdint>
 #include <memory>
+#include <cstdint>
 
-class AppEvents;
-class DBCC;
-class WhereUsedSource;
-class WhereUsedTree;
 class QMenu;
 class QLineEdit;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class AppEvents;
+class WhereUsedSource;
+class WhereUsedTree;
 
 class DocWhereUsedCtl : public UserControl {
     Q_OBJECT
@@ -42,7 +41,7 @@ public:
     // Binds the database control (null: none), forgets the key built and
     // rebuilds at once, which leaves an empty tree.
     void SetDB(DBCC *control);
-    DBCC *DB() const;
+    DBCC *DB() const { return db_; }
     // Rebuilds at once from the key built.
     void Refresh();
     // The pane-binding call: its arguments play no part; rebuilds at once.
