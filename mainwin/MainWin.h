@@ -346,8 +346,25 @@ public:
     bool CreateServerDatabase();
 
     // ---- Database file commands (MainWinDatabaseFiles.cpp)
+    // File > New > Database File: a copy of a template under a new name, then opened.
+    void NewDBCmd_Click();
+    // File > Open > Database File: a database opened, a cabinet installed.
+    void OpenDBCmd_Click();
+    void FileDatabasePropertiesCmd_Click();
+    // Tools > Back up Database: a copy (a cabinet for ".cxc") under a dated name.
+    void BackupCmd_Click();
+    void ToolsCompactDatabase_Click();
+    void ToolsQueryWithAccessCmd_Click();
+    void Utilities_Click();
 
     // ---- Sending and publishing the database (MainWinSending.cpp)
+    // Send Database To: a cabinet by mail (to anyone, or to the database's
+    // sender) and a copy on a drive, entry index of "RemovableDevice".
+    void PackAndSendEmailCmd_Click();
+    void PackAndSendToSenderCmd_Click();
+    void RemovableDevice_Click(int index);
+    void PublishAsDataSource_Click();
+    void PublishLabelInfoCmd_Click();
 
     // ---- Help menu and help file (MainWinHelp.cpp)
 
@@ -471,9 +488,16 @@ private:
 
     // ---- Database file commands (MainWinDatabaseFiles.cpp)
     void setUpDatabaseFiles();
+    // The folder a new database's dialog starts in.
+    QString newDatabaseStartFolder();
 
     // ---- Sending and publishing the database (MainWinSending.cpp)
     void setUpSending();
+    // The cabinet of the open database, made in the temporary folder and handed
+    // to the mail program with the recipient ("" for the user to fill in).
+    void MailDatabase(const QString &recipient);
+    // False when the user does not want a published database copied.
+    bool confirmSendingPublished();
 
     // ---- Help menu and help file (MainWinHelp.cpp)
     void setUpHelp();

@@ -1,4 +1,288 @@
-// The main window's side: Database file commands.
+// The main window's side: the commands that act on the database file as a
+// whole. A new database is a copy of a template, an opened cabinet is installed,
+// a backup is a copy under a dated name; compacting, the properties dialog and
+// the utilities window belong to the session and the database dialogs.
 #include "mainwin/MainWin.h"
 
-void MainWin::setUpDatabaseFiles() {}
+#include "common/CxError.h"
+#include "common/FileFilters.h"
+#include "common/FilesAndPaths.h"
+#include "common/MessageBoxes.h"
+#include "common/ProductIdentity.h"
+#include "common/ProductVariant.h"
+#include "common/ProgramFolders.h"
+#include "common/SettingsStore.h"
+#include "common/ShellServices.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
+#include "common/widgets/FormsAndBusy.h"
+#include "dbcontrol/DBCC.h"
+#include "mainwin/CommonDialog.h"
+#include "mainwin/DatabaseFileDialogs.h"
+#include "mainwin/MainWinClock.h"
+#include "mainwin/rules/DatabaseFileNames.h"
+#include "mainwin/rules/FileListClass.h"
+#include "session/DBClass.h"
+#include "support/CXCFileInstaller.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kDatabaseFilesModule = QStringLiteral("MainWin3");
+constexpr int32_t kProcDatabaseFileCommand = 211301;
+const QString kBackupFolder = QStringLiteral("BackupFolder");
+const QString kAlreadyExists = QStringLiteral("A file with this name already exists.");
+
+// The hourglass for the scope of a step, also when the step fails.
+class Busy {
+public:
+    explicit Busy(QWidget *window) : window_(window) { GlobalX::SetBusy(window_, true); }
+    ~Busy() { GlobalX::SetBusy(window_, false); }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    QWidget *window_;
+};
+
+bool nameIsTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+void MainWin::setUpDatabaseFiles()
+{
+    const std::pair<const char *, void (MainWin::*)()> commands[] = {
+        {"NewDBCmd", &MainWin::NewDBCmd_Click},
+        {"OpenDBCmd", &MainWin::OpenDBCmd_Click},
+        {"FileDatabasePropertiesCmd", &MainWin::FileDatabasePropertiesCmd_Click},
+        {"BackupCmd", &MainWin::BackupCmd_Click},
+        {"ToolsCompactDatabase", &MainWin::ToolsCompactDatabase_Click},
+        {"ToolsQueryWithAccessCmd", &MainWin::ToolsQueryWithAccessCmd_Click},
+        {"Utilities", &MainWin::Utilities_Click},
+    };
+    for (const auto &[name, handler] : commands) {
+        const QString procName = QLatin1String(name) + QStringLiteral("_Click");
+        connect(Command(QLatin1String(name)), &QAction::triggered, this, [this, procName, handler = handler] {
+            DebugMod::RunEntryPoint(kProcDatabaseFileCommand, kDatabaseFilesModule, procName,
+                                    [this, handler] { (this->*handler)(); });
+        });
+    }
+}
+
+QString MainWin::newDatabaseStartFolder()
+{
+    // A folder that already holds databases of this variant is where the user works.
+    const QString pattern = MainModule::IsCibolux() ? QStringLiteral("*.CXB") : QStringLiteral("*.MVB");
+    const QDir current = QDir::current();
+    if (!current.entryList({pattern}, QDir::Files).isEmpty())
+        return current.absolutePath();
+    const QString folder = GlobalX::FolderOfFile(db_->DatabasePath());
+    QDir::setCurrent(folder);
+    return folder;
+}
+
+void MainWin::NewDBCmd_Click()
+{
+    bool cancel = false;
+    SaveChanges(cancel, true);
+    if (cancel)
+        return;
+    const QString templatePath = InstalledDatabaseFileDialogs().GetDBTemplate(
+        this, QStringLiteral("New Database"), QStringLiteral("Select the type of database you want to create:"));
+    if (templatePath.isEmpty())
+        return;
+    repaint();
+
+    const int32_t filterKind = DatabaseFileNames::NewDatabaseFilterKind(templatePath);
+    if (filterKind == 0) {
+        GlobalX::ShowError(DatabaseFileNames::UnknownTemplateMessage(templatePath), QString());
+        return;
+    }
+    CommonDialog dialog;
+    dialog.DialogTitle = QStringLiteral("Save New Database As");
+    dialog.Flags = CommonDialog::PathMustExist | CommonDialog::HideReadOnly;
+    dialog.Filter = GlobalX::FileDialogFilter(filterKind);
+    dialog.InitDir = newDatabaseStartFolder();
+
+    QString target;
+    for (;;) {
+        dialog.ShowSave(this);
+        if (dialog.FileName.isEmpty())
+            return;
+        target = DatabaseFileNames::NewDatabaseTarget(dialog.FileName);
+        if (!nameIsTaken(target))
+            break;
+        GlobalX::ErrorBox(kAlreadyExists);
+    }
+
+    if (FileListClass::SamePath(db_->DatabasePath(), templatePath)) {
+        GlobalX::ShowError(QStringLiteral("The template is already open.\r\n\r\nYou will need to close it first."),
+                           QString());
+        return;
+    }
+    if (!QFileInfo(templatePath).isFile()) {
+        WER::ReportAssert(false, QStringLiteral("MW82738271837"));
+        return;
+    }
+    try {
+        Busy busy(this);
+        Win32API::CopyFile(templatePath, target, false);
+    } catch (const CxError &e) {
+        QString text = e.Description();
+        if (e.Number() == CxErr::PermissionDenied)
+            text += QStringLiteral(". The database template is already open or locked by another user.");
+        GlobalX::ShowError(text, QString());
+        return;
+    }
+    // A template installed read-only must not give a read-only database.
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    OpenDatabase(target);
+}
+
+void MainWin::OpenDBCmd_Click()
+{
+    bool cancel = false;
+    SaveChanges(cancel, true);
+    if (cancel)
+        return;
+    using namespace GlobalX::FileKind;
+    CommonDialog dialog;
+    dialog.Filter = GlobalX::FileDialogFilter(
+        AllDatabases, CiboluxDatabase | MenuvoDatabase | CabinetFile | AllFiles | AllTemplates);
+    dialog.FilterIndex = 1;
+    dialog.DialogTitle = QStringLiteral("Open Database");
+    dialog.InitDir = GlobalX::FolderOfFile(db_->DatabasePath());
+    dialog.Flags = CommonDialog::Explorer | CommonDialog::FileMustExist | CommonDialog::PathMustExist |
+                   CommonDialog::HideReadOnly;
+    dialog.ShowOpen(this);
+    const QString chosen = dialog.FileName;
+    if (chosen.isEmpty())
+        return;
+    if (dialog.Flags & CommonDialog::ReadOnlyChecked) {
+        GlobalX::ErrorBox(QStringLiteral("Cannot open a read-only database."));
+        return;
+    }
+    if (!DatabaseFileNames::IsCabinetPath(chosen)) {
+        OpenDatabase(chosen);
+        return;
+    }
+    const QString installed = CXCFileInstaller::InstallCabinetFile(chosen, false);
+    if (!installed.isEmpty())
+        OpenDatabase(installed);
+}
+
+void MainWin::BackupCmd_Click()
+{
+    ::DBClass *session = db_->DBClass();
+    if (!session || session->IsSQLServerDatabase()) {
+        WER::ReportAssert(false, QStringLiteral("MW3923928"));
+        return;
+    }
+    bool cancel = false;
+    SaveChanges(cancel, true);
+    if (cancel)
+        return;
+
+    const QString databasePath = db_->DatabasePath();
+    QString folder = db_->GetUserSetting(QString(), kBackupFolder, Variant(QString()), Win32API::SettingType::Text);
+    if (!folder.isEmpty() && !Win32API::FolderExists(folder))
+        folder.clear();
+    if (folder.isEmpty()) {
+        folder = DatabaseFileNames::DefaultBackupFolder(databasePath, GlobalX::ProductTitle());
+        if (!Win32API::FolderExists(folder))
+            Win32API::CreateFolder(folder, false);
+    }
+    QDir::setCurrent(folder);
+
+    CommonDialog dialog;
+    dialog.DialogTitle = QStringLiteral("Backup Database To");
+    dialog.Flags = CommonDialog::PathMustExist;
+    dialog.InitDir = folder;
+    dialog.FileName = folder + QLatin1Char('/') + DatabaseFileNames::BackupName(databasePath, MainWinClock::Now());
+    using namespace GlobalX::FileKind;
+    dialog.Filter = MainModule::IsMenuvo() || session->DatabaseApplicationEdition() == 1
+                        ? GlobalX::FileDialogFilter(MenuvoDatabase)
+                        : GlobalX::FileDialogFilter(CabinetFile, CiboluxDatabase);
+    dialog.ShowSave(this);
+    const QString chosen = dialog.FileName;
+    if (chosen.isEmpty())
+        return;
+    // Backups never replace an earlier file.
+    if (nameIsTaken(chosen)) {
+        GlobalX::InformationBox(kAlreadyExists);
+        return;
+    }
+
+    Busy busy(this);
+    struct ClearStatus {
+        MainWin *window;
+        ~ClearStatus() { window->SetStatusMsg(QString()); }
+    } clearStatus{this};
+    SetStatusMsg(QStringLiteral("Backing up database..."));
+    CopyDatabaseToFile(chosen);
+    db_->SaveUserSetting(QString(), kBackupFolder,
+                         Variant(DatabaseFileNames::BackupFolderToRemember(chosen, databasePath)));
+}
+
+void MainWin::ToolsCompactDatabase_Click()
+{
+    bool cancel = false;
+    SaveChanges(cancel, true);
+    if (cancel)
+        return;
+    ::DBClass *session = db_->DBClass();
+    if (!session)
+        return;
+    const QString path = db_->DatabasePath();
+    session->Compact(false, this);
+    // The database did not open again after compacting: the window's own open
+    // tries it, falls back, and ends the program when nothing opens.
+    if (db_->iserror())
+        OpenDatabase(path);
+}
+
+void MainWin::FileDatabasePropertiesCmd_Click()
+{
+    bool cancel = false;
+    SaveChanges(cancel, true);
+    if (cancel)
+        return;
+    ::DBClass *session = db_->DBClass();
+    if (!session)
+        return;
+    bool cancelled = true;
+    session->ShowPropertiesDlg(this, cancelled, 1, QString());
+    repaint();
+    raise();
+    activateWindow();
+    if (cancelled)
+        return;
+    Busy busy(this);
+    RefreshDoc(false);
+}
+
+void MainWin::ToolsQueryWithAccessCmd_Click()
+{
+    bool cancel = false;
+    SaveChanges(cancel, true);
+    if (cancel)
+        return;
+    const QString access = Win32API::GetAppPath(QStringLiteral("MSACCESS.EXE"));
+    if (access.isEmpty())
+        return;
+    Win32API::StartProgram(access, {db_->DatabasePath()});
+}
+
+void MainWin::Utilities_Click()
+{
+    if (::DBClass *session = db_->DBClass())
+        InstalledDatabaseFileDialogs().ShowDatabaseUtilities(this, *session);
+}

@@ -35,10 +35,6 @@ const QStringList &CommandAvailability::GovernedCommands()
         // Options, About, keywords, food matching, the database utilities
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
         QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),
-        // Database files
-        QStringLiteral("NewDBCmd"), QStringLiteral("NewSQLServerDatabaseCmd"), QStringLiteral("OpenDBCmd"),
-        QStringLiteral("FileDatabasePropertiesCmd"), QStringLiteral("ToolsQueryWithAccessCmd"),
-        QStringLiteral("ToolsCompactDatabase"), QStringLiteral("BackupCmd"),
         // Help and the web
         QStringLiteral("HelpTopicsCmd"), QStringLiteral("ViewDynamicHelp"), QStringLiteral("CXOnTheWebCmd"),
         QStringLiteral("TechSupportCmd"), QStringLiteral("WebAccessLogCmd"), QStringLiteral("LiveUpdateCmd"),

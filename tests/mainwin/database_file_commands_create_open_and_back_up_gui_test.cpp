@@ -1,0 +1,224 @@
+// The database file commands as a user meets them: New Database asks again on
+// a name that exists, adds ".CXB" and refuses the open database as template;
+// Open Database opens a file, refuses a read-only choice and installs a
+// cabinet; Back up offers a dated name in the backup folder and never
+// replaces a file.
+#include "DatabaseFileScripts.h"
+
+#include "common/FileFilters.h"
+#include "mainwin/DatabaseFileDialogs.h"
+#include "mainwin/rules/FileListClass.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace database_file_commands_create_open_and_back_up_gui_test {
+namespace {
+
+using namespace DatabaseFileScripts;
+
+// The template chooser gives the path a test sets; "" cancels.
+class TemplateChooser : public DatabaseFileDialogs {
+public:
+    QString chosen;
+    int asked = 0;
+    QString GetDBTemplate(QWidget *, const QString &caption, const QString &message) override
+    {
+        ++asked;
+        EXPECT_EQ(caption, QStringLiteral("New Database"));
+        EXPECT_EQ(message, QStringLiteral("Select the type of database you want to create:"));
+        return chosen;
+    }
+};
+
+class DatabaseFileCommands : public FoodsWindow {
+protected:
+    void SetUp() override
+    {
+        FoodsWindow::SetUp();
+        templates_ = std::make_shared<TemplateChooser>();
+        SetDatabaseFileDialogs(templates_);
+    }
+    void TearDown() override
+    {
+        SetDatabaseFileDialogs(nullptr);
+        FoodsWindow::TearDown();
+    }
+    // A template file beside the database, a copy of the shipped one.
+    QString MakeTemplate(const QString &name)
+    {
+        const QString path = folder_.Path(name);
+        EXPECT_TRUE(QFile::copy(path_, path));
+        return path;
+    }
+    void Trigger(const char *name) { Command(QLatin1String(name))->trigger(); }
+
+    std::shared_ptr<TemplateChooser> templates_;
+};
+
+TEST_F(DatabaseFileCommands, NewDatabaseAsksAgainOnATakenNameAddsCXBAndOpensTheCopy)
+{
+    templates_->chosen = MakeTemplate(QStringLiteral("Diet.CXT"));
+    WriteFile(folder_.Path(QStringLiteral("Old.CXB")), "kept");
+    dialog_.answers = {folder_.Path(QStringLiteral("Old")), folder_.Path(QStringLiteral("Old.CXB")),
+                       folder_.Path(QStringLiteral("Clinic"))};
+
+    Trigger("NewDBCmd");
+
+    ASSERT_EQ(dialog_.shows.size(), 3u);
+    for (const DialogShow &show : dialog_.shows) {
+        EXPECT_TRUE(show.save);
+        EXPECT_EQ(show.title, QStringLiteral("Save New Database As"));
+        EXPECT_EQ(show.flags, 2052);
+        EXPECT_EQ(show.filter, GlobalX::FileDialogFilter(GlobalX::FileKind::CiboluxDatabase));
+    }
+    EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists.", "A file with this name already exists."}));
+    EXPECT_EQ(FileBytes(folder_.Path(QStringLiteral("Old.CXB"))), QByteArray("kept"));
+    const QString created = folder_.Path(QStringLiteral("Clinic.CXB"));
+    EXPECT_TRUE(IsDatabaseFile(created));
+    EXPECT_TRUE(FileListClass::SamePath(OpenPath(), created)) << OpenPath().toStdString();
+}
+
+TEST_F(DatabaseFileCommands, NewDatabaseRefusesTheOpenDatabaseAsItsTemplate)
+{
+    // The open database named another way: through a link to its folder.
+    ASSERT_TRUE(QFile::link(Folder(), folder_.Path(QStringLiteral("alias"))));
+    templates_->chosen = folder_.Path(QStringLiteral("alias/Foods.CXB"));
+    dialog_.answers = {folder_.Path(QStringLiteral("Copy"))};
+
+    Trigger("NewDBCmd");
+
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.Texts()[0].startsWith(QStringLiteral("The template is already open.")));
+    EXPECT_TRUE(boxes_.Texts()[0].endsWith(QStringLiteral("You will need to close it first.")));
+    EXPECT_FALSE(QFileInfo::exists(folder_.Path(QStringLiteral("Copy.CXB"))));
+    EXPECT_EQ(OpenPath(), path_);
+}
+
+TEST_F(DatabaseFileCommands, NewDatabaseOfferedByTemplateKindAndEndedByACancel)
+{
+    const struct {
+        const char *templateName; // "" cancels the template dialog
+        int dialogs;
+        int32_t filterKind;
+        int boxes;
+    } cases[] = {
+        {"", 0, 0, 0},
+        {"Menu.MVT", 1, GlobalX::FileKind::MenuvoDatabase, 0},
+        {"Plain.cxbt", 1, GlobalX::FileKind::CiboluxDatabase, 0},
+        {"notes.txt", 0, 0, 1},
+    };
+    for (const auto &c : cases) {
+        dialog_.shows.clear();
+        boxes_.boxes.clear();
+        templates_->chosen = *c.templateName ? MakeTemplate(QLatin1String(c.templateName)) : QString();
+        Trigger("NewDBCmd"); // the save dialog is cancelled
+        ASSERT_EQ(dialog_.shows.size(), size_t(c.dialogs)) << c.templateName;
+        if (c.dialogs)
+            EXPECT_EQ(dialog_.shows[0].filter, GlobalX::FileDialogFilter(c.filterKind)) << c.templateName;
+        EXPECT_EQ(boxes_.boxes.size(), size_t(c.boxes)) << c.templateName;
+    }
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.CXB")}, QDir::Files), QStringList({"Foods.CXB"}));
+    EXPECT_EQ(OpenPath(), path_);
+}
+
+TEST_F(DatabaseFileCommands, NewDatabaseStartsWhereDatabasesAreElseBesideTheOpenOne)
+{
+    templates_->chosen = MakeTemplate(QStringLiteral("Diet.CXT"));
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    Trigger("NewDBCmd");
+    QTemporaryDir withDatabases;
+    WriteFile(withDatabases.path() + QStringLiteral("/Other.CXB"), "x");
+    QDir::setCurrent(withDatabases.path());
+    Trigger("NewDBCmd");
+
+    ASSERT_EQ(dialog_.shows.size(), 2u);
+    EXPECT_EQ(dialog_.shows[0].initDir, Folder());
+    EXPECT_EQ(dialog_.shows[1].initDir, QDir(withDatabases.path()).absolutePath());
+}
+
+TEST_F(DatabaseFileCommands, OpenDatabaseOpensAFileAndRefusesAReadOnlyChoice)
+{
+    const QString other = MakeTemplate(QStringLiteral("Other.CXB"));
+    dialog_.answers = {other};
+    dialog_.readOnlyTicked = true;
+    Trigger("OpenDBCmd");
+    EXPECT_EQ(boxes_.Texts(), QStringList({"Cannot open a read-only database."}));
+    EXPECT_EQ(OpenPath(), path_);
+
+    dialog_.answers = {other};
+    dialog_.readOnlyTicked = false;
+    Trigger("OpenDBCmd");
+    ASSERT_EQ(dialog_.shows.size(), 2u);
+    const DialogShow &show = dialog_.shows[1];
+    EXPECT_FALSE(show.save);
+    EXPECT_EQ(show.title, QStringLiteral("Open Database"));
+    EXPECT_EQ(show.flags, 530436);
+    EXPECT_EQ(show.filterIndex, 1);
+    EXPECT_EQ(show.initDir, Folder());
+    EXPECT_TRUE(show.filter.startsWith(QStringLiteral("All Databases (*.cxb;*.mvb)|*.cxb;*.mvb|Cibolux Database")));
+    EXPECT_TRUE(FileListClass::SamePath(OpenPath(), other));
+}
+
+TEST_F(DatabaseFileCommands, OpenDatabaseInstallsACabinetWhateverTheCaseOfItsExtension)
+{
+    for (const char *name : {"Sent.CXC", "sent.cxc", "Sent.cXc"}) {
+        boxes_.boxes.clear();
+        WriteFile(folder_.Path(QLatin1String(name)), "cabinet");
+        dialog_.answers = {folder_.Path(QLatin1String(name))};
+        Trigger("OpenDBCmd");
+        // The installer of this build installs nothing and says so; nothing is opened.
+        EXPECT_EQ(boxes_.Texts(), QStringList({"Components not installed"})) << name;
+        EXPECT_EQ(OpenPath(), path_) << name;
+    }
+}
+
+TEST_F(DatabaseFileCommands, BackupOffersTheDatedNameInTheBackupFolderAndRemembersTheFolder)
+{
+    FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
+    const QString backups = Folder() + QStringLiteral("/Cibolux Backups");
+    const QString firstName = backups + QStringLiteral("/Foods Backup (16-Dec-24 03-45PM)");
+    dialog_.answers = {kAccept, folder_.Path(QStringLiteral("Beside.CXB")), kAccept};
+
+    Trigger("BackupCmd"); // into the default folder, made for it
+    Trigger("BackupCmd"); // into the database's own folder
+    FixedClock later(QDateTime(QDate(2024, 12, 17), QTime(9, 5)));
+    Trigger("BackupCmd");
+
+    ASSERT_EQ(dialog_.shows.size(), 3u);
+    EXPECT_EQ(dialog_.shows[0].title, QStringLiteral("Backup Database To"));
+    EXPECT_EQ(dialog_.shows[0].flags, 2048);
+    EXPECT_EQ(dialog_.shows[0].filter,
+              GlobalX::FileDialogFilter(GlobalX::FileKind::CabinetFile, GlobalX::FileKind::CiboluxDatabase));
+    EXPECT_EQ(dialog_.shows[0].proposed, firstName);
+    EXPECT_EQ(dialog_.shows[1].proposed, firstName) << "the folder of the last backup";
+    EXPECT_EQ(dialog_.shows[2].proposed, backups + QStringLiteral("/Foods Backup (17-Dec-24 09-05AM)"))
+        << "after a backup beside the database, the default folder again";
+
+    for (const QString &copy : {firstName, folder_.Path(QStringLiteral("Beside.CXB")),
+                                backups + QStringLiteral("/Foods Backup (17-Dec-24 09-05AM)")})
+        EXPECT_TRUE(IsDatabaseFile(copy)) << copy.toStdString();
+    EXPECT_TRUE(boxes_.boxes.empty());
+    EXPECT_TRUE(window_->StatusMsg().isEmpty());
+}
+
+TEST_F(DatabaseFileCommands, BackupToANameThatExistsCopiesNothing)
+{
+    FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
+    const QString taken = folder_.Path(QStringLiteral("Taken"));
+    WriteFile(taken, "earlier backup");
+    dialog_.answers = {taken, kAccept};
+
+    Trigger("BackupCmd");
+    EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists."}));
+    EXPECT_EQ(boxes_.boxes[0].Icon(), GlobalX::Msg::Information);
+    EXPECT_EQ(FileBytes(taken), QByteArray("earlier backup"));
+
+    Trigger("BackupCmd");
+    EXPECT_EQ(dialog_.shows[1].proposed, Folder() + QStringLiteral("/Cibolux Backups/Foods Backup (16-Dec-24 03-45PM)"))
+        << "the refused backup changed no setting";
+}
+
+} // namespace
+} // namespace database_file_commands_create_open_and_back_up_gui_test
