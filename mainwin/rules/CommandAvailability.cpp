@@ -24,9 +24,7 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("ViewAnalyser"), QStringLiteral("MapIngredientsCmd"),
         // Publishing, exporting and sending
         QStringLiteral("Word97PublishCmd"), QStringLiteral("PublishLabelInfoCmd"),
-        QStringLiteral("PublishAsDataSource"), QStringLiteral("ToolsExportMenu"),
-        QStringLiteral("PackAndSendEmailCmd"), QStringLiteral("PackAndSendToFloppyCmd"),
-        QStringLiteral("PackAndSendToSenderCmd"), QStringLiteral("RemovableDevice"), QStringLiteral("XMLPublisherCmd"),
+        QStringLiteral("PublishAsDataSource"), QStringLiteral("ToolsExportMenu"), QStringLiteral("XMLPublisherCmd"),
         // Importing
         QStringLiteral("ToolsImportMenu"), QStringLiteral("ImportFromCiboluxDatabaseCmd"),
         QStringLiteral("ImportV1Documents"), QStringLiteral("ImportFromRovani1"), QStringLiteral("ImportFromCXSFileCmd"),

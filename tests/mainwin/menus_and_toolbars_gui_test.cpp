@@ -227,8 +227,7 @@ TEST_F(MenusAndToolbars, SendDatabaseToOffersRemovableAndFixedVolumesOnly)
     EXPECT_TRUE(window_->ControlArrayEntry(QStringLiteral("RemovableDevice"), 1)->isVisible());
     EXPECT_TRUE(Command(QStringLiteral("SendDBSep"))->isVisible());
     EXPECT_FALSE(Command(QStringLiteral("RemovableMediaMenu"))->isVisible());
-    EXPECT_FALSE(window_->ControlArrayEntry(QStringLiteral("RemovableDevice"), 0)->isEnabled())
-        << "sending waits for its own work";
+    EXPECT_TRUE(window_->ControlArrayEntry(QStringLiteral("RemovableDevice"), 0)->isEnabled());
 
     volumes_.volumes = {{QStringLiteral("/"), CommandStateRules::Volume::Fixed}};
     window_->PrepareFileMenu();
