@@ -9,6 +9,7 @@
 #include "common/ShellServices.h"
 #include "mainwin/DatabaseSending.h"
 #include "mainwin/rules/MountedVolumes.h"
+#include "session/CabinetSetup.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -52,6 +53,24 @@ public:
     bool IsDriveReady(const QString &) override { return ++asked > notReadyFor; }
 };
 
+// Cabinets as the packer would write them: the database file behind a mark.
+class PackedCabinet : public CabinetSetup {
+public:
+    void AddDatabaseFile(const QString &path) override { database_ = path; }
+    QString cabfilepath() const override { return path_; }
+    void setcabfilepath(const QString &path) override { path_ = path; }
+    void BuildCabinet() override { WriteFile(path_, QByteArrayLiteral("MSCF") + FileBytes(database_)); }
+
+private:
+    QString database_;
+    QString path_;
+};
+
+class CabinetPacking : public HelpAndInstallation {
+public:
+    std::unique_ptr<CabinetSetup> NewCabinetSetup() override { return std::make_unique<PackedCabinet>(); }
+};
+
 class OneVolume : public MountedVolumes {
 public:
     QString root;
@@ -67,6 +86,7 @@ protected:
         SetDatabaseSending(drives_);
         volume_.root = drive_.path();
         SetMountedVolumes(&volume_);
+        SetHelpAndInstallation(std::make_shared<CabinetPacking>());
         // Each test starts with no cabinet of the day left by another.
         QDir temp(Win32API::TempFolder());
         for (const QString &name : temp.entryList({QStringLiteral("Foods (16-Dec-24)*.CXC")}, QDir::Files))
@@ -76,6 +96,7 @@ protected:
     {
         SetMountedVolumes(nullptr);
         SetDatabaseSending(nullptr);
+        SetHelpAndInstallation(nullptr);
         FoodsWindow::TearDown();
     }
     // The drive's entry, as the File menu shows it.
