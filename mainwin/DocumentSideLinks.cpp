@@ -56,7 +56,11 @@ bool DocumentSideLinks::IsPrintPreview(MainWin &window)
     return window.IsPrintPreview();
 }
 
-void DocumentSideLinks::LeavePrintPreview(MainWin &) {}
+void DocumentSideLinks::LeavePrintPreview(MainWin &window)
+{
+    if (window.IsPrintPreview())
+        window.PrintpreviewCmd_Click();
+}
 
 bool DocumentSideLinks::SaveToServer(MainWin &window)
 {

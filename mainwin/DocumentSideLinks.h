@@ -24,7 +24,7 @@ public:
     // included) and the New entries.
     virtual void RefreshFileMenu(MainWin &window);
     virtual void RefreshLabelCommands(MainWin &window);
-    // Never on until the print preview is built.
+    // The print preview, which an opening document ends.
     virtual bool IsPrintPreview(MainWin &window);
     virtual void LeavePrintPreview(MainWin &window);
     // The interview's server commit and the next interview's server database.

@@ -309,6 +309,17 @@ public:
     void GotoFirstItem() override;
 
     // ---- Printing, preview and page setup (MainWinPrint.cpp)
+    // File > Print, Print Preview and Page Setup and their twins on the Print
+    // button's menu; without a printer each says "No printer is installed."
+    // and changes nothing, except that turning the preview off needs none.
+    void PrintCmd_Click();
+    void PrintpreviewCmd_Click();
+    void FilePageSetup_Click();
+    // A print-preview toolbar button by its key (any case).
+    void PrintPreviewToolbar_ButtonClick(const QString &key);
+    // The page buttons follow the page the preview shows.
+    void CXPrinter_PageChanged();
+    ReportControl *Printer() const { return printer_; }
 
     // ---- Synchronisation (MainWinSync.cpp)
     // Tools > Sync, for a web database: Commit offers to save the open document
@@ -371,6 +382,11 @@ public:
     // ---- Import commands (MainWinImport.cpp)
 
     // ---- Word publishing, tools and the stress test (MainWinTools.cpp)
+    // The preview's report on the clipboard as rich text and as its RTF source.
+    void CopyReportToClipboard();
+    // The report copied, then written as an RTF file to the temporary folder
+    // and opened with the desktop's handler for it.
+    void EditReportInWord();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -478,6 +494,9 @@ private:
 
     // ---- Printing, preview and page setup (MainWinPrint.cpp)
     void setUpPrinting();
+    bool isPrinterInstalled() const;
+    // Every print, preview and page setup names the report after the document as it is now.
+    void titleReport();
 
     // ---- Synchronisation (MainWinSync.cpp)
     void setUpSynchronisation();
@@ -507,4 +526,6 @@ private:
 
     // ---- Word publishing, tools and the stress test (MainWinTools.cpp)
     void setUpTools();
+    // The report of the open document as RTF, put on the clipboard; "" when none was made.
+    QString copyReport();
 };

@@ -445,6 +445,8 @@ bool MainWin::isCommandAvailable(const QString &name) const
         return windows.TreeAvailable();
     if (name.compare(QLatin1String("ViewQuery"), Qt::CaseInsensitive) == 0)
         return windows.QueryAvailable();
+    if (name.compare(QLatin1String("EditKeyWordsCmd"), Qt::CaseInsensitive) == 0)
+        return windows.KeywordsAvailable();
     return false;
 }
 

@@ -1,6 +1,6 @@
 // The main window's own modeless tool windows (graphs, label, Food/Ingredient
-// Tree, dynamic help) and the two views that can take the editor's place (the
-// report surface and the query view). Each is made through an installed maker;
+// Tree, dynamic help, keywords) and the two views that can take the editor's
+// place (the report surface and the query view). Each is made through an installed maker;
 // the least forms say that the window is not available yet and answer false to
 // Available(), so the commands that open them stay disabled.
 #pragma once
@@ -12,6 +12,8 @@
 
 class CiboluxCC1;
 class DBCC;
+class DBClass;
+class QPrinter;
 class RDIS;
 
 // A tool window that reports its own unload, whoever closes it.
@@ -48,6 +50,19 @@ public:
     explicit DynamicHelpFrm(QWidget *owner);
 };
 
+// The keyword editor of a database, modeless; binding it again moves it to
+// another database.
+class EditKeywordsFrm : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit EditKeywordsFrm(QWidget *owner);
+    virtual void setDB(::DBClass *session) { session_ = session; }
+    ::DBClass *DB() const { return session_; }
+
+private:
+    ::DBClass *session_ = nullptr;
+};
+
 // The Food/Ingredient Tree: it follows the editor it is given; its unload may
 // be cancelled through the flag, which arrives false.
 class XListFrm : public QWidget {
@@ -67,11 +82,64 @@ private:
     CiboluxCC1 *editor_ = nullptr;
 };
 
-// The report surface "CXPrinter" of the print preview.
+// The report surface "CXPrinter": it prints, previews page by page and gives
+// as RTF the document of the editor it is bound to (DataSource "Doc"). This
+// least form has no report engine behind it: its one page carries the title
+// only, and its RTF is that title.
 class ReportControl : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+    Q_PROPERTY(QString DataSource READ DataSource WRITE setDataSource)
+    Q_PROPERTY(QObject *Doc READ Doc WRITE setDoc)
 public:
     explicit ReportControl(QWidget *parent);
+    ~ReportControl() override;
+
+    // The document's name, for the footer and the print job.
+    QString Title() const { return title_; }
+    void setTitle(const QString &title) { title_ = title; }
+    QString DataSource() const { return dataSource_; }
+    void setDataSource(const QString &name) { dataSource_ = name; }
+    QObject *Doc() const { return doc_; }
+    void setDoc(QObject *editor) { doc_ = editor; }
+
+    // With the dialog, prints when the user confirms it; without, prints at
+    // once to the printer last chosen.
+    virtual void PrintDoc(QWidget *owner, bool isShowDlg = true, bool isRecalcDoc = true);
+    // The print dialog, printing when confirmed.
+    virtual void ShowPrintDlg();
+    // Renders the document on the preview surface and shows its first page.
+    virtual void PreviewDoc(bool isRecalcDoc = true, bool isImmediate = false);
+    bool Preview() const { return preview_; }
+    // False leaves preview mode.
+    virtual void setPreview(bool on);
+    // The page setup dialog; what it sets is kept for the next print.
+    virtual void ShowPageSetupDlg();
+    // The page shown; every write announces PageChanged.
+    int PreviewPage() const { return previewPage_; }
+    void setPreviewPage(int page);
+    // Pages of the last rendering, and the last page it produced.
+    virtual int PageCount() const;
+    virtual int CurrentPage() const;
+    // The report of the editor's document as RTF text; "" when none was made.
+    virtual QString RTFStr(QObject *editor);
+
+signals:
+    void PageChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString title_;
+    QString dataSource_;
+    QObject *doc_ = nullptr;
+    bool preview_ = false;
+    int previewPage_ = 0;
+    // Made at the first print or page setup: asking for a printer is slow.
+    std::unique_ptr<QPrinter> printer_;
+    QPrinter &printer();
+    bool printTo(QPrinter &printer);
 };
 
 // The query view "QueryCtrl".
@@ -95,10 +163,12 @@ public:
     virtual bool LabelAvailable() const { return false; }
     virtual bool TreeAvailable() const { return false; }
     virtual bool QueryAvailable() const { return false; }
+    virtual bool KeywordsAvailable() const { return false; }
     virtual GraphForm *NewGraphForm(QWidget *owner) { return new GraphForm(owner); }
     virtual LabelForm *NewLabelForm(QWidget *owner) { return new LabelForm(owner); }
     virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
     virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }
+    virtual EditKeywordsFrm *NewEditKeywordsFrm(QWidget *owner) { return new EditKeywordsFrm(owner); }
     virtual ReportControl *NewReportControl(QWidget *parent) { return new ReportControl(parent); }
     virtual QueryView *NewQueryView(QWidget *parent) { return new QueryView(parent); }
 };

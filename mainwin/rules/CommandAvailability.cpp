@@ -16,9 +16,6 @@ bool CommandAvailability::IsAvailable(const QString &commandName) const
 const QStringList &CommandAvailability::GovernedCommands()
 {
     static const QStringList names = {
-        // Printing and its preview
-        QStringLiteral("PrintCmd"), QStringLiteral("PrintpreviewCmd"), QStringLiteral("FilePageSetup"),
-        QStringLiteral("PrintCmd2"), QStringLiteral("PrintPreviewCmd2"), QStringLiteral("PageSetupCmd2"),
         // The query view, the graphs, the label, the food and ingredient tree
         QStringLiteral("ViewQuery"), QStringLiteral("ViewGraphs"), QStringLiteral("ViewReports"),
         QStringLiteral("ViewAnalyser"), QStringLiteral("MapIngredientsCmd"),

@@ -342,9 +342,9 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
     for (const char *name : {"ViewGraphs", "ViewQuery", "ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities",
-                             "PrintCmd", "ToolsImportMenu", "PublishAsDataSource", "FDDMatchingTool"})
+                             "ToolsImportMenu", "PublishAsDataSource", "FDDMatchingTool"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
-    for (const char *key : {"Print", "Query", "Graphs", "Analyses"})
+    for (const char *key : {"Query", "Graphs", "Analyses"})
         EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QLatin1String(key))->isEnabled()) << key;
     EXPECT_TRUE(Command(QStringLiteral("SaveCmd"))->isEnabled());
     EXPECT_TRUE(Command(QStringLiteral("ExplorerBarCmd"))->isEnabled());
