@@ -1,5 +1,5 @@
 // The main window's frame: its children made in order by each side's set-up,
-// the command registry, and the stress test's and the transfer file's hooks.
+// the command registry, and what the stress test drives of the navigation pane.
 #include "mainwin/MainWin.h"
 
 #include "analysis/widgets/AnalysesAndGraphsFrm.h"
@@ -18,7 +18,6 @@
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "startwindows/StartupWindows.h"
-#include "startwindows/StressTestFrm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,25 +30,6 @@
 #include <QStatusBar>
 
 namespace {
-
-const QString kMainWinModule = QStringLiteral("MainWin3");
-
-constexpr int32_t kProcTestAction = 201003;
-constexpr int32_t kProcImportCAST = 201006;
-
-// The stress test's action names that stand for commands of the document editor,
-// the print preview and the database dialogs; none of them exists yet, so they do
-// nothing rather than pretend.
-bool isCommandNotBuilt(const QString &name)
-{
-    static const QStringList names = {
-        QStringLiteral("Print"),     QStringLiteral("OpenDoc"), QStringLiteral("ShowDBpropertiesDlg"),
-        QStringLiteral("ShowGraphs"), QStringLiteral("DoSaveAs"), QStringLiteral("DoSave"),
-        QStringLiteral("Export"),    QStringLiteral("Import"),  QStringLiteral("ModifyDoc"),
-        QStringLiteral("CycleTabs"),
-    };
-    return names.contains(name, Qt::CaseInsensitive);
-}
 
 // What the analyses and graphs window reads of the main window: its database,
 // its document editor and, as the pane's analysis source, the editor's grid.
@@ -105,28 +85,6 @@ MainWin::~MainWin()
     Form_Terminate();
 }
 
-
-void MainWin::ImportCASTTransferData(const QString &path)
-{
-    DebugMod::ProcFrame frame(kProcImportCAST);
-    SetStatusMsg(QStringLiteral("Importing CAST data..."));
-    GlobalX::SetBusy(this, true);
-    struct BusyOff {
-        MainWin *window;
-        ~BusyOff()
-        {
-            GlobalX::SetBusy(window, false);
-            window->SetStatusMsg(QString());
-        }
-    } busyOff{this};
-    doc_->ImportCASTTransferData(path);
-}
-
-void MainWin::StartStressTest()
-{
-    StressTestFrm::ShowStressTestWizard(this, true);
-}
-
 bool MainWin::eventFilter(QObject *watched, QEvent *event)
 {
     if (startupEventFilter(watched, event))
@@ -139,16 +97,6 @@ void MainWin::FocusTarget()
 {
     activateWindow();
     setFocus();
-}
-
-void MainWin::TestAction(const QString &actionName, const QString &text)
-{
-    (void)text;
-    DebugMod::RunEntryPoint(kProcTestAction, kMainWinModule, QStringLiteral("TestAction"), [this, &actionName] {
-        if (isCommandNotBuilt(actionName))
-            return;
-        view_->TestAction(actionName);
-    });
 }
 
 void MainWin::GotoNextItem()

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CiboluxCC1;
@@ -38,6 +39,7 @@ class GraphForm;
 class LabelForm;
 class XListFrm;
 class DynamicHelpFrm;
+class EditKeywordsFrm;
 class Variant;
 class ToolBarImageLists;
 
@@ -295,14 +297,17 @@ public:
     // open databases and recordsets.
     void SetStatusMsg(const QString &text);
     QString StatusMsg() const;
-    // Imports a transfer file into the open document.
+    // Imports a transfer file into the open document, then refreshes the
+    // window and the database.
     void ImportCASTTransferData(const QString &path);
+    // Opens the stress-test window over this window and starts the test.
     void StartStressTest();
 
     // StressTestTarget
     QWidget *TargetWindow() override { return this; }
     bool IsTargetVisible() const override { return isVisible(); }
     void FocusTarget() override;
+    // One of the stress test's named actions, as the user would give it.
     void TestAction(const QString &actionName, const QString &text) override;
     void GotoNextItem() override;
     void GotoRandomItem() override;
@@ -382,11 +387,25 @@ public:
     // ---- Import commands (MainWinImport.cpp)
 
     // ---- Word publishing, tools and the stress test (MainWinTools.cpp)
+    // Help > Logging > Show Web Access Log: the program's log with the desktop's handler.
+    void WebAccessLogCmd_Click();
+    // Tools > Publish with Microsoft Word; a new document is offered a save first.
+    void Word97PublishCmd_Click();
     // The preview's report on the clipboard as rich text and as its RTF source.
     void CopyReportToClipboard();
     // The report copied, then written as an RTF file to the temporary folder
     // and opened with the desktop's handler for it.
     void EditReportInWord();
+    // Tools > Edit Keywords: the keyword editor, modeless, bound to the open database.
+    void EditKeyWordsCmd_Click();
+    // Tools > XML Publisher.
+    void XMLPublisherCmd_Click();
+    // File > Save and Save As for scripts.
+    void TestSaveCmd();
+    void TestSaveAsCmd();
+    // The stress test's pause of the given milliseconds (events pumped around
+    // it); tests install their own. Returns the previous one; empty restores it.
+    static std::function<void(int32_t)> SetTestPause(std::function<void(int32_t)> pause);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -528,4 +547,6 @@ private:
     void setUpTools();
     // The report of the open document as RTF, put on the clipboard; "" when none was made.
     QString copyReport();
+    void stressTestPrint();
+    QPointer<EditKeywordsFrm> keywordsWin_;
 };

@@ -31,13 +31,59 @@ using namespace ToolCommandRules;
 
 namespace {
 
-const QString kMainWinToolsModule = QStringLiteral("MainWin3");
+std::function<void(int32_t)> &testPause()
+{
+    static std::function<void(int32_t)> pause;
+    return pause;
+}
+
+void pauseUpTo(int32_t bound)
+{
+    const int32_t milliseconds = GlobalX::RandomUpTo(bound);
+    if (testPause())
+        testPause()(milliseconds);
+    else
+        Publics::TestPause(milliseconds);
+}
 
 } // namespace
 
-void MainWin::setUpTools() {}
+void MainWin::setUpTools()
+{
+    connectCommand("WebAccessLogCmd", &MainWin::WebAccessLogCmd_Click);
+    connectCommand("Word97PublishCmd", &MainWin::Word97PublishCmd_Click);
+    connectCommand("EditKeyWordsCmd", &MainWin::EditKeyWordsCmd_Click);
+    connectCommand("XMLPublisherCmd", &MainWin::XMLPublisherCmd_Click);
+}
 
-// ---- The preview's report elsewhere
+std::function<void(int32_t)> MainWin::SetTestPause(std::function<void(int32_t)> pause)
+{
+    return std::exchange(testPause(), std::move(pause));
+}
+
+// ---- Commands
+
+void MainWin::WebAccessLogCmd_Click()
+{
+    // Whatever the desktop says about a missing log is all the user needs.
+    Win32API::ShellExecuteFile(nullptr, QStringLiteral("open"), DebugMod::DiagnosticsFolder() + QStringLiteral("Cibolux.log"),
+                               QString(), QString(), 1);
+}
+
+void MainWin::Word97PublishCmd_Click()
+{
+    if (doc_->isnew()) {
+        if (GlobalX::AskYesNo(SaveBeforePublishingQuestion(doc_->DocName()))) {
+            bool cancel = false;
+            Save(cancel);
+            if (cancel)
+                return;
+        }
+    }
+    // A document still new after the question is not published.
+    if (!doc_->isnew())
+        doc_->PublishWithMSWord(false);
+}
 
 QString MainWin::copyReport()
 {
@@ -86,5 +132,94 @@ void MainWin::EditReportInWord()
     if (!Win32API::OpenLocalFile(path)) {
         QFile::remove(path);
         GlobalX::InformationBox(WordNotFoundMessage());
+    }
+}
+
+void MainWin::EditKeyWordsCmd_Click()
+{
+    if (!keywordsWin_) {
+        keywordsWin_ = InstalledToolWindows().NewEditKeywordsFrm(this);
+        keywordsWin_->setObjectName(QStringLiteral("EditKeywordsFrm"));
+    }
+    keywordsWin_->setDB(db_->DBClass());
+    keywordsWin_->show();
+    keywordsWin_->raise();
+    keywordsWin_->activateWindow();
+}
+
+void MainWin::XMLPublisherCmd_Click()
+{
+    db_->PublishXMLDocumentsWizard();
+}
+
+// ---- The transfer file and the stress test
+
+void MainWin::ImportCASTTransferData(const QString &path)
+{
+    SetStatusMsg(QStringLiteral("Importing CAST data..."));
+    GlobalX::SetBusy(this, true);
+    {
+        struct BusyOff {
+            MainWin *window;
+            ~BusyOff()
+            {
+                GlobalX::SetBusy(window, false);
+                window->SetStatusMsg(QString());
+            }
+        } busyOff{this};
+        // The editor reports a bad header or version itself.
+        doc_->ImportCASTTransferData(path);
+    }
+    // Without a database there is nothing the import could have changed.
+    if (hasOpenDatabase())
+        RefreshDoc(true);
+}
+
+void MainWin::StartStressTest()
+{
+    StressTestFrm::ShowStressTestWizard(this, true);
+}
+
+void MainWin::TestSaveCmd()
+{
+    SaveCmd_Click();
+}
+
+void MainWin::TestSaveAsCmd()
+{
+    SaveAsCmd_Click();
+}
+
+void MainWin::stressTestPrint()
+{
+    QAction *preview = Command(QStringLiteral("PrintpreviewCmd"));
+    preview->trigger();
+    pauseUpTo(kPauseInPreviewMs);
+    // Only the preview this action opened is closed: without a printer it
+    // never opened, and running the command again would only repeat the message.
+    if (IsPrintPreview())
+        preview->trigger();
+    pauseUpTo(kPauseAfterPreviewMs);
+}
+
+void MainWin::TestAction(const QString &actionName, const QString &text)
+{
+    (void)text;
+    // No handler of its own: a failure belongs to the stress test's report.
+    auto trigger = [this](const char *name) {
+        if (QAction *command = Command(QLatin1String(name)))
+            command->trigger();
+    };
+    switch (StressTestActionFor(actionName)) {
+    case StressTestAction::PrintPreviewOnAndOff: stressTestPrint(); break;
+    case StressTestAction::Nothing: break;
+    case StressTestAction::DatabaseProperties: trigger("FileDatabasePropertiesCmd"); break;
+    case StressTestAction::Graphs: trigger("ViewGraphs"); break;
+    case StressTestAction::SaveAs: trigger("SaveAsCmd"); break;
+    case StressTestAction::Save: trigger("SaveCmd"); break;
+    case StressTestAction::Export: ToolsExportAsMSAccessFileCmd_Click(); break;
+    case StressTestAction::ModifyDocument: doc_->TestModify(); break;
+    case StressTestAction::CycleTabs: doc_->TestCyleTabs(); break;
+    case StressTestAction::NavigationPane: view_->TestAction(actionName); break;
     }
 }

@@ -32,7 +32,7 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),
         // Help and the web
         QStringLiteral("HelpTopicsCmd"), QStringLiteral("ViewDynamicHelp"), QStringLiteral("CXOnTheWebCmd"),
-        QStringLiteral("TechSupportCmd"), QStringLiteral("WebAccessLogCmd"), QStringLiteral("LiveUpdateCmd"),
+        QStringLiteral("TechSupportCmd"), QStringLiteral("LiveUpdateCmd"),
     };
     return names;
 }

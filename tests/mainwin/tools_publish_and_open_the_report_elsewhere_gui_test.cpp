@@ -1,0 +1,331 @@
+// The commands that hand the document to other programs and tools: the
+// preview's Edit opening the report as an RTF file through the desktop, Word
+// publishing offering a save for a new document, the program's log, the
+// keyword editor, and the least report surface's own title-only report.
+#include "ShippedDatabaseWindow.h"
+
+#include "common/MessageBoxes.h"
+#include "common/ProgramFolders.h"
+#include "common/ShellServices.h"
+#include "common/StartupFlags.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/widgets/FormsAndBusy.h"
+#include "editor/widgets/CiboluxCC1.h"
+#include "editor/widgets/TransferFileImport.h"
+#include "editor/widgets/WordPublisherWindow.h"
+#include "mainwin/MainWin.h"
+#include "mainwin/ToolWindows.h"
+#include "mainwin/rules/CommandAvailability.h"
+#include "session/DBClass.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
+
+namespace tools_publish_and_open_the_report_elsewhere_gui_test {
+namespace {
+
+const QString kReport = QStringLiteral("{\\rtf1\\ansi Apple pie\\par}");
+
+class FixedReport : public ReportControl {
+public:
+    using ReportControl::ReportControl;
+    QString RTFStr(QObject *) override { return kReport; }
+};
+
+class Reports : public ToolWindowMaker {
+public:
+    bool KeywordsAvailable() const override { return true; }
+    ReportControl *NewReportControl(QWidget *parent) override { return new FixedReport(parent); }
+};
+
+// The desktop as a test sees it: every address it was asked to open, and
+// whether anything opened it.
+class RecordingDesktop {
+public:
+    RecordingDesktop()
+    {
+        previous_ = Win32API::SetDesktopLauncher({[this](const QUrl &url) {
+                                                      opened << url;
+                                                      if (url.isLocalFile()) {
+                                                          QFile file(url.toLocalFile());
+                                                          if (file.open(QIODevice::ReadOnly))
+                                                              contents << QString::fromUtf8(file.readAll());
+                                                      }
+                                                      return opens;
+                                                  },
+                                                  {}});
+    }
+    ~RecordingDesktop() { Win32API::SetDesktopLauncher(previous_); }
+    bool opens = true;
+    QList<QUrl> opened;
+    QStringList contents;
+
+private:
+    Win32API::DesktopLauncher previous_;
+};
+
+class PublishingAvailable : public CommandAvailability {
+public:
+    bool IsAvailable(const QString &name) const override
+    {
+        return name.compare(QLatin1String("Word97PublishCmd"), Qt::CaseInsensitive) == 0 ||
+               CommandAvailability::IsAvailable(name);
+    }
+};
+
+// The publisher's window as the editor starts it: it notes the document and
+// refuses to stay, so the editor unloads it again.
+struct PublisherLog {
+    QStringList published;
+};
+class NotingPublisher : public Word97PublisherToolWindow {
+public:
+    explicit NotingPublisher(PublisherLog &log) : log_(log) {}
+    void SetCXDoc(CiboluxCC1 *editor, bool, bool &success) override
+    {
+        log_.published << editor->DocName();
+        success = false;
+    }
+
+private:
+    PublisherLog &log_;
+};
+class NotingPublishers : public WordPublisherWindows {
+public:
+    explicit NotingPublishers(PublisherLog &log) : log_(log) {}
+    Word97PublisherToolWindow *NewToolWindow() override { return new NotingPublisher(log_); }
+
+private:
+    PublisherLog &log_;
+};
+
+QStringList reportFilesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("Report_*.rtf")}, QDir::Files);
+}
+
+class Tools : public MainWinDocumentTest::ShippedDatabaseWindow {
+protected:
+    void SetUp() override
+    {
+        SetToolWindows(&reports_);
+        SetCommandAvailability(&available_);
+        SetWordPublisherWindows(std::make_shared<NotingPublishers>(publisher_));
+        for (const QString &name : reportFilesIn(Win32API::TempFolder()))
+            QFile::remove(Win32API::TempFolder() + name);
+        ShippedDatabaseWindow::SetUp();
+        GlobalX::ClearRecordedMessages();
+    }
+    void TearDown() override
+    {
+        ShippedDatabaseWindow::TearDown();
+        SetToolWindows(nullptr);
+        SetCommandAvailability(nullptr);
+        SetWordPublisherWindows(nullptr);
+        GlobalX::ClearRecordedMessages();
+        for (const QString &name : reportFilesIn(Win32API::TempFolder()))
+            QFile::remove(Win32API::TempFolder() + name);
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const GlobalX::ComposedMessage &box : GlobalX::RecordedMessages())
+            texts << CommonTest::FlatText(box.text);
+        return texts;
+    }
+    void ClickEdit()
+    {
+        if (!window_->IsPrintPreview())
+            Command(QStringLiteral("PrintpreviewCmd"))->trigger();
+        ASSERT_TRUE(window_->IsPrintPreview());
+        window_->ToolbarButton(QStringLiteral("PrintPreviewToolbar"), QStringLiteral("Edit"))->trigger();
+    }
+
+    Reports reports_;
+    PublishingAvailable available_;
+    PublisherLog publisher_;
+};
+
+TEST_F(Tools, EditOpensTheReportAsAnRtfFileThroughTheDesktop)
+{
+    RecordingDesktop desktop;
+    ClickEdit();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QUrl url = desktop.opened.front();
+    ASSERT_TRUE(url.isLocalFile());
+    const QFileInfo file(url.toLocalFile());
+    EXPECT_EQ(file.suffix(), QStringLiteral("rtf"));
+    EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder()) << "in the user's own temporary folder";
+    EXPECT_EQ(desktop.contents, QStringList{kReport});
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))), kReport);
+
+    // A second Edit never writes over the first file.
+    ClickEdit();
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_NE(desktop.opened[0], desktop.opened[1]);
+    EXPECT_EQ(reportFilesIn(Win32API::TempFolder()).size(), 2);
+}
+
+TEST_F(Tools, WhenNothingOpensTheReportEditSaysWordWasNotFound)
+{
+    RecordingDesktop desktop;
+    desktop.opens = false;
+    ClickEdit();
+    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(Messages(), QStringList{"Microsoft Word was not found. Word 97 (version 8) or later must be installed "
+                                      "to use the Cibolux Publisher."});
+    ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
+    EXPECT_EQ(GlobalX::RecordedMessages().front().Icon(), GlobalX::Msg::Information);
+    EXPECT_TRUE(reportFilesIn(Win32API::TempFolder()).isEmpty()) << "no file is left behind";
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), kReport) << "the clipboard keeps the report its copy put there";
+}
+
+TEST_F(Tools, PublishingANewDocumentOffersToSaveItFirst)
+{
+    window_->RefreshCommandState();
+    QAction *publish = Command(QStringLiteral("Word97PublishCmd"));
+    ASSERT_TRUE(publish->isEnabled());
+    Doc()->NameBox()->setText(QStringLiteral("APPLE PIE"));
+
+    {
+        CommonTest::AnswerBoxes no(GlobalX::Msg::ResultNo);
+        publish->trigger();
+        ASSERT_EQ(no.boxes.size(), 1u);
+        EXPECT_EQ(CommonTest::FlatText(no.boxes[0].text),
+                  QStringLiteral("You must save Apple pie before it can be published for the first time. Save now?"));
+        EXPECT_EQ(no.boxes[0].Buttons(), GlobalX::Msg::YesNo);
+    }
+    EXPECT_TRUE(Doc()->isnew());
+    EXPECT_TRUE(publisher_.published.isEmpty()) << "No publishes nothing";
+
+    {
+        // Yes, but the save does not complete: the user cancels its dialog.
+        CommonTest::AnswerBoxes yes(GlobalX::Msg::ResultYes);
+        saveAs_.cancel = true;
+        Doc()->NameBox()->clear();
+        publish->trigger();
+        EXPECT_EQ(yes.boxes.size(), 1u);
+        EXPECT_EQ(saveAs_.shown, 1);
+    }
+    EXPECT_TRUE(Doc()->isnew());
+    EXPECT_TRUE(publisher_.published.isEmpty());
+
+    {
+        Doc()->NameBox()->setText(QStringLiteral("APPLE PIE"));
+        CommonTest::AnswerBoxes yes(GlobalX::Msg::ResultYes);
+        publish->trigger();
+        EXPECT_EQ(yes.boxes.size(), 1u);
+    }
+    EXPECT_FALSE(Doc()->isnew());
+    EXPECT_EQ(publisher_.published, QStringList{"APPLE PIE"});
+
+    // Saved now: published at once, without a question.
+    publish->trigger();
+    EXPECT_EQ(publisher_.published, (QStringList{"APPLE PIE", "APPLE PIE"}));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(Tools, TheWebAccessLogOpensWithTheDesktopsHandler)
+{
+    DebugMod::LogLine(QStringLiteral("Opened"), false, true);
+    RecordingDesktop desktop;
+    QAction *log = Command(QStringLiteral("WebAccessLogCmd"));
+    window_->RefreshCommandState();
+    ASSERT_TRUE(log->isEnabled());
+    log->trigger();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.front().toLocalFile(), DebugMod::DiagnosticsFolder() + QStringLiteral("Cibolux.log"));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(Tools, EditKeywordsBindsOneModelessWindowToTheOpenDatabase)
+{
+    // The keyword editor is one of the extended features.
+    MainModule::ExtendedFeaturesOn = true;
+    window_->RefreshCommandState();
+    MainModule::ExtendedFeaturesOn = false;
+    QAction *keywords = Command(QStringLiteral("EditKeyWordsCmd"));
+    ASSERT_TRUE(keywords->isVisible());
+    ASSERT_TRUE(keywords->isEnabled());
+    keywords->trigger();
+    auto *editor = window_->findChild<EditKeywordsFrm *>(QStringLiteral("EditKeywordsFrm"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->isModal());
+    EXPECT_EQ(editor->parentWidget(), window_.data());
+    EXPECT_EQ(editor->DB(), window_->DB()->DBClass());
+
+    editor->setDB(nullptr);
+    keywords->trigger();
+    EXPECT_EQ(window_->findChildren<EditKeywordsFrm *>().size(), 1) << "the open window is used again";
+    EXPECT_EQ(editor->DB(), window_->DB()->DBClass()) << "and bound again";
+}
+
+// Notes what the window showed while it read the file, and leaves a menu
+// command out of step, as a change to the database would.
+class NotingTransferImport : public TransferFileImport {
+public:
+    explicit NotingTransferImport(MainWin *window) : window_(window) {}
+    void ImportCASTTransferData(CiboluxCC1 &, const QString &path) override
+    {
+        seen << path + QStringLiteral(" while ") + window_->StatusMsg();
+        busy = GlobalX::BusyCount();
+        window_->Command(QStringLiteral("PublishLabelInfoCmd"))->setVisible(false);
+    }
+    QStringList seen;
+    int busy = 0;
+
+private:
+    MainWin *window_;
+};
+
+TEST_F(Tools, ATransferFileIsReadUnderTheHourglassThenTheWindowIsRefreshed)
+{
+    auto import = std::make_shared<NotingTransferImport>(window_.data());
+    SetTransferFileImport(import);
+    window_->RefreshCommandState();
+    ASSERT_TRUE(Command(QStringLiteral("PublishLabelInfoCmd"))->isVisible());
+    const int busyBefore = GlobalX::BusyCount();
+
+    window_->ImportCASTTransferData(QStringLiteral("/home/user/Lunch.CXV"));
+    SetTransferFileImport(nullptr);
+    EXPECT_EQ(import->seen, QStringList{"/home/user/Lunch.CXV while Importing CAST data..."});
+    EXPECT_GT(import->busy, busyBefore);
+    EXPECT_EQ(GlobalX::BusyCount(), busyBefore);
+    EXPECT_EQ(window_->StatusMsg(), QString());
+    EXPECT_TRUE(Command(QStringLiteral("PublishLabelInfoCmd"))->isVisible()) << "the command state was refreshed";
+}
+
+TEST(LeastReportSurface, ItsOnePageAndItsRtfCarryTheTitleEscaped)
+{
+    QWidget host;
+    ReportControl report(&host);
+    QSignalSpy pages(&report, &ReportControl::PageChanged);
+    EXPECT_EQ(report.PageCount(), 0);
+    report.setTitle(QStringLiteral("Crème {brûlée} \\ 2"));
+    report.PreviewDoc();
+    EXPECT_TRUE(report.Preview());
+    EXPECT_EQ(report.PageCount(), 1);
+    EXPECT_EQ(report.CurrentPage(), 1);
+    EXPECT_EQ(report.PreviewPage(), 1);
+    EXPECT_EQ(pages.count(), 1);
+    EXPECT_EQ(report.RTFStr(nullptr), QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                                     "\\f0\\fs28 Cr\\u232?me \\{br\\u251?l\\u233?e\\} \\\\ 2\\par}"));
+    report.setPreview(false);
+    EXPECT_EQ(report.PageCount(), 0);
+}
+
+} // namespace
+} // namespace tools_publish_and_open_the_report_elsewhere_gui_test
