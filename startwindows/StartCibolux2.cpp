@@ -76,6 +76,12 @@ StartCibolux2::StartCibolux2(QWidget *parent) : QDialog(parent)
     pane_->setGeometry(0, 0, kInnerWidth, kInnerHeight - kBandHeight);
     pane_->setMouseTracking(true);
     pane_->installEventFilter(this);
+    // The choices stand on the window colour above the button band, as the
+    // command links and the heading draw themselves on it.
+    QPalette paneColours = pane_->palette();
+    paneColours.setColor(QPalette::Window, paneColours.color(QPalette::Base));
+    pane_->setPalette(paneColours);
+    pane_->setAutoFillBackground(true);
 
     makeLabel(pane_, "Heading", QStringLiteral("Create or open database"), "MAININSTRUCTION",
               QRect(kColumnLeft, 12, kColumnWidth, 26));
