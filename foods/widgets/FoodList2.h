@@ -19,6 +19,10 @@
 //   FoodList2Options.cpp   the stored options, run-time switches, DisableUI and
 //                          the developer-mode font check.
 //   FoodList2Flush.cpp     running a search still waiting on the filter timer.
+//   KeywordPromptSide.cpp  the probing prompt shown above the rows.
+//   FoodList2Dormant.cpp   routines kept complete that nothing in the program
+//                          calls: the two-tier search, the value-column fillers
+//                          and the brand question.
 #pragma once
 
 #include "common/ControlLookups.h"
@@ -183,7 +187,25 @@ public:
     bool isSetAsBelow() const { return setAsBelow_; }
     void setisSetAsBelow(bool on) { setAsBelow_ = on; }
     QString StatusMessage() const { return statusMessage_; }
+    // The keyword set the last search left, or null when none has been made.
+    const QStringList *KeyWordSet() const { return keyWords_.get(); }
     void DisableUI() override;
+
+    // ---- The probing prompt (KeywordPromptSide.cpp)
+    // The text in the prompt label, navy for a question, and the control laid
+    // out again so that the label's height follows the text.
+    void ShowPrompt(const QString &text, bool isQuestion);
+
+    // ---- Routines nothing in the program calls (FoodList2Dormant.cpp)
+    // The older two-tier search over the arrays, written into the grid.
+    void TwoTierSearch(const Publics::FoodNameArrays &arrays, const QString &searchText, bool &cancelled);
+    // The value cells of a row whose column 4 is still empty, whatever the Mode.
+    void FillRowValues(int32_t row);
+    // Every row, stepping the shared progress bar, or the rows on screen.
+    void FillValueColumns(bool withProgress);
+    void ClearValueColumns();
+    // The probing question in its brand form, shown in the prompt label.
+    void UpdateBrandProbePrompt();
 
     // ---- A search still waiting on the filter timer, run at once (FoodList2Flush.cpp)
     // For hosts that read the chosen food right after setting the filter: the
@@ -214,8 +236,10 @@ protected:
 private:
     class SearchHost;
     class RelaxHost;
+    class DormantHost;
     friend class SearchHost;
     friend class RelaxHost;
+    friend class DormantHost;
 
     // ---- FoodList2.cpp
     void buildChildren();
