@@ -178,6 +178,8 @@ public:
     void Reset();
     // The keywords of the last grouping, and the word index of the cache's names.
     QStringList &xxKeyWords();
+    // Whether the last search left a keyword list (xxKeyWords makes one when read).
+    bool HasKeyWords() const { return keyWords_ != nullptr; }
     QStringList &words();
     QString BaseQName() const { return baseQName_; }
     QString HeaderPrompt() const { return headerPrompt_; }
@@ -187,8 +189,6 @@ public:
     bool isSetAsBelow() const { return setAsBelow_; }
     void setisSetAsBelow(bool on) { setAsBelow_ = on; }
     QString StatusMessage() const { return statusMessage_; }
-    // The keyword set the last search left, or null when none has been made.
-    const QStringList *KeyWordSet() const { return keyWords_.get(); }
     void DisableUI() override;
 
     // ---- The probing prompt (KeywordPromptSide.cpp)
@@ -234,12 +234,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The uncalled two-tier search writes through the row writer as the live one does.
+    class DormantHost;
+    friend class DormantHost;
     class SearchHost;
     class RelaxHost;
-    class DormantHost;
     friend class SearchHost;
     friend class RelaxHost;
-    friend class DormantHost;
 
     // ---- FoodList2.cpp
     void buildChildren();

@@ -14,7 +14,8 @@ namespace KeywordPrompts {
 void UpdateProbePrompt(FoodList2 &list)
 {
     const FoodSearch::ProbePrompt prompt =
-        FoodSearch::ProbeQuestion(list.KeyWordSet(), list.Filter(), list.StatusMessage());
+        FoodSearch::ProbeQuestion(list.HasKeyWords() ? &list.xxKeyWords() : nullptr, list.Filter(),
+                                 list.StatusMessage());
     list.ShowPrompt(prompt.text, prompt.isQuestion);
 }
 

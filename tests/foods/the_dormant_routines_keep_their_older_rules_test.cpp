@@ -4,6 +4,7 @@
 // test; and the two small text tests.
 #include "FoodSearchFakes.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "foods/DormantSearch.h"
 #include "tests/support/TestSupport.h"
 
@@ -168,6 +169,34 @@ TEST(TheTwoTierSearch, SearchesToTheEndOfAListLongerThanSixteenBitPositions)
     FoodSearch::TwoTierSearch(arrays, QString(), {}, everything, cancelled);
     ASSERT_EQ(everything.RowCount(), 40001);
     EXPECT_EQ(everything.rows.back(), 40000);
+}
+
+TEST(TheTwoTierSearch, ReportsAMissingNameListAndADeveloperModeDisagreement)
+{
+    {
+        const Publics::FoodNameArrays none;
+        HitList list(none);
+        bool cancelled = true;
+        TestSupport::ExpectReports reports;
+        FoodSearch::TwoTierSearch(none, QStringLiteral("bread"), {}, list, cancelled);
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(list.RowCount(), 1);
+        ASSERT_EQ(reports.Count(), 1);
+        EXPECT_TRUE(reports.Signatures().first().endsWith(QStringLiteral("A-FL991")));
+    }
+    // "cherries" passes the pattern test through its synonym but not the word-start test.
+    const auto arrays = Names({QStringLiteral("Bread, cherry"), QStringLiteral("Bread, cherries")});
+    HitList list(arrays);
+    bool cancelled = false;
+    DebugMod::DeveloperMode = true;
+    {
+        TestSupport::ExpectReports reports;
+        FoodSearch::TwoTierSearch(arrays, QStringLiteral("bread cherries"), {}, list, cancelled);
+        DebugMod::DeveloperMode = false;
+        ASSERT_EQ(reports.Count(), 1);
+        EXPECT_TRUE(reports.Signatures().first().endsWith(QStringLiteral("A-FL0490309")));
+    }
+    EXPECT_EQ(list.HitNames(), QStringList{QStringLiteral("Bread, cherries")});
 }
 
 struct BrandCase {
