@@ -29,7 +29,7 @@ std::shared_ptr<MyField> field(MyRecordset &rs, const QString &name)
 void importFoodTable(FoodTableKind kind, QObject *owner, DBClass &session, const std::shared_ptr<MyDatabase> &source)
 {
     // The form is loaded for this one import and gone when it returns.
-    if (auto form = InstalledImporters().NewFoodTableImportForm(kind))
+    if (auto form = InstalledFoodTableImporters().NewFoodTableImportForm(kind))
         form->Import(owner, session, source);
 }
 

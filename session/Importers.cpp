@@ -1,14 +1,14 @@
-// The installed importers, else the least default with no importer form.
+// The installed food-table importers, else the least default with no importer form.
 #include "session/Importers.h"
 
 #include "session/ServiceSlot.h"
 
-Importers &InstalledImporters()
+FoodTableImporters &InstalledFoodTableImporters()
 {
-    return ServiceSlot<Importers>::InUse();
+    return ServiceSlot<FoodTableImporters>::InUse();
 }
 
-void SetImporters(std::shared_ptr<Importers> importers)
+void SetFoodTableImporters(std::shared_ptr<FoodTableImporters> importers)
 {
-    ServiceSlot<Importers>::Install(std::move(importers));
+    ServiceSlot<FoodTableImporters>::Install(std::move(importers));
 }

@@ -19,9 +19,9 @@ public:
     virtual void Import(QObject *owner, DBClass &session, const std::shared_ptr<MyDatabase> &source) = 0;
 };
 
-class Importers {
+class FoodTableImporters {
 public:
-    virtual ~Importers() = default;
+    virtual ~FoodTableImporters() = default;
     // A loaded, hidden importer form; null when there is none.
     virtual std::unique_ptr<FoodTableImportForm> NewFoodTableImportForm(FoodTableKind kind)
     {
@@ -31,6 +31,6 @@ public:
 };
 
 // The importers once installed, else the least default.
-Importers &InstalledImporters();
+FoodTableImporters &InstalledFoodTableImporters();
 // Null goes back to the least default.
-void SetImporters(std::shared_ptr<Importers> importers);
+void SetFoodTableImporters(std::shared_ptr<FoodTableImporters> importers);

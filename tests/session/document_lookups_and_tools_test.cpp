@@ -213,7 +213,7 @@ private:
     ImportLog &log_;
 };
 
-class RecordingImporters : public Importers {
+class RecordingImporters : public FoodTableImporters {
 public:
     explicit RecordingImporters(ImportLog &log) : log_(log) {}
     std::unique_ptr<FoodTableImportForm> NewFoodTableImportForm(FoodTableKind kind) override
@@ -232,11 +232,11 @@ TEST_F(DocumentLookups, EachImportLoadsItsFormForTheImportOnly)
 {
     session_.ImportFromNuttabDB(nullptr, session_.DB()); // least default: nothing happens
     ImportLog log;
-    SetImporters(std::make_shared<RecordingImporters>(log));
+    SetFoodTableImporters(std::make_shared<RecordingImporters>(log));
     session_.ImportFromUSDAStandardReferenceDB(nullptr, session_.DB());
     session_.ImportFromImportPellago(nullptr, session_.DB());
     session_.ImportFromNuttabDB(nullptr, session_.DB());
-    SetImporters(nullptr);
+    SetFoodTableImporters(nullptr);
     EXPECT_EQ(log.made, (QList<FoodTableKind>{FoodTableKind::USDAStandardReference, FoodTableKind::Pellago,
                                               FoodTableKind::Nuttab}));
     EXPECT_EQ(log.imported, 3);
