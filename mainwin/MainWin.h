@@ -383,8 +383,38 @@ public:
     void PublishLabelInfoCmd_Click();
 
     // ---- Help menu and help file (MainWinHelp.cpp)
+    // Help > Help Topics (F1): the help for the running variant and the kind of
+    // the open database, after a notice when that kind changed since help was
+    // last shown; the file shown is kept in Help\LastHelp.
+    void HelpTopicsCmd_Click();
+    void ShowHelpTopics();
+    // The help file for a name without extension, in the program folder (or,
+    // with "-ide", the help folder beside it).
+    QString HelpFilePath(const QString &name) const;
+    // The home and support web pages, the update check, the About window.
+    void CXOnTheWebCmd_Click();
+    void TechSupportCmd_Click();
+    void LiveUpdateCmd_Click();
+    void AboutCmd_Click();
 
     // ---- Import commands (MainWinImport.cpp)
+    // Tools > Import: from another program database, a data-source file, a USDA or
+    // NUTTAB source database (each after the save offer and an Open dialog), and
+    // the interviews of a study database; the window is refreshed afterwards.
+    void ImportFromCiboluxDatabaseCmd_Click();
+    void ImportFromCXSFileCmd_Click();
+    void ImportFromUSDADatabaseCmd_Click();
+    void ImportFromNuttabDatabaseCmd_Click();
+    void ImportAllFromFolder_Click();
+    void ImportV1Documents_Click();
+    void ImportFromRovani1_Click();
+    // Tools > Install Data Source...: a cabinet file through the installer; the
+    // next dialog opens in its folder.
+    void InstallDataSourceCmd_Click();
+    // Tools > Map Ingredients To Foods and Match FDD Foods; the latter's window
+    // has no owner and is closed with this window.
+    void MapIngredientsCmd_Click();
+    void FDDMatchingTool_Click();
 
     // ---- Word publishing, tools and the stress test (MainWinTools.cpp)
     // Help > Logging > Show Web Access Log: the program's log with the desktop's handler.
@@ -542,6 +572,9 @@ private:
 
     // ---- Import commands (MainWinImport.cpp)
     void setUpImports();
+    // Opens the chosen food-table database read-only and hands it to the
+    // session's importer; the importer's own failure does not stop the refresh.
+    void importFoodTable(const QString &path, bool pellago);
 
     // ---- Word publishing, tools and the stress test (MainWinTools.cpp)
     void setUpTools();

@@ -4,6 +4,7 @@
 // the open database and the window's modes; the Edit and Go commands.
 #include "mainwin/MainWin.h"
 
+#include "mainwin/HelpAndImportWindows.h"
 #include "mainwin/MainWinDatabaseCommands.h"
 #include "mainwin/ToolWindows.h"
 
@@ -447,6 +448,11 @@ bool MainWin::isCommandAvailable(const QString &name) const
         return windows.QueryAvailable();
     if (name.compare(QLatin1String("EditKeyWordsCmd"), Qt::CaseInsensitive) == 0)
         return windows.KeywordsAvailable();
+    // So do the makers of the About and Match FDD Foods windows.
+    if (name.compare(QLatin1String("AboutCmd"), Qt::CaseInsensitive) == 0)
+        return InstalledHelpAndImportWindows().AboutAvailable();
+    if (name.compare(QLatin1String("FDDMatchingTool"), Qt::CaseInsensitive) == 0)
+        return InstalledHelpAndImportWindows().FDDBuilderAvailable();
     return false;
 }
 

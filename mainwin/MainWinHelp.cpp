@@ -1,4 +1,125 @@
-// The main window's side: Help menu and help file.
+// The main window's Help menu: Help Topics with its help file chosen by the
+// kind of the open database, the home and support web pages, the update check
+// and the About window. The Debug menu's Test Window is wired with the menus.
 #include "mainwin/MainWin.h"
 
-void MainWin::setUpHelp() {}
+#include "common/CxError.h"
+#include "common/FilesAndPaths.h"
+#include "common/MessageBoxes.h"
+#include "common/ProductIdentity.h"
+#include "common/ProductVariant.h"
+#include "common/ProgramFolders.h"
+#include "common/SettingsStore.h"
+#include "common/ShellServices.h"
+#include "common/WebAddresses.h"
+#include "common/diagnostics/DebugMod.h"
+#include "dbcontrol/DBCC.h"
+#include "mainwin/HelpAndImportWindows.h"
+#include "mainwin/rules/HelpFileRules.h"
+#include "session/DBClass.h"
+#include "support/UpdateServiceFrm.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTimer>
+
+namespace {
+
+const QString kMainWinHelpModule = QStringLiteral("MainWin3");
+constexpr int32_t kProcHelpCommand = 211101;
+constexpr int32_t kProcHelpTopics = 221001;
+// As long as the update check at start-up may take.
+constexpr int kUpdateCheckSeconds = 5;
+
+} // namespace
+
+void MainWin::setUpHelp()
+{
+    const std::pair<const char *, void (MainWin::*)()> commands[] = {
+        {"HelpTopicsCmd", &MainWin::HelpTopicsCmd_Click},
+        {"CXOnTheWebCmd", &MainWin::CXOnTheWebCmd_Click},
+        {"TechSupportCmd", &MainWin::TechSupportCmd_Click},
+        {"LiveUpdateCmd", &MainWin::LiveUpdateCmd_Click},
+        {"AboutCmd", &MainWin::AboutCmd_Click},
+    };
+    for (const auto &[name, handler] : commands) {
+        QAction *command = Command(QLatin1String(name));
+        if (!command)
+            continue;
+        const QString procName = QLatin1String(name) + QStringLiteral("_Click");
+        const int32_t number = handler == &MainWin::HelpTopicsCmd_Click ? kProcHelpTopics : kProcHelpCommand;
+        connect(command, &QAction::triggered, this, [this, number, procName, handler] {
+            DebugMod::RunEntryPoint(number, kMainWinHelpModule, procName, [this, handler] { (this->*handler)(); });
+        });
+    }
+}
+
+void MainWin::HelpTopicsCmd_Click()
+{
+    ShowHelpTopics();
+}
+
+QString MainWin::HelpFilePath(const QString &name) const
+{
+    return HelpFileRules::HelpFilePath(GlobalX::ProgramFolder(), name, DebugMod::IdeMode);
+}
+
+void MainWin::ShowHelpTopics()
+{
+    if (MainModule::IsMenuvo()) {
+        // The shell's refusal is reported by the opener, naming the address.
+        Win32API::OpenUrl(HelpFileRules::MenuvoHelpAddress(GlobalX::Deployment().makerSite));
+        return;
+    }
+    ::DBClass *session = db_->DBClass();
+    const int32_t edition = session ? session->DatabaseApplicationEdition() : 0;
+    const QString path = HelpFilePath(HelpFileRules::HelpFileName(GlobalX::ExeName(), edition));
+    if (DebugMod::IdeMode && !GlobalX::FileExists(path)) {
+        GlobalX::InformationBox(HelpFileRules::MissingHelpFileMessage(path));
+        return;
+    }
+    const QString section = QLatin1String(HelpFileRules::kHelpSection);
+    const QString key = QLatin1String(HelpFileRules::kLastHelpKey);
+    const QString lastHelp = Win32API::ReadSetting(section, key, Variant(QString()), Win32API::SettingType::Text);
+    const QString notice = HelpFileRules::KindChangeNotice(lastHelp, path, edition);
+    if (!notice.isEmpty())
+        GlobalX::InformationBox(notice);
+    try {
+        // A file the viewer cannot open is reported by the viewer itself.
+        HTMLHelp::ShowHelpContents(this, path);
+    } catch (const CxError &e) {
+        GlobalX::ShowError(HelpFileRules::HelpCallFailedMessage(e.Number()));
+    }
+    // Kept even when the help did not show, so the notice is not repeated.
+    Win32API::WriteSetting(section, key, Variant(path));
+}
+
+void MainWin::CXOnTheWebCmd_Click()
+{
+    Win32API::OpenUrl(QStringLiteral("<homeurl>"));
+}
+
+void MainWin::TechSupportCmd_Click()
+{
+    Win32API::OpenUrl(QStringLiteral("<producturl>/support.html"));
+}
+
+void MainWin::LiveUpdateCmd_Click()
+{
+    auto window = std::make_unique<UpdateServiceFrm>(this);
+    window->setWindowModality(Qt::WindowModal);
+    UpdateServiceFrm *shown = window.get();
+    // The check runs once the window shows, so the user sees it working.
+    QTimer::singleShot(0, shown, [shown] { shown->CheckForUpdate(kUpdateCheckSeconds); });
+    window->exec();
+    // The next check starts with a fresh window.
+    window.reset();
+    repaint();
+}
+
+void MainWin::AboutCmd_Click()
+{
+    std::unique_ptr<QDialog> about = InstalledHelpAndImportWindows().NewAbout(this);
+    if (about)
+        about->exec();
+}

@@ -31,8 +31,7 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
         QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),
         // Help and the web
-        QStringLiteral("HelpTopicsCmd"), QStringLiteral("ViewDynamicHelp"), QStringLiteral("CXOnTheWebCmd"),
-        QStringLiteral("TechSupportCmd"), QStringLiteral("LiveUpdateCmd"),
+        QStringLiteral("ViewDynamicHelp"),
     };
     return names;
 }

@@ -1,0 +1,36 @@
+// The installed maker of the help and import windows, and the help viewer.
+#include "mainwin/HelpAndImportWindows.h"
+
+#include "common/MessageBoxes.h"
+#include "common/ShellServices.h"
+#include "mainwin/rules/HelpFileRules.h"
+
+namespace {
+
+HelpAndImportWindows *installed = nullptr;
+
+} // namespace
+
+HelpAndImportWindows &InstalledHelpAndImportWindows()
+{
+    static HelpAndImportWindows least;
+    return installed ? *installed : least;
+}
+
+void SetHelpAndImportWindows(HelpAndImportWindows *windows)
+{
+    installed = windows;
+}
+
+namespace HTMLHelp {
+
+bool ShowHelpContents(QWidget *owner, const QString &path, const QString &windowType)
+{
+    (void)owner, (void)windowType;
+    if (Win32API::OpenLocalFile(path))
+        return true;
+    GlobalX::ShowError(HelpFileRules::CannotOpenHelpFileMessage(path));
+    return false;
+}
+
+} // namespace HTMLHelp

@@ -1,0 +1,57 @@
+// The windows of other parts of the program that the Help and Tools menus open:
+// the About window, the Match FDD Foods window and the interview-database
+// importer, each made through an installed maker whose least form has none;
+// and the compiled-help viewer, which hands the file to the desktop.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class DBClass;
+class QWidget;
+
+class HelpAndImportWindows {
+public:
+    virtual ~HelpAndImportWindows() = default;
+
+    // The About window, shown modally over the owner by the caller. Without one
+    // the About command stays disabled.
+    virtual bool AboutAvailable() const { return false; }
+    virtual std::unique_ptr<QDialog> NewAbout(QWidget *owner)
+    {
+        (void)owner;
+        return nullptr;
+    }
+
+    // The Match FDD Foods window, bound to the session and not yet shown; it has
+    // no owner, so whoever shows it must close it. Without one the command stays
+    // disabled.
+    virtual bool FDDBuilderAvailable() const { return false; }
+    virtual QWidget *NewFDDBuilder(DBClass &session)
+    {
+        (void)session;
+        return nullptr;
+    }
+
+    // Shows the interview-database importer modelessly over the owner and imports,
+    // on its own time, the reviewed interview databases found under the folder.
+    // The least form has no importer and imports nothing.
+    virtual void ImportInterviewDatabases(QWidget *owner, DBClass &session, const QString &folder)
+    {
+        (void)owner, (void)session, (void)folder;
+    }
+};
+
+// The maker in use; nullptr puts the least one back. The caller keeps it alive.
+HelpAndImportWindows &InstalledHelpAndImportWindows();
+void SetHelpAndImportWindows(HelpAndImportWindows *windows);
+
+namespace HTMLHelp {
+
+// Opens a compiled help file at its contents with the desktop's handler for it;
+// when nothing opens it, shows "Error: Cannot open help file <path>." and gives
+// false. The window type is not used.
+bool ShowHelpContents(QWidget *owner, const QString &path, const QString &windowType = {});
+
+} // namespace HTMLHelp

@@ -1,0 +1,313 @@
+// The Help menu as a user meets it: which items show for the variant, the
+// update setting and developer mode; Help Topics opening the help file of the
+// open database's kind and saying once when that kind changed; the web pages,
+// the update check and the About window.
+#include "ShippedDatabaseWindow.h"
+
+#include "common/ProgramFolders.h"
+#include "common/SettingsStore.h"
+#include "common/ShellServices.h"
+#include "common/StartupFlags.h"
+#include "common/WebAddresses.h"
+#include "common/diagnostics/DebugMod.h"
+#include "mainwin/HelpAndImportWindows.h"
+#include "support/UpdateServiceFrm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDialog>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace help_menu_and_help_topics_gui_test {
+namespace {
+
+using namespace MainWinDocumentTest;
+
+// What reaches the desktop: every address and file, accepted or refused as set.
+class RecordingDesktop {
+public:
+    RecordingDesktop()
+    {
+        Win32API::DesktopLauncher launcher;
+        launcher.openUrl = [this](const QUrl &url) {
+            opened << url;
+            return accepts;
+        };
+        previous_ = Win32API::SetDesktopLauncher(launcher);
+    }
+    ~RecordingDesktop() { Win32API::SetDesktopLauncher(previous_); }
+    QList<QUrl> opened;
+    bool accepts = true;
+
+private:
+    Win32API::DesktopLauncher previous_;
+};
+
+// Closes the first modal window that appears once it says it is ready.
+void closeModalWhen(std::function<bool(QWidget *)> ready, QString *seen = nullptr)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, ready, seen] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !ready(modal))
+            return;
+        if (seen)
+            *seen = modal->objectName();
+        modal->close();
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+
+class HelpMenu : public ShippedDatabaseWindow {
+protected:
+    void SetUp() override
+    {
+        ShippedDatabaseWindow::SetUp();
+        ASSERT_TRUE(programFolder_.isValid());
+        // With a Data folder a developer's run keeps to this folder too.
+        ASSERT_TRUE(QDir(programFolder_.path()).mkpath(QStringLiteral("Data")));
+        testProgramFolder_ = GlobalX::ProgramFolder();
+        GlobalX::SetProgramFolderOverride(programFolder_.path());
+        HelpFile(QStringLiteral("CIBOLUXPRO.CHM"));
+        HelpFile(QStringLiteral("CIBOLUXNL.CHM"));
+    }
+    void TearDown() override
+    {
+        GlobalX::SetProgramFolderOverride(testProgramFolder_);
+        DebugMod::DeveloperMode = false;
+        DebugMod::IdeMode = false;
+        MainModule::UpdateServiceModeValue = 0;
+        ShippedDatabaseWindow::TearDown();
+    }
+    QString HelpFile(const QString &name)
+    {
+        const QString path = programFolder_.path() + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    }
+    void SetKind(int32_t edition) { window_->DB()->DBClass()->setDatabaseApplicationEdition(edition); }
+    QStringList PressF1()
+    {
+        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
+        Command(QStringLiteral("HelpTopicsCmd"))->trigger();
+        QStringList texts;
+        for (const GlobalX::ComposedMessage &box : boxes.boxes)
+            texts << CommonTest::FlatText(box.text);
+        return texts;
+    }
+    QString LastHelp() const
+    {
+        return Win32API::ReadSetting(QStringLiteral("Help"), QStringLiteral("LastHelp"), Variant(QString()),
+                                     Win32API::SettingType::Text);
+    }
+    bool ShownOnMenuBar(const QString &caption) const
+    {
+        for (QAction *menu : window_->menuBar()->actions())
+            if (menu->isVisible() && menu->text() == caption)
+                return true;
+        return false;
+    }
+
+    CommonTest::SettingsSandbox settings_;
+    CommonTest::RunAs cibolux_{QStringLiteral("cibolux")};
+    QTemporaryDir programFolder_;
+    // The folder the tests' databases find the program's files in.
+    QString testProgramFolder_;
+    RecordingDesktop desktop_;
+};
+
+TEST_F(HelpMenu, ShowsWhatTheVariantTheUpdateSettingAndDeveloperModeAllow)
+{
+    window_->RefreshCommandState();
+    EXPECT_FALSE(ShownOnMenuBar(QStringLiteral("&Debug"))) << "no Debug menu outside developer mode";
+    EXPECT_TRUE(Command(QStringLiteral("TechSupportCmd"))->isVisible());
+    EXPECT_TRUE(Command(QStringLiteral("LiveUpdateCmd"))->isVisible());
+    EXPECT_EQ(Command(QStringLiteral("CXOnTheWebCmd"))->text(), QStringLiteral("Cibolux on the Web"));
+
+    DebugMod::DeveloperMode = true;
+    window_->RefreshCommandState();
+    EXPECT_TRUE(ShownOnMenuBar(QStringLiteral("&Debug")));
+    DebugMod::DeveloperMode = false;
+    window_->RefreshCommandState();
+    EXPECT_FALSE(ShownOnMenuBar(QStringLiteral("&Debug")));
+
+    MainModule::UpdateServiceModeValue = 1;
+    window_->RefreshCommandState();
+    EXPECT_FALSE(Command(QStringLiteral("LiveUpdateCmd"))->isVisible()) << "update-service mode 1";
+    MainModule::UpdateServiceModeValue = 2;
+    window_->RefreshCommandState();
+    EXPECT_TRUE(Command(QStringLiteral("LiveUpdateCmd"))->isVisible());
+
+    {
+        CommonTest::RunAs menuvo(QStringLiteral("menuvo"));
+        window_->RefreshCommandState();
+        EXPECT_FALSE(Command(QStringLiteral("TechSupportCmd"))->isVisible()) << "no Technical Support under Menuvo";
+        EXPECT_EQ(Command(QStringLiteral("CXOnTheWebCmd"))->text(), QStringLiteral("Menuvo on the Web"));
+    }
+    window_->RefreshCommandState();
+    EXPECT_TRUE(Command(QStringLiteral("TechSupportCmd"))->isVisible());
+}
+
+TEST_F(HelpMenu, HelpTopicsTellsOncePerChangeOfKindAndOpensThatKindsFile)
+{
+    const QString pro = programFolder_.path() + QStringLiteral("/CIBOLUXPRO.CHM");
+    const QString nl = programFolder_.path() + QStringLiteral("/CIBOLUXNL.CHM");
+    const QString labelling = QStringLiteral("You have opened a Cibolux database designed for new product development "
+                                             "and nutrition labelling.");
+    const QString dietary = QStringLiteral("You have opened a Cibolux database designed for dietary analysis, menu "
+                                           "planning and recipe analysis.");
+
+    SetKind(4);
+    EXPECT_EQ(PressF1(), QStringList()) << "the first help ever says nothing";
+    EXPECT_EQ(LastHelp(), pro);
+    EXPECT_EQ(PressF1(), QStringList());
+
+    SetKind(3);
+    const QStringList told = PressF1();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(labelling)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("Cibolux help will be customized for these tasks.")));
+    EXPECT_EQ(PressF1(), QStringList()) << "told once";
+    EXPECT_EQ(LastHelp(), nl);
+
+    // The same file written in other capitals is no change of kind.
+    Win32API::WriteSetting(QStringLiteral("Help"), QStringLiteral("LastHelp"), Variant(nl.toLower()));
+    EXPECT_EQ(PressF1(), QStringList());
+
+    SetKind(4);
+    const QStringList back = PressF1();
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_TRUE(back[0].startsWith(dietary));
+
+    const QList<QUrl> files = {QUrl::fromLocalFile(pro), QUrl::fromLocalFile(pro), QUrl::fromLocalFile(nl),
+                               QUrl::fromLocalFile(nl), QUrl::fromLocalFile(nl), QUrl::fromLocalFile(pro)};
+    EXPECT_EQ(desktop_.opened, files);
+}
+
+TEST_F(HelpMenu, AMissingHelpFileIsSaidByTheViewerOrForDevelopersBeforeAnyNotice)
+{
+    SetKind(4);
+    QFile::remove(programFolder_.path() + QStringLiteral("/CIBOLUXPRO.CHM"));
+    const QString pro = programFolder_.path() + QStringLiteral("/CIBOLUXPRO.CHM");
+    EXPECT_EQ(PressF1(), QStringList{QStringLiteral("Error: Cannot open help file ") + pro + QLatin1Char('.')});
+    EXPECT_EQ(LastHelp(), pro) << "kept although it did not show";
+    EXPECT_TRUE(desktop_.opened.isEmpty());
+
+    DebugMod::IdeMode = true;
+    SetKind(3);
+    QFile::remove(programFolder_.path() + QStringLiteral("/CIBOLUXNL.CHM"));
+    const QString inHelpFolder = programFolder_.path() + QStringLiteral("/../help/CIBOLUXNL.CHM");
+    const QStringList told = PressF1();
+    ASSERT_EQ(told.size(), 1) << "no kind notice, no viewer";
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The Cibolux help file ") + inHelpFolder + QStringLiteral(" is missing.")))
+        << told[0].toStdString();
+    EXPECT_EQ(LastHelp(), pro) << "nothing shown, nothing kept";
+    EXPECT_TRUE(desktop_.opened.isEmpty());
+}
+
+TEST_F(HelpMenu, MenuvoShowsTheWebHelpAndKeepsNoHelpFile)
+{
+    const QString address = GlobalX::Deployment().makerSite + QStringLiteral("/apps/mv6/help/default.htm");
+    {
+        CommonTest::RunAs menuvo(QStringLiteral("menuvo"));
+        EXPECT_EQ(PressF1(), QStringList());
+        ASSERT_EQ(desktop_.opened.size(), 1);
+        EXPECT_EQ(desktop_.opened[0].toString(), address);
+        desktop_.accepts = false;
+        EXPECT_EQ(PressF1(), QStringList{QStringLiteral("Unable to open ") + address + QLatin1Char('.')});
+    }
+    EXPECT_TRUE(LastHelp().isEmpty());
+}
+
+TEST_F(HelpMenu, TheWebItemsOpenTheVariantsPagesAndARefusalIsSaidOnce)
+{
+    window_->RefreshCommandState();
+    Command(QStringLiteral("CXOnTheWebCmd"))->trigger();
+    Command(QStringLiteral("TechSupportCmd"))->trigger();
+    ASSERT_EQ(desktop_.opened.size(), 2);
+    EXPECT_EQ(desktop_.opened[0], QUrl(GlobalX::HomeUrl()));
+    EXPECT_EQ(desktop_.opened[1], QUrl(GlobalX::ProductUrl() + QStringLiteral("/support.html")));
+
+    desktop_.accepts = false;
+    CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
+    Command(QStringLiteral("TechSupportCmd"))->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(CommonTest::FlatText(boxes.boxes[0].text),
+              QStringLiteral("Unable to open ") + GlobalX::ProductUrl() + QStringLiteral("/support.html."));
+}
+
+TEST_F(HelpMenu, CheckForUpdatesChecksInAFreshWindowEachTime)
+{
+    const auto previous = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(false); });
+    window_->RefreshCommandState();
+    for (int round = 0; round < 2; ++round) {
+        const int checksBefore = UpdateServiceFrm::ChecksMade();
+        QString outcome;
+        QString seen;
+        closeModalWhen(
+            [&](QWidget *modal) {
+                auto *updates = qobject_cast<UpdateServiceFrm *>(modal);
+                if (!updates || UpdateServiceFrm::ChecksMade() == checksBefore)
+                    return false;
+                outcome = updates->OutcomeText();
+                EXPECT_EQ(updates->parentWidget(), window_.data()) << "owned by the main window";
+                return true;
+            },
+            &seen);
+        Command(QStringLiteral("LiveUpdateCmd"))->trigger();
+        EXPECT_EQ(seen, QStringLiteral("UpdateServiceFrm"));
+        EXPECT_EQ(UpdateServiceFrm::ChecksMade(), checksBefore + 1);
+        EXPECT_EQ(outcome, QStringLiteral("This version of Cibolux is up to date."));
+        EXPECT_EQ(window_->findChildren<UpdateServiceFrm *>().size(), 0) << "the window is gone once closed";
+    }
+    UpdateServiceFrm::SetService(previous);
+}
+
+// Installs a maker for the test's scope.
+struct InstalledWindows {
+    explicit InstalledWindows(HelpAndImportWindows *windows) { SetHelpAndImportWindows(windows); }
+    ~InstalledWindows() { SetHelpAndImportWindows(nullptr); }
+};
+
+class FakeAbout : public HelpAndImportWindows {
+public:
+    bool AboutAvailable() const override { return true; }
+    std::unique_ptr<QDialog> NewAbout(QWidget *owner) override
+    {
+        auto about = std::make_unique<QDialog>(owner);
+        about->setObjectName(QStringLiteral("About"));
+        return about;
+    }
+};
+
+TEST_F(HelpMenu, AboutWaitsForItsWindowAndThenShowsItModally)
+{
+    window_->RefreshCommandState();
+    EXPECT_TRUE(Command(QStringLiteral("AboutCmd"))->isVisible());
+    EXPECT_FALSE(Command(QStringLiteral("AboutCmd"))->isEnabled()) << "no About window yet";
+    EXPECT_EQ(Command(QStringLiteral("AboutCmd"))->text(), QStringLiteral("&About Cibolux"));
+
+    // The window makers are installed before the main window opens, which
+    // needs the program's own folder.
+    Close();
+    GlobalX::SetProgramFolderOverride(testProgramFolder_);
+    FakeAbout about;
+    InstalledWindows installed(&about);
+    StartWindow();
+    window_->RefreshCommandState();
+    ASSERT_TRUE(Command(QStringLiteral("AboutCmd"))->isEnabled());
+    QString seen;
+    closeModalWhen([](QWidget *) { return true; }, &seen);
+    Command(QStringLiteral("AboutCmd"))->trigger();
+    EXPECT_EQ(seen, QStringLiteral("About"));
+    EXPECT_TRUE(window_->findChildren<QDialog *>(QStringLiteral("About")).isEmpty());
+}
+
+} // namespace
+} // namespace help_menu_and_help_topics_gui_test
