@@ -18,15 +18,10 @@ const QStringList &CommandAvailability::GovernedCommands()
     static const QStringList names = {
         // The query view, the graphs, the label, the food and ingredient tree
         QStringLiteral("ViewQuery"), QStringLiteral("ViewGraphs"), QStringLiteral("ViewReports"),
-        QStringLiteral("ViewAnalyser"), QStringLiteral("MapIngredientsCmd"),
+        QStringLiteral("ViewAnalyser"),
         // Publishing, exporting and sending
         QStringLiteral("Word97PublishCmd"), QStringLiteral("PublishLabelInfoCmd"),
         QStringLiteral("PublishAsDataSource"), QStringLiteral("ToolsExportMenu"), QStringLiteral("XMLPublisherCmd"),
-        // Importing
-        QStringLiteral("ToolsImportMenu"), QStringLiteral("ImportFromCiboluxDatabaseCmd"),
-        QStringLiteral("ImportV1Documents"), QStringLiteral("ImportFromRovani1"), QStringLiteral("ImportFromCXSFileCmd"),
-        QStringLiteral("ImportFromUSDADatabaseCmd"), QStringLiteral("ImportFromNuttabDatabaseCmd"),
-        QStringLiteral("ImportAllFromFolder"), QStringLiteral("InstallDataSourceCmd"),
         // Options, About, keywords, food matching, the database utilities
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
         QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),

@@ -342,7 +342,7 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
     for (const char *name : {"ViewGraphs", "ViewQuery", "ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities",
-                             "ToolsImportMenu", "PublishAsDataSource", "FDDMatchingTool"})
+                             "PublishAsDataSource", "FDDMatchingTool"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
     for (const char *key : {"Query", "Graphs", "Analyses"})
         EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QLatin1String(key))->isEnabled()) << key;
