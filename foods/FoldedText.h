@@ -84,6 +84,22 @@ inline qsizetype FirstIndexIn(QStringView text, QStringView needle)
     return -1;
 }
 
+// The older list's wildcards: "?" any one character, "#" one digit, "*" any run.
+inline bool IsWildcard(QChar c) { return c == u'?' || c == u'#' || c == u'*'; }
+inline bool HasWildcard(QStringView term)
+{
+    for (QChar c : term)
+        if (IsWildcard(c))
+            return true;
+    return false;
+}
+// The pattern matches the start of the text (anything may follow it).
+bool WildPrefixMatch(QStringView text, QStringView pattern);
+// The pattern matches right after a word separator in the wrapped name.
+bool OccursAfterSeparatorWild(QStringView wrapped, QStringView pattern);
+// The pattern matches somewhere in the text.
+bool ContainsWild(QStringView text, QStringView pattern);
+
 // The synonym a failing term is tried with (one way), or an empty view.
 QStringView SynonymOf(QStringView term);
 

@@ -109,6 +109,7 @@ struct TermTest {
     QString text;
     QStringView synonym;
     bool anywhere = false; // began with "*": the rest may occur anywhere
+    bool wild = false;     // holds wildcards the older list's rules read as such
     uint64_t need = 0;     // bit the char mask (one character) or pair mask must hold
     bool needPair = false;
     uint64_t synonymNeed = 0;
@@ -119,12 +120,20 @@ struct TermTest {
         bit = t.isEmpty() ? 0 : pair ? pairBit(t[0].unicode(), t[1].unicode()) : charBit(t[0].unicode());
     }
 
-    explicit TermTest(const QString &term) : text(term)
+    TermTest(const QString &term, bool wildcards) : text(term)
     {
         anywhere = text.startsWith(QLatin1Char('*'));
+        wild = wildcards && Folded::HasWildcard(anywhere ? QStringView(text).mid(1) : QStringView(text));
         if (anywhere)
             return;
         synonym = Folded::SynonymOf(text);
+        if (wild) {
+            // The masks know literal characters only: the pattern is tested itself.
+            const bool firstLiteral = !Folded::IsWildcard(text.at(0));
+            if (firstLiteral)
+                need = charBit(text.at(0).unicode());
+            return;
+        }
         requirement(text, need, needPair);
         bool synonymPair = false;
         requirement(synonym, synonymNeed, synonymPair);
@@ -135,9 +144,13 @@ struct TermTest {
     bool Passes(const PreparedNames &p, qsizetype i) const
     {
         if (anywhere)
-            return p.Name(i).contains(QStringView(text).mid(1));
+            return wild ? Folded::ContainsWild(p.Name(i), QStringView(text).mid(1))
+                        : p.Name(i).contains(QStringView(text).mid(1));
         const uint64_t mask = needPair ? p.pairMask[size_t(i)] : p.charMask[size_t(i)];
         const QStringView wrapped = p.Wrapped(i);
+        if (wild)
+            return ((mask & need) == need && Folded::OccursAfterSeparatorWild(wrapped, text)) ||
+                   (!synonym.isEmpty() && Folded::OccursAfterSeparator(wrapped, synonym));
         if ((mask & need) == need && Folded::OccursAfterSeparator(wrapped, text))
             return true;
         return !synonym.isEmpty() && (mask & synonymNeed) == synonymNeed &&
@@ -154,11 +167,15 @@ struct LastMatch {
     uint64_t generation = 0;
     QStringList terms;
     bool prefixTest = false;
+    bool wildcards = false;
     std::vector<int32_t> positions;
 
-    bool Narrows(const PreparedNames &p, const QStringList &now, bool prefix) const
+    bool Narrows(const PreparedNames &p, const QStringList &now, bool prefix, bool wild) const
     {
         if (prepared != &p || generation != p.generation || terms.isEmpty() || now.size() < terms.size())
+            return false;
+        // "?" as a plain character and "?" as a wildcard find different names.
+        if (wildcards != wild)
             return false;
         if (prefixTest && !prefix)
             return false;
@@ -179,21 +196,35 @@ struct Scan {
     const SearchScope &scope;
     const PreparedNames &prepared;
     QString excluded;
+    bool olderRules = false;
 
-    Scan(const Publics::FoodNameArrays &a, const SearchScope &s)
-        : arrays(a), scope(s), prepared(preparedFor(a.names)), excluded(QString::number(s.excludeDocId))
+    Scan(const Publics::FoodNameArrays &a, const SearchScope &s, bool older)
+        : arrays(a), scope(s), prepared(preparedFor(a.names)), excluded(QString::number(s.excludeDocId)),
+          olderRules(older)
     {
+    }
+
+    bool IsExcluded(qsizetype i) const
+    {
+        if (i >= arrays.keys.size())
+            return false;
+        const QString &key = arrays.keys.at(i);
+        return key.size() == excluded.size() && key.compare(excluded, Qt::CaseInsensitive) == 0;
     }
 
     bool InScope(qsizetype i) const
     {
         const int32_t status = size_t(i) < arrays.status.size() ? arrays.status[size_t(i)] : 0;
-        if (!scope.PassesStatusFilter(status))
-            return false;
-        if (i >= arrays.keys.size())
-            return true;
-        const QString &key = arrays.keys.at(i);
-        return key.size() != excluded.size() || key.compare(excluded, Qt::CaseInsensitive) != 0;
+        return scope.PassesStatusFilter(status) && !IsExcluded(i);
+    }
+
+    // The older list's listing of a filter made only of "/" words: the foods of
+    // the sources the qualifier names, whatever their status.
+    bool InQualifiedSource(qsizetype i, const QString &qualifier) const
+    {
+        const QString folder = i < arrays.folders.size() ? arrays.folders.at(i) : QString();
+        const QString source = i < arrays.dataSources.size() ? arrays.dataSources.at(i) : QString();
+        return (StartsWithText(folder, qualifier) || StartsWithText(source, qualifier)) && !IsExcluded(i);
     }
 
     // Fills the tiers; poll is asked after every 100th position and ends the
@@ -204,11 +235,12 @@ struct Scan {
             t.clear();
         QStringList terms;
         QString qualifier;
-        SplitSearchTerms(Folded::Fold(filter), terms, qualifier);
+        SplitSearchTerms(Folded::Fold(filter), terms, qualifier, olderRules);
         const int32_t last = int32_t(arrays.names.size()) - 1;
         if (terms.isEmpty()) {
+            const bool bySource = olderRules && !qualifier.isEmpty();
             for (int32_t i = 1; i <= last; ++i) {
-                if (InScope(i))
+                if (bySource ? InQualifiedSource(i, qualifier) : InScope(i))
                     tiers.tier[prepared.dotName[size_t(i)] ? 1 : 0].push_back(i);
                 if (i % 100 == 0 && poll())
                     return true;
@@ -223,15 +255,17 @@ struct Scan {
         std::vector<TermTest> tests;
         tests.reserve(size_t(terms.size()));
         for (const QString &term : terms)
-            tests.emplace_back(term);
+            tests.emplace_back(term, olderRules);
         const QString &first = terms.first();
+        const bool firstWild = olderRules && Folded::HasWildcard(first);
         std::vector<int32_t> matched;
         const TermTest *known = nullptr; // a one-character term its candidate list already proves
         auto consider = [&](int32_t i) {
             for (const TermTest &test : tests)
                 if (&test != known && !test.Passes(prepared, i))
                     return;
-            if (prefixTest && !prepared.Wrapped(i).mid(1).startsWith(first))
+            if (prefixTest && !(firstWild ? Folded::WildPrefixMatch(prepared.Wrapped(i).mid(1), first)
+                                          : prepared.Wrapped(i).mid(1).startsWith(first)))
                 return;
             matched.push_back(i);
             if (InScope(i))
@@ -240,10 +274,11 @@ struct Scan {
         // The names worth testing: those the last search found when this one
         // narrows it, or those with a word starting as a term does.
         const std::vector<int32_t> *candidates = nullptr;
-        if (lastMatch.Narrows(prepared, terms, prefixTest))
+        if (lastMatch.Narrows(prepared, terms, prefixTest, olderRules))
             candidates = &lastMatch.positions;
         for (const TermTest &test : tests)
-            if (!test.anywhere && test.synonym.isEmpty() && !test.text.isEmpty()) {
+            if (!test.anywhere && test.synonym.isEmpty() && !test.text.isEmpty() &&
+                !Folded::IsWildcard(test.text.at(0))) {
                 const std::vector<int32_t> &list = prepared.WithWordStart(test.text.at(0).unicode());
                 if (!candidates || list.size() < candidates->size()) {
                     candidates = &list;
@@ -275,6 +310,7 @@ struct Scan {
         lastMatch.generation = prepared.generation;
         lastMatch.terms = terms;
         lastMatch.prefixTest = prefixTest;
+        lastMatch.wildcards = olderRules;
         lastMatch.positions = std::move(matched);
         return false;
     }
@@ -306,9 +342,9 @@ bool writeTier(RankedSearchHost &host, const QStringList &names, const std::vect
 } // namespace
 
 void RankEntries(const Publics::FoodNameArrays &arrays, const QString &filter, const SearchScope &scope,
-                 RankedTiers &tiers)
+                 RankedTiers &tiers, bool olderListRules)
 {
-    Scan(arrays, scope).Run(filter, tiers, [] { return false; });
+    Scan(arrays, scope, olderListRules).Run(filter, tiers, [] { return false; });
 }
 
 void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter, const RankedSearchOptions &options,
@@ -316,11 +352,11 @@ void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter,
 {
     interrupted = false;
     host.ClearSelectedKey();
-    const Scan scan(arrays, options.scope);
+    const Scan scan(arrays, options.scope, options.olderListRules);
     RankedTiers tiers;
     QStringList terms;
     QString qualifier;
-    SplitSearchTerms(filter, terms, qualifier);
+    SplitSearchTerms(filter, terms, qualifier, options.olderListRules);
     if (!terms.isEmpty())
         host.Refresh();
     if (scan.Run(filter, tiers, [&host] { return host.IsInterrupted(); })) {

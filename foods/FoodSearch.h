@@ -20,10 +20,14 @@ namespace FoodSearch {
 // Splits a filter into its terms (lower case is the caller's affair): text up
 // to the first ";" is dropped, words are split at blanks, "~" joins words into
 // one phrase, and a last word beginning with "/" becomes the qualifier.
-void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifier);
+// With everySlashWord (the older list's rule) every word beginning with "/" is
+// set aside wherever it stands, and the last of them names the qualifier.
+void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifier, bool everySlashWord = false);
 // Every term starts a word of the name (or, beginning with "*", occurs anywhere
-// in it); a term that fails is tried once more through the synonym table.
-bool MatchesAllTerms(const QString &name, const QStringList &terms);
+// in it); a term that fails is tried once more through the synonym table. With
+// wildcards (the older list's rule) "?" in a term stands for any one character,
+// "#" for one digit and "*" for any run; otherwise they are plain characters.
+bool MatchesAllTerms(const QString &name, const QStringList &terms, bool wildcards = false);
 // 1, 2 or 3: how well a name that passed matches the way foods are named.
 int16_t RankTier(const QString &name, const QStringList &terms);
 // Every term occurs in the name at a word start (the keyword grouping's test).
@@ -84,6 +88,11 @@ struct RankedSearchOptions {
     SearchScope scope;
     bool showKeyWords = false;
     bool showAll = false;
+    // The older food search list's reading of the filter: every "/" word set
+    // aside, "?", "#" and "*" as wildcards, and a filter of "/" words alone
+    // listing, regardless of the status masks, the foods whose folder or data
+    // source begins with the qualifier.
+    bool olderListRules = false;
 };
 
 // The whole ranked pass over the arrays for the filter: terms, scan, tiers,
@@ -99,6 +108,6 @@ struct RankedTiers {
     std::vector<int32_t> tier[3];
 };
 void RankEntries(const Publics::FoodNameArrays &arrays, const QString &filter, const SearchScope &scope,
-                 RankedTiers &tiers);
+                 RankedTiers &tiers, bool olderListRules = false);
 
 } // namespace FoodSearch

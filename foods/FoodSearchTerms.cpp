@@ -1,7 +1,8 @@
 // The search terms and the tests on one name: splitting a filter, the word-start
 // test with its synonyms, the rank tier, the status scope and the small text
 // helpers the food lists share. Typed text is matched literally: "[", "?", "#"
-// and "*" inside a term are ordinary characters.
+// and "*" inside a term are ordinary characters, except under the older list's
+// rules, where "?", "#" and "*" are wildcards (and "[" stays literal).
 #include "foods/FoldedText.h"
 #include "foods/FoodSearch.h"
 
@@ -61,6 +62,58 @@ QString TrimSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
+bool WildPrefixMatch(QStringView text, QStringView pattern)
+{
+    // Backtracking to the last "*" only is enough for patterns whose sole
+    // many-character wildcard is "*".
+    const qsizetype n = text.size();
+    const qsizetype m = pattern.size();
+    qsizetype i = 0;
+    qsizetype j = 0;
+    qsizetype starAt = -1;
+    qsizetype starText = 0;
+    while (j < m) {
+        const QChar p = pattern[j];
+        if (p == u'*') {
+            starAt = j++;
+            starText = i;
+            continue;
+        }
+        if (i < n) {
+            const QChar t = text[i];
+            const bool digit = t >= u'0' && t <= u'9';
+            if (p == u'?' || (p == u'#' && digit) || p == t) {
+                ++i;
+                ++j;
+                continue;
+            }
+        }
+        if (starAt >= 0 && starText < n) {
+            i = ++starText;
+            j = starAt + 1;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool OccursAfterSeparatorWild(QStringView wrapped, QStringView pattern)
+{
+    for (qsizetype i = 1; i < wrapped.size(); ++i)
+        if (IsWordSeparator(wrapped[i - 1]) && WildPrefixMatch(wrapped.mid(i), pattern))
+            return true;
+    return pattern.isEmpty() && !wrapped.isEmpty() && IsWordSeparator(wrapped[0]);
+}
+
+bool ContainsWild(QStringView text, QStringView pattern)
+{
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        if (WildPrefixMatch(text.mid(i), pattern))
+            return true;
+    return false;
+}
+
 } // namespace Folded
 
 namespace {
@@ -71,12 +124,19 @@ QString phrase(QString word)
 }
 
 // One term against a name already folded and wrapped in commas.
-bool termPasses(QStringView wrapped, QStringView term)
+bool termPasses(QStringView wrapped, QStringView term, bool wildcards)
 {
-    if (term.startsWith(u'*'))
-        return wrapped.mid(1, wrapped.size() - 2).contains(term.mid(1));
-    if (Folded::OccursAfterSeparator(wrapped, term))
+    if (term.startsWith(u'*')) {
+        const QStringView name = wrapped.mid(1, wrapped.size() - 2);
+        const QStringView rest = term.mid(1);
+        return wildcards && Folded::HasWildcard(rest) ? Folded::ContainsWild(name, rest) : name.contains(rest);
+    }
+    if (wildcards && Folded::HasWildcard(term)) {
+        if (Folded::OccursAfterSeparatorWild(wrapped, term))
+            return true;
+    } else if (Folded::OccursAfterSeparator(wrapped, term)) {
         return true;
+    }
     const QStringView synonym = Folded::SynonymOf(term);
     return !synonym.isEmpty() && Folded::OccursAfterSeparator(wrapped, synonym);
 }
@@ -93,7 +153,7 @@ bool atWordStart(QStringView name, QStringView term)
 
 } // namespace
 
-void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifier)
+void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifier, bool everySlashWord)
 {
     terms.clear();
     qualifier.clear();
@@ -102,7 +162,11 @@ void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifie
     if (semicolon >= 0)
         rest = Folded::TrimSpaces(rest.mid(semicolon + 1));
     for (qsizetype space = rest.indexOf(QLatin1Char(' ')); space >= 0; space = rest.indexOf(QLatin1Char(' '))) {
-        terms.append(phrase(rest.left(space)));
+        const QString word = rest.left(space);
+        if (everySlashWord && word.startsWith(QLatin1Char('/')))
+            qualifier = Folded::TrimSpaces(word.mid(1));
+        else
+            terms.append(phrase(word));
         rest = Folded::TrimSpaces(rest.mid(space + 1));
     }
     if (rest.isEmpty())
@@ -113,11 +177,11 @@ void SplitSearchTerms(const QString &text, QStringList &terms, QString &qualifie
         terms.append(phrase(rest));
 }
 
-bool MatchesAllTerms(const QString &name, const QStringList &terms)
+bool MatchesAllTerms(const QString &name, const QStringList &terms, bool wildcards)
 {
     const QString wrapped = QLatin1Char(',') + Folded::Fold(name) + QLatin1Char(',');
     for (const QString &term : terms)
-        if (!termPasses(wrapped, Folded::Fold(term)))
+        if (!termPasses(wrapped, Folded::Fold(term), wildcards))
             return false;
     return true;
 }
