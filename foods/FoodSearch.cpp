@@ -278,7 +278,7 @@ struct Scan {
             candidates = &lastMatch.positions;
         for (const TermTest &test : tests)
             if (!test.anywhere && test.synonym.isEmpty() && !test.text.isEmpty() &&
-                !Folded::IsWildcard(test.text.at(0))) {
+                !(test.wild && Folded::IsWildcard(test.text.at(0)))) {
                 const std::vector<int32_t> &list = prepared.WithWordStart(test.text.at(0).unicode());
                 if (!candidates || list.size() < candidates->size()) {
                     candidates = &list;

@@ -11,6 +11,7 @@
 #include "common/OLEDragDropObject.h"
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"
+#include "common/StartupFlags.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/widgets/ControlHelpers.h"
@@ -23,6 +24,7 @@
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "ui/controls/DragPayloadMime.h"
+#include "ui/grid/widgets/FlexArrayFunctions.h"
 #include "ui/grid/widgets/GridView.h"
 #include "ui/support/OmImageList.h"
 #include "ui/support/widgets/ProgressMod.h"
@@ -661,11 +663,12 @@ std::shared_ptr<IList> FoodList::IList()
 // ---- Value columns, options and keywords
 
 namespace {
+// A hidden column (column 0 under the standard look) takes no room on screen.
 std::vector<int32_t> colWidths(const GridModel &model)
 {
     std::vector<int32_t> widths;
     for (int32_t col = 0; col <= 6 && col < model.Cols(); ++col)
-        widths.push_back(model.ColWidth(col));
+        widths.push_back(model.ColHidden(col) ? 0 : model.ColWidth(col));
     return widths;
 }
 } // namespace
@@ -765,6 +768,8 @@ void FoodList::ReadProperties(const PropertyBag &bag)
         designFoodId_ = bag.ReadProperty(QStringLiteral("FoodID"), Variant(QString())).ToString();
         searchText_ = bag.ReadProperty(QStringLiteral("Filter"), Variant(QString())).ToString();
         setMode(bag.ReadProperty(QStringLiteral("Mode"), Variant(int32_t(0))).ToInt32());
+        // The program's standard grid look, then no grid lines, as the mode has it.
+        vsFlexArrayFunctions::ApplyStandardStyle(*foods_, uint32_t(MainModule::GridColourScheme), false);
         foods_->SetGridLines(0);
         SetGridRedraw(true);
     });
@@ -849,15 +854,21 @@ void FoodList::setUpColumns()
     model.SetSelectionMode(1);
     foods_->SetGridLines(0);
     if (mode_ != 0) {
+        // Value mode as the current list sets it up: 100 rows, the header row as
+        // high as a hit row.
+        model.SetRows(100);
         const int32_t widths[] = {0, 2880, 1440, 0, 750, 750, 750, 0};
         for (int32_t col = 0; col < 8; ++col)
             model.SetColWidth(col, widths[col]);
-        model.SetRowHeight(0, model.RowHeight(1 < model.Rows() ? 1 : 0));
+        model.SetRowHeight(0, model.RowHeight(1));
     } else {
         for (int32_t col : {0, 2, 3, 4, 5, 6, 7})
             model.SetColWidth(col, 0);
         model.SetRowHeight(0, 0);
     }
+    // Names only: the name column fills the grid, so there is nothing to
+    // scroll sideways to.
+    foods_->SetScrollBars(mode_ == 0 ? 2 : 3);
     for (int32_t col = 1; col < 8; ++col)
         model.SetColAlignment(col, (col <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 }

@@ -1,9 +1,8 @@
 // The older food search list: the same job as FoodList2 (a hit grid "Foods"
-// under a type-ahead search, a status line and an options menu) on the same
-// search engine, run with the older list's rules (foods/FoodSearch.h and
-// foods/OlderListRules.h): a trimmed filter whose repetition cancels a waiting
-// search, "/" words set aside, wildcards, group rows above the hits and a
-// probe prompt in a strip above the grid. It has no interview mode.
+// under a type-ahead search, a status line, an options menu) on the same search
+// engine with the older list's rules: a trimmed filter whose repetition cancels
+// a waiting search, "/" words set aside, wildcards, group rows above the hits
+// and a probe prompt in a strip above the grid. It has no interview mode.
 #pragma once
 
 #include "common/ControlLookups.h"

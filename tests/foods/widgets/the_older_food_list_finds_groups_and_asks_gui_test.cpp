@@ -266,10 +266,47 @@ TEST_F(TheOlderList, TheChosenFoodIsDraggedWithTheRightButtonAndCannotBeSet)
     EXPECT_EQ(dropped.id(1), older_->foodid());
 }
 
+TEST_F(TheOlderList, ValuesAreFetchedForTheRowsInViewAndForEveryRowBeforeAValueSort)
+{
+    OpenShippedDatabase();
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names << QStringLiteral("Food %1, raw").arg(i, 3, 10, QLatin1Char('0'));
+    FillNames(names);
+    for (int i = 0; i < 200; ++i)
+        build_->values->values.insert(1001 + i, float(200 - i));
+    form_.resize(900, 300); // every value column in view
+    PlaceOlder(1);
+    older_->setNutrient(QStringLiteral("5"));
+    older_->setFilter(QStringLiteral("food"));
+    ASSERT_TRUE(WaitForOlderList());
+    ASSERT_EQ(older_->ListCount(), 201);
+    EXPECT_EQ(OldGrid().TextMatrix(1, 4), QStringLiteral("200.00"));
+    EXPECT_EQ(OldGrid().TextMatrix(1, 5), QStringLiteral("200.00"));
+    EXPECT_TRUE(OldGrid().TextMatrix(180, 4).isEmpty()) << "a row out of view";
+
+    older_->setListIndex(180);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !OldGrid().TextMatrix(180, 4).isEmpty(); }, 2000));
+    EXPECT_EQ(OldGrid().TextMatrix(180, 4), QStringLiteral("21.00"));
+    EXPECT_TRUE(OldGrid().TextMatrix(100, 4).isEmpty());
+
+    // A click on a value column's header fills every row first, then sorts.
+    const QRect header = older_->Foods()->CellRectPixels(0, 4);
+    ASSERT_FALSE(header.isEmpty());
+    QTest::mouseClick(older_->Foods()->viewport(), Qt::LeftButton, Qt::NoModifier, header.center());
+    for (int32_t row = 1; row < OldGrid().Rows(); ++row)
+        ASSERT_FALSE(OldGrid().TextMatrix(row, 4).isEmpty()) << row;
+    EXPECT_EQ(OldGrid().TextMatrix(1, 1), QStringLiteral("Food 199, raw"));
+    EXPECT_TRUE(older_->Info()->text().isEmpty());
+    QTest::mouseClick(older_->Foods()->viewport(), Qt::LeftButton, Qt::NoModifier, header.center());
+    EXPECT_EQ(OldGrid().TextMatrix(1, 1), QStringLiteral("Food 000, raw"));
+}
+
 TEST_F(TheOlderList, ClearEmptiesTheGridHeaderIncluded)
 {
     PlaceOlder(1);
     ASSERT_EQ(OldGrid().TextMatrix(0, 1), QStringLiteral("Food"));
+    EXPECT_EQ(older_->ListCount(), 100);
     older_->Clear();
     EXPECT_EQ(older_->ListCount(), 1);
     EXPECT_TRUE(OldGrid().TextMatrix(0, 1).isEmpty());
