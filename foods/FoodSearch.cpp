@@ -392,11 +392,15 @@ void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter,
     const int32_t groupRows = int32_t(groups.size());
     const int32_t rowCount =
         groupRows + int32_t(tiers.tier[0].size() + tiers.tier[1].size() + tiers.tier[2].size()) + 1;
-    host.SetRowCount(rowCount);
+    // A group row goes after the grid's last row: the grid holds only its header
+    // while the groups are written, and grows for the hits after them.
+    host.SetRowCount(groupRows > 0 ? 1 : rowCount);
     host.SetRedraw(false);
     for (const QString &group : groups)
         host.AddGroupRow(group);
     host.SetRedraw(true);
+    if (groupRows > 0)
+        host.SetRowCount(rowCount);
     host.SelectFirstRowIfDue();
 
     // Beyond the first tier, a tier starts only while the list is short and few

@@ -51,11 +51,7 @@ public:
         log << QStringLiteral("poll");
         return interruptAt(polls);
     }
-    void ClearSelectedKey() override
-    {
-        log << QStringLiteral("clear key");
-        groupRowsWritten = 0;
-    }
+    void ClearSelectedKey() override { log << QStringLiteral("clear key"); }
     void SetBaseQName(const QString &name) override { baseQName = name; }
     QStringList BuildLevelGroups(const Publics::FoodNameArrays &, const std::vector<int32_t> &, bool &i) override
     {
@@ -70,11 +66,11 @@ public:
     {
         log << QStringLiteral("rows %1").arg(count);
         rows.resize(size_t(count), -1);
-        groupRowsWritten = std::min(groupRowsWritten, count - 1);
     }
     void SetRedraw(bool on) override { log << (on ? QStringLiteral("redraw on") : QStringLiteral("redraw off")); }
     void Refresh() override { log << QStringLiteral("refresh"); }
-    void AddGroupRow(const QString &) override { rows[size_t(++groupRowsWritten)] = -2; }
+    // After the last row, as the list's grid appends it.
+    void AddGroupRow(const QString &) override { rows.push_back(-2); }
     void SelectFirstRowIfDue() override { log << QStringLiteral("select first"); }
     void WriteHitRow(int32_t row, int32_t position) override
     {
@@ -95,7 +91,6 @@ public:
 
 private:
     const Publics::FoodNameArrays &arrays_;
-    int32_t groupRowsWritten = 0;
 };
 
 // The food search list as the relaxing searches see it: each pass is the ranked
