@@ -241,6 +241,8 @@ private:
     class RelaxHost;
     friend class SearchHost;
     friend class RelaxHost;
+    // The keyword side writes its rows, groups and messages as the ranked pass does.
+    friend class KeywordSide;
 
     // ---- FoodList2.cpp
     void buildChildren();
