@@ -27,6 +27,7 @@
 #include "dbadmin/GetDBDlg.h"
 #include "dbcontrol/DBCC.h"
 #include "document/widgets/QuickCreate.h"
+#include "foods/widgets/KeywordSide.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/StartUpTemplateDialog.h"
 #include "session/DBClass.h"
@@ -228,6 +229,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
     // The food search list's "New ..." rows open the Create New dialog.
     InstallQuickCreate();
+    // The food search lists group their hits by keyword and run the interview listing.
+    InstallKeywordSide();
     // Editors read the document's person and goals through the facades.
     InstallReferenceFacades();
     // A database's reference-values file is read as its reference-values source.
