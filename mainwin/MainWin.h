@@ -381,6 +381,12 @@ public:
     void RemovableDevice_Click(int index);
     void PublishAsDataSource_Click();
     void PublishLabelInfoCmd_Click();
+    // How the database changed since it was published as a data source, as an
+    // HTML report opened with the desktop's handler; no menu entry reaches them.
+    // The first asks the database control whether the database was published,
+    // its twin the session.
+    void ShowPublishedChangesCmd_Click();
+    void ShowPLIChanges_Click();
 
     // ---- Help menu and help file (MainWinHelp.cpp)
     // Help > Help Topics (F1): the help for the running variant and the kind of
@@ -566,6 +572,7 @@ private:
     void MailDatabase(const QString &recipient);
     // False when the user does not want a published database copied.
     bool confirmSendingPublished();
+    void showPublishedChanges(bool isPublished, const QString &procedureName);
 
     // ---- Help menu and help file (MainWinHelp.cpp)
     void setUpHelp();

@@ -17,12 +17,17 @@
 #include "mainwin/DatabaseSending.h"
 #include "mainwin/MainWinClock.h"
 #include "mainwin/rules/DatabaseFileNames.h"
+#include "common/ShellServices.h"
+#include "datasources/DataSources.h"
+#include "datasources/Server.h"
+#include "datasources/services/ChangeReports.h"
 #include "session/DBClass.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -192,4 +197,53 @@ void MainWin::PublishLabelInfoCmd_Click()
     SaveChanges(cancel, true);
     if (!cancel)
         db_->PublishLabellingInfo();
+}
+
+void MainWin::ShowPublishedChangesCmd_Click()
+{
+    showPublishedChanges(db_->IsPublishedDatabase(), QStringLiteral("ShowPublishedChangesCmd_Click"));
+}
+
+void MainWin::ShowPLIChanges_Click()
+{
+    ::DBClass *session = db_->DBClass();
+    showPublishedChanges(session && session->IsPublishedDatabase(), QStringLiteral("ShowPLIChanges_Click"));
+}
+
+void MainWin::showPublishedChanges(bool isPublished, const QString &procedureName)
+{
+    DebugMod::RunEntryPoint(kProcSendingCommand, kSendingModule, procedureName, [&] {
+        repaint();
+        ::DBClass *session = db_->DBClass();
+        if (!isPublished || !session) {
+            GlobalX::InformationBox(QStringLiteral("This database has not been published."));
+            return;
+        }
+        Server *server = SharedServer();
+        if (!server || !server->Registry().Exists(db_->PublishID().ToString())) {
+            const QString folder = session->IsSQLServerDatabase() ? QStringLiteral("APPDATA") : session->DatabaseLocation();
+            GlobalX::ErrorBox(QStringLiteral("The datasource associated with this database cannot be found. ") +
+                              QStringLiteral("To continue the file ") + session->DatabaseName() +
+                              QStringLiteral(".CXS will need to be copied ") + QStringLiteral("to the folder ") +
+                              folder + QStringLiteral("."));
+            return;
+        }
+        // A fresh name in the per-user temporary folder, made exclusively so that
+        // nothing planted there is written through.
+        QTemporaryFile reserved(QDir(GlobalX::TemporaryFolderPath()).filePath(QStringLiteral("cxXXXXXX.htm")));
+        reserved.setAutoRemove(false);
+        if (!reserved.open()) {
+            GlobalX::ErrorBox(QStringLiteral("Unable to create the report file in ") + GlobalX::TemporaryFolderPath() +
+                              QStringLiteral("."));
+            return;
+        }
+        const QString reportPath = reserved.fileName();
+        reserved.close();
+        {
+            BusyWithStatus busy(this);
+            ChangeReports::CompareToDatasource(*session, reportPath);
+        }
+        if (!Win32API::OpenLocalFile(reportPath))
+            GlobalX::ErrorBox(QStringLiteral("Unable to open ") + reportPath + QStringLiteral("."));
+    });
 }

@@ -172,6 +172,28 @@ TEST_F(SendingTheDatabase, APublishedDatabaseIsSentOnlyAfterTheWarning)
     EXPECT_EQ(desktop_.started.size(), 1u);
 }
 
+TEST_F(SendingTheDatabase, TheChangesReportNeedsAPublishedDatabaseAndItsDataSource)
+{
+    window_->ShowPublishedChangesCmd_Click();
+    window_->ShowPLIChanges_Click();
+    ASSERT_EQ(boxes_.boxes.size(), 2u);
+    for (const QString &text : boxes_.Texts())
+        EXPECT_EQ(text, QStringLiteral("This database has not been published."));
+
+    // Published under an id no installed data source has: the user is told
+    // which file to copy where, and nothing is opened.
+    boxes_.boxes.clear();
+    ::DBClass *session = window_->DB()->DBClass();
+    session->setPublishID(Variant(int32_t(987654)));
+    window_->ShowPLIChanges_Click();
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.Texts().constFirst(),
+              QStringLiteral("The datasource associated with this database cannot be found. To continue the file ") +
+                  session->DatabaseName() + QStringLiteral(".CXS will need to be copied to the folder ") +
+                  session->DatabaseLocation() + QStringLiteral("."));
+    EXPECT_TRUE(desktop_.started.empty());
+}
+
 TEST_F(SendingTheDatabase, AMailProgramThatDoesNotStartIsReported)
 {
     desktop_.starts = false;
