@@ -163,7 +163,14 @@ public:
     }
     void SetRedraw(bool on) override { list_.SetGridRedraw(on); }
     void Refresh() override { list_.foods_->Refresh(); }
-    void AddGroupRow(const QString &text) override { list_.WriteGroupRow(++groupRow_, text); }
+    // A group row goes after the grid's last row, as the pass expects.
+    void AddGroupRow(const QString &text) override
+    {
+        GridModel &model = *list_.foods_->Model();
+        const int32_t row = model.Rows();
+        model.SetRows(row + 1);
+        list_.WriteGroupRow(row, text);
+    }
     void SelectFirstRowIfDue() override { list_.selectFirstRowIfDue(); }
     void WriteHitRow(int32_t row, int32_t position) override { list_.WriteHitRow(row, position); }
     bool Grouped() const { return grouped_; }
@@ -172,7 +179,6 @@ private:
     FoodList &list_;
     bool grouped_ = false;
     bool sized_ = false;
-    int32_t groupRow_ = 0;
 };
 
 // The relaxing searches try filters through this list's own pass.
