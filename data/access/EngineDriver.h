@@ -61,6 +61,12 @@ public:
     virtual bool IsServer() const { return false; }
     virtual bool IsCompactFile() const { return false; }
     virtual bool CanCompact() const { return false; }
+    // How a recordset reaches its rows here: whether a snapshot walks a query cache
+    // forward rather than the rows read whole, and whether edits are recorded as
+    // values are set and written by the row's primary key rather than by the
+    // identity each row carries. A Compact file does both.
+    virtual bool SnapshotsWalkACache() const { return IsCompactFile(); }
+    virtual bool WritesEditsByKey() const { return IsCompactFile(); }
     // Reads every page of the file and raises 3049 naming it when any is damaged,
     // so that damage is found at the open rather than by a later read. An engine
     // that checks its files as it opens them has nothing more to do.
