@@ -1,25 +1,20 @@
 // MyRecordset: the program's only recordset, shaped after DAO's. Types 1 (table,
 // with Seek on its primary key), 2 (dynaset: writable, sees its own edits) and 4
-// (snapshot). The rows are read whole when the recordset opens and walked in
-// memory; edits are written back row by row through the engine and read back, so
-// defaults, auto-numbers and the engine's rules show at once. On a Compact file
-// (".CXDL") a snapshot walks a query cache and other types record edited values
-// and write them with one statement keyed by the row's primary key.
+// (snapshot). It opens with a retry while the file is busy and keeps the type,
+// the bookmarks' form and the live count; its rows come from the row source the
+// engine's answers choose when it opens (RowSource.h).
 #pragma once
 
 #include "common/Variant.h"
 #include "data/access/EngineDriver.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <vector>
 
 class MyDatabase;
 class MyFields;
-class RSCache;
+class RowSource;
 
 // Program-wide count of live recordsets (not counted while an error report or a
 // forced close is under way).
@@ -65,7 +60,7 @@ public:
     void setBookmark(const Variant &bookmark);
     Variant Bookmark();
     void setIndex(const QString &indexName);
-    QString index() const { return index_; }
+    QString index() const;
     // The rows as an array (field, row) from 0; -1 for every row. Empty when there is none.
     Variant GetRows(int16_t count);
     void CopyRowFrom(MyRecordset &source, bool ignoreIfMissing);
@@ -84,38 +79,17 @@ public:
     // The recordset's type after opening (1, 2 or 4).
     int32_t Type() const { return type_; }
 
-    // Data-access layer only: the field wrappers and the Compact write path.
+    // Data-access layer only: the field wrappers.
     int FieldCount();
     const ColumnInfo &Column(int column);
     int ColumnOf(const QString &name);
     Variant FieldValue(int column);
     void SetFieldValue(int column, const Variant &value);
-    void SetPendingValue(const QString &fieldName, const Variant &value);
-    Variant PendingValue(const QString &fieldName) const;
-    bool HasPendingValue(const QString &fieldName) const;
-    // The engine's value of the current row, pending values not consulted.
-    Variant StoredValue(int column);
 
 private:
-    enum class EditMode { None, Editing, Adding };
-
     void requireEngine() const;
     void requireOpen() const;
-    void openRows();
-    void load();
-    void resetOrder();
-    void ensureOrder();
-    int rowCount() const;
-    int currentSlot();
-    bool updatable() const;
-    void cancelEdit();
-    void clearPending();
-    void insertRow();
-    void updateRow();
-    void compactUpdate();
-    Variant bookmarkOf(int slot) const;
-    Variant memoRead(const Variant &v, int column) const;
-    bool compactSnapshot() const { return cache_ != nullptr; }
+    static Variant bookmarkOf(int slot);
 
     std::shared_ptr<MyDatabase> mDatabase;
     int closeToken_ = 0;
@@ -125,27 +99,5 @@ private:
     bool counted_ = false;
     bool opened_ = false;
     QString filter_;
-
-    RowSet rows_;
-    QHash<QString, int> columnIndex_;
-    QHash<QString, int> columnExact_;
-    std::vector<int> order_; // row slots in navigation order
-    std::vector<int> posOf_; // position of each slot in order_
-    int pos_ = -1;
-    bool noMatch_ = false;
-    EditMode edit_ = EditMode::None;
-    std::vector<Variant> buffer_;
-    std::vector<bool> dirty_;
-    int lastModified_ = -1;
-    QString index_;
-    std::vector<std::pair<int, bool>> indexColumns_; // column, descending
-    bool indexDirty_ = false;
-
-    // Compact files.
-    bool compactCursor_ = false;
-    QString compactTable_;
-    std::shared_ptr<RSCache> cache_;
-    int mCurrentRow = 0;
-    bool mNewRowPending = false;
-    std::optional<std::vector<std::pair<QString, Variant>>> mPendingValues;
+    std::unique_ptr<RowSource> source_;
 };
