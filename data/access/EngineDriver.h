@@ -5,50 +5,16 @@
 #pragma once
 
 #include "common/Variant.h"
-#include "data/access/CellStore.h"
+#include "data/access/RowSet.h"
+#include "data/access/StoredProperty.h"
 #include "data/access/TableSchema.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QByteArray>
 #include <QVector>
-#include <string>
 #include <cstdint>
 #include <optional>
-#include <vector>
-
-// One column of a query result.
-struct ColumnInfo {
-    QString name;       // as the recordset reports it (a plain column keeps its declared spelling)
-    int32_t type = 0;   // DAO type code
-    int32_t size = 0;   // characters for Text, the type's size otherwise
-    int base = -1;      // the base table the column can be written to (RowSet::bases), -1 for none
-    QString baseColumn; // the column's name in that table
-    FieldSchema field;  // the declaration behind it (type only for an expression)
-};
-
-// The rows of a query, held in memory: per row first one identity per base table,
-// then the columns.
-struct RowSet {
-    QVector<ColumnInfo> columns;
-    QStringList bases; // tables whose rows the result can write back, by their names in the database
-    CellStore cells;
-
-    int Stride() const { return static_cast<int>(bases.size() + columns.size()); }
-    int RowCount() const { return Stride() == 0 ? 0 : static_cast<int>(cells.size() / Stride()); }
-    Variant Cell(int row, int column) const { return cells.Get(static_cast<size_t>(row) * Stride() + bases.size() + column); }
-    void SetCell(int row, int column, const Variant &v) { cells.Set(static_cast<size_t>(row) * Stride() + bases.size() + column, v); }
-    Variant Identity(int row, int base) const { return cells.Get(static_cast<size_t>(row) * Stride() + base); }
-    void SetIdentity(int row, int base, const Variant &v) { cells.Set(static_cast<size_t>(row) * Stride() + base, v); }
-};
-
-// A property of the database that the program defined itself.
-struct StoredProperty {
-    QString name;
-    int32_t type = DaoType::Text;
-    Variant value;
-};
 
 class EngineDriver {
 public:

@@ -26,6 +26,7 @@ namespace SqliteEngine {
 enum class BusyMeans { OpenFile, Write, Schema, Read };
 
 class Connection;
+class Catalog;
 
 // A prepared statement borrowed from a connection's cache; reset when released.
 class Statement {
@@ -119,7 +120,7 @@ struct Attachment {
     bool readOnly = false;
     bool exclusive = false;
     bool ownConnection = false;
-    std::shared_ptr<void> catalog; // the driver's catalog of the file, shared by every driver on it
+    std::shared_ptr<Catalog> catalog; // the catalog of the file, shared by every driver on it
     ~Attachment();
 };
 

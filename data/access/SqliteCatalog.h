@@ -1,0 +1,64 @@
+// The catalog of one SQLite file: which tables it holds, their declarations as the
+// layer keeps them (or as SQLite reports them for tables made by other programs)
+// and its linked tables. One catalog is shared by every driver on the file; it is
+// read again whenever the file's schema or data version moves.
+#pragma once
+
+#include "data/access/SqliteConnection.h"
+#include "data/access/TableSchema.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace SqliteEngine {
+
+class Catalog {
+public:
+    explicit Catalog(Attachment &a);
+    ~Catalog();
+    Catalog(const Catalog &) = delete;
+    Catalog &operator=(const Catalog &) = delete;
+
+    Connection &c() { return *a_.connection; }
+    const QString &schema() const { return a_.schema; }
+
+    // Forgets what it knows when another connection changed the file.
+    void Refresh();
+    void Invalidate();
+
+    bool HasMeta();
+    void EnsureMeta();
+
+    struct Link {
+        QString name, connect, source;
+    };
+    const QHash<QString, Link> &Links();
+    const Link *LinkOf(const QString &name);
+
+    QStringList Names();
+    // The exact name of a table of the file, or empty.
+    QString ExactName(const QString &name);
+    // Whether the layer keeps declarations for the table (false for tables made by others).
+    bool Managed(const QString &table);
+    std::optional<TableSchema> Table(const QString &name);
+
+private:
+    int64_t pragma(const QString &name);
+    std::optional<TableSchema> load(const QString &name);
+    // The indexes of a table the layer did not make: SQLite's own list.
+    void inferIndexes(TableSchema &t, const QString &rowidAlias);
+
+    Attachment &a_;
+    QString key_;
+    QHash<QString, TableSchema> tables_;
+    std::optional<QHash<QString, Link>> links_;
+    std::optional<QStringList> names_;
+    std::optional<bool> hasMeta_;
+    int64_t schemaVersion_ = -1;
+    int64_t dataVersion_ = -1;
+};
+
+} // namespace SqliteEngine
