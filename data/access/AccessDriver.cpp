@@ -658,7 +658,7 @@ public:
     {
         (void)withIdentities; // nothing of the file can be written back
         Names names(*this);
-        const JetSql::Translation tr = JetSql::Translate(jetSql, JetSql::SqliteDialect(), &names);
+        const JetSql::Translation tr = JetSql::Translate(jetSql, SqliteEngine::Dialect::Get().Rules(), &names);
         if (tr.kind != JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::InvalidOperation);
         SqliteEngine::Statement s = SqliteEngine::Shared().PrepareOnce(tr.sql, SqliteEngine::BusyMeans::Read, jetSql);

@@ -13,6 +13,7 @@
 #include "data/access/JetSql.h"
 #include "data/access/JetText.h"
 #include "data/access/JetValues.h"
+#include "data/access/PostgresDialect.h"
 #include "data/access/Workspace.h"
 
 #include <QHash>
@@ -55,64 +56,6 @@ public:
 private:
     PGresult *r_;
 };
-
-// The SQL type that keeps a field's type; text columns compare without case.
-QString declaredType(const FieldSchema &f, bool noCase)
-{
-    const QString collate = noCase ? QStringLiteral(" COLLATE cx_nocase") : QString();
-    switch (f.type) {
-    case DaoType::Boolean:
-    case DaoType::Byte:
-    case DaoType::Integer: return QStringLiteral("smallint");
-    case DaoType::Long: return QStringLiteral("integer");
-    case DaoType::Currency: return QStringLiteral("numeric(19,4)");
-    case DaoType::Single: return QStringLiteral("real");
-    case DaoType::Double: return QStringLiteral("double precision");
-    case DaoType::Date: return QStringLiteral("timestamp(0) without time zone");
-    case DaoType::Binary:
-    case DaoType::LongBinary: return QStringLiteral("bytea");
-    case DaoType::Text: return QStringLiteral("varchar(%1)").arg(f.EffectiveSize()) + collate;
-    case DaoType::Memo: return QStringLiteral("text") + collate;
-    case DaoType::GUID: return QStringLiteral("varchar(38)");
-    case DaoType::BigInt: return QStringLiteral("bigint");
-    case DaoType::Numeric:
-    case DaoType::Decimal: return QStringLiteral("numeric");
-    default: DaoErrors::Raise(DaoErr::BadFieldType);
-    }
-}
-
-FieldSchema fieldFromServerType(const QString &name, const QString &type)
-{
-    FieldSchema f;
-    f.name = name;
-    f.allowZeroLength = true;
-    static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)"));
-    const auto m = sizeRe.match(type);
-    if (type == QLatin1String("smallint"))
-        f.type = DaoType::Integer;
-    else if (type == QLatin1String("integer"))
-        f.type = DaoType::Long;
-    else if (type == QLatin1String("bigint"))
-        f.type = DaoType::BigInt;
-    else if (type == QLatin1String("boolean"))
-        f.type = DaoType::Boolean;
-    else if (type == QLatin1String("real"))
-        f.type = DaoType::Single;
-    else if (type == QLatin1String("double precision") || type.startsWith(QLatin1String("numeric")))
-        f.type = type.startsWith(QLatin1String("numeric(19,4)")) ? DaoType::Currency : DaoType::Double;
-    else if (type.startsWith(QLatin1String("timestamp")) || type == QLatin1String("date") || type.startsWith(QLatin1String("time")))
-        f.type = DaoType::Date;
-    else if (type == QLatin1String("bytea"))
-        f.type = DaoType::LongBinary;
-    else if (type == QLatin1String("uuid"))
-        f.type = DaoType::GUID;
-    else if ((type.startsWith(QLatin1String("character varying")) || type.startsWith(QLatin1String("character("))) && m.hasMatch()) {
-        f.type = DaoType::Text;
-        f.size = m.captured(1).toInt();
-    } else
-        f.type = DaoType::Memo;
-    return f;
-}
 
 // The server takes text as C strings: a NUL would end a value or a statement
 // there, and the shorter text would be stored, or searched for, in its place.
@@ -212,21 +155,21 @@ public:
                             "SET client_min_messages = warning; SET extra_float_digits = 3; "
                             "SET statement_timeout = %1")
                  .arg(qint64(statementTimeoutSeconds()) * 1000));
-        dialect_ = JetSql::PostgresDialect();
         {
             Result r = exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collname IN ('und-x-icu', 'cx_nocase')"));
             for (int i = 0; i < r.rows(); ++i) {
-                if (r.text(i, 0) == QLatin1String("und-x-icu"))
-                    dialect_.likeCollation = QStringLiteral("und-x-icu");
+                if (r.text(i, 0) == QLatin1String("und-x-icu")) {
+                    dialect_.UseLikeCollation(QStringLiteral("und-x-icu"));
+                    icu_ = true;
+                }
                 if (r.text(i, 0) == QLatin1String("cx_nocase"))
-                    noCase_ = true;
+                    dialect_.UseIgnoreCaseCollation(true);
             }
-            icu_ = dialect_.likeCollation == QLatin1String("und-x-icu");
         }
         {
             Result r = exec(QStringLiteral("SHOW server_version"));
             version_ = r.rows() > 0 ? r.text(0, 0) : QString();
-            dialect_.plainLikeAsSearch = PQserverVersion(conn_) >= 110000;
+            dialect_.UsePlainSearch(PQserverVersion(conn_) >= 110000);
         }
         Workspace::Join(this);
         loadNames();
@@ -284,77 +227,14 @@ public:
     [[noreturn]] void fail(PGresult *r, const QString &context)
     {
         const auto field = [r](int code) { return QString::fromUtf8(r ? PQresultErrorField(r, code) : nullptr); };
-        const QString state = field(PG_DIAG_SQLSTATE);
-        const QString message = r ? field(PG_DIAG_MESSAGE_PRIMARY) : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
-        const QString table = field(PG_DIAG_TABLE_NAME);
-        const QString column = field(PG_DIAG_COLUMN_NAME);
-        const QString constraint = field(PG_DIAG_CONSTRAINT_NAME);
-        if (state == QLatin1String("23505"))
-            DaoErrors::Raise(DaoErr::DuplicateKey);
-        if (state == QLatin1String("23502")) {
-            // Only what is known already: the connection may be inside a failed
-            // statement, where no further question can be asked.
-            const auto t = cachedTable(table);
-            if (t) {
-                if (const IndexSchema *pk = t->PrimaryIndex(); pk && pk->UsesField(column))
-                    DaoErrors::Raise(DaoErr::NullInIndex);
-            }
-            DaoErrors::Raise(DaoErr::RequiredField, {table + QLatin1Char('.') + column});
-        }
-        if (state == QLatin1String("23514")) {
-            static const QRegularExpression re(QStringLiteral("^cx(\\d+):(.*)$"));
-            const auto m = re.match(constraint);
-            if (m.hasMatch()) {
-                const int number = m.captured(1).toInt();
-                const QString fieldName = m.captured(2);
-                const QString where = table + QLatin1Char('.') + fieldName;
-                if (number == DaoErr::ValidationRule) {
-                    const auto t = cachedTable(table);
-                    const FieldSchema *f = t ? t->Field(fieldName) : nullptr;
-                    if (f && !f->validationText.isEmpty())
-                        throw CxError(number, f->validationText, DaoErrors::Source());
-                    DaoErrors::Raise(number, {f ? f->validationRule : QString(), where});
-                }
-                if (number == DaoErr::NullInIndex || number == DaoErr::FieldTooSmall)
-                    DaoErrors::Raise(number);
-                DaoErrors::Raise(number, {where});
-            }
-            DaoErrors::Raise(DaoErr::ValidationRule, {constraint, table});
-        }
-        if (state == QLatin1String("22001"))
-            DaoErrors::Raise(DaoErr::FieldTooSmall);
-        if (state == QLatin1String("22003"))
-            DaoErrors::Raise(DaoErr::NumericOverflow);
-        if (state == QLatin1String("22P02") || state == QLatin1String("22007") || state == QLatin1String("22008"))
-            DaoErrors::Raise(DaoErr::ConversionError);
-        if (state == QLatin1String("42804") || (state == QLatin1String("42883") && message.contains(QLatin1String("operator"))))
-            DaoErrors::Raise(DaoErr::TypeMismatchInCriteria, {}, QStringLiteral("(%1)").arg(message));
-        if (state == QLatin1String("42P01")) {
-            static const QRegularExpression re(QStringLiteral("relation \"([^\"]+)\""));
-            const auto m = re.match(message);
-            DaoErrors::Raise(DaoErr::TableNotFound, {m.hasMatch() ? m.captured(1) : message});
-        }
-        if (state == QLatin1String("42703"))
-            DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("1")}, QStringLiteral("(%1)").arg(message));
-        if (state == QLatin1String("42P07"))
-            DaoErrors::Raise(DaoErr::TableExists, {table.isEmpty() ? message : table});
-        if (state == QLatin1String("42701"))
-            DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-        if (state == QLatin1String("42883"))
-            DaoErrors::Raise(DaoErr::UndefinedFunction, {message});
-        if (state == QLatin1String("42601"))
-            DaoErrors::Raise(DaoErr::SyntaxError, {context.left(200)}, QStringLiteral("(%1)").arg(message));
-        if (state == QLatin1String("25006"))
-            DaoErrors::Raise(DaoErr::ReadOnly);
-        if (state == QLatin1String("55P03") || state == QLatin1String("40P01"))
-            DaoErrors::Raise(DaoErr::Locked);
-        if (state == QLatin1String("40001"))
-            DaoErrors::Raise(DaoErr::ChangedByOtherUser);
-        if (state == QLatin1String("57014"))
-            DaoErrors::Raise(DaoErr::QueryTimeout, {}, QStringLiteral("(%1)").arg(message));
-        if (state.startsWith(QLatin1String("08")) || !r)
-            DaoErrors::Raise(DaoErr::ServerFailed, {}, QStringLiteral("(%1)").arg(message));
-        DaoErrors::Raise(DaoErr::ServerFailed, {}, QStringLiteral("(%1: %2)").arg(state, message));
+        ServerError e;
+        e.answered = r != nullptr;
+        e.state = field(PG_DIAG_SQLSTATE);
+        e.message = r ? field(PG_DIAG_MESSAGE_PRIMARY) : QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        e.table = field(PG_DIAG_TABLE_NAME);
+        e.column = field(PG_DIAG_COLUMN_NAME);
+        e.constraint = field(PG_DIAG_CONSTRAINT_NAME);
+        RaiseServerError(e, [this](const QString &table) { return cachedTable(table); }, context);
     }
 
     std::optional<TableSchema> cachedTable(const QString &name) const
@@ -428,7 +308,7 @@ public:
     JetSql::Translation translate(const QString &jet, const QVector<Variant> *parameters = nullptr)
     {
         Names names(*this);
-        return JetSql::Translate(jet, dialect_, &names, parameters);
+        return JetSql::Translate(jet, dialect_.Rules(), &names, parameters);
     }
 
     std::vector<JetValues::Stored> bind(const JetSql::Translation &tr, const QVector<Variant> &values)
@@ -517,7 +397,7 @@ public:
             }
             if (!known) {
                 // An expression: typed by the server's type of the result.
-                ci.field = fieldFromServerType(ci.name, typeName(PQftype(r.get(), c), PQfmod(r.get(), c)));
+                ci.field = Dialect::FieldFromServerType(ci.name, typeName(PQftype(r.get(), c), PQfmod(r.get(), c)));
                 if (ci.field.type == DaoType::Integer && PQftype(r.get(), c) == 20)
                     ci.field.type = DaoType::Long;
             }
@@ -595,7 +475,8 @@ public:
                     if (exactTable(t.name).isEmpty())
                         continue;
                     const QString qual = t.alias.isEmpty() ? t.name : t.alias;
-                    exprs << DriverCommon::JetName(qual) + QStringLiteral(".ctid AS [cx$rid%1]").arg(identities++);
+                    exprs << DriverCommon::JetName(qual) + QLatin1Char('.') + dialect_.RowIdentity() +
+                             QStringLiteral(" AS [cx$rid%1]").arg(identities++);
                     bases << t.name;
                 }
                 if (!exprs.isEmpty())
@@ -753,7 +634,7 @@ public:
         if (hasMeta())
             return;
         ensureCollation();
-        const QString ci = noCase_ ? QStringLiteral(" COLLATE cx_nocase") : QString();
+        const QString ci = dialect_.IgnoresCase() ? QStringLiteral(" COLLATE cx_nocase") : QString();
         exec(QStringLiteral(
                  "CREATE TABLE IF NOT EXISTS \"MSysCxFields\"(\"TableName\" text%1 NOT NULL, \"FieldName\" text%1 NOT NULL, "
                  "\"Ordinal\" integer, \"Type\" integer, \"Size\" integer, \"Attributes\" integer, \"Required\" integer, "
@@ -774,12 +655,12 @@ public:
     // The collation that makes text compare without letter case (ICU, level 2).
     void ensureCollation()
     {
-        if (noCase_ || !icu_)
+        if (dialect_.IgnoresCase() || !icu_)
             return;
         try {
             exec(QStringLiteral("CREATE COLLATION IF NOT EXISTS cx_nocase (provider = icu, locale = 'und-u-ks-level2', "
                                 "deterministic = false)"));
-            noCase_ = true;
+            dialect_.UseIgnoreCaseCollation(true);
         } catch (const CxError &) {
             // Without ICU the server compares text with letter case.
         }
@@ -837,7 +718,7 @@ public:
                 t.fields << f;
                 continue;
             }
-            FieldSchema f = fieldFromServerType(colName, cols.text(i, 1));
+            FieldSchema f = Dialect::FieldFromServerType(colName, cols.text(i, 1));
             f.required = cols.text(i, 2) == QLatin1String("t");
             if (!cols.null(i, 3))
                 f.defaultValue = cols.text(i, 3);
@@ -928,22 +809,11 @@ public:
         loadNames();
     }
 
-    QString columnDefinition(const FieldSchema &f)
-    {
-        QString def = q(f.name) + QLatin1Char(' ') + declaredType(f, noCase_);
-        if (f.IsAutoIncrement()) {
-            if (f.type != DaoType::Long)
-                DaoErrors::Raise(DaoErr::BadFieldType);
-            return def + QStringLiteral(" GENERATED BY DEFAULT AS IDENTITY");
-        }
-        if (f.required)
-            def += QStringLiteral(" NOT NULL");
-        return def;
-    }
+    QString columnDefinition(const FieldSchema &f) { return dialect_.ColumnDefinition(f); }
 
     QString defaultSql(const FieldSchema &f)
     {
-        return JetSql::DefaultExpression(f.DefaultExpression(), dialect_);
+        return JetSql::DefaultExpression(f.DefaultExpression(), dialect_.Rules());
     }
 
     // The checks of a field, named after the error each stands for.
@@ -959,12 +829,12 @@ public:
             std::optional<QString> Column(const QString &name) const override { return q(name); }
         } self;
         QStringList out;
-        auto name = [&f](int number) { return q(QStringLiteral("cx%1:").arg(number) + f.name); };
+        auto name = [&f](int number) { return q(Dialect::RuleName(number, f.name)); };
         if (DaoType::IsText(f.type) && !f.allowZeroLength)
             out << QStringLiteral("CONSTRAINT %1 CHECK (%2 <> '')").arg(name(DaoErr::ZeroLength), q(f.name));
         if (!f.validationRule.trimmed().isEmpty())
             out << QStringLiteral("CONSTRAINT %1 CHECK (%2)")
-                       .arg(name(DaoErr::ValidationRule), JetSql::RuleCondition(f.validationRule, f.name, dialect_, &self));
+                       .arg(name(DaoErr::ValidationRule), JetSql::RuleCondition(f.validationRule, f.name, dialect_.Rules(), &self));
         return out;
     }
 
@@ -985,7 +855,7 @@ public:
         if (x.required)
             for (const IndexColumn &c : x.columns)
                 exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                         .arg(q(t.name), q(QStringLiteral("cx3058:") + c.name), q(t.Field(c.name)->name)));
+                         .arg(q(t.name), q(Dialect::RuleName(DaoErr::NullInIndex, c.name)), q(t.Field(c.name)->name)));
     }
 
     QString freeIndexName(const QString &wanted)
@@ -1071,7 +941,7 @@ public:
                         {JetValues::Stored::TextValue(q(t.name))});
         for (int i = 0; i < r.rows(); ++i) {
             const QString n = r.text(i, 0);
-            if (n.startsWith(QLatin1String("cx3315:")) || n.startsWith(QLatin1String("cx3317:")))
+            if (n.startsWith(Dialect::RuleName(DaoErr::ZeroLength, {})) || n.startsWith(Dialect::RuleName(DaoErr::ValidationRule, {})))
                 exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q(t.name), q(n)));
         }
         for (const FieldSchema &f : t.fields)
@@ -1107,7 +977,7 @@ public:
                 exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
             if (f.required)
                 exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                         .arg(q(t.name), q(QStringLiteral("cx3314:") + f.name), q(f.name)));
+                         .arg(q(t.name), q(Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
             writeMeta(changed);
         });
     }
@@ -1150,12 +1020,12 @@ public:
                     exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT %3").arg(q(t.name), q(f.name), defaultSql(f)));
             }
             if (f.required != old.required) {
-                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(QStringLiteral("cx3314:") + old.name)));
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(Dialect::RuleName(DaoErr::RequiredField, old.name))));
                 if (!f.required)
                     exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL").arg(q(t.name), q(f.name)));
                 else
                     exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                             .arg(q(t.name), q(QStringLiteral("cx3314:") + f.name), q(f.name)));
+                             .arg(q(t.name), q(Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
             }
             replaceChecks(changed);
             writeMeta(changed);
@@ -1217,7 +1087,7 @@ public:
             else if (!x.engineName.isEmpty())
                 exec(QStringLiteral("DROP INDEX %1").arg(q(x.engineName)));
             for (const IndexColumn &c : x.columns)
-                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(QStringLiteral("cx3058:") + c.name)));
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(Dialect::RuleName(DaoErr::NullInIndex, c.name))));
             writeMeta(changed);
         });
     }
@@ -1302,8 +1172,7 @@ private:
     QString address_;
     QString version_;
     PGconn *conn_ = nullptr;
-    JetSql::Dialect dialect_;
-    bool noCase_ = false;
+    Dialect dialect_;
     bool icu_ = false;
     int level_ = 0;
     std::optional<bool> hasMeta_;

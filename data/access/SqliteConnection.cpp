@@ -193,21 +193,6 @@ void registerJetRules(sqlite3 *db)
     sqlite3_create_function_v2(db, "cx_last", 1, det, nullptr, nullptr, lastStep, keptFinal, nullptr);
 }
 
-// The name a "no such table" message gives, without its schema.
-QString unqualified(QString name)
-{
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name = name.mid(dot + 1);
-    return name;
-}
-
-QString afterColon(const QString &msg)
-{
-    const int c = msg.indexOf(QLatin1String(": "));
-    return c >= 0 ? msg.mid(c + 2).trimmed() : msg;
-}
-
 // Where the statement names the schema: at a word's start, before a dot.
 qsizetype schemaUse(const QString &sql, const QString &schema)
 {
@@ -316,8 +301,8 @@ Connection::Connection(const QString &mainPath, bool readOnly, bool createMain) 
         const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        if (rc == SQLITE_CANTOPEN)
-            DaoErrors::Raise(DaoErr::CannotOpenFile, {mainPath});
+        if (auto e = ErrorOfCode(rc, msg, BusyMeans::OpenFile, [&mainPath] { return mainPath; }))
+            throw *e;
         DaoErrors::Raise(DaoErr::Corrupt, {mainPath}, msg);
     }
     sqlite3_extended_result_codes(db_, 1);
@@ -444,8 +429,8 @@ void Connection::CommitLevel(int level)
         const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
         if (InTransaction())
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        if ((ext & 0xff) == SQLITE_BUSY || (ext & 0xff) == SQLITE_LOCKED)
-            DaoErrors::Raise(DaoErr::Locked);
+        if (auto e = ErrorOfCode(ext, msg, BusyMeans::Write, [this] { return databaseOf(db_, QString()); }))
+            throw *e;
         DaoErrors::Raise(DaoErr::DiskError, {}, msg);
     }
 }
@@ -464,81 +449,7 @@ void Connection::Fail(int rc, BusyMeans busy, const QString &sql, const QString 
 {
     const int ext = db_ ? sqlite3_extended_errcode(db_) : rc;
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
-    // Rules kept by the layer's triggers name their error: "cx:<number>:<arguments>".
-    const int cx = msg.indexOf(QLatin1String("cx:"));
-    if (cx >= 0) {
-        const QString body = msg.mid(cx + 3);
-        const int colon = body.indexOf(QLatin1Char(':'));
-        bool ok = false;
-        const int number = body.left(colon).toInt(&ok);
-        if (ok) {
-            const QStringList args = colon >= 0 ? body.mid(colon + 1).split(QChar(0x1f)) : QStringList();
-            // A rule with a text of its own shows that text.
-            if (number == DaoErr::ValidationRule && args.size() > 2 && !args[2].isEmpty())
-                throw CxError(number, args[2], DaoErrors::Source());
-            DaoErrors::Raise(number, args);
-        }
-    }
-    switch (ext & 0xff) {
-    case SQLITE_CONSTRAINT:
-        if (ext == SQLITE_CONSTRAINT_NOTNULL)
-            DaoErrors::Raise(DaoErr::RequiredField, {afterColon(msg)});
-        if (ext == SQLITE_CONSTRAINT_CHECK)
-            DaoErrors::Raise(DaoErr::ValidationRule, {afterColon(msg), afterColon(msg)});
-        DaoErrors::Raise(DaoErr::DuplicateKey);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        switch (busy) {
-        case BusyMeans::OpenFile:
-        case BusyMeans::Read:
-            DaoErrors::Raise(DaoErr::CannotOpenFile, {databaseOf(db_, sql)});
-        case BusyMeans::Schema:
-            DaoErrors::Raise(DaoErr::TableLocked, {sql});
-        case BusyMeans::Write:
-            DaoErrors::Raise(DaoErr::Locked);
-        }
-        DaoErrors::Raise(DaoErr::Locked);
-    case SQLITE_READONLY:
-        DaoErrors::Raise(DaoErr::ReadOnly);
-    case SQLITE_NOTADB:
-        DaoErrors::Raise(DaoErr::UnrecognisedFormat, {databaseOf(db_, sql)});
-    case SQLITE_CORRUPT:
-        DaoErrors::Raise(DaoErr::Corrupt, {databaseOf(db_, sql)}, msg);
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        DaoErrors::Raise(DaoErr::CannotOpenFile, {databaseOf(db_, sql)});
-    case SQLITE_FULL:
-        DaoErrors::Raise(DaoErr::DiskFull);
-    case SQLITE_IOERR:
-        DaoErrors::Raise(DaoErr::DiskError, {}, msg);
-    case SQLITE_MISMATCH:
-        DaoErrors::Raise(DaoErr::ConversionError);
-    case SQLITE_RANGE:
-        DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("1")});
-    case SQLITE_TOOBIG:
-    case SQLITE_NOMEM:
-        DaoErrors::Raise(DaoErr::ResourcesExceeded);
-    default:
-        break;
-    }
-    if (msg.startsWith(QLatin1String("no such table: ")))
-        DaoErrors::Raise(DaoErr::TableNotFound, {unqualified(afterColon(msg))});
-    if (msg.startsWith(QLatin1String("no such column: ")))
-        DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("1")},
-                         QStringLiteral("(No field '%1'.)").arg(afterColon(msg)));
-    if (msg.startsWith(QLatin1String("table ")) && msg.endsWith(QLatin1String("already exists"))) {
-        QString name = msg.mid(6, msg.size() - 6 - 15).trimmed();
-        name.remove(QLatin1Char('"'));
-        DaoErrors::Raise(DaoErr::TableExists, {unqualified(name)});
-    }
-    if (msg.startsWith(QLatin1String("duplicate column name")))
-        DaoErrors::Raise(DaoErr::FieldDefinedTwice);
-    if (msg.startsWith(QLatin1String("no such function: ")))
-        DaoErrors::Raise(DaoErr::UndefinedFunction, {afterColon(msg)});
-    if (msg.startsWith(QLatin1String("too many attached databases")))
-        DaoErrors::Raise(DaoErr::TooManyDatabases);
-    DaoErrors::Raise(DaoErr::SyntaxError, {(shownAs.isEmpty() ? sql : shownAs).left(200)}, QStringLiteral("(%1)").arg(msg));
+    RaiseStatementError(ext, msg, busy, [&] { return databaseOf(db_, sql); }, sql, shownAs);
 }
 
 namespace {
@@ -830,18 +741,9 @@ void CompactFile(const QString &source, const QString &destination)
         const int ext = sqlite3_extended_errcode(db);
         sqlite3_close_v2(db);
         QFile::remove(destination);
-        switch ((ext ? ext : code) & 0xff) {
-        case SQLITE_NOTADB:
-            DaoErrors::Raise(DaoErr::UnrecognisedFormat, {source});
-        case SQLITE_CORRUPT:
-            DaoErrors::Raise(DaoErr::Corrupt, {source}, msg);
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_CANTOPEN:
-            DaoErrors::Raise(DaoErr::CannotOpenFile, {source});
-        default:
-            DaoErrors::Raise(DaoErr::DiskError, {}, msg);
-        }
+        if (auto e = ErrorOfCode(ext ? ext : code, msg, BusyMeans::OpenFile, [&source] { return source; }))
+            throw *e;
+        DaoErrors::Raise(DaoErr::DiskError, {}, msg);
     };
     if (rc != SQLITE_OK)
         fail(rc);

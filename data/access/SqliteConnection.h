@@ -10,6 +10,7 @@
 
 #include "common/Variant.h"
 #include "data/access/JetValues.h"
+#include "data/access/SqliteDialect.h"
 #include "data/access/Workspace.h"
 
 #include <QHash>
@@ -21,9 +22,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace SqliteEngine {
-
-// What a busy or locked file means where it happens.
-enum class BusyMeans { OpenFile, Write, Schema, Read };
 
 class Connection;
 class Catalog;

@@ -37,7 +37,7 @@ QHash<QString, std::function<std::optional<TableSchema>(const QString &)>> &cata
 
 QString q(const QString &name)
 {
-    return JetSql::QuoteIdentifier(name);
+    return Dialect::Get().Name(name);
 }
 
 QString columnText(sqlite3_stmt *s, int column)
@@ -88,91 +88,6 @@ std::optional<TableSchema> LookupCatalog(const Connection &connection, const QSt
     if (it == catalogs().constEnd())
         return std::nullopt;
     return it.value()(name);
-}
-
-QString DeclaredType(const FieldSchema &f)
-{
-    switch (f.type) {
-    case DaoType::Boolean: return QStringLiteral("BIT");
-    case DaoType::Byte: return QStringLiteral("TINYINT");
-    case DaoType::Integer: return QStringLiteral("SMALLINT");
-    case DaoType::Long: return QStringLiteral("INTEGER");
-    case DaoType::Currency: return QStringLiteral("CURRENCY");
-    case DaoType::Single: return QStringLiteral("SINGLE");
-    case DaoType::Double: return QStringLiteral("DOUBLE");
-    case DaoType::Date: return QStringLiteral("DATETIME");
-    case DaoType::Binary: return QStringLiteral("VARBINARY(%1)").arg(f.EffectiveSize());
-    case DaoType::Text: return QStringLiteral("VARCHAR(%1)").arg(f.EffectiveSize());
-    case DaoType::LongBinary: return QStringLiteral("LONGBINARY");
-    case DaoType::Memo: return QStringLiteral("LONGTEXT");
-    case DaoType::GUID: return QStringLiteral("GUID");
-    case DaoType::BigInt: return QStringLiteral("BIGINT");
-    case DaoType::Numeric:
-    case DaoType::Decimal: return QStringLiteral("DECIMAL");
-    default: DaoErrors::Raise(DaoErr::BadFieldType);
-    }
-}
-
-FieldSchema FieldFromDeclaredType(const QString &name, const QString &declaredIn)
-{
-    FieldSchema f;
-    f.name = name;
-    f.allowZeroLength = true;
-    const QString d = declaredIn.trimmed().toUpper();
-    static const QRegularExpression sizeRe(QStringLiteral("\\(\\s*(\\d+)"));
-    const auto m = sizeRe.match(d);
-    const int size = m.hasMatch() ? m.captured(1).toInt() : 0;
-    if (d.isEmpty()) {
-        f.type = DaoType::Text;
-    } else if (d.startsWith(QLatin1String("BIT")) || d.contains(QLatin1String("BOOL")) || d.contains(QLatin1String("YESNO"))) {
-        f.type = DaoType::Boolean;
-    } else if (d.startsWith(QLatin1String("TINYINT")) || d == QLatin1String("BYTE")) {
-        f.type = DaoType::Byte;
-    } else if (d.startsWith(QLatin1String("SMALLINT")) || d == QLatin1String("SHORT")) {
-        f.type = DaoType::Integer;
-    } else if (d.startsWith(QLatin1String("BIGINT"))) {
-        f.type = DaoType::BigInt;
-    } else if (d.contains(QLatin1String("INT")) || d == QLatin1String("LONG") || d == QLatin1String("COUNTER")) {
-        f.type = DaoType::Long;
-    } else if (d.startsWith(QLatin1String("CURRENCY")) || d.startsWith(QLatin1String("MONEY"))) {
-        f.type = DaoType::Currency;
-    } else if (d == QLatin1String("SINGLE")) {
-        f.type = DaoType::Single;
-    } else if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB")) ||
-               d.startsWith(QLatin1String("NUMERIC")) || d.startsWith(QLatin1String("DECIMAL"))) {
-        f.type = DaoType::Double;
-    } else if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME"))) {
-        f.type = DaoType::Date;
-    } else if (d.startsWith(QLatin1String("GUID")) || d.startsWith(QLatin1String("UNIQUEIDENTIFIER"))) {
-        f.type = DaoType::GUID;
-    } else if (d.startsWith(QLatin1String("VARBINARY")) || (d.startsWith(QLatin1String("BINARY")) && size > 0)) {
-        f.type = DaoType::Binary;
-        f.size = size;
-    } else if (d.contains(QLatin1String("BLOB")) || d.contains(QLatin1String("BINARY")) || d.contains(QLatin1String("OLE"))) {
-        f.type = DaoType::LongBinary;
-    } else if ((d.contains(QLatin1String("CHAR")) || d.startsWith(QLatin1String("TEXT"))) && size > 0) {
-        f.type = DaoType::Text;
-        f.size = size;
-    } else {
-        f.type = DaoType::Memo; // TEXT, CLOB, LONGTEXT, MEMO: text of any length
-    }
-    return f;
-}
-
-QString ColumnDefinition(const FieldSchema &f)
-{
-    if (f.IsAutoIncrement()) {
-        if (f.type != DaoType::Long)
-            DaoErrors::Raise(DaoErr::BadFieldType);
-        return q(f.name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
-    }
-    QString def = q(f.name) + QLatin1Char(' ') + DeclaredType(f);
-    if (DaoType::IsText(f.type))
-        def += QStringLiteral(" COLLATE CXNOCASE");
-    if (!f.defaultValue.trimmed().isEmpty())
-        def += QStringLiteral(" DEFAULT (") + JetSql::DefaultExpression(f.DefaultExpression(), JetSql::SqliteDialect()) +
-               QLatin1Char(')');
-    return def;
 }
 
 RowSet ReadRows(Statement &st, int identities, const QStringList &bases, const QStringList &baseKeys)
@@ -386,7 +301,8 @@ public:
                 QStringList exprs;
                 for (const auto &t : shape.tables) {
                     const QString qual = t.alias.isEmpty() ? t.name : t.alias;
-                    exprs << DriverCommon::JetName(qual) + QStringLiteral(".rowid AS [cx$rid%1]").arg(identities++);
+                    exprs << DriverCommon::JetName(qual) + QLatin1Char('.') + Dialect::Get().RowIdentity() +
+                             QStringLiteral(" AS [cx$rid%1]").arg(identities++);
                     bases << t.name;
                     keys << engineKey(t.name);
                 }
@@ -395,7 +311,7 @@ public:
             }
         }
         Resolver r(*this);
-        const JetSql::Translation tr = JetSql::Translate(jet, JetSql::SqliteDialect(), &r);
+        const JetSql::Translation tr = JetSql::Translate(jet, Dialect::Get().Rules(), &r);
         if (tr.kind != JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::InvalidOperation);
         Statement s = c().Prepare(tr.sql, BusyMeans::Read, jetSql);
@@ -415,7 +331,7 @@ public:
     {
         cat().Refresh();
         Resolver r(*this);
-        const JetSql::Translation tr = JetSql::Translate(jetSql, JetSql::SqliteDialect(), &r);
+        const JetSql::Translation tr = JetSql::Translate(jetSql, Dialect::Get().Rules(), &r);
         if (tr.kind == JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::SelectNotExecutable);
         if (tr.parameters != parameters.size())
@@ -703,9 +619,7 @@ public:
             }
             std::optional<QString> Column(const QString &name) const override { return QStringLiteral("NEW.") + q(name); }
         } newRow;
-        auto message = [](int number, const QStringList &args) {
-            return JetSql::Quote(QStringLiteral("cx:%1:").arg(number) + args.join(QChar(0x1f)));
-        };
+        const auto message = RuleMessage;
         for (const FieldSchema &f : t.fields) {
             const QString ref = QStringLiteral("NEW.") + q(f.name);
             const QString where = t.name + QLatin1Char('.') + f.name;
@@ -717,7 +631,7 @@ public:
             if (DaoType::IsText(f.type) && !f.allowZeroLength)
                 checks.push_back({ref + QStringLiteral(" = ''"), message(DaoErr::ZeroLength, {where})});
             if (!f.validationRule.trimmed().isEmpty()) {
-                const QString cond = JetSql::RuleCondition(f.validationRule, f.name, JetSql::SqliteDialect(), &newRow);
+                const QString cond = JetSql::RuleCondition(f.validationRule, f.name, Dialect::Get().Rules(), &newRow);
                 checks.push_back({QStringLiteral("NOT (%1)").arg(cond),
                                   message(DaoErr::ValidationRule, {f.validationRule, where, f.validationText})});
             }
@@ -957,7 +871,7 @@ public:
         changed.fields << f;
         bool constant = true;
         if (!f.defaultValue.trimmed().isEmpty())
-            JetSql::DefaultExpression(f.DefaultExpression(), JetSql::SqliteDialect(), &constant);
+            JetSql::DefaultExpression(f.DefaultExpression(), Dialect::Get().Rules(), &constant);
         if (f.IsAutoIncrement() || !constant) {
             rebuild(t, changed, sameFields(t));
             return;

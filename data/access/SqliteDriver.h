@@ -47,13 +47,6 @@ std::optional<TableSchema> LookupCatalog(const Connection &connection, const QSt
 // from, or by their values when they are expressions.
 RowSet ReadRows(Statement &statement, int identities, const QStringList &bases, const QStringList &baseKeys);
 
-// The SQLite column type that keeps a field's type and size ("VARCHAR(50)").
-QString DeclaredType(const FieldSchema &field);
-// A field read back from a declared type (for tables made by other programs).
-FieldSchema FieldFromDeclaredType(const QString &name, const QString &declared);
-// The column definition in CREATE TABLE.
-QString ColumnDefinition(const FieldSchema &field);
-
 // A SQLite database file of the workspace. A ".CXDL" file is such a file too; it
 // reports itself as a Compact file, which changes how its recordsets write rows.
 std::unique_ptr<EngineDriver> OpenFile(const QString &path, bool exclusive, bool readOnly, bool compactFile);
