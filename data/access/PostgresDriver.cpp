@@ -13,6 +13,7 @@
 #include "data/access/JetSql.h"
 #include "data/access/JetText.h"
 #include "data/access/JetValues.h"
+#include "data/access/MetadataStore.h"
 #include "data/access/PostgresDialect.h"
 #include "data/access/Workspace.h"
 
@@ -106,7 +107,7 @@ private:
     Driver &d_;
 };
 
-class Driver : public EngineDriver, public Workspace::Participant {
+class Driver final : public EngineDriver, public Workspace::Participant, private StoreConnection {
 public:
     Driver(const QString &address, const ServerLogin *login) : address_(address)
     {
@@ -218,6 +219,24 @@ public:
             Result r = exec(sql, params, shownAs);
             exec(QStringLiteral("RELEASE cx_stmt"));
             return r;
+        } catch (...) {
+            PQclear(PQexec(conn_, "ROLLBACK TO cx_stmt; RELEASE cx_stmt"));
+            throw;
+        }
+    }
+
+    // Work of several statements inside a running transaction stands in one
+    // savepoint, as a single statement does in guarded().
+    template <class F>
+    bool guardedWork(F work)
+    {
+        if (level_ == 0)
+            return work();
+        exec(QStringLiteral("SAVEPOINT cx_stmt"));
+        try {
+            const bool done = work();
+            exec(QStringLiteral("RELEASE cx_stmt"));
+            return done;
         } catch (...) {
             PQclear(PQexec(conn_, "ROLLBACK TO cx_stmt; RELEASE cx_stmt"));
             throw;
@@ -397,7 +416,7 @@ public:
             }
             if (!known) {
                 // An expression: typed by the server's type of the result.
-                ci.field = Dialect::FieldFromServerType(ci.name, typeName(PQftype(r.get(), c), PQfmod(r.get(), c)));
+                ci.field = PostgresEngine::Dialect::FieldFromServerType(ci.name, typeName(PQftype(r.get(), c), PQfmod(r.get(), c)));
                 if (ci.field.type == DaoType::Integer && PQftype(r.get(), c) == 20)
                     ci.field.type = DaoType::Long;
             }
@@ -634,20 +653,7 @@ public:
         if (hasMeta())
             return;
         ensureCollation();
-        const QString ci = dialect_.IgnoresCase() ? QStringLiteral(" COLLATE cx_nocase") : QString();
-        exec(QStringLiteral(
-                 "CREATE TABLE IF NOT EXISTS \"MSysCxFields\"(\"TableName\" text%1 NOT NULL, \"FieldName\" text%1 NOT NULL, "
-                 "\"Ordinal\" integer, \"Type\" integer, \"Size\" integer, \"Attributes\" integer, \"Required\" integer, "
-                 "\"AllowZeroLength\" integer, \"DefaultValue\" text, \"ValidationRule\" text, \"ValidationText\" text, "
-                 "PRIMARY KEY(\"TableName\", \"FieldName\"));"
-                 "CREATE TABLE IF NOT EXISTS \"MSysCxIndexes\"(\"TableName\" text%1 NOT NULL, \"IndexName\" text%1 NOT NULL, "
-                 "\"EngineName\" text, \"Fields\" text, \"IsPrimary\" integer, \"IsUnique\" integer, \"IsRequired\" integer, "
-                 "\"IgnoreNulls\" integer, \"Ordinal\" integer, PRIMARY KEY(\"TableName\", \"IndexName\"));"
-                 "CREATE TABLE IF NOT EXISTS \"MSysCxTables\"(\"TableName\" text%1 NOT NULL PRIMARY KEY, \"Connect\" text, "
-                 "\"SourceTableName\" text, \"Attributes\" integer);"
-                 "CREATE TABLE IF NOT EXISTS \"MSysCxProperties\"(\"Name\" text%1 NOT NULL PRIMARY KEY, \"Type\" integer, "
-                 "\"Value\" text);")
-                 .arg(ci));
+        store_.Create();
         hasMeta_ = true;
         loadNames();
     }
@@ -684,25 +690,9 @@ public:
         TableSchema t;
         t.name = exact;
         QHash<QString, FieldSchema> declared;
-        if (hasMeta()) {
-            Result r = exec(QStringLiteral("SELECT \"FieldName\", \"Type\", \"Size\", \"Attributes\", \"Required\", "
-                                           "\"AllowZeroLength\", \"DefaultValue\", \"ValidationRule\", \"ValidationText\" "
-                                           "FROM \"MSysCxFields\" WHERE \"TableName\" = $1"),
-                            {JetValues::Stored::TextValue(exact)});
-            for (int i = 0; i < r.rows(); ++i) {
-                FieldSchema f;
-                f.name = r.text(i, 0);
-                f.type = r.text(i, 1).toInt();
-                f.size = r.text(i, 2).toInt();
-                f.attributes = r.text(i, 3).toInt();
-                f.required = r.text(i, 4).toInt() != 0;
-                f.allowZeroLength = r.text(i, 5).toInt() != 0;
-                f.defaultValue = r.text(i, 6);
-                f.validationRule = r.text(i, 7);
-                f.validationText = r.text(i, 8);
+        if (hasMeta())
+            for (const FieldSchema &f : store_.Fields(exact))
                 declared.insert(f.name.toLower(), f);
-            }
-        }
         Result cols = exec(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
                                           "pg_get_expr(d.adbin, d.adrelid), a.attidentity FROM pg_attribute a "
                                           "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
@@ -718,7 +708,7 @@ public:
                 t.fields << f;
                 continue;
             }
-            FieldSchema f = Dialect::FieldFromServerType(colName, cols.text(i, 1));
+            FieldSchema f = PostgresEngine::Dialect::FieldFromServerType(colName, cols.text(i, 1));
             f.required = cols.text(i, 2) == QLatin1String("t");
             if (!cols.null(i, 3))
                 f.defaultValue = cols.text(i, 3);
@@ -728,21 +718,7 @@ public:
         }
         bool indexesDeclared = false;
         if (!declared.isEmpty()) {
-            Result r = exec(QStringLiteral("SELECT \"IndexName\", \"EngineName\", \"Fields\", \"IsPrimary\", \"IsUnique\", "
-                                           "\"IsRequired\", \"IgnoreNulls\" FROM \"MSysCxIndexes\" WHERE \"TableName\" = $1 "
-                                           "ORDER BY \"Ordinal\""),
-                            {JetValues::Stored::TextValue(exact)});
-            for (int i = 0; i < r.rows(); ++i) {
-                IndexSchema x;
-                x.name = r.text(i, 0);
-                x.engineName = r.text(i, 1);
-                x.columns = IndexSchema::ParseFieldsText(r.text(i, 2));
-                x.primary = r.text(i, 3).toInt() != 0;
-                x.unique = r.text(i, 4).toInt() != 0;
-                x.required = r.text(i, 5).toInt() != 0;
-                x.ignoreNulls = r.text(i, 6).toInt() != 0;
-                t.indexes << x;
-            }
+            t.indexes = store_.Indexes(exact);
             indexesDeclared = true;
         }
         if (!indexesDeclared) {
@@ -770,25 +746,7 @@ public:
     void writeMeta(const TableSchema &t)
     {
         ensureMeta();
-        exec(QStringLiteral("DELETE FROM \"MSysCxFields\" WHERE \"TableName\" = $1"), {JetValues::Stored::TextValue(t.name)});
-        exec(QStringLiteral("DELETE FROM \"MSysCxIndexes\" WHERE \"TableName\" = $1"), {JetValues::Stored::TextValue(t.name)});
-        for (int i = 0; i < t.fields.size(); ++i) {
-            const FieldSchema &f = t.fields[i];
-            exec(QStringLiteral("INSERT INTO \"MSysCxFields\" VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11)"),
-                 {JetValues::Stored::TextValue(t.name), JetValues::Stored::TextValue(f.name), JetValues::Stored::Int(i),
-                  JetValues::Stored::Int(f.type), JetValues::Stored::Int(f.EffectiveSize()), JetValues::Stored::Int(f.attributes),
-                  JetValues::Stored::Int(f.required), JetValues::Stored::Int(f.allowZeroLength),
-                  JetValues::Stored::TextValue(f.defaultValue), JetValues::Stored::TextValue(f.validationRule),
-                  JetValues::Stored::TextValue(f.validationText)});
-        }
-        for (int i = 0; i < t.indexes.size(); ++i) {
-            const IndexSchema &x = t.indexes[i];
-            exec(QStringLiteral("INSERT INTO \"MSysCxIndexes\" VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9)"),
-                 {JetValues::Stored::TextValue(t.name), JetValues::Stored::TextValue(x.name),
-                  JetValues::Stored::TextValue(x.engineName), JetValues::Stored::TextValue(x.FieldsText()),
-                  JetValues::Stored::Int(x.primary), JetValues::Stored::Int(x.unique), JetValues::Stored::Int(x.required),
-                  JetValues::Stored::Int(x.ignoreNulls), JetValues::Stored::Int(i)});
-        }
+        store_.Write(t);
     }
 
     // Work on the catalog runs whole: in a savepoint within a running transaction,
@@ -829,7 +787,7 @@ public:
             std::optional<QString> Column(const QString &name) const override { return q(name); }
         } self;
         QStringList out;
-        auto name = [&f](int number) { return q(Dialect::RuleName(number, f.name)); };
+        auto name = [&f](int number) { return q(PostgresEngine::Dialect::RuleName(number, f.name)); };
         if (DaoType::IsText(f.type) && !f.allowZeroLength)
             out << QStringLiteral("CONSTRAINT %1 CHECK (%2 <> '')").arg(name(DaoErr::ZeroLength), q(f.name));
         if (!f.validationRule.trimmed().isEmpty())
@@ -855,7 +813,7 @@ public:
         if (x.required)
             for (const IndexColumn &c : x.columns)
                 exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                         .arg(q(t.name), q(Dialect::RuleName(DaoErr::NullInIndex, c.name)), q(t.Field(c.name)->name)));
+                         .arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::NullInIndex, c.name)), q(t.Field(c.name)->name)));
     }
 
     QString freeIndexName(const QString &wanted)
@@ -912,9 +870,7 @@ public:
         ddl([&] {
             exec(QStringLiteral("DROP TABLE %1").arg(q(exact)));
             if (hasMeta())
-                for (const char *m : {"MSysCxFields", "MSysCxIndexes", "MSysCxTables"})
-                    exec(QStringLiteral("DELETE FROM \"%1\" WHERE \"TableName\" = $1").arg(QLatin1String(m)),
-                         {JetValues::Stored::TextValue(exact)});
+                store_.Forget(exact);
         });
     }
 
@@ -928,9 +884,7 @@ public:
         ddl([&] {
             exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(exact), q(to)));
             if (hasMeta())
-                for (const char *m : {"MSysCxFields", "MSysCxIndexes", "MSysCxTables"})
-                    exec(QStringLiteral("UPDATE \"%1\" SET \"TableName\" = $1 WHERE \"TableName\" = $2").arg(QLatin1String(m)),
-                         {JetValues::Stored::TextValue(to), JetValues::Stored::TextValue(exact)});
+                store_.Rename(exact, to);
         });
     }
 
@@ -941,7 +895,7 @@ public:
                         {JetValues::Stored::TextValue(q(t.name))});
         for (int i = 0; i < r.rows(); ++i) {
             const QString n = r.text(i, 0);
-            if (n.startsWith(Dialect::RuleName(DaoErr::ZeroLength, {})) || n.startsWith(Dialect::RuleName(DaoErr::ValidationRule, {})))
+            if (n.startsWith(PostgresEngine::Dialect::RuleName(DaoErr::ZeroLength, {})) || n.startsWith(PostgresEngine::Dialect::RuleName(DaoErr::ValidationRule, {})))
                 exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q(t.name), q(n)));
         }
         for (const FieldSchema &f : t.fields)
@@ -977,7 +931,7 @@ public:
                 exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
             if (f.required)
                 exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                         .arg(q(t.name), q(Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
+                         .arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
             writeMeta(changed);
         });
     }
@@ -1020,12 +974,12 @@ public:
                     exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT %3").arg(q(t.name), q(f.name), defaultSql(f)));
             }
             if (f.required != old.required) {
-                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(Dialect::RuleName(DaoErr::RequiredField, old.name))));
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::RequiredField, old.name))));
                 if (!f.required)
                     exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL").arg(q(t.name), q(f.name)));
                 else
                     exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                             .arg(q(t.name), q(Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
+                             .arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
             }
             replaceChecks(changed);
             writeMeta(changed);
@@ -1087,7 +1041,7 @@ public:
             else if (!x.engineName.isEmpty())
                 exec(QStringLiteral("DROP INDEX %1").arg(q(x.engineName)));
             for (const IndexColumn &c : x.columns)
-                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(Dialect::RuleName(DaoErr::NullInIndex, c.name))));
+                exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2").arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::NullInIndex, c.name))));
             writeMeta(changed);
         });
     }
@@ -1100,40 +1054,30 @@ public:
 
     QList<StoredProperty> Properties() override
     {
-        QList<StoredProperty> out;
         if (!hasMeta())
-            return out;
-        Result r = exec(QStringLiteral("SELECT \"Name\", \"Type\", \"Value\" FROM \"MSysCxProperties\" ORDER BY ctid"));
-        for (int i = 0; i < r.rows(); ++i) {
-            StoredProperty p;
-            p.name = r.text(i, 0);
-            p.type = r.text(i, 1).toInt();
-            p.value = r.null(i, 2) ? Variant::Null() : JetValues::FromText(r.text(i, 2), p.type);
-            out << p;
-        }
-        return out;
+            return {};
+        return store_.Properties();
     }
 
     void SetProperty(const StoredProperty &p) override
     {
         ensureMeta();
-        JetValues::Stored value;
-        if (!p.value.IsNull() && !p.value.IsEmpty())
-            value = JetValues::Stored::TextValue(p.value.Type() == VarType::Date ? JetValues::DateText(p.value.ToDate())
-                                                                                 : p.value.ToString());
-        guarded(QStringLiteral("INSERT INTO \"MSysCxProperties\" VALUES ($1, $2, $3) ON CONFLICT (\"Name\") DO UPDATE "
-                               "SET \"Type\" = EXCLUDED.\"Type\", \"Value\" = EXCLUDED.\"Value\""),
-                {JetValues::Stored::TextValue(p.name), JetValues::Stored::Int(p.type), value});
+        guardedWork([&] {
+            store_.SetProperty(p);
+            return true;
+        });
     }
 
     void DeleteProperty(const QString &name) override
     {
-        if (!hasMeta())
-            DaoErrors::Raise(DaoErr::ItemNotFound);
-        Result r = guarded(QStringLiteral("DELETE FROM \"MSysCxProperties\" WHERE \"Name\" = $1"), {JetValues::Stored::TextValue(name)});
-        if (QByteArray(PQcmdTuples(r.get())).toInt() == 0)
+        if (!hasMeta() || !guardedWork([&] { return store_.DeleteProperty(name); }))
             DaoErrors::Raise(DaoErr::ItemNotFound);
     }
+
+    // StoreConnection
+    const EngineDialect &Dialect() const override { return dialect_; }
+    std::unique_ptr<StoreStatement> Prepare(const QString &sql, StoreWork work) override;
+    QString TableText(const QString &table) const override { return q(table); }
 
     // --- transactions ---------------------------------------------------------------
 
@@ -1172,7 +1116,8 @@ private:
     QString address_;
     QString version_;
     PGconn *conn_ = nullptr;
-    Dialect dialect_;
+    PostgresEngine::Dialect dialect_;
+    MetadataStore store_{*this};
     bool icu_ = false;
     int level_ = 0;
     std::optional<bool> hasMeta_;
@@ -1184,6 +1129,47 @@ private:
     QHash<QString, bool> nativeBool_;
     QHash<QString, QString> typeNames_;
 };
+
+// A statement of the metadata store: run when first stepped, its rows read from the result.
+class ServerStatement final : public StoreStatement {
+public:
+    ServerStatement(Driver &d, const QString &sql) : d_(d), sql_(sql) {}
+    void Bind(int index, const JetValues::Stored &value) override
+    {
+        if (params_.size() < size_t(index))
+            params_.resize(size_t(index));
+        params_[size_t(index) - 1] = value;
+    }
+    bool Step() override
+    {
+        if (!ran_) {
+            r_ = d_.exec(sql_, params_);
+            ran_ = true;
+            row_ = 0;
+        } else {
+            ++row_;
+        }
+        return row_ < r_.rows();
+    }
+    int64_t Int(int column) const override { return r_.text(row_, column).toLongLong(); }
+    QString Text(int column) const override { return r_.text(row_, column); }
+    bool IsNull(int column) const override { return r_.null(row_, column); }
+    int64_t Changes() const override { return QByteArray(PQcmdTuples(r_.get())).toLongLong(); }
+
+private:
+    Driver &d_;
+    QString sql_;
+    std::vector<JetValues::Stored> params_;
+    Result r_;
+    bool ran_ = false;
+    int row_ = 0;
+};
+
+std::unique_ptr<StoreStatement> Driver::Prepare(const QString &sql, StoreWork work)
+{
+    (void)work;
+    return std::make_unique<ServerStatement>(*this, sql);
+}
 
 QString Names::Table(const QString &name, bool &renamed) const
 {

@@ -27,9 +27,50 @@ QString columnText(sqlite3_stmt *s, int column)
     return QString::fromUtf8(reinterpret_cast<const char *>(p), sqlite3_column_bytes(s, column));
 }
 
+BusyMeans busyMeans(StoreWork work)
+{
+    switch (work) {
+    case StoreWork::Write: return BusyMeans::Write;
+    case StoreWork::Schema: return BusyMeans::Schema;
+    case StoreWork::Read: break;
+    }
+    return BusyMeans::Read;
+}
+
+class FileStatement final : public StoreStatement {
+public:
+    FileStatement(Statement s, BusyMeans busy) : s_(std::move(s)), busy_(busy) {}
+    void Bind(int index, const JetValues::Stored &value) override { s_.Bind(index, value); }
+    bool Step() override { return s_.Step(busy_); }
+    int64_t Int(int column) const override { return sqlite3_column_int64(s_.get(), column); }
+    QString Text(int column) const override { return columnText(s_.get(), column); }
+    bool IsNull(int column) const override { return sqlite3_column_type(s_.get(), column) == SQLITE_NULL; }
+    int64_t Changes() const override { return s_.connection().Changes(); }
+
+private:
+    Statement s_;
+    BusyMeans busy_;
+};
+
 } // namespace
 
-Catalog::Catalog(Attachment &a) : a_(a), key_(CatalogKey(*a.connection, a.schema))
+std::unique_ptr<StoreStatement> Catalog::Prepare(const QString &sql, StoreWork work)
+{
+    const BusyMeans busy = busyMeans(work);
+    return std::make_unique<FileStatement>(c().Prepare(sql, busy), busy);
+}
+
+QString Catalog::TableText(const QString &table) const
+{
+    return schema() + QLatin1Char('.') + q(table);
+}
+
+const EngineDialect &Catalog::Dialect() const
+{
+    return SqliteEngine::Dialect::Get();
+}
+
+Catalog::Catalog(Attachment &a) : a_(a), key_(CatalogKey(*a.connection, a.schema)), store_(*this)
 {
     RegisterCatalog(key_, [this](const QString &t) { return Table(t); });
 }
@@ -73,21 +114,7 @@ void Catalog::EnsureMeta()
 {
     if (HasMeta())
         return;
-    const QString s = schema();
-    c().Exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS %1.MSysCxFields(TableName TEXT NOT NULL COLLATE CXNOCASE, FieldName TEXT NOT NULL "
-        "COLLATE CXNOCASE, Ordinal INTEGER, Type INTEGER, Size INTEGER, Attributes INTEGER, Required INTEGER, "
-        "AllowZeroLength INTEGER, DefaultValue TEXT, ValidationRule TEXT, ValidationText TEXT, "
-        "PRIMARY KEY(TableName, FieldName));"
-        "CREATE TABLE IF NOT EXISTS %1.MSysCxIndexes(TableName TEXT NOT NULL COLLATE CXNOCASE, IndexName TEXT NOT NULL "
-        "COLLATE CXNOCASE, EngineName TEXT, Fields TEXT, IsPrimary INTEGER, IsUnique INTEGER, IsRequired INTEGER, "
-        "IgnoreNulls INTEGER, Ordinal INTEGER, PRIMARY KEY(TableName, IndexName));"
-        "CREATE TABLE IF NOT EXISTS %1.MSysCxTables(TableName TEXT NOT NULL PRIMARY KEY COLLATE CXNOCASE, Connect TEXT, "
-        "SourceTableName TEXT, Attributes INTEGER);"
-        "CREATE TABLE IF NOT EXISTS %1.MSysCxProperties(Name TEXT NOT NULL PRIMARY KEY COLLATE CXNOCASE, Type INTEGER, "
-        "Value TEXT);")
-                 .arg(s),
-             BusyMeans::Schema);
+    store_.Create();
     hasMeta_ = true;
 }
 
@@ -95,14 +122,9 @@ const QHash<QString, Catalog::Link> &Catalog::Links()
 {
     if (!links_) {
         links_.emplace();
-        if (HasMeta()) {
-            Statement s = c().Prepare(QStringLiteral("SELECT TableName, Connect, SourceTableName FROM %1.MSysCxTables "
-                                                     "WHERE Connect IS NOT NULL AND Connect <> ''")
-                                          .arg(schema()));
-            while (s.Step())
-                links_->insert(columnText(s.get(), 0).toLower(),
-                               {columnText(s.get(), 0), columnText(s.get(), 1), columnText(s.get(), 2)});
-        }
+        if (HasMeta())
+            for (const TableSchema &l : store_.Links())
+                links_->insert(l.name.toLower(), {l.name, l.connect, l.sourceTableName});
     }
     return *links_;
 }
@@ -142,11 +164,7 @@ QString Catalog::ExactName(const QString &name)
 
 bool Catalog::Managed(const QString &table)
 {
-    if (!HasMeta())
-        return false;
-    Statement s = c().Prepare(QStringLiteral("SELECT count(*) FROM %1.MSysCxFields WHERE TableName=?").arg(schema()));
-    s.Bind(1, JetValues::Stored::TextValue(table));
-    return s.Step() && sqlite3_column_int(s.get(), 0) > 0;
+    return HasMeta() && store_.Declares(table);
 }
 
 std::optional<TableSchema> Catalog::Table(const QString &name)
@@ -182,27 +200,9 @@ std::optional<TableSchema> Catalog::load(const QString &name)
     TableSchema t;
     t.name = exact;
     QHash<QString, FieldSchema> declared;
-    if (HasMeta()) {
-        Statement s = c().Prepare(QStringLiteral("SELECT FieldName, Type, Size, Attributes, Required, AllowZeroLength, "
-                                                 "DefaultValue, ValidationRule, ValidationText FROM %1.MSysCxFields "
-                                                 "WHERE TableName=? ORDER BY Ordinal")
-                                      .arg(schema()));
-        s.Bind(1, JetValues::Stored::TextValue(exact));
-        while (s.Step()) {
-            sqlite3_stmt *st = s.get();
-            FieldSchema f;
-            f.name = columnText(st, 0);
-            f.type = sqlite3_column_int(st, 1);
-            f.size = sqlite3_column_int(st, 2);
-            f.attributes = sqlite3_column_int(st, 3);
-            f.required = sqlite3_column_int(st, 4) != 0;
-            f.allowZeroLength = sqlite3_column_int(st, 5) != 0;
-            f.defaultValue = columnText(st, 6);
-            f.validationRule = columnText(st, 7);
-            f.validationText = columnText(st, 8);
+    if (HasMeta())
+        for (const FieldSchema &f : store_.Fields(exact))
             declared.insert(f.name.toLower(), f);
-        }
-    }
     int pkColumns = 0;
     QString rowidAlias;
     {
@@ -235,22 +235,7 @@ std::optional<TableSchema> Catalog::load(const QString &name)
     if (pkColumns == 1 && !rowidAlias.isEmpty())
         t.Field(rowidAlias)->attributes |= DaoAttr::AutoIncrField;
     if (!declared.isEmpty()) {
-        Statement s = c().Prepare(QStringLiteral("SELECT IndexName, EngineName, Fields, IsPrimary, IsUnique, IsRequired, "
-                                                 "IgnoreNulls FROM %1.MSysCxIndexes WHERE TableName=? ORDER BY Ordinal")
-                                      .arg(schema()));
-        s.Bind(1, JetValues::Stored::TextValue(exact));
-        while (s.Step()) {
-            sqlite3_stmt *st = s.get();
-            IndexSchema i;
-            i.name = columnText(st, 0);
-            i.engineName = columnText(st, 1);
-            i.columns = IndexSchema::ParseFieldsText(columnText(st, 2));
-            i.primary = sqlite3_column_int(st, 3) != 0;
-            i.unique = sqlite3_column_int(st, 4) != 0;
-            i.required = sqlite3_column_int(st, 5) != 0;
-            i.ignoreNulls = sqlite3_column_int(st, 6) != 0;
-            t.indexes << i;
-        }
+        t.indexes = store_.Indexes(exact);
     } else {
         inferIndexes(t, rowidAlias);
     }

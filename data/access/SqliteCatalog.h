@@ -4,6 +4,7 @@
 // read again whenever the file's schema or data version moves.
 #pragma once
 
+#include "data/access/MetadataStore.h"
 #include "data/access/SqliteConnection.h"
 #include "data/access/TableSchema.h"
 
@@ -15,7 +16,7 @@
 
 namespace SqliteEngine {
 
-class Catalog {
+class Catalog final : private StoreConnection {
 public:
     explicit Catalog(Attachment &a);
     ~Catalog();
@@ -44,8 +45,15 @@ public:
     // Whether the layer keeps declarations for the table (false for tables made by others).
     bool Managed(const QString &table);
     std::optional<TableSchema> Table(const QString &name);
+    // The layer's declarations in the file (EnsureMeta before a write).
+    MetadataStore &Store() { return store_; }
 
 private:
+    // StoreConnection
+    const EngineDialect &Dialect() const override;
+    std::unique_ptr<StoreStatement> Prepare(const QString &sql, StoreWork work) override;
+    QString TableText(const QString &table) const override;
+
     int64_t pragma(const QString &name);
     std::optional<TableSchema> load(const QString &name);
     // The indexes of a table the layer did not make: SQLite's own list.
@@ -59,6 +67,7 @@ private:
     std::optional<bool> hasMeta_;
     int64_t schemaVersion_ = -1;
     int64_t dataVersion_ = -1;
+    MetadataStore store_;
 };
 
 } // namespace SqliteEngine

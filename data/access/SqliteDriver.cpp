@@ -537,61 +537,13 @@ public:
     void writeMeta(const TableSchema &t)
     {
         cat().EnsureMeta();
-        const QString s = schema();
-        {
-            Statement d = c().Prepare(QStringLiteral("DELETE FROM %1.MSysCxFields WHERE TableName=?").arg(s), BusyMeans::Schema);
-            d.Bind(1, JetValues::Stored::TextValue(t.name));
-            d.Run(BusyMeans::Schema);
-        }
-        {
-            Statement d = c().Prepare(QStringLiteral("DELETE FROM %1.MSysCxIndexes WHERE TableName=?").arg(s), BusyMeans::Schema);
-            d.Bind(1, JetValues::Stored::TextValue(t.name));
-            d.Run(BusyMeans::Schema);
-        }
-        for (int i = 0; i < t.fields.size(); ++i) {
-            const FieldSchema &f = t.fields[i];
-            Statement ins = c().Prepare(QStringLiteral("INSERT INTO %1.MSysCxFields VALUES (?,?,?,?,?,?,?,?,?,?,?)").arg(s),
-                                        BusyMeans::Schema);
-            ins.Bind(1, JetValues::Stored::TextValue(t.name));
-            ins.Bind(2, JetValues::Stored::TextValue(f.name));
-            ins.Bind(3, JetValues::Stored::Int(i));
-            ins.Bind(4, JetValues::Stored::Int(f.type));
-            ins.Bind(5, JetValues::Stored::Int(f.EffectiveSize()));
-            ins.Bind(6, JetValues::Stored::Int(f.attributes));
-            ins.Bind(7, JetValues::Stored::Int(f.required));
-            ins.Bind(8, JetValues::Stored::Int(f.allowZeroLength));
-            ins.Bind(9, JetValues::Stored::TextValue(f.defaultValue));
-            ins.Bind(10, JetValues::Stored::TextValue(f.validationRule));
-            ins.Bind(11, JetValues::Stored::TextValue(f.validationText));
-            ins.Run(BusyMeans::Schema);
-        }
-        for (int i = 0; i < t.indexes.size(); ++i) {
-            const IndexSchema &x = t.indexes[i];
-            Statement ins = c().Prepare(QStringLiteral("INSERT INTO %1.MSysCxIndexes VALUES (?,?,?,?,?,?,?,?,?)").arg(s),
-                                        BusyMeans::Schema);
-            ins.Bind(1, JetValues::Stored::TextValue(t.name));
-            ins.Bind(2, JetValues::Stored::TextValue(x.name));
-            ins.Bind(3, JetValues::Stored::TextValue(x.engineName));
-            ins.Bind(4, JetValues::Stored::TextValue(x.FieldsText()));
-            ins.Bind(5, JetValues::Stored::Int(x.primary));
-            ins.Bind(6, JetValues::Stored::Int(x.unique));
-            ins.Bind(7, JetValues::Stored::Int(x.required));
-            ins.Bind(8, JetValues::Stored::Int(x.ignoreNulls));
-            ins.Bind(9, JetValues::Stored::Int(i));
-            ins.Run(BusyMeans::Schema);
-        }
+        cat().Store().Write(t);
     }
 
     void deleteMeta(const QString &table)
     {
-        if (!cat().HasMeta())
-            return;
-        for (const char *t : {"MSysCxFields", "MSysCxIndexes", "MSysCxTables"}) {
-            Statement d = c().Prepare(QStringLiteral("DELETE FROM %1.%2 WHERE TableName=?").arg(schema(), QLatin1String(t)),
-                                      BusyMeans::Schema);
-            d.Bind(1, JetValues::Stored::TextValue(table));
-            d.Run(BusyMeans::Schema);
-        }
+        if (cat().HasMeta())
+            cat().Store().Forget(table);
     }
 
     void dropTriggers(const QString &table)
@@ -734,13 +686,7 @@ public:
         DdlScope scope(c());
         cat().EnsureMeta();
         if (t.IsLinked()) {
-            Statement s = c().Prepare(QStringLiteral("INSERT INTO %1.MSysCxTables VALUES (?,?,?,?)").arg(schema()),
-                                      BusyMeans::Schema);
-            s.Bind(1, JetValues::Stored::TextValue(t.name));
-            s.Bind(2, JetValues::Stored::TextValue(t.connect));
-            s.Bind(3, JetValues::Stored::TextValue(t.sourceTableName.isEmpty() ? t.name : t.sourceTableName));
-            s.Bind(4, JetValues::Stored::Int(t.attributes));
-            s.Run(BusyMeans::Schema);
+            cat().Store().AddLink(t);
             scope.commit();
             cat().Invalidate();
             checkLink(t.name);
@@ -794,11 +740,7 @@ public:
             DaoErrors::Raise(DaoErr::TableExists, {to});
         DdlScope scope(c());
         if (t->IsLinked()) {
-            Statement s = c().Prepare(QStringLiteral("UPDATE %1.MSysCxTables SET TableName=? WHERE TableName=?").arg(schema()),
-                                      BusyMeans::Schema);
-            s.Bind(1, JetValues::Stored::TextValue(to));
-            s.Bind(2, JetValues::Stored::TextValue(t->name));
-            s.Run(BusyMeans::Schema);
+            cat().Store().Rename(t->name, to);
         } else {
             TableSchema renamed = *t;
             const bool managed = cat().Managed(t->name);
@@ -1032,49 +974,22 @@ public:
 
     QList<StoredProperty> Properties() override
     {
-        QList<StoredProperty> out;
         if (!cat().HasMeta())
-            return out;
-        Statement s = c().Prepare(QStringLiteral("SELECT Name, Type, Value FROM %1.MSysCxProperties ORDER BY rowid").arg(schema()));
-        while (s.Step()) {
-            StoredProperty p;
-            p.name = columnText(s.get(), 0);
-            p.type = sqlite3_column_int(s.get(), 1);
-            if (sqlite3_column_type(s.get(), 2) == SQLITE_NULL)
-                p.value = Variant::Null();
-            else
-                p.value = JetValues::FromText(columnText(s.get(), 2), p.type);
-            out << p;
-        }
-        return out;
+            return {};
+        return cat().Store().Properties();
     }
 
     void SetProperty(const StoredProperty &p) override
     {
         requireWritable();
         cat().EnsureMeta();
-        Statement s = c().Prepare(QStringLiteral("INSERT OR REPLACE INTO %1.MSysCxProperties VALUES (?,?,?)").arg(schema()),
-                                  BusyMeans::Write);
-        s.Bind(1, JetValues::Stored::TextValue(p.name));
-        s.Bind(2, JetValues::Stored::Int(p.type));
-        if (p.value.IsNull() || p.value.IsEmpty())
-            s.Bind(3, JetValues::Stored());
-        else if (p.value.Type() == VarType::Date)
-            s.Bind(3, JetValues::Stored::TextValue(JetValues::DateText(p.value.ToDate())));
-        else
-            s.Bind(3, JetValues::Stored::TextValue(p.value.ToString()));
-        s.Run(BusyMeans::Write);
+        cat().Store().SetProperty(p);
     }
 
     void DeleteProperty(const QString &name) override
     {
         requireWritable();
-        if (!cat().HasMeta())
-            DaoErrors::Raise(DaoErr::ItemNotFound);
-        Statement s = c().Prepare(QStringLiteral("DELETE FROM %1.MSysCxProperties WHERE Name=?").arg(schema()), BusyMeans::Write);
-        s.Bind(1, JetValues::Stored::TextValue(name));
-        s.Run(BusyMeans::Write);
-        if (c().Changes() == 0)
+        if (!cat().HasMeta() || !cat().Store().DeleteProperty(name))
             DaoErrors::Raise(DaoErr::ItemNotFound);
     }
 
