@@ -1,9 +1,8 @@
-// The store of what Jet kept for a table that no engine has a place for: field
+// The store of what Jet kept for a table that no engine has a place for (field
 // sizes, Required, zero-length texts, validation rules, defaults, field order,
-// index names and flags, linked tables and the database's own properties. It is
-// kept in the database's tables MSysCxFields, MSysCxIndexes, MSysCxTables and
-// MSysCxProperties, read and written by this one piece of code on every engine
-// through the small statement interface each driver implements.
+// index flags), linked tables and the database's own properties, in the tables
+// MSysCxFields, MSysCxIndexes, MSysCxTables and MSysCxProperties: one piece of
+// code on every engine, over the small statement interface each driver implements.
 #pragma once
 
 #include "data/access/EngineDialect.h"

@@ -115,7 +115,7 @@ void Dialect::UseIgnoreCaseCollation(bool available)
 // Text columns compare without letter case where the server has the collation.
 QString Dialect::DeclaredType(const FieldSchema &f) const
 {
-    const QString collate = ignoreCase_ ? QStringLiteral(" COLLATE cx_nocase") : QString();
+    const QString collate = ignoreCase_ ? QStringLiteral(" COLLATE ") + IgnoreCaseCollation() : QString();
     switch (f.type) {
     case DaoType::Boolean:
     case DaoType::Byte:
@@ -154,7 +154,7 @@ QString Dialect::IntegerType() const
 
 QString Dialect::TextType(bool ignoreCase) const
 {
-    return ignoreCase && ignoreCase_ ? QStringLiteral("text COLLATE cx_nocase") : QStringLiteral("text");
+    return ignoreCase && ignoreCase_ ? QStringLiteral("text COLLATE ") + IgnoreCaseCollation() : QStringLiteral("text");
 }
 
 QString Dialect::Replace(const QString &table, const QStringList &columns) const
@@ -213,6 +213,15 @@ FieldSchema Dialect::FieldFromServerType(const QString &name, const QString &typ
     } else
         f.type = DaoType::Memo;
     return f;
+}
+
+// Level 2 compares letters and accents but not letter case; a nondeterministic
+// collation is what lets equal texts of another case be equal.
+QString Dialect::CreateIgnoreCaseCollation()
+{
+    return QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'und-u-ks-level2', "
+                          "deterministic = false)")
+        .arg(IgnoreCaseCollation());
 }
 
 QString Dialect::RuleName(int32_t number, const QString &field)

@@ -40,6 +40,11 @@ public:
     QString ColumnDefinition(const FieldSchema &field) const;
     // A field read back from the server's name of its type.
     static FieldSchema FieldFromServerType(const QString &name, const QString &type);
+    // ICU's root collation, which LIKE operands take where the server has it, and
+    // the layer's collation that compares text without letter case, made from it.
+    static QString IcuCollation() { return QStringLiteral("und-x-icu"); }
+    static QString IgnoreCaseCollation() { return QStringLiteral("cx_nocase"); }
+    static QString CreateIgnoreCaseCollation();
     // The name of a check that keeps one of Jet's rules for a field; the error
     // the server reports for it is read back from the name.
     static QString RuleName(int32_t number, const QString &field);

@@ -157,13 +157,15 @@ public:
                             "SET statement_timeout = %1")
                  .arg(qint64(statementTimeoutSeconds()) * 1000));
         {
-            Result r = exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collname IN ('und-x-icu', 'cx_nocase')"));
+            Result r = exec(QStringLiteral("SELECT collname FROM pg_collation WHERE collname IN ($1, $2)"),
+                            {JetValues::Stored::TextValue(PostgresEngine::Dialect::IcuCollation()),
+                             JetValues::Stored::TextValue(PostgresEngine::Dialect::IgnoreCaseCollation())});
             for (int i = 0; i < r.rows(); ++i) {
-                if (r.text(i, 0) == QLatin1String("und-x-icu")) {
-                    dialect_.UseLikeCollation(QStringLiteral("und-x-icu"));
+                if (r.text(i, 0) == PostgresEngine::Dialect::IcuCollation()) {
+                    dialect_.UseLikeCollation(PostgresEngine::Dialect::IcuCollation());
                     icu_ = true;
                 }
-                if (r.text(i, 0) == QLatin1String("cx_nocase"))
+                if (r.text(i, 0) == PostgresEngine::Dialect::IgnoreCaseCollation())
                     dialect_.UseIgnoreCaseCollation(true);
             }
         }
@@ -664,8 +666,7 @@ public:
         if (dialect_.IgnoresCase() || !icu_)
             return;
         try {
-            exec(QStringLiteral("CREATE COLLATION IF NOT EXISTS cx_nocase (provider = icu, locale = 'und-u-ks-level2', "
-                                "deterministic = false)"));
+            exec(PostgresEngine::Dialect::CreateIgnoreCaseCollation());
             dialect_.UseIgnoreCaseCollation(true);
         } catch (const CxError &) {
             // Without ICU the server compares text with letter case.
