@@ -16,6 +16,7 @@
 #include "dbcontrol/DBCC.h"
 #include "foods/FoodSearch.h"
 #include "foods/SearchRelaxation.h"
+#include "foods/widgets/FoodList2SearchHost.h"
 #include "foods/widgets/FoodListKeywordSide.h"
 #include "session/DBClass.h"
 #include "ui/grid/widgets/GridView.h"
@@ -59,35 +60,6 @@ qint64 monotonicNow()
 
 } // namespace
 
-// The ranked pass writes its rows into this list's grid through this host.
-class FoodList2::SearchHost : public FoodSearch::RankedSearchHost {
-public:
-    explicit SearchHost(FoodList2 &list) : list_(list) {}
-    bool IsInterrupted() override
-    {
-        if (list_.searchWhole_)
-            return false;
-        const bool pending = Win32API::IsInputPending();
-        return pending && list_.CanInterruptSearch();
-    }
-    void ClearSelectedKey() override { list_.selectedKey_.clear(); }
-    void SetBaseQName(const QString &name) override { list_.baseQName_ = name; }
-    QStringList BuildLevelGroups(const Publics::FoodNameArrays &arrays, const std::vector<int32_t> &tier,
-                                 bool &interrupted) override
-    {
-        return list_.keywordSide().BuildLevelGroups(list_, arrays, tier, interrupted);
-    }
-    int32_t RowCount() const override { return list_.foods_->Model()->Rows(); }
-    void SetRowCount(int32_t rows) override { list_.foods_->Model()->SetRows(std::max(1, rows)); }
-    void SetRedraw(bool on) override { list_.SetGridRedraw(on); }
-    void Refresh() override { list_.foods_->Refresh(); }
-    void AddGroupRow(const QString &text) override { list_.AddGroupRow(text, true, false); }
-    void SelectFirstRowIfDue() override { list_.selectFirstRowIfDue(false); }
-    void WriteHitRow(int32_t row, int32_t position) override { list_.WriteHitRow(row, position); }
-
-private:
-    FoodList2 &list_;
-};
 
 // The relaxing searches try filters through this list's own pass.
 class FoodList2::RelaxHost : public FoodSearch::RelaxationHost {

@@ -234,9 +234,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The uncalled two-tier search writes through the row writer as the live one does.
-    class DormantHost;
-    friend class DormantHost;
+    // The live and the uncalled two-tier search write rows through it.
     class SearchHost;
     class RelaxHost;
     friend class SearchHost;

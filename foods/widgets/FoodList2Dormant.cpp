@@ -7,6 +7,7 @@
 #include "common/InputProbe.h"
 #include "dbcontrol/DBCC.h"
 #include "foods/DormantSearch.h"
+#include "foods/widgets/FoodList2SearchHost.h"
 #include "ui/grid/widgets/GridView.h"
 #include "ui/support/widgets/ProgressMod.h"
 #include "values/NutValText.h"
@@ -22,36 +23,6 @@ QString cellValue(float value)
 
 } // namespace
 
-// The two-tier search writes through the same row writer as the live search.
-class FoodList2::DormantHost : public FoodSearch::RankedSearchHost {
-public:
-    explicit DormantHost(FoodList2 &list) : list_(list) {}
-    bool IsInterrupted() override
-    {
-        if (list_.searchWhole_)
-            return false;
-        return Win32API::IsInputPending() && list_.CanInterruptSearch();
-    }
-    void ClearSelectedKey() override { list_.selectedKey_.clear(); }
-    void SetBaseQName(const QString &name) override { list_.baseQName_ = name; }
-    QStringList BuildLevelGroups(const Publics::FoodNameArrays &, const std::vector<int32_t> &,
-                                 bool &interrupted) override
-    {
-        interrupted = false;
-        return {};
-    }
-    int32_t RowCount() const override { return list_.foods_->Model()->Rows(); }
-    void SetRowCount(int32_t rows) override { list_.foods_->Model()->SetRows(std::max(1, rows)); }
-    void SetRedraw(bool on) override { list_.SetGridRedraw(on); }
-    void Refresh() override { list_.foods_->Refresh(); }
-    void AddGroupRow(const QString &text) override { list_.AddGroupRow(text, true, false); }
-    void SelectFirstRowIfDue() override { list_.selectFirstRowIfDue(false); }
-    void WriteHitRow(int32_t row, int32_t position) override { list_.WriteHitRow(row, position); }
-
-private:
-    FoodList2 &list_;
-};
-
 void FoodList2::TwoTierSearch(const Publics::FoodNameArrays &arrays, const QString &searchText, bool &cancelled)
 {
     FoodSearch::SearchScope scope;
@@ -59,7 +30,8 @@ void FoodList2::TwoTierSearch(const Publics::FoodNameArrays &arrays, const QStri
     scope.excludeStatus = excludeStatus_;
     scope.excludeDocId = excludeDocId_;
     useRowSource(arrays);
-    DormantHost host(*this);
+    // The same row writer as the live search, without keyword groups.
+    SearchHost host(*this, false);
     FoodSearch::TwoTierSearch(arrays, searchText, scope, host, cancelled);
 }
 
