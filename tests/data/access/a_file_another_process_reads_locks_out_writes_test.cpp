@@ -3,6 +3,7 @@
 // workspace transaction, is told the record is locked (3218), and nothing of it
 // is kept.
 #include "DatabaseFixtures.h"
+#include "LockingProcess.h"
 
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
@@ -13,66 +14,26 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int32_t kWriteFailsOnError = 128;
 
-// Another process holds a read of the file open until the object goes.
-class ReadingProcess {
+// Another process holds a read of the file open until the object goes: a
+// statement stepped to its first row and left unfinished.
+class ReadingProcess : public LockingProcess {
 public:
     explicit ReadingProcess(const QString &path)
+        : LockingProcess(path, SQLITE_OPEN_READONLY, [](sqlite3 *db) {
+              sqlite3_stmt *s = nullptr;
+              const int rc = sqlite3_prepare_v2(db, "SELECT Name FROM Foods", -1, &s, nullptr);
+              if (rc != SQLITE_OK)
+                  return rc;
+              return sqlite3_step(s) == SQLITE_ROW ? SQLITE_OK : SQLITE_ERROR;
+          })
     {
-        int ready[2], release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            sqlite3 *db = nullptr;
-            const QByteArray p = QFile::encodeName(path);
-            int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-            sqlite3_stmt *s = nullptr;
-            if (rc == SQLITE_OK)
-                rc = sqlite3_prepare_v2(db, "SELECT Name FROM Foods", -1, &s, nullptr);
-            if (rc == SQLITE_OK)
-                rc = sqlite3_step(s) == SQLITE_ROW ? SQLITE_OK : SQLITE_ERROR;
-            const char ok = rc == SQLITE_OK ? '1' : '0';
-            (void)!::write(ready[1], &ok, 1);
-            char c;
-            (void)!::read(release[0], &c, 1);
-            sqlite3_finalize(s);
-            sqlite3_close(db);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char ok = '0';
-        reading_ = ::read(ready[0], &ok, 1) == 1 && ok == '1';
-        ::close(ready[0]);
     }
-    ~ReadingProcess()
-    {
-        if (pid_ > 0) {
-            const char c = 'x';
-            (void)!::write(release_, &c, 1);
-            ::close(release_);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    ReadingProcess(const ReadingProcess &) = delete;
-    ReadingProcess &operator=(const ReadingProcess &) = delete;
-    bool Reading() const { return reading_; }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool reading_ = false;
+    bool Reading() const { return Locked(); }
 };
 
 int32_t lockedWriteError(const std::function<void()> &work)
