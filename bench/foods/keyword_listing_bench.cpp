@@ -3,89 +3,18 @@
 // cache's 31,999 names from their own terms, with the rows written into the hit
 // grid's model; with the keyword groups built or the hits listed.
 #include "foods/KeywordListing.h"
-#include "tests/foods/UsdaFoodNames.h"
-#include "ui/grid/GridModel.h"
+#include "FoodBenchNames.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-#include <random>
-
 namespace {
 
-const Publics::FoodNameArrays &namesOf(int32_t count)
-{
-    static std::map<int32_t, Publics::FoodNameArrays> lists;
-    auto found = lists.find(count);
-    if (found != lists.end())
-        return found->second;
-    Publics::FoodNameArrays arrays = UsdaFoodNames::Read(QStringLiteral(CX_FIXTURES_DIR "/usda-sr28/FOOD_DES.txt"));
-    std::vector<QStringList> parts;
-    for (qsizetype i = 1; i < arrays.names.size(); ++i)
-        parts.push_back(arrays.names.at(i).split(QStringLiteral(", ")));
-    std::mt19937 random(28);
-    auto any = [&](size_t n) { return size_t(random() % n); };
-    while (arrays.names.size() <= count) {
-        const QStringList &head = parts[any(parts.size())];
-        QString name = head.first();
-        for (int more = int(any(3)) + 1; more > 0; --more) {
-            const QStringList &other = parts[any(parts.size())];
-            name += QStringLiteral(", ") + other.at(qsizetype(any(size_t(other.size()))));
-        }
-        arrays.names.append(name);
-        arrays.keys.append(QString::number(arrays.names.size()));
-        arrays.folders.append(QString());
-        arrays.dataSources.append(QStringLiteral("Made up"));
-        arrays.status.push_back(UsdaFoodNames::DataSourceFoodStatus);
-        arrays.icons.push_back(0);
-    }
-    return lists.emplace(count, std::move(arrays)).first->second;
-}
-
-class NameCells : public GridRowSource {
-public:
-    explicit NameCells(const Publics::FoodNameArrays &arrays) : arrays_(arrays) {}
-    QString Text(int32_t key, int32_t col) const override
-    {
-        return col == 1 ? arrays_.names.value(key) : col == 3 ? arrays_.keys.value(key) : QString();
-    }
-
-private:
-    const Publics::FoodNameArrays &arrays_;
-};
+using namespace FoodBenchNames;
 
 // The hit grid as the listing writes it.
-class GridRows : public FoodSearch::KeywordListingHost {
+class GridRows : public GridHits<FoodSearch::KeywordListingHost> {
 public:
-    explicit GridRows(const Publics::FoodNameArrays &arrays)
-    {
-        model.SetCols(4);
-        model.SetRows(1);
-        model.SetFixedRows(1);
-        model.SetRowSource(std::make_shared<NameCells>(arrays));
-    }
-    GridModel model;
-
-    bool IsInterrupted() override { return false; }
-    void ClearSelectedKey() override {}
-    void SetBaseQName(const QString &) override {}
-    QStringList BuildLevelGroups(const Publics::FoodNameArrays &, const std::vector<int32_t> &, bool &i) override
-    {
-        i = false;
-        return {};
-    }
-    int32_t RowCount() const override { return model.Rows(); }
-    void SetRowCount(int32_t rows) override { model.SetRows(rows); }
-    void SetRedraw(bool) override {}
-    void Refresh() override {}
-    void AddGroupRow(const QString &) override {}
-    void SelectFirstRowIfDue() override {}
-    void WriteHitRow(int32_t row, int32_t position) override
-    {
-        model.SetRowSourceKey(row, position);
-        model.SetRowData(row, Variant(int32_t(1)));
-    }
+    using GridHits::GridHits;
     void AppendChoiceRow(const FoodSearch::ChoiceRow &row) override
     {
         const int32_t at = model.Rows();
