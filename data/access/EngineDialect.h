@@ -1,7 +1,8 @@
 // How a database engine spells what the layer asks of it: the translator's rule
 // table, declared types, quoted names, statement parameters and the layer's own
 // tables. One dialect per engine answers these; the code that serves both engines
-// (the metadata store) asks its dialect and never which engine it is on.
+// (the metadata store, the rules of fields) asks its dialect and never which
+// engine it is on.
 #pragma once
 
 #include "data/access/JetSql.h"
@@ -24,6 +25,8 @@ public:
     virtual QString Parameter(int n) const = 0;
     // The hidden column that tells a table's rows apart, in the order they were stored.
     virtual QString RowIdentity() const = 0;
+    // A column of the row a rule of the layer is checked on, as the engine's check reads it.
+    virtual QString CheckedColumn(const QString &name) const = 0;
 
     // Column types of the layer's own tables: whole numbers, and text compared
     // with or without letter case.

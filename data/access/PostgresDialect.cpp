@@ -6,6 +6,7 @@
 #include "data/access/DaoErrors.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace JetSql {
 
@@ -147,6 +148,11 @@ QString Dialect::RowIdentity() const
     return QStringLiteral("ctid");
 }
 
+QString Dialect::CheckedColumn(const QString &name) const
+{
+    return Name(name);
+}
+
 QString Dialect::IntegerType() const
 {
     return QStringLiteral("integer");
@@ -227,6 +233,20 @@ QString Dialect::CreateIgnoreCaseCollation()
 QString Dialect::RuleName(int32_t number, const QString &field)
 {
     return QStringLiteral("cx%1:").arg(number) + field;
+}
+
+QString Dialect::Check(const FieldRules::Rule &rule) const
+{
+    return QStringLiteral("CONSTRAINT %1 CHECK (%2)").arg(Name(RuleName(rule.error, rule.field)), rule.condition);
+}
+
+QStringList Dialect::Checks(const TableSchema &table, const FieldSchema &field, std::initializer_list<int32_t> errors) const
+{
+    QStringList out;
+    for (const FieldRules::Rule &r : FieldRules::OfField(table, field, *this))
+        if (std::find(errors.begin(), errors.end(), r.error) != errors.end())
+            out << Check(r);
+    return out;
 }
 
 void RaiseServerError(const ServerError &e, const std::function<std::optional<TableSchema>(const QString &)> &knownTable,

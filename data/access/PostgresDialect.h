@@ -6,12 +6,14 @@
 #pragma once
 
 #include "data/access/EngineDialect.h"
+#include "data/access/FieldRules.h"
 #include "data/access/TableSchema.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace PostgresEngine {
@@ -32,6 +34,7 @@ public:
     QString DeclaredType(const FieldSchema &field) const override;
     QString Parameter(int n) const override;
     QString RowIdentity() const override;
+    QString CheckedColumn(const QString &name) const override;
     QString IntegerType() const override;
     QString TextType(bool ignoreCase) const override;
     QString Replace(const QString &table, const QStringList &columns) const override;
@@ -48,6 +51,12 @@ public:
     // The name of a check that keeps one of Jet's rules for a field; the error
     // the server reports for it is read back from the name.
     static QString RuleName(int32_t number, const QString &field);
+    // The check that keeps one of the layer's rules (see FieldRules), named by RuleName.
+    QString Check(const FieldRules::Rule &rule) const;
+    // The checks for those of a field's rules that are numbered `errors`. The
+    // column's own type keeps its size, and NOT NULL or a check of its own keeps
+    // Required, so callers ask for the rules they keep by checks.
+    QStringList Checks(const TableSchema &table, const FieldSchema &field, std::initializer_list<int32_t> errors) const;
 
 private:
     JetSql::Dialect rules_;

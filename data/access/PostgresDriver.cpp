@@ -577,9 +577,9 @@ public:
             names << q(DriverCommon::RequireField(t, columns[i]).name);
             marks << QStringLiteral("$%1").arg(i + 1);
         }
-        const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING ctid").arg(q(t.name))
-                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING ctid")
-                                                  .arg(q(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(q(t.name), dialect_.RowIdentity())
+                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                                                  .arg(q(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')), dialect_.RowIdentity());
         Result r = guarded(sql, stored(t, columns, values));
         return Variant(r.text(0, 0));
     }
@@ -595,9 +595,10 @@ public:
             sets << q(DriverCommon::RequireField(t, columns[i]).name) + QStringLiteral("=$%1").arg(i + 1);
         auto params = stored(t, columns, values);
         params.push_back(JetValues::Stored::TextValue(identity.ToString()));
-        Result r = guarded(QStringLiteral("UPDATE %1 SET %2 WHERE ctid = $%3::tid RETURNING ctid")
+        Result r = guarded(QStringLiteral("UPDATE %1 SET %2 WHERE %4 = $%3::tid RETURNING %4")
                                .arg(q(t.name), sets.join(QLatin1Char(',')))
-                               .arg(columns.size() + 1),
+                               .arg(columns.size() + 1)
+                               .arg(dialect_.RowIdentity()),
                            params);
         if (r.rows() == 0)
             DaoErrors::Raise(DaoErr::RecordDeleted);
@@ -610,7 +611,7 @@ public:
         QStringList names;
         for (const QString &c : columns)
             names << q(DriverCommon::RequireField(t, c).name);
-        Result r = exec(QStringLiteral("SELECT %1 FROM %2 WHERE ctid = $1::tid").arg(names.join(QLatin1Char(',')), q(t.name)),
+        Result r = exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1::tid").arg(names.join(QLatin1Char(',')), q(t.name), dialect_.RowIdentity()),
                         {JetValues::Stored::TextValue(identity.ToString())});
         if (r.rows() == 0)
             DaoErrors::Raise(DaoErr::RecordDeleted);
@@ -775,26 +776,12 @@ public:
         return JetSql::DefaultExpression(f.DefaultExpression(), dialect_.Rules());
     }
 
-    // The checks of a field, named after the error each stands for.
-    QStringList checks(const FieldSchema &f)
+    // The checks of a field that are made anew when it changes: its column's
+    // type keeps its size, and Required is kept on its own (NOT NULL when the
+    // table is made, a check when the rule comes later).
+    QStringList checks(const TableSchema &t, const FieldSchema &f)
     {
-        class Self : public JetSql::NameResolver {
-        public:
-            QString Table(const QString &name, bool &renamed) const override
-            {
-                renamed = false;
-                return q(name);
-            }
-            std::optional<QString> Column(const QString &name) const override { return q(name); }
-        } self;
-        QStringList out;
-        auto name = [&f](int number) { return q(PostgresEngine::Dialect::RuleName(number, f.name)); };
-        if (DaoType::IsText(f.type) && !f.allowZeroLength)
-            out << QStringLiteral("CONSTRAINT %1 CHECK (%2 <> '')").arg(name(DaoErr::ZeroLength), q(f.name));
-        if (!f.validationRule.trimmed().isEmpty())
-            out << QStringLiteral("CONSTRAINT %1 CHECK (%2)")
-                       .arg(name(DaoErr::ValidationRule), JetSql::RuleCondition(f.validationRule, f.name, dialect_.Rules(), &self));
-        return out;
+        return dialect_.Checks(t, f, {DaoErr::ZeroLength, DaoErr::ValidationRule});
     }
 
     void createEngineIndex(const TableSchema &t, IndexSchema &x)
@@ -811,10 +798,8 @@ public:
         x.engineName = freeIndexName(t.name + QLatin1Char('$') + x.name);
         exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                  .arg(x.unique ? QStringLiteral("UNIQUE ") : QString(), q(x.engineName), q(t.name), cols.join(QLatin1Char(','))));
-        if (x.required)
-            for (const IndexColumn &c : x.columns)
-                exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                         .arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::NullInIndex, c.name)), q(t.Field(c.name)->name)));
+        for (const FieldRules::Rule &r : FieldRules::OfIndex(t, x, dialect_))
+            exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), dialect_.Check(r)));
     }
 
     QString freeIndexName(const QString &wanted)
@@ -837,7 +822,7 @@ public:
             if (!f.IsAutoIncrement() && !f.defaultValue.trimmed().isEmpty())
                 d += QStringLiteral(" DEFAULT ") + defaultSql(f);
             defs << d;
-            defs << checks(f);
+            defs << checks(t, f);
         }
         exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(q(as), defs.join(QStringLiteral(", "))));
     }
@@ -900,7 +885,7 @@ public:
                 exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(q(t.name), q(n)));
         }
         for (const FieldSchema &f : t.fields)
-            for (const QString &c : checks(f))
+            for (const QString &c : checks(t, f))
                 exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
     }
 
@@ -928,11 +913,8 @@ public:
                 exec(QStringLiteral("UPDATE %1 SET %2 = 0").arg(q(t.name), q(f.name)));
             if (!f.IsAutoIncrement() && !f.defaultValue.trimmed().isEmpty())
                 exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT %3").arg(q(t.name), q(f.name), defaultSql(f)));
-            for (const QString &c : checks(f))
+            for (const QString &c : dialect_.Checks(changed, f, {DaoErr::ZeroLength, DaoErr::ValidationRule, DaoErr::RequiredField}))
                 exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
-            if (f.required)
-                exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                         .arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
             writeMeta(changed);
         });
     }
@@ -979,8 +961,8 @@ public:
                 if (!f.required)
                     exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL").arg(q(t.name), q(f.name)));
                 else
-                    exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3 IS NOT NULL) NOT VALID")
-                             .arg(q(t.name), q(PostgresEngine::Dialect::RuleName(DaoErr::RequiredField, f.name)), q(f.name)));
+                    for (const QString &c : dialect_.Checks(changed, f, {DaoErr::RequiredField}))
+                        exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
             }
             replaceChecks(changed);
             writeMeta(changed);

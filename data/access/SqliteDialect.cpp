@@ -178,6 +178,35 @@ QString Dialect::RowIdentity() const
     return QStringLiteral("rowid");
 }
 
+QString Dialect::CheckedColumn(const QString &name) const
+{
+    return QStringLiteral("NEW.") + Name(name);
+}
+
+QString Dialect::RuleTriggers(const QString &schema, const QString &table, const std::vector<FieldRules::Rule> &rules) const
+{
+    if (rules.empty())
+        return {};
+    QString ins, upd;
+    for (const FieldRules::Rule &r : rules) {
+        const QString message = RuleMessage(r.error, r.arguments);
+        ins += QStringLiteral("SELECT RAISE(ABORT, %1) WHERE NOT (%2);").arg(message, r.condition);
+        // An update answers for the values it changes; rows stored before a rule
+        // was set keep their other values.
+        upd += QStringLiteral("SELECT RAISE(ABORT, %1) WHERE NEW.%2 IS NOT OLD.%2 AND NOT (%3);")
+                   .arg(message, Name(r.field), r.condition);
+    }
+    return QStringLiteral("CREATE TRIGGER %1.%2 BEFORE INSERT ON %3 BEGIN %4 END;"
+                          "CREATE TRIGGER %1.%5 BEFORE UPDATE ON %3 BEGIN %6 END;")
+        .arg(schema, Name(table + QStringLiteral("$cxins")), Name(table), ins, Name(table + QStringLiteral("$cxupd")), upd);
+}
+
+QString Dialect::DropRuleTriggers(const QString &schema, const QString &table) const
+{
+    return QStringLiteral("DROP TRIGGER IF EXISTS %1.%2; DROP TRIGGER IF EXISTS %1.%3")
+        .arg(schema, Name(table + QStringLiteral("$cxins")), Name(table + QStringLiteral("$cxupd")));
+}
+
 QString Dialect::IntegerType() const
 {
     return QStringLiteral("INTEGER");

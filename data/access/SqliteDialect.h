@@ -6,6 +6,7 @@
 
 #include "common/CxError.h"
 #include "data/access/EngineDialect.h"
+#include "data/access/FieldRules.h"
 #include "data/access/TableSchema.h"
 
 #include <QString>
@@ -27,9 +28,15 @@ public:
     QString DeclaredType(const FieldSchema &field) const override;
     QString Parameter(int n) const override;
     QString RowIdentity() const override;
+    QString CheckedColumn(const QString &name) const override;
     QString IntegerType() const override;
     QString TextType(bool ignoreCase) const override;
     QString Replace(const QString &table, const QStringList &columns) const override;
+
+    // The triggers that keep a table's rules (see FieldRules), each refusing a row
+    // with its rule's error (RuleMessage); empty when the table has no rules.
+    QString RuleTriggers(const QString &schema, const QString &table, const std::vector<FieldRules::Rule> &rules) const;
+    QString DropRuleTriggers(const QString &schema, const QString &table) const;
 };
 
 // The SQLite column type that keeps a field's type and size ("VARCHAR(50)").

@@ -403,7 +403,7 @@ public:
         for (const QString &col : columns)
             sets << q(DriverCommon::RequireField(t, col).name) + QStringLiteral("=?");
         Statement s = c().Prepare(
-            QStringLiteral("UPDATE %1.%2 SET %3 WHERE rowid=?").arg(schema(), q(t.name), sets.join(QLatin1Char(','))),
+            QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4=?").arg(schema(), q(t.name), sets.join(QLatin1Char(',')), Dialect::Get().RowIdentity()),
             BusyMeans::Write);
         for (int i = 0; i < columns.size(); ++i)
             s.Bind(i + 1, JetValues::ToStored(values[i], t.Field(columns[i])->type));
@@ -428,7 +428,7 @@ public:
             types << f.type;
         }
         Statement s = c().Prepare(
-            QStringLiteral("SELECT %3 FROM %1.%2 WHERE rowid=?").arg(schema(), q(t.name), names.join(QLatin1Char(','))));
+            QStringLiteral("SELECT %3 FROM %1.%2 WHERE %4=?").arg(schema(), q(t.name), names.join(QLatin1Char(',')), Dialect::Get().RowIdentity()));
         s.Bind(1, JetValues::Stored::Int(static_cast<int64_t>(identity.ToDouble())));
         if (!s.Step())
             DaoErrors::Raise(DaoErr::RecordDeleted);
@@ -548,78 +548,16 @@ public:
 
     void dropTriggers(const QString &table)
     {
-        c().Exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.%2; DROP TRIGGER IF EXISTS %1.%3")
-                     .arg(schema(), q(table + QStringLiteral("$cxins")), q(table + QStringLiteral("$cxupd"))),
-                 BusyMeans::Schema);
+        c().Exec(Dialect::Get().DropRuleTriggers(schema(), table), BusyMeans::Schema);
     }
 
     // The rules Jet kept for each field, as triggers that raise its error numbers.
     void createTriggers(const TableSchema &t)
     {
         dropTriggers(t.name);
-        struct Check {
-            QString condition;
-            QString message;
-        };
-        std::vector<Check> checks;
-        class NewRow : public JetSql::NameResolver {
-        public:
-            QString Table(const QString &name, bool &renamed) const override
-            {
-                renamed = false;
-                return q(name);
-            }
-            std::optional<QString> Column(const QString &name) const override { return QStringLiteral("NEW.") + q(name); }
-        } newRow;
-        const auto message = RuleMessage;
-        for (const FieldSchema &f : t.fields) {
-            const QString ref = QStringLiteral("NEW.") + q(f.name);
-            const QString where = t.name + QLatin1Char('.') + f.name;
-            if (f.type == DaoType::Text)
-                checks.push_back({QStringLiteral("length(%1) > %2").arg(ref).arg(f.EffectiveSize()),
-                                  message(DaoErr::FieldTooSmall, {})});
-            if (f.required && !f.IsAutoIncrement())
-                checks.push_back({ref + QStringLiteral(" IS NULL"), message(DaoErr::RequiredField, {where})});
-            if (DaoType::IsText(f.type) && !f.allowZeroLength)
-                checks.push_back({ref + QStringLiteral(" = ''"), message(DaoErr::ZeroLength, {where})});
-            if (!f.validationRule.trimmed().isEmpty()) {
-                const QString cond = JetSql::RuleCondition(f.validationRule, f.name, Dialect::Get().Rules(), &newRow);
-                checks.push_back({QStringLiteral("NOT (%1)").arg(cond),
-                                  message(DaoErr::ValidationRule, {f.validationRule, where, f.validationText})});
-            }
-        }
-        for (const IndexSchema &i : t.indexes) {
-            if (!i.primary && !i.required)
-                continue;
-            for (const IndexColumn &col : i.columns) {
-                const FieldSchema *f = t.Field(col.name);
-                if (f && !f->IsAutoIncrement())
-                    checks.push_back({QStringLiteral("NEW.") + q(f->name) + QStringLiteral(" IS NULL"),
-                                      message(DaoErr::NullInIndex, {})});
-            }
-        }
-        if (checks.empty())
-            return;
-        QString ins, upd;
-        for (const Check &k : checks) {
-            ins += QStringLiteral("SELECT RAISE(ABORT, %1) WHERE %2;").arg(k.message, k.condition);
-            // An update answers for the values it changes; rows stored before a rule
-            // was set keep their other values.
-            const int dot = k.condition.indexOf(QLatin1String("NEW."));
-            QString changed;
-            if (dot >= 0) {
-                static const QRegularExpression ref(QStringLiteral("NEW\\.(\"(?:[^\"]|\"\")*\")"));
-                const auto m = ref.match(k.condition);
-                if (m.hasMatch())
-                    changed = QStringLiteral("NEW.%1 IS NOT OLD.%1 AND ").arg(m.captured(1));
-            }
-            upd += QStringLiteral("SELECT RAISE(ABORT, %1) WHERE %2(%3);").arg(k.message, changed, k.condition);
-        }
-        c().Exec(QStringLiteral("CREATE TRIGGER %1.%2 BEFORE INSERT ON %3 BEGIN %4 END;"
-                                "CREATE TRIGGER %1.%5 BEFORE UPDATE ON %3 BEGIN %6 END;")
-                     .arg(schema(), q(t.name + QStringLiteral("$cxins")), q(t.name), ins,
-                          q(t.name + QStringLiteral("$cxupd")), upd),
-                 BusyMeans::Schema);
+        const QString sql = Dialect::Get().RuleTriggers(schema(), t.name, FieldRules::Of(t, Dialect::Get()));
+        if (!sql.isEmpty())
+            c().Exec(sql, BusyMeans::Schema);
     }
 
     QString freeIndexName(const QString &table, const QString &index)
@@ -781,8 +719,8 @@ public:
             }
         }
         if (!aliasCopied && !t.AutoIncrementField()) {
-            into.prepend(QStringLiteral("rowid"));
-            from.prepend(QStringLiteral("rowid"));
+            into.prepend(Dialect::Get().RowIdentity());
+            from.prepend(Dialect::Get().RowIdentity());
         }
         c().Exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %1.%5")
                      .arg(schema(), q(tmp), into.join(QLatin1Char(',')), from.join(QLatin1Char(',')), q(old.name)),
