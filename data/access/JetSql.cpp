@@ -845,7 +845,7 @@ private:
     {
         if (t.alias) {
             const auto it = columnAliases_.constFind(t.text.toLower());
-            if (it != columnAliases_.constEnd() && d_.numberedParameters)
+            if (it != columnAliases_.constEnd() && d_.aliasesKeepCase)
                 return QuoteIdentifier(it.value());
             return t.kind == Tok::Name ? QuoteIdentifier(t.text) : t.text;
         }
@@ -853,7 +853,7 @@ private:
             if (auto c = r_->Column(t.text))
                 return *c;
         }
-        if (d_.numberedParameters) {
+        if (d_.aliasesKeepCase) {
             // Column aliases keep the case they were given, wherever they are used.
             const auto it = columnAliases_.constFind(t.text.toLower());
             if (it != columnAliases_.constEnd())
@@ -865,7 +865,7 @@ private:
     QString param()
     {
         ++params_;
-        return d_.numberedParameters ? QStringLiteral("$") + QString::number(params_) : QStringLiteral("?");
+        return d_.Parameter(params_);
     }
 
     // A LIKE whose operand has just been written, the operand from operandAt on
@@ -884,7 +884,8 @@ private:
         // The operand's cast follows it directly.
         while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\n')))
             out.chop(1);
-        const QString collate = QStringLiteral("::text COLLATE ") + QuoteIdentifier(d_.likeCollation);
+        const RegexLike &rx = d_.regexLike;
+        const QString collate = rx.operandCast.arg(QuoteIdentifier(d_.likeCollation));
         const QString head = collate + QLatin1Char(' ');
         const int after = p >= 0 ? nextSig(p + 1, to) : -1;
         const bool joined = after >= 0 && (isOp(t_[after], "&") || isOp(t_[after], "+") || isOp(t_[after], "||"));
@@ -907,20 +908,20 @@ private:
             }
             const QString pattern = literal ? Quote(plain ? plain->text : JetText::LikeToRegex(t_[p].text)) : param();
             if (!plain) {
-                out += head + (negated ? QStringLiteral("!~* ") : QStringLiteral("~* ")) + pattern;
+                out += head + (negated ? rx.notMatches : rx.matches) + QLatin1Char(' ') + pattern;
                 return;
             }
-            const QString text = QStringLiteral("upper((%1)%2)").arg(operand, collate);
-            const QString wanted = QStringLiteral("upper(%1)").arg(pattern);
+            const QString text = rx.capitals.arg(QStringLiteral("(%1)%2").arg(operand, collate));
+            const QString wanted = rx.capitals.arg(pattern);
             QString test;
             if (plain->anyBefore && plain->anyAfter)
-                test = QStringLiteral("strpos(%1, %2) > 0").arg(text, wanted);
+                test = rx.contains.arg(text, wanted);
             else if (plain->anyAfter)
-                test = QStringLiteral("starts_with(%1, %2)").arg(text, wanted);
+                test = rx.startsWith.arg(text, wanted);
             else if (plain->anyBefore)
-                test = QStringLiteral("starts_with(reverse(%1), reverse(%2))").arg(text, wanted);
+                test = rx.endsWith.arg(text, wanted);
             else
-                test = text + QStringLiteral(" = ") + wanted;
+                test = rx.equals.arg(text, wanted);
             out.truncate(operandAt);
             out += (negated ? QStringLiteral("(NOT ") : QStringLiteral("(")) + test + QLatin1Char(')');
             return;
@@ -928,7 +929,7 @@ private:
         // A pattern built by an expression: its literal pieces become LIKE pieces.
         next = likeTok + 1;
         likeExpression_ = true;
-        out += head + (negated ? QStringLiteral("NOT ILIKE") : QStringLiteral("ILIKE"));
+        out += head + (negated ? rx.notLike : rx.like);
     }
 
     // After a token of these, a new operand begins (the operand of a LIKE runs

@@ -33,23 +33,47 @@ std::vector<Token> Tokenize(const QString &sql);
 
 enum class StatementKind { Select, Insert, Update, Delete, Other };
 
+// How a dialect that matches Jet patterns as regular expressions spells them.
+// %1 and %2 stand for the operand and the pattern; %1 alone for one text.
+struct RegexLike {
+    QString operandCast;      // written just after the operand; %1 the collation, quoted
+    QString matches;          // operator: the operand matches the pattern, ignoring case
+    QString notMatches;
+    QString like;             // operator for a pattern built by an expression
+    QString notLike;
+    QString capitals;         // a text in capitals
+    QString contains;         // the search forms of a plain pattern, in capitals
+    QString startsWith;
+    QString endsWith;
+    QString equals;
+};
+
 // The rule table of one engine.
 struct Dialect {
     QString name;
-    // PostgreSQL matches Jet patterns as case-insensitive regular expressions;
-    // SQLite keeps the pattern as written for its own like() function.
+    // PostgreSQL matches Jet patterns as case-insensitive regular expressions,
+    // spelled as regexLike says; SQLite keeps the pattern as written for its own
+    // like() function.
     bool likeAsRegex = false;
+    RegexLike regexLike;
     // A regex dialect writes a plain pattern (JetText::PlainLike) as a search for
     // its text in the operand, both in capitals: a regular expression's cost
     // grows without bound with its length. The search needs starts_with(), which
     // the server has from version 11: the driver turns this on when it does.
     bool plainLikeAsSearch = false;
     QString likeCollation;          // collation given to a LIKE operand (regex dialects)
-    bool numberedParameters = false; // $1, $2 ... in place of ?
+    // The mark of the statement's nth value; %1 the number ("$%1"), or none ("?").
+    QString parameterMark = QStringLiteral("?");
+    // A column alias keeps the case it was given wherever the statement uses it
+    // (the engine folds names it reads unquoted).
+    bool aliasesKeepCase = false;
     bool booleanPredicates = false;  // a bare Yes/No operand becomes "(x<>0)"
     // Jet functions to engine text: key "name/argc" or "name" (lower case);
     // the template takes $1 ... $9 for the arguments.
     QHash<QString, QString> functions;
+
+    // The mark of the nth value (from 1).
+    QString Parameter(int n) const { return parameterMark.contains(QLatin1String("%1")) ? parameterMark.arg(n) : parameterMark; }
 };
 
 const Dialect &SqliteDialect();

@@ -16,8 +16,21 @@ const Dialect &PostgresDialect()
         Dialect x;
         x.name = QStringLiteral("PostgreSQL");
         x.likeAsRegex = true;
+        x.regexLike = {
+            .operandCast = QStringLiteral("::text COLLATE %1"),
+            .matches = QStringLiteral("~*"),
+            .notMatches = QStringLiteral("!~*"),
+            .like = QStringLiteral("ILIKE"),
+            .notLike = QStringLiteral("NOT ILIKE"),
+            .capitals = QStringLiteral("upper(%1)"),
+            .contains = QStringLiteral("strpos(%1, %2) > 0"),
+            .startsWith = QStringLiteral("starts_with(%1, %2)"),
+            .endsWith = QStringLiteral("starts_with(reverse(%1), reverse(%2))"),
+            .equals = QStringLiteral("%1 = %2"),
+        };
         x.likeCollation = QStringLiteral("default");
-        x.numberedParameters = true;
+        x.parameterMark = QStringLiteral("$%1");
+        x.aliasesKeepCase = true;
         x.booleanPredicates = true;
         x.functions = {
             {QStringLiteral("isnull/1"), QStringLiteral("(($1) IS NULL)")},
@@ -140,7 +153,7 @@ QString Dialect::DeclaredType(const FieldSchema &f) const
 
 QString Dialect::Parameter(int n) const
 {
-    return QStringLiteral("$%1").arg(n);
+    return rules_.Parameter(n);
 }
 
 QString Dialect::RowIdentity() const

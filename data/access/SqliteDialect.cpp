@@ -169,8 +169,7 @@ QString Dialect::DeclaredType(const FieldSchema &field) const
 
 QString Dialect::Parameter(int n) const
 {
-    (void)n;
-    return QStringLiteral("?");
+    return Rules().Parameter(n);
 }
 
 QString Dialect::RowIdentity() const
