@@ -1,8 +1,9 @@
 // Everything in which PostgreSQL differs from the other engines, in one place: the
-// translator's rule table (with what the server at hand supports), declared types
-// and column definitions, the names of the checks that keep Jet's rules, the
-// spelling of the layer's own tables, and the one table from the server's error
-// states to the engine's error numbers.
+// translator's rule table (with what the server at hand supports, and how it
+// matches patterns), declared types and column definitions, the named checks that
+// keep the rules of fields, the spelling of the layer's own tables, the row
+// identity, and the one table from the server's error states to the engine's
+// error numbers.
 #pragma once
 
 #include "data/access/EngineDialect.h"

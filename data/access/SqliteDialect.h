@@ -1,7 +1,8 @@
 // Everything in which SQLite differs from the other engines, in one place: the
 // translator's rule table, declared types and column definitions, the spelling of
-// the layer's own tables, how a rule kept by a trigger names its error, and the
-// one table from SQLite's result codes to the engine's error numbers.
+// the layer's own tables, the row identity, the triggers that keep the rules of
+// fields and how each names its error, and the one table from SQLite's result
+// codes to the engine's error numbers.
 #pragma once
 
 #include "common/CxError.h"
