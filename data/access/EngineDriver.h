@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <optional>
 
+// The kind of database a driver serves, as the layer reports it to callers
+// (MyDatabase::DatabaseType's numbers): a database file, a server, or a Compact file.
+enum class EngineKind : int32_t { File = 0, Server = 1, CompactFile = 2 };
+
 class EngineDriver {
 public:
     virtual ~EngineDriver() = default;
@@ -24,15 +28,14 @@ public:
     virtual QString Name() const = 0;
     virtual QString Version() const = 0;
     virtual bool Updatable() const = 0;
-    virtual bool IsServer() const { return false; }
-    virtual bool IsCompactFile() const { return false; }
+    virtual EngineKind Kind() const { return EngineKind::File; }
     virtual bool CanCompact() const { return false; }
     // How a recordset reaches its rows here: whether a snapshot walks a query cache
     // forward rather than the rows read whole, and whether edits are recorded as
     // values are set and written by the row's primary key rather than by the
     // identity each row carries. A Compact file does both.
-    virtual bool SnapshotsWalkACache() const { return IsCompactFile(); }
-    virtual bool WritesEditsByKey() const { return IsCompactFile(); }
+    virtual bool SnapshotsWalkACache() const { return false; }
+    virtual bool WritesEditsByKey() const { return false; }
     // Reads every page of the file and raises 3049 naming it when any is damaged,
     // so that damage is found at the open rather than by a later read. An engine
     // that checks its files as it opens them has nothing more to do.

@@ -122,7 +122,7 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
             RepairDatabase(path);
         driver_ = open();
     }
-    mIsCompactFile = driver_->IsCompactFile();
+    mIsCompactFile = driver_->Kind() == EngineKind::CompactFile;
 }
 
 void MyDatabase::CheckIntegrity()
@@ -310,7 +310,7 @@ void MyDatabase::CommitTrans()
 
 bool MyDatabase::isDAO() const
 {
-    return !Engine().IsServer() && !Engine().IsCompactFile();
+    return Engine().Kind() == EngineKind::File;
 }
 
 bool MyDatabase::isADO() const
@@ -324,7 +324,7 @@ int32_t MyDatabase::DatabaseType() const
         WER::ReportFatal(QStringLiteral("MDB-DatabaseType"));
         return 0;
     }
-    return driver_->IsServer() ? 1 : (driver_->IsCompactFile() ? 2 : 0);
+    return static_cast<int32_t>(driver_->Kind());
 }
 
 bool MyDatabase::IsSqlServerCompactDatabase() const
@@ -334,7 +334,7 @@ bool MyDatabase::IsSqlServerCompactDatabase() const
 
 bool MyDatabase::IsSQLServerDatabase() const
 {
-    return Engine().IsServer();
+    return Engine().Kind() == EngineKind::Server;
 }
 
 bool MyDatabase::IsAccessDatabase() const

@@ -183,7 +183,7 @@ public:
     QString Name() const override { return address_; }
     QString Version() const override { return version_; }
     bool Updatable() const override { return true; }
-    bool IsServer() const override { return true; }
+    EngineKind Kind() const override { return EngineKind::Server; }
 
     // --- statements ---------------------------------------------------------------
 

@@ -256,7 +256,9 @@ public:
     QString Name() const override { return path_; }
     QString Version() const override { return QStringLiteral("4.0"); }
     bool Updatable() const override { return a_ && !a_->readOnly; }
-    bool IsCompactFile() const override { return compact_; }
+    EngineKind Kind() const override { return compact_ ? EngineKind::CompactFile : EngineKind::File; }
+    bool SnapshotsWalkACache() const override { return compact_; }
+    bool WritesEditsByKey() const override { return compact_; }
     bool CanCompact() const override { return true; }
     void CheckIntegrity() override
     {
