@@ -246,6 +246,31 @@ TEST_P(FieldRulesOn, FieldsAreRenamedAndDroppedWithTheirData)
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods WHERE ID = 4")), 1) << "numbers go on after a rebuild";
 }
 
+// A rule given to a field that already holds rows is not tested against them:
+// the stored rows stay as they are, and the rule holds for every value written
+// to the field from then on, by an insert or an edit.
+TEST_P(FieldRulesOn, ARuleGivenLaterLeavesStoredRowsAndHoldsForNewValues)
+{
+    auto t = db->TableDefs()->Item(Variant(QStringLiteral("Foods")));
+    t->Fields()->Item(Variant(QStringLiteral("Energy")))->setValidationRule(QStringLiteral("<=1000"));
+    t->Fields()->Item(Variant(QStringLiteral("Notes")))->setAllowZeroLength(false);
+    t->Fields()->Item(Variant(QStringLiteral("Added")))->setRequired(true);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods WHERE Energy > 1000")), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods WHERE Added IS NULL")), 2);
+
+    EXPECT_EQ(errorOf([&] { exec(QStringLiteral("UPDATE Foods SET Energy = 1600 WHERE Energy = 1000")); }),
+              DaoErr::ValidationRule);
+    EXPECT_EQ(errorOf([&] { exec(QStringLiteral("INSERT INTO Foods (Name, Energy, Added) VALUES ('Fig', 1200, #2020-01-01#)")); }),
+              DaoErr::ValidationRule);
+    EXPECT_EQ(errorOf([&] { exec(QStringLiteral("INSERT INTO Foods (Name, Energy) VALUES ('Fig', 100)")); }),
+              DaoErr::RequiredField);
+    EXPECT_EQ(errorOf([&] { exec(QStringLiteral("UPDATE Foods SET Notes = '' WHERE Energy = 1000")); }),
+              DaoErr::ZeroLength);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods WHERE Name = 'Fig' OR Energy = 1600 OR Notes = ''")), 0);
+    exec(QStringLiteral("INSERT INTO Foods (Name, Energy, Added) VALUES ('Fig', 100, #2020-01-01#)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Foods WHERE Name = 'Fig'")), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FieldRulesOn, ::testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto &info) { return Fixtures::EngineName(info.param).toStdString(); });
 
