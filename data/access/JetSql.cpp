@@ -876,7 +876,7 @@ private:
     void renderLike(QString &out, int operandAt, int likeTok, bool negated, int to, int &next)
     {
         const int p = nextSig(likeTok + 1, to);
-        if (!d_.likeAsRegex) {
+        if (!d_.regexLike) {
             next = likeTok + 1;
             out += negated ? QStringLiteral("NOT LIKE") : QStringLiteral("LIKE");
             return;
@@ -884,7 +884,7 @@ private:
         // The operand's cast follows it directly.
         while (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('\n')))
             out.chop(1);
-        const RegexLike &rx = d_.regexLike;
+        const RegexLike &rx = *d_.regexLike;
         const QString collate = rx.operandCast.arg(QuoteIdentifier(d_.likeCollation));
         const QString head = collate + QLatin1Char(' ');
         const int after = p >= 0 ? nextSig(p + 1, to) : -1;
@@ -1053,7 +1053,7 @@ private:
                 }
                 if (u == QLatin1String("NOT")) {
                     const int nx = nextSig(k + 1, to);
-                    if (nx >= 0 && isWord(t_[nx], "LIKE") && d_.likeAsRegex) {
+                    if (nx >= 0 && isWord(t_[nx], "LIKE") && d_.regexLike) {
                         renderLike(out, operandAt, nx, true, to, k);
                         operandEnded = true;
                         break;

@@ -51,11 +51,10 @@ struct RegexLike {
 // The rule table of one engine.
 struct Dialect {
     QString name;
-    // PostgreSQL matches Jet patterns as case-insensitive regular expressions,
-    // spelled as regexLike says; SQLite keeps the pattern as written for its own
-    // like() function.
-    bool likeAsRegex = false;
-    RegexLike regexLike;
+    // Where set, the engine matches Jet patterns as case-insensitive regular
+    // expressions, spelled as it says (PostgreSQL); without it the pattern is kept
+    // as written for the engine's own like() function (SQLite).
+    std::optional<RegexLike> regexLike;
     // A regex dialect writes a plain pattern (JetText::PlainLike) as a search for
     // its text in the operand, both in capitals: a regular expression's cost
     // grows without bound with its length. The search needs starts_with(), which

@@ -15,8 +15,7 @@ const Dialect &PostgresDialect()
     static const Dialect d = [] {
         Dialect x;
         x.name = QStringLiteral("PostgreSQL");
-        x.likeAsRegex = true;
-        x.regexLike = {
+        x.regexLike = RegexLike{
             .operandCast = QStringLiteral("::text COLLATE %1"),
             .matches = QStringLiteral("~*"),
             .notMatches = QStringLiteral("!~*"),

@@ -784,6 +784,12 @@ public:
         return dialect_.Checks(t, f, {DaoErr::ZeroLength, DaoErr::ValidationRule});
     }
 
+    // A check added to a table that holds rows: the stored rows are not tested against it.
+    void addCheck(const QString &table, const QString &check)
+    {
+        exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(table), check));
+    }
+
     void createEngineIndex(const TableSchema &t, IndexSchema &x)
     {
         QStringList cols;
@@ -799,7 +805,7 @@ public:
         exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                  .arg(x.unique ? QStringLiteral("UNIQUE ") : QString(), q(x.engineName), q(t.name), cols.join(QLatin1Char(','))));
         for (const FieldRules::Rule &r : FieldRules::OfIndex(t, x, dialect_))
-            exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), dialect_.Check(r)));
+            addCheck(t.name, dialect_.Check(r));
     }
 
     QString freeIndexName(const QString &wanted)
@@ -886,7 +892,7 @@ public:
         }
         for (const FieldSchema &f : t.fields)
             for (const QString &c : checks(t, f))
-                exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
+                addCheck(t.name, c);
     }
 
     TableSchema managed(const QString &table)
@@ -914,7 +920,7 @@ public:
             if (!f.IsAutoIncrement() && !f.defaultValue.trimmed().isEmpty())
                 exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT %3").arg(q(t.name), q(f.name), defaultSql(f)));
             for (const QString &c : dialect_.Checks(changed, f, {DaoErr::ZeroLength, DaoErr::ValidationRule, DaoErr::RequiredField}))
-                exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
+                addCheck(t.name, c);
             writeMeta(changed);
         });
     }
@@ -962,7 +968,7 @@ public:
                     exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL").arg(q(t.name), q(f.name)));
                 else
                     for (const QString &c : dialect_.Checks(changed, f, {DaoErr::RequiredField}))
-                        exec(QStringLiteral("ALTER TABLE %1 ADD %2 NOT VALID").arg(q(t.name), c));
+                        addCheck(t.name, c);
             }
             replaceChecks(changed);
             writeMeta(changed);
