@@ -183,7 +183,10 @@ void MainWin::PrintPreviewToolbar_ButtonClick(const QString &key)
         printer_->PrintDoc(this, false);
         break;
     }
-    case PreviewButton::Setup: printer_->ShowPrintDlg(); break;
+    case PreviewButton::Setup:
+        // The report's options for the preview; it redraws the preview and prints nothing.
+        printer_->ShowPrintDlg();
+        break;
     case PreviewButton::NextPage:
         if (const std::optional<int> page = NextPage(printer_->PreviewPage(), printer_->CurrentPage()))
             printer_->setPreviewPage(*page);

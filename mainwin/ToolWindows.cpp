@@ -1,18 +1,22 @@
 // The least forms of the main window's tool windows and alternative views, and
-// the printer list from the system with the PDF target added. The least report
-// surface prints and previews one page bearing the title.
+// the printer catalogue from the system (its printers with the PDF target
+// added, Qt's print and page setup dialogs). The least report surface prints
+// and previews one page bearing the title.
 #include "mainwin/ToolWindows.h"
 
 #include "common/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -105,7 +109,20 @@ EditKeywordsFrm::EditKeywordsFrm(QWidget *owner)
     setWindowTitle(QStringLiteral("Edit Keywords"));
 }
 
-ReportControl::ReportControl(QWidget *parent) : QWidget(parent)
+struct ReportControl::PrintSettings {
+    // Nothing is chosen until the print dialog was confirmed once.
+    bool printerChosen = false;
+    QPrinter::OutputFormat format = QPrinter::NativeFormat;
+    QString printerName;
+    QString outputFileName;
+    std::optional<QPageLayout> pageLayout;
+    int copies = 1;
+    bool collate = true;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+};
+
+ReportControl::ReportControl(QWidget *parent) : QWidget(parent), settings_(std::make_unique<PrintSettings>())
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Dark);
@@ -113,11 +130,48 @@ ReportControl::ReportControl(QWidget *parent) : QWidget(parent)
 
 ReportControl::~ReportControl() = default;
 
-QPrinter &ReportControl::printer()
+std::unique_ptr<QPrinter> ReportControl::newJobPrinter() const
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const PrintSettings &kept = *settings_;
+    if (kept.printerChosen) {
+        // The target first: choosing a printer resets the page to its defaults.
+        if (kept.format == QPrinter::PdfFormat) {
+            job->setOutputFormat(QPrinter::PdfFormat);
+            job->setOutputFileName(kept.outputFileName);
+        } else {
+            job->setPrinterName(kept.printerName);
+        }
+        job->setCopyCount(kept.copies);
+        job->setCollateCopies(kept.collate);
+        job->setColorMode(kept.colorMode);
+        job->setDuplex(kept.duplex);
+    }
+    if (kept.pageLayout)
+        job->setPageLayout(*kept.pageLayout);
+    job->setDocName(title_);
+    return job;
+}
+
+void ReportControl::keepSettingsOf(const QPrinter &job)
+{
+    PrintSettings &kept = *settings_;
+    kept.printerChosen = true;
+    kept.format = job.outputFormat();
+    kept.printerName = job.printerName();
+    kept.outputFileName = job.outputFileName();
+    kept.pageLayout = job.pageLayout();
+    kept.copies = job.copyCount();
+    kept.collate = job.collateCopies();
+    kept.colorMode = job.colorMode();
+    kept.duplex = job.duplex();
+}
+
+bool ReportControl::canPrintAtOnce() const
+{
+    const PrintSettings &kept = *settings_;
+    return kept.printerChosen && kept.format == QPrinter::NativeFormat && !kept.printerName.isEmpty() &&
+           InstalledPrinterList().Printers().contains(kept.printerName);
 }
 
 bool ReportControl::printTo(QPrinter &target)
@@ -137,20 +191,19 @@ void ReportControl::PrintDoc(QWidget *owner, bool isShowDlg, bool isRecalcDoc)
         GlobalX::ErrorBox(QStringLiteral("Unable to print: no printer is installed."));
         return;
     }
-    QPrinter &target = printer();
-    // With no printer chosen yet there is nothing to print to at once.
-    if (isShowDlg || !target.isValid()) {
-        QPrintDialog dialog(&target, owner);
-        if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QPrinter> job = newJobPrinter();
+    if (isShowDlg || !canPrintAtOnce()) {
+        if (!InstalledPrinterList().ChoosePrinter(*job, owner))
             return;
+        keepSettingsOf(*job);
     }
-    if (!printTo(target))
+    if (!printTo(*job))
         GlobalX::ErrorBox(QStringLiteral("Unable to print ") + title_ + QLatin1Char('.'));
 }
 
 void ReportControl::ShowPrintDlg()
 {
-    PrintDoc(window(), true);
+    ShowPageSetupDlg();
 }
 
 void ReportControl::PreviewDoc(bool isRecalcDoc, bool isImmediate)
@@ -169,8 +222,12 @@ void ReportControl::setPreview(bool on)
 
 void ReportControl::ShowPageSetupDlg()
 {
-    QPageSetupDialog dialog(&printer(), window());
-    dialog.exec();
+    const std::unique_ptr<QPrinter> page = newJobPrinter();
+    InstalledPrinterList().SetUpPage(*page, window());
+    // Cancel leaves the page as it was given, so keeping it changes nothing.
+    settings_->pageLayout = page->pageLayout();
+    if (preview_)
+        PreviewDoc();
 }
 
 void ReportControl::setPreviewPage(int page)
@@ -202,14 +259,20 @@ void ReportControl::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (!preview_)
         return;
-    // One A4-shaped page in the middle, the title at its head.
+    // One page in the middle, shaped as the page setup left it (A4 upright
+    // until then), the title at its head.
+    QSizeF paper(210, 297);
+    if (settings_->pageLayout)
+        paper = settings_->pageLayout->fullRect(QPageLayout::Millimeter).size();
+    if (paper.width() <= 0 || paper.height() <= 0)
+        paper = QSizeF(210, 297);
     QPainter painter(this);
     const int margin = 16;
     int pageHeight = height() - 2 * margin;
-    int pageWidth = pageHeight * 210 / 297;
+    int pageWidth = static_cast<int>(pageHeight * paper.width() / paper.height());
     if (pageWidth > width() - 2 * margin) {
         pageWidth = width() - 2 * margin;
-        pageHeight = pageWidth * 297 / 210;
+        pageHeight = static_cast<int>(pageWidth * paper.height() / paper.width());
     }
     if (pageWidth <= 0 || pageHeight <= 0)
         return;
@@ -251,6 +314,18 @@ QStringList PrinterList::Printers() const
     QStringList names = QPrinterInfo::availablePrinterNames();
     names << QStringLiteral("PDF");
     return names;
+}
+
+bool PrinterList::ChoosePrinter(QPrinter &printer, QWidget *owner)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrinterList::SetUpPage(QPrinter &printer, QWidget *owner)
+{
+    QPageSetupDialog dialog(&printer, owner);
+    dialog.exec();
 }
 
 PrinterList &InstalledPrinterList()

@@ -85,7 +85,9 @@ private:
 // The report surface "CXPrinter": it prints, previews page by page and gives
 // as RTF the document of the editor it is bound to (DataSource "Doc"). This
 // least form has no report engine behind it: its one page carries the title
-// only, and its RTF is that title.
+// only, and its RTF is that title. Each print job has a printer of its own,
+// made from what the user last chose, since a printer whose job failed stays
+// active and refuses every later job.
 class ReportControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Title READ Title WRITE setTitle)
@@ -104,16 +106,20 @@ public:
     void setDoc(QObject *editor) { doc_ = editor; }
 
     // With the dialog, prints when the user confirms it; without, prints at
-    // once to the printer last chosen.
+    // once to the system printer last chosen (a PDF file is asked for anew,
+    // so that no earlier file is replaced unasked). A job that fails is
+    // reported once.
     virtual void PrintDoc(QWidget *owner, bool isShowDlg = true, bool isRecalcDoc = true);
-    // The print dialog, printing when confirmed.
+    // The report's options for the preview. This form's only options are its
+    // page's, so it shows the page setup dialog; it never prints.
     virtual void ShowPrintDlg();
     // Renders the document on the preview surface and shows its first page.
     virtual void PreviewDoc(bool isRecalcDoc = true, bool isImmediate = false);
     bool Preview() const { return preview_; }
     // False leaves preview mode.
     virtual void setPreview(bool on);
-    // The page setup dialog; what it sets is kept for the next print.
+    // The page setup dialog; what it sets is kept for the next print and the
+    // preview, which shows it at once.
     virtual void ShowPageSetupDlg();
     // The page shown; every write announces PageChanged.
     int PreviewPage() const { return previewPage_; }
@@ -136,9 +142,12 @@ private:
     QObject *doc_ = nullptr;
     bool preview_ = false;
     int previewPage_ = 0;
-    // Made at the first print or page setup: asking for a printer is slow.
-    std::unique_ptr<QPrinter> printer_;
-    QPrinter &printer();
+    // What the print and page setup dialogs last set, kept between jobs.
+    struct PrintSettings;
+    std::unique_ptr<PrintSettings> settings_;
+    std::unique_ptr<QPrinter> newJobPrinter() const;
+    void keepSettingsOf(const QPrinter &job);
+    bool canPrintAtOnce() const;
     bool printTo(QPrinter &printer);
 };
 
@@ -177,11 +186,17 @@ public:
 ToolWindowMaker &InstalledToolWindows();
 void SetToolWindows(ToolWindowMaker *maker);
 
-// The printers the user can print to: the system's printers and the PDF target.
+// The printer catalogue: the printers the user can print to (the system's
+// printers and the PDF target) and the dialogs that choose one for a job and
+// set up its page. Tests put in a catalogue of their own.
 class PrinterList {
 public:
     virtual ~PrinterList() = default;
     virtual QStringList Printers() const;
+    // The print dialog over one job's printer; true when the user confirms it.
+    virtual bool ChoosePrinter(QPrinter &printer, QWidget *owner);
+    // The page setup dialog over a printer, which keeps what the user set.
+    virtual void SetUpPage(QPrinter &printer, QWidget *owner);
 };
 
 PrinterList &InstalledPrinterList();

@@ -12,7 +12,7 @@ packages=(
   libzip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  fonts-dejavu-core poppler-utils
 )
 
 missing=()
