@@ -1,7 +1,8 @@
 // The main window's side: the commands that act on the database file as a
 // whole. A new database is a copy of a template, an opened cabinet is installed,
-// a backup is a copy under a dated name; compacting, the properties dialog and
-// the utilities window belong to the session and the database dialogs.
+// a backup is a copy of the open database under a dated name that no earlier
+// file has; compacting, the properties dialog and the utilities window belong
+// to the session and the database dialogs.
 #include "mainwin/MainWin.h"
 
 #include "common/CxError.h"
@@ -202,34 +203,48 @@ void MainWin::BackupCmd_Click()
     }
     QDir::setCurrent(folder);
 
+    // The backup is a copy of the database under the database's own
+    // extension; a cabinet cannot be written yet, so none is offered.
+    const QString extension = DatabaseFileNames::BackupExtension(databasePath, Win32API::DatabaseExtension());
     CommonDialog dialog;
     dialog.DialogTitle = QStringLiteral("Backup Database To");
     dialog.Flags = CommonDialog::PathMustExist;
     dialog.InitDir = folder;
     dialog.FileName = folder + QLatin1Char('/') + DatabaseFileNames::BackupName(databasePath, MainWinClock::Now());
-    using namespace GlobalX::FileKind;
-    dialog.Filter = MainModule::IsMenuvo() || session->DatabaseApplicationEdition() == 1
-                        ? GlobalX::FileDialogFilter(MenuvoDatabase)
-                        : GlobalX::FileDialogFilter(CabinetFile, CiboluxDatabase);
+    dialog.Filter = DatabaseFileNames::BackupFilter(extension);
     dialog.ShowSave(this);
-    const QString chosen = dialog.FileName;
+    const QString chosen = DatabaseFileNames::BackupTarget(dialog.FileName, extension);
     if (chosen.isEmpty())
         return;
+    if (DatabaseFileNames::IsCabinetPath(chosen)) {
+        GlobalX::InformationBox(DatabaseFileNames::CabinetBackupRefusal(extension));
+        return;
+    }
     // Backups never replace an earlier file.
     if (nameIsTaken(chosen)) {
         GlobalX::InformationBox(kAlreadyExists);
         return;
     }
 
-    Busy busy(this);
-    struct ClearStatus {
-        MainWin *window;
-        ~ClearStatus() { window->SetStatusMsg(QString()); }
-    } clearStatus{this};
-    SetStatusMsg(QStringLiteral("Backing up database..."));
-    CopyDatabaseToFile(chosen);
+    bool written = false;
+    {
+        Busy busy(this);
+        SetStatusMsg(QStringLiteral("Backing up database..."));
+        setEnabled(false);
+        struct EnableAgain {
+            MainWin *window;
+            ~EnableAgain()
+            {
+                window->setEnabled(true);
+                window->SetStatusMsg(QString());
+            }
+        } enableAgain{this};
+        written = session->WriteBackupCopy(chosen);
+    }
     db_->SaveUserSetting(QString(), kBackupFolder,
                          Variant(DatabaseFileNames::BackupFolderToRemember(chosen, databasePath)));
+    if (written)
+        SetStatusMsg(DatabaseFileNames::BackedUpStatus(chosen));
 }
 
 void MainWin::ToolsCompactDatabase_Click()

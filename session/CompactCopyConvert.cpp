@@ -1,12 +1,14 @@
 // Work on the database file as a whole: saving a copy under another name,
 // compact and repair, conversion, and the compaction of a closed file into a
 // finished file beside it that then takes its place in one step. Each closes
-// the session first and opens it again afterwards.
+// the session first and opens it again afterwards, except the backup copy,
+// which the engine takes from the open file.
 #include "session/DBClass.h"
 
 #include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
+#include "common/ProgramFolders.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
@@ -65,6 +67,38 @@ void DBClass::CopyDatabase(const QString &newdb, bool &success, bool IsReadOnly)
         GlobalX::ErrorBox(text);
     }
     OpenDB2(mDatabasePath);
+}
+
+bool DBClass::WriteBackupCopy(const QString &target)
+{
+    // The engine reads the whole database within one read transaction, so no
+    // write of this session, another session or another program is half in
+    // it; a plain copy of the file could catch one mid-write. The snapshot is
+    // made in the per-user temporary folder and only then copied under the
+    // backup's name, which must still be free.
+    const QString temporaryFolder = Win32API::TempFolder();
+    QString snapshot;
+    do {
+        snapshot = temporaryFolder.isEmpty()
+                       ? freeNameBeside(target, QStringLiteral("-backup-"))
+                       : temporaryFolder + QStringLiteral("backup-") +
+                             QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp");
+    } while (QFileInfo::exists(snapshot));
+    bool written = false;
+    try {
+        const QString source = LocalPath();
+        if (source.isEmpty())
+            throw CxError(CxErr::FileNotFound);
+        DAODBEngine::CompactDatabase(source, snapshot);
+        DatabaseFiles::CopyToNewFile(snapshot, target);
+        written = true;
+    } catch (const CxError &e) {
+        GlobalX::ErrorBox(e.Number() == CxErr::FileAlreadyExists
+                              ? QStringLiteral("A file with this name already exists.")
+                              : QStringLiteral("Unable to copy database: ") + e.Description());
+    }
+    QFile::remove(snapshot);
+    return written;
 }
 
 void DBClass::Compact(bool isshowprogress, QObject *window)

@@ -125,6 +125,11 @@ public:
 
     // ---- Compact, copy and convert
     void CopyDatabase(const QString &newdb, bool &success, bool IsReadOnly = false);
+    // Writes the open database, as it stands between two writes, into the new
+    // file `target`, flushed and named only when whole; an existing file of
+    // that name is never replaced. The session stays open. Reports its own
+    // failure and answers false then.
+    bool WriteBackupCopy(const QString &target);
     void Compact(bool isshowprogress, QObject *window);
     void ConvertToLatestVersion();
     bool CompactAndReopen(bool IsConvert);

@@ -86,6 +86,48 @@ QString BackupName(const QString &databasePath, const QDateTime &when)
            QLatin1Char(' ') + BackupTime(when.time()) + QLatin1Char(')');
 }
 
+QString BackupExtension(const QString &databasePath, const QString &variantExtension)
+{
+    const QString own = GlobalX::FileExtension(databasePath);
+    return QLatin1Char('.') + (own.isEmpty() ? variantExtension : own);
+}
+
+QString BackupFilter(const QString &extension)
+{
+    const QString pattern = QLatin1Char('*') + extension.toLower();
+    QString description = QStringLiteral("Database Copy");
+    if (extension.compare(QLatin1String(".CXB"), Qt::CaseInsensitive) == 0)
+        description = QStringLiteral("Cibolux Database");
+    else if (extension.compare(QLatin1String(".MVB"), Qt::CaseInsensitive) == 0)
+        description = QStringLiteral("Menuvo Database");
+    return description + QStringLiteral(" (") + pattern + QStringLiteral(")|") + pattern;
+}
+
+QString BackupTarget(const QString &chosenName, const QString &extension)
+{
+    if (chosenName.isEmpty())
+        return chosenName;
+    const QString own = GlobalX::FileExtension(chosenName);
+    if (!own.isEmpty() && !own.contains(QLatin1Char(' ')))
+        return chosenName;
+    // A name that ends in its full stop takes the extension after it.
+    if (chosenName.endsWith(QLatin1Char('.')) && extension.startsWith(QLatin1Char('.')))
+        return chosenName + extension.mid(1);
+    return chosenName + extension;
+}
+
+QString CabinetBackupRefusal(const QString &extension)
+{
+    return QStringLiteral("Backups as cabinet files (.CXC) are not available in this version of the program.\r\n\r\n"
+                          "Choose a name ending in ") +
+           extension + QStringLiteral(" to back up a copy of the database.");
+}
+
+QString BackedUpStatus(const QString &target)
+{
+    return QStringLiteral("Database backed up to ") + QDir::toNativeSeparators(target);
+}
+
 bool SameFolder(const QString &a, const QString &b)
 {
     if (a.isEmpty() || b.isEmpty())

@@ -1,7 +1,8 @@
 // The names the database file commands make and check: the extensions of the
 // program's database kinds, the target of a new database, the default backup
 // folder and name, the names of cabinets for mail and drives, the mail message
-// and its mail-program arguments, and the one free name a new cabinet reserves.
+// and its mail-program arguments, and the one free name a new cabinet reserves;
+// the extension, filter and texts of a backup.
 #pragma once
 
 #include <QDateTime>
@@ -33,6 +34,22 @@ QString BackupTime(const QTime &time);
 QString DefaultBackupFolder(const QString &databasePath, const QString &productTitle);
 // "<base name> Backup (16-Dec-24 03-45PM)", without an extension.
 QString BackupName(const QString &databasePath, const QDateTime &when);
+// The extension a backup is written with, with its dot: the database file's
+// own (".CXB" for Foods.CXB), or for a file without one the variant's
+// database extension given without a dot ("CXB" or "MVB").
+QString BackupExtension(const QString &databasePath, const QString &variantExtension);
+// The Backup Database To dialog's one filter, for copies of the database with
+// that extension: "Cibolux Database (*.cxb)|*.cxb", "Menuvo Database
+// (*.mvb)|*.mvb", or "Database Copy (*.xyz)|*.xyz" for any other.
+QString BackupFilter(const QString &extension);
+// The file a backup is written to: the chosen name, with the extension added
+// when the name has none. What follows a name's last full stop is no extension
+// when it is empty or holds a blank ("Foods v1.2 Backup (16-Dec-24 03-45PM)").
+QString BackupTarget(const QString &chosenName, const QString &extension);
+// The refusal of a backup named as a cabinet, while no cabinet can be written.
+QString CabinetBackupRefusal(const QString &extension);
+// The status text once the backup is written.
+QString BackedUpStatus(const QString &target);
 // The folder the next backup offers: the chosen file's folder, or "" when that
 // is the database's own folder (the next backup then offers the default one).
 QString BackupFolderToRemember(const QString &chosenFile, const QString &databasePath);

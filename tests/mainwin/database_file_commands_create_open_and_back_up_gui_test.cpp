@@ -1,8 +1,8 @@
 // The database file commands as a user meets them: New Database asks again on
 // a name that exists, adds ".CXB" and refuses the open database as template;
 // Open Database opens a file, refuses a read-only choice and installs a
-// cabinet; Back up offers a dated name in the backup folder and never
-// replaces a file.
+// cabinet; Back up offers a dated name in the backup folder, writes a copy
+// of the database under its extension and never replaces a file.
 #include "DatabaseFileScripts.h"
 
 #include "common/FileFilters.h"
@@ -179,6 +179,7 @@ TEST_F(DatabaseFileCommands, BackupOffersTheDatedNameInTheBackupFolderAndRemembe
     FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
     const QString backups = Folder() + QStringLiteral("/Cibolux Backups");
     const QString firstName = backups + QStringLiteral("/Foods Backup (16-Dec-24 03-45PM)");
+    const QString lastName = backups + QStringLiteral("/Foods Backup (17-Dec-24 09-05AM)");
     dialog_.answers = {kAccept, folder_.Path(QStringLiteral("Beside.CXB")), kAccept};
 
     Trigger("BackupCmd"); // into the default folder, made for it
@@ -189,31 +190,33 @@ TEST_F(DatabaseFileCommands, BackupOffersTheDatedNameInTheBackupFolderAndRemembe
     ASSERT_EQ(dialog_.shows.size(), 3u);
     EXPECT_EQ(dialog_.shows[0].title, QStringLiteral("Backup Database To"));
     EXPECT_EQ(dialog_.shows[0].flags, 2048);
-    EXPECT_EQ(dialog_.shows[0].filter,
-              GlobalX::FileDialogFilter(GlobalX::FileKind::CabinetFile, GlobalX::FileKind::CiboluxDatabase));
+    EXPECT_EQ(dialog_.shows[0].filter, QStringLiteral("Cibolux Database (*.cxb)|*.cxb"))
+        << "a copy of the database, never offered as a cabinet";
     EXPECT_EQ(dialog_.shows[0].proposed, firstName);
     EXPECT_EQ(dialog_.shows[1].proposed, firstName) << "the folder of the last backup";
-    EXPECT_EQ(dialog_.shows[2].proposed, backups + QStringLiteral("/Foods Backup (17-Dec-24 09-05AM)"))
-        << "after a backup beside the database, the default folder again";
+    EXPECT_EQ(dialog_.shows[2].proposed, lastName) << "after a backup beside the database, the default folder again";
 
-    for (const QString &copy : {firstName, folder_.Path(QStringLiteral("Beside.CXB")),
-                                backups + QStringLiteral("/Foods Backup (17-Dec-24 09-05AM)")})
+    // The offered names have no extension: the copies take the database's.
+    for (const QString &copy : {firstName + QStringLiteral(".CXB"), folder_.Path(QStringLiteral("Beside.CXB")),
+                                lastName + QStringLiteral(".CXB")})
         EXPECT_TRUE(IsDatabaseFile(copy)) << copy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(firstName));
     EXPECT_TRUE(boxes_.boxes.empty());
-    EXPECT_TRUE(window_->StatusMsg().isEmpty());
+    EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Database backed up to ") + lastName + QStringLiteral(".CXB"));
 }
 
 TEST_F(DatabaseFileCommands, BackupToANameThatExistsCopiesNothing)
 {
     FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
     const QString taken = folder_.Path(QStringLiteral("Taken"));
-    WriteFile(taken, "earlier backup");
-    dialog_.answers = {taken, kAccept};
+    WriteFile(taken + QStringLiteral(".CXB"), "earlier backup");
+    dialog_.answers = {taken, kAccept}; // typed without the extension the copy would get
 
     Trigger("BackupCmd");
     EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists."}));
     EXPECT_EQ(boxes_.boxes[0].Icon(), GlobalX::Msg::Information);
-    EXPECT_EQ(FileBytes(taken), QByteArray("earlier backup"));
+    EXPECT_EQ(FileBytes(taken + QStringLiteral(".CXB")), QByteArray("earlier backup"));
+    EXPECT_FALSE(QFileInfo::exists(taken));
 
     Trigger("BackupCmd");
     EXPECT_EQ(dialog_.shows[1].proposed, Folder() + QStringLiteral("/Cibolux Backups/Foods Backup (16-Dec-24 03-45PM)"))

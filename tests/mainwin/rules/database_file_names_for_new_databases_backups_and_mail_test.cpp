@@ -1,5 +1,5 @@
 // The names the database file commands make: a new database's extension and
-// filter by its template, backup names and folders, cabinet names that never
+// filter by its template, backup names, extensions and folders, cabinet names that never
 // reuse an earlier file, and a mail message whose recipient cannot turn into
 // options or extra headers.
 #include "../../common/CommonTestSupport.h"
@@ -68,6 +68,49 @@ TEST(BackupNames, TheDatabasesOwnFolderIsRememberedAsNoFolder)
     EXPECT_EQ(BackupFolderToRemember(dir.path() + QStringLiteral("/DB/Foods Backup"), database),
               dir.path() + QStringLiteral("/DB"))
         << "letter case names another folder on Linux";
+}
+
+TEST(BackupNames, ABackupKeepsTheDatabasesExtensionAndItsFilterSaysSo)
+{
+    const struct {
+        const char *database;
+        const char *extension;
+        const char *filter;
+    } cases[] = {
+        {"/home/u/Foods.CXB", ".CXB", "Cibolux Database (*.cxb)|*.cxb"},
+        {"/home/u/foods.cxb", ".cxb", "Cibolux Database (*.cxb)|*.cxb"},
+        {"/home/u/Menu.MVB", ".MVB", "Menuvo Database (*.mvb)|*.mvb"},
+        {"/home/u/Study.CXDL", ".CXDL", "Database Copy (*.cxdl)|*.cxdl"},
+        {"/home/u/Foods", ".CXB", "Cibolux Database (*.cxb)|*.cxb"},
+    };
+    for (const auto &c : cases) {
+        const QString extension = BackupExtension(QLatin1String(c.database), QStringLiteral("CXB"));
+        EXPECT_EQ(extension, QLatin1String(c.extension)) << c.database;
+        EXPECT_EQ(BackupFilter(extension), QLatin1String(c.filter)) << c.database;
+        EXPECT_FALSE(BackupFilter(extension).contains(QStringLiteral("cxc"), Qt::CaseInsensitive)) << c.database;
+    }
+    EXPECT_EQ(BackupExtension(QStringLiteral("/home/u/Menu"), QStringLiteral("MVB")), QStringLiteral(".MVB"));
+}
+
+TEST(BackupNames, ANameTypedWithoutExtensionGetsTheBackupsOwn)
+{
+    const struct {
+        const char *chosen;
+        const char *target;
+    } cases[] = {
+        {"/b/Foods Backup (16-Dec-24 03-45PM)", "/b/Foods Backup (16-Dec-24 03-45PM).CXB"},
+        {"/b/Monday", "/b/Monday.CXB"},
+        {"/b/Foods v1.2 Backup (16-Dec-24 03-45PM)", "/b/Foods v1.2 Backup (16-Dec-24 03-45PM).CXB"},
+        {"/b/Monday.", "/b/Monday.CXB"},
+        {"/b.old/Monday", "/b.old/Monday.CXB"},
+        {"/b/Monday.CXB", "/b/Monday.CXB"},
+        {"/b/Monday.bak", "/b/Monday.bak"},
+        {"/b/Monday.cxc", "/b/Monday.cxc"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BackupTarget(QLatin1String(c.chosen), QStringLiteral(".CXB")), QLatin1String(c.target)) << c.chosen;
+    EXPECT_EQ(BackedUpStatus(QStringLiteral("/b/Monday.CXB")), QStringLiteral("Database backed up to /b/Monday.CXB"));
 }
 
 TEST(CabinetNames, AReservedCabinetNeverReusesAnEarlierFile)
