@@ -600,6 +600,7 @@ Contents Read(const QString &path, const NutrientLookup &nutrients)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CxError(CxErr::FileNotFound, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    // Qt's UTF-8 reading drops a byte-order mark a Windows editor may have written.
     return Parse(QString::fromUtf8(file.readAll()), QFileInfo(path).fileName(), nutrients);
 }
 

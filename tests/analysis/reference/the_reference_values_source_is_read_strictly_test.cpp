@@ -107,6 +107,22 @@ TEST(ReferenceValuesSource, ASoundSourceGivesARowPerSexTrimesterAndNutrient)
     EXPECT_EQ(c.ActivityLevels.size(), 4) << "both sexes";
 }
 
+TEST(ReferenceValuesSource, AFileSavedOnWindowsReadsAsTheSame)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/windows.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + SoundSource().join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    file.close();
+    const Contents read = ReferenceValuesText::Read(path);
+    const Contents plain = Parse(SoundSource());
+    EXPECT_EQ(read.Values.size(), plain.Values.size());
+    EXPECT_EQ(read.Levels.size(), 1);
+    EXPECT_EQ(read.Levels[0].Name, plain.Levels[0].Name);
+    EXPECT_EQ(read.Activities.last().Description, plain.Activities.last().Description);
+}
+
 // A faulty source: the sound one with one line put in its place (empty: left
 // out), the line the reading must name and what it must say.
 struct Fault {
