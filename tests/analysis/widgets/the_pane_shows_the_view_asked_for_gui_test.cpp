@@ -7,6 +7,7 @@
 
 #include "analysis/AnalysisRows.h"
 #include "common/ProductVariant.h"
+#include "ui/controls/TabStrip2.h"
 
 #include <QAction>
 #include <QPushButton>
