@@ -138,8 +138,9 @@ PaneLayout ArrangeControls(const LayoutInput &in)
 }
 
 int32_t NameColumnWidth(const GridModel &table, int32_t tableWidth,
-                        const std::function<double(const QString &)> &measure)
+                        const std::function<double(const QString &)> &measure, int32_t widestValue)
 {
+    const int32_t valueWidth = std::max<int32_t>(900, widestValue);
     const double underscore = measure(QStringLiteral("_"));
     double widest = 0;
     for (int32_t row = 0; row < table.Rows(); ++row) {
@@ -148,8 +149,8 @@ int32_t NameColumnWidth(const GridModel &table, int32_t tableWidth,
         widest = std::max(widest, measure(AnalysisRows::CellText(table, row, AnalysisRows::NameCol)) + underscore);
     }
     int32_t width = int32_t(widest + 0.5);
-    if (tableWidth - width < 900)
-        width = std::max(0, tableWidth - 900);
+    if (tableWidth - width < valueWidth)
+        width = std::max(0, tableWidth - valueWidth);
     return width;
 }
 

@@ -97,8 +97,9 @@ PaneLayout ArrangeControls(const LayoutInput &input);
 
 // The name column: the widest name of an entry row (heading rows do not count)
 // plus an underscore, measured by measure in twips; narrowed so that the value
-// column keeps 900 twips, never below 0.
+// column keeps 900 twips, or widestValue (the widest value text with its margin,
+// in twips) when that is more, so that no number is cut; never below 0.
 int32_t NameColumnWidth(const GridModel &table, int32_t tableWidth,
-                        const std::function<double(const QString &)> &measure);
+                        const std::function<double(const QString &)> &measure, int32_t widestValue = 0);
 
 } // namespace AnalysisPane

@@ -29,6 +29,7 @@ class GridModel;
 class GridView;
 class IList;
 class QAction;
+class QFontMetricsF;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -38,6 +39,9 @@ class QPushButton;
 class QTimer;
 class RDIS;
 class TabStrip2;
+namespace AnalysisCells {
+struct CellInputs;
+}
 
 class Summaries2 : public UserControl {
     Q_OBJECT
@@ -161,6 +165,10 @@ private:
 
     // ---- Layout (Summaries2Layout.cpp)
     void ArrangeControls();
+    // The name column fitted to the names and to the value texts the rows show,
+    // in the table's width the layout last gave, less the vertical scroll bar's
+    // share when the rows need it. Run again when the values change.
+    void FitNameColumn();
     // The ten columns, the last stretching to the table's edge.
     void ResetGrid();
 
@@ -196,6 +204,11 @@ private:
                            bool &done);
     void DrawAnalysisCell(QPainter &dc, int32_t row, int32_t col, int left, int top, int right, int bottom,
                           bool &done);
+    // What the value cell of a row is drawn from, its texts measured by metrics;
+    // nutrient keeps the ratio row's nutrient alive while the inputs are used.
+    AnalysisCells::CellInputs ValueCellInputs(int32_t row, const QFontMetricsF &metrics, NutrientRef &nutrient) const;
+    // The widest value text of the rows with the white box's margin, in twips.
+    int32_t WidestValueText() const;
 
     // ---- The information panel (Summaries2Info.cpp)
     void setUpInfo();
@@ -290,6 +303,8 @@ private:
     int32_t byNutrientId_ = 0;
     bool appendIngredients_ = false;
     bool isIngredientView_ = false;
+    // The table's width in twips as the layout last placed it.
+    int32_t tableWidth_ = 0;
     // Raised while the refresh selects a unit tab it has just rebuilt.
     int16_t tabNesting_ = 0;
 

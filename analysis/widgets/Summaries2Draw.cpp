@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int32_t kTraceDrawCell = 22105;
+// The white box behind a text reaches this many pixels left of it.
+constexpr int kTextBoxMargin = 5;
 
 } // namespace
 
@@ -50,6 +52,54 @@ Variant Summaries2::DrawBar(QPainter &dc, int32_t row, int32_t col, int32_t left
     return Variant();
 }
 
+AnalysisCells::CellInputs Summaries2::ValueCellInputs(int32_t row, const QFontMetricsF &metrics,
+                                                     NutrientRef &nutrient) const
+{
+    const GridModel &table = Table();
+    AnalysisCells::CellInputs in;
+    in.code = AnalysisRows::RowCode(table, row);
+    in.rowData = table.RowData(row);
+    in.units = AnalysisRows::CellText(table, row, AnalysisRows::UnitsCol);
+    in.betweenText = AnalysisRows::CellText(table, row, 2);
+    in.isIngredientView = isIngredientView_;
+    in.references = rdiSource_.get();
+    const double twipsPerPixel = analyses_->PixelsToTwipsX(1);
+    in.textWidth = [&metrics, twipsPerPixel](const QString &text) {
+        return metrics.horizontalAdvance(text) * twipsPerPixel;
+    };
+    if (in.code.compare(QLatin1String("BN"), Qt::CaseInsensitive) == 0) {
+        const NutrientsRef nutrients = DBNutrients();
+        const int32_t nutId =
+            int32_t(std::lround(AnalysisRows::CellText(table, row, AnalysisRows::NutIdCol).toDouble()));
+        if (nutrients && nutrients->Exists2(nutId))
+            nutrient = nutrients->Item2(nutId);
+        in.nutrient = nutrient.get();
+    }
+    return in;
+}
+
+int32_t Summaries2::WidestValueText() const
+{
+    // Measured as the cells draw: in the grid's font, with the white box's
+    // margin, whether or not the source is recalculating just now.
+    const QFontMetricsF metrics(analyses_->font());
+    const GridModel &table = Table();
+    double widest = 0;
+    for (int32_t row = 0; row < table.Rows(); ++row) {
+        try {
+            NutrientRef nutrient;
+            const AnalysisCells::CellPlan plan = AnalysisCells::PlanValueCell(ValueCellInputs(row, metrics, nutrient));
+            if (!plan.text.isEmpty())
+                widest = std::max(widest, metrics.horizontalAdvance(plan.text) + kTextBoxMargin);
+        } catch (const CxError &) {
+            // A row its cell cannot draw has no text to make room for.
+        }
+    }
+    // Whole pixels and one more, since the widths in twips are rounded to
+    // pixels on the way to the screen.
+    return widest > 0 ? int32_t(std::lround((std::ceil(widest) + 1) * analyses_->PixelsToTwipsX(1))) : 0;
+}
+
 void Summaries2::Analyses_DrawCell(QPainter &dc, int32_t row, int32_t col, int left, int top, int right,
                                    int bottom, bool &done)
 {
@@ -68,26 +118,9 @@ void Summaries2::DrawAnalysisCell(QPainter &dc, int32_t row, int32_t col, int le
             dc.restore();
             return;
         }
-        const GridModel &table = Table();
-        AnalysisCells::CellInputs in;
-        in.code = AnalysisRows::RowCode(table, row);
-        in.rowData = table.RowData(row);
-        in.units = AnalysisRows::CellText(table, row, AnalysisRows::UnitsCol);
-        in.betweenText = AnalysisRows::CellText(table, row, 2);
-        in.isIngredientView = isIngredientView_;
-        in.references = rdiSource_.get();
         const QFontMetricsF metrics(dc.font());
-        const double twipsPerPixel = analyses_->PixelsToTwipsX(1);
-        in.textWidth = [&](const QString &text) { return metrics.horizontalAdvance(text) * twipsPerPixel; };
         NutrientRef nutrient;
-        if (in.code.compare(QLatin1String("BN"), Qt::CaseInsensitive) == 0) {
-            const NutrientsRef nutrients = DBNutrients();
-            const int32_t nutId =
-                int32_t(std::lround(AnalysisRows::CellText(table, row, AnalysisRows::NutIdCol).toDouble()));
-            if (nutrients && nutrients->Exists2(nutId))
-                nutrient = nutrients->Item2(nutId);
-            in.nutrient = nutrient.get();
-        }
+        AnalysisCells::CellInputs in = ValueCellInputs(row, metrics, nutrient);
         // A source that cannot answer counts as not recalculating.
         try {
             in.recalculating = source_.IsRecalculating();
@@ -113,7 +146,7 @@ void Summaries2::DrawAnalysisCell(QPainter &dc, int32_t row, int32_t col, int le
         }
 
         if (plan.whiteBox) {
-            const int width = int(std::lround(metrics.horizontalAdvance(plan.text))) + 5;
+            const int width = int(std::lround(metrics.horizontalAdvance(plan.text))) + kTextBoxMargin;
             DrawFunctions::FillRectangle(dc, std::max(0, right - width), top, right, bottom,
                                          AnalysisCells::TextBoxColour());
         }

@@ -1,6 +1,7 @@
 // The pane's geometry: the unit tab strip over the whole pane, the buttons, the
 // table and the message box in its client area, the name column fitted to the
-// names shown; the host's font and colours followed. The places themselves are
+// names shown and narrowed so that no value text is cut; the host's font and
+// colours followed. The places themselves are
 // worked out in twips by the engine; this side measures and moves.
 #include "analysis/widgets/Summaries2.h"
 
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,24 @@ double textWidthTwips(const QWidget *pane, const QFontMetricsF &metrics, const Q
 void place(QWidget *pane, QWidget *child, const QRect &twips)
 {
     child->setGeometry(GlobalX::TwipsRectInPixels(pane, twips));
+}
+
+// The width of the vertical scroll bar the grid shows when its rows are taller
+// than its viewport, in pixels; 0 when they fit. Worked out from the rows, since
+// the bar itself comes and goes only after the grid has laid itself out.
+int verticalBarNeed(const GridView &grid)
+{
+    const QScrollBar *bar = grid.verticalScrollBar();
+    if (!bar || grid.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return 0;
+    const GridModel &table = *grid.Model();
+    const int room = grid.viewport()->height();
+    int used = 0;
+    for (int32_t row = 0; row < table.Rows() && used <= room; ++row)
+        used += grid.RowHeightPixels(row);
+    if (used <= room)
+        return 0;
+    return bar->isVisibleTo(&grid) ? bar->width() : bar->sizeHint().width();
 }
 
 } // namespace
@@ -102,7 +122,13 @@ void Summaries2::ArrangeControls()
     WER::ReportAssert(out.table.height() - 10 >= 0, QStringLiteral("SUM873824"));
     place(this, analyses_, out.table);
     place(this, noNRVsMessage_, out.message);
+    tableWidth_ = out.table.width();
+    FitNameColumn();
+}
 
+void Summaries2::FitNameColumn()
+{
+    const QFontMetricsF metrics(font());
     GridModel &table = Table();
     WER::ReportAssert(table.Cols() > AnalysisRows::NameCol, QStringLiteral("SUMM872871"));
     if (table.Cols() <= AnalysisRows::NameCol)
@@ -112,11 +138,15 @@ void Summaries2::ArrangeControls()
         // The ingredient tree's names sit behind its nodes and indents: the grid
         // fits them, kept short of the bars as the refresh keeps them.
         analyses_->AutoSize(AnalysisRows::NameCol);
-        const int32_t tableWidth = int32_t(analyses_->PixelsToTwipsX(analyses_->width()));
-        nameWidth = AnalysisRefresh::IngredientNameColumnWidth(table.ColWidth(AnalysisRows::NameCol), tableWidth);
+        const int32_t gridWidth = int32_t(analyses_->PixelsToTwipsX(analyses_->width()));
+        nameWidth = AnalysisRefresh::IngredientNameColumnWidth(table.ColWidth(AnalysisRows::NameCol), gridWidth);
     } else {
+        // The value column is what the table shows beside the names: the
+        // vertical scroll bar, when the rows need it, takes its share first.
+        const int32_t shownWidth = std::max(0, tableWidth_ - toTwipsX(this, verticalBarNeed(*analyses_)));
         nameWidth = AnalysisPane::NameColumnWidth(
-            table, out.table.width(), [&](const QString &text) { return textWidthTwips(this, metrics, text); });
+            table, shownWidth, [&](const QString &text) { return textWidthTwips(this, metrics, text); },
+            WidestValueText());
     }
     WER::ReportAssert(nameWidth >= 0, QStringLiteral("SU82387283"));
     table.SetColWidth(AnalysisRows::NameCol, nameWidth);

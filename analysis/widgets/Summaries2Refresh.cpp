@@ -127,6 +127,8 @@ void Summaries2::RefreshAnalyses()
             ScheduleRefresh(false);
             return;
         }
+        // New values may need more room than the last ones had.
+        FitNameColumn();
         SetGridRedraw(true);
 
         // The Label view ends with the ingredients by weight, rebuilt each time.

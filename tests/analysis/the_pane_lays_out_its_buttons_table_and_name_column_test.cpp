@@ -117,4 +117,26 @@ TEST(PaneLayout, TheNameColumnFitsTheWidestEntryNameAndLeavesTheValues900Twips)
               100);
 }
 
+TEST(PaneLayout, AValueTextWiderThan900TwipsNarrowsTheNamesUntilItFits)
+{
+    GridModel table;
+    AnalysisRows::ResetGrid(table);
+    table.SetRows(0);
+    AnalysisRows::AddNutrientRow(table, 0, QStringLiteral("N"), nullptr, QStringLiteral("EnergyNoDF"), QString());
+    const auto measure = [](const QString &text) { return 50.0 * text.size(); };
+
+    struct Case {
+        int32_t tableWidth, widestValue, nameWidth;
+    };
+    const Case cases[] = {
+        {3000, 1200, 550}, // room for both: the names keep their width
+        {1600, 1200, 400}, // the names give up what the value needs
+        {1600, 600, 550},  // a narrow value still leaves the values 900
+        {1000, 1200, 0},   // never below 0
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NameColumnWidth(table, c.tableWidth, measure, c.widestValue), c.nameWidth)
+            << c.tableWidth << " " << c.widestValue;
+}
+
 } // namespace the_pane_lays_out_its_buttons_table_and_name_column
