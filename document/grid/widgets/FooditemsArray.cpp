@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace {
 
 const QString kFooditemsArrayModule = QStringLiteral("FooditemsArray");
@@ -233,9 +235,12 @@ void FooditemsArray::ReadProperties(const QString &dataSource)
         setDataSource(dataSource);
         mCalendar->setSelectedDate(QDate::currentDate());
         core.SetupColumns();
-        // Day and meal names run on over the empty cells beside them; an
-        // interview keeps every text in its cell.
+        // Day and meal names run on over the empty Day, Meal and Time cells
+        // beside them, never into the description or the food; an interview
+        // keeps every text in its cell.
         mGrid->SetSpillText(!core.IsInterviewMode());
+        mGrid->SetSpillCols(QList<int32_t>(std::begin(FooditemsArrayCore::MergeableColumns),
+                                           std::end(FooditemsArrayCore::MergeableColumns)));
         core.setNutrient(-1);
         core.UndoRecorder().Clear();
         core.MenuItem(QStringLiteral("ShowGridLines(0)")).tag = QStringLiteral("4");

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     // run on over the empty cells to their right.
     bool SpillText() const;
     void SetSpillText(bool spill);
+    // The columns that take part in that: a text of one of them runs on only
+    // over the empty cells of the others. None named (the default): every column.
+    QList<int32_t> SpillCols() const;
+    void SetSpillCols(const QList<int32_t> &cols);
     // DrawCell is raised for every painted cell while this is on.
     bool OwnerDraw() const;
     void SetOwnerDraw(bool on);

@@ -188,6 +188,16 @@ void GridView::SetSpillText(bool spill)
     viewport()->update();
 }
 
+QList<int32_t> GridView::SpillCols() const { return mLook->spillCols; }
+
+void GridView::SetSpillCols(const QList<int32_t> &cols)
+{
+    if (mLook->spillCols == cols)
+        return;
+    mLook->spillCols = cols;
+    viewport()->update();
+}
+
 bool GridView::OwnerDraw() const { return mLook->ownerDraw; }
 
 void GridView::SetOwnerDraw(bool on)

@@ -195,7 +195,7 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
 }
 
 // A text wider than its cell runs on over the empty cells to its right in the
-// same row, as far as they reach.
+// same row, as far as they reach and as long as their columns take part.
 void GridView::paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect, const std::vector<PaintSpan> &cols)
 {
     for (const Look::SpilledText &spill : mLook->spilled) {
@@ -204,7 +204,7 @@ void GridView::paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect,
             continue;
         const int from = it->start + it->size;
         int to = from;
-        for (++it; it != cols.end() && mModel->TextMatrix(row, it->index).isEmpty(); ++it)
+        for (++it; it != cols.end() && mLook->spills(it->index) && mModel->TextMatrix(row, it->index).isEmpty(); ++it)
             to = it->start + it->size;
         if (to <= from)
             continue;
@@ -331,7 +331,7 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
         p.setPen(fore);
         const QRect box = content.adjusted(TextPadding, 0, -TextPadding, 0);
         drawCellText(p, box, alignment, text);
-        if (mLook->spillText && !fixed && !highlighted && (alignment & Qt::AlignLeft) &&
+        if (mLook->spillText && mLook->spills(col) && !fixed && !highlighted && (alignment & Qt::AlignLeft) &&
             p.fontMetrics().horizontalAdvance(text) > box.width())
             mLook->spilled.push_back({col, box, p.font(), fore, alignment, text});
     }

@@ -33,6 +33,8 @@ struct GridView::Look {
     bool extendLastCol = false;
     bool ownerDraw = false;
     bool spillText = false;
+    QList<int32_t> spillCols;
+    bool spills(int32_t col) const { return spillCols.isEmpty() || spillCols.contains(col); }
     int16_t scrollBars = 3;
     int32_t rowHeightMin = 0;
     // Cells are being painted onto a printer's page: no selection, no focus

@@ -1,6 +1,7 @@
 // What the grid paints, read back as pixels of an offscreen image: the owner's
 // DrawCell over the cell's own painting, grid-line styles, the alternate-row,
-// header and beyond-the-cells colours, the selection highlight, and the model's
+// header and beyond-the-cells colours, the selection highlight, long texts that
+// run on over the empty cells of the columns that take part, and the model's
 // redraw switch holding painting back until it is switched on again.
 #include "tests/common/CommonTestSupport.h"
 #include "tests/ui/grid/widgets/GridInputTestSupport.h"
@@ -270,6 +271,27 @@ TEST(GridPainting, ALongTextRunsOnOverEmptyCellsToItsRightOnlyWhenAsked)
     m.SetColAlignment(1, int(Qt::AlignRight | Qt::AlignVCenter));
     image = s.grid.viewport()->grab().toImage();
     EXPECT_EQ(InkIn(image, emptyNeighbour), 0) << "only left-aligned texts run on";
+}
+
+TEST(GridPainting, ALongTextRunsOnOnlyOverTheColumnsThatTakePart)
+{
+    PaintedGrid s;
+    s.grid.SetGridLines(0);
+    s.grid.SetSpillText(true);
+    s.grid.Model()->SetTextMatrix(1, 1, QStringLiteral("Breakfast on the terrace, late in the morning"));
+    // Row 1's cells, each one's inside.
+    auto cell = [](int32_t col) { return QRect(col * 60 + 4, 20 + 2, 52, 16); };
+    auto ink = [&](int32_t col) { return InkIn(s.grid.viewport()->grab().toImage(), cell(col)); };
+
+    s.grid.SetSpillCols({1, 2});
+    EXPECT_GT(ink(2), 0) << "column 2 takes part: the text runs on over it";
+    EXPECT_EQ(ink(3), 0) << "column 3 does not: the text stops before it";
+
+    s.grid.SetSpillCols({2, 3});
+    EXPECT_EQ(ink(2), 0) << "a text of a column that does not take part stays in its cell";
+
+    s.grid.SetSpillCols({});
+    EXPECT_GT(ink(3), 0) << "with none named every column takes part";
 }
 
 } // namespace GridPaintingTest
