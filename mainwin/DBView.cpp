@@ -49,6 +49,9 @@ DBView::DBView(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split_);
+    split_->installEventFilter(this);
+    // From the user's drag on, the folder tree keeps the height the user chose.
+    connect(split_, &QSplitter::splitterMoved, this, [this] { givenTop_ = -1; });
     connect(folders_, &FoldersView::Click, this, [this] {
         DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("Folders_Click"),
                                 [this] { documents_->setFolderID(folders_->id()); });
@@ -94,6 +97,8 @@ DBView::DBView(QWidget *parent) : QWidget(parent)
 
 bool DBView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == split_ && event->type() == QEvent::Resize && givenTop_ >= 0)
+        placeGivenTop();
     if (watched == list_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2 && list_->currentItem() && control_) {
         QListWidgetItem *item = list_->currentItem();
@@ -168,11 +173,16 @@ int32_t DBView::SplitterBarTop() const
 
 void DBView::setSplitterBarTop(int32_t twips)
 {
+    givenTop_ = twips;
+    placeGivenTop();
+}
+
+void DBView::placeGivenTop()
+{
     // The bar itself takes its width out of the two panes' share.
     const int total = qMax(0, (split_->height() > 0 ? split_->height() : height()) - split_->handleWidth());
-    const int top = qBound(0, twips / kTwipsPerPixel, total);
+    const int top = qBound(0, givenTop_ / kTwipsPerPixel, total);
     split_->setSizes({top, total - top});
-    givenTop_ = twips;
 }
 
 void DBView::RenameDocument(int32_t id, const QString &newName)

@@ -65,7 +65,10 @@ signals:
 private:
     QString dataSource_;
     DBCC *control_ = nullptr;
-    // The splitter position last given in twips (-1 for none), kept exactly.
+    // The splitter position last given in twips (-1 for none, or after the user
+    // dragged the bar), kept exactly and put in place again whenever the
+    // splitter is resized: a position given before the pane had its size stands
+    // once the pane is shown.
     int32_t givenTop_ = -1;
     QSplitter *split_ = nullptr;
     FoldersView *folders_ = nullptr;
@@ -76,4 +79,5 @@ private:
     QString renaming_;
 
     void finishRename(QListWidgetItem *item);
+    void placeGivenTop();
 };
