@@ -494,7 +494,11 @@ bool MainWin::startupEventFilter(QObject *watched, QEvent *event)
         if (!frame.isNull() && windowState() == Qt::WindowNoState)
             resize(restoredOuterSize_ - frame);
         restoredOuterSize_ = QSize();
-    } else if (type == QEvent::WindowActivate && watched == this && !activated_) {
+    }
+    // A window manager may show the new window without making it active (or
+    // have none to do so) until the user clicks it: the first show does the
+    // first activation's work, so the toolbars have their pictures at once.
+    if ((type == QEvent::WindowActivate || type == QEvent::Show) && watched == this && !activated_) {
         activated_ = true;
         DebugMod::RunEntryPoint(kProcFormActivate, kMainWinStartupModule, QStringLiteral("Form_Activate"),
                                 [this] { Form_Activate(); });
