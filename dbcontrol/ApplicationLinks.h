@@ -2,8 +2,8 @@
 // applications, which install their own at start-up: whether such an
 // application's database sits beside the program database, its name, and the
 // synchronisation and ingredient mapping. The least default finds no linked
-// application: not linked, no name, no automatic synchronisation, and nothing
-// to synchronise or map.
+// application: not linked, no name, no automatic synchronisation, nothing to
+// synchronise and no mapping window.
 #pragma once
 
 #include <QString>
@@ -37,7 +37,9 @@ public:
     {
         (void)control, (void)IsUpdateAll, (void)isnewingredient, (void)hWnd;
     }
-    // Shows the ingredient mapping window modally for the control's database.
+    // Shows the ingredient mapping window modally for the control's database;
+    // without one (the least default) its command stays disabled.
+    virtual bool IngredientMappingAvailable() const { return false; }
     virtual void MapIngredients(DBCC &control) { (void)control; }
 };
 

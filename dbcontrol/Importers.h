@@ -1,7 +1,8 @@
 // What the database control asks of the importers, which install their own at
 // start-up: each command shows its form or wizard modally over the open
-// database and unloads it again. The least default shows nothing and imports
-// nothing; the version-1 import counts as cancelled, so nothing is refreshed.
+// database and unloads it again. The least default has no importer: it answers
+// that neither import is available, so their commands stay disabled, and
+// imports nothing; the version-1 import counts as cancelled, so nothing is refreshed.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,9 @@ class QWidget;
 class Importers {
 public:
     virtual ~Importers() = default;
+    // Whether the two imports below are built; an importer says true for those it does.
+    virtual bool ImportFromCiboluxDatabaseAvailable() const { return false; }
+    virtual bool ImportFromDataSourceAvailable() const { return false; }
     // The folders and documents of another program database, for import.
     virtual void ImportFromCiboluxDatabase(QWidget *owner, DBClass &session, const QString &fromdb)
     {

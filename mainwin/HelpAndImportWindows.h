@@ -36,7 +36,9 @@ public:
 
     // Shows the interview-database importer modelessly over the owner and imports,
     // on its own time, the reviewed interview databases found under the folder.
-    // The least form has no importer and imports nothing.
+    // The least form has no importer and imports nothing; without one the
+    // command stays disabled.
+    virtual bool InterviewImporterAvailable() const { return false; }
     virtual void ImportInterviewDatabases(QWidget *owner, DBClass &session, const QString &folder)
     {
         (void)owner, (void)session, (void)folder;

@@ -16,13 +16,16 @@
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "dbcontrol/ApplicationLinks.h"
 #include "dbcontrol/DBCC.h"
+#include "dbcontrol/Importers.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
 #include "mainwin/rules/CommandAvailability.h"
 #include "mainwin/rules/MountedVolumes.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
+#include "session/Importers.h"
 #include "startwindows/StressTestFrm.h"
 #include "ui/support/widgets/DocumentsView.h"
 
@@ -453,6 +456,19 @@ bool MainWin::isCommandAvailable(const QString &name) const
         return InstalledHelpAndImportWindows().AboutAvailable();
     if (name.compare(QLatin1String("FDDMatchingTool"), Qt::CaseInsensitive) == 0)
         return InstalledHelpAndImportWindows().FDDBuilderAvailable();
+    // The importers answer for the imports, the application links for the mapping.
+    if (name.compare(QLatin1String("ImportFromCiboluxDatabaseCmd"), Qt::CaseInsensitive) == 0)
+        return InstalledImporters().ImportFromCiboluxDatabaseAvailable();
+    if (name.compare(QLatin1String("ImportFromCXSFileCmd"), Qt::CaseInsensitive) == 0)
+        return InstalledImporters().ImportFromDataSourceAvailable();
+    if (name.compare(QLatin1String("ImportFromUSDADatabaseCmd"), Qt::CaseInsensitive) == 0)
+        return InstalledFoodTableImporters().FoodTableImportAvailable(FoodTableKind::USDAStandardReference);
+    if (name.compare(QLatin1String("ImportFromNuttabDatabaseCmd"), Qt::CaseInsensitive) == 0)
+        return InstalledFoodTableImporters().FoodTableImportAvailable(FoodTableKind::Pellago);
+    if (name.compare(QLatin1String("ImportAllFromFolder"), Qt::CaseInsensitive) == 0)
+        return InstalledHelpAndImportWindows().InterviewImporterAvailable();
+    if (name.compare(QLatin1String("MapIngredientsCmd"), Qt::CaseInsensitive) == 0)
+        return InstalledApplicationLinks().IngredientMappingAvailable();
     return false;
 }
 

@@ -1,6 +1,7 @@
 // What the session asks of the importers: the forms that import another food
 // table (an opened source database) into the open database, installed at
-// start-up. The least default has no importer form, so nothing is imported.
+// start-up. The least default has no importer form, so nothing is imported;
+// it answers that none is available, so the import commands stay disabled.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,12 @@ public:
 class FoodTableImporters {
 public:
     virtual ~FoodTableImporters() = default;
+    // Whether an importer form of that kind can be made.
+    virtual bool FoodTableImportAvailable(FoodTableKind kind) const
+    {
+        (void)kind;
+        return false;
+    }
     // A loaded, hidden importer form; null when there is none.
     virtual std::unique_ptr<FoodTableImportForm> NewFoodTableImportForm(FoodTableKind kind)
     {

@@ -27,6 +27,10 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),
         // Help and the web
         QStringLiteral("ViewDynamicHelp"),
+        // The imports and the ingredient mapping, whose importers answer for them
+        QStringLiteral("ImportFromCiboluxDatabaseCmd"), QStringLiteral("ImportFromCXSFileCmd"),
+        QStringLiteral("ImportFromUSDADatabaseCmd"), QStringLiteral("ImportFromNuttabDatabaseCmd"),
+        QStringLiteral("ImportAllFromFolder"), QStringLiteral("MapIngredientsCmd"),
     };
     return names;
 }

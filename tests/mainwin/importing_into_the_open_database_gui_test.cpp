@@ -56,6 +56,8 @@ private:
 // The database control's importers: each call noted with its path.
 class RecordingImporters : public Importers {
 public:
+    bool ImportFromCiboluxDatabaseAvailable() const override { return true; }
+    bool ImportFromDataSourceAvailable() const override { return true; }
     void ImportFromCiboluxDatabase(QWidget *owner, DBClass &, const QString &fromdb) override
     {
         calls << QStringLiteral("database ") + fromdb;
@@ -88,6 +90,7 @@ private:
 
 class FailingFoodTables : public FoodTableImporters {
 public:
+    bool FoodTableImportAvailable(FoodTableKind) const override { return true; }
     std::unique_ptr<FoodTableImportForm> NewFoodTableImportForm(FoodTableKind kind) override
     {
         calls << (kind == FoodTableKind::Pellago ? QStringLiteral("pellago") : QStringLiteral("usda"));
@@ -100,6 +103,7 @@ public:
 class FakeToolWindows : public HelpAndImportWindows {
 public:
     bool FDDBuilderAvailable() const override { return true; }
+    bool InterviewImporterAvailable() const override { return true; }
     QWidget *NewFDDBuilder(DBClass &session) override
     {
         auto *window = new QWidget;
@@ -128,9 +132,10 @@ class Importing : public ShippedDatabaseWindow {
 protected:
     void SetUp() override
     {
-        ShippedDatabaseWindow::SetUp();
+        // The importers are installed before the window opens, as at start-up.
         SetImporters(importers_);
         SetFoodTableImporters(foodTables_);
+        ShippedDatabaseWindow::SetUp();
         // The developer's imports show in developer mode only.
         DebugMod::DeveloperMode = true;
         window_->RefreshCommandState();
