@@ -97,13 +97,42 @@ QString IngredientText(NutVal share)
     return FormatNutVal(share, QStringLiteral("?"), decimals, -1) + QLatin1Char('%');
 }
 
-QString AmountText(NutVal amount, const QString &units, const QString &betweenText, const TextWidthFn &textWidth)
+QString AmountText(NutVal amount, const QString &units, const QString &betweenText, const TextWidthFn &textWidth,
+                   int16_t decimals)
 {
     const double reference = textWidth ? std::round(textWidth(QStringLiteral("mg"))) : 0;
     if (amount == NV::Unknown)
         return QStringLiteral("?") + PadTo(QString(), reference, textWidth);
-    return FormatNutVal(amount, QStringLiteral("?"), 3, -1) + QLatin1Char(' ') + betweenText +
+    return FormatNutVal(amount, QStringLiteral("?"), decimals, -1) + QLatin1Char(' ') + betweenText +
            PadTo(units.left(3), reference, textWidth);
+}
+
+QString FittedText(const QString &text, const CellInputs &in, NutVal amount)
+{
+    if (in.textRoom < 0 || !in.textWidth || text.isEmpty())
+        return text;
+    const auto fits = [&](const QString &candidate) { return in.textWidth(candidate) <= in.textRoom; };
+    // The cell is drawn right-aligned and clipped at its left edge, where the
+    // leading digits would go: "150.000 g" would read "50.000 g".
+    QString shortest = text;
+    if (fits(shortest))
+        return shortest;
+    if (in.code.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0 && amount != NV::Unknown) {
+        for (int16_t decimals = 2; decimals >= 0; --decimals) {
+            shortest = AmountText(amount, in.units, in.betweenText, in.textWidth, decimals);
+            if (fits(shortest))
+                return shortest;
+        }
+    }
+    // Then without the blanks that line the units up.
+    while (shortest.endsWith(QLatin1Char(' ')))
+        shortest.chop(1);
+    if (fits(shortest))
+        return shortest;
+    QString marks = QStringLiteral("#");
+    while (marks.size() < shortest.size() && fits(marks + QLatin1Char('#')))
+        marks += QLatin1Char('#');
+    return marks;
 }
 
 CellPlan PlanValueCell(const CellInputs &in)
@@ -161,6 +190,7 @@ CellPlan PlanValueCell(const CellInputs &in)
     // While the source recalculates its figures are stale: bars stay, texts go.
     if (in.recalculating)
         plan.text.clear();
+    plan.text = FittedText(plan.text, in, value);
     return plan;
 }
 

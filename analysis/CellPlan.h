@@ -1,8 +1,9 @@
 // What the analysis table's value cell draws for one row: the reference band,
 // the scale ticks, the percentage bar with its colour, and the right-aligned
-// text with its colour and white box. Worked out from the row's code, its row
-// data and, for ratio rows, the nutrient and the person's dietary targets; the
-// pane paints the plan, so every rule here is tested without a window.
+// text with its colour and white box, fitted to the cell. Worked out from the
+// row's code, its row data and, for ratio rows, the nutrient and the person's
+// dietary targets; the pane paints the plan, so every rule here is tested
+// without a window.
 #pragma once
 
 #include "common/Variant.h"
@@ -71,6 +72,10 @@ struct CellInputs {
     const Nutrient *nutrient = nullptr;
     RDIS *references = nullptr;
     TextWidthFn textWidth;
+    // The room for the text in twips: the cell less the white box's margin. A
+    // text wider than that would lose its leading digits at the cell's left
+    // edge, so the plan shortens it; below 0 the room is not limited.
+    double textRoom = -1;
 };
 
 // The row value a cell draws from: the row data when it is a single, else unknown.
@@ -87,6 +92,12 @@ CellPlan PlanValueCell(const CellInputs &inputs);
 // of "mg" so that the numbers of consecutive rows line up ("12.500 mg").
 QString PercentText(NutVal ratio);
 QString IngredientText(NutVal share);
-QString AmountText(NutVal amount, const QString &units, const QString &betweenText, const TextWidthFn &textWidth);
+QString AmountText(NutVal amount, const QString &units, const QString &betweenText, const TextWidthFn &textWidth,
+                   int16_t decimals = 3);
+
+// The text made to fit its room: an amount with fewer decimals (2, 1, none)
+// while it is too wide, and any text that still does not fit as a run of "#",
+// as many as fit (at least one), so that no cell shows a number cut short.
+QString FittedText(const QString &text, const CellInputs &inputs, NutVal amount);
 
 } // namespace AnalysisCells

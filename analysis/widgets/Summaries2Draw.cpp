@@ -121,6 +121,8 @@ void Summaries2::DrawAnalysisCell(QPainter &dc, int32_t row, int32_t col, int le
         const QFontMetricsF metrics(dc.font());
         NutrientRef nutrient;
         AnalysisCells::CellInputs in = ValueCellInputs(row, metrics, nutrient);
+        // A text wider than the room left gives up decimals rather than digits.
+        in.textRoom = std::max(0, right - left - kTextBoxMargin) * analyses_->PixelsToTwipsX(1);
         // A source that cannot answer counts as not recalculating.
         try {
             in.recalculating = source_.IsRecalculating();
