@@ -58,10 +58,12 @@ FooditemsArray::FooditemsArray(QWidget *parent) : QWidget(parent), mCore(std::ma
     connectCore();
     connectGrid();
     connectEditor();
-    // A menu popped up over the control is not leaving it.
+    // Only another control of the same window takes the focus from the control.
+    // A menu or a dialog over it (the food list's "Create New" dialog among
+    // them) leaves the edit open, as a window the user switches to does: the
+    // focus comes back to the edit box when it closes.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (old && now && isAncestorOf(old) && now != this && !isAncestorOf(now) &&
-            now->window()->windowType() != Qt::Popup)
+        if (old && now && isAncestorOf(old) && now != this && !isAncestorOf(now) && now->window() == window())
             commitWhenFocusLeaves();
     });
     ReadProperties(QString());
