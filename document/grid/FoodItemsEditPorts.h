@@ -132,6 +132,11 @@ public:
     virtual QString value() const;
     virtual QString foodid() const;
     virtual bool IsWizardSelected() const;
+    // Makes a document from the selected "New ..." entry through the "Create
+    // New" dialog, the search text proposed as its name; the new document's
+    // key, which the list then holds as its chosen food, or "" when none was
+    // made. The form here offers no such entries and makes nothing.
+    virtual QString OpenWizard() { return QString(); }
     // Moves the selection by a number of entries (the editor's arrow and page
     // keys); stays inside the list.
     virtual void MoveSelection(int32_t by);

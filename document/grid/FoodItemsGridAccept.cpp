@@ -149,9 +149,10 @@ void FoodItemsGridEditor::acceptFoodColumn(bool &acceptedNothing)
 {
     GridFoodList &list = FoodList();
     if (list.IsWizardSelected()) {
-        // No food-creation dialog exists in this program: the entry gives no
-        // food, so the edit stays open as when such a dialog is left.
-        if (list.foodid().isEmpty()) {
+        // A "New ..." entry: the "Create New" dialog makes the document, and
+        // the commit takes it as the row's food. A cancelled dialog leaves the
+        // row as it was and the edit open on what was typed.
+        if (list.foodid().isEmpty() && list.OpenWizard().isEmpty()) {
             acceptedNothing = true;
             return;
         }

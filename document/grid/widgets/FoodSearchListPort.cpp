@@ -185,6 +185,12 @@ bool FoodSearchListPort::IsWizardSelected() const
     return mList && mList->IsWizardSelected();
 }
 
+QString FoodSearchListPort::OpenWizard()
+{
+    settle();
+    return mList ? mList->OpenWizard() : QString();
+}
+
 void FoodSearchListPort::MoveSelection(int32_t by)
 {
     settle();

@@ -49,6 +49,7 @@ public:
     QString value() const override;
     QString foodid() const override;
     bool IsWizardSelected() const override;
+    QString OpenWizard() override;
     void MoveSelection(int32_t by) override;
 
     void Place(const QRect &twips) override;
