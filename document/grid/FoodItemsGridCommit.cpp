@@ -188,8 +188,13 @@ void FoodItemsGridEditor::writeEditedCell(bool &cancel, bool &recalculate)
         QString name = typed;
         QString key;
         if (FoodList().Visible() && FoodList().ListIndex() >= 1) {
-            name = GlobalX::CellTextWithoutSeparators(FoodList().value()).trimmed();
-            key = FoodList().foodid();
+            const QString chosenKey = FoodList().foodid();
+            // A "New ..." entry names no food until its document is made: the
+            // text typed stands then, as when no entry is chosen.
+            if (!chosenKey.isEmpty() || !FoodList().IsWizardSelected()) {
+                name = GlobalX::CellTextWithoutSeparators(FoodList().value()).trimmed();
+                key = chosenKey;
+            }
         }
         // The key goes in with the name: should the local copy below fail, the
         // row names the food it shows.
