@@ -232,6 +232,7 @@ void FoodItemsGridEditor::ShowEditBox(const QString &text)
     const QRect box(screen.GridLeft() + cell.left() + px, cell.top() + py, std::max(0, cell.width() - 2 * px),
                     std::max(0, cell.height() - 2 * py));
     EditBox().Show(box, look);
+    mEditStartText = text;
     setBoxText(text);
     EditBox().SetSelection(int32_t(EditBox().Text().size()), 0);
     EditBox().SetFocus();

@@ -187,7 +187,7 @@ void FoodItemsGridEditor::writeEditedCell(bool &cancel, bool &recalculate)
         const bool hadName = !grid.FoodName(row).isEmpty();
         QString name = typed;
         QString key;
-        if (FoodList().Visible() && FoodList().ListIndex() >= 1) {
+        if (!mTypedFoodOnly && FoodList().Visible() && FoodList().ListIndex() >= 1) {
             const QString chosenKey = FoodList().foodid();
             // A "New ..." entry names no food until its document is made: the
             // text typed stands then, as when no entry is chosen.

@@ -321,12 +321,20 @@ private:
     bool mIsEditing = false;
     int32_t mEditRow = 0;
     int32_t mEditCol = 0;
+    // The text the box showed when the edit began.
+    QString mEditStartText;
+    // Set while Tab commits: the Food column takes the text typed, never a
+    // list entry the user did not choose.
+    bool mTypedFoodOnly = false;
     // Sets the box's text and runs its change handling, as the text box does.
     void setBoxText(const QString &text);
 
     // ==== Editor keys and cell navigation
     // Ctrl+Backspace: the word (or the run of commas and blanks) before the caret.
     void deleteWordBeforeCaret();
+    // Tab's commit: it leaves the cell without taking a list's choice, but a
+    // food name the user typed is kept.
+    void commitForTab();
 
     // ==== Committing a cell edit
     // The writes of an open edit by its column; recalculate is set as soon as

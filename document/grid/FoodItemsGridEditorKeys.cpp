@@ -12,6 +12,7 @@
 #include "document/widgets/DocumentControl.h"
 #include "values/NutValText.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -214,7 +215,7 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
             }
             break;
         case VirtualKey::Tab:
-            CommitCellEdit(true);
+            commitForTab();
             KeyCode = 0;
             // The commit gave the grid the focus: the Tab moves its cursor.
             emit SyntheticTab();
@@ -223,6 +224,26 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
             break;
         }
     });
+}
+
+// Leaving by Tab confirms nothing a list offers: a half-typed quantity or
+// frequency is dropped, and no food of the list is taken. A food name the user
+// typed is kept, though, written as text with no food key, as Enter writes it
+// when no entry is chosen. A text left as the edit began, or emptied, on a row
+// that has a food keeps the row as it was: Tab never swaps a food for its name.
+void FoodItemsGridEditor::commitForTab()
+{
+    const QString typed = EditBox().Text().trimmed();
+    const int32_t row = mEditRow;
+    const bool rowHasFood = !Grid().FoodName(row).isEmpty() || !Grid().foodid(row).isEmpty();
+    const bool keepTyped = mIsEditing && mEditCol == Col::Food && row > 0 && !typed.isEmpty() &&
+                           (!rowHasFood || typed != mEditStartText.trimmed());
+    if (!keepTyped) {
+        CommitCellEdit(true);
+        return;
+    }
+    const QScopedValueRollback<bool> typedOnly(mTypedFoodOnly, true);
+    CommitCellEdit(false);
 }
 
 void FoodItemsGridEditor::deleteWordBeforeCaret()
@@ -271,7 +292,7 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyPress(int &KeyAscii)
             ProbeFood(acceptedNothing);
             KeyAscii = 0;
         } else if (KeyAscii == VirtualKey::Tab) {
-            CommitCellEdit(true);
+            commitForTab();
             FocusGrid();
             KeyAscii = 0;
         } else if (KeyAscii == CtrlBackspaceChar) {
