@@ -1,6 +1,6 @@
-// The pane as narrow as the editor first lays it beside a food record: the
-// value column keeps only its least width, and a day's weight of 150 g must not
-// read "50.000 g" because its first digit fell off the cell's left edge.
+// The pane as narrow as the editor first lays it beside a food record: a day's
+// weight of 150 g must not read "50.000 g" because its first digit fell off the
+// cell's left edge, whether the names give way or the amount its decimals.
 #include "PaneFixture.h"
 
 #include "analysis/AnalysisRows.h"
@@ -52,7 +52,6 @@ TEST_F(NarrowPane, TheWeightOfADayIsShownWithAllItsDigitsInsideItsCell)
     const QImage shot = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect cell = grid->CellRectPixels(row, AnalysisRows::ValueCol);
     const qreal ratio = shot.devicePixelRatio();
-    ASSERT_LT(cell.width(), 80) << "the value column at its least width";
     int firstText = -1;
     for (int x = cell.left(); x <= cell.right() && firstText < 0; ++x)
         for (int y = cell.top(); y < cell.bottom() - 1; ++y)
