@@ -1,8 +1,10 @@
-// The program: the GUI runtime, the message-box presenter, the data sources, the
-// document store, the document calculation, the food-items grid and the UI
-// support library's shared windows as the session and the panes reach them, then
-// the entry routine; the message loop runs while the main window is up.
+// The program: the GUI runtime with the program's fonts, the message-box
+// presenter, the data sources, the document store, the document calculation, the
+// food-items grid and the UI support library's shared windows as the session and
+// the panes reach them, then the entry routine; the message loop runs while the
+// main window is up.
 #include "common/widgets/MessageBoxPresenter.h"
+#include "common/widgets/ProgramFonts.h"
 #include "datasources/services/DataSourceServices.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/DocumentStoreService.h"
@@ -16,6 +18,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ProgramFonts::Install();
     GlobalX::InstallMessageBoxPresenter();
     InstallDataSourceServices();
     InstallDocumentStore();

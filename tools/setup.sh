@@ -12,7 +12,8 @@ packages=(
   libzip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core fonts-wine fonts-liberation2 fonts-crosextra-carlito
+  poppler-utils
 )
 
 missing=()

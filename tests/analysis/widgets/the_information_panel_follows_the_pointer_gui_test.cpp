@@ -124,7 +124,8 @@ TEST_F(InformationPanel, LeavingTheNameBeforeTheDelayKeepsThatRowClosedUntilAnot
 
 TEST_F(InformationPanel, NearTheBottomThePanelSitsAboveTheRow)
 {
-    const int32_t last = Grid()->BottomRow();
+    // The lowest calcium row in view (in a small font the spare row below it shows too).
+    const int32_t last = std::min(Grid()->BottomRow(), int32_t(24));
     ASSERT_GT(last, 5);
     PointAt(NameOf(last));
     ASSERT_TRUE(QTest::qWaitFor([&] { return PanelShown(); }, 1000));

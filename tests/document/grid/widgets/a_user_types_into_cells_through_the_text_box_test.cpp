@@ -423,12 +423,15 @@ TEST_F(UserTypesIntoCells, ARowsRetentionFactorIsNotedAfterItsFoodName)
     EXPECT_EQ(marks.hintText, QStringLiteral("RF:boiled"));
     EXPECT_GT(marks.hintLeft, 0) << "after the name";
     const QImage shown = viewport()->grab().toImage();
-    const QPoint ground(cell.left() + marks.hintLeft + 1, cell.top() + 1);
+    // The note's ground on its lowest line, below the letters of "RF:boiled"
+    // (their tops reach the note's first lines in a small font).
+    const int groundRow = view().fontMetrics().height() - 1;
+    const QPoint ground(cell.left() + marks.hintLeft + 1, cell.top() + groundRow);
     EXPECT_EQ(shown.pixelColor(ground * shown.devicePixelRatio()), QColor(240, 240, 240));
     // The row without a profile has no note.
     const QRect plain = view().CellRectPixels(2, Column::Food);
     EXPECT_FALSE(core().Editor().FoodItemsGrid_DrawCell(2, Column::Food, plain).any());
-    const QPoint same(plain.left() + marks.hintLeft + 1, plain.top() + 1);
+    const QPoint same(plain.left() + marks.hintLeft + 1, plain.top() + groundRow);
     EXPECT_NE(shown.pixelColor(same * shown.devicePixelRatio()), QColor(240, 240, 240));
 }
 

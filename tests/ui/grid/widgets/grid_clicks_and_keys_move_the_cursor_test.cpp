@@ -135,6 +135,10 @@ TEST(GridClicksAndKeys, PageDownMovesAPageAndBringsTheCursorIntoView)
     ShownGrid s;
     GridModel &m = s.model();
     m.SetRows(200);
+    // Every row as tall as the first twenty, so that a page holds as many rows
+    // wherever it starts, whatever the font.
+    for (int32_t r = 0; r < m.Rows(); ++r)
+        m.SetRowHeight(r, 300);
     const int32_t page = s.grid.BottomRow() - s.grid.TopRow();
     ASSERT_GT(page, 3);
     s.key(Qt::Key_PageDown);

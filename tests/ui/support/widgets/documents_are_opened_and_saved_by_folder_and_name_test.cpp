@@ -68,6 +68,9 @@ protected:
     static QLineEdit *NameBox(OpenSaveAsDialog &d) { return Control<QLineEdit>(d, "NameBox"); }
     static QPushButton *OKCmd(OpenSaveAsDialog &d) { return Control<QPushButton>(d, "OKCmd"); }
     static QCheckBox *AsTemplate(OpenSaveAsDialog &d) { return Control<QCheckBox>(d, "AsTemplate"); }
+    // A click on the box itself: a check box answers on its box and caption, and
+    // its caption may end short of the middle of the control.
+    static void ClickBox(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
     static QString DocLabel(OpenSaveAsDialog &d) { return Control<QLabel>(d, "DocLabel")->text(); }
     static void Reloaded(OpenSaveAsDialog &d) { d.DocList()->FlushReload(); }
 
@@ -173,12 +176,12 @@ TEST_F(DocumentDialog, CheckingTheTemplatesBoxShowsTheTemplatesAloneAndClearingI
     ShowSaveAs(QStringLiteral("Leek soup"), kRecipes, [](OpenSaveAsDialog &d) {
         EXPECT_FALSE(AsTemplate(d)->isChecked());
         EXPECT_TRUE(AsTemplate(d)->isEnabled());
-        QTest::mouseClick(AsTemplate(d), Qt::LeftButton);
+        ClickBox(AsTemplate(d));
         EXPECT_EQ(FolderNames(d.Folders()), QStringList{QStringLiteral("Templates")});
         EXPECT_EQ(d.FolderID(), ProgramDatabase::TemplatesFolderId);
         Reloaded(d);
         EXPECT_EQ(DocumentNames(d.DocList()), QStringList{QStringLiteral("Basic recipe")});
-        QTest::mouseClick(AsTemplate(d), Qt::LeftButton);
+        ClickBox(AsTemplate(d));
         EXPECT_EQ(d.FolderID(), kRecipes);
         EXPECT_EQ(FolderNames(d.Folders()).size(), 3);
         EXPECT_EQ(DocLabel(d), QStringLiteral("Contents of Recipes:"));
