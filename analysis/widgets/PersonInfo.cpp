@@ -154,21 +154,23 @@ void PersonInfo::buildControls()
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(kRefreshInterval);
 
-    dobLabel_ = label("DOBLabel", "Age (years):", QRect(96, 240, 876, 192));
-    label("Label4", "Gender:", QRect(96, 576, 576, 192));
-    label("Wlabel", "Weight (kg):", QRect(96, 960, 852, 192));
-    label("HeightLabel", "Height (cm):", QRect(96, 1344, 852, 192));
-    label("BMILabel", "BMI:", QRect(96, 1680, 312, 192), "Body Mass Index (BMI)");
-    label("EENameLabel", "Activity:", QRect(2400, 240, 540, 195));
-    label("PALLabel", "PAL:", QRect(2400, 525, 330, 195), "Physical Activity Level (PAL)");
-    label("PregnancyLabel", "Pregnancy:", QRect(2400, 915, 810, 195));
+    // Each column of labels runs up to the boxes beside it, so that every caption
+    // keeps its last letters in the design font's widths.
+    dobLabel_ = label("DOBLabel", "Age (years):", QRect(96, 240, 1020, 192));
+    label("Label4", "Gender:", QRect(96, 576, 1020, 192));
+    label("Wlabel", "Weight (kg):", QRect(96, 960, 1020, 192));
+    label("HeightLabel", "Height (cm):", QRect(96, 1344, 1020, 192));
+    label("BMILabel", "BMI:", QRect(96, 1680, 1020, 192), "Body Mass Index (BMI)");
+    label("EENameLabel", "Activity:", QRect(2400, 240, 1050, 195));
+    label("PALLabel", "PAL:", QRect(2400, 525, 1050, 195), "Physical Activity Level (PAL)");
+    label("PregnancyLabel", "Pregnancy:", QRect(2400, 915, 1050, 195));
     label("LLabel", "Lactating", QRect(3810, 1245, 1500, 240), "Lactating (used for calculating NRVs).");
-    rmrLabel_ = label("RMRLabel", "RMR (kJ):", QRect(2445, 1635, 705, 195), "Resting Metabolic Rate (measured)");
-    label("LabelA", "Calculate Energy Requirement using:", QRect(96, 2160, 2640, 192));
-    label("LabelB", "Estimated Energy Requirement (EER):", QRect(96, 2496, 2736, 192));
-    label("LabelC", "Basal Metabolic Rate (BMR):", QRect(96, 2784, 2076, 192), "Basal Metabolic Rate (BMR)");
+    rmrLabel_ = label("RMRLabel", "RMR (kJ):", QRect(2445, 1635, 1005, 195), "Resting Metabolic Rate (measured)");
+    label("LabelA", "Calculate Energy Requirement using:", QRect(96, 2160, 3360, 192));
+    label("LabelB", "Estimated Energy Requirement (EER):", QRect(96, 2496, 3360, 192));
+    label("LabelC", "Basal Metabolic Rate (BMR):", QRect(96, 2784, 3360, 192), "Basal Metabolic Rate (BMR)");
     // Tells the user why the energy requirements and reference values stay empty.
-    missingLabel_ = label("MissingReferenceLabel", "", QRect(4380, 2496, 1956, 576));
+    missingLabel_ = label("MissingReferenceLabel", "", QRect(4380, 2496, 1956, 624));
     missingLabel_->setWordWrap(true);
     missingLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     missingLabel_->hide();

@@ -218,7 +218,7 @@ TEST_F(PersonPaneFields, ControlsSitWhereTheyWerePlacedAndTheLinesFollowTheWidth
                           {"RMRBox", {3525, 1584, 1680, 315}},      {"EnergyCalculationMethod", {3525, 2112, 3228, 315}},
                           {"BMIBox", {1200, 1635, 372, 240}},       {"EEFactorBox", {3525, 540, 720, 240}},
                           {"BMRBox", {3525, 2784, 744, 192}},       {"EEBox", {3525, 2496, 744, 240}},
-                          {"LabelB", {96, 2496, 2736, 192}},        {"RMRLabel", {2445, 1635, 705, 195}}};
+                          {"LabelB", {96, 2496, 3360, 192}},        {"RMRLabel", {2445, 1635, 1005, 195}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QWidget *w = Child<QWidget>(c.name);
