@@ -48,12 +48,13 @@ QLabel *makeLine(QWidget *parent, const char *name, const char *designText, bool
     return label;
 }
 
-// One line, as wide and as high as its text needs; a longer text than the panel
+// One line, as wide and as high as its text needs (measured as the label lays it
+// out, which rounds a fractional last pixel up); a longer text than the panel
 // runs on and is cut off at the panel's edge.
 void sizeToText(QLabel *label)
 {
     const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    label->resize(metrics.size(Qt::TextSingleLine, label->text()).width(), metrics.height());
 }
 
 } // namespace
