@@ -202,12 +202,15 @@ void GridView::paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect,
         auto it = std::find_if(cols.begin(), cols.end(), [&](const PaintSpan &c) { return c.index == spill.col; });
         if (it == cols.end())
             continue;
-        const int from = it->start + it->size;
-        int to = from;
+        const int cellEnd = it->start + it->size;
+        int to = cellEnd;
         for (++it; it != cols.end() && mLook->spills(it->index) && mModel->TextMatrix(row, it->index).isEmpty(); ++it)
             to = it->start + it->size;
-        if (to <= from)
+        if (to <= cellEnd)
             continue;
+        // The text's own cell clipped it at its padding: the run-on starts there,
+        // so that no slice of the text is missing at the cell's edge.
+        const int from = spill.box.left() + spill.box.width();
         SavedPainter saved(p);
         p.setClipRect(QRect(from, rowRect.top(), to - from, rowRect.height()));
         p.setFont(spill.font);

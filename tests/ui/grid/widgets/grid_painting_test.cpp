@@ -294,4 +294,32 @@ TEST(GridPainting, ALongTextRunsOnOnlyOverTheColumnsThatTakePart)
     EXPECT_GT(ink(3), 0) << "with none named every column takes part";
 }
 
+TEST(GridPainting, ATextThatRunsOnShowsWholeAcrossTheEdgeOfItsOwnCell)
+{
+    const QString text = QStringLiteral("Breakfast on the terrace, late");
+    // Row 1 of column 1 runs on over the empty columns 2 and 3 ...
+    PaintedGrid spilled;
+    spilled.grid.SetGridLines(0);
+    spilled.grid.SetSpillText(true);
+    spilled.grid.Model()->SetTextMatrix(1, 1, text);
+    // ... and is painted as the same text in one cell as wide as the three.
+    PaintedGrid wide;
+    wide.grid.SetGridLines(0);
+    wide.grid.Model()->SetColWidth(1, 3 * 900);
+    wide.grid.Model()->SetTextMatrix(1, 1, text);
+
+    const QRect row(60, 20, 180, 20);
+    const QImage a = spilled.grid.viewport()->grab().toImage().copy(row);
+    const QImage b = wide.grid.viewport()->grab().toImage().copy(row);
+    ASSERT_GT(InkIn(a, QRect(0, 0, 60, 20)), 0);
+    int differing = -1;
+    for (int x = 0; x < row.width() && differing < 0; ++x)
+        for (int y = 0; y < row.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                differing = x;
+                break;
+            }
+    EXPECT_EQ(differing, -1) << "the run-on text differs " << differing << " px into column 1";
+}
+
 } // namespace GridPaintingTest
