@@ -33,6 +33,9 @@ void Summaries2::setUpDrawing()
     // line under each cell is the pane's own, so the grid draws none.
     analyses_->SetOwnerDraw(true);
     analyses_->SetGridLines(0);
+    // The name column is as wide as the names, not the headings: a heading's
+    // caption runs on over the empty value cell of its row.
+    analyses_->SetSpillText(true);
     connect(analyses_, &GridView::DrawCell, this,
             [this](QPainter *painter, int32_t row, int32_t col, int left, int top, int right, int bottom,
                    bool &done) {
