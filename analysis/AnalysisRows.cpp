@@ -28,6 +28,11 @@ void ResetGrid(GridModel &table)
     table.SetColWidth(NameCol, 900);
     table.SetColWidth(ValueCol, 10);
     table.SetColAlignment(ValueCol, Qt::AlignRight | Qt::AlignVCenter);
+    // The Ingredient List's tree moves the outline into the name column; a view
+    // built after it keeps its sections' outline in the hidden code column, so
+    // that its names are not indented by their level and cut at the right.
+    table.SetOutlineCol(CodeCol);
+    table.SetOutlineBar(0);
 }
 
 namespace {
