@@ -1,0 +1,364 @@
+// The fit checks: controls measured with their own style and font metrics, and
+// grids painted on a surface whose engine keeps each text run with the clip in
+// force when it was drawn, in device pixels.
+#include "TextFitCheck.h"
+
+#include "ui/grid/widgets/GridView.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
+#include <QTextDocument>
+#include <QTextItem>
+#include <QToolButton>
+#include <QTransform>
+#include <cmath>
+#include <map>
+
+namespace TextFit {
+
+namespace {
+
+// The style options Qt's buttons paint with (their makers are protected).
+struct PushOption : QPushButton {
+    static QStyleOptionButton Of(const QPushButton *b)
+    {
+        QStyleOptionButton o;
+        (b->*(&PushOption::initStyleOption))(&o);
+        return o;
+    }
+};
+struct CheckOption : QCheckBox {
+    static QStyleOptionButton Of(const QCheckBox *b)
+    {
+        QStyleOptionButton o;
+        (b->*(&CheckOption::initStyleOption))(&o);
+        return o;
+    }
+};
+struct RadioOption : QRadioButton {
+    static QStyleOptionButton Of(const QRadioButton *b)
+    {
+        QStyleOptionButton o;
+        (b->*(&RadioOption::initStyleOption))(&o);
+        return o;
+    }
+};
+struct ToolOption : QToolButton {
+    static QStyleOptionToolButton Of(const QToolButton *b)
+    {
+        QStyleOptionToolButton o;
+        (b->*(&ToolOption::initStyleOption))(&o);
+        return o;
+    }
+};
+
+QString nameOf(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return name.isEmpty() ? QStringLiteral("(%1 without a name)").arg(QString::fromLatin1(w->metaObject()->className()))
+                          : name;
+}
+
+// The width a button's caption takes: "&" marks a mnemonic, "&&" shows one.
+int captionWidth(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.size(Qt::TextShowMnemonic, text).width();
+}
+
+void checkLabel(QLabel *label, const QString &window, std::vector<Finding> &out)
+{
+    if (label->text().isEmpty())
+        return;
+    const QFontMetrics metrics(label->font());
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0 && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        room.setWidth(room.width() - indent);
+    if (label->wordWrap()) {
+        // A wrapped text fits when its lines fit the label's height.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            out.push_back({window, nameOf(label) + QStringLiteral(" (wrapped, heights)"), label->text(), needed,
+                           label->height()});
+        return;
+    }
+    const bool rich =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    int width = 0;
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        width = int(std::ceil(document.idealWidth()));
+    } else {
+        const int flags = Qt::TextExpandTabs | (label->buddy() ? Qt::TextShowMnemonic : 0);
+        width = metrics.size(flags, label->text()).width();
+    }
+    if (width > room.width())
+        out.push_back({window, nameOf(label), label->text(), width, room.width()});
+}
+
+// A check box or radio button: the text lies right of its indicator. One sized
+// to its indicator alone (its caption a mnemonic, a label beside it) shows none.
+void checkIndicatorButton(QAbstractButton *button, const QStyleOptionButton &option, QStyle::SubElement contents,
+                          const QString &window, std::vector<Finding> &out)
+{
+    if (option.text.isEmpty())
+        return;
+    int room = button->style()->subElementRect(contents, &option, button).width();
+    if (!option.icon.isNull())
+        room -= option.iconSize.width() + 4;
+    const QStyle::PixelMetric indicator = contents == QStyle::SE_CheckBoxContents ? QStyle::PM_IndicatorWidth
+                                                                                 : QStyle::PM_ExclusiveIndicatorWidth;
+    if (button->width() <= button->style()->pixelMetric(indicator, &option, button))
+        return;
+    const int width = captionWidth(option.fontMetrics, option.text);
+    if (width > room)
+        out.push_back({window, nameOf(button), option.text, width, room});
+}
+
+void checkPushButton(QPushButton *button, const QString &window, std::vector<Finding> &out)
+{
+    const QStyleOptionButton option = PushOption::Of(button);
+    if (option.text.isEmpty())
+        return;
+    int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (option.features & QStyleOptionButton::HasMenu)
+        room -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    int width = captionWidth(option.fontMetrics, option.text);
+    if (!option.icon.isNull())
+        width += option.iconSize.width() + 4;
+    if (width > room)
+        out.push_back({window, nameOf(button), option.text, width, room});
+}
+
+void checkToolButton(QToolButton *button, const QString &window, std::vector<Finding> &out)
+{
+    const QStyleOptionToolButton option = ToolOption::Of(button);
+    if (option.text.isEmpty())
+        return;
+    const bool textShown = option.icon.isNull() || option.toolButtonStyle != Qt::ToolButtonIconOnly;
+    if (!textShown)
+        return;
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    int room =
+        button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, button).width() -
+        2 * frame;
+    if (!option.icon.isNull() && option.toolButtonStyle == Qt::ToolButtonTextBesideIcon)
+        room -= option.iconSize.width() + 4;
+    const int width = captionWidth(option.fontMetrics, option.text);
+    if (width > room)
+        out.push_back({window, nameOf(button), option.text, width, room});
+}
+
+// ---- The recording surface
+
+struct TextRun {
+    QString text;
+    QRectF extent;   // device pixels, on the baseline's height
+    QRegion visible; // where it could show: the clips in force, taken together
+};
+
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice *) override
+    {
+        transform_ = QTransform();
+        clipOn_ = false;
+        clip_ = QRegion();
+        return true;
+    }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState &state) override
+    {
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & DirtyTransform)
+            transform_ = state.transform();
+        if (dirty & DirtyClipEnabled)
+            clipOn_ = state.isClipEnabled();
+        if (dirty & DirtyClipRegion)
+            combine(transform_.map(state.clipRegion()), state.clipOperation());
+        if (dirty & DirtyClipPath)
+            combine(QRegion(transform_.map(state.clipPath()).toFillPolygon().toPolygon()), state.clipOperation());
+    }
+
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        const QString text = item.text();
+        if (text.trimmed().isEmpty())
+            return;
+        const QRectF logical(p.x(), p.y() - 0.5, item.width(), 1);
+        const QRectF extent = transform_.mapRect(logical);
+        QRegion visible = systemClip().isEmpty() ? QRegion(QRect(-100000, -100000, 200000, 200000)) : systemClip();
+        if (clipOn_)
+            visible &= clip_;
+        runs.push_back({text, extent, visible});
+    }
+
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+
+    std::vector<TextRun> runs;
+
+private:
+    void combine(const QRegion &region, Qt::ClipOperation operation)
+    {
+        switch (operation) {
+        case Qt::NoClip:
+            clip_ = QRegion();
+            clipOn_ = false;
+            break;
+        case Qt::ReplaceClip:
+            clip_ = region;
+            clipOn_ = true;
+            break;
+        case Qt::IntersectClip:
+            clip_ = clipOn_ ? clip_ & region : region;
+            clipOn_ = true;
+            break;
+        }
+    }
+
+    QTransform transform_;
+    bool clipOn_ = false;
+    QRegion clip_;
+};
+
+class RecordingSurface : public QPaintDevice {
+public:
+    explicit RecordingSurface(const QSize &size) : size_(size) {}
+    QPaintEngine *paintEngine() const override { return &engine_; }
+    RecordingEngine &Engine() const { return engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return int(size_.width() * 25.4 / 96);
+        case PdmHeightMM:
+            return int(size_.height() * 25.4 / 96);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize size_;
+    mutable RecordingEngine engine_;
+};
+
+// The cell under a point of the grid's surface.
+std::pair<int32_t, int32_t> cellAt(GridView *grid, const QPointF &devicePoint)
+{
+    const QPoint inViewport = grid->viewport()->mapFrom(grid, devicePoint.toPoint());
+    int32_t row = -1;
+    int32_t col = -1;
+    grid->HitTest(inViewport, row, col);
+    return {row, col};
+}
+
+} // namespace
+
+std::vector<Finding> CaptionsThatDoNotFit(QWidget *root, const QString &window)
+{
+    std::vector<Finding> out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (!w->isVisible() || w->visibleRegion().isEmpty())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            checkLabel(label, window, out);
+        else if (auto *check = qobject_cast<QCheckBox *>(w))
+            checkIndicatorButton(check, CheckOption::Of(check), QStyle::SE_CheckBoxContents, window, out);
+        else if (auto *radio = qobject_cast<QRadioButton *>(w))
+            checkIndicatorButton(radio, RadioOption::Of(radio), QStyle::SE_RadioButtonContents, window, out);
+        else if (auto *push = qobject_cast<QPushButton *>(w))
+            checkPushButton(push, window, out);
+        else if (auto *tool = qobject_cast<QToolButton *>(w))
+            checkToolButton(tool, window, out);
+    }
+    return out;
+}
+
+std::vector<Finding> GridTextsCut(GridView *grid, const QString &window)
+{
+    std::vector<Finding> out;
+    if (!grid->isVisible())
+        return out;
+    RecordingSurface surface(grid->size());
+    grid->render(&surface);
+    QWidget *viewport = grid->viewport();
+    const QRegion viewportArea(QRect(viewport->mapTo(grid, QPoint(0, 0)), viewport->size()));
+
+    // A text that runs on over empty cells is painted once in its own cell and
+    // once over its neighbours: each run is judged with every clip it was painted under.
+    std::map<std::tuple<QString, long, long>, TextRun> runs;
+    for (const TextRun &run : surface.Engine().runs) {
+        const auto key = std::make_tuple(run.text, std::lround(run.extent.left()), std::lround(run.extent.top()));
+        auto [it, fresh] = runs.try_emplace(key, run);
+        if (!fresh)
+            it->second.visible |= run.visible;
+    }
+    for (const auto &[key, run] : runs) {
+        const QRect extent(int(std::floor(run.extent.left())) + 1, int(std::floor(run.extent.top())),
+                           std::max(1, int(std::floor(run.extent.width())) - 1), 1);
+        // A row the viewport leaves out (below its edge) is no cell the user sees.
+        const QRect line(viewportArea.boundingRect().left(), extent.top(), viewportArea.boundingRect().width(), 1);
+        if (!viewportArea.intersects(line))
+            continue;
+        const QRegion shown = run.visible & viewportArea;
+        if (QRegion(extent).subtracted(shown).isEmpty())
+            continue;
+        const QRect room = (shown & QRegion(QRect(extent.left() - 100000, extent.top(), 200000, 1))).boundingRect();
+        const auto [row, col] = cellAt(grid, run.extent.center());
+        out.push_back({window, nameOf(grid) + QStringLiteral(" at row %1, column %2").arg(row).arg(col), run.text,
+                       int(std::ceil(run.extent.width())), room.width(), row, col});
+    }
+    return out;
+}
+
+QString Describe(const std::vector<Finding> &findings)
+{
+    QStringList lines;
+    for (const Finding &f : findings)
+        lines << QStringLiteral("%1: %2 \"%3\" is %4 px in %5 px").arg(f.window, f.control, f.text).arg(f.textWidth).arg(f.roomWidth);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace TextFit
