@@ -156,19 +156,7 @@ TEST_F(EveryTextFits, TheAnalysisPaneInEachOfItsViews)
 {
     ForEachAnalysisView([&](Summaries2 *pane, const QString &window) {
         ExpectFits(pane, window);
-        std::vector<TextFit::Finding> cut = TextFit::GridTextsCut(pane->Analyses(), window);
-        std::erase_if(cut, [](const TextFit::Finding &f) { return f.col == AnalysisRows::ValueCol; });
-        EXPECT_TRUE(cut.empty()) << TextFit::Describe(cut).toStdString();
-    });
-}
-
-// The amounts of the value column ("100.000 g" shown as "00.000 g") are mended
-// on their own; this check is switched on with that mend.
-TEST_F(EveryTextFits, DISABLED_TheAnalysisPanesAmountsInEachOfItsViews)
-{
-    ForEachAnalysisView([&](Summaries2 *pane, const QString &window) {
-        std::vector<TextFit::Finding> cut = TextFit::GridTextsCut(pane->Analyses(), window);
-        std::erase_if(cut, [](const TextFit::Finding &f) { return f.col != AnalysisRows::ValueCol; });
+        const std::vector<TextFit::Finding> cut = TextFit::GridTextsCut(pane->Analyses(), window);
         EXPECT_TRUE(cut.empty()) << TextFit::Describe(cut).toStdString();
     });
 }
