@@ -26,7 +26,7 @@ enum class Pane {
 };
 constexpr int kPaneCount = 10;
 
-constexpr int32_t kDefaultAnalysisWidth = 2700;
+constexpr int32_t kDefaultAnalysisWidth = 3150;
 // The splitter stops this far from either edge while it is dragged.
 constexpr int32_t kSplitterMargin = 20;
 // The general pane's fields stop widening at this pane width.

@@ -307,7 +307,7 @@ TEST_F(EditorSplitterSettings, DropStoresTheAnalysisWidthForTheNextLayout)
         {"past the edge", 11990, 11990, 0},
         {"left of the editor", -40, 0, 11925},
     };
-    EXPECT_EQ(EditorLayout::ReadAnalysisWidth(), 2700) << "nothing stored yet: room for the longest names beside the widest amounts";
+    EXPECT_EQ(EditorLayout::ReadAnalysisWidth(), 3150) << "nothing stored yet: room for the longest names beside the widest amounts";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const auto drop = EditorLayout::SplitterMouseUp(1, c.sliderLeft, 75, 12000);
@@ -330,7 +330,7 @@ TEST_F(EditorSplitterSettings, ANegativeStoredWidthReadsAsZero)
     Win32API::WriteSetting(QStringLiteral("Window"), QStringLiteral("AnalysisWidth"), Variant(int32_t(-1)));
     EXPECT_EQ(EditorLayout::ReadAnalysisWidth(), 0);
     Win32API::WriteSetting(QStringLiteral("Window"), QStringLiteral("AnalysisWidth"), Variant(QStringLiteral("wide")));
-    EXPECT_EQ(EditorLayout::ReadAnalysisWidth(), 2700) << "a value that is not a number is as none";
+    EXPECT_EQ(EditorLayout::ReadAnalysisWidth(), 3150) << "a value that is not a number is as none";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionToolButton>
 #include <QTextDocument>
 #include <QTextItem>
@@ -160,6 +162,24 @@ void checkToolButton(QToolButton *button, const QString &window, std::vector<Fin
     const int width = captionWidth(option.fontMetrics, option.text);
     if (width > room)
         out.push_back({window, nameOf(button), option.text, width, room});
+}
+
+// A read-only box shows a figure the program worked out (an energy
+// requirement, a PAL): all of it must show. The box keeps 2 pixels of its own
+// each side of the text inside the style's contents.
+void checkShownValue(QLineEdit *box, const QString &window, std::vector<Finding> &out)
+{
+    if (!box->isReadOnly() || box->text().isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - margins.left() -
+                     margins.right() - 2 * 2;
+    const int width = QFontMetrics(box->font()).horizontalAdvance(box->text());
+    if (width > room)
+        out.push_back({window, nameOf(box), box->text(), width, room});
 }
 
 // ---- The recording surface
@@ -312,6 +332,8 @@ std::vector<Finding> CaptionsThatDoNotFit(QWidget *root, const QString &window)
             checkPushButton(push, window, out);
         else if (auto *tool = qobject_cast<QToolButton *>(w))
             checkToolButton(tool, window, out);
+        else if (auto *box = qobject_cast<QLineEdit *>(w))
+            checkShownValue(box, window, out);
     }
     return out;
 }

@@ -4,23 +4,20 @@
 // from the equation of her age band, her energy requirement at that level, the
 // activity levels behind "...", and her reference values in the RDI view.
 #include "ShippedDatabaseWindow.h"
+#include "ShippedReferenceValues.h"
 
 #include "analysis/AnalysisRows.h"
-#include "analysis/reference/ReferenceFacades.h"
-#include "analysis/reference/ReferenceFileValues.h"
 #include "analysis/widgets/PersonInfo.h"
 #include "analysis/widgets/SelectActivityProfilesFrm.h"
 #include "analysis/widgets/Summaries2.h"
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/AppEvents.h"
-#include "common/ProgramFolders.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/grid/GridModel.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,15 +35,11 @@ constexpr int32_t Iron = 24;
 
 class AWomansFirstFoodRecord : public MainWinDocumentTest::ShippedDatabaseWindow {
 protected:
-    // The program's Data folder holds the reference values the build ships.
     void SetUp() override
     {
-        const QString name = QStringLiteral("/Nutrient Reference Values for Australia and New Zealand.CXX");
-        ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Data") + name, GlobalX::DataFolder() + name));
         // What start-up makes and installs.
         CreateAppEventHub();
-        InstallReferenceFacades();
-        InstallReferenceFileValues();
+        ASSERT_NO_FATAL_FAILURE(MainWinDocumentTest::InstallShippedReferenceValues());
         ShippedDatabaseWindow::SetUp();
         // Room for the analysis pane beside the General tab, as on a desktop.
         window_->resize(1280, 800);
@@ -54,8 +47,7 @@ protected:
     void TearDown() override
     {
         ShippedDatabaseWindow::TearDown();
-        SetReferenceValues(nullptr);
-        SetReferenceGoals(nullptr);
+        MainWinDocumentTest::RemoveReferenceValues();
     }
     PersonInfo *Person() const { return Doc()->PersonInfo(); }
     template <class W>
@@ -65,40 +57,10 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    // Clicks into the box and types, as the user does.
-    void TypeInto(QWidget *box, const QString &text)
-    {
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClicks(box, text);
-    }
-    // Picks the list's entry with the keys, as the user does: Home, then Down to it.
-    void Choose(QComboBox *list, const QString &entry)
-    {
-        const int wanted = list->findText(entry, Qt::MatchFixedString);
-        ASSERT_GE(wanted, 0) << entry.toStdString();
-        list->setFocus();
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int step = list->currentIndex() < 0 ? -1 : list->currentIndex(); step < wanted; ++step)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentText(), entry);
-    }
-    // The woman of the record, typed in on the General tab.
     void EnterTheWoman()
     {
-        ASSERT_TRUE(Person()->isVisible()) << "the General tab shows the person details";
-        TypeInto(Child<QLineEdit>("Age"), QStringLiteral("35"));
-        Choose(Child<QComboBox>("Sex"), QStringLiteral("Female"));
-        TypeInto(Child<QLineEdit>("Weight"), QStringLiteral("65"));
-        TypeInto(Child<QLineEdit>("PHeight"), QStringLiteral("165"));
-        auto *activity = Child<QComboBox>("EENAme");
-        int level = -1;
-        for (int i = 0; i < activity->count(); ++i)
-            if (activity->itemText(i).startsWith(QLatin1String("1.6")))
-                level = i;
-        ASSERT_GE(level, 0) << "a shipped level of 1.6 among " << activity->count() << " " << GlobalX::DataFolder().toStdString();
-        Choose(activity, activity->itemText(level));
-        // The pane works its figures out once the typing stops.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !Child<QLineEdit>("EEBox")->text().isEmpty(); }, 3000));
+        MainWinDocumentTest::TypePerson(Person(), {QStringLiteral("35"), QStringLiteral("Female"), QStringLiteral("65"),
+                                                   QStringLiteral("165"), QStringLiteral("1.6")});
     }
 };
 

@@ -4,6 +4,7 @@
 // in each view (its cells too), the print preview, the database properties and
 // the start window. A failure names the window, control, text and both widths.
 #include "ShippedDatabaseWindow.h"
+#include "ShippedReferenceValues.h"
 #include "TextFitCheck.h"
 
 #include "analysis/AnalysisRows.h"
@@ -19,6 +20,7 @@
 #include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -45,7 +47,15 @@ protected:
         // The event hub the loader makes before the window: the editor lays out
         // its panes only once it listens to it.
         CreateAppEventHub();
+        // The reference values the build ships, so that the reference views
+        // list a person's values.
+        ASSERT_NO_FATAL_FAILURE(MainWinDocumentTest::InstallShippedReferenceValues());
         ShippedDatabaseWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        ShippedDatabaseWindow::TearDown();
+        MainWinDocumentTest::RemoveReferenceValues();
     }
     void ExpectFits(QWidget *root, const QString &window)
     {
@@ -84,14 +94,20 @@ protected:
         QToolBar *bar = window_->ToolbarNamed(QStringLiteral("Toolbar"));
         QTest::mouseClick(bar->widgetForAction(window_->ToolbarButton(QStringLiteral("Toolbar"), key)), Qt::LeftButton);
     }
-    // A food record and a recipe, each with 100 g of a food of the library, and
-    // the analysis pane beside each stepped through its views by its arrow; the
-    // check runs on each view as the user sees it, refreshed.
+    // A food record for a woman of 35 and a recipe, each with 100 g of a food of
+    // the library, and the analysis pane beside each stepped through its views by
+    // its arrow; the check runs on each view as the user sees it, refreshed.
     void ForEachAnalysisView(const std::function<void(Summaries2 *, const QString &)> &check)
     {
         ASSERT_NO_FATAL_FAILURE(SaveFood(QStringLiteral("Roast pumpkin")));
         for (const DocumentKind &kind : kKinds) {
             ASSERT_NO_FATAL_FAILURE(New(kind.templateId));
+            if (kind.templateId == kFoodRecord) {
+                ClickTab(0);
+                ASSERT_NO_FATAL_FAILURE(MainWinDocumentTest::TypePerson(
+                    Doc()->PersonInfo(), {QStringLiteral("35"), QStringLiteral("Female"), QStringLiteral("65"),
+                                          QStringLiteral("165"), QStringLiteral("1.6")}));
+            }
             ASSERT_NO_FATAL_FAILURE(AddFoodRow(QStringLiteral("pump")));
             Press(Qt::Key_Return);
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
@@ -139,6 +155,19 @@ TEST_F(EveryTextFits, EveryTabOfTheEditorForAFoodRecordAndForARecipe)
             ExpectFits(window_, QStringLiteral("%1, %2 tab").arg(QLatin1String(kind.name), Tabs()->tabText(position)));
         }
     }
+}
+
+TEST_F(EveryTextFits, ThePersonDetailsShowTheLargestFiguresWhole)
+{
+    // A heavy, very active young man: the largest energy figures the pane shows.
+    ASSERT_NO_FATAL_FAILURE(New(kFoodRecord));
+    ClickTab(0);
+    ASSERT_NO_FATAL_FAILURE(MainWinDocumentTest::TypePerson(
+        Doc()->PersonInfo(),
+        {QStringLiteral("25"), QStringLiteral("Male"), QStringLiteral("140"), QStringLiteral("200"), QStringLiteral("2.2")}));
+    auto *energy = Doc()->PersonInfo()->findChild<QLineEdit *>(QStringLiteral("EEBox"));
+    ASSERT_EQ(energy->text().size(), QStringLiteral("28055 kJ").size()) << energy->text().toStdString();
+    ExpectFits(window_, QStringLiteral("food record, General tab, a man of 140 kg"));
 }
 
 TEST_F(EveryTextFits, TheFoodSearchListUnderTheFoodColumn)
