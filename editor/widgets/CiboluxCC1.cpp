@@ -170,6 +170,9 @@ void CiboluxCC1::buildChildren()
     foodItemsGrid_->setDataSource(bound);
     // The goals grid shows the reference values of the editor's person.
     goalsGrid_->setRDISource(personInfo_->objectName());
+    // Placed as a host form loads it: read now, its first show would set up its
+    // rows again over a loaded document's goals and the person's values.
+    goalsGrid_->LoadProperties(PropertyBag());
 
     for (QWidget *pane : {static_cast<QWidget *>(measuresCC_), descriptionPane_, advanced_, general_,
                           static_cast<QWidget *>(overridesGrid_), static_cast<QWidget *>(methodBox_),

@@ -7,6 +7,7 @@
 #include "ShippedReferenceValues.h"
 
 #include "analysis/AnalysisRows.h"
+#include "analysis/widgets/GoalsGrid.h"
 #include "analysis/widgets/PersonInfo.h"
 #include "analysis/widgets/SelectActivityProfilesFrm.h"
 #include "analysis/widgets/Summaries2.h"
@@ -15,6 +16,7 @@
 #include "editor/widgets/CiboluxCC1.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/grid/GridModel.h"
+#include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +45,8 @@ protected:
         ShippedDatabaseWindow::SetUp();
         // Room for the analysis pane beside the General tab, as on a desktop.
         window_->resize(1280, 800);
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
     void TearDown() override
     {
@@ -56,6 +60,41 @@ protected:
         W *w = Person()->findChild<W *>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+    // The editor's tab of that caption clicked, as the user does.
+    void ClickTab(const QString &caption)
+    {
+        QTabBar *tabs = Doc()->TabStrip()->findChild<QTabBar *>(QStringLiteral("TabStrip"));
+        ASSERT_NE(tabs, nullptr);
+        int position = -1;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == caption)
+                position = i;
+        ASSERT_GE(position, 0) << caption.toStdString();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(position).center());
+    }
+    GoalsGrid *Goals() const { return Doc()->findChild<GoalsGrid *>(); }
+    int32_t GoalsCol(const char *caption) const
+    {
+        const GridModel &table = *Goals()->NutrientsList()->Model();
+        for (int32_t col = 0; col < table.Cols(); ++col)
+            if (table.TextMatrix(0, col) == QLatin1String(caption))
+                return col;
+        return -1;
+    }
+    int32_t GoalsRow(int32_t nutId) const
+    {
+        const GridModel &table = *Goals()->NutrientsList()->Model();
+        for (int32_t row = 1; row < table.Rows(); ++row)
+            if (table.RowData(row).ToInt32() == nutId)
+                return row;
+        return -1;
+    }
+    QString GoalsCell(int32_t nutId, const char *caption) const
+    {
+        const int32_t row = GoalsRow(nutId);
+        const int32_t col = GoalsCol(caption);
+        return row < 0 || col < 0 ? QStringLiteral("(no cell)") : Goals()->NutrientsList()->Model()->TextMatrix(row, col);
     }
     void EnterTheWoman()
     {
@@ -131,6 +170,57 @@ TEST_F(AWomansFirstFoodRecord, TheRDIViewListsHerReferenceValues)
         << pane->NoNRVsMessage()->toPlainText().toStdString();
     EXPECT_GE(rowOf(Calcium), 0);
     EXPECT_FALSE(pane->NoNRVsMessage()->isVisible()) << pane->NoNRVsMessage()->toPlainText().toStdString();
+}
+
+TEST_F(AWomansFirstFoodRecord, TheGoalsTabShowsHerReferenceValuesBesideTheGoals)
+{
+    EnterTheWoman();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NO_FATAL_FAILURE(ClickTab(QStringLiteral("Goals")));
+    EXPECT_EQ(GoalsCell(Iron, "RDI"), QStringLiteral("18"));
+    EXPECT_EQ(GoalsCell(Calcium, "RDI"), QStringLiteral("1000"));
+}
+
+TEST_F(AWomansFirstFoodRecord, HerGoalsAreShownAndKeptAfterARestart)
+{
+    EnterTheWoman();
+    if (HasFatalFailure())
+        return;
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Jane, week 1"));
+    ASSERT_NO_FATAL_FAILURE(ClickTab(QStringLiteral("Goals")));
+    // A minimum goal for iron, typed into its cell.
+    GridView *view = Goals()->NutrientsList();
+    view->ShowCell(GoalsRow(Iron), GoalsCol("Goal-Min"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRectPixels(GoalsRow(Iron), GoalsCol("Goal-Min")).center());
+    // Each key where the focus is: the first opens the cell's editor.
+    for (const char c : {'2', '0'})
+        QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_FLOAT_EQ(Goals()->MinGoal(Iron), 20.0f);
+    bool cancel = false;
+    window_->Save(cancel);
+    ASSERT_FALSE(cancel);
+    const int32_t saved = Doc()->docid();
+
+    // The program again, the record opened from its folder, then its Goals tab.
+    ASSERT_TRUE(window_->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    window_->resize(1280, 800);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    bool opened = false;
+    window_->OpenDocument(saved, opened);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(Doc()->docid(), saved);
+    ASSERT_NO_FATAL_FAILURE(ClickTab(QStringLiteral("Goals")));
+    EXPECT_EQ(GoalsCell(Iron, "Goal-Min"), QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(Goals()->MinGoal(Iron), 20.0f) << "the goal the document holds";
+    // Her values follow once the person pane has worked them out again.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return GoalsCell(Iron, "RDI") == QLatin1String("18"); }, 2000))
+        << GoalsCell(Iron, "RDI").toStdString();
 }
 
 } // namespace
