@@ -1075,6 +1075,14 @@ public:
         exec(level == 1 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cx_ws%1").arg(level));
         level_ = level;
     }
+    // Read committed would let another session's commit show between two
+    // statements; a repeatable read sees the state of its first statement.
+    void BeginReadLevel(int level) override
+    {
+        exec(level == 1 ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ")
+                        : QStringLiteral("SAVEPOINT cx_ws%1").arg(level));
+        level_ = level;
+    }
     void CommitLevel(int level) override
     {
         level_ = level - 1;

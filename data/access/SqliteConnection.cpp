@@ -413,6 +413,13 @@ void Connection::BeginLevel(int level)
     Exec(level == 1 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cx_ws%1").arg(level));
 }
 
+// Deferred whatever a plain begin takes: a read takes no write lock, and holds
+// its shared one (its snapshot) from its first read to its end.
+void Connection::BeginReadLevel(int level)
+{
+    Exec(level == 1 ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("SAVEPOINT cx_ws%1").arg(level));
+}
+
 void Connection::CommitLevel(int level)
 {
     if (level > 1) {

@@ -87,6 +87,7 @@ public:
 
     // Workspace participation.
     void BeginLevel(int level) override;
+    void BeginReadLevel(int level) override;
     void CommitLevel(int level) override;
     void RollbackLevel(int level) override;
 

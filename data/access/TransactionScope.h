@@ -63,3 +63,10 @@ struct WorkspaceTransactions {
     void CommitTrans() { Workspace::CommitTrans(); }
     void Rollback() { Workspace::Rollback(); }
 };
+
+// The workspace's read transactions: reads that see one committed state.
+struct WorkspaceReadTransactions {
+    void BeginTrans() { Workspace::BeginReadTrans(); }
+    void CommitTrans() { Workspace::CommitTrans(); }
+    void Rollback() { Workspace::Rollback(); }
+};

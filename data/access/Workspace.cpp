@@ -49,14 +49,19 @@ int Level()
     return state().level;
 }
 
-void BeginTrans()
+namespace {
+
+void beginLevel(bool forReading)
 {
     State &s = state();
     const int level = s.level + 1;
     std::vector<Participant *> begun;
     try {
         for (Participant *p : s.participants) {
-            p->BeginLevel(level);
+            if (forReading)
+                p->BeginReadLevel(level);
+            else
+                p->BeginLevel(level);
             begun.push_back(p);
         }
     } catch (...) {
@@ -69,6 +74,18 @@ void BeginTrans()
         throw;
     }
     s.level = level;
+}
+
+} // namespace
+
+void BeginTrans()
+{
+    beginLevel(false);
+}
+
+void BeginReadTrans()
+{
+    beginLevel(true);
 }
 
 namespace {

@@ -12,6 +12,9 @@ public:
     virtual ~Participant() = default;
     // Level 1 is the outermost transaction, deeper levels nest inside it.
     virtual void BeginLevel(int level) = 0;
+    // A level that only reads, yet sees one state of the database throughout;
+    // an engine whose plain begin already does so need not tell them apart.
+    virtual void BeginReadLevel(int level) { BeginLevel(level); }
     virtual void CommitLevel(int level) = 0;
     virtual void RollbackLevel(int level) = 0;
 };
@@ -22,6 +25,9 @@ void Leave(Participant *participant);
 // The number of transactions begun and not yet ended.
 int Level();
 void BeginTrans();
+// A transaction for reads that must see one committed state together (no other
+// session's commit falls between them); ended by CommitTrans or Rollback.
+void BeginReadTrans();
 // 3034 when no transaction is open.
 void CommitTrans();
 void Rollback();
