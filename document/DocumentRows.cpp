@@ -1,8 +1,8 @@
 // The documents row and the frame that moves a whole document between its
 // property store and the database: the writer (one row, then the child tables
-// in a fixed order, inside the caller's transaction), the reader (the row by a
-// seek on the session's documents table, its template's row, the child tables)
-// and the field writers the child-table steps share.
+// in a fixed order, inside the caller's transaction), the reader (the row, its
+// template's row and the child tables, read together as one saved version) and
+// the field writers the child-table steps share.
 #include "document/DocumentClass.h"
 
 #include "document/ChildRows.h"
@@ -16,11 +16,13 @@
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
+#include "data/access/TransactionScope.h"
 #include "datasources/Server.h"
 #include "session/DBClass.h"
 #include "session/ProgramSchema.h"
 
 #include <QDateTime>
+#include <optional>
 
 namespace {
 
@@ -458,60 +460,70 @@ void DocumentClass::readTemplateRow(MyRecordset &row)
                     GlobalDBFunctions::FieldString(*field(row, QStringLiteral("SourceIDConfig")), QString()));
 }
 
-namespace {
-
-// Seeks the kept documents table; a row saved since it was last read is found
-// after one re-read.
-bool seekDocumentRow(MyRecordset &documents, int32_t id)
-{
-    documents.SeekRow(QStringLiteral("="), Variant(id));
-    if (documents.NoMatch()) {
-        documents.Requery();
-        documents.SeekRow(QStringLiteral("="), Variant(id));
-    }
-    return !documents.NoMatch();
-}
-
-} // namespace
-
 void DocumentClass::LoadFromDatabase(int32_t docId, bool IsFullRead, bool &success, bool readFoodRows)
 {
     success = true;
     DBClass &db = boundSession();
-    auto documents = db.DocumentsTable();
-    if (!documents)
-        throw CxError(CxErr::ObjectNotSet, QStringLiteral("The documents table is not open."), kSource);
-    if (!seekDocumentRow(*documents, docId)) {
-        success = false;
-        return;
+    bool invalidTemplate = false;
+    {
+        // One saved version: the row, its template's row and the child rows are
+        // read where no other session's commit can fall between them. The row is
+        // read afresh, not from the session's kept table, which another session's
+        // save leaves behind.
+        WorkspaceReadTransactions workspace;
+        TransactionScope<WorkspaceReadTransactions> snapshot(workspace);
+        const auto rowQuery = [](int32_t id) {
+            return QStringLiteral("SELECT * FROM Documents WHERE Id=") + QString::number(id) + QLatin1Char(';');
+        };
+        DocumentRows::RowReader own(db, rowQuery(docId), RecordsetType::Snapshot);
+        if (own->EOF_()) {
+            success = false;
+            return;
+        }
+        readOwnRow(*own, IsFullRead);
+        int32_t templateId = GlobalX::LongOrDefault(DataProperty(QStringLiteral("BasedOnTemplateID")), -1);
+
+        std::optional<DocumentRows::RowReader> templateRow;
+        if (mFolderID == db.TemplatesFolderID()) {
+            templateId = docId;
+        } else if (templateId != -1 && templateId != docId) {
+            // Only the columns taken from it: a quick read in a loop stays cheap.
+            templateRow.emplace(db,
+                                QStringLiteral("SELECT TemplateDescription, doctype, Icon, "
+                                               "DoNotAllowFoodSelectionsFromDatasources, SourceIDConfig "
+                                               "FROM Documents WHERE Id=") +
+                                    QString::number(templateId) + QLatin1Char(';'),
+                                RecordsetType::Snapshot);
+            // A template that is gone is no template: the document is read as one
+            // without any.
+            if ((*templateRow)->EOF_()) {
+                templateRow.reset();
+                templateId = -1;
+            }
+        }
+        if (templateId == -1) {
+            templateId = docId;
+            success = false;
+            invalidTemplate = true;
+            setDataProperty(QStringLiteral("BasedOnTemplateID"), docId);
+        }
+        readTemplateRow(templateRow ? **templateRow : *own);
+
+        if (IsFullRead)
+            ReadGridColumns(docId, templateId);
+        ReadFoodRows(docId, readFoodRows);
+        ReadMeasures(docId);
+        ReadOverrides(docId);
+        ReadOverrideMappings(docId);
+        if (IsFullRead) {
+            ReadGoals(docId);
+            ReadTabs(templateId);
+            ReadLabelNutrients(docId);
+            ReadCharacterisingIngredients(docId);
+        }
+        snapshot.Commit();
     }
-
-    readOwnRow(*documents, IsFullRead);
-    int32_t templateId = GlobalX::LongOrDefault(DataProperty(QStringLiteral("BasedOnTemplateID")), -1);
-
-    if (mFolderID == db.TemplatesFolderID()) {
-        templateId = docId;
-    } else if (templateId == -1) {
-        templateId = docId;
-        success = false;
+    // Told once the read has ended: no box stays open over another session's save.
+    if (invalidTemplate)
         GlobalX::ErrorBox(QStringLiteral("Unable to open document: invalid template"), QString(), QString());
-        setDataProperty(QStringLiteral("BasedOnTemplateID"), docId);
-    }
-    const bool templateFound = seekDocumentRow(*documents, templateId);
-    WER::ReportAssert(templateFound, QStringLiteral("DC3930"));
-    if (templateFound)
-        readTemplateRow(*documents);
-
-    if (IsFullRead)
-        ReadGridColumns(docId, templateId);
-    ReadFoodRows(docId, readFoodRows);
-    ReadMeasures(docId);
-    ReadOverrides(docId);
-    ReadOverrideMappings(docId);
-    if (IsFullRead) {
-        ReadGoals(docId);
-        ReadTabs(templateId);
-        ReadLabelNutrients(docId);
-        ReadCharacterisingIngredients(docId);
-    }
 }
