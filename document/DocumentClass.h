@@ -354,6 +354,25 @@ private:
     void WriteCellFormats(int32_t docId);
     void WriteTemplateColumnWidths(int32_t docId, bool ownsLayout);
 
+    // ---- Versions of the documents row
+    // Every save stamps the row with a new version; a save over a version that
+    // another session wrote after this object read the row asks first.
+    // The versions this object read or wrote for its row: any of them in the
+    // row means nobody else has saved it since.
+    QStringList mOwnVersions;
+    // The version the next write of the row expects to replace, set by the
+    // question before a Save; other writes expect none.
+    int32_t mVersionCheckId = 0;
+    QString mVersionToReplace;
+    bool mVersionCheckArmed = false;
+    // False when the row holds another session's version and the user chose to
+    // keep it; nothing has been written then.
+    bool ConfirmSaveOverOtherVersion();
+    void rememberReadVersion(MyRecordset &row);
+    // Inside the save's transaction: refuses a row that changed since the
+    // question, then writes a new version into it.
+    void stampNewVersion(MyRecordset &row, int32_t docId);
+
     // ---- Open, save and save as
 
     // ---- Ingredient statement, characterising ingredients and label nutrient lists

@@ -169,6 +169,9 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
     (void)AllowDuplicates;
     success = false;
     DBClass &session = sessionFor(db2(), "Save");
+    // Asked before the transaction begins, so that no lock waits on the answer.
+    if (!ConfirmSaveOverOtherVersion())
+        return;
     // A failed save leaves the document as it was: the row writer records dates
     // and the user in the store as it goes.
     const PropertyStore storeBefore = mStore;

@@ -281,6 +281,7 @@ void DocumentClass::SaveToDatabase(int32_t &docId)
                     GlobalDBFunctions::FieldString(*field(*row, QStringLiteral("UserName")), QString()));
 
     docId = GlobalDBFunctions::FieldLong(*field(*row, QStringLiteral("id")), docId);
+    stampNewVersion(*row, docId);
     DeleteChildRows(docId);
     writeDocumentColumns(*row, docId);
 
@@ -481,6 +482,7 @@ void DocumentClass::LoadFromDatabase(int32_t docId, bool IsFullRead, bool &succe
             return;
         }
         readOwnRow(*own, IsFullRead);
+        rememberReadVersion(*own);
         int32_t templateId = GlobalX::LongOrDefault(DataProperty(QStringLiteral("BasedOnTemplateID")), -1);
 
         std::optional<DocumentRows::RowReader> templateRow;
