@@ -249,3 +249,23 @@ TEST_F(AsksFirst, SavesThatNobodyElseCameBetweenDoNotAsk)
 }
 
 } // namespace asks_first
+
+namespace asks_first {
+
+TEST_F(AsksFirst, ADatabaseWithoutVersionsSavesWithoutAsking)
+{
+    database.Session()->CloseDB();
+    database.Execute(QStringLiteral("ALTER TABLE Documents DROP COLUMN VersionGUID"));
+    database.Open();
+    auto doc = openPie();
+    ASSERT_TRUE(AnotherSession::Run(database, [](DocumentDatabase &other) { return theyMakeIt(other, kTheirs); }));
+    SessionTest::Boxes boxes;
+    doc->setDescription(QStringLiteral("ours"));
+    bool saved = false;
+    doc->Save(saved, false, false, 0);
+    EXPECT_TRUE(saved) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.shown.size(), 0u) << boxes.All().toStdString();
+    EXPECT_EQ(stored().description, QStringLiteral("ours"));
+}
+
+} // namespace asks_first
