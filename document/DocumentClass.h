@@ -360,8 +360,8 @@ private:
     // The versions this object read or wrote for its row: any of them in the
     // row means nobody else has saved it since.
     QStringList mOwnVersions;
-    // The version the next write of the row expects to replace, set by the
-    // question before a Save; other writes expect none.
+    // The version the writes of the row expect to replace, set by the question
+    // before each Save; writes of another row expect none.
     int32_t mVersionCheckId = 0;
     QString mVersionToReplace;
     bool mVersionCheckArmed = false;

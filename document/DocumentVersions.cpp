@@ -80,8 +80,8 @@ bool DocumentClass::ConfirmSaveOverOtherVersion()
 
 void DocumentClass::stampNewVersion(MyRecordset &row, int32_t docId)
 {
+    // Left armed: a write that is tried again after a rollback checks again.
     const bool checked = mVersionCheckArmed && mVersionCheckId == docId;
-    mVersionCheckArmed = false;
     if (!GlobalDBFunctions::RecordsetFieldExists(row, kVersionColumn))
         return;
     const QString before = versionText(row.FValue(kVersionColumn));
