@@ -17,6 +17,8 @@ namespace {
 struct State {
     std::vector<Participant *> participants;
     int level = 0;
+    // Whether each open level (1 at index 0) was begun for reading only.
+    std::vector<bool> readOnly;
 };
 
 // Kept until the process ends: connections leave it from static destructors.
@@ -33,8 +35,13 @@ void Join(Participant *p)
     State &s = state();
     if (std::find(s.participants.begin(), s.participants.end(), p) != s.participants.end())
         return;
-    for (int l = 1; l <= s.level; ++l)
-        p->BeginLevel(l);
+    // A connection joining during a read is brought into it as a read.
+    for (int l = 1; l <= s.level; ++l) {
+        if (s.readOnly[l - 1])
+            p->BeginReadLevel(l);
+        else
+            p->BeginLevel(l);
+    }
     s.participants.push_back(p);
 }
 
@@ -74,6 +81,7 @@ void beginLevel(bool forReading)
         throw;
     }
     s.level = level;
+    s.readOnly.push_back(forReading);
 }
 
 } // namespace
@@ -109,6 +117,7 @@ void endLevel(F end)
         }
     }
     s.level = level - 1;
+    s.readOnly.resize(s.level);
     if (first)
         std::rethrow_exception(first);
 }
