@@ -446,16 +446,16 @@ void DBClass::CloseDB(bool IsRevertToPreviousVersion)
 
 void DBClass::writeBackNutrientFlags()
 {
-    // One commit for the whole table: a new database has every row to write,
-    // and a commit a row makes closing it take seconds.
-    TransactionScope<DBClass> transaction(*this);
+    // One commit for all the rows that differ: a new database has every row to
+    // write, and a commit a row makes closing it take seconds. The transaction
+    // begins at the first such row, so that closing a database whose rows
+    // already hold the choices only reads it and leaves its file as it was.
+    std::optional<TransactionScope<DBClass>> transaction;
     auto rs = OpenRecordset(QStringLiteral("Nutrients"), RecordsetType::Dynaset);
     while (!rs->EOF_()) {
         const Variant id = rs->FValue(QStringLiteral("id"));
         if (!id.IsNull() && mNutrients->Exists2(id.ToInt32())) {
             const NutrientRef n = mNutrients->Item2(id.ToInt32());
-            // A row that already holds the choices is not written, so that
-            // opening and closing a database leaves its file as it was.
             const Variant summary = rs->FValue(QStringLiteral("ShowInSummaryView"));
             const Variant published = rs->FValue(QStringLiteral("IsPublished"));
             if (!summary.IsNull() && !published.IsNull() && summary.ToBool() == n->ShowInSummaryView &&
@@ -463,6 +463,8 @@ void DBClass::writeBackNutrientFlags()
                 rs->MoveNext();
                 continue;
             }
+            if (!transaction)
+                transaction.emplace(*this);
             EditRecord(*rs);
             rs->Fields()->Item(Variant(QStringLiteral("ShowInSummaryView")))
                 ->setValue(Variant(int16_t(n->ShowInSummaryView ? -1 : 0)));
@@ -472,7 +474,8 @@ void DBClass::writeBackNutrientFlags()
         rs->MoveNext();
     }
     rs->CloseRS();
-    transaction.Commit();
+    if (transaction)
+        transaction->Commit();
 }
 
 void DBClass::readSettingsRecord()

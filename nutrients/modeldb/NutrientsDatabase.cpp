@@ -5,6 +5,7 @@
 
 #include "common/ProductVariant.h"
 #include "common/TextConversions.h"
+#include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
@@ -13,6 +14,12 @@
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/modeldb/ClosingGuard.h"
 #include "nutrients/modeldb/DefinitionsDatabase.h"
+
+#include <QDeadlineTimer>
+#include <QStringList>
+#include <QThread>
+#include <QVector>
+#include <optional>
 
 namespace NutrientsDB {
 
@@ -47,29 +54,92 @@ void setFlag(MyFields &fields, const QString &column, bool value)
     GlobalDBFunctions::SetFieldBoolean(*fields.Item(column), value);
 }
 
-} // namespace
+// The columns the copy writes into a row that is already there (besides its id).
+const QStringList kCopiedColumns = {
+    QStringLiteral("Name"),         QStringLiteral("ShortName"),      QStringLiteral("Units"),
+    QStringLiteral("DisplayOrder"), QStringLiteral("CanBeEnabled"),   QStringLiteral("IsRDI"),
+    QStringLiteral("IsEnergy"),     QStringLiteral("CanSetAsGoal"),   QStringLiteral("INFOODSTagName"),
+    QStringLiteral("IsEnergyRatio"), QStringLiteral("IsPMSFatRatio"), QStringLiteral("AltDisplayName"),
+};
 
-void SyncDatabaseTable(const QString &path, MyRecordset &recordset)
+// A stored value and the one the copy would store are the same value: texts
+// letter for letter (a name whose capitals changed is copied), numbers and
+// Yes/No values by what they hold, whatever form the engine read them in.
+bool sameValue(const Variant &stored, const Variant &copy)
 {
-    ClosingGuard open;
-    open.db = OpenDefinitionsDatabase(path, OpenPurpose::Copying);
-    if (!open.db)
-        return; // Cancel: the table stays as it is.
+    if (stored.IsNull() || stored.IsEmpty() || copy.IsNull() || copy.IsEmpty())
+        return (stored.IsNull() || stored.IsEmpty()) == (copy.IsNull() || copy.IsEmpty());
+    const bool storedText = stored.Type() == VarType::String;
+    const bool copyText = copy.Type() == VarType::String;
+    if (storedText || copyText)
+        return storedText && copyText && stored.ToString() == copy.ToString();
+    if (stored.Type() == VarType::Boolean || copy.Type() == VarType::Boolean)
+        return stored.ToBool() == copy.ToBool();
+    if (stored.IsNumeric() && copy.IsNumeric())
+        return stored.ToDouble() == copy.ToDouble();
+    return stored == copy;
+}
 
+// The row being edited already holds, column by column, what it held before
+// the copy was set into it.
+bool holdsAlready(MyFields &row, const QStringList &columns, const QVector<Variant> &stored)
+{
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (!sameValue(stored[i], row.FValue(columns[i])))
+            return false;
+    return true;
+}
+
+// As long as the engine waits for another user's lock before it gives up.
+constexpr int kLockWaitMs = 3000;
+
+// A row, a table or the file that another user holds; a failing disk is no
+// other user's doing.
+bool isAnotherUsersLock(const CxError &e)
+{
+    return e.Source() == DaoErrors::Source() && DaoErrors::IsTransient(e.Number()) &&
+           e.Number() != DaoErr::DiskError;
+}
+
+MyDatabase &databaseOf(MyRecordset &recordset)
+{
+    std::shared_ptr<MyDatabase> database = recordset.Database();
+    if (!database)
+        throw CxError(CxErr::ObjectNotSet, QStringLiteral("No database is open."), QStringLiteral("Nutrients"));
+    return *database;
+}
+
+// Copies the definitions into the rows of the table that differ from them, in
+// one transaction begun at the first such row: a table already in line with
+// the definitions is only read, so opening it takes no write lock and leaves
+// the file as it was, also while another user reads or writes it. One
+// transaction for all the rows: row by row, each save waiting for the disk, a
+// new database's copy takes seconds, and a copy that fails half-way leaves the
+// table as it was.
+void copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
+{
     std::shared_ptr<MyFields> target = recordset.Fields();
-    open.rs = open.db->OpenRecordset(QStringLiteral("SELECT * FROM Nutrients"), RecordsetType::Dynaset, false);
-    std::shared_ptr<MyFields> sourceFields = open.rs->Fields();
+    std::shared_ptr<MyFields> sourceFields = definitions.Fields();
     MyFields &source = *sourceFields;
     const bool copyDecimals =
         target->Exists(QStringLiteral("DecimalPlaces")) && source.Exists(QStringLiteral("DecimalPlaces"));
-    while (!open.rs->EOF_()) {
+    QStringList copied = kCopiedColumns;
+    if (copyDecimals)
+        copied << QStringLiteral("DecimalPlaces");
+    std::optional<TransactionScope<MyDatabase>> transaction;
+    for (; !definitions.EOF_(); definitions.MoveNext()) {
         // The id is read as a number, so the criterion holds nothing but digits.
         const int32_t id = source.FValue(QStringLiteral("id")).ToInt32();
         recordset.FindFirst(QStringLiteral("Id=") + QString::number(id));
-        if (recordset.NoMatch())
+        const bool adding = recordset.NoMatch();
+        QVector<Variant> stored;
+        if (adding) {
             recordset.AddNew();
-        else
+        } else {
+            for (const QString &column : std::as_const(copied))
+                stored << target->FValue(column);
             recordset.Edit();
+        }
         target->Item(QStringLiteral("id"))->setValue(Variant(id));
         copyText(*target, source, QStringLiteral("Name"));
         copyText(*target, source, QStringLiteral("ShortName"));
@@ -85,8 +155,44 @@ void SyncDatabaseTable(const QString &path, MyRecordset &recordset)
         copyText(*target, source, QStringLiteral("AltDisplayName"));
         if (copyDecimals)
             copyValue(*target, source, QStringLiteral("DecimalPlaces"));
-        recordset.Update();
-        open.rs->MoveNext();
+        // The edit of a row that already holds the copy is dropped by the
+        // next move; it writes nothing.
+        if (adding || !holdsAlready(*target, copied, stored)) {
+            if (!transaction)
+                transaction.emplace(databaseOf(recordset));
+            recordset.Update();
+        }
+    }
+    if (transaction)
+        transaction->Commit();
+}
+
+} // namespace
+
+void SyncDatabaseTable(const QString &path, MyRecordset &recordset)
+{
+    ClosingGuard open;
+    open.db = OpenDefinitionsDatabase(path, OpenPurpose::Copying);
+    if (!open.db)
+        return; // Cancel: the table stays as it is.
+    open.rs = open.db->OpenRecordset(QStringLiteral("SELECT * FROM Nutrients"), RecordsetType::Dynaset, false);
+
+    // Another user's lock is waited for as long as the engine waits for one,
+    // also where the engine itself cannot wait (its read of this file already
+    // begun, it is refused the write at once): the copy, rolled back, is made
+    // again from the table as it now stands.
+    QDeadlineTimer patience(kLockWaitMs);
+    for (;;) {
+        try {
+            copyDefinitions(*open.rs, recordset);
+            return;
+        } catch (const CxError &e) {
+            if (!isAnotherUsersLock(e) || patience.hasExpired())
+                throw;
+        }
+        QThread::msleep(100);
+        recordset.Requery();
+        open.rs->Requery();
     }
 }
 
@@ -114,12 +220,7 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
         GlobalDBFunctions::AddBooleanField(*table, QStringLiteral("IsPublished"), false, true, false);
         ClosingGuard copy;
         copy.rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Nutrients"), 0);
-        // One transaction for the whole copy: every open rewrites every row,
-        // and row by row, each save waiting for the disk, that takes seconds.
-        // A copy that fails half-way also leaves the table as it was.
-        TransactionScope transaction(*database);
         SyncDatabaseTable(path, *copy.rs);
-        transaction.Commit();
     }
 
     {

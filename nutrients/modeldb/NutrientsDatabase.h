@@ -15,8 +15,8 @@ namespace NutrientsDB {
 
 // Prepares the collection for the session's open database: loads the
 // definitions from DefinitionsPath(), adds the column IsPublished to the
-// database's table Nutrients when it lacks one, copies every definition into
-// that table, reads the database's choices into the records, names the energy
+// database's table Nutrients when it lacks one, copies into that table every
+// definition its row does not already hold, reads the database's choices into the records, names the energy
 // and carbohydrate nutrients plainly when one kind of each is in use, fixes the
 // Menuvo panel, and ends with the enabled-id table and the defaults. A database
 // that cannot be written is not changed: its choices are read as they stand.
@@ -31,8 +31,9 @@ NutrientsRef LoadFor(NutrientSession &db);
 // Copies every row of the definitions database at path into the open recordset
 // over the program database's table Nutrients (found by id, else added): the
 // names, unit, display order, flags and decimals; texts are cut to the size of
-// their column; the per-database columns are left alone. Cancel at the open
-// question copies nothing.
+// their column; the per-database columns are left alone. Only rows that differ
+// from their definition are written, all in one transaction: a table already in
+// line is only read. Cancel at the open question copies nothing.
 void SyncDatabaseTable(const QString &path, MyRecordset &recordset);
 
 // Writes the enablement of every definition to the database's table Nutrients:
