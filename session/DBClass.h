@@ -492,6 +492,7 @@ private:
     void closeSessionRecordsets();
     void writeBackNutrientFlags();
     bool repairedAfterDamage(const QString &path, const CxError &damage);
+    void failInUse(const QString &path, const CxError &lock);
     void abandonOpen();
 
     // Upgrade

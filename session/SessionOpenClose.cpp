@@ -3,7 +3,8 @@
 // OpenPhysicalDatabase) and closing it again. A refusal or failure never raises
 // to the caller: the session shows its message and reports through iserror.
 // Damage met anywhere in the file while it opens is such a failure, with the
-// offer to repair the file, never a runtime-error report.
+// offer to repair the file, never a runtime-error report; so is another user's
+// hold on the file that outlasts the engine's wait, with the word to try again.
 // A database the user may not write is opened read-only and nothing is written
 // to it while it opens or closes.
 #include "session/DBClass.h"
@@ -31,7 +32,10 @@
 #include "session/ProgramSchema.h"
 #include "session/StartupHooks.h"
 
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QThread>
 #include <optional>
 
 namespace {
@@ -42,6 +46,25 @@ constexpr int32_t kProcOpenPhysical = 101003;
 constexpr int32_t kTracePath = 101004;
 
 const QString kCRLF = QStringLiteral("\r\n");
+
+// As long as the engine waits for another user's lock before it gives up.
+constexpr int kBusyWaitMs = 3000;
+
+QString inUseText(const QString &path)
+{
+    return QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
+           QStringLiteral("The database is in use by another user. Try again in a moment.");
+}
+
+// The engine could not open a file this account may read: another user holds
+// it (a write under way, an exclusive open), not a want of permission.
+bool heldAtOpen(const CxError &e, const QString &path)
+{
+    if (e.Number() != DaoErr::CannotOpenFile || GlobalX::IsServerPath(path))
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
 
 bool isServerDatabaseFile(const QString &path)
 {
@@ -57,11 +80,22 @@ bool isDamage(const CxError &e)
     return e.Number() == DaoErr::Corrupt || e.Number() == DaoErr::UnrecognisedFormat;
 }
 
-enum class StepOutcome { Done, Damaged, Reported };
+// Another user holds the file where this open must read or write it: a held
+// file met after its engine open (3051), a row, a table or the file locked. A
+// failing disk is no other user's doing.
+bool isHeldByAnotherUser(const CxError &e)
+{
+    return e.Source() == DaoErrors::Source() && DaoErrors::IsTransient(e.Number()) &&
+           e.Number() != DaoErr::DiskError;
+}
+
+enum class StepOutcome { Done, Damaged, InUse, Reported };
 
 // Runs a body of the open. Damage it meets is handed back, for the open to fail
-// as the engine's open of a damaged file does; any other error goes to the
-// runtime-error report, or to the caller while error handlers are off.
+// as the engine's open of a damaged file does, and so is a lock of another user
+// that outlasted the engine's wait, for the open to fail as a busy file does;
+// any other error goes to the runtime-error report, or to the caller while
+// error handlers are off.
 template <class Body>
 StepOutcome runOpenStep(DebugMod::ProcFrame &frame, const QString &procedure, Body &&body,
                         std::optional<CxError> &damage)
@@ -70,10 +104,10 @@ StepOutcome runOpenStep(DebugMod::ProcFrame &frame, const QString &procedure, Bo
         body();
         return StepOutcome::Done;
     } catch (const CxError &e) {
-        if (isDamage(e)) {
+        if (isDamage(e) || isHeldByAnotherUser(e)) {
             damage = e;
             frame.DropInnerFrames();
-            return StepOutcome::Damaged;
+            return isDamage(e) ? StepOutcome::Damaged : StepOutcome::InUse;
         }
         if (!DebugMod::ErrorHandlersOn)
             throw;
@@ -151,6 +185,10 @@ void DBClass::OpenDB2(const QString &path)
             const QScopedValueRollback<bool> once(mRepairingOpen, true);
             OpenDB2(path);
         }
+        return;
+    case StepOutcome::InUse:
+        mDatabasePath.clear();
+        failInUse(path, *damage);
         return;
     case StepOutcome::Reported:
         try {
@@ -241,13 +279,35 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         }
     };
     std::optional<CxError> damage;
-    if (runOpenStep(frame, QStringLiteral("OpenDb1"), body, damage) == StepOutcome::Damaged) {
+    switch (runOpenStep(frame, QStringLiteral("OpenDb1"), body, damage)) {
+    case StepOutcome::Damaged:
         success = false;
         if (repairedAfterDamage(path, *damage)) {
             const QScopedValueRollback<bool> once(mRepairingOpen, true);
             OpenDb1(path, success, silent);
         }
+        break;
+    case StepOutcome::InUse:
+        success = false;
+        failInUse(path, *damage);
+        break;
+    case StepOutcome::Done:
+    case StepOutcome::Reported:
+        break;
     }
+}
+
+// Another user held the file past the engine's wait: the open fails with the
+// file closed and nothing written to it (a write the open had begun is rolled
+// back), and the user is told to try again, which a moment later succeeds.
+void DBClass::failInUse(const QString &path, const CxError &lock)
+{
+    abandonOpen();
+    mLastOpenErrorNumber = lock.Number();
+    mLastOpenErrorDescription = lock.Description();
+    mIsOpenFailed = true;
+    InstalledStartupHooks().HideWelcome();
+    GlobalX::ShowError(inUseText(path));
 }
 
 // Damage met while the database opens fails the open as the engine's open of a
@@ -378,10 +438,19 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
     // does one in a folder the user cannot write, where no journal can be made.
     const bool writeRefused =
         !isServer && (DatabaseFiles::IsMarkedReadOnly(path) || DatabaseFiles::IsInReadOnlyFolder(path));
-    try {
-        open(writeRefused, !writeRefused);
-    } catch (const CxError &e) {
-        failure = e;
+    // A file another user holds is waited for as long as the engine waits for
+    // a lock, a write under way being over in a moment.
+    QDeadlineTimer patience(kBusyWaitMs);
+    for (;;) {
+        failure.reset();
+        try {
+            open(writeRefused, !writeRefused);
+        } catch (const CxError &e) {
+            failure = e;
+        }
+        if (!failure || !heldAtOpen(*failure, path) || patience.hasExpired())
+            break;
+        QThread::msleep(100);
     }
     if (failure && failure->Number() == DaoErr::CannotOpenFile && !writeRefused) {
         failure.reset();
@@ -396,9 +465,12 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
         mLastOpenErrorDescription = failure->Description();
         mIsOpenFailed = mLastOpenErrorNumber != 0;
         CloseDatabaseObject();
-        GlobalX::ShowError(QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
-                           failure->Description() + QStringLiteral(" (") + QString::number(failure->Number()) +
-                           QLatin1Char(')'));
+        if (heldAtOpen(*failure, path))
+            GlobalX::ShowError(inUseText(path));
+        else
+            GlobalX::ShowError(QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
+                               failure->Description() + QStringLiteral(" (") + QString::number(failure->Number()) +
+                               QLatin1Char(')'));
         return;
     }
     mIsOpen = true;
