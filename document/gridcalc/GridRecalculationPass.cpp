@@ -12,6 +12,7 @@
 #include "document/DocumentClass.h"
 #include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
+#include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "session/DocumentCalculation.h"
 #include "values/NutValArithmetic.h"
@@ -120,6 +121,11 @@ void FoodItemsGridCore::RecalcTimer_Timer()
             ScheduleRecalc();
             return;
         }
+        // No database is open yet (a box of its open let the timer fire):
+        // there are no nutrients to compute with, and the document is computed
+        // again once one is open.
+        if (!CurrentNutrients)
+            return;
         RecalcDocument(true);
         if (RecalcTimer().IsRunning()) {
             if (DebugMod::DeveloperMode) {
