@@ -465,12 +465,14 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
         mLastOpenErrorDescription = failure->Description();
         mIsOpenFailed = mLastOpenErrorNumber != 0;
         CloseDatabaseObject();
-        if (heldAtOpen(*failure, path))
+        if (heldAtOpen(*failure, path)) {
+            InstalledStartupHooks().HideWelcome();
             GlobalX::ShowError(inUseText(path));
-        else
+        } else {
             GlobalX::ShowError(QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
                                failure->Description() + QStringLiteral(" (") + QString::number(failure->Number()) +
                                QLatin1Char(')'));
+        }
         return;
     }
     mIsOpen = true;

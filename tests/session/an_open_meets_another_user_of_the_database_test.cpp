@@ -6,6 +6,7 @@
 #include "SessionTestSupport.h"
 
 #include "session/ProgramSchema.h"
+#include "session/StartupHooks.h"
 #include "tests/data/access/LockingProcess.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace AnotherUserTest {
 
 using namespace SessionTest;
 
@@ -65,8 +68,17 @@ void makeOpenedDatabase(const QString &path)
     session.CloseDB();
 }
 
+// Counts the splash window's hiding.
+class CountingStartup : public StartupHooks {
+public:
+    void HideWelcome() override { ++hidden; }
+    void ShowWelcome(bool) override {}
+    int hidden = 0;
+};
+
 struct Outcome {
     bool failed = true;
+    int splashHidden = 0;
     bool open = false;
     QString boxes;
     int inUseBoxes = 0;
@@ -77,6 +89,8 @@ struct Outcome {
 Outcome openWhileHeld(const QString &path)
 {
     Outcome o;
+    auto startup = std::make_shared<CountingStartup>();
+    SetStartupHooks(startup);
     o.reports = WithReports([&] {
         Boxes boxes;
         DBClass session;
@@ -90,6 +104,8 @@ Outcome openWhileHeld(const QString &path)
         o.boxes = boxes.All();
         o.inUseBoxes = boxes.Count(inUseText(path));
     });
+    SetStartupHooks(nullptr);
+    o.splashHidden = startup->hidden;
     return o;
 }
 
@@ -134,6 +150,7 @@ TEST(AnOpenMeetingAWriteUnderWay, WaitsThenSaysTheDatabaseIsInUse)
     EXPECT_EQ(o.inUseBoxes, 1) << o.boxes.toStdString();
     EXPECT_TRUE(o.reports.isEmpty()) << o.reports.join(QLatin1Char(' ')).toStdString();
     EXPECT_GE(o.ms, 2900);
+    EXPECT_GE(o.splashHidden, 1) << "the message is not shown under the splash window";
     EXPECT_EQ(Digest(path), before);
     // Once the other user is done, the same open succeeds.
     const Outcome again = openWhileHeld(path);
@@ -168,6 +185,7 @@ TEST_P(AnOpenThatMustWrite, FailsCleanlyWhileAnotherUserHoldsTheFile)
     EXPECT_EQ(o.inUseBoxes, 1) << o.boxes.toStdString();
     EXPECT_EQ(o.boxes.count(QStringLiteral("Unable to open")), 1) << o.boxes.toStdString();
     EXPECT_GE(o.ms, 2900) << "the open gave up before the engine's wait was over";
+    EXPECT_GE(o.splashHidden, 1) << "the message is not shown under the splash window";
     EXPECT_TRUE(o.reports.isEmpty()) << o.reports.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Digest(path), before);
     EXPECT_EQ(Column(path, QStringLiteral("SELECT Name FROM Nutrients WHERE id=3"), QStringLiteral("Name")),
@@ -300,3 +318,5 @@ TEST(OpensWhileAnotherSessionSaves, AllSucceedWithoutAnErrorReport)
     EXPECT_EQ(reports, 0);
     EXPECT_GT(other.Stop(), 0);
 }
+
+} // namespace AnotherUserTest

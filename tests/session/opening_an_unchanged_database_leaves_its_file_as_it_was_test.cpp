@@ -11,6 +11,8 @@
 #include <QThread>
 #include <sys/stat.h>
 
+namespace UnchangedDatabaseTest {
+
 using namespace SessionTest;
 
 namespace {
@@ -150,3 +152,5 @@ TEST(ADatabaseWithOtherDefinitions, GetsTheDefinitionsCopiedAtItsOpen)
     openAndClose(path);
     EXPECT_TRUE(stampOf(path) == before);
 }
+
+} // namespace UnchangedDatabaseTest
