@@ -665,6 +665,21 @@ public:
         return SqliteEngine::ReadRows(s, 0, {}, {});
     }
 
+    RowSet QueryBound(const QString &jetSql, const QVector<Variant> &parameters) override
+    {
+        Names names(*this);
+        const JetSql::Translation tr =
+            JetSql::Translate(jetSql, SqliteEngine::Dialect::Get().Rules(), &names, &parameters);
+        if (tr.kind != JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (tr.parameters != parameters.size())
+            DaoErrors::Raise(DaoErr::TooFewParameters, {QString::number(tr.parameters)});
+        SqliteEngine::Statement s = SqliteEngine::Shared().PrepareOnce(tr.sql, SqliteEngine::BusyMeans::Read, jetSql);
+        for (int i = 0; i < parameters.size(); ++i)
+            s.Bind(i + 1, JetValues::ToStoredLoose(parameters[i]));
+        return SqliteEngine::ReadRows(s, 0, {}, {});
+    }
+
     RowSet OpenTable(const QString &table) override
     {
         const QString exact = reader_.ExactName(table);

@@ -44,6 +44,9 @@ public:
     // A SELECT in the Jet dialect. With identities, the rows of a plain query
     // (no grouping, no DISTINCT, no UNION) carry the identity of their base rows.
     virtual RowSet Query(const QString &jetSql, bool withIdentities) = 0;
+    // A SELECT whose "?" marks take the values, bound, never spliced into the
+    // text, so that a value may hold any character; its rows are read only.
+    virtual RowSet QueryBound(const QString &jetSql, const QVector<Variant> &parameters) = 0;
     // Every row and column of a table, writable.
     virtual RowSet OpenTable(const QString &table) = 0;
     // An action statement; the number of rows it changed. With failOnError off,

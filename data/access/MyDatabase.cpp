@@ -215,6 +215,15 @@ std::shared_ptr<MyTableDef> MyDatabase::CreateTableDef(const QString &name)
     return t;
 }
 
+Variant MyDatabase::LookupValue(const QString &statement, const QVector<Variant> &parameters)
+{
+    checkEngine();
+    const RowSet rows = driver_->QueryBound(statement, parameters);
+    if (rows.RowCount() == 0 || rows.columns.isEmpty())
+        return {};
+    return rows.Cell(0, 0);
+}
+
 void MyDatabase::Execute(const QString &statement, const Variant &Options)
 {
     Execute(statement, Options, {});

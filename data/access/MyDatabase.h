@@ -62,6 +62,9 @@ public:
     void Execute(const QString &statement, const Variant &Options = {});
     // The same with values for the statement's "?" marks, bound, never spliced in.
     void Execute(const QString &statement, const Variant &Options, const QVector<Variant> &parameters);
+    // The first column of the first row of a SELECT whose "?" marks take the
+    // values, bound, never spliced in; Empty when no row comes back.
+    Variant LookupValue(const QString &statement, const QVector<Variant> &parameters);
     int64_t RecordsAffected() const { return recordsAffected_; }
     void CloseDB();
     // Database files carry no password: only an empty password can be "changed" to empty.

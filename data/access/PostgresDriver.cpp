@@ -512,6 +512,17 @@ public:
         return readRows(r, identities, bases);
     }
 
+    RowSet QueryBound(const QString &jetSql, const QVector<Variant> &parameters) override
+    {
+        const JetSql::Translation tr = translate(jetSql, &parameters);
+        if (tr.kind != JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (tr.parameters != parameters.size())
+            DaoErrors::Raise(DaoErr::TooFewParameters, {QString::number(tr.parameters)});
+        Result r = guarded(tr.sql, bind(tr, parameters), jetSql);
+        return readRows(r, 0, {});
+    }
+
     RowSet OpenTable(const QString &table) override
     {
         const QString exact = exactTable(table);

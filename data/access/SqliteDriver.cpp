@@ -320,6 +320,21 @@ public:
         return ReadRows(s, identities, bases, keys);
     }
 
+    RowSet QueryBound(const QString &jetSql, const QVector<Variant> &parameters) override
+    {
+        cat().Refresh();
+        Resolver r(*this);
+        const JetSql::Translation tr = JetSql::Translate(jetSql, Dialect::Get().Rules(), &r, &parameters);
+        if (tr.kind != JetSql::StatementKind::Select)
+            DaoErrors::Raise(DaoErr::InvalidOperation);
+        if (tr.parameters != parameters.size())
+            DaoErrors::Raise(DaoErr::TooFewParameters, {QString::number(tr.parameters)});
+        Statement s = c().Prepare(tr.sql, BusyMeans::Read, jetSql);
+        for (int i = 0; i < parameters.size(); ++i)
+            s.Bind(i + 1, JetValues::ToStoredLoose(parameters[i]));
+        return ReadRows(s, 0, {}, {});
+    }
+
     RowSet OpenTable(const QString &table) override
     {
         cat().Refresh();
