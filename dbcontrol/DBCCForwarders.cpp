@@ -1,13 +1,30 @@
 // The session's services as the control forwards them: each call goes to the
 // held session unchanged. Members with a safe answer give it while no database
 // is open; the others need one and raise the runtime's missing-object error.
+// A name the user gives holding a control character is refused with the reason.
 #include "dbcontrol/DBCC.h"
 
+#include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/diagnostics/WER.h"
 #include "nutrients/composition/Composition.h"
 #include "session/DBClass.h"
 #include "session/DocumentCalculation.h"
 #include "values/NutVal.h"
+
+namespace {
+
+// A name typed for a folder or a document that the database may not hold is
+// refused here, with the reason, before the session is asked.
+bool refusedName(const QString &name)
+{
+    if (!NameRules::HasControlCharacters(name))
+        return false;
+    GlobalX::ShowError(NameRules::ControlCharactersText());
+    return true;
+}
+
+} // namespace
 
 int32_t DBCC::DeletedItemsFolderID() const
 {
@@ -204,6 +221,10 @@ void DBCC::CanDeleteDocument(int32_t docId, bool &IsOkayToDelete, bool IsShowMes
 
 void DBCC::FolderAddNew(QString &NewFolderName, int32_t &newfolderid, const QString &BaseName)
 {
+    if (refusedName(BaseName)) {
+        newfolderid = -1;
+        return;
+    }
     RequireSession().FolderAddNew(NewFolderName, newfolderid, BaseName, true);
 }
 
@@ -214,6 +235,8 @@ void DBCC::DeleteFolder(int32_t folderId, bool &IsDeleted)
 
 void DBCC::RenameFolder(int32_t folderId, const QString &newName)
 {
+    if (refusedName(newName))
+        return;
     RequireSession().RenameFolder(folderId, newName);
 }
 
@@ -234,6 +257,9 @@ void DBCC::SetDocFolder(int32_t docId, int32_t folderId)
 
 void DBCC::RenameDocument(int32_t docId, const QString &newName, bool &done)
 {
+    done = false;
+    if (refusedName(newName))
+        return;
     RequireSession().RenameDocument(docId, newName, done);
 }
 

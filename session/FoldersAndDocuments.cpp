@@ -1,13 +1,15 @@
 // The directory of the open database: folders and the documents filed in them,
 // found by name or id, new folders under a name no folder bears, renames and
 // moves, and the stamp that tells every session's food-name list it is stale.
-// Nothing here opens a transaction or shows a message.
+// Nothing here opens a transaction or shows a message: a name the user may not
+// give is raised to the caller.
 #include "session/DBClass.h"
 
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/WER.h"
 #include "common/IdPairs.h"
 #include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/TextConversions.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
@@ -56,11 +58,16 @@ bool DBClass::anyRow(const QString &query)
 void DBClass::folderNamed(const QString &name, bool trimmed, bool &found, int32_t &folderId)
 {
     const QString sought = trimmed ? GlobalX::TrimBlanks(name) : name;
-    auto rs = OpenRecordset(QStringLiteral("SELECT ID FROM Folders WHERE Name=") + GlobalDBFunctions::SQLQuote(sought),
-                            RecordsetType::Snapshot);
-    found = !rs->EOF_();
-    folderId = found ? rs->FValue(QStringLiteral("ID")).ToInt32() : -1;
-    rs->CloseRS();
+    // No folder bears a name with a control character; the name is bound, so no
+    // character of it is read as statement text.
+    found = false;
+    folderId = -1;
+    if (NameRules::HasControlCharacters(sought))
+        return;
+    const Variant id = requireOpenDatabase()->LookupValue(QStringLiteral("SELECT ID FROM Folders WHERE Name=?"),
+                                                          {Variant(sought)});
+    found = !id.IsEmpty();
+    folderId = found && !id.IsNull() ? id.ToInt32() : -1;
 }
 
 bool DBClass::FolderExists(const QString &name)
@@ -104,6 +111,7 @@ QString DBClass::UniqueFolderName(const QString &baseName)
 
 void DBClass::FolderAddNew(QString &NewFolderName, int32_t &newfolderid, const QString &BaseName, bool IsAdviseChange)
 {
+    NameRules::RequireNoControlCharacters(BaseName);
     QString base = GlobalX::TrimBlanks(BaseName);
     WER::ReportAssert(!base.isEmpty(), QStringLiteral("DBC9818"));
     auto rs = OpenRecordset(QStringLiteral("Folders"), RecordsetType::Dynaset);
@@ -147,6 +155,7 @@ int32_t DBClass::FolderAddNew2(const QString &BaseName)
 
 void DBClass::RenameFolder(int32_t folderId, const QString &newName)
 {
+    NameRules::RequireNoControlCharacters(newName);
     auto rs = OpenRecordset(QStringLiteral("SELECT * FROM Folders WHERE ID=") + idText(folderId),
                             RecordsetType::Dynaset);
     // Another user may have deleted the folder since the caller listed it: the
@@ -183,6 +192,7 @@ void DBClass::MoveDocument(int32_t docId, int32_t folderId)
 void DBClass::RenameDocument(int32_t docId, const QString &newName, bool &done)
 {
     done = false;
+    NameRules::RequireNoControlCharacters(newName);
     auto rs = OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE ID=") + idText(docId),
                             RecordsetType::Dynaset);
     // A document another user deleted meanwhile is not renamed and not announced.

@@ -8,6 +8,7 @@
 #include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
 #include "common/StartupFlags.h"
@@ -65,24 +66,25 @@ bool DBClass::FolderExists2(int32_t folderId)
 
 int32_t DBClass::docid(const QString &name, const Variant &folderId)
 {
-    auto rs = OpenRecordset(QStringLiteral("SELECT ID FROM Documents WHERE Name=") + GlobalDBFunctions::SQLQuote(name) +
-                                folderCondition(folderId) + QLatin1Char(';'),
-                            RecordsetType::Snapshot);
-    int32_t id = -1;
-    if (!rs->EOF_())
-        id = rs->FValue(QStringLiteral("ID")).ToInt32();
-    rs->CloseRS();
-    return id;
+    // No document bears a name with a control character; the name is bound, so
+    // no character of it is read as statement text.
+    if (NameRules::HasControlCharacters(name))
+        return -1;
+    const Variant id = requireOpenDatabase()->LookupValue(
+        QStringLiteral("SELECT ID FROM Documents WHERE Name=?") + folderCondition(folderId) + QLatin1Char(';'),
+        {Variant(name)});
+    return id.IsEmpty() || id.IsNull() ? -1 : id.ToInt32();
 }
 
 bool DBClass::IsDuplicateFoodName(const QString &name, const Variant &folderId)
 {
-    auto rs = OpenRecordset(QStringLiteral("SELECT Count(*) AS N FROM Documents WHERE Name=") +
-                                GlobalDBFunctions::SQLQuote(name) + folderCondition(folderId) + QLatin1Char(';'),
-                            RecordsetType::Snapshot);
-    const int32_t n = rs->EOF_() ? 0 : rs->FValue(QStringLiteral("N")).ToInt32();
-    rs->CloseRS();
-    return n > 1;
+    if (NameRules::HasControlCharacters(name))
+        return false;
+    const Variant n = requireOpenDatabase()->LookupValue(
+        QStringLiteral("SELECT Count(*) AS N FROM Documents WHERE Name=?") + folderCondition(folderId) +
+            QLatin1Char(';'),
+        {Variant(name)});
+    return !n.IsEmpty() && !n.IsNull() && n.ToInt32() > 1;
 }
 
 bool DBClass::IsSqlServerCompactDatabase() const
