@@ -43,7 +43,9 @@ QString DBClass::DocName(int32_t id)
     auto rs = seekDocument(id);
     if (rs->NoMatch())
         return {};
-    return requireValue(rs->FValue(QStringLiteral("Name"))).ToString();
+    // A row written without a name (by an older save or another program) is
+    // listed with an empty one rather than failing every list that shows it.
+    return GlobalX::NullToText(rs->FValue(QStringLiteral("Name")));
 }
 
 void DBClass::setDocName(int32_t id, const QString &name)

@@ -2,7 +2,7 @@
 // name holding a NUL or another control character is simply not found (no
 // statement error reaches the user); quotes and case compare as stored; a
 // rename or a new folder with such a name is refused with the sentence that
-// says why, and nothing changes.
+// says why, and nothing changes; a document stored without a name lists as "".
 #include "DocumentDatabase.h"
 
 using namespace DocumentTest;
@@ -12,6 +12,7 @@ namespace NamesGivenTest {
 constexpr int32_t kPies = 50;
 constexpr int32_t kApplePie = 201;
 constexpr int32_t kIrishPie = 202;
+constexpr int32_t kNameless = 203;
 
 const QString kRefusal = QStringLiteral("A name cannot contain control characters such as tabs or line breaks.");
 
@@ -32,6 +33,7 @@ protected:
         const QString insert = QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, DocType) VALUES (?, ?, ?, 1)");
         database.Execute(insert, {kApplePie, QStringLiteral("Apple pie"), kPies});
         database.Execute(insert, {kIrishPie, QStringLiteral("O'Brien's \"pie\""), kPies});
+        database.Execute(insert, {kNameless, Variant::Null(), kPies});
         database.Open();
     }
 
@@ -127,6 +129,12 @@ TEST_P(NamesGiven, ARenameOrANewFolderWithAControlCharacterIsRefusedAndChangesNo
     }
     EXPECT_EQ(names("Folders"), folders);
     EXPECT_EQ(names("Documents"), documents);
+}
+
+TEST_P(NamesGiven, ADocumentStoredWithoutANameListsWithAnEmptyOne)
+{
+    EXPECT_EQ(session().DocName(kNameless), QString());
+    EXPECT_EQ(session().DocName(kApplePie), QStringLiteral("Apple pie"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NamesGiven, ::testing::Values(Engine::Sqlite, Engine::Postgres), EngineParamName);

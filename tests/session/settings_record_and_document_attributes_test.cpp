@@ -217,16 +217,17 @@ TEST_F(DocumentAttributes, ARenameTheDatabaseRefusesIsAnErrorNotASilentNoOp)
     EXPECT_EQ(session_.DocName(200), QStringLiteral("Pumpkin soup"));
 }
 
-TEST_F(DocumentAttributes, ANullNameInAFoundRowIsAnInvalidUseOfNull)
+TEST_F(DocumentAttributes, ANullNameInAFoundRowReadsEmptyAndANullTypeIsAnInvalidUseOfNull)
 {
     session_.CloseDB();
     execute(QStringLiteral("UPDATE Documents SET Name=Null, DocType=Null WHERE ID=201"));
     open();
+    // Every list that shows the document asks its name: a row without one lists as "".
+    EXPECT_EQ(session_.DocName(201), QString());
     try {
-        session_.DocName(201);
+        session_.doctype(201);
         ADD_FAILURE() << "no error";
     } catch (const CxError &e) {
         EXPECT_EQ(e.Number(), CxErr::InvalidUseOfNull);
     }
-    EXPECT_THROW(session_.doctype(201), CxError);
 }
