@@ -45,11 +45,15 @@ void DocumentClass::WriteFoodRows(int32_t docId)
     RowAdder table(boundSession(), QStringLiteral("DocFoods"));
     QString lastDay;
     QString lastMeal;
-    const int16_t last = Variant(rows.UBound()).ToInt16();
-    for (int16_t i = 2; i <= last; ++i) {
+    // Sequence numbers are 16-bit (the save refuses a longer record before it
+    // starts); the count runs wider, so that the last number ends the loop.
+    const int32_t last = rows.UBound();
+    if (last > INT16_MAX)
+        throw CxError(CxErr::Overflow);
+    for (int32_t i = 2; i <= last; ++i) {
         table.AddNew();
         GlobalDBFunctions::SetFieldLong(*table.Field(QStringLiteral("Id")), docId);
-        table.Field(QStringLiteral("SeqNo"))->setValue(Variant(i));
+        table.Field(QStringLiteral("SeqNo"))->setValue(Variant(int16_t(i)));
 
         QString rest = GlobalX::NullToText(rows.At(i));
         const QString tab = QStringLiteral("\t");

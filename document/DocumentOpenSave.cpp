@@ -2,6 +2,7 @@
 // saving it in one transaction under its own id or a fresh random one, and
 // saving it under a new name in a folder.
 #include "document/DocumentClass.h"
+#include "document/SaveChecks.h"
 #include "document/SaveDraws.h"
 
 #include "common/diagnostics/AppEvents.h"
@@ -168,6 +169,8 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
 {
     (void)AllowDuplicates;
     success = false;
+    if (!SaveChecks::SaveMayStart(*this))
+        return;
     DBClass &session = sessionFor(db2(), "Save");
     // Asked before the transaction begins, so that no lock waits on the answer.
     if (!ConfirmSaveOverOtherVersion())
@@ -221,6 +224,8 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
 void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
 {
     success = false;
+    if (!SaveChecks::SaveAsMayStart(*this, name))
+        return;
     DBClass &session = sessionFor(db2(), "SaveAs");
     try {
         int32_t id = session.docid(name, folderId);
