@@ -58,8 +58,10 @@ void DocumentClass::WriteFoodRows(int32_t docId)
         QString rest = GlobalX::NullToText(rows.At(i));
         const QString tab = QStringLiteral("\t");
         auto next = [&] { return GlobalX::TakeToken(rest, tab); };
+        // A field is cut at TABs; a line break left in one is blanked as the grid
+        // blanks it, so every row text reads back with its fields in place.
         auto asText = [&](const char *column, const QString &value) {
-            WriteTextField(*table.Field(QLatin1String(column)), value);
+            WriteTextField(*table.Field(QLatin1String(column)), GlobalX::CellTextWithoutSeparators(value));
         };
 
         asText("Reserved1", next());
@@ -142,7 +144,11 @@ void DocumentClass::ReadFoodRows(int32_t docId, bool readFoodRows)
     if (readFoodRows) {
         RowReader rows(boundSession(), QStringLiteral("SELECT * FROM DocFoods WHERE Id=") + QString::number(docId) +
                                            QStringLiteral(" ORDER BY SeqNo ASC;"));
-        auto column = [&](const char *name) { return GlobalX::NullToText(rows->FValue(QLatin1String(name))); };
+        // A TAB or line break stored inside a field (by another program) would
+        // shift the fields of the row text after it: blanked, as the grid does.
+        auto column = [&](const char *name) {
+            return GlobalX::CellTextWithoutSeparators(GlobalX::NullToText(rows->FValue(QLatin1String(name))));
+        };
         while (!rows->EOF_()) {
             const Variant dsid = rows->FValue(QStringLiteral("FoodDSID"));
             const QString key = (dsid.IsNull() ? QString() : dsid.ToString() + QLatin1Char(':')) + column("FoodID");
