@@ -33,6 +33,25 @@ bool isGrams(const QString &measure)
     return Same(measure, QStringLiteral("G"));
 }
 
+// A document's place on the chain of documents being calculated, for as long
+// as its calculation runs, however it ends.
+class ChainLink {
+public:
+    ChainLink(QVector<int32_t> &chain, int32_t docId) : chain_(chain) { chain_.push_back(docId); }
+    ~ChainLink() { chain_.pop_back(); }
+    ChainLink(const ChainLink &) = delete;
+    ChainLink &operator=(const ChainLink &) = delete;
+
+private:
+    QVector<int32_t> &chain_;
+};
+
+bool repeatsADocument(QVector<int32_t> chain)
+{
+    std::sort(chain.begin(), chain.end());
+    return std::adjacent_find(chain.begin(), chain.end()) != chain.end();
+}
+
 } // namespace
 
 struct DocCalc::PassEntry {
@@ -259,12 +278,13 @@ bool DocCalc::CalculateDocument(int32_t docId, int32_t docRow, Composition &c, c
                                 int32_t &mapstatus, int32_t &errorcode, bool IsBackground)
 {
     RSCache &doc = *mDocumentsCache;
+    ChainLink link(mNestingChain, docId);
     ++mNestingDepth;
     mDeepestLevel = std::max(mDeepestLevel, mNestingDepth);
     if (mNestingDepth >= kFailingLevel) {
         mLimitMet = true;
         c.SetNutrients2Unknown();
-        errorcode = CalcStatus::NestedTooDeeply;
+        errorcode = repeatsADocument(mNestingChain) ? CalcStatus::CircularReference : CalcStatus::NestedTooDeeply;
         mapstatus = kMapStatusById;
         MarkDocumentFailed(c, FoodName, c.Weight());
         --mNestingDepth;
@@ -280,9 +300,7 @@ bool DocCalc::CalculateDocument(int32_t docId, int32_t docRow, Composition &c, c
         mapstatus = kMapStatusById;
         MarkDocumentFailed(c, FoodName, c.Weight());
         --mNestingDepth;
-        errorcode = status == CalcStatus::NestedTooDeeply || status == CalcStatus::Cancelled
-                        ? status
-                        : CalcStatus::IngredientFailed;
+        errorcode = CalcStatus::PassesUp(status) ? status : CalcStatus::IngredientFailed;
         return false;
     };
 

@@ -98,6 +98,10 @@ private:
     std::shared_ptr<RSCache> mOverrideMappingsCache;
     std::shared_ptr<RSCache> mMeasuresCache;
     int16_t mNestingDepth = 0;
+    // The documents being calculated, outermost first: at the nesting limit a
+    // document met twice on the way down is a circular reference, and a chain
+    // of distinct documents is only too deep.
+    QVector<int32_t> mNestingChain;
 
     // The deepest nesting level reached since the current document began, and
     // whether any calculation inside it met the nesting limit: together they tell

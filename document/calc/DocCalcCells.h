@@ -22,9 +22,17 @@ constexpr int32_t EmptyQuantity = 3;
 constexpr int32_t NoMeasure = 4;
 constexpr int32_t UnknownMeasureWeight = 10;
 constexpr int32_t UnknownDensity = 11;
-constexpr int32_t NestedTooDeeply = 19;
+constexpr int32_t CircularReference = 19;
+constexpr int32_t NestedTooDeeply = 30;
 constexpr int32_t Cancelled = 96;
 constexpr int32_t IngredientFailed = 98;
+
+// The codes a nested document's failure passes up unchanged: the nesting limit
+// (a cycle or too deep) and a cancelled calculation.
+inline bool PassesUp(int32_t status)
+{
+    return status == CircularReference || status == NestedTooDeeply || status == Cancelled;
+}
 } // namespace CalcStatus
 
 namespace DocCalcCells {

@@ -83,9 +83,7 @@ bool DocCalc::CalculateFoodRow(const FoodRow &row, Composition &rowComposition, 
             mapStatus, rowStatus, profile, IsBackground);
     if (rowStatus == CalcStatus::Calculated)
         return true;
-    status = rowStatus == CalcStatus::Cancelled || rowStatus == CalcStatus::NestedTooDeeply
-                 ? rowStatus
-                 : CalcStatus::IngredientFailed;
+    status = CalcStatus::PassesUp(rowStatus) ? rowStatus : CalcStatus::IngredientFailed;
     return false;
 }
 

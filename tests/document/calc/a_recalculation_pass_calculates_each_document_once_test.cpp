@@ -80,7 +80,7 @@ TEST_F(PassCache, CachedDocumentsGiveTheTotalsAndCodesOfFreshOnes)
         bool reuses;
     } cases[] = {
         {"nine levels reached through a cached document", {{"605"}, {"601"}}, {0, 0}, true},
-        {"ten levels reached through a cached document", {{"615"}, {"611"}}, {0, 19}, false},
+        {"ten levels reached through a cached document", {{"615"}, {"611"}}, {0, 30}, false},
         {"a recipe containing itself", {{"40"}, {"40"}}, {19, 19}, false},
         {"a row naming no document", {{"42"}, {"42"}}, {98, 98}, false},
         {"a mapping that met the limit below another document", {{"631"}, {"630"}}, {0, 0}, false},

@@ -1,8 +1,8 @@
 // A document of the database calculates from its stored rows: amounts in grams,
 // shares of the total and serves; empty and measureless quantities; nesting up
-// to nine levels, a recipe containing itself and a row naming no document;
-// override values per their own weight; retention factors; mappings by group;
-// and a background calculation that gives way to a key press.
+// to nine levels, ten told apart from a recipe containing itself; a row naming
+// no document; override values per their own weight; retention factors;
+// mappings by group; and a background calculation that gives way to a key press.
 #include "CalcDatabase.h"
 
 #include <cmath>
@@ -39,6 +39,12 @@ protected:
         AddDocument(42, {{Flour, "100 g"}, {"999", "100 g"}});
         AddChain(101, 9);
         AddChain(111, 10);
+        AddDocument(121, {{"122", "100 %%"}});
+        AddDocument(122, {{"123", "100 %%"}});
+        AddDocument(123, {{"124", "100 %%"}});
+        AddDocument(124, {{Flour, "100 g"}, {"124", "10 g"}});
+        AddDocument(130, {{Flour, "100 g"}, {"131", "10 g"}});
+        AddDocument(131, {{Milk, "100 g"}, {"130", "10 g"}});
         AddDocument(50, {{Flour, "200 g"}});
         AddOverride(50, Weight, Variant(50.0f));
         AddOverride(50, Protein, Variant(10.0f));
@@ -83,7 +89,10 @@ TEST_F(DocumentsCalculate, AmountsMeasuresNestingAndOverridesGiveTheirValuesAndC
         {"a document that does not exist", "999", "100", "g", 2, NV::Unknown, NV::Unknown},
         {"a key that is no number", "abc", "100", "g", 2, NV::Unknown, NV::Unknown},
         {"nine levels of documents", "101", "100", "%%", 0, 100, 10},
-        {"ten levels of documents", "111", "100", "%%", 19, NV::Unknown, NV::Unknown},
+        // Ten documents, none of them twice: too deep, not circular.
+        {"ten levels of documents", "111", "100", "%%", 30, NV::Unknown, NV::Unknown},
+        {"a recipe three levels down that contains itself", "121", "100", "%%", 19, NV::Unknown, NV::Unknown},
+        {"two recipes that contain each other", "130", "100", "g", 19, NV::Unknown, NV::Unknown},
         {"weight override 50 and protein 10: 20 per 100 g", "50", "100", "g", 0, 100, 20},
         {"a row's retention-factor profile", "51", "100", "%%", 0, 100, 5},
         {"a row of frequency NO adds nothing", "52", "100", "%%", 0, 100, 10},

@@ -1,7 +1,8 @@
 // One grid row into its composition: foods of the data source and recipes of
 // the database, fillers, blocks taken as a quantity or as a food, a recipe row
 // rebuilt from its ingredient rows, renamed and remapped foods, the marks of a
-// row in error, and a background calculation that gives way to the user.
+// row in error, recipes nested too deeply told apart from circular ones, and a
+// background calculation that gives way to the user.
 #include "GridCalcFixture.h"
 
 #include "tests/common/CommonTestSupport.h"
@@ -84,6 +85,22 @@ TEST_F(RowCalculation, ABlockThatRefersToItselfEndsUnknownWithTheDepthBack)
     EXPECT_TRUE(CalcFunctions::IsUnknownNutVal(Value(2, Fat))) << Value(2, Fat);
     EXPECT_EQ(grid->BlockNestingDepth(), 0);
     EXPECT_FLOAT_EQ(Value(1, Protein), 10) << "the block's own food row is untouched";
+}
+
+TEST_F(RowCalculation, ARecipeNestedTooDeeplyIsToldApartFromOneThatContainsItself)
+{
+    AddChain(60, 10);
+    AddDocument(80, {Row{Flour, QStringLiteral("100 g")}, Row{QStringLiteral("80"), QStringLiteral("10 g")}});
+    AddChain(90, 9);
+    Reread();
+    SetRows({{QStringLiteral("Document 60"), QStringLiteral("100 g"), QStringLiteral("60")},
+             {QStringLiteral("Document 80"), QStringLiteral("100 g"), QStringLiteral("80")},
+             {QStringLiteral("Document 90"), QStringLiteral("100 g"), QStringLiteral("90")}});
+    CalcAll();
+    EXPECT_EQ(grid->RowErrorCode(1), 30) << "ten recipes, none of them twice";
+    EXPECT_EQ(grid->RowErrorCode(2), 19);
+    EXPECT_EQ(grid->RowErrorCode(3), 0) << "nine levels calculate";
+    EXPECT_FLOAT_EQ(Value(3, Protein), 10);
 }
 
 TEST_F(RowCalculation, AFillerWeighsItsQuantityAndNothingElse)
