@@ -6,6 +6,7 @@
 
 #include "analysis/widgets/Summaries2.h"
 #include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/ProductVariant.h"
 #include "common/SettingsStore.h"
 #include "common/StartupFlags.h"
@@ -296,6 +297,14 @@ void CiboluxCC1::Save2(QWidget *owner, bool &success)
         setView(PaneGeneral);
         return;
     }
+    // A name typed here must not hold a control character; one the document was
+    // stored under (by another program) stays savable.
+    if (NameRules::HasControlCharacters(nameBox_->text()) &&
+        (doc_->isnew() || nameBox_->text() != db->DocName(doc_->docid()))) {
+        GlobalX::ShowError(NameRules::ControlCharactersText());
+        setView(PaneGeneral);
+        return;
+    }
     if (folderBox_->Text().isEmpty()) {
         GlobalX::ShowError(NoFolderMessage());
         setView(PaneGeneral);
@@ -350,6 +359,14 @@ void CiboluxCC1::SaveAs2(QWidget *owner, bool &success)
     if (cancelled)
         return;
     name = GlobalX::TrimBlanks(name);
+    if (name.isEmpty()) {
+        GlobalX::ShowError(NoNameMessage());
+        return;
+    }
+    if (NameRules::HasControlCharacters(name)) {
+        GlobalX::ShowError(NameRules::ControlCharactersText());
+        return;
+    }
 
     // Also refuses the document's own name in its own folder: that is a save, not a copy.
     if (db->docid(name, folderId) != -1) {

@@ -1,7 +1,8 @@
 // Saving from the editor: the checks and questions before a save with their
 // messages, the Save As dialog that names a new document, names taken in a
-// folder, a copy saved under another name, and a copy whose write failed
-// leaving the editor able to save the document it shows.
+// folder, blank names and names with control characters refused, a copy saved
+// under another name, and a copy whose write failed leaving the editor able to
+// save the document it shows.
 #include "EditorFixture.h"
 
 #include "common/MessageBoxes.h"
@@ -225,6 +226,10 @@ TEST_F(SavingADocument, EachRefusalShowsItsMessageAndWritesNothing)
                                 QStringLiteral("In the Name box, type the name you want for the document."));
          },
          true},
+        {"a name with a control character", 9301,
+         [](CiboluxCC1 *e) { e->NameBox()->setText(QStringLiteral("Soup\tof the day")); },
+         [] { GlobalX::ShowError(QStringLiteral("A name cannot contain control characters such as tabs or line breaks.")); },
+         true},
         {"no folder", 9301, [](CiboluxCC1 *e) { e->FolderBox()->setId(-1); },
          [] {
              GlobalX::ShowError(QStringLiteral("No folder is selected.") + kCrLf + kCrLf +
@@ -380,6 +385,55 @@ TEST_F(SavingADocument, SaveAsOntoItsOwnNameAndFolderIsRefused)
     EXPECT_EQ(answers.boxes[0].style, expected.style);
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(doc()->docid(), 9321);
+}
+
+TEST_F(SavingADocument, SaveAsRefusesABlankNameOrOneWithAControlCharacterFromTheDialog)
+{
+    AddNamed(9351, QStringLiteral("Stew"), ProgramDatabase::MyDocumentsFolderId);
+    const struct {
+        const char *name;
+        QString typed;
+        std::function<void()> expected;
+    } cases[] = {
+        {"a blank name", QStringLiteral("   "),
+         [] {
+             GlobalX::ShowError(QStringLiteral("No name is specified.") + kCrLf + kCrLf +
+                                QStringLiteral("In the Name box, type the name you want for the document."));
+         }},
+        {"a line break", QStringLiteral("Stew\r\ncopy"),
+         [] { GlobalX::ShowError(QStringLiteral("A name cannot contain control characters such as tabs or line breaks.")); }},
+        {"a NUL", QStringLiteral("Stew") + QChar(0),
+         [] { GlobalX::ShowError(QStringLiteral("A name cannot contain control characters such as tabs or line breaks.")); }},
+    };
+    const QStringList before = Stored();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeEditor();
+        editor->OpenDoc(9351);
+        script.name = c.typed;
+
+        Answering answers;
+        EXPECT_FALSE(SaveAs2());
+
+        ASSERT_EQ(answers.boxes.size(), 1u);
+        const GlobalX::ComposedMessage expected = Composed(c.expected);
+        EXPECT_EQ(answers.boxes[0].text, expected.text);
+        EXPECT_EQ(Stored(), before);
+        EXPECT_EQ(doc()->docid(), 9351);
+        EXPECT_EQ(editor->NameBox()->text(), QStringLiteral("Stew"));
+    }
+}
+
+TEST_F(SavingADocument, ANameStoredWithAControlCharacterElsewhereStaysSavableUnchanged)
+{
+    AddNamed(9361, QStringLiteral("Old\tsoup"), ProgramDatabase::MyDocumentsFolderId);
+    editor->OpenDoc(9361);
+    editor->setDirty(true);
+
+    Answering answers;
+    EXPECT_TRUE(Save2());
+    EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_EQ(control->DocName(9361), QStringLiteral("Old\tsoup"));
 }
 
 TEST_F(SavingADocument, SaveAsWritesACopyThatTheNextSaveWrites)
