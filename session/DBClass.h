@@ -141,6 +141,8 @@ public:
 
     // ---- Transactions
     void BeginTrans();
+    // The transaction of a save: begun as a writer of the database (see MyDatabase).
+    void BeginWriteTrans();
     void CommitTrans();
     void Rollback(bool ignoreErrors = false);
 

@@ -46,6 +46,13 @@ void DBClass::BeginTrans()
     mDB->BeginTrans();
 }
 
+void DBClass::BeginWriteTrans()
+{
+    if (!mDB)
+        DaoErrors::Raise(DaoErr::ObjectInvalid);
+    mDB->BeginWriteTrans();
+}
+
 void DBClass::CommitTrans()
 {
     if (!mDB)

@@ -8,6 +8,7 @@
 #include "data/access/RowSet.h"
 #include "data/access/StoredProperty.h"
 #include "data/access/TableSchema.h"
+#include "data/access/Workspace.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     // so that damage is found at the open rather than by a later read. An engine
     // that checks its files as it opens them has nothing more to do.
     virtual void CheckIntegrity() {}
+    // The workspace participant this database's writes go through, which a write
+    // transaction begins as a writer; none for an engine that cannot write.
+    virtual Workspace::Participant *Writer() { return nullptr; }
 
     // A SELECT in the Jet dialect. With identities, the rows of a plain query
     // (no grouping, no DISTINCT, no UNION) carry the identity of their base rows.

@@ -303,6 +303,18 @@ void MyDatabase::BeginTrans()
     }
 }
 
+void MyDatabase::BeginWriteTrans()
+{
+    checkEngine();
+    ++mTransactionDepth;
+    try {
+        Workspace::BeginWriteTrans(driver_->Writer());
+    } catch (...) {
+        --mTransactionDepth;
+        throw;
+    }
+}
+
 void MyDatabase::Rollback()
 {
     checkEngine();

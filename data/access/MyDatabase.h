@@ -73,6 +73,11 @@ public:
     void CreateProperty(const QString &name, const Variant &ptype, const QString &value, const Variant &ddl = {});
 
     void BeginTrans();
+    // A transaction that is to write this database: it begins as a writer, before
+    // anything is read, so that it waits its turn behind another process's write
+    // (a server's rows wait as the server makes them wait). Nested, it is a
+    // level like any other.
+    void BeginWriteTrans();
     void Rollback();
     void CommitTrans();
     int32_t TransactionDepth() const { return mTransactionDepth; }

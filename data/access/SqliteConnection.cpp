@@ -420,6 +420,13 @@ void Connection::BeginReadLevel(int level)
     Exec(level == 1 ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("SAVEPOINT cx_ws%1").arg(level));
 }
 
+void Connection::BeginWriteLevel(int level)
+{
+    if (level > 1)
+        return BeginLevel(level);
+    Exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
 void Connection::CommitLevel(int level)
 {
     if (level > 1) {

@@ -88,6 +88,10 @@ public:
     // Workspace participation.
     void BeginLevel(int level) override;
     void BeginReadLevel(int level) override;
+    // BEGIN IMMEDIATE: the write lock of every writable file on the connection is
+    // taken at the begin, waiting out the busy timeout for another process's
+    // write, since SQLite does not wait to turn a read it holds into a write.
+    void BeginWriteLevel(int level) override;
     void CommitLevel(int level) override;
     void RollbackLevel(int level) override;
 

@@ -266,6 +266,7 @@ public:
             DaoErrors::Raise(DaoErr::ObjectInvalid);
         SqliteEngine::CheckIntegrity(*a_, path_);
     }
+    Workspace::Participant *Writer() override { return a_ && !a_->readOnly ? a_->connection : nullptr; }
 
     Connection &c() const
     {

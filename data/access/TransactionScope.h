@@ -11,12 +11,25 @@
 // destructor tells whether its level is still open: a commit that failed after
 // ending the level leaves nothing of ours to roll back, and rolling back then
 // would end the enclosing transaction instead.
+// How a scope begins its transaction: as BeginTrans does, or as a writer
+// (BeginWriteTrans) for work that reads what it is about to write.
+enum class TransactionBegin { Deferred, AsWriter };
+
 template <class Transactional>
 class TransactionScope {
 public:
-    explicit TransactionScope(Transactional &target) : target_(target)
+    explicit TransactionScope(Transactional &target, TransactionBegin begin = TransactionBegin::Deferred)
+        : target_(target)
     {
-        target_.BeginTrans();
+        if constexpr (requires { target_.BeginWriteTrans(); }) {
+            if (begin == TransactionBegin::AsWriter)
+                target_.BeginWriteTrans();
+            else
+                target_.BeginTrans();
+        } else {
+            (void)begin;
+            target_.BeginTrans();
+        }
         level_ = Workspace::Level();
     }
     TransactionScope(const TransactionScope &) = delete;

@@ -58,7 +58,7 @@ int Level()
 
 namespace {
 
-void beginLevel(bool forReading)
+void beginLevel(bool forReading, Participant *writer)
 {
     State &s = state();
     const int level = s.level + 1;
@@ -67,6 +67,8 @@ void beginLevel(bool forReading)
         for (Participant *p : s.participants) {
             if (forReading)
                 p->BeginReadLevel(level);
+            else if (p == writer && level == 1)
+                p->BeginWriteLevel(level);
             else
                 p->BeginLevel(level);
             begun.push_back(p);
@@ -88,12 +90,17 @@ void beginLevel(bool forReading)
 
 void BeginTrans()
 {
-    beginLevel(false);
+    beginLevel(false, nullptr);
 }
 
 void BeginReadTrans()
 {
-    beginLevel(true);
+    beginLevel(true, nullptr);
+}
+
+void BeginWriteTrans(Participant *writer)
+{
+    beginLevel(false, writer);
 }
 
 namespace {
