@@ -11,6 +11,7 @@
 #include "common/IdPairs.h"
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
+#include "data/access/DaoErrors.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
@@ -79,6 +80,32 @@ void addDocumentsRow(DBClass &session, int32_t id, const QString &name, int32_t 
         GlobalDBFunctions::SetFieldLong(recordField(*rs, QStringLiteral("BasedOnTemplateID")), basedOnTemplateId.ToInt32());
     session.UpdateRecord(*rs);
     rs->CloseRS();
+}
+
+// On a server the save's transaction first takes the document's row, waiting
+// for another session's transaction that holds it, so that what it reads next
+// is that session's committed row and the row it then writes is the one it
+// read. (A file's write transaction has taken the whole file already.)
+void claimRowOnServer(DBClass &session, int32_t id)
+{
+    auto db = session.DB();
+    if (id == -1 || !db || !db->IsSQLServerDatabase())
+        return;
+    db->Execute(QStringLiteral("UPDATE Documents SET ID = ID WHERE ID = ") + QString::number(id),
+                Variant(int32_t(128)));
+}
+
+// Another user's write held the database for longer than the wait for it.
+bool lockedOut(const CxError &e)
+{
+    return e.Number() == DaoErr::Locked;
+}
+
+// The save's message, with Retry: true when the user asks to save again.
+bool askRetryLocked(const QString &text)
+{
+    return GlobalX::AskRetry(text + QStringLiteral("\r\n\r\nThe database is in use by another user. Click Retry to "
+                                                   "try again, or Cancel to leave the document unsaved."));
 }
 
 DBClass &sessionFor(DBClass *session, const char *member)
@@ -181,7 +208,8 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
     const bool modifiedBefore = mModified;
     bool committed = false;
     try {
-        TransactionScope transaction(session);
+        TransactionScope transaction(session, TransactionBegin::AsWriter);
+        claimRowOnServer(session, mIsNew ? -1 : mDocId);
         WER::ReportAssert(!mIsFile, QStringLiteral("Doc.Save IsFile"));
         int32_t id = mDocId;
         if (mIsNew) {
@@ -214,6 +242,11 @@ void DocumentClass::Save(bool &success, bool AllowDuplicates, bool IsUpdateDocHi
         }
         if (!DebugMod::ErrorHandlersOn)
             throw;
+        if (!committed && lockedOut(e)) {
+            if (askRetryLocked(QStringLiteral("Unable to save document.\r\n\r\n") + e.Description()))
+                Save(success, AllowDuplicates, IsUpdateDocHistory, PreferredDocId);
+            return;
+        }
         if (committed)
             GlobalX::ErrorBox(e.Description());
         else
@@ -227,16 +260,19 @@ void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
     if (!SaveChecks::SaveAsMayStart(*this, name))
         return;
     DBClass &session = sessionFor(db2(), "SaveAs");
+    const PropertyStore storeBefore = mStore;
+    const bool modifiedBefore = mModified;
     try {
+        // The new row is written inside the transaction, so that a copy is
+        // absent or whole whatever ends the save.
+        TransactionScope transaction(session, TransactionBegin::AsWriter);
         int32_t id = session.docid(name, folderId);
+        claimRowOnServer(session, id);
         if (id == -1) {
             id = freeDocumentId(session, NewDocumentId());
-            // Outside the transaction: a failure below leaves this bare row behind.
             addDocumentsRow(session, id, name, folderId, DateCreated(),
                             DataProperty(QStringLiteral("BasedOnTemplateID")));
         }
-
-        TransactionScope transaction(session);
         session.UpdateDocHistory(id);
         SaveToDatabase(id);
         transaction.Commit();
@@ -248,8 +284,15 @@ void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
         success = true;
     } catch (const CxError &e) {
         success = false;
+        mStore = storeBefore;
+        mModified = modifiedBefore;
         if (!DebugMod::ErrorHandlersOn)
             throw;
+        if (lockedOut(e)) {
+            if (askRetryLocked(QStringLiteral("Unable to save document: ") + e.Description()))
+                SaveAs(name, folderId, success);
+            return;
+        }
         GlobalX::ErrorBox(QStringLiteral("Unable to save document: ") + e.Description());
     }
 }

@@ -329,10 +329,11 @@ TEST_P(OpenAndSave, AFailedSaveLeavesTheDatabaseAsItWas)
     }
 }
 
-TEST_P(OpenAndSave, SaveAsOfANewNameThatFailsLeavesOnlyTheBareRow)
+TEST_P(OpenAndSave, SaveAsOfANewNameThatFailsLeavesNoCopy)
 {
     auto doc = open(kApplePie, false);
     dropCellFormats();
+    const QStringList before = snapshot();
     ScriptedIds ids({950});
     Handlers handlers;
     bool saved = true;
@@ -341,11 +342,12 @@ TEST_P(OpenAndSave, SaveAsOfANewNameThatFailsLeavesOnlyTheBareRow)
     EXPECT_FALSE(saved);
     EXPECT_EQ(database.Boxes().Count(QStringLiteral("Unable to save document: ")), 1);
     EXPECT_EQ(doc->docid(), kApplePie);
-    const QString row = QStringLiteral("SELECT * FROM Documents WHERE ID=950");
-    EXPECT_EQ(database.Column(row, QStringLiteral("Name")), QStringList{QStringLiteral("Pear pie")});
-    EXPECT_EQ(database.Column(row, QStringLiteral("BasedOnTemplateID")), QStringList{QString::number(kTemplate)});
+    EXPECT_EQ(database.Column(QStringLiteral("SELECT * FROM Documents WHERE ID=950"), QStringLiteral("Name")),
+              QStringList{});
+    EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(foodRows(950), 0);
     EXPECT_EQ(foodRows(kApplePie), 3);
+    restoreCellFormats();
 }
 
 TEST_P(OpenAndSave, AnErrorAfterTheCommitDoesNotUndoTheSave)
