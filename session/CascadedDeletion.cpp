@@ -171,7 +171,9 @@ void DBClass::DeleteFolderContents(int32_t folderId, bool &IsDeleted)
     ProgressWindow &progress = InstalledProgressWindow();
 
     {
-        TransactionScope<DBClass> transaction(*this);
+        // It reads the folder before its first deletion: begun as a writer, it
+        // waits for another user's write rather than failing at that deletion.
+        TransactionScope<DBClass> transaction(*this, TransactionBegin::AsWriter);
         auto rs = OpenRecordset(deletableDocumentsOf(folderId), RecordsetType::Snapshot);
         IsDeleted = true;
         int32_t deleted = 0;

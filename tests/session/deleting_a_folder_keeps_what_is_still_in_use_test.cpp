@@ -2,10 +2,16 @@
 // rule keeps it (start-up template, published, used as a food or a template);
 // a folder is emptied pass by pass as deletions free other documents, with a
 // progress window the user may cancel, all or nothing when an error strikes,
-// and is removed only when it ends empty.
+// and is removed only when it ends empty; an emptying waits for another
+// process's write to the file rather than failing at its first deletion.
 #include "DirectoryFixture.h"
 
 #include "session/ProgressWindow.h"
+#include "tests/data/access/LockingProcess.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace SessionTest;
 
@@ -364,4 +370,28 @@ TEST_F(Deletion, AnErrorInTheThirdOfFiveDeletionsLeavesAllFive)
     S().DeleteFolder(kFolder, deleted);
     EXPECT_TRUE(deleted);
     EXPECT_TRUE(CommittedNames(kFolder).isEmpty());
+}
+
+TEST_F(Deletion, AnEmptyingWaitsForAnotherProcesssWriteToEnd)
+{
+    AddDocument(101, kFolder, QStringLiteral("Pumpkin soup"));
+    AddDocument(102, kFolder, QStringLiteral("Leek soup"));
+    auto other = std::make_unique<LockingProcess>(path_, SQLITE_OPEN_READWRITE, [](sqlite3 *db) {
+        return sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    });
+    ASSERT_TRUE(other->Locked()) << other->Code();
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        other.reset();
+    });
+    bool emptied = false;
+    try {
+        S().DeleteFolderContents(kFolder, emptied);
+    } catch (const CxError &e) {
+        ADD_FAILURE() << e.Number() << " " << e.Description().toStdString();
+    }
+    letGo.join();
+    EXPECT_TRUE(emptied);
+    EXPECT_TRUE(CommittedNames(kFolder).isEmpty());
+    EXPECT_EQ(Db().TransactionDepth(), 0);
 }
