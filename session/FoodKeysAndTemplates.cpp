@@ -171,7 +171,9 @@ void DBClass::CreatePlaceHolderDocuments(const Variant &folderId, const QString 
     }
     bool inTransaction = false;
     try {
-        BeginTrans();
+        // The folder is looked up before it is made: begun as a writer, the run
+        // waits for another user's write rather than failing at its first write.
+        BeginWriteTrans();
         inTransaction = true;
         const int32_t folder = placeholderFolder(placeholderFolderName);
         std::unique_ptr<StoredDocument> document;

@@ -5,16 +5,16 @@
 
 #include "data/access/Workspace.h"
 
+// How a scope begins its transaction: as BeginTrans does, or as a writer
+// (BeginWriteTrans) for work that reads what it is about to write.
+enum class TransactionBegin { Deferred, AsWriter };
+
 // Works over anything with BeginTrans, CommitTrans and Rollback: a MyDatabase,
 // the session's database, or the workspace itself (WorkspaceTransactions).
 // Every one of them is a level of the program's one workspace, which is how the
 // destructor tells whether its level is still open: a commit that failed after
 // ending the level leaves nothing of ours to roll back, and rolling back then
 // would end the enclosing transaction instead.
-// How a scope begins its transaction: as BeginTrans does, or as a writer
-// (BeginWriteTrans) for work that reads what it is about to write.
-enum class TransactionBegin { Deferred, AsWriter };
-
 template <class Transactional>
 class TransactionScope {
 public:

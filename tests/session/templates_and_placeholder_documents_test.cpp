@@ -2,13 +2,19 @@
 // hidden ones; and placeholder documents: each food name of the items that no
 // document bears gets a document from the "Recipe" template in the placeholder
 // folder, every unlinked item is linked to the document of its name, a second
-// run makes nothing, and a run that cannot finish leaves nothing of its own.
+// run makes nothing, and a run that cannot finish leaves nothing of its own; a
+// run waits for another process's write to the file to end.
 #include "FoodNamesTestSupport.h"
 
 #include "common/TextConversions.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "session/DocumentStore.h"
 #include "session/ProgressWindow.h"
+#include "tests/data/access/LockingProcess.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace SessionTest;
 using namespace FoodNamesTest;
@@ -168,6 +174,26 @@ TEST_F(Placeholders, EachUnlinkedNameGetsADocumentAndEveryItemIsLinkedByName)
     session_.CreatePlaceHolderDocuments(Variant(), QStringLiteral("Placeholders"), nullptr);
     EXPECT_EQ(store_->saved.size(), 3);
     EXPECT_EQ(store_->documentsMade, 2);
+}
+
+TEST_F(Placeholders, ARunWaitsForAnotherProcesssWriteToEnd)
+{
+    auto other = std::make_unique<LockingProcess>(path_, SQLITE_OPEN_READWRITE, [](sqlite3 *db) {
+        return sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    });
+    ASSERT_TRUE(other->Locked()) << other->Code();
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        other.reset();
+    });
+    try {
+        session_.CreatePlaceHolderDocuments(Variant(kKitchenFolder), QStringLiteral("Placeholders"), nullptr);
+    } catch (const CxError &e) {
+        ADD_FAILURE() << e.Number() << " " << e.Description().toStdString();
+    }
+    letGo.join();
+    EXPECT_EQ(documentsIn(QStringLiteral("Placeholders")), (QStringList{QStringLiteral("Salt"), QStringLiteral("Stock")}));
+    EXPECT_EQ(session_.DB()->TransactionDepth(), 0);
 }
 
 TEST_F(Placeholders, AnExistingFolderOfThatNameIsUsed)
