@@ -334,6 +334,7 @@ TEST_P(OpenAndSave, SaveAsOfANewNameThatFailsLeavesNoCopy)
     auto doc = open(kApplePie, false);
     dropCellFormats();
     const QStringList before = snapshot();
+    const Variant modifiedBefore = doc->DataProperty(QStringLiteral("DateLastModified"));
     ScriptedIds ids({950});
     Handlers handlers;
     bool saved = true;
@@ -347,6 +348,8 @@ TEST_P(OpenAndSave, SaveAsOfANewNameThatFailsLeavesNoCopy)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(foodRows(950), 0);
     EXPECT_EQ(foodRows(kApplePie), 3);
+    // Nothing was written, and the document in memory says so.
+    EXPECT_EQ(doc->DataProperty(QStringLiteral("DateLastModified")), modifiedBefore);
     restoreCellFormats();
 }
 
