@@ -54,6 +54,20 @@ int present(const ComposedMessage &box)
 
 int ComposedMessage::DefaultResult() const
 {
+    if (SecondIsDefault()) {
+        switch (Buttons()) {
+        case Msg::OKCancel:
+        case Msg::RetryCancel:
+            return Msg::ResultCancel;
+        case Msg::AbortRetryIgnore:
+            return Msg::ResultRetry;
+        case Msg::YesNoCancel:
+        case Msg::YesNo:
+            return Msg::ResultNo;
+        default:
+            break;
+        }
+    }
     switch (Buttons()) {
     case Msg::OKOnly:
     case Msg::OKCancel:
@@ -179,6 +193,11 @@ bool AskYesNoWarning(const QString &text, const QString &title, bool withCancel)
 {
     const int style = Msg::Exclamation + (withCancel ? Msg::YesNoCancel : Msg::YesNo);
     return ShowMessage(text, style, title) == Msg::ResultYes;
+}
+
+bool AskYesNoDefaultNo(const QString &text, const QString &title)
+{
+    return ShowMessage(text, Msg::Question + Msg::YesNo + Msg::DefaultButton2, title) == Msg::ResultYes;
 }
 
 bool ConfirmYesNoCancel(const QString &text, const QString &title)

@@ -25,6 +25,9 @@ constexpr int Critical = 16;
 constexpr int Question = 32;
 constexpr int Exclamation = 48;
 constexpr int Information = 64;
+// The second button is the default one (No of Yes and No), for a question
+// whose first answer cannot be taken back.
+constexpr int DefaultButton2 = 256;
 
 constexpr int ResultOK = 1;
 constexpr int ResultCancel = 2;
@@ -46,9 +49,10 @@ struct ComposedMessage {
 
     int Buttons() const { return style & 7; }
     int Icon() const { return style & 0x70; }
+    bool SecondIsDefault() const { return (style & Msg::DefaultButton2) != 0; }
     // The answer a box gives when nobody presses a button: its first button
     // (OK, Abort, Yes), but Cancel for Retry and Cancel, so an unattended retry
-    // loop ends.
+    // loop ends, and the second one where the style makes it the default.
     int DefaultResult() const;
 };
 
@@ -74,6 +78,9 @@ void InformationBox(const QString &text, const QString &title = {});
 // True only for Yes; during a stress test, true without asking.
 bool AskYesNo(const QString &text, const QString &title = {}, bool withCancel = false);
 bool AskYesNoWarning(const QString &text, const QString &title, bool withCancel);
+// Yes and No with No the default button, for a question whose Yes cannot be
+// undone; true only for Yes.
+bool AskYesNoDefaultNo(const QString &text, const QString &title = {});
 bool ConfirmYesNoCancel(const QString &text, const QString &title = {});
 // The button pressed: 6, 7 or 2. The last argument is accepted and ignored.
 int AskYesNoCancel(const QString &text, const QString &title = {}, const Variant &unused = {});

@@ -66,7 +66,7 @@ bool DocumentClass::ConfirmSaveOverOtherVersion()
         return true;
     }
     if (!mOwnVersions.contains(current)) {
-        const bool replace = GlobalX::AskYesNo(
+        const bool replace = GlobalX::AskYesNoDefaultNo(
             shownName(mDocName) + QStringLiteral(" has been changed by another user since you opened it.") +
             QStringLiteral("\r\n\r\n") + QStringLiteral("Do you want to replace the other user's changes with yours?"));
         if (!replace)

@@ -84,7 +84,7 @@ int PresentWithMessageBox(const ComposedMessage &composed)
     for (const ButtonCode &b : buttons)
         set |= b.button;
     box.setStandardButtons(set);
-    box.setDefaultButton(buttons.front().button);
+    box.setDefaultButton(composed.SecondIsDefault() && buttons.size() > 1 ? buttons[1].button : buttons.front().button);
     // Closing the window counts as the box's escape button, or the first one.
     const bool hasCancel = set.testFlag(QMessageBox::Cancel);
     box.setEscapeButton(hasCancel ? QMessageBox::Cancel : buttons.size() == 1 ? buttons.front().button : QMessageBox::NoButton);

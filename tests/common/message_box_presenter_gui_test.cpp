@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace GlobalX;
@@ -85,6 +87,27 @@ TEST(MessageBoxPresenter, InstalledForTheWholeFamily)
     EXPECT_TRUE(AskYesNo("Remove the food from the list?"));
     EXPECT_EQ(press.title, "Cibolux");
     SetMessagePresenter({});
+}
+
+// A question whose Yes cannot be undone: Enter, and a box nobody answers, say No.
+TEST(MessageBoxPresenter, AQuestionWithNoAsItsDefaultButtonAnswersNoToEnter)
+{
+    InstallMessageBoxPresenter();
+    QString defaultButton = "none";
+    QTimer::singleShot(0, [&defaultButton] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (QPushButton *button = box->defaultButton())
+            defaultButton = button->text().remove(QLatin1Char('&'));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+    });
+    EXPECT_FALSE(AskYesNoDefaultNo("Replace the other user's changes?"));
+    EXPECT_EQ(defaultButton, "No");
+    SetMessagePresenter({});
+
+    EXPECT_EQ(composed("?", Msg::YesNo + Msg::DefaultButton2).DefaultResult(), Msg::ResultNo);
+    EXPECT_EQ(composed("?", Msg::YesNo).DefaultResult(), Msg::ResultYes);
 }
 
 TEST(MessageBoxPresenter, StressNoticeClosesItself)
