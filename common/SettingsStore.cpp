@@ -1,5 +1,7 @@
 // Settings store on QSettings INI files. Every call opens what it needs and lets
 // it go again, so several running copies share the files; the last writer wins.
+// Writers of one file take turns under a kernel lock, which a killed writer
+// cannot leave behind; QSettings replaces the file whole by a rename.
 #include "common/SettingsStore.h"
 
 #include "common/diagnostics/DebugMod.h"
@@ -10,9 +12,17 @@
 #include "common/Publics.h"
 #include "common/StartupFlags.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Win32API {
 
@@ -32,6 +42,62 @@ const QString kKnownSections = QStringLiteral(
     "|TIVEN|DBPROPERTIES|RETENTIONFACTORSWINDOW|FOODLIST|EDITFOODS|RELATIONSHIPSWINDOW|KEYWORDEDITOR"
     "|DYNAMICHELP|LABELFORM|GETFOOD|GUIDANCE|EDITKEYWORDS|VERBATIMRESPONSE|INTERVIEWS|GETFOODDLGFOODLIST"
     "|AUTOSAVE|SERVER|HELP|QUICKHELP|MAPINGREDIENTS||");
+
+// One writer of a settings file at a time, across every running copy: an
+// exclusive flock on a companion file that stays beside the settings file
+// (".<name>.writer"), which the kernel releases when its holder ends, even by a
+// kill. QSettings' own lock file ("<name>.lock") can outlive a killed writer,
+// and one left empty names no process, so Qt would wait half a minute for it
+// to age. Holding the turn, a writer knows that such a file nobody holds
+// (QLockFile holds its file under flock from the moment it makes it) is a
+// leftover, and deletes it at once.
+class WriterTurn {
+public:
+    explicit WriterTurn(const QString &settingsFile)
+    {
+        const QFileInfo file(settingsFile);
+        QDir().mkpath(file.absolutePath());
+        const QByteArray turn =
+            QFile::encodeName(file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".writer"));
+        fd_ = ::open(turn.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd_ < 0)
+            fd_ = ::open(turn.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Without a turn (a folder this account may not write) QSettings' own
+        // lock still keeps writers apart, and no leftover can be told apart.
+        if (fd_ < 0)
+            return;
+        int locked = -1;
+        while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        deleteAbandonedLock(settingsFile + QStringLiteral(".lock"));
+    }
+    ~WriterTurn()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    WriterTurn(const WriterTurn &) = delete;
+    WriterTurn &operator=(const WriterTurn &) = delete;
+
+private:
+    static void deleteAbandonedLock(const QString &lockFile)
+    {
+        const QByteArray name = QFile::encodeName(lockFile);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(name.constData());
+        ::close(fd);
+    }
+
+    int fd_ = -1;
+};
 
 QSettings::Scope scopeOf(RegRoot root)
 {
@@ -154,13 +220,16 @@ long WriteRegValue(const RegKey &key, const QString &valueName, int kind, const 
         return kStatusFileNotFound;
     if (!opened.settings->isWritable())
         return kStatusAccessDenied;
+    const WriterTurn turn(opened.settings->fileName());
     const QString name = fullKey(opened, valueName);
     if (kind == RegNumber)
         opened.settings->setValue(name, value.ToInt32());
     else
         opened.settings->setValue(name, value.ToString());
     opened.settings->sync();
-    return opened.settings->status() == QSettings::NoError ? kStatusOk : kStatusAccessDenied;
+    const bool written = opened.settings->status() == QSettings::NoError;
+    opened.settings.reset(); // let go of the file before the turn
+    return written ? kStatusOk : kStatusAccessDenied;
 }
 
 void SetRegValue(RegRoot root, const QString &keyPath, const QString &valueName, const Variant &value,
