@@ -7,6 +7,7 @@
 #include "session/DatabaseFiles.h"
 
 #include "common/CxError.h"
+#include "common/FileInUseMark.h"
 #include "common/FilesAndPaths.h"
 #include "common/ServerAddress.h"
 #include "data/access/DAODBEngine.h"
@@ -30,8 +31,8 @@ void (*TestHook)(Moment moment) = nullptr;
 
 namespace {
 
-// Beyond the engine's lock bytes (which sit at one gigabyte).
-constexpr off_t kLockByte = off_t(1) << 36;
+// The autosave writer marks its temporaries with the same byte.
+constexpr off_t kLockByte = FileInUseMark::LockByte;
 
 [[noreturn]] void raiseErrno(int error)
 {

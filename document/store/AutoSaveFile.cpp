@@ -2,10 +2,19 @@
 #include "document/store/AutoSaveFile.h"
 
 #include "common/BinaryCodec.h"
+#include "common/CxError.h"
+#include "common/FileInUseMark.h"
 #include "document/store/PropertyStore.h"
 #include "nutrients/model/NutList.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AutoSaveFile {
 
@@ -15,6 +24,50 @@ std::function<void()> &halfWrittenHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// A new file beside the target, named target + "." + six letters and marked in
+// use while it is open, so that a session starting meanwhile (in this or
+// another running copy) leaves it alone and deletes it only once its writer is
+// gone. Created exclusively, never through a name someone else made.
+int createTemporary(const QByteArray &target, QByteArray &temporary)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + '.';
+        for (int i = 0; i < 6; ++i)
+            temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        // Read and write: the mark is a read lock, which a descriptor opened
+        // only for writing cannot take.
+        const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            FileInUseMark::Set(fd);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The keys under which the store keeps nutrient lists, which come back as lists.
@@ -114,18 +167,28 @@ bool Read(const QByteArray &bytes, int32_t &docId, PropertyStore &store)
 
 void ReplaceFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CxError(CxErr::PathFileAccessError, file.errorString());
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0)
+        throw CxError(CxErr::PathFileAccessError, errorText(errno));
+    // The file a snapshot replaces keeps its permissions.
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
     const qsizetype half = bytes.size() / 2;
-    bool written = file.write(bytes.constData(), half) == half;
-    if (written && halfWrittenHook()) {
-        written = file.flush();
+    bool written = writeAll(fd, bytes.constData(), half);
+    if (written && halfWrittenHook())
         halfWrittenHook()();
+    written = written && writeAll(fd, bytes.constData() + half, bytes.size() - half) && ::fsync(fd) == 0 &&
+              ::rename(temporary.constData(), target.constData()) == 0;
+    const int error = errno;
+    // The mark goes with the descriptor, after the rename.
+    ::close(fd);
+    if (!written) {
+        ::unlink(temporary.constData());
+        throw CxError(CxErr::DeviceIOError, errorText(error));
     }
-    written = written && file.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
-    if (!written || !file.commit())
-        throw CxError(CxErr::DeviceIOError, file.errorString());
 }
 
 void SetHalfWrittenHook(std::function<void()> hook)

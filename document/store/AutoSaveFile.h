@@ -26,9 +26,11 @@ QByteArray Write(int32_t docId, const PropertyStore &store);
 // that is no text or comes twice) leaves both as they were (false).
 bool Read(const QByteArray &bytes, int32_t &docId, PropertyStore &store);
 
-// Writes the bytes to a new temporary file beside the path and renames it over
-// the path, so that the file holds either its old bytes or all of the new ones.
-// A failure raises a file error (75 or 57) and leaves the old file as it was.
+// Writes the bytes to a new temporary file beside the path (the path, "." and
+// six letters, marked in use while it is written) and renames it over the path,
+// so that the file holds either its old bytes or all of the new ones. A failure
+// raises a file error (75 or 57) and leaves the old file as it was; a writer
+// killed meanwhile leaves its temporary for the next session start to delete.
 void ReplaceFile(const QString &path, const QByteArray &bytes);
 
 // Tests: called with the temporary file half written and flushed.
