@@ -257,6 +257,10 @@ public:
     // every call advances the session's counter.
     QString AutoSaveFileName();
     static QString AutoSaveFileNameOf(const QString &databasePath, int32_t counter);
+    // Deletes the temporaries that killed autosaves left in the autosave folder
+    // (an autosave file's name, "." and six letters or digits), except those a
+    // writer of this or another running copy still marks in use.
+    static void DeleteAutoSaveLeftovers();
     void xxAutoSaveClear();
     bool AutoSaveIsRecoveryRequired() const;
     // The recovery keys of the per-user settings.

@@ -14,9 +14,12 @@
 #include "common/TextConversions.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
+#include "session/DatabaseFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -162,6 +165,17 @@ QString DBClass::AutoSaveFileNameOf(const QString &databasePath, int32_t counter
         stripped = GlobalX::ReplaceAll(stripped, QString::fromLatin1(sought), QString());
     return GlobalX::AutoSaveFolder() + QLatin1Char('/') + stripped + QString::number(counter) +
            QStringLiteral(".CXA");
+}
+
+void DBClass::DeleteAutoSaveLeftovers()
+{
+    static const QRegularExpression temporary(QStringLiteral(R"(^.+\.CXA\.[A-Za-z0-9]{6}$)"));
+    const QDir folder(GlobalX::AutoSaveFolder());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = folder.filePath(name);
+        if (temporary.match(name).hasMatch() && !QFileInfo(path).isSymLink() && !DatabaseFiles::IsInUse(path))
+            QFile::remove(path);
+    }
 }
 
 QString DBClass::AutoSaveFileName()

@@ -261,6 +261,7 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         }
         if (!GlobalX::IsServerPath(path) && !MainModule::IsUrl(path))
             DatabaseFiles::DeleteLeftoverWorkingCopy(path);
+        DeleteAutoSaveLeftovers();
 
         addStudyDatabaseMark(path);
         openSessionRecordsets();
