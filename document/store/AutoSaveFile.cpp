@@ -45,19 +45,41 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
+QByteArray temporaryName(const QByteArray &target)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = target + '.';
+    for (int i = 0; i < 6; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return name;
+}
+
 // A new file beside the target, named target + "." + six letters and marked in
 // use while it is open, so that a session starting meanwhile (in this or
 // another running copy) leaves it alone and deletes it only once its writer is
-// gone. Created exclusively, never through a name someone else made.
+// gone. Where the file system allows, the file is made without a name, marked,
+// and only then named, so that no one ever finds it unmarked; elsewhere it is
+// created under its name, exclusively. Read and write: the mark is a read
+// lock, which a descriptor opened only for writing cannot take.
 int createTemporary(const QByteArray &target, QByteArray &temporary)
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const int unnamed = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (unnamed >= 0) {
+        FileInUseMark::Set(unnamed);
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temporary = temporaryName(target);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) == 0)
+                return unnamed;
+            if (errno != EEXIST)
+                break;
+        }
+        ::close(unnamed);
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target + '.';
-        for (int i = 0; i < 6; ++i)
-            temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        // Read and write: the mark is a read lock, which a descriptor opened
-        // only for writing cannot take.
+        temporary = temporaryName(target);
         const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0) {
             FileInUseMark::Set(fd);
