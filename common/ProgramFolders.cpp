@@ -133,6 +133,11 @@ QString AutoSaveFolder()
                              QStringLiteral("GX98498433454"));
 }
 
+QString AutoSaveFolderPath()
+{
+    return dataRoot() + QStringLiteral("/Ombrix Software/") + ProductTitle() + QStringLiteral("/AutoSave");
+}
+
 QString DataRoot()
 {
     return dataRoot();

@@ -17,6 +17,8 @@ QString WordPublisherFolder();
 // every missing level created.
 QString CommonDataFolder();
 QString AutoSaveFolder();
+// The same folder's path with nothing created, for those who only look in it.
+QString AutoSaveFolderPath();
 // The root those folders lie under (per user), nothing created.
 QString DataRoot();
 // The per-user temporary folder without its trailing "/".

@@ -170,7 +170,8 @@ QString DBClass::AutoSaveFileNameOf(const QString &databasePath, int32_t counter
 void DBClass::DeleteAutoSaveLeftovers()
 {
     static const QRegularExpression temporary(QStringLiteral(R"(^.+\.CXA\.[A-Za-z0-9]{6}$)"));
-    const QDir folder(GlobalX::AutoSaveFolder());
+    // Only looks: an open never fails over a folder that cannot be made or read.
+    const QDir folder(GlobalX::AutoSaveFolderPath());
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString path = folder.filePath(name);
         if (temporary.match(name).hasMatch() && !QFileInfo(path).isSymLink() && !DatabaseFiles::IsInUse(path))

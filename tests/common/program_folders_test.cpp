@@ -73,9 +73,12 @@ TEST(ProgramFolders, DataFoldersPerVariantAreCreated)
     SetDataRootOverride(root.path());
     EXPECT_EQ(CommonDataFolder(), root.path() + "/Ombrix Software/Cibolux/Data");
     EXPECT_TRUE(QFileInfo(root.path() + "/Ombrix Software/Cibolux/Data").isDir());
+    EXPECT_EQ(AutoSaveFolderPath(), root.path() + "/Ombrix Software/Cibolux/AutoSave");
+    EXPECT_FALSE(QFileInfo(AutoSaveFolderPath()).exists()) << "only its path: nothing is created";
     {
         CommonTest::RunAs menuvo("mv");
         EXPECT_EQ(AutoSaveFolder(), root.path() + "/Ombrix Software/Menuvo/AutoSave");
+        EXPECT_EQ(AutoSaveFolderPath(), AutoSaveFolder());
     }
     EXPECT_EQ(AutoSaveFolder(), root.path() + "/Ombrix Software/Cibolux/AutoSave");
     SetDataRootOverride(QDir::tempPath() + "/../data");
