@@ -250,9 +250,11 @@ void CopyToNewFile(const QString &source, const QString &destination, bool asSou
     const QString part = PartName(destination);
     const QByteArray partNative = native(part);
     const mode_t mode = (st.st_mode & 0777) | S_IWUSR | S_IRUSR;
-    int out = ::open(partNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    // Opened for reading too: the in-use mark below is a read lock, which a
+    // descriptor opened only for writing cannot take.
+    int out = ::open(partNative.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0 && errno == EEXIST && !IsInUse(part) && ::unlink(partNative.constData()) == 0)
-        out = ::open(partNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        out = ::open(partNative.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (out < 0) {
         const int e = errno;
         ::close(in);
