@@ -4,6 +4,7 @@
 // kills itself at its Nth writing statement (or commit), for every N until the
 // save completes.
 #include "DocumentDatabase.h"
+#include "KilledWriteChecks.h"
 
 #include "common/TextConversions.h"
 #include "data/access/SqliteConnection.h"
@@ -46,34 +47,6 @@ int onStatement(unsigned, void *, void *statement, void *)
     return 0;
 }
 
-// Every row of every table, as texts, in the file's order.
-QStringList everyRow(const QString &path)
-{
-    QStringList out;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QStringList tables;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString &table : tables) {
-        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-            continue;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QString row = table;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row += QLatin1Char('|') + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-            out << row;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
-
 // The number of rows of each table.
 QMap<QString, int> rowsPerTable(const QStringList &rows)
 {
@@ -81,30 +54,6 @@ QMap<QString, int> rowsPerTable(const QStringList &rows)
     for (const QString &row : rows)
         ++out[row.section(QLatin1Char('|'), 0, 0)];
     return out;
-}
-
-int noCase(void *, int leftLength, const void *left, int rightLength, const void *right)
-{
-    return QString::fromUtf8(static_cast<const char *>(left), leftLength)
-        .compare(QString::fromUtf8(static_cast<const char *>(right), rightLength), Qt::CaseInsensitive);
-}
-
-QString integrity(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_create_collation(db, "CXNOCASE", SQLITE_UTF8, nullptr, noCase);
-    sqlite3_stmt *st = nullptr;
-    QString result;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
-        result = QString::fromUtf8(sqlite3_errmsg(db));
-    while (sqlite3_step(st) == SQLITE_ROW)
-        result += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    if (result.isEmpty())
-        result = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return result;
 }
 
 class KilledSaveAs : public ::testing::Test {
@@ -191,7 +140,7 @@ TEST_F(KilledSaveAs, LeavesNoCopyOrTheWholeCopyAndTheSourceAsItWas)
     const QStringList sourceBefore = document(kApplePie);
     ASSERT_EQ(sourceBefore.value(0), QStringLiteral("Apple pie"));
     ASSERT_TRUE(document(kCopyId).isEmpty());
-    const QStringList rowsBefore = everyRow(database.Address());
+    const QStringList rowsBefore = KilledWriteChecks::EveryRow(database.Address());
 
     struct Killed {
         int at;
@@ -202,8 +151,8 @@ TEST_F(KilledSaveAs, LeavesNoCopyOrTheWholeCopyAndTheSourceAsItWas)
     for (; n <= kMostWrites; ++n) {
         if (!saveAsKilledAt(n))
             break;
-        EXPECT_EQ(integrity(database.Address()), QStringLiteral("ok")) << "killed at write " << n;
-        killed.push_back({n, everyRow(database.Address())});
+        EXPECT_EQ(KilledWriteChecks::Integrity(database.Address()), QStringLiteral("ok")) << "killed at write " << n;
+        killed.push_back({n, KilledWriteChecks::EveryRow(database.Address())});
         // Each run starts from the database as it was.
         if (killed.back().rows != rowsBefore) {
             EXPECT_EQ(document(kApplePie), sourceBefore) << "killed at write " << n;
@@ -221,7 +170,7 @@ TEST_F(KilledSaveAs, LeavesNoCopyOrTheWholeCopyAndTheSourceAsItWas)
     EXPECT_EQ(copy.value(1), QStringLiteral("copied"));
     EXPECT_EQ(copy.mid(2), sourceBefore.mid(2));
     EXPECT_EQ(document(kApplePie), sourceBefore);
-    const QMap<QString, int> whole = rowsPerTable(everyRow(database.Address()));
+    const QMap<QString, int> whole = rowsPerTable(KilledWriteChecks::EveryRow(database.Address()));
 
     for (const Killed &k : killed) {
         if (k.rows == rowsBefore)

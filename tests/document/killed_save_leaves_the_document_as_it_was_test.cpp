@@ -3,6 +3,7 @@
 // every row as before the save and opens the document as it was: a child
 // process saves and kills itself at the moment its statements reach that point.
 #include "DocumentDatabase.h"
+#include "KilledWriteChecks.h"
 
 #include "common/TextConversions.h"
 #include "data/access/SqliteConnection.h"
@@ -67,60 +68,6 @@ int onStatement(unsigned, void *, void *statement, void *)
     return 0;
 }
 
-// Every row of every table, as texts.
-QStringList everyRow(const QString &path)
-{
-    QStringList out;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QStringList tables;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString &table : tables) {
-        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-            continue;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QString row = table;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row += QLatin1Char('|') + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-            out << row;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
-
-// The program's text order for indexes, for this check's own connection (the
-// texts here are plain ASCII, where it is a comparison ignoring case).
-int noCase(void *, int leftLength, const void *left, int rightLength, const void *right)
-{
-    return QString::fromUtf8(static_cast<const char *>(left), leftLength)
-        .compare(QString::fromUtf8(static_cast<const char *>(right), rightLength), Qt::CaseInsensitive);
-}
-
-QString integrity(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_create_collation(db, "CXNOCASE", SQLITE_UTF8, nullptr, noCase);
-    sqlite3_stmt *st = nullptr;
-    QString result;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
-        result = QString::fromUtf8(sqlite3_errmsg(db));
-    while (sqlite3_step(st) == SQLITE_ROW)
-        result += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-    if (result.isEmpty())
-        result = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return result;
-}
-
 class KilledSave : public ::testing::Test {
 protected:
     void SetUp() override
@@ -182,7 +129,7 @@ TEST_F(KilledSave, LeavesEveryRowAndTheDocumentAsBefore)
     };
     const QStringList docBefore = applePie();
     ASSERT_EQ(docBefore.value(0), QStringLiteral("Apple pie"));
-    const QStringList rowsBefore = everyRow(database.Address());
+    const QStringList rowsBefore = KilledWriteChecks::EveryRow(database.Address());
     for (const auto &c : cases) {
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -214,8 +161,8 @@ TEST_F(KilledSave, LeavesEveryRowAndTheDocumentAsBefore)
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << c.name << ": the child ended with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-        EXPECT_EQ(integrity(database.Address()), QStringLiteral("ok")) << c.name;
-        EXPECT_EQ(everyRow(database.Address()), rowsBefore) << c.name;
+        EXPECT_EQ(KilledWriteChecks::Integrity(database.Address()), QStringLiteral("ok")) << c.name;
+        EXPECT_EQ(KilledWriteChecks::EveryRow(database.Address()), rowsBefore) << c.name;
         EXPECT_EQ(applePie(), docBefore) << c.name;
     }
 }
