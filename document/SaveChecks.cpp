@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("Cibolux.Document");
+const QString kRefusalSource = QStringLiteral("Cibolux.Document");
 
 int32_t foodRowCount(DocumentClass &doc)
 {
@@ -27,7 +27,7 @@ bool refuse(const QString &why, const QString &prefix)
     if (why.isEmpty())
         return false;
     if (!DebugMod::ErrorHandlersOn)
-        throw CxError(CxErr::InvalidPropertyValue, why, kSource);
+        throw CxError(CxErr::InvalidPropertyValue, why, kRefusalSource);
     GlobalX::ErrorBox(prefix + why);
     return true;
 }
