@@ -29,7 +29,7 @@ function(cx_add_library name)
 endfunction()
 
 # cx_add_test(name [GUI] [NO_PCH] [UNITY] SOURCES ... LIBS ...)
-# One GoogleTest executable; its cases are discovered by ctest when the tests run.
+# One GoogleTest executable; ctest finds its suites when the tests run.
 # GUI tests get a QApplication on the offscreen platform. Each reuses the tests'
 # precompiled header, unless NO_PCH (headers that clash with Qt's keywords).
 function(cx_add_test name)
@@ -50,12 +50,37 @@ function(cx_add_test name)
     target_precompile_headers(${name} REUSE_FROM cxtestpch)
   endif()
   cx_warnings(${name})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  cx_add_suites(${name})
+endfunction()
+
+# cx_add_suites(target)
+# Adds, when ctest starts, one ctest test per GoogleTest suite of the program,
+# named "<program>:<suite>" (ctest -R <suite>). Listed again whenever the program is
+# rebuilt. A suite whose every case skipped itself is reported as skipped.
+set(CX_ADD_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CxAddSuites.cmake)
+function(cx_add_suites target)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites)
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${target}>]==])
+  if(NOT EXISTS [==[${base}_tests.cmake]==] OR
+     NOT [==[${base}_tests.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==] OR
+     NOT [==[${base}_tests.cmake]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\" OR
+     NOT [==[${base}_tests.cmake]==] IS_NEWER_THAN [==[${CX_ADD_SUITES_SCRIPT}]==])
+    set(CX_EXE [==[$<TARGET_FILE:${target}>]==])
+    set(CX_NAME [==[${target}]==])
+    set(CX_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+    set(CX_ENV [==[QT_QPA_PLATFORM=offscreen]==])
+    set(CX_TIMEOUT 60)
+    set(CX_SKIP_CODE 77)
+    set(CX_TESTS_FILE [==[${base}_tests.cmake]==])
+    include([==[${CX_ADD_SUITES_SCRIPT}]==])
+  endif()
+  include([==[${base}_tests.cmake]==])
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # cx_add_benchmark(name SOURCES ... LIBS ...)

@@ -25,5 +25,11 @@ int main(int argc, char **argv)
     ProgramFonts::Install();
 #endif
     TestSupport::InstallDefaultHooks();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // ctest runs a suite at a time: a run whose every case skipped itself says so
+    // by its exit code, which ctest reports as skipped (a failure never does).
+    const ::testing::UnitTest &run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0)
+        return 77;
+    return result;
 }
