@@ -23,17 +23,30 @@ cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failed=0
-for f in "${fuzzers[@]}"; do
-  corpus="$here/tests/fuzz/corpus/$f"
+# Each target runs on one core, so as many run at once as there are cores; each
+# still gets its whole time. Results are printed in the list's order.
+run_one() {
+  local f=$1 corpus="$here/tests/fuzz/corpus/$1" options=() args
   mkdir -p "$scratch/$f/new" "$scratch/$f/artifacts"
   args=("$scratch/$f/new")
   [ -d "$corpus" ] && args+=("$corpus")
-  options=()
   [ -f "$here/tests/fuzz/$f.options" ] && read -r -a options <"$here/tests/fuzz/$f.options"
   if (cd "$scratch/$f" && "$build/$(cd "$build" && find . -name "$f" -type f -perm -u+x | head -n1)" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
         -artifact_prefix="$scratch/$f/artifacts/" "${options[@]}" "${args[@]}" >"$scratch/$f/log" 2>&1); then
+    echo passed >"$scratch/$f/result"
+  else
+    echo FAILED >"$scratch/$f/result"
+  fi
+}
+for f in "${fuzzers[@]}"; do
+  while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
+  run_one "$f" &
+done
+wait
+failed=0
+for f in "${fuzzers[@]}"; do
+  if [ "$(cat "$scratch/$f/result" 2>/dev/null)" = passed ]; then
     echo "fuzz: $f passed"
   else
     echo "fuzz: $f FAILED"; tail -n 40 "$scratch/$f/log"
