@@ -33,7 +33,8 @@ function(cx_add_library name)
 endfunction()
 
 # cx_add_test(name [GUI] [NO_PCH] [UNITY] SOURCES ... LIBS ...)
-# One GoogleTest executable; ctest finds its suites when the tests run.
+# One GoogleTest executable; ctest finds its suites when the tests run (or, with
+# -DCX_TESTS_PER_CASE=ON, each case as a test of its own, "<Suite>.<Case>").
 # GUI tests get a QApplication on the offscreen platform. Each reuses the tests'
 # precompiled header, unless NO_PCH (headers that clash with Qt's keywords).
 function(cx_add_test name)
@@ -54,7 +55,16 @@ function(cx_add_test name)
     target_precompile_headers(${name} REUSE_FROM cxtestpch)
   endif()
   cx_warnings(${name})
-  cx_add_suites(${name})
+  if(CX_TESTS_PER_CASE)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  else()
+    cx_add_suites(${name})
+  endif()
 endfunction()
 
 # cx_add_suites(target)
