@@ -23,7 +23,9 @@ function(cx_add_library name)
   # Compiled in batches of files, so each batch parses the headers once. A file
   # whose file-local names meet a neighbour's is kept out of the batches by its
   # folder's CMakeLists (SKIP_UNITY_BUILD_INCLUSION).
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CX_UNITY_LIBRARIES)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(TARGET cxlibpch)
