@@ -31,7 +31,8 @@ macro(cx_flush_suite)
       " WORKING_DIRECTORY [==[${CX_WORKDIR}]==]"
       " ENVIRONMENT [==[${CX_ENV}]==]"
       " SKIP_RETURN_CODE ${CX_SKIP_CODE}"
-      # Larger suites start first, so that no long one is left running alone at the end.
+      # Suites of more cases start first, so a long one is less often left
+      # running alone at the end (ctest has no times yet in a fresh build).
       " COST ${cases})\n")
     if(suite MATCHES "(^|/)DISABLED_")
       string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES DISABLED TRUE)\n")
