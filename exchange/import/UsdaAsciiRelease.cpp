@@ -1,0 +1,379 @@
+// The ASCII tables of a USDA Standard Reference release, read line by line and
+// loaded into a database file of their own in one transaction with prepared
+// inserts, so that a release of some 700,000 value rows loads in seconds. The
+// file is made with exclusive creation in the user's own temporary folder.
+#include "exchange/import/UsdaAsciiRelease.h"
+
+#include "common/CxError.h"
+#include "common/FilesAndPaths.h"
+#include "common/ProgramFolders.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+#include <sqlite3.h>
+
+namespace UsdaAscii {
+
+namespace {
+
+using JetValues::Stored;
+using K = ColumnKind;
+
+[[noreturn]] void badLine(const QString &fileName, int line, const QString &what)
+{
+    throw CxError(BadFormatNumber, QStringLiteral("Line %1 of %2 is not in the form of the release's tables: %3.")
+                                       .arg(line)
+                                       .arg(fileName, what));
+}
+
+bool isWhole(QStringView s)
+{
+    qsizetype i = (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) ? 1 : 0;
+    if (i >= s.size() || s.size() - i > 18)
+        return false;
+    for (; i < s.size(); ++i)
+        if (s.at(i) < QLatin1Char('0') || s.at(i) > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+Stored fieldValue(QStringView raw, bool quoted, const Column &column, int columnNumber, const QString &fileName,
+                  int line)
+{
+    const auto where = [&] { return QStringLiteral("field %1 (%2) ").arg(columnNumber).arg(QLatin1String(column.name)); };
+    if (quoted) {
+        if (column.kind != K::Text)
+            badLine(fileName, line, where() + QStringLiteral("is text where a number belongs"));
+        return raw.isEmpty() ? Stored{} : Stored::TextValue(raw.toString());
+    }
+    if (raw.isEmpty())
+        return Stored{};
+    switch (column.kind) {
+    case K::Text:
+        badLine(fileName, line, where() + QStringLiteral("is not between \"~\""));
+    case K::Date:
+        for (QChar c : raw)
+            if (c != QLatin1Char('/') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+                badLine(fileName, line, where() + QStringLiteral("is not a date"));
+        return Stored::TextValue(raw.toString());
+    case K::Whole:
+        if (!isWhole(raw))
+            badLine(fileName, line, where() + QStringLiteral("is not a whole number"));
+        return Stored::Int(raw.toLongLong());
+    case K::Real: {
+        if (isWhole(raw))
+            return Stored::Int(raw.toLongLong());
+        bool ok = false;
+        const double d = QLocale::c().toDouble(raw, &ok);
+        // Digits and a point only: no blanks, exponents, "inf" or "nan".
+        for (QChar c : raw)
+            if (c != QLatin1Char('.') && c != QLatin1Char('-') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+                ok = false;
+        if (!ok)
+            badLine(fileName, line, where() + QStringLiteral("is not a number"));
+        return Stored::RealValue(d);
+    }
+    }
+    return Stored{};
+}
+
+} // namespace
+
+const QVector<Table> &Tables()
+{
+    static const QVector<Table> tables = {
+        {"FD_Group", "FD_GROUP.txt", {{"FdGrp_Cd", K::Text, 4}, {"FdGrp_Desc", K::Text, 60}}},
+        {"FOOD_DES",
+         "FOOD_DES.txt",
+         {{"NDB_No", K::Text, 5},
+          {"FdGrp_Cd", K::Text, 4},
+          {"Long_Desc", K::Text, 200},
+          {"Shrt_Desc", K::Text, 60},
+          {"ComName", K::Text, 100},
+          {"ManufacName", K::Text, 65},
+          {"Survey", K::Text, 1},
+          {"Ref_desc", K::Text, 135},
+          {"Refuse", K::Whole, 0},
+          {"SciName", K::Text, 65},
+          {"N_Factor", K::Real, 0},
+          {"Pro_Factor", K::Real, 0},
+          {"Fat_Factor", K::Real, 0},
+          {"CHO_Factor", K::Real, 0}}},
+        {"NUT_DATA",
+         "NUT_DATA.txt",
+         {{"NDB_No", K::Text, 5},
+          {"Nutr_No", K::Text, 3},
+          {"Nutr_Val", K::Real, 0},
+          {"Num_Data_Pts", K::Real, 0},
+          {"Std_Error", K::Real, 0},
+          {"Src_Cd", K::Text, 2},
+          {"Deriv_Cd", K::Text, 4},
+          {"Ref_NDB_No", K::Text, 5},
+          {"Add_Nutr_Mark", K::Text, 1},
+          {"Num_Studies", K::Whole, 0},
+          {"Min", K::Real, 0},
+          {"Max", K::Real, 0},
+          {"DF", K::Real, 0},
+          {"Low_EB", K::Real, 0},
+          {"Up_EB", K::Real, 0},
+          {"Stat_cmt", K::Text, 10},
+          {"AddMod_Date", K::Date, 10},
+          {"CC", K::Text, 1}}},
+        {"Weight",
+         "WEIGHT.txt",
+         {{"NDB_No", K::Text, 5},
+          {"Seq", K::Whole, 0},
+          {"Amount", K::Real, 0},
+          {"Msre_Desc", K::Text, 84},
+          {"Gm_Wgt", K::Real, 0},
+          {"Num_Data_Pts", K::Whole, 0},
+          {"Std_Dev", K::Real, 0}}},
+    };
+    return tables;
+}
+
+const Table &TableNamed(const QString &name)
+{
+    for (const Table &t : Tables())
+        if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return t;
+    throw CxError(CxErr::InvalidProcedureCall, QStringLiteral("No table ") + name + QStringLiteral(" in the release."));
+}
+
+void ReadTable(const QByteArray &bytes, const Table &table, const QString &fileName,
+               const std::function<void(const QVector<Stored> &)> &row)
+{
+    QStringDecoder decode("windows-1252");
+    if (!decode.isValid())
+        decode = QStringDecoder(QStringDecoder::Latin1);
+    const QString text = decode(bytes);
+    const qsizetype columns = table.columns.size();
+    QVector<Stored> values(columns);
+    const QLatin1StringView lineEnd("\r\n");
+    qsizetype pos = 0;
+    int line = 0;
+    while (pos < text.size()) {
+        ++line;
+        qsizetype end = text.indexOf(lineEnd, pos);
+        const qsizetype next = end < 0 ? text.size() : end + 2;
+        if (end < 0)
+            end = text.size();
+        qsizetype i = pos;
+        for (qsizetype c = 0; c < columns; ++c) {
+            if (c > 0) {
+                if (i >= end)
+                    badLine(fileName, line, QStringLiteral("it has %1 fields in place of %2").arg(c).arg(columns));
+                ++i; // the "^" that the previous field ended at
+            }
+            const bool quoted = i < end && text.at(i) == QLatin1Char('~');
+            QStringView raw;
+            if (quoted) {
+                const qsizetype close = text.indexOf(QLatin1Char('~'), i + 1);
+                if (close < 0 || close >= end)
+                    badLine(fileName, line, QStringLiteral("the text of field %1 has no closing \"~\"").arg(c + 1));
+                raw = QStringView(text).mid(i + 1, close - i - 1);
+                i = close + 1;
+                if (i < end && text.at(i) != QLatin1Char('^'))
+                    badLine(fileName, line, QStringLiteral("field %1 goes on after its closing \"~\"").arg(c + 1));
+            } else {
+                qsizetype stop = text.indexOf(QLatin1Char('^'), i);
+                if (stop < 0 || stop > end)
+                    stop = end;
+                raw = QStringView(text).mid(i, stop - i);
+                if (raw.contains(QLatin1Char('~')))
+                    badLine(fileName, line, QStringLiteral("field %1 holds a stray \"~\"").arg(c + 1));
+                i = stop;
+            }
+            values[c] = fieldValue(raw, quoted, table.columns.at(c), int(c + 1), fileName, line);
+        }
+        if (i < end) {
+            const auto fields = QStringView(text).mid(pos, end - pos).count(QLatin1Char('^')) + 1;
+            badLine(fileName, line, QStringLiteral("it has %1 fields in place of %2").arg(fields).arg(columns));
+        }
+        row(values);
+        pos = next;
+    }
+}
+
+} // namespace UsdaAscii
+
+namespace {
+
+// The collation the data-access layer declares its text columns with
+// (case-insensitive, also for non-ASCII letters), for the loading connection,
+// which never compares but must know the name its table definitions give.
+int collateNoCase(void *, int n1, const void *a, int n2, const void *b)
+{
+    const QString x = QString::fromUtf8(static_cast<const char *>(a), n1);
+    const QString y = QString::fromUtf8(static_cast<const char *>(b), n2);
+    return x.compare(y, Qt::CaseInsensitive);
+}
+
+class Loader {
+public:
+    explicit Loader(const QString &path)
+    {
+        const QByteArray p = QFile::encodeName(path);
+        if (sqlite3_open_v2(p.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            fail(QStringLiteral("Unable to open ") + path);
+        sqlite3_create_collation_v2(db_, "CXNOCASE", SQLITE_UTF8, nullptr, collateNoCase, nullptr);
+        // A file of our own that is thrown away on any failure needs no journal on disk.
+        exec("PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; BEGIN");
+    }
+    ~Loader()
+    {
+        sqlite3_finalize(insert_);
+        sqlite3_close_v2(db_);
+    }
+    Loader(const Loader &) = delete;
+    Loader &operator=(const Loader &) = delete;
+
+    void Create(const UsdaAscii::Table &table)
+    {
+        QStringList definitions;
+        QStringList marks;
+        for (const UsdaAscii::Column &c : table.columns) {
+            QString type;
+            switch (c.kind) {
+            case UsdaAscii::ColumnKind::Text:
+            case UsdaAscii::ColumnKind::Date:
+                type = QStringLiteral("VARCHAR(%1) COLLATE CXNOCASE").arg(c.size);
+                break;
+            case UsdaAscii::ColumnKind::Whole: type = QStringLiteral("INTEGER"); break;
+            case UsdaAscii::ColumnKind::Real: type = QStringLiteral("DOUBLE"); break;
+            }
+            definitions << QStringLiteral("\"%1\" %2").arg(QLatin1String(c.name), type);
+            marks << QStringLiteral("?");
+        }
+        exec(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(QLatin1String(table.name), definitions.join(QLatin1Char(','))).toUtf8());
+        sqlite3_finalize(insert_);
+        insert_ = nullptr;
+        const QByteArray sql =
+            QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(QLatin1String(table.name), marks.join(QLatin1Char(','))).toUtf8();
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &insert_, nullptr) != SQLITE_OK)
+            fail(QString::fromUtf8(sql));
+    }
+
+    void Insert(const QVector<JetValues::Stored> &values)
+    {
+        for (int k = 0; k < values.size(); ++k) {
+            const JetValues::Stored &v = values.at(k);
+            switch (v.kind) {
+            case JetValues::Stored::Integer: sqlite3_bind_int64(insert_, k + 1, v.i); break;
+            case JetValues::Stored::Real: sqlite3_bind_double(insert_, k + 1, v.d); break;
+            case JetValues::Stored::Text: {
+                const QByteArray b = v.text.toUtf8();
+                sqlite3_bind_text(insert_, k + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: sqlite3_bind_null(insert_, k + 1); break;
+            }
+        }
+        const int rc = sqlite3_step(insert_);
+        sqlite3_reset(insert_);
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("Unable to store a row"));
+    }
+
+    void Commit() { exec("COMMIT"); }
+
+private:
+    void exec(const QByteArray &sql)
+    {
+        if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(QString::fromUtf8(sql));
+    }
+    [[noreturn]] void fail(const QString &what)
+    {
+        const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+        throw CxError(CxErr::DeviceIOError, QStringLiteral("Unable to load the release's tables (") + what +
+                                                QStringLiteral("): ") + reason);
+    }
+
+    sqlite3 *db_ = nullptr;
+    sqlite3_stmt *insert_ = nullptr;
+};
+
+} // namespace
+
+UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
+{
+    // Every file is read before anything is made, so a missing one leaves nothing.
+    QVector<QByteArray> contents;
+    QStringList paths;
+    for (const UsdaAscii::Table &table : UsdaAscii::Tables()) {
+        const QString name = QLatin1String(table.file);
+        const QString path = GlobalX::LocateNamedFile(folder, name);
+        if (path.isEmpty())
+            throw CxError(UsdaAscii::MissingFileNumber,
+                          QStringLiteral("The release's table ") + name + QStringLiteral(" is missing from ") + folder +
+                              QStringLiteral("."));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw CxError(CxErr::PathFileAccessError, QStringLiteral("Unable to read ") + path + QStringLiteral("."));
+        contents << file.readAll();
+        paths << path;
+    }
+
+    const QString temporary = Win32API::TempFolder();
+    if (temporary.isEmpty())
+        throw CxError(CxErr::PathNotFound,
+                      QStringLiteral("Unable to load the release's tables: there is no temporary folder."));
+    {
+        // A name of our own making, created exclusively in the user's own folder.
+        QTemporaryFile reserved(temporary + QStringLiteral("usda-XXXXXX.db"));
+        reserved.setAutoRemove(false);
+        if (!reserved.open())
+            throw CxError(CxErr::PathFileAccessError,
+                          QStringLiteral("Unable to create a file in ") + temporary + QStringLiteral("."));
+        path_ = reserved.fileName();
+    }
+    try {
+        {
+            Loader loader(path_);
+            for (qsizetype t = 0; t < UsdaAscii::Tables().size(); ++t) {
+                const UsdaAscii::Table &table = UsdaAscii::Tables().at(t);
+                loader.Create(table);
+                UsdaAscii::ReadTable(contents.at(t), table, paths.at(t),
+                                     [&loader](const QVector<JetValues::Stored> &row) { loader.Insert(row); });
+                contents[t].clear();
+            }
+            loader.Commit();
+        }
+        database_ = DAODBEngine::OpenDatabase(path_, false, true);
+    } catch (...) {
+        database_.reset();
+        QFile::remove(path_);
+        path_.clear();
+        throw;
+    }
+}
+
+UsdaAsciiRelease::~UsdaAsciiRelease()
+{
+    try {
+        Close();
+    } catch (...) {
+        // Nothing may leave a destructor; the file is removed below whatever the close said.
+    }
+    if (!path_.isEmpty())
+        QFile::remove(path_);
+}
+
+void UsdaAsciiRelease::Close()
+{
+    if (database_) {
+        auto db = std::move(database_);
+        if (db->IsOpen())
+            db->CloseDB();
+    }
+    if (!path_.isEmpty()) {
+        QFile::remove(path_);
+        path_.clear();
+    }
+}

@@ -1,0 +1,80 @@
+// A USDA Standard Reference release in its ASCII form, loaded for the importer:
+// the four tables it reads (food groups, foods, nutrient values, household
+// measures) go into a new database file in the per-user temporary folder, which
+// the import steps query like the release's Access form. The file goes with the
+// object.
+#pragma once
+
+#include "data/access/JetValues.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class MyDatabase;
+
+namespace UsdaAscii {
+
+// Error numbers: a table file that is not there, and one that is not in the
+// release's shape (the description names the file and the line).
+constexpr int32_t MissingFileNumber = 53;
+constexpr int32_t BadFormatNumber = 3274;
+
+enum class ColumnKind {
+    Text,   // between "~"
+    Whole,  // unquoted digits
+    Real,   // unquoted digits with perhaps a point: whole ones kept whole
+    Date    // unquoted "mm/yyyy", kept as text
+};
+
+struct Column {
+    const char *name;
+    ColumnKind kind;
+    int size; // characters of a text column
+};
+
+struct Table {
+    const char *name; // the table the importer queries
+    const char *file; // its file in the release
+    QVector<Column> columns;
+};
+
+// The four tables in the order they are loaded.
+const QVector<Table> &Tables();
+const Table &TableNamed(const QString &name);
+
+// Reads one table file's bytes: "^" between fields, "~" around text, CR LF
+// after each line but perhaps the last, Windows-1252 text, an empty field Null.
+// Each line is handed over as the stored values of its columns. A line not in
+// the table's shape raises BadFormatNumber naming `fileName` and the line.
+void ReadTable(const QByteArray &bytes, const Table &table, const QString &fileName,
+               const std::function<void(const QVector<JetValues::Stored> &)> &row);
+
+} // namespace UsdaAscii
+
+class UsdaAsciiRelease {
+public:
+    // Loads the release in `folder` (the folder of its FOOD_DES.txt; each table
+    // file by its exact name, else by a case-insensitive match). A missing or
+    // misshapen file raises a CxError and leaves no file behind.
+    explicit UsdaAsciiRelease(const QString &folder);
+    ~UsdaAsciiRelease();
+    UsdaAsciiRelease(const UsdaAsciiRelease &) = delete;
+    UsdaAsciiRelease &operator=(const UsdaAsciiRelease &) = delete;
+
+    // The loaded tables, open read-only: FD_Group, FOOD_DES, NUT_DATA, Weight.
+    std::shared_ptr<MyDatabase> Database() const { return database_; }
+    // The temporary file the tables were loaded into.
+    QString DatabasePath() const { return path_; }
+    QString Folder() const { return folder_; }
+
+    // Closes the tables and removes their file (also done when the object goes).
+    void Close();
+
+private:
+    QString folder_;
+    QString path_;
+    std::shared_ptr<MyDatabase> database_;
+};

@@ -1,0 +1,162 @@
+// A release whose tables are missing or not in the release's shape is refused
+// with a sentence naming the file and the line, and leaves no temporary file;
+// table files in another letter case are found. The releases are written by
+// code: the four tables with a line or two each, one of them spoilt per case.
+#include "TestSupport.h"
+#include "common/CxError.h"
+#include "common/Variant.h"
+#include "data/access/MyDatabase.h"
+#include "exchange/import/UsdaAsciiRelease.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using Files = std::map<QString, QByteArray>;
+
+Files goodRelease()
+{
+    return {
+        {QStringLiteral("FD_GROUP.txt"), "~0100~^~Dairy and Egg Products~\r\n"},
+        {QStringLiteral("FOOD_DES.txt"),
+         "~01001~^~0100~^~Butter, salted~^~BUTTER,WITH SALT~^^^~Y~^^0^^6.38^4.27^8.79^3.87\r\n"
+         "~01002~^~0100~^~Butter, whipped~^~BUTTER,WHIPPED~^^^~Y~^^0^^6.38^^^"},
+        {QStringLiteral("NUT_DATA.txt"), "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n"},
+        {QStringLiteral("WEIGHT.txt"), "~01001~^1^1^~Entr\xE9" "e~^113^^\r\n"},
+    };
+}
+
+class MisshapenReleaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(release_.isValid());
+        ASSERT_TRUE(temporary_.isValid());
+        oldTmp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
+    }
+    void TearDown() override { qputenv("TMPDIR", oldTmp_); }
+
+    void write(const Files &files)
+    {
+        for (const auto &[name, bytes] : files) {
+            QFile f(release_.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+    }
+
+    int filesLeft() const
+    {
+        int count = 0;
+        const QDir root(temporary_.path());
+        for (const QString &sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            count += int(QDir(root.filePath(sub)).entryList(QDir::Files | QDir::Hidden).size());
+        return count + int(root.entryList(QDir::Files | QDir::Hidden).size());
+    }
+
+    QTemporaryDir release_;
+    QTemporaryDir temporary_;
+    QByteArray oldTmp_;
+};
+
+TEST_F(MisshapenReleaseTest, AWellShapedSmallReleaseLoads)
+{
+    write(goodRelease());
+    UsdaAsciiRelease release(release_.path());
+    MyDatabase &db = *release.Database();
+    EXPECT_EQ(db.LookupValue(QStringLiteral("SELECT COUNT(*) FROM FOOD_DES"), {}).ToDouble(), 2);
+    EXPECT_EQ(db.LookupValue(QStringLiteral("SELECT Msre_Desc FROM Weight"), {}).ToString(), QStringLiteral("Entr\u00E9e"));
+}
+
+TEST_F(MisshapenReleaseTest, TableFilesInAnotherLetterCaseAreFound)
+{
+    Files files;
+    for (const auto &[name, bytes] : goodRelease())
+        files[name.toLower()] = bytes;
+    write(files);
+    UsdaAsciiRelease release(release_.path());
+    EXPECT_EQ(release.Database()->LookupValue(QStringLiteral("SELECT COUNT(*) FROM Weight"), {}).ToDouble(), 1);
+}
+
+TEST_F(MisshapenReleaseTest, AMissingTableFileIsNamed)
+{
+    Files files = goodRelease();
+    files.erase(QStringLiteral("NUT_DATA.txt"));
+    write(files);
+    try {
+        UsdaAsciiRelease release(release_.path());
+        FAIL() << "loaded without NUT_DATA.txt";
+    } catch (const CxError &e) {
+        EXPECT_EQ(e.Number(), UsdaAscii::MissingFileNumber);
+        EXPECT_EQ(e.Description(), QStringLiteral("The release's table NUT_DATA.txt is missing from ") +
+                                       release_.path() + QStringLiteral("."));
+    }
+    EXPECT_EQ(filesLeft(), 0);
+}
+
+TEST_F(MisshapenReleaseTest, ALineNotInTheTablesShapeIsRefusedNamingFileAndLine)
+{
+    const struct {
+        const char *name;
+        const char *file;
+        QByteArray bytes;
+        const char *message; // after "Line n of <path> is not in the form of the release's tables: "
+        int line;
+    } cases[] = {
+        {"a field too few", "WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n~01001~^2^1^~cup~^227^\r\n",
+         "it has 6 fields in place of 7", 2},
+        {"a field too many", "FD_GROUP.txt", "~0100~^~Dairy~^\r\n", "it has 3 fields in place of 2", 1},
+        {"an empty line", "FD_GROUP.txt", "~0100~^~Dairy~\r\n\r\n~0200~^~Spices~\r\n", "it has 1 fields in place of 2",
+         2},
+        {"an unterminated text", "FD_GROUP.txt", "~0100~^~Dairy\r\n", "the text of field 2 has no closing \"~\"", 1},
+        {"a text running past its line", "FD_GROUP.txt", "~0100~^~Dairy\r\nand Egg~\r\n",
+         "the text of field 2 has no closing \"~\"", 1},
+        {"text after a closing ~", "FD_GROUP.txt", "~0100~x^~Dairy~\r\n", "field 1 goes on after its closing \"~\"", 1},
+        {"a stray ~", "WEIGHT.txt", "~01001~^1^1~^~stick~^113^^\r\n", "field 3 holds a stray \"~\"", 1},
+        {"an unquoted text", "FD_GROUP.txt", "0100^~Dairy~\r\n", "field 1 (FdGrp_Cd) is not between \"~\"", 1},
+        {"a quoted number", "NUT_DATA.txt", "~01001~^~203~^~0.85~^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n",
+         "field 3 (Nutr_Val) is text where a number belongs", 1},
+        {"a word for a number", "WEIGHT.txt", "~01001~^1^one^~stick~^113^^\r\n", "field 3 (Amount) is not a number", 1},
+        {"a number with a comma", "WEIGHT.txt", "~01001~^1^1^~stick~^11,3^^\r\n", "field 5 (Gm_Wgt) is not a number", 1},
+        {"an exponent", "WEIGHT.txt", "~01001~^1^1^~stick~^1e3^^\r\n", "field 5 (Gm_Wgt) is not a number", 1},
+        {"a fraction for a whole number", "WEIGHT.txt", "~01001~^1.5^1^~stick~^113^^\r\n",
+         "field 2 (Seq) is not a whole number", 1},
+        {"a word for a date", "NUT_DATA.txt", "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^Nov 1976^\r\n",
+         "field 17 (AddMod_Date) is not a date", 1},
+        {"a bare line feed between lines", "FD_GROUP.txt", "~0100~^~Dairy~\n~0200~^~Spices~\r\n",
+         "field 2 goes on after its closing \"~\"", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Files files = goodRelease();
+        files[QLatin1String(c.file)] = c.bytes;
+        write(files);
+        const QString path = release_.filePath(QLatin1String(c.file));
+        try {
+            UsdaAsciiRelease release(release_.path());
+            ADD_FAILURE() << "loaded";
+        } catch (const CxError &e) {
+            EXPECT_EQ(e.Number(), UsdaAscii::BadFormatNumber);
+            EXPECT_EQ(e.Description(), QStringLiteral("Line %1 of %2 is not in the form of the release's tables: %3.")
+                                           .arg(c.line)
+                                           .arg(path, QLatin1String(c.message)));
+        }
+        EXPECT_EQ(filesLeft(), 0);
+    }
+}
+
+TEST_F(MisshapenReleaseTest, AnEmptyTableLoadsAsATableWithoutRows)
+{
+    Files files = goodRelease();
+    files[QStringLiteral("NUT_DATA.txt")] = QByteArray();
+    write(files);
+    UsdaAsciiRelease release(release_.path());
+    EXPECT_EQ(release.Database()->LookupValue(QStringLiteral("SELECT COUNT(*) FROM NUT_DATA"), {}).ToDouble(), 0);
+}
+
+} // namespace
