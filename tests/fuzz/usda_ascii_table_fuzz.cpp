@@ -1,0 +1,53 @@
+// libFuzzer target for the reader of a USDA Standard Reference release's ASCII
+// tables. The first byte picks the table, the rest are its file's bytes. Only
+// the reader's own refusal may stop a read, and every row it hands over has
+// one value per column, of the column's kind, from within one line.
+#include "common/CxError.h"
+#include "exchange/import/UsdaAsciiRelease.h"
+
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto &tables = UsdaAscii::Tables();
+    const UsdaAscii::Table &table = tables.at(data[0] % tables.size());
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
+    const qsizetype lines = bytes.count("\r\n") + 1;
+    qsizetype rows = 0;
+    try {
+        UsdaAscii::ReadTable(bytes, table, QStringLiteral("table.txt"), [&](const QVector<JetValues::Stored> &row) {
+            ++rows;
+            if (row.size() != table.columns.size() || rows > lines)
+                std::abort();
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const JetValues::Stored &v = row.at(c);
+                switch (table.columns.at(c).kind) {
+                case UsdaAscii::ColumnKind::Text:
+                case UsdaAscii::ColumnKind::Date:
+                    if (v.kind != JetValues::Stored::Null &&
+                        (v.kind != JetValues::Stored::Text || v.text.isEmpty() || v.text.contains(QLatin1Char('~')) ||
+                         v.text.contains(QLatin1String("\r\n"))))
+                        std::abort();
+                    break;
+                case UsdaAscii::ColumnKind::Whole:
+                    if (v.kind != JetValues::Stored::Null && v.kind != JetValues::Stored::Integer)
+                        std::abort();
+                    break;
+                case UsdaAscii::ColumnKind::Real:
+                    if (v.kind != JetValues::Stored::Null && v.kind != JetValues::Stored::Integer &&
+                        v.kind != JetValues::Stored::Real)
+                        std::abort();
+                    break;
+                }
+            }
+        });
+    } catch (const CxError &e) {
+        if (e.Number() != UsdaAscii::BadFormatNumber)
+            std::abort();
+    }
+    return 0;
+}
