@@ -219,11 +219,16 @@ public:
     explicit Loader(const QString &path)
     {
         const QByteArray p = QFile::encodeName(path);
-        if (sqlite3_open_v2(p.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail(QStringLiteral("Unable to open ") + path);
-        sqlite3_create_collation_v2(db_, "CXNOCASE", SQLITE_UTF8, nullptr, collateNoCase, nullptr);
-        // A file of our own that is thrown away on any failure needs no journal on disk.
-        exec("PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; BEGIN");
+        try {
+            if (sqlite3_open_v2(p.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                fail(QStringLiteral("open ") + path);
+            sqlite3_create_collation_v2(db_, "CXNOCASE", SQLITE_UTF8, nullptr, collateNoCase, nullptr);
+            // A file of our own that is thrown away on any failure needs no journal on disk.
+            exec("PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; BEGIN");
+        } catch (...) {
+            sqlite3_close_v2(db_);
+            throw;
+        }
     }
     ~Loader()
     {
@@ -277,7 +282,7 @@ public:
         const int rc = sqlite3_step(insert_);
         sqlite3_reset(insert_);
         if (rc != SQLITE_DONE)
-            fail(QStringLiteral("Unable to store a row"));
+            fail(QStringLiteral("a row of ") + QString::fromUtf8(sqlite3_sql(insert_)).section(QLatin1Char('"'), 1, 1));
     }
 
     void Commit() { exec("COMMIT"); }
