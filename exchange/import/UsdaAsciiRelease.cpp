@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <sqlite3.h>
