@@ -47,9 +47,6 @@ constexpr int32_t kTracePath = 101004;
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-// As long as the engine waits for another user's lock before it gives up.
-constexpr int kBusyWaitMs = 3000;
-
 QString inUseText(const QString &path)
 {
     return QStringLiteral("Unable to open ") + path + QLatin1Char('.') + kCRLF + kCRLF +
@@ -80,15 +77,6 @@ bool isDamage(const CxError &e)
     return e.Number() == DaoErr::Corrupt || e.Number() == DaoErr::UnrecognisedFormat;
 }
 
-// Another user holds the file where this open must read or write it: a held
-// file met after its engine open (3051), a row, a table or the file locked. A
-// failing disk is no other user's doing.
-bool isHeldByAnotherUser(const CxError &e)
-{
-    return e.Source() == DaoErrors::Source() && DaoErrors::IsTransient(e.Number()) &&
-           e.Number() != DaoErr::DiskError;
-}
-
 enum class StepOutcome { Done, Damaged, InUse, Reported };
 
 // Runs a body of the open. Damage it meets is handed back, for the open to fail
@@ -104,7 +92,7 @@ StepOutcome runOpenStep(DebugMod::ProcFrame &frame, const QString &procedure, Bo
         body();
         return StepOutcome::Done;
     } catch (const CxError &e) {
-        if (isDamage(e) || isHeldByAnotherUser(e)) {
+        if (isDamage(e) || DaoErrors::IsAnotherUsersLock(e)) {
             damage = e;
             frame.DropInnerFrames();
             return isDamage(e) ? StepOutcome::Damaged : StepOutcome::InUse;
@@ -441,7 +429,7 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
         !isServer && (DatabaseFiles::IsMarkedReadOnly(path) || DatabaseFiles::IsInReadOnlyFolder(path));
     // A file another user holds is waited for as long as the engine waits for
     // a lock, a write under way being over in a moment.
-    QDeadlineTimer patience(kBusyWaitMs);
+    QDeadlineTimer patience(DaoErrors::LockWaitMs);
     for (;;) {
         failure.reset();
         try {

@@ -153,4 +153,9 @@ bool IsTransient(int32_t number)
     }
 }
 
+bool IsAnotherUsersLock(const CxError &e)
+{
+    return e.Source() == Source() && IsTransient(e.Number()) && e.Number() != DaoErr::DiskError;
+}
+
 } // namespace DaoErrors

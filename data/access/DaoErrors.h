@@ -98,5 +98,10 @@ CxError Make(int32_t number, const QStringList &arguments = {}, const QString &d
 
 // True for the errors of a lock or a busy file, which go away by waiting.
 bool IsTransient(int32_t number);
+// Another user's lock (a row, a table or the file held) as the engine raised
+// it; a failing disk is no other user's doing.
+bool IsAnotherUsersLock(const CxError &e);
+// How long the engine waits for another user's lock before it gives up.
+constexpr int LockWaitMs = 3000;
 
 } // namespace DaoErrors

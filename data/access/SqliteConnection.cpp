@@ -24,7 +24,7 @@ namespace SqliteEngine {
 namespace {
 
 constexpr int kCacheSize = 96;
-constexpr int kBusyTimeoutMs = 3000;
+constexpr int kBusyTimeoutMs = DaoErrors::LockWaitMs;
 constexpr int kOpenProbeTimeoutMs = 250;
 
 QString fromUtf8(const unsigned char *p, int bytes)

@@ -90,17 +90,6 @@ bool holdsAlready(MyFields &row, const QStringList &columns, const QVector<Varia
     return true;
 }
 
-// As long as the engine waits for another user's lock before it gives up.
-constexpr int kLockWaitMs = 3000;
-
-// A row, a table or the file that another user holds; a failing disk is no
-// other user's doing.
-bool isAnotherUsersLock(const CxError &e)
-{
-    return e.Source() == DaoErrors::Source() && DaoErrors::IsTransient(e.Number()) &&
-           e.Number() != DaoErr::DiskError;
-}
-
 MyDatabase &databaseOf(MyRecordset &recordset)
 {
     std::shared_ptr<MyDatabase> database = recordset.Database();
@@ -181,13 +170,13 @@ void SyncDatabaseTable(const QString &path, MyRecordset &recordset)
     // also where the engine itself cannot wait (its read of this file already
     // begun, it is refused the write at once): the copy, rolled back, is made
     // again from the table as it now stands.
-    QDeadlineTimer patience(kLockWaitMs);
+    QDeadlineTimer patience(DaoErrors::LockWaitMs);
     for (;;) {
         try {
             copyDefinitions(*open.rs, recordset);
             return;
         } catch (const CxError &e) {
-            if (!isAnotherUsersLock(e) || patience.hasExpired())
+            if (!DaoErrors::IsAnotherUsersLock(e) || patience.hasExpired())
                 throw;
         }
         QThread::msleep(100);
