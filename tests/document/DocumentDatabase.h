@@ -10,6 +10,7 @@
 #include "document/DocumentClass.h"
 #include "session/ProgramSchema.h"
 
+#include <QDateTime>
 #include <QUuid>
 
 namespace DocumentTest {
@@ -73,6 +74,19 @@ public:
         db->CloseDB();
     }
     void Execute(const QString &sql, const QVector<Variant> &values = {}) const { Execute(QStringList{sql}, values); }
+
+    // A documents row created on the given day, with food rows "Food 1", "Food 2"
+    // ... of the given quantities.
+    void AddDocument(int32_t id, const QString &name, int32_t folder, const Variant &templateId,
+                     const QStringList &quantities, const QDateTime &created) const
+    {
+        Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, BasedOnTemplateID, DocType, "
+                               "DateCreated) VALUES (?, ?, ?, ?, 1, ?)"),
+                {id, name, folder, templateId, DateValue::FromDateTime(created)});
+        for (int i = 0; i < quantities.size(); ++i)
+            Execute(QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, FoodName, Qty) VALUES (?, ?, ?, ?)"),
+                    {id, int16_t(i + 1), QStringLiteral("Food %1").arg(i + 1), quantities[i]});
+    }
 
     // One column of a query as texts ("<null>" for Null), in the query's order.
     QStringList Column(const QString &sql, const QString &field) const

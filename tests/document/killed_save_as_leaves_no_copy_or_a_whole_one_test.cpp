@@ -71,13 +71,7 @@ protected:
 
     void add(int32_t id, const QString &name, int32_t folder, const Variant &templateId, const QStringList &quantities)
     {
-        database.Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, BasedOnTemplateID, DocType, "
-                                        "DateCreated) VALUES (?, ?, ?, ?, 1, ?)"),
-                         {id, name, folder, templateId,
-                          DateValue::FromDateTime(QDateTime(QDate(2020, 5, 4), QTime(9, 30)))});
-        for (int i = 0; i < quantities.size(); ++i)
-            database.Execute(QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, FoodName, Qty) VALUES (?, ?, ?, ?)"),
-                             {id, int16_t(i + 1), QStringLiteral("Food %1").arg(i + 1), quantities[i]});
+        database.AddDocument(id, name, folder, templateId, quantities, QDateTime(QDate(2020, 5, 4), QTime(9, 30)));
     }
 
     // A document's name, description and food rows as the program reads them;

@@ -68,13 +68,7 @@ protected:
 
     void add(int32_t id, const QString &name, int32_t folder, const Variant &templateId, const QStringList &quantities)
     {
-        database.Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, BasedOnTemplateID, DocType, "
-                                        "DateCreated) VALUES (?, ?, ?, ?, 1, ?)"),
-                         {id, name, folder, templateId,
-                          DateValue::FromDateTime(QDateTime(QDate(2021, 3, 2), QTime(8, 0)))});
-        for (int i = 0; i < quantities.size(); ++i)
-            database.Execute(QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, FoodName, Qty) VALUES (?, ?, ?, ?)"),
-                             {id, int16_t(i + 1), QStringLiteral("Food %1").arg(i + 1), quantities[i]});
+        database.AddDocument(id, name, folder, templateId, quantities, QDateTime(QDate(2021, 3, 2), QTime(8, 0)));
     }
 
     // Apple pie, opened and changed in memory.
