@@ -10,10 +10,12 @@
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 namespace UsdaAscii {
@@ -329,13 +331,27 @@ UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
         throw CxError(CxErr::PathNotFound,
                       QStringLiteral("Unable to load the release's tables: there is no temporary folder."));
     {
-        // A name of our own making, created exclusively in the user's own folder.
-        QTemporaryFile reserved(temporary + QStringLiteral("usda-XXXXXX.db"));
+        // A folder of our own making, created exclusively in the user's own
+        // folder, holding one file named after the release's folder: the
+        // import names its source by the file's base name.
+        QTemporaryDir reserved(temporary + QStringLiteral("usda-XXXXXX"));
         reserved.setAutoRemove(false);
-        if (!reserved.open())
+        if (!reserved.isValid())
+            throw CxError(CxErr::PathFileAccessError,
+                          QStringLiteral("Unable to create a folder in ") + temporary + QStringLiteral("."));
+        scratch_ = reserved.path();
+        QString base = QFileInfo(QDir::cleanPath(folder_)).fileName();
+        if (base.isEmpty())
+            base = QStringLiteral("release");
+        path_ = scratch_ + QLatin1Char('/') + base + QStringLiteral(".db");
+        QFile created(path_);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            QDir(scratch_).removeRecursively();
+            scratch_.clear();
+            path_.clear();
             throw CxError(CxErr::PathFileAccessError,
                           QStringLiteral("Unable to create a file in ") + temporary + QStringLiteral("."));
-        path_ = reserved.fileName();
+        }
     }
     try {
         {
@@ -352,8 +368,7 @@ UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
         database_ = DAODBEngine::OpenDatabase(path_, false, true);
     } catch (...) {
         database_.reset();
-        QFile::remove(path_);
-        path_.clear();
+        removeScratch();
         throw;
     }
 }
@@ -365,8 +380,17 @@ UsdaAsciiRelease::~UsdaAsciiRelease()
     } catch (...) {
         // Nothing may leave a destructor; the file is removed below whatever the close said.
     }
+    removeScratch();
+}
+
+void UsdaAsciiRelease::removeScratch()
+{
     if (!path_.isEmpty())
         QFile::remove(path_);
+    if (!scratch_.isEmpty())
+        QDir(scratch_).removeRecursively();
+    path_.clear();
+    scratch_.clear();
 }
 
 void UsdaAsciiRelease::Close()
@@ -376,8 +400,5 @@ void UsdaAsciiRelease::Close()
         if (db->IsOpen())
             db->CloseDB();
     }
-    if (!path_.isEmpty()) {
-        QFile::remove(path_);
-        path_.clear();
-    }
+    removeScratch();
 }

@@ -66,7 +66,8 @@ public:
 
     // The loaded tables, open read-only: FD_Group, FOOD_DES, NUT_DATA, Weight.
     std::shared_ptr<MyDatabase> Database() const { return database_; }
-    // The temporary file the tables were loaded into.
+    // The temporary file the tables were loaded into, named after the release's
+    // folder (so the import calls its source by that name).
     QString DatabasePath() const { return path_; }
     QString Folder() const { return folder_; }
 
@@ -74,7 +75,10 @@ public:
     void Close();
 
 private:
+    void removeScratch();
+
     QString folder_;
     QString path_;
+    QString scratch_; // the folder made for the file
     std::shared_ptr<MyDatabase> database_;
 };

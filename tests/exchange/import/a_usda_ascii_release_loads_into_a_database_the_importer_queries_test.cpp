@@ -145,6 +145,8 @@ TEST_F(UsdaAsciiReleaseTest, TheTemporaryFileIsGoneWhenTheReleaseIsClosedOrGoes)
         path = release.DatabasePath();
         EXPECT_TRUE(QFileInfo(path).absolutePath().startsWith(QFileInfo(temporary_.path()).absoluteFilePath()));
         EXPECT_TRUE(QFileInfo::exists(path));
+        EXPECT_EQ(QFileInfo(path).completeBaseName().toStdString(), QFileInfo(releaseFolder()).fileName().toStdString())
+            << "the import names its source by the file's base name";
     }
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(filesLeft(), QStringList());
