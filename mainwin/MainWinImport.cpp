@@ -22,6 +22,7 @@
 #include "mainwin/HelpAndImportWindows.h"
 #include "mainwin/rules/ImportRules.h"
 #include "session/DBClass.h"
+#include "session/Importers.h"
 #include "support/CXCFileInstaller.h"
 
 #include <QAction>
@@ -149,7 +150,13 @@ void MainWin::importFoodTable(const QString &path, bool pellago)
     }
     std::shared_ptr<MyDatabase> source;
     try {
-        source = DAODBEngine::OpenDatabase(path, false, true, false);
+        // A release chosen by its ASCII table of foods is read from its folder.
+        if (!pellago && ImportRules::IsUsdaTextRelease(path)) {
+            Hourglass busy(this);
+            source = InstalledFoodTableImporters().OpenUsdaTextRelease(path);
+        }
+        if (!source)
+            source = DAODBEngine::OpenDatabase(path, false, true, false);
     } catch (const CxError &e) {
         GlobalX::ErrorBox(ImportRules::UnableToOpenSourceMessage(path, e.Description()));
         return;

@@ -2,8 +2,10 @@
 // table (an opened source database) into the open database, installed at
 // start-up. The least default has no importer form, so nothing is imported;
 // it answers that none is available, so the import commands stay disabled.
+// The importers also open a USDA release given as ASCII tables.
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class DBClass;
@@ -33,6 +35,15 @@ public:
     virtual std::unique_ptr<FoodTableImportForm> NewFoodTableImportForm(FoodTableKind kind)
     {
         (void)kind;
+        return nullptr;
+    }
+    // The USDA release whose "FOOD_DES.txt" is at that path, its tables loaded
+    // into a database the importer queries, open read-only; the tables go with
+    // the last reference. Raises a CxError naming what is wrong with the release.
+    // Null when no importer reads such a release.
+    virtual std::shared_ptr<MyDatabase> OpenUsdaTextRelease(const QString &foodDesPath)
+    {
+        (void)foodDesPath;
         return nullptr;
     }
 };

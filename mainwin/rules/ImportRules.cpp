@@ -15,6 +15,7 @@ constexpr int32_t kExistingFile = 0x800 | 0x1000;
 constexpr int32_t kExistingFileNoReadOnly = 0x80000 | kExistingFile | 0x4;
 
 const QString kAccessFilter = QStringLiteral("Microsoft Access (*.MDB)|*.MDB");
+const QString kUsdaTextRelease = QStringLiteral("FOOD_DES.txt");
 
 } // namespace
 
@@ -34,7 +35,9 @@ ImportDialog DialogFor(ImportSource source, const QString &folder)
         break;
     case ImportSource::USDA:
         d.title = QStringLiteral("Import From USDA SR Database");
-        d.filter = kAccessFilter;
+        // The release also comes as ASCII tables, chosen by its table of foods.
+        d.filter = kAccessFilter + QStringLiteral("|USDA SR release as text (") + kUsdaTextRelease +
+                   QStringLiteral(")|") + kUsdaTextRelease;
         d.fileName = QStringLiteral("sr18b.MDB");
         d.initDir = folder;
         break;
@@ -62,6 +65,13 @@ bool IsOpenDatabase(const QString &chosen, const QString &openDatabase)
     if (chosen.isEmpty() || openDatabase.isEmpty())
         return false;
     return FileListClass::SamePath(chosen, openDatabase);
+}
+
+bool IsUsdaTextRelease(const QString &path)
+{
+    // The separator's position counts from 1, so what follows it starts there.
+    const QString name = path.mid(GlobalX::LastBackslashPosition(path));
+    return name.compare(kUsdaTextRelease, Qt::CaseInsensitive) == 0;
 }
 
 bool IsCabinetFile(const QString &path)

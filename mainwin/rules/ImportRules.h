@@ -42,6 +42,11 @@ ImportDialog DialogFor(ImportSource source, const QString &folder);
 // the same file), server and web addresses as text.
 bool IsOpenDatabase(const QString &chosen, const QString &openDatabase);
 
+// A USDA release chosen by its ASCII table of foods ("FOOD_DES.txt", any
+// letter case), which names the release in its folder; any other file is an
+// Access database.
+bool IsUsdaTextRelease(const QString &path);
+
 // Install Data Source takes only cabinet files: extension "CXC" in any case.
 bool IsCabinetFile(const QString &path);
 

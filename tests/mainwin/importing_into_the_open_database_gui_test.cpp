@@ -243,9 +243,12 @@ TEST_F(Importing, AFailingFoodTableImporterStillLeavesTheWindowRefreshed)
         const char *title;
         const char *fileName;
         const char *folderKey;
+        const char *filter;
     } cases[] = {
-        {"ImportFromUSDADatabaseCmd", "usda", "Import From USDA SR Database", "sr18b.MDB", "USDASourceFolder"},
-        {"ImportFromNuttabDatabaseCmd", "pellago", "Import From Nuttab", "ThePellago.MDB", "NuttabSourceFolder"},
+        {"ImportFromUSDADatabaseCmd", "usda", "Import From USDA SR Database", "sr18b.MDB", "USDASourceFolder",
+         "Microsoft Access (*.MDB)|*.MDB|USDA SR release as text (FOOD_DES.txt)|FOOD_DES.txt"},
+        {"ImportFromNuttabDatabaseCmd", "pellago", "Import From Nuttab", "ThePellago.MDB", "NuttabSourceFolder",
+         "Microsoft Access (*.MDB)|*.MDB"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);
@@ -261,7 +264,7 @@ TEST_F(Importing, AFailingFoodTableImporterStillLeavesTheWindowRefreshed)
         const ShownDialog &shown = dialogs_.shown.back();
         EXPECT_EQ(shown.title, QLatin1String(c.title));
         EXPECT_EQ(shown.fileName, QLatin1String(c.fileName));
-        EXPECT_EQ(shown.filter, QStringLiteral("Microsoft Access (*.MDB)|*.MDB"));
+        EXPECT_EQ(shown.filter, QLatin1String(c.filter));
         EXPECT_EQ(shown.initDir, sourceFolder);
 
         // The open database itself, and a file that is no database, never reach the importer.
