@@ -21,6 +21,7 @@
 #include "session/StandardMeasures.h"
 
 #include <QStringList>
+#include <sqlite3.h>
 #include <vector>
 
 namespace dsimport {
@@ -127,6 +128,20 @@ protected:
         o.dataSourceFolder = steps.DataSourceFolderID();
         o.supercededFolder = steps.SupercededFolderID();
         return o;
+    }
+
+    // A statement on a connection of its own to the file (a trigger the
+    // program's dialect cannot write).
+    void Raw(const char *sql)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path_).constData(), &db), SQLITE_OK);
+        char *error = nullptr;
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        const std::string text = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << text;
     }
 
     int32_t Count(const QString &sql)

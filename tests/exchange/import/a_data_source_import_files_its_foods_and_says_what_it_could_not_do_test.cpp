@@ -5,6 +5,8 @@
 // version, a file it cannot read, a cancel.
 #include "DataSourceImportFixture.h"
 
+#include "common/diagnostics/DebugMod.h"
+
 namespace dsimport {
 
 using ImportOfADataSourceFile = DataSourceImport;
@@ -123,6 +125,25 @@ TEST_F(ImportOfADataSourceFile, AnIdInUseIsNamedAndTheImportGoesOn)
     EXPECT_NE(renumbered.ToInt32(), 1234);
     EXPECT_EQ(DocumentsIn(o.dataSourceFolder), 24);
     EXPECT_EQ(boxes_.Count(QStringLiteral("Finished importing from Farm & Dairy.")), 1);
+}
+
+TEST_F(ImportOfADataSourceFile, ADocumentThatCannotBeSavedStopsTheImportWithTheSavesReason)
+{
+    const QString file = Write(TwentyFiveFoods());
+    // The eighth food, 5005, cannot be written.
+    Raw("CREATE TRIGGER refuse_5005 BEFORE INSERT ON Documents WHEN NEW.ID = 5005 "
+        "BEGIN SELECT RAISE(ABORT, 'cx:3027:'); END;");
+    Open();
+    const bool handlersBefore = DebugMod::ErrorHandlersOn;
+    DebugMod::ErrorHandlersOn = true;
+    const Outcome o = Import(file);
+    DebugMod::ErrorHandlersOn = handlersBefore;
+    EXPECT_FALSE(o.finished);
+    EXPECT_EQ(boxes_.Count(QStringLiteral("Unable to save document.")), 1) << boxes_.All().toStdString();
+    // Not taken for an id in use, and no claim that the import finished.
+    EXPECT_EQ(boxes_.Count(QStringLiteral("(already in use)")), 0) << boxes_.All().toStdString();
+    EXPECT_EQ(boxes_.Count(QStringLiteral("Finished importing")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE SourceID2 IS NOT NULL")), 7);
 }
 
 TEST_F(ImportOfADataSourceFile, LetsEventsThroughAfterFoodsTenAndTwentyOnly)
