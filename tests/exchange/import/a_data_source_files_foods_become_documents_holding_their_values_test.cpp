@@ -4,6 +4,8 @@
 // the food's measures and ingredient-list texts, and the food id.
 #include "DataSourceImportFixture.h"
 
+#include "common/diagnostics/DebugMod.h"
+
 namespace dsimport {
 
 using DocumentsOfADataSourceFile = DataSourceImport;
@@ -109,6 +111,38 @@ TEST_F(DocumentsOfADataSourceFile, TakeTheFoodsNameIdMeasuresAndIngredientListTe
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE ID IN (1234, 2001, 3001) OR ID BETWEEN 5001 AND 5022")), 25);
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM DocFoods WHERE ID=1234")), 0);
     EXPECT_EQ(boxes_.Count(QStringLiteral("Finished importing from Farm & Dairy.")), 1);
+}
+
+TEST_F(DocumentsOfADataSourceFile, OfADataSourceNotInstalledHaveTheirValuesButNoMeasuresOrIngredientTexts)
+{
+    // Written away from every folder the session installs data sources from.
+    const QString file = folder_.Path(QStringLiteral("elsewhere/Farm.CXS"));
+    ASSERT_TRUE(DataSourceTest::WriteFile(file, TwentyFiveFoods().Bytes()));
+    Open();
+    ASSERT_TRUE(Import(file).finished) << boxes_.All().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM DocMeasures WHERE ID=1234")), 0);
+    EXPECT_EQ(GlobalX::NullToText(Column(1234, QStringLiteral("ilistname"))).toStdString(), "");
+    EXPECT_EQ(GlobalX::NullToText(Column(1234, QStringLiteral("Name"))).toStdString(), "Cheddar cheese");
+    EXPECT_EQ(Values(1234).size(), 5u);
+}
+
+TEST_F(DocumentsOfADataSourceFile, ADevelopersImportRecordsTheDatabaseAsPublishedUnderTheDataSourcesId)
+{
+    const QString file = Write(TwentyFiveFoods());
+    Open();
+    const struct {
+        bool developer;
+        const char *publishId;
+    } cases[] = {{false, ""}, {true, "4321"}};
+    const bool before = DebugMod::DeveloperMode;
+    for (const auto &c : cases) {
+        DebugMod::DeveloperMode = c.developer;
+        Import(file);
+        DebugMod::DeveloperMode = before;
+        const Variant id = session_.DB()->LookupValue(QStringLiteral("SELECT PublishID FROM Properties"), {});
+        EXPECT_EQ(GlobalX::NullToText(id).toStdString(), c.publishId) << c.developer;
+        EXPECT_EQ(GlobalX::NullToText(session_.PublishID()).toStdString(), c.publishId) << c.developer;
+    }
 }
 
 } // namespace dsimport
