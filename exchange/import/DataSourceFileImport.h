@@ -1,13 +1,13 @@
-// The import of a published data-source file into the open database: every
-// food becomes a document based on the database's food template, filed in a
-// new folder named after the data source ("Superceded" for the foods the file
-// hides), holding the food's values per 100 g as its own values with a note
-// naming where they came from, and the food's measures and ingredient-list texts.
+// The import of a published data-source file: every food becomes a document on
+// the database's food template, in a new folder named after the data source
+// ("Superceded" for the foods the file hides), holding its values per 100 g with
+// a note of their origin, its measures and ingredient-list texts. The foods refer
+// to no other database's documents, so nothing here gathers or renumbers any.
 #pragma once
 
 #include "common/Variant.h"
-#include "values/NutVal.h"
 #include "exchange/import/SteppedRun.h"
+#include "values/NutVal.h"
 
 #include <QString>
 #include <QVector>
