@@ -205,6 +205,10 @@ void DataSourceFileImport::ImportDoc(int32_t dataSourceFolderId, int32_t superce
             run_.Cancel();
             break;
         }
+        // The document model keeps no published mark of its own, so the row is
+        // marked once it is written.
+        run_.Db().ExecuteSQL(QStringLiteral("UPDATE Documents SET IsPublished=True WHERE ID=") +
+                             QString::number(doc->docid()) + QLatin1Char(';'));
         if (doc->docid() != foodId)
             GlobalX::WarningBox(IdInUseText(doc->DocName(), foodId));
 

@@ -74,6 +74,7 @@ TEST_F(DocumentsOfADataSourceFile, TakeTheFoodsNameIdMeasuresAndIngredientListTe
         {"BasedOnTemplateID", Variant(food)},
         {"FolderID", Variant(o.dataSourceFolder)},
         {"CalcMethod", Variant(int32_t(0))},
+        {"IsPublished", Variant(int32_t(-1))},
         {"DefaultMeasure", Variant(QStringLiteral("slice"))},
         {"ilistname", Variant(QStringLiteral("Cheese"))},
         {"ilistsubingredientstatement", Variant(QStringLiteral("milk, salt, cultures"))},
@@ -83,7 +84,7 @@ TEST_F(DocumentsOfADataSourceFile, TakeTheFoodsNameIdMeasuresAndIngredientListTe
         if (c.expected.Type() == VarType::String)
             EXPECT_EQ(GlobalX::NullToText(value).toStdString(), c.expected.ToString().toStdString()) << c.column;
         else
-            EXPECT_EQ(value.ToInt32(), c.expected.ToInt32()) << c.column;
+            EXPECT_EQ(value.IsNull() ? 0 : value.ToInt32(), c.expected.ToInt32()) << c.column;
     }
     // The document as it opens again.
     DocumentClass doc;
