@@ -5,8 +5,10 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<int16_t, double>, 1> kFactors = {{
+// Retinol activity equivalents (320) come in ug, as their row keeps them.
+constexpr std::array<std::pair<int16_t, double>, 2> kFactors = {{
     {UsdaManganeseNumber, 1000.0}, // mg to ug
+    {UsdaVitaminDNumber, 0.025},   // IU to ug: 40 IU are 1 ug
 }};
 } // namespace
 

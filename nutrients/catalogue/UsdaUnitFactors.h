@@ -7,6 +7,8 @@
 
 // Manganese (USDA number 315) comes in mg and feeds id 44, kept in ug.
 constexpr int16_t UsdaManganeseNumber = 315;
+// Vitamin D (USDA number 324) comes in IU and feeds id 37, kept in ug.
+constexpr int16_t UsdaVitaminDNumber = 324;
 
 // The factor for a USDA nutrient number: 1 when the units agree.
 double UsdaUnitFactor(int16_t usdaNutrientNumber);

@@ -177,12 +177,19 @@ TEST(CatalogueSpotRows, FlagsAndLabelValuesOfTheMandatoryRows)
     EXPECT_EQ(ById(1029).DisplayOrder, 0.0f);
 }
 
-TEST(CatalogueSpotRows, ManganeseFromUsdaIsScaledIntoMicrograms)
+TEST(CatalogueSpotRows, ManganeseAndVitaminDFromUsdaAreScaledIntoMicrograms)
 {
     EXPECT_EQ(ById(44).USDANutrientNumber, UsdaManganeseNumber);
     EXPECT_EQ(ById(44).Units, "ug");
-    EXPECT_EQ(UsdaUnitFactor(315), 1000.0);
-    EXPECT_EQ(UsdaUnitFactor(307), 1.0);
+    EXPECT_EQ(ById(37).USDANutrientNumber, UsdaVitaminDNumber);
+    EXPECT_EQ(ById(37).Units, "ug");
+    // The release's unit of each number against the unit of the row it feeds.
+    const struct {
+        int16_t number;
+        double factor;
+    } cases[] = {{315, 1000.0}, {324, 0.025}, {320, 1.0}, {307, 1.0}, {203, 1.0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(UsdaUnitFactor(c.number), c.factor) << c.number;
 }
 
 TEST(CatalogueSpotRows, FlagsSetWhereTheRowsSay)

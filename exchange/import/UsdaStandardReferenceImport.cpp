@@ -1,0 +1,379 @@
+// The USDA Standard Reference import's five steps. Rows already in the target
+// are found through a keyed map built in one walk of the table, never by a
+// criteria scan per source row: SR has thousands of foods. A value or code of
+// the release that does not convert stops its step, named in the message.
+#include "exchange/import/UsdaStandardReferenceImport.h"
+
+#include "common/CxError.h"
+#include "common/TextConversions.h"
+#include "common/diagnostics/WER.h"
+#include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyDatabase.h"
+#include "data/access/MyField.h"
+#include "data/access/MyRecordset.h"
+#include "exchange/import/ImportRoutines.h"
+#include "nutrients/catalogue/UsdaUnitFactors.h"
+#include "nutrients/model/Nutrients.h"
+#include "nutrients/modeldb/NutrientsDatabase.h"
+#include "nutrients/modeldb/NutrientSession.h"
+#include "session/DBClass.h"
+#include "session/StandardMeasures.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+const QString kUsdaSrStepFoods = QStringLiteral("Importing documents");
+const QString kUsdaSrStepMeasures = QStringLiteral("Importing measures");
+
+// The characters of a measure text the measures keep.
+constexpr int kUsdaSrMeasureLength = 50;
+
+// A conversion of one source value; its failure names the row it came from.
+template <class Convert>
+auto usdaSrConverted(const QString &row, Convert convert)
+{
+    try {
+        return convert();
+    } catch (const CxError &e) {
+        throw CxError(e.Number(), e.Description() + QStringLiteral(" (") + row + QLatin1Char(')'), e.Source());
+    }
+}
+
+// Closes a recordset however its step ends.
+struct UsdaSrClosing {
+    std::shared_ptr<MyRecordset> rs;
+    ~UsdaSrClosing()
+    {
+        if (!rs)
+            return;
+        try {
+            rs->CloseRS();
+        } catch (const CxError &) {
+        }
+    }
+};
+
+// Where each row of a target table stands, by its whole-number id.
+QHash<int32_t, Variant> usdaSrRowsById(MyRecordset &rs, const QString &idColumn)
+{
+    QHash<int32_t, Variant> rows;
+    if (rs.EOF_() && rs.BOF())
+        return rows;
+    rs.MoveFirst();
+    while (!rs.EOF_()) {
+        const Variant id = rs.FValue(idColumn);
+        if (!id.IsNull() && !rows.contains(id.ToInt32()))
+            rows.insert(id.ToInt32(), rs.Bookmark());
+        rs.MoveNext();
+    }
+    return rows;
+}
+
+// The nutrient id fed by each USDA number the nutrients know.
+QHash<int16_t, int32_t> usdaSrNutrientIds(const Nutrients &nutrients)
+{
+    QHash<int16_t, int32_t> ids;
+    for (int16_t i = 0; i < nutrients.count(); ++i) {
+        const NutrientRef n = nutrients.items(i);
+        if (!n || n->USDANutrientNumber <= 0 || ids.contains(n->USDANutrientNumber))
+            continue;
+        // The collection's own lookup decides which of two claimants wins.
+        if (const NutrientRef found = nutrients.NutrienFromUSDANutrientNumber(n->USDANutrientNumber))
+            ids.insert(n->USDANutrientNumber, found->id);
+    }
+    return ids;
+}
+
+} // namespace
+
+UsdaStandardReferenceImport::UsdaStandardReferenceImport(SteppedRun &run, MyDatabase &source)
+    : run_(run), source_(source)
+{
+}
+
+QVector<SteppedRun::Step> UsdaStandardReferenceImport::Steps()
+{
+    return {
+        {QStringLiteral("Creating folders"), [this] { ImportFoodGroups(); }},
+        {kUsdaSrStepFoods, [this] { ImportFoods(); }},
+        {QStringLiteral("Importing nutrient profiles"), [this] { ImportNutrientValues(); }},
+        {kUsdaSrStepMeasures, [this] { ImportMeasures(); }},
+        {QStringLiteral("Update enabled nutrients"), [this] { UpdateEnabledNutrients(); }},
+    };
+}
+
+std::shared_ptr<MyRecordset> UsdaStandardReferenceImport::openSource(const QString &statement)
+{
+    // The release is only read: a snapshot walks it without row identities.
+    return source_.OpenRecordset(statement, RecordsetType::Snapshot);
+}
+
+int32_t UsdaStandardReferenceImport::requireFoodTemplate()
+{
+    const int32_t id = ImportRoutines::TemplateDocID(run_.Db(), FoodTemplateName());
+    if (id < 0)
+        throw CxError(CxErr::InvalidProcedureCall,
+                      QStringLiteral("The templates folder has no template \"") + FoodTemplateName() +
+                          QStringLiteral("\", on which every imported food is based. Nothing was imported."));
+    return id;
+}
+
+void UsdaStandardReferenceImport::ImportFoodGroups()
+{
+    // Without the template no food could be made: stop before the first write.
+    requireFoodTemplate();
+
+    UsdaSrClosing source{openSource(QStringLiteral("SELECT FdGrp_CD AS ID,FdGrp_Desc AS Name ") +
+                                    QStringLiteral(" FROM FD_Group; "))};
+    UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("Folders"))};
+    MyRecordset &rs = *target.rs;
+    QHash<int32_t, Variant> folders = usdaSrRowsById(rs, QStringLiteral("ID"));
+    auto fields = rs.Fields();
+    auto idField = fields->Item(Variant(QStringLiteral("ID")));
+    auto nameField = fields->Item(Variant(QStringLiteral("Name")));
+    auto typeField = fields->Item(Variant(QStringLiteral("FolderType")));
+
+    MyRecordset &src = *source.rs;
+    while (!src.EOF_()) {
+        const Variant code = src.FValue(QStringLiteral("ID"));
+        const QString row = QStringLiteral("FD_Group: food group ") + GlobalX::NullToText(code);
+        const int32_t id = usdaSrConverted(row, [&] { return code.ToInt32(); });
+        const QString name = usdaSrConverted(row, [&] { return src.FValue(QStringLiteral("Name")).ToString(); });
+        const auto found = folders.constFind(id);
+        if (found == folders.constEnd()) {
+            rs.AddNew();
+            idField->setValue(Variant(id));
+            // A standard folder, as every list of foods takes them.
+            typeField->setValue(Variant(int32_t(0)));
+        } else {
+            rs.setBookmark(found.value());
+            run_.Db().EditRecord(rs);
+        }
+        nameField->setValue(Variant(name.left(nameField->Size())));
+        rs.Update();
+        if (found == folders.constEnd())
+            folders.insert(id, rs.LastModified());
+        src.MoveNext();
+        run_.Repaint();
+    }
+}
+
+void UsdaStandardReferenceImport::ImportFoods()
+{
+    const int32_t foodTemplate = requireFoodTemplate();
+    UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, FdGrp_Cd AS FolderID, Long_Desc AS DocName FROM FOOD_DES"))};
+    MyRecordset &src = *source.rs;
+    run_.BeginRows(GlobalDBFunctions::FullRecordCount(src));
+    run_.InTransaction([&] {
+        UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("Documents"))};
+        MyRecordset &rs = *target.rs;
+        QHash<int32_t, Variant> documents = usdaSrRowsById(rs, QStringLiteral("ID"));
+        auto fields = rs.Fields();
+        auto field = [&](const char *name) { return fields->Item(Variant(QString::fromLatin1(name))); };
+        auto idField = field("ID");
+        auto nameField = field("Name");
+        auto folderField = field("FolderId");
+        auto templateField = field("BasedOnTemplateID");
+        auto iconField = field("Icon");
+        auto typeField = field("DocType");
+        auto yieldTypeField = field("YieldType");
+        auto serveTypeField = field("ServeType");
+        std::vector<std::shared_ptr<MyField>> emptied = {field("VolumeML"), field("VolumeG"), field("yieldvalue"),
+                                                         field("ServeValue")};
+        if (fields->Exists(QStringLiteral("CObj")))
+            emptied.push_back(field("CObj"));
+        const int nameSize = nameField->Size();
+
+        if (!src.EOF_())
+            src.MoveFirst();
+        while (!src.EOF_() && !run_.Cancelled()) {
+            const Variant ndb = src.FValue(QStringLiteral("ID"));
+            const QString row = QStringLiteral("FOOD_DES: food ") + GlobalX::NullToText(ndb);
+            const int32_t id = usdaSrConverted(row, [&] { return ndb.ToInt32(); });
+            const int32_t folder = usdaSrConverted(row, [&] { return src.FValue(QStringLiteral("FolderID")).ToInt32(); });
+            QString name = ImportRoutines::CxName(GlobalX::NullToText(src.FValue(QStringLiteral("DocName")))).trimmed();
+            if (name.size() > nameSize) {
+                // A name longer than the column holds keeps what fits.
+                run_.LogPassedOver(kUsdaSrStepFoods, row,
+                                   QStringLiteral("name cut to its first %1 characters").arg(nameSize));
+                name = name.left(nameSize).trimmed();
+            }
+
+            const auto found = documents.constFind(id);
+            if (found == documents.constEnd()) {
+                rs.AddNew();
+                idField->setValue(Variant(id));
+            } else {
+                rs.setBookmark(found.value());
+                run_.Db().EditRecord(rs);
+            }
+            nameField->setValue(Variant(name));
+            folderField->setValue(Variant(folder));
+            templateField->setValue(Variant(foodTemplate));
+            iconField->setValue(Variant(int16_t(2)));
+            typeField->setValue(Variant(int16_t(1)));
+            for (const auto &f : emptied)
+                f->setValue(Variant::Null());
+            yieldTypeField->setValue(Variant(QStringLiteral("Percent")));
+            serveTypeField->setValue(Variant(QStringLiteral("NumServes")));
+            run_.Db().UpdateRecord(rs);
+            if (found == documents.constEnd())
+                documents.insert(id, rs.LastModified());
+
+            src.MoveNext();
+            run_.RowDone();
+        }
+    });
+    run_.EndRows();
+}
+
+void UsdaStandardReferenceImport::ImportNutrientValues()
+{
+    UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, Nutr_No AS NutrientID, Nutr_Val AS NutValue FROM NUT_DATA;"))};
+    MyRecordset &src = *source.rs;
+    run_.BeginRows(GlobalDBFunctions::FullRecordCount(src));
+    run_.Db().ExecuteSQL(QStringLiteral("DELETE FROM DocNutrients;"));
+    const QHash<int16_t, int32_t> nutrientIds = usdaSrNutrientIds(*run_.Db().Nutrients());
+    run_.InTransaction([&] {
+        UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("DocNutrients"))};
+        MyRecordset &rs = *target.rs;
+        auto fields = rs.Fields();
+        auto idField = fields->Item(Variant(QStringLiteral("Id")));
+        auto nutrientField = fields->Item(Variant(QStringLiteral("Nutrient")));
+        auto valueField = fields->Item(Variant(QStringLiteral("Value")));
+
+        if (!src.EOF_())
+            src.MoveFirst();
+        while (!src.EOF_() && !run_.Cancelled()) {
+            const Variant ndb = src.FValue(QStringLiteral("ID"));
+            const Variant number = src.FValue(QStringLiteral("NutrientID"));
+            const QString row = QStringLiteral("NUT_DATA: food ") + GlobalX::NullToText(ndb) +
+                                QStringLiteral(", nutrient ") + GlobalX::NullToText(number);
+            const int32_t id = usdaSrConverted(row, [&] { return ndb.ToInt32(); });
+            const int16_t usda = usdaSrConverted(row, [&] { return number.ToInt16(); });
+            const auto nutrient = nutrientIds.constFind(usda);
+            if (nutrient != nutrientIds.constEnd()) {
+                // The release's unit is not always the unit of the nutrient it
+                // feeds (vitamin D in IU, manganese in mg): stored in the latter.
+                const float value = usdaSrConverted(row, [&] {
+                    return Variant(src.FValue(QStringLiteral("NutValue")).ToDouble() * UsdaUnitFactor(usda)).ToSingle();
+                });
+                rs.AddNew();
+                idField->setValue(Variant(id));
+                nutrientField->setValue(Variant(nutrient.value()));
+                valueField->setValue(Variant(value));
+                run_.Db().UpdateRecord(rs);
+            }
+            src.MoveNext();
+            run_.RowDone();
+        }
+    });
+    run_.EndRows();
+}
+
+void UsdaStandardReferenceImport::ImportMeasures()
+{
+    UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, Msre_Desc AS Measure, First(Amount) AS Amt, First(Gm_Wgt) AS EPWeight") +
+                                    QStringLiteral(" FROM Weight") + QStringLiteral(" GROUP BY NDB_No, Msre_Desc;"))};
+    MyRecordset &src = *source.rs;
+    run_.BeginRows(GlobalDBFunctions::FullRecordCount(src));
+    run_.Db().ExecuteSQL(QStringLiteral("DELETE FROM DocMeasures;"));
+
+    // The standard units by the name they are found by, letter case ignored.
+    const QVector<StandardMeasure> units = run_.Db().Measures();
+    QHash<QString, qsizetype> unitByName;
+    for (qsizetype i = 0; i < units.size(); ++i)
+        unitByName.insert(units[i].name.toUpper(), i);
+
+    run_.InTransaction([&] {
+        UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("DocMeasures"))};
+        MyRecordset &rs = *target.rs;
+        auto fields = rs.Fields();
+        auto idField = fields->Item(Variant(QStringLiteral("Id")));
+        auto measureField = fields->Item(Variant(QStringLiteral("Measure")));
+        auto weightField = fields->Item(Variant(QStringLiteral("EPWeight")));
+        auto descriptionField = fields->Item(Variant(QStringLiteral("Description")));
+        // A food's measures differ in their first characters too, or the
+        // second would break the table's key.
+        QSet<QPair<int32_t, QString>> written;
+
+        if (!src.EOF_())
+            src.MoveFirst();
+        while (!src.EOF_() && !run_.Cancelled()) {
+            const Variant ndb = src.FValue(QStringLiteral("ID"));
+            const QString measure = GlobalX::NullToText(src.FValue(QStringLiteral("Measure")));
+            const QString row = QStringLiteral("Weight: food ") + GlobalX::NullToText(ndb) + QStringLiteral(", measure \"") +
+                                measure + QLatin1Char('"');
+            const int32_t id = usdaSrConverted(row, [&] { return ndb.ToInt32(); });
+            const auto unit = unitByName.constFind(measure.toUpper());
+            const Variant amount = src.FValue(QStringLiteral("Amt"));
+            if (unit != unitByName.constEnd() && !units[unit.value()].isVolume) {
+                // A weight unit: any amount of the food can be given in it already.
+                WER::ReportAssert(units[unit.value()].isWeight, QStringLiteral("IUS98349"));
+                run_.LogPassedOver(kUsdaSrStepMeasures, row, QStringLiteral("a standard weight unit"));
+            } else if (measure.trimmed().isEmpty()) {
+                run_.LogPassedOver(kUsdaSrStepMeasures, row, QStringLiteral("no measure text"));
+            } else if (amount.IsNull() || usdaSrConverted(row, [&] { return amount.ToSingle(); }) == 0.0f) {
+                // No weight of one unit follows from an amount of nothing.
+                run_.LogPassedOver(kUsdaSrStepMeasures, row, QStringLiteral("no amount"));
+            } else {
+                const QString kept = measure.left(kUsdaSrMeasureLength);
+                const float grams = usdaSrConverted(row, [&] { return src.FValue(QStringLiteral("EPWeight")).ToSingle(); });
+                const float perUnit = grams / amount.ToSingle();
+                if (!written.contains({id, kept.toUpper()})) {
+                    written.insert({id, kept.toUpper()});
+                    rs.AddNew();
+                    idField->setValue(Variant(id));
+                    measureField->setValue(Variant(kept));
+                    weightField->setValue(Variant(perUnit));
+                    descriptionField->setValue(Variant::Null());
+                    run_.Db().UpdateRecord(rs);
+                } else {
+                    run_.LogPassedOver(kUsdaSrStepMeasures, row,
+                                       QStringLiteral("its first %1 characters name a measure of the food already")
+                                           .arg(kUsdaSrMeasureLength));
+                }
+            }
+            src.MoveNext();
+            run_.RowDone();
+        }
+    });
+    run_.EndRows();
+}
+
+void UsdaStandardReferenceImport::UpdateEnabledNutrients()
+{
+    UsdaSrClosing source{openSource(QStringLiteral("SELECT Nutr_No AS NutrientID FROM NUT_DATA GROUP BY Nutr_No;"))};
+    MyRecordset &src = *source.rs;
+    DBClass &db = run_.Db();
+    const NutrientsRef nutrients = db.Nutrients();
+    for (int16_t i = 0; i < nutrients->count(); ++i)
+        nutrients->items(i)->IsEnabledForDB = false;
+    nutrients->Item2(0)->IsEnabledForDB = true;
+
+    while (!src.EOF_() && !run_.Cancelled()) {
+        const Variant number = src.FValue(QStringLiteral("NutrientID"));
+        const QString row = QStringLiteral("NUT_DATA: nutrient ") + GlobalX::NullToText(number);
+        const int16_t usda = usdaSrConverted(row, [&] { return number.ToInt16(); });
+        if (const NutrientRef n = nutrients->NutrienFromUSDANutrientNumber(usda))
+            n->IsEnabledForDB = true;
+        src.MoveNext();
+        run_.IncrementBar();
+    }
+
+    // What was worked out is written, also after a cancel; in one transaction
+    // so the table never holds half of it.
+    NutrientSessionOf<DBClass> session(db);
+    db.BeginWriteTrans();
+    try {
+        NutrientsDB::Commit(*nutrients, session);
+    } catch (...) {
+        db.Rollback(true);
+        throw;
+    }
+    db.CommitTrans();
+    nutrients->BuildEnabledTable();
+    nutrients->SetDefaultEnergyAndCHOForDB();
+}

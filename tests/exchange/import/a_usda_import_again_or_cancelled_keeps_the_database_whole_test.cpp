@@ -1,0 +1,165 @@
+// The USDA import over a database that holds some of it already, stopped
+// halfway, or given what it cannot use: a second run updates the same folders
+// and foods, a food made before keeps its own columns, Cancel rolls the step
+// back and runs no further step, and a release that does not convert or a
+// database without the food template is refused without a half-import.
+#include "UsdaImportTestSupport.h"
+
+namespace usda_import_again {
+
+using UsdaImportTest::TargetDatabase;
+
+// The counts of what the import writes.
+QVector<double> importedCounts(TargetDatabase &db)
+{
+    QVector<double> counts;
+    for (const char *table : {"Folders", "Documents", "DocNutrients", "DocMeasures"})
+        counts << db.Count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+    return counts;
+}
+
+TEST(UsdaImportAgain, ASecondRunUpdatesTheSameFoldersAndFoodsAndAFoodMadeBeforeKeepsItsMethod)
+{
+    UsdaAsciiRelease release(UsdaImportTest::Sr28Folder());
+    TargetDatabase db;
+    const int32_t folder = int32_t(db.Count(QStringLiteral("SELECT MIN(ID) FROM Folders WHERE FolderType=0")));
+    db.session.ExecuteSQL(QStringLiteral("INSERT INTO Documents (ID, Name, FolderId, method, Description) VALUES "
+                                         "(1001, 'My butter', %1, 'Melt it slowly', 'kept')")
+                              .arg(folder));
+    db.Import(*release.Database());
+    ASSERT_TRUE(db.finished) << db.boxes.All().toStdString();
+    const QVector<double> first = importedCounts(db);
+    db.Import(*release.Database());
+    ASSERT_TRUE(db.finished) << db.boxes.All().toStdString();
+    EXPECT_EQ(importedCounts(db), first);
+    EXPECT_EQ(db.boxes.Count(QStringLiteral("Finished importing from usda-sr28.")), 2);
+
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID=100")), 1);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE ID=1001")), 1);
+    EXPECT_FLOAT_EQ(db.Value(1001, 4).ToSingle(), 81.11f);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocNutrients WHERE Id=1001 AND Nutrient=4")), 1);
+    EXPECT_FLOAT_EQ(db.Grams(1001, QStringLiteral("stick")).ToSingle(), 113.0f);
+    const QString of1001 = QStringLiteral(" FROM Documents WHERE ID=1001");
+    EXPECT_EQ(db.Lookup(QStringLiteral("SELECT Name") + of1001).ToString().toStdString(), "Butter,salted");
+    EXPECT_EQ(db.Lookup(QStringLiteral("SELECT FolderId") + of1001).ToDouble(), 100);
+    EXPECT_EQ(db.Lookup(QStringLiteral("SELECT method") + of1001).ToString().toStdString(), "Melt it slowly");
+    EXPECT_EQ(db.Lookup(QStringLiteral("SELECT Description") + of1001).ToString().toStdString(), "kept");
+}
+
+TEST(UsdaImportCancelled, CancelWhileTheValuesAreStoredLeavesNoneAndRunsNoFurtherStep)
+{
+    UsdaAsciiRelease release(UsdaImportTest::Sr28Folder());
+    TargetDatabase db;
+    db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (1, 'earlier', 7)"));
+    db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
+    const double measures = db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures"));
+    // One pump as the run starts, one per food, one after the foods' step,
+    // then the third row of the values.
+    db.Import(*release.Database(), 1 + 8789 + 1 + 3);
+    EXPECT_FALSE(db.finished);
+    EXPECT_FALSE(db.failed);
+    EXPECT_TRUE(db.boxes.shown.empty()) << db.boxes.All().toStdString();
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE ID=1001")), 1) << "the foods' step was done";
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocNutrients")), 0);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), measures);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures WHERE Measure='earlier'")), 1);
+}
+
+// A release of a few lines written by code.
+class UsdaImportRefusals : public ::testing::Test {
+protected:
+    void write(const char *file, const QByteArray &lines)
+    {
+        QFile f(folder_.Path(QLatin1String(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines);
+    }
+    // One food with its values and measures; `replace` changes one file.
+    void writeRelease(const char *file = nullptr, const QByteArray &replacement = {})
+    {
+        QList<std::pair<const char *, QByteArray>> files = {
+            {"FD_GROUP.txt", "~0100~^~Dairy and Egg Products~\r\n"},
+            {"FOOD_DES.txt", "~01001~^~0100~^~Butter, salted~^~BUTTER,WITH SALT~^^^~Y~^^0^^6.38^^^\r\n"},
+            {"NUT_DATA.txt", "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n"
+                             "~01001~^~204~^81.11^580^0.065^~1~^^^^^^^^^^^11/1976^\r\n"},
+            {"WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n"
+                           "~01001~^2^0^~pat~^5^^\r\n"
+                           "~01001~^3^^~cup~^227^^\r\n"},
+        };
+        for (const auto &[name, lines] : files)
+            write(name, file && qstrcmp(file, name) == 0 ? replacement : lines);
+    }
+
+    SessionTest::Folder folder_;
+};
+
+TEST_F(UsdaImportRefusals, AMeasureWithoutAnAmountIsPassedOver)
+{
+    writeRelease();
+    UsdaAsciiRelease release(folder_.path());
+    TargetDatabase db;
+    db.Import(*release.Database());
+    ASSERT_TRUE(db.finished) << db.boxes.All().toStdString();
+    EXPECT_FLOAT_EQ(db.Grams(1001, QStringLiteral("stick")).ToSingle(), 113.0f);
+    EXPECT_TRUE(db.Grams(1001, QStringLiteral("pat")).IsEmpty()) << "an amount of 0";
+    EXPECT_TRUE(db.Grams(1001, QStringLiteral("cup")).IsEmpty()) << "no amount";
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), 1);
+}
+
+TEST_F(UsdaImportRefusals, ACodeThatIsNotANumberStopsItsStepWithItsRowsRolledBack)
+{
+    const struct {
+        const char *file;
+        QByteArray lines;
+        const char *step;
+        const char *row;
+        const char *emptied; // the table the step leaves without an imported row
+    } cases[] = {
+        {"FOOD_DES.txt",
+         "~01001~^~0100~^~Butter, salted~^^^^^^^^^^^\r\n~0X002~^~0100~^~Butter, whipped~^^^^^^^^^^^\r\n",
+         "Importing documents", "FOOD_DES: food 0X002", "SELECT COUNT(*) FROM Documents WHERE ID=1001"},
+        {"NUT_DATA.txt",
+         "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n~01001~^~2x4~^81.11^580^0.065^~1~^^^^^^^^^^^11/1976^\r\n",
+         "Importing nutrient profiles", "NUT_DATA: food 01001, nutrient 2x4", "SELECT COUNT(*) FROM DocNutrients"},
+        {"WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n~0100A~^1^1^~cup~^227^^\r\n", "Importing measures",
+         "Weight: food 0100A, measure \"cup\"", "SELECT COUNT(*) FROM DocMeasures"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        writeRelease(c.file, c.lines);
+        UsdaAsciiRelease release(folder_.path());
+        TargetDatabase db;
+        db.Import(*release.Database());
+        EXPECT_TRUE(db.failed);
+        EXPECT_FALSE(db.finished);
+        ASSERT_EQ(db.boxes.shown.size(), 1u) << db.boxes.All().toStdString();
+        const QString text = SessionTest::Boxes::Flat(db.boxes.shown[0].text);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to finish \"") + QLatin1String(c.step) + QStringLiteral("\".")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.row))) << text.toStdString();
+        EXPECT_EQ(db.Count(QLatin1String(c.emptied)), 0);
+        EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID=100")), 1) << "made before the step";
+    }
+}
+
+TEST_F(UsdaImportRefusals, WithoutTheFoodTemplateNothingIsWritten)
+{
+    writeRelease();
+    UsdaAsciiRelease release(folder_.path());
+    TargetDatabase db;
+    db.session.ExecuteSQL(QStringLiteral("UPDATE Documents SET Name='Old food' WHERE Name='Food' AND FolderId=") +
+                          QString::number(db.session.TemplatesFolderID()));
+    const double folders = db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders"));
+    const double documents = db.Count(QStringLiteral("SELECT COUNT(*) FROM Documents"));
+    db.Import(*release.Database());
+    EXPECT_TRUE(db.failed);
+    ASSERT_EQ(db.boxes.shown.size(), 1u) << db.boxes.All().toStdString();
+    const QString text = SessionTest::Boxes::Flat(db.boxes.shown[0].text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to finish \"Creating folders\"."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("template \"Food\""))) << text.toStdString();
+    EXPECT_EQ(db.boxes.shown[0].Icon(), GlobalX::Msg::Critical);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders")), folders);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Documents")), documents);
+}
+
+} // namespace usda_import_again
