@@ -2,6 +2,7 @@
 // (8,789 foods, 51,974 values, 15,438 measure rows) imported by its five
 // steps into a fresh copy of the shipped template, and each step alone.
 #include "common/MessageBoxes.h"
+#include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
 #include "common/SettingsStore.h"
 #include "data/access/MyDatabase.h"
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     GlobalX::SetDataRootOverride(sandbox + QStringLiteral("/data"));
     GlobalX::SetProgramFolderOverride(sandbox + QStringLiteral("/program"));
     QFile::copy(QStringLiteral(CX_BINARY_DIR "/Nutrients.MDB"), sandbox + QStringLiteral("/program/Nutrients.MDB"));
+    MainModule::SetProgramName(QStringLiteral("cibolux"));
     SetStandardMeasures(std::make_shared<MeasuresService>());
     // Boxes are counted, never shown.
     GlobalX::SetMessagePresenter([](const GlobalX::ComposedMessage &box) { return box.DefaultResult(); });
