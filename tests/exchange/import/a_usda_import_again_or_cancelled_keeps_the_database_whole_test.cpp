@@ -93,17 +93,49 @@ protected:
     SessionTest::Folder folder_;
 };
 
-TEST_F(UsdaImportRefusals, AMeasureWithoutAnAmountIsPassedOver)
+TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
 {
-    writeRelease();
+    const QString longText = QStringLiteral("piece, cut from the middle of the block (about two fingers wide)");
+    const struct {
+        const char *measure;
+        const char *amount;
+        const char *grams;
+        float expected; // grams of one unit; 0 for no measure
+    } cases[] = {
+        {"stick", "1", "113", 113.0f},
+        {"slices", "6", "170", 170.0f / 6.0f},
+        {"tsp", "2", "9.4", 4.7f},   // a standard volume unit gets its weight
+        {"pat", "0", "5", 0.0f},     // no weight of one unit follows from nothing
+        {"cup", "", "227", 0.0f},    // nor from no amount
+        {"G", "45", "45", 0.0f},     // a standard weight unit, letter case aside
+        {"kg", "1", "1000", 0.0f},
+    };
+    QByteArray lines;
+    int seq = 0;
+    for (const auto &c : cases)
+        lines += QByteArray("~01001~^") + QByteArray::number(++seq) + '^' + c.amount + "^~" + c.measure + "~^" + c.grams + "^^\r\n";
+    // Two texts alike in the characters a measure keeps: the first one counts.
+    for (const char *grams : {"30", "60"})
+        lines += QByteArray("~01001~^") + QByteArray::number(++seq) + "^1^~" + longText.toLatin1() + grams + "~^" + grams + "^^\r\n";
+    writeRelease("WEIGHT.txt", lines);
     UsdaAsciiRelease release(folder_.path());
     TargetDatabase db;
     db.Import(*release.Database());
     ASSERT_TRUE(db.finished) << db.boxes.All().toStdString();
-    EXPECT_FLOAT_EQ(db.Grams(1001, QStringLiteral("stick")).ToSingle(), 113.0f);
-    EXPECT_TRUE(db.Grams(1001, QStringLiteral("pat")).IsEmpty()) << "an amount of 0";
-    EXPECT_TRUE(db.Grams(1001, QStringLiteral("cup")).IsEmpty()) << "no amount";
-    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), 1);
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.measure);
+        const Variant grams = db.Grams(1001, QLatin1String(c.measure));
+        if (c.expected == 0.0f) {
+            EXPECT_TRUE(grams.IsEmpty());
+            continue;
+        }
+        ++made;
+        ASSERT_FALSE(grams.IsEmpty());
+        EXPECT_FLOAT_EQ(grams.ToSingle(), c.expected);
+    }
+    EXPECT_FLOAT_EQ(db.Grams(1001, longText.left(50)).ToSingle(), 30.0f);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), made + 1);
 }
 
 TEST_F(UsdaImportRefusals, ACodeThatIsNotANumberStopsItsStepWithItsRowsRolledBack)
