@@ -55,6 +55,13 @@ struct UsdaSrClosing {
     }
 };
 
+// A step's row loop: the bar shown with the row count, hidden however the step ends.
+struct UsdaSrRows {
+    UsdaSrRows(SteppedRun &run, int32_t count) : run(run) { run.BeginRows(count); }
+    ~UsdaSrRows() { run.EndRows(); }
+    SteppedRun &run;
+};
+
 // Where each row of a target table stands, by its whole-number id.
 QHash<int32_t, Variant> usdaSrRowsById(MyRecordset &rs, const QString &idColumn)
 {
@@ -165,7 +172,7 @@ void UsdaStandardReferenceImport::ImportFoods()
     const int32_t foodTemplate = requireFoodTemplate();
     UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, FdGrp_Cd AS FolderID, Long_Desc AS DocName FROM FOOD_DES"))};
     MyRecordset &src = *source.rs;
-    run_.BeginRows(GlobalDBFunctions::FullRecordCount(src));
+    const UsdaSrRows rows(run_, GlobalDBFunctions::FullRecordCount(src));
     run_.InTransaction([&] {
         UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("Documents"))};
         MyRecordset &rs = *target.rs;
@@ -226,14 +233,13 @@ void UsdaStandardReferenceImport::ImportFoods()
             run_.RowDone();
         }
     });
-    run_.EndRows();
 }
 
 void UsdaStandardReferenceImport::ImportNutrientValues()
 {
     UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, Nutr_No AS NutrientID, Nutr_Val AS NutValue FROM NUT_DATA;"))};
     MyRecordset &src = *source.rs;
-    run_.BeginRows(GlobalDBFunctions::FullRecordCount(src));
+    const UsdaSrRows rows(run_, GlobalDBFunctions::FullRecordCount(src));
     run_.Db().ExecuteSQL(QStringLiteral("DELETE FROM DocNutrients;"));
     const QHash<int16_t, int32_t> nutrientIds = usdaSrNutrientIds(*run_.Db().Nutrients());
     run_.InTransaction([&] {
@@ -270,7 +276,6 @@ void UsdaStandardReferenceImport::ImportNutrientValues()
             run_.RowDone();
         }
     });
-    run_.EndRows();
 }
 
 void UsdaStandardReferenceImport::ImportMeasures()
@@ -278,7 +283,7 @@ void UsdaStandardReferenceImport::ImportMeasures()
     UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, Msre_Desc AS Measure, First(Amount) AS Amt, First(Gm_Wgt) AS EPWeight") +
                                     QStringLiteral(" FROM Weight") + QStringLiteral(" GROUP BY NDB_No, Msre_Desc;"))};
     MyRecordset &src = *source.rs;
-    run_.BeginRows(GlobalDBFunctions::FullRecordCount(src));
+    const UsdaSrRows rows(run_, GlobalDBFunctions::FullRecordCount(src));
     run_.Db().ExecuteSQL(QStringLiteral("DELETE FROM DocMeasures;"));
 
     // The standard units by the name they are found by, letter case ignored.
@@ -340,7 +345,6 @@ void UsdaStandardReferenceImport::ImportMeasures()
             run_.RowDone();
         }
     });
-    run_.EndRows();
 }
 
 void UsdaStandardReferenceImport::UpdateEnabledNutrients()

@@ -35,6 +35,21 @@ private:
     int cancelAt_;
 };
 
+// What the progress bar was asked to show.
+class RecordingBar : public ImportProgressBar {
+public:
+    void Show(int32_t max) override
+    {
+        maxima << max;
+        visible = true;
+    }
+    void Increment() override { ++increments; }
+    void Hide() override { visible = false; }
+    QVector<int32_t> maxima;
+    int64_t increments = 0;
+    bool visible = false;
+};
+
 // A database from the shipped template, open in a session with the
 // program's standard measures.
 class TargetDatabase {
@@ -63,6 +78,8 @@ public:
         SteppedRun run(session, QStringLiteral("usda-sr28"));
         CancellingPump pump(run, cancelAt);
         run.SetEventPump(&pump);
+        bar = RecordingBar();
+        run.SetProgressBar(&bar);
         UsdaStandardReferenceImport steps(run, source);
         labels = SteppedRun::TaskLabels(steps.Steps());
         run.Run(steps.Steps());
@@ -93,6 +110,7 @@ public:
     bool finished = false;
     bool failed = false;
     QString labels;
+    RecordingBar bar;
 
 private:
     SessionTest::Folder folder_;

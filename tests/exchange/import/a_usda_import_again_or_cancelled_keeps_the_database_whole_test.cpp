@@ -170,6 +170,7 @@ TEST_F(UsdaImportRefusals, ACodeThatIsNotANumberStopsItsStepWithItsRowsRolledBac
             << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String(c.row))) << text.toStdString();
         EXPECT_EQ(db.Count(QLatin1String(c.emptied)), 0);
+        EXPECT_FALSE(db.bar.visible) << "the stopped step's bar is hidden";
         EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID=100")), 1) << "made before the step";
     }
 }

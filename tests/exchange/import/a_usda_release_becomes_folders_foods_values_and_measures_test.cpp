@@ -44,6 +44,11 @@ TEST_F(UsdaImportOfSr28, RunsItsFiveStepsAndSaysWhereItImportedFrom)
     EXPECT_TRUE(db_->finished) << db_->boxes.All().toStdString();
     ASSERT_EQ(db_->boxes.shown.size(), 1u) << db_->boxes.All().toStdString();
     EXPECT_EQ(SessionTest::Boxes::Flat(db_->boxes.shown[0].text).toStdString(), "Finished importing from usda-sr28.");
+    // The bar counts each step's source rows: foods, values, food and measure
+    // pairs, then the release's 149 nutrient numbers on the hidden bar.
+    EXPECT_EQ(db_->bar.maxima, (QVector<int32_t>{8789, 51974, 15114}));
+    EXPECT_EQ(db_->bar.increments, 8789 + 51974 + 15114 + 149);
+    EXPECT_FALSE(db_->bar.visible);
     RecordProperty("ImportSeconds", QString::number(seconds_, 'f', 2).toStdString());
     EXPECT_LT(seconds_, 30.0);
 }
