@@ -59,6 +59,9 @@ TEST(UsdaImportCancelled, CancelWhileTheValuesAreStoredLeavesNoneAndRunsNoFurthe
     EXPECT_FALSE(db.finished);
     EXPECT_FALSE(db.failed);
     EXPECT_TRUE(db.boxes.shown.empty()) << db.boxes.All().toStdString();
+    // The values' step stopped after its third row; the measures' never showed its bar.
+    EXPECT_EQ(db.bar.maxima, (QVector<int32_t>{8789, 51974}));
+    EXPECT_EQ(db.bar.increments, 8789 + 3);
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE ID=1001")), 1) << "the foods' step was done";
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocNutrients")), 0);
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), measures);
