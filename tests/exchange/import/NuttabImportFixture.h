@@ -17,6 +17,11 @@
 
 namespace nuttab_import {
 
+// The document ids of the food codes the tests use: 01A10010, 02B20020 and
+// the recipes 13R00001 to 13R00003.
+constexpr int32_t kButter = 16510010, kApple = 26620020;
+constexpr int32_t kCake = 138200001, kPie = 138200002, kTart = 138200003;
+
 // Cancels the run on its nth call (0: never) and counts the calls.
 class CancellingPump : public ImportEventPump {
 public:
