@@ -81,6 +81,19 @@ TEST_F(NuttabImportTest, NuttabFoodsBecomeDocumentsOfTheFoldersFoodsBasedOnTheTe
         << "every food in \"Foods\", whatever folders the source holds";
 }
 
+TEST_F(NuttabImportTest, NuttabFoodsWithNamesAndDescriptionsLongerThanTheirColumnsAreKeptCut)
+{
+    const QByteArray name = QByteArray("PIE, ") + QByteArray(150, 'X');
+    const QByteArray description = QByteArray(300, 'd');
+    NuttabSource::Tables tables;
+    tables.foods = {{"01A10010", name.constData(), description.constData(), "Analysed"}};
+    auto run = RunImport<PellagoImport>(tables);
+    EXPECT_TRUE(run->Finished()) << boxes_.All().toStdString();
+    const QString row = QStringLiteral("SELECT * FROM Documents WHERE ID=%1").arg(kButter);
+    EXPECT_EQ(Column(row, QStringLiteral("Name")).value(0).toStdString(), "Pie," + std::string(96, 'x'));
+    EXPECT_EQ(Column(row, QStringLiteral("Description")).value(0).toStdString(), std::string(255, 'd'));
+}
+
 TEST_F(NuttabImportTest, NuttabFoldersComeInUnderTheirOwnIdsAndAnOpenFolderWithTheIdIsRenamed)
 {
     const QStringList before = Column(QStringLiteral("SELECT ID, Name FROM Folders ORDER BY ID"), QStringLiteral("Name"));
