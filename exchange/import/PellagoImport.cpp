@@ -300,14 +300,16 @@ void PellagoImport::ImportNutrientValues()
     DBClass &db = run_.Db();
     NutrientsRef nutrients = db.Nutrients();
     PellagoOpenRecordsets open;
-    db.ExecuteSQL(QStringLiteral("DELETE FROM DocNutrients;"));
     MyRecordset &source = open.Keep(source_.OpenRecordset(
         QStringLiteral(" SELECT NF.[Food ID] AS COFACode, NF.[Nutrient ID] AS NutrientID, ") +
             QStringLiteral(" NF.Value AS Val, Nuttab2006Nutrients.ConvFactor AS ConvFactor") +
             QStringLiteral(" FROM [Nutrient File] AS NF INNER JOIN Nuttab2006Nutrients ON NF.[Nutrient ID] = "
                            "Nuttab2006Nutrients.NuttabNutrientID;"),
         RecordsetType::Snapshot));
-    PellagoRowBar bar(run_, GlobalDBFunctions::FullRecordCount(source));
+    const int32_t rows = GlobalDBFunctions::FullRecordCount(source);
+    // Emptied once the source has answered, so a source that cannot keeps the values stored.
+    db.ExecuteSQL(QStringLiteral("DELETE FROM DocNutrients;"));
+    PellagoRowBar bar(run_, rows);
     run_.InTransaction([&] {
         PellagoOpenRecordsets written;
         MyRecordset &target = written.Keep(db.OpenRecordset(QStringLiteral("DocNutrients"), 0));

@@ -60,6 +60,7 @@ struct Tables {
     std::vector<RecipeRow> recipes;
     std::vector<Folder> folders;
     bool withFolders = true; // the older layout may have no folder list
+    bool withConversionTable = true;
 
     // Writes the tables into a new database file at path.
     void Write(const QString &path) const
@@ -72,7 +73,8 @@ struct Tables {
         run("CREATE TABLE [Food File] ([Food ID] TEXT(8), Name TEXT(255), Derivation TEXT(50), Description MEMO, "
             "[Scientific Name] TEXT(255), [Sampling Details] MEMO)");
         run("CREATE TABLE [Nutrient File] ([Food ID] TEXT(8), [Nutrient ID] TEXT(50), [Value] TEXT(50))");
-        run("CREATE TABLE Nuttab2006Nutrients (NuttabNutrientID TEXT(50), ConvFactor DOUBLE)");
+        if (withConversionTable)
+            run("CREATE TABLE Nuttab2006Nutrients (NuttabNutrientID TEXT(50), ConvFactor DOUBLE)");
         run("CREATE TABLE Recipes ([Recipe Food ID] TEXT(8), [Ingredient ID] TEXT(8), [Ingredient Weight (G)] DOUBLE, "
             "[Ingredient Retention Factor] LONG, [Recipe Weight Change (%)] DOUBLE)");
         if (withFolders)
@@ -86,7 +88,7 @@ struct Tables {
         for (const Value &v : values)
             run("INSERT INTO [Nutrient File] ([Food ID], [Nutrient ID], [Value]) VALUES (?, ?, ?)",
                 {text(v.code), text(v.nutrient), text(v.value)});
-        for (const Factor &f : factors)
+        for (const Factor &f : withConversionTable ? factors : std::vector<Factor>{})
             run("INSERT INTO Nuttab2006Nutrients (NuttabNutrientID, ConvFactor) VALUES (?, ?)",
                 {text(f.nutrient), f.factor});
         for (const RecipeRow &r : recipes)

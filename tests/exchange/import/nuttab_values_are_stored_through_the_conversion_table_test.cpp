@@ -78,6 +78,19 @@ TEST_F(NuttabImportTest, NuttabEmptySourceRunsEveryStepEmptiesTheValuesAndLeaves
     EXPECT_EQ(EnabledInTable(), QStringList{QStringLiteral("0")});
 }
 
+TEST_F(NuttabImportTest, NuttabSourceWithoutItsConversionTableKeepsTheValuesStored)
+{
+    session_.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (12, 3, 1.5)"));
+    NuttabSource::Tables tables;
+    tables.foods = {{"01A10010", "BUTTER"}};
+    tables.withConversionTable = false;
+    auto run = RunImport<PellagoImport>(tables);
+    EXPECT_TRUE(run->Failed());
+    EXPECT_TRUE(boxes_.All().startsWith(QStringLiteral("Unable to finish \"Importing nutrient profiles\".")))
+        << boxes_.All().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) AS N FROM DocNutrients WHERE Id=12")), 1);
+}
+
 TEST_F(NuttabImportTest, NuttabEnablementIsNotWrittenHalfGatheredOnceTheRunIsCancelled)
 {
     session_.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (12, 3, 1.5)"));
