@@ -160,8 +160,8 @@ QVector<SteppedRun::Step> PellagoImport::StepsWith(const std::function<void()> &
         {QStringLiteral("Importing documents"), [this] { ImportFoods(); }},
         {QStringLiteral("Importing nutrient profiles"), [this] { ImportNutrientValues(); }},
         // The source holds no measures: the label is marked done without work.
-        // The measures step for a USDA-layout Weight table that this importer
-        // once carried, and that nothing ran, is left out.
+        // A measures step over a Weight table of the USDA layout, which no step
+        // would run, is left out.
         {QStringLiteral("Importing measures"), [] {}},
         {QStringLiteral("Importing Ingredients"), [this] { ImportIngredients(); }},
         {QStringLiteral("Update Recipe Yeilds"), [this] { UpdateRecipeYields(); }},
