@@ -29,11 +29,21 @@ NuttabSource::Tables bakery()
 
 TEST_F(NuttabImportTest, NuttabRecipeRowsBecomeIngredientRowsNumberedOverTheWholeTable)
 {
-    SessionTest::Folder logFolder;
-    DebugMod::SetTempFolderForTests(logFolder.path());
-    DebugMod::LogToFile = true;
+    // The log written into a folder of the test's own, for this run only.
+    struct LogHere {
+        SessionTest::Folder folder;
+        LogHere()
+        {
+            DebugMod::SetTempFolderForTests(folder.path());
+            DebugMod::LogToFile = true;
+        }
+        ~LogHere()
+        {
+            DebugMod::LogToFile = false;
+            DebugMod::SetTempFolderForTests(QString());
+        }
+    } logHere;
     RunImport<PellagoImport>(bakery());
-    DebugMod::LogToFile = false;
     EXPECT_EQ(boxes_.All().toStdString(), "Finished importing from Nuttab Sample.");
 
     const struct {
@@ -65,7 +75,6 @@ TEST_F(NuttabImportTest, NuttabRecipeRowsBecomeIngredientRowsNumberedOverTheWhol
         << logged.toStdString();
     EXPECT_TRUE(logged.contains(QStringLiteral("Update Recipe Yeilds: passed over the recipe 13R00009")))
         << logged.toStdString();
-    DebugMod::SetTempFolderForTests(QString());
 }
 
 TEST_F(NuttabImportTest, NuttabRecipeYieldsComeFromTheLargestWeightChange)
