@@ -27,6 +27,7 @@
 #include "dbadmin/GetDBDlg.h"
 #include "dbcontrol/DBCC.h"
 #include "document/widgets/QuickCreate.h"
+#include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/StartUpTemplateDialog.h"
@@ -235,6 +236,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallReferenceFacades();
     // A database's reference-values file is read as its reference-values source.
     InstallReferenceFileValues();
+    // The session's food-table imports and the control's data-source import show their dialogs.
+    InstallImportDialogs();
     auto window = std::make_unique<MainWin>();
     splash->repaint();
 

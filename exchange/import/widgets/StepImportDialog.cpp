@@ -100,7 +100,7 @@ void StepImportDialog::RunModally(QWidget *owner, SteppedRun &run, const QVector
     run.SetTaskList(this);
     run.SetProgressBar(this);
     run.SetEventPump(this);
-    if (owner && !layout_.ordinaryWindow)
+    if (owner && layout_.centredOnOwner)
         setParent(owner, windowFlags());
     setWindowModality(Qt::ApplicationModal);
     timer_->start();

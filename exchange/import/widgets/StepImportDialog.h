@@ -24,6 +24,8 @@ struct StepImportLayout {
     // An ordinary window (sizeable, minimise and maximise, its own taskbar
     // button, placed where the system chooses); else a fixed dialog over its owner.
     bool ordinaryWindow = false;
+    // Centred on its owner; else where the system places a new window.
+    bool centredOnOwner = true;
 };
 
 class StepImportDialog : public QDialog, public ImportTaskList, public ImportProgressBar, public ImportEventPump {

@@ -4,6 +4,10 @@
 // nutrients the release uses left enabled.
 #include "UsdaImportTestSupport.h"
 
+#include "document/calc/DocCalc.h"
+#include "document/calc/DocumentCalculationService.h"
+#include "session/DocumentCalculation.h"
+
 #include <QElapsedTimer>
 
 namespace usda_import_whole {
@@ -15,6 +19,8 @@ protected:
     static void SetUpTestSuite()
     {
         release_ = new UsdaAsciiRelease(UsdaImportTest::Sr28Folder());
+        // The calculation as start-up installs it, so the foods can be used.
+        InstallDocumentCalculation();
         db_ = new TargetDatabase;
         foodTemplate_ = db_->Count(QStringLiteral("SELECT ID FROM Documents WHERE Name='Food' AND FolderId=?"),
                                    {Variant(db_->session.TemplatesFolderID())});
@@ -27,6 +33,7 @@ protected:
     {
         delete db_;
         delete release_;
+        SetDocumentCalculation(nullptr);
         db_ = nullptr;
         release_ = nullptr;
     }
@@ -129,6 +136,22 @@ TEST_F(UsdaImportOfSr28, StoredValuesAreTheReleasesInTheUnitOfTheNutrientTheyFee
                                         "(SELECT ID FROM Documents WHERE FolderId=100 OR FolderId=900)")),
               0);
     EXPECT_EQ(db_->Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Id FROM DocNutrients)")), 643);
+}
+
+TEST_F(UsdaImportOfSr28, AnImportedFoodUsedInARecipeBringsItsStoredValues)
+{
+    auto &calculator = *std::dynamic_pointer_cast<DocCalc>(db_->session.DocCalc());
+    const struct {
+        int32_t nutrient;
+        float per50g;
+    } cases[] = {{0, 50.0f}, {3, 0.425f}, {4, 40.555f}, {18, 321.5f}};
+    for (const auto &c : cases)
+        EXPECT_FLOAT_EQ(calculator.CalcNutrient(c.nutrient, QStringLiteral("1001"), QStringLiteral("50 g"), QString()),
+                        c.per50g)
+            << "nutrient " << c.nutrient;
+    EXPECT_FLOAT_EQ(calculator.CalcNutrient(3, QStringLiteral("1001"), QStringLiteral("1 stick"), QString()),
+                    0.85f * 1.13f)
+        << "a household measure of the release";
 }
 
 TEST_F(UsdaImportOfSr28, HouseholdMeasuresGiveTheGramsOfOneUnit)
