@@ -5,6 +5,7 @@
 // and small readers of the documents the run made.
 #pragma once
 
+#include "ShippedTemplateCopy.h"
 #include "../../session/SessionTestSupport.h"
 #include "tests/datasources/DataSourceTestSupport.h"
 
@@ -75,9 +76,7 @@ protected:
     {
         // The writer sorts its indexes through cxcalc20, built beside the program.
         CalcLib::SetLibraryFolder(TestSupport::BinaryDir());
-        path_ = folder_.Path(QStringLiteral("Foods.CXB"));
-        ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), path_));
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        path_ = ImportTest::CopyOfShippedTemplate(folder_);
         InstallDataSourceServices();
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 // the event hub, and small readers of the database's rows.
 #pragma once
 
+#include "ShippedTemplateCopy.h"
 #include "../../session/SessionTestSupport.h"
 #include "NuttabSource.h"
 
@@ -58,9 +59,7 @@ protected:
 
     void SetUp() override
     {
-        path_ = folder_.Path(QStringLiteral("Foods.CXB"));
-        ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), path_));
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        path_ = ImportTest::CopyOfShippedTemplate(folder_);
         session_.OpenDB2(path_);
         ASSERT_FALSE(session_.iserror()) << boxes_.All().toStdString();
         QObject::connect(hub_, &AppEvents::FolderChanged, &receiver_, [this](int32_t id) {

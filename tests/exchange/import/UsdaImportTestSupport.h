@@ -3,6 +3,7 @@
 // place, the whole run with its boxes kept, and small readers of the result.
 #pragma once
 
+#include "ShippedTemplateCopy.h"
 #include "../../session/SessionTestSupport.h"
 
 #include "datasources/services/Measures.h"
@@ -57,10 +58,7 @@ public:
     TargetDatabase()
     {
         SetStandardMeasures(std::make_shared<MeasuresService>());
-        path_ = folder_.Path(QStringLiteral("Foods.CXB"));
-        if (!QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), path_))
-            ADD_FAILURE() << "the shipped template cannot be copied";
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        path_ = ImportTest::CopyOfShippedTemplate(folder_);
         session.OpenDB2(path_);
         if (session.iserror())
             ADD_FAILURE() << boxes.All().toStdString();

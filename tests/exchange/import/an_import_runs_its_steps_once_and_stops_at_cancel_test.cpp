@@ -1,6 +1,7 @@
 // The run every import shares, without a window: steps in order, once; Cancel
 // before the first step or at a chosen row; a step's rows rolled back when it
 // is cancelled or fails; and nothing at all once the program closes.
+#include "ShippedTemplateCopy.h"
 #include "../../session/SessionTestSupport.h"
 
 #include "TestSupport.h"
@@ -41,9 +42,7 @@ class SteppedRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        path_ = folder_.Path(QStringLiteral("Foods.CXB"));
-        ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), path_));
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        path_ = ImportTest::CopyOfShippedTemplate(folder_);
         session_.OpenDB2(path_);
         ASSERT_FALSE(session_.iserror()) << boxes_.All().toStdString();
         session_.ExecuteSQL(QStringLiteral("CREATE TABLE ImportedRows (n INTEGER);"));

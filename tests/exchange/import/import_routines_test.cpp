@@ -1,6 +1,7 @@
 // The routines the imports share: random document ids that stay in range and
 // do not repeat when drawn in a tight loop, food names tidied as the tables
 // need, a template found by name, and a field copied between rows.
+#include "ShippedTemplateCopy.h"
 #include "../../session/SessionTestSupport.h"
 
 #include "data/access/MyField.h"
@@ -50,9 +51,7 @@ class OnTheShippedTemplate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        path_ = folder_.Path(QStringLiteral("Foods.CXB"));
-        ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), path_));
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        path_ = ImportTest::CopyOfShippedTemplate(folder_);
         session_.OpenDB2(path_);
         ASSERT_FALSE(session_.iserror()) << boxes_.All().toStdString();
     }
