@@ -28,6 +28,7 @@
 #include <optional>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,6 +138,21 @@ inline QString BackupName(const QString &base)
 {
     return base.toUpper() + QStringLiteral("_") + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
            QStringLiteral(".CXBackup");
+}
+
+// A statement run on a connection of its own to the file, outside the
+// program's data layer (a trigger its dialect cannot write, a lock held by
+// another user).
+inline void RawStatement(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const std::string text = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
 }
 
 inline QByteArray Digest(const QString &path)
