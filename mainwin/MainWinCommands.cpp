@@ -25,6 +25,7 @@
 #include "mainwin/rules/MountedVolumes.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
+#include "session/ExportPublishing.h"
 #include "session/Importers.h"
 #include "startwindows/StressTestFrm.h"
 #include "ui/support/widgets/DocumentsView.h"
@@ -469,6 +470,9 @@ bool MainWin::isCommandAvailable(const QString &name) const
         return InstalledHelpAndImportWindows().InterviewImporterAvailable();
     if (name.compare(QLatin1String("MapIngredientsCmd"), Qt::CaseInsensitive) == 0)
         return InstalledApplicationLinks().IngredientMappingAvailable();
+    // Publishing answers for the publish command.
+    if (name.compare(QLatin1String("PublishAsDataSource"), Qt::CaseInsensitive) == 0)
+        return InstalledExportPublishing().PublishDataAvailable();
     return false;
 }
 

@@ -26,6 +26,8 @@ public:
         (void)session, (void)path;
         return false;
     }
+    // Whether publishing is built; the publish command is offered only then.
+    virtual bool PublishDataAvailable() const { return false; }
     // Publishes the database as a data source; true once the publication is written.
     virtual bool PublishData(DBClass &session)
     {

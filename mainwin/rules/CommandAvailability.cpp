@@ -21,7 +21,7 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("ViewAnalyser"),
         // Publishing, exporting and sending
         QStringLiteral("Word97PublishCmd"), QStringLiteral("PublishLabelInfoCmd"),
-        QStringLiteral("PublishAsDataSource"), QStringLiteral("ToolsExportMenu"), QStringLiteral("XMLPublisherCmd"),
+        QStringLiteral("ToolsExportMenu"), QStringLiteral("XMLPublisherCmd"),
         // Options, About, keywords, food matching, the database utilities
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
         QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),
@@ -31,6 +31,8 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("ImportFromCiboluxDatabaseCmd"), QStringLiteral("ImportFromCXSFileCmd"),
         QStringLiteral("ImportFromUSDADatabaseCmd"), QStringLiteral("ImportFromNuttabDatabaseCmd"),
         QStringLiteral("ImportAllFromFolder"), QStringLiteral("MapIngredientsCmd"),
+        // Publishing as a data source, which its service answers for
+        QStringLiteral("PublishAsDataSource"),
     };
     return names;
 }

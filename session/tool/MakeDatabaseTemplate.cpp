@@ -1,7 +1,8 @@
 // Build step: writes the shipped database template, a new program database of
 // the current version with the standard templates and the standard nutrient
 // choices (every nutrient that can be enabled, the main ones in the nutrient
-// profile), into the path given (replacing an older one).
+// profile) and the shipped sample data source selected for food cells, into
+// the path given (replacing an older one).
 #include "common/CxError.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
@@ -35,6 +36,13 @@ void AddStandardNutrientChoices(MyDatabase &db)
     }
 }
 
+// The shipped sample data source, selected so that food cells offer its foods.
+void SelectSampleDataSource(MyDatabase &db)
+{
+    db.Execute(QStringLiteral("INSERT INTO SelectFromDataSources (dsid, dsname, IsSelected) VALUES (?, ?, ?);"), {},
+               {Variant(int32_t(1028)), Variant(QStringLiteral("USDA SR28")), Variant(true)});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -51,6 +59,7 @@ int main(int argc, char *argv[])
         auto db = DAODBEngine::OpenDatabase(path, true, false, false, false);
         ProgramDatabase::AddStandardTemplates(*db);
         AddStandardNutrientChoices(*db);
+        SelectSampleDataSource(*db);
         db->CloseDB();
     } catch (const CxError &e) {
         QFile::remove(path);
