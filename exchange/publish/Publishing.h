@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class DBClass;
 class Nutrients;
@@ -86,6 +87,17 @@ struct NutrientLine {
 // The nutrient list's lines for a nutrient collection.
 QVector<NutrientLine> UpdateNutrients(const Nutrients &nutrients);
 
+// A new publish id: a whole number drawn from lower to 2147483647.
+int32_t RandomID(int32_t lower);
+
+// An analysis's values per 100 g (by id, 0 to 300) as a data-source food
+// publishes them: the weight and the last position as computed, undefined ids
+// and the cost unknown, the others kept only when published (or all are). The
+// assigned carbohydrate and its glycaemic load go with a published glycaemic
+// index, the glycaemic-load bounds with published glycaemic-index bounds.
+std::vector<float> PublishedValues(const std::vector<float> &values, const Nutrients &nutrients,
+                                   bool includeAllNutrients);
+
 // The ticks of the nutrient lines copied into the session's nutrient
 // definitions (Nutrient.IsPublished).
 void StoreNutrientSelection(DBClass &session, const QVector<std::pair<int32_t, bool>> &nutrientTicks);
@@ -97,6 +109,13 @@ void StoreNutrientSelection(DBClass &session, const QVector<std::pair<int32_t, b
 void CompileDataSource(DBClass &session, cxsdrv &writer, const QString &publishIdText, bool includeAllDocuments,
                        bool includeAllNutrients, bool reportErrors, bool &failed,
                        const QVector<std::pair<int32_t, bool>> &nutrientTicks, PublishPorts &ports);
+
+// Every recipe and food document analysed into a new data source in memory,
+// with every nutrient and without error reports, its id, revision, country and
+// name set from the texts (an empty revision counts as 1, a country that is
+// not a number as 0); null when cancelled or failed.
+std::shared_ptr<cxsdrv> PublishNow(DBClass &session, const QString &publishIdText, const QString &revisionText,
+                                   const QString &countryText, PublishPorts &ports);
 
 // The database's analyses as a new data source in memory, for the nutrient
 // cache; null when cancelled (the ports' CancelRequested) or failed.
