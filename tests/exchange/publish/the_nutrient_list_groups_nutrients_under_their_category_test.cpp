@@ -3,6 +3,8 @@
 // ticks go back into the definitions. And the draw of a new publish id.
 #include "PublishBuildFixture.h"
 
+#include "common/diagnostics/WER.h"
+
 
 namespace PublishBuildTest {
 namespace {
@@ -98,6 +100,23 @@ TEST_F(PublishBuildTicks, TheTicksOfTheListGoIntoTheDefinitionsHeadingsPassedOve
     for (const Publishing::NutrientLine &line : Publishing::UpdateNutrients(nutrients()))
         ticked += line.ticked ? 1 : 0;
     EXPECT_EQ(ticked, nutrients().Item2(CalcTest::Protein)->IsEnabledForEdit ? 1 : 0);
+}
+
+TEST_F(PublishBuildTicks, ATickOfANutrientTheDatabaseDoesNotDefineIsReportedAndPassedOver)
+{
+    QStringList reports;
+    WER::SetReportHook([&reports](const WER::SubmittedReport &r) { reports << r.Signature; });
+    PublishOnly({});
+    int32_t undefined = 299;
+    while (undefined > 0 && nutrients().Exists2(undefined))
+        --undefined;
+    ASSERT_GT(undefined, 0);
+    Publishing::StoreNutrientSelection(session(), {{undefined, true}, {CalcTest::Fat, true}});
+    WER::SetReportHook(nullptr);
+    EXPECT_TRUE(nutrients().Item2(CalcTest::Fat)->IsPublished);
+    EXPECT_FALSE(nutrients().Exists2(undefined));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.front().contains(QStringLiteral("DPW7676786"))) << reports.front().toStdString();
 }
 
 } // namespace
