@@ -366,7 +366,12 @@ std::shared_ptr<cxsdrv> PublishNow(DBClass &session, const QString &publishIdTex
 
 std::shared_ptr<cxsdrv> BuildCXS(DBClass &session, PublishPorts &ports)
 {
-    ports.SetBusy(true);
+    // The hourglass goes off however the build ends.
+    struct BuildBusyScope {
+        PublishPorts &ports;
+        explicit BuildBusyScope(PublishPorts &p) : ports(p) { ports.SetBusy(true); }
+        ~BuildBusyScope() { ports.SetBusy(false); }
+    } busy(ports);
     const PublishState state = PublishState::Read(session);
     QString publishId, revision;
     if (state.isPublished && !buildIsNull(state.publishId)) {
@@ -378,15 +383,7 @@ std::shared_ptr<cxsdrv> BuildCXS(DBClass &session, PublishPorts &ports)
     }
     // The rebuilt data source carries the user's country, as a publication does.
     const QString country = QString::number(Win32API::GetCountryCode());
-    std::shared_ptr<cxsdrv> built;
-    try {
-        built = PublishNow(session, publishId, revision, country, ports);
-    } catch (...) {
-        ports.SetBusy(false);
-        throw;
-    }
-    ports.SetBusy(false);
-    return built;
+    return PublishNow(session, publishId, revision, country, ports);
 }
 
 } // namespace Publishing

@@ -45,7 +45,11 @@ public:
     }
     bool CancelRequested() const override { return cancelled; }
     bool Visible() const override { return visible; }
-    void SetBusy(bool busy) override { busyNow = busy; }
+    void SetBusy(bool busy) override
+    {
+        busyNow = busy;
+        everBusy = everBusy || busy;
+    }
 
     QString status;
     int32_t barMax = -1;
@@ -53,6 +57,7 @@ public:
     int pumps = 0;
     bool visible = true;
     bool busyNow = false;
+    bool everBusy = false;
     bool cancelled = false;
     bool pendingCancel = false;
     std::optional<int32_t> pressCancelDuring;

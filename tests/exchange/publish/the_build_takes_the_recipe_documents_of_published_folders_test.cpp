@@ -109,6 +109,7 @@ TEST_F(PublishBuildSelection, TheNutrientCacheBuildTakesEveryRecipeAndMarksThose
     EXPECT_EQ(built->Revision(), 1);
     EXPECT_EQ(built->name(), session().DatabaseName());
     EXPECT_EQ(ports.status, QStringLiteral("Compiling ") + session().DatabaseName() + QStringLiteral("..."));
+    EXPECT_TRUE(ports.everBusy);
     EXPECT_FALSE(ports.busyNow);
 }
 
