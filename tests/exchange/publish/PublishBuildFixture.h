@@ -18,6 +18,15 @@ namespace PublishBuildTest {
 
 using CalcTest::Row;
 
+// An ingredient row: a food key and its quantity.
+inline Row Ing(const QString &food, const QString &qty)
+{
+    Row row;
+    row.food = food;
+    row.qty = qty;
+    return row;
+}
+
 constexpr int32_t RecipeTemplate = 11;
 constexpr int32_t DietTemplate = 10;
 constexpr int32_t PublishedFolder = 20;

@@ -74,7 +74,7 @@ TEST_F(PublishBuildValues, TheTicksOfAPublicationDecideTheFoodsValues)
 {
     // 100 g of a recipe of 50 g flour and 50 g milk.
     Doc(101, QStringLiteral("Pancake batter"), PublishedFolder,
-        {Row{CalcTest::Flour, QStringLiteral("50 g")}, Row{CalcTest::Milk, QStringLiteral("50 g")}});
+        {Ing(CalcTest::Flour, QStringLiteral("50 g")), Ing(CalcTest::Milk, QStringLiteral("50 g"))});
     struct Case {
         const char *name;
         QVector<std::pair<int32_t, bool>> ticks;
@@ -109,7 +109,7 @@ TEST_F(PublishBuildValues, TheTicksOfAPublicationDecideTheFoodsValues)
 TEST_F(PublishBuildValues, OnlyEnergyTickedLeavesTheWeightEnergyAndTheLastPosition)
 {
     Doc(101, QStringLiteral("Pancake batter"), PublishedFolder,
-        {Row{CalcTest::Flour, QStringLiteral("50 g")}, Row{CalcTest::Milk, QStringLiteral("50 g")}});
+        {Ing(CalcTest::Flour, QStringLiteral("50 g")), Ing(CalcTest::Milk, QStringLiteral("50 g"))});
     QVector<std::pair<int32_t, bool>> ticks;
     for (const Publishing::NutrientLine &line : Publishing::UpdateNutrients(nutrients()))
         if (line.itemData != -1)

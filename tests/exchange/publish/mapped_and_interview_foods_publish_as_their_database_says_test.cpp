@@ -30,7 +30,7 @@ protected:
 
 TEST_F(PublishBuildFields, TheDocumentsIdsDensityMeasuresAndTextsGoWithTheFood)
 {
-    Doc(101, QStringLiteral("Lemonade"), PublishedFolder, {Row{CalcTest::Milk, QStringLiteral("100 g")}},
+    Doc(101, QStringLiteral("Lemonade"), PublishedFolder, {Ing(CalcTest::Milk, QStringLiteral("100 g"))},
         {{QStringLiteral("SourceID"), Variant(QStringLiteral("S-7"))},
          {QStringLiteral("SourceID2"), Variant(QStringLiteral("T-8"))},
          {QStringLiteral("VolumeML"), Variant(100.0f)},
@@ -42,7 +42,7 @@ TEST_F(PublishBuildFields, TheDocumentsIdsDensityMeasuresAndTextsGoWithTheFood)
     AddMeasure(101, QStringLiteral("  cup "), 250);
     AddMeasure(101, QStringLiteral("glass"), 200);
     database.Execute(QStringLiteral("INSERT INTO DocMeasures (Id, Measure) VALUES (101, 'jug')"));
-    Doc(102, QStringLiteral("Plain water"), PublishedFolder, {Row{CalcTest::Milk, QStringLiteral("100 g")}});
+    Doc(102, QStringLiteral("Plain water"), PublishedFolder, {Ing(CalcTest::Milk, QStringLiteral("100 g"))});
     Built b = Compile();
     ASSERT_FALSE(b.failed);
     auto reader = Reopened(*b.writer);
@@ -89,8 +89,8 @@ TEST_F(PublishBuildFields, MappedAndUnknownDocumentsOfTheSpecialIdsGoOutUnanalys
                                           Variant(QStringLiteral("Milk (as mapped)"))}};
     QHash<QString, Variant> unknown = mapped;
     unknown[QStringLiteral("CalcMethod")] = Variant(int16_t(3));
-    Doc(101, QStringLiteral("Mapped milk"), PublishedFolder, {Row{CalcTest::Milk, QStringLiteral("100 g")}}, mapped);
-    Doc(102, QStringLiteral("Unknown milk"), PublishedFolder, {Row{CalcTest::Milk, QStringLiteral("100 g")}}, unknown);
+    Doc(101, QStringLiteral("Mapped milk"), PublishedFolder, {Ing(CalcTest::Milk, QStringLiteral("100 g"))}, mapped);
+    Doc(102, QStringLiteral("Unknown milk"), PublishedFolder, {Ing(CalcTest::Milk, QStringLiteral("100 g"))}, unknown);
     struct Case {
         const char *publishId;
         QString mapped;
@@ -113,14 +113,15 @@ TEST_F(PublishBuildFields, MappedAndUnknownDocumentsOfTheSpecialIdsGoOutUnanalys
         EXPECT_TRUE(Fields(u).startsWith(c.unknown)) << Fields(u).toStdString();
         const bool analysed = QString::fromLatin1(c.publishId) == QStringLiteral("5000");
         EXPECT_EQ(m.Value(CalcTest::Protein) == 4.0f, analysed);
-        if (!analysed)
+        if (!analysed) {
             EXPECT_EQ(m.record->IListStr.ToString(), QStringLiteral("Milk (as mapped)"));
+        }
     }
 }
 
 TEST_F(PublishBuildFields, AnInterviewIdReadsQuestionCodesFromTheDescription)
 {
-    Doc(101, QStringLiteral("Toast"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}},
+    Doc(101, QStringLiteral("Toast"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))},
         {{QStringLiteral("Description"), Variant(QStringLiteral("F, SP; SD"))}});
     struct Case {
         const char *publishId;
@@ -136,9 +137,9 @@ TEST_F(PublishBuildFields, AnInterviewIdReadsQuestionCodesFromTheDescription)
 
 TEST_F(PublishBuildFields, AnUnknownQuestionCodeStopsTheBuildWithItsMessage)
 {
-    Doc(101, QStringLiteral("Toast"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}},
+    Doc(101, QStringLiteral("Toast"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))},
         {{QStringLiteral("Description"), Variant(QStringLiteral("F ZZ"))}});
-    Doc(102, QStringLiteral("Waffle"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}});
+    Doc(102, QStringLiteral("Waffle"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))});
     struct Case {
         const char *name;
         bool visible;
@@ -165,8 +166,8 @@ TEST_F(PublishBuildFields, AnUnknownQuestionCodeStopsTheBuildWithItsMessage)
 
 TEST_F(PublishBuildFields, AnAnalysisErrorStopsAPublicationNamingTheDocumentAndItsFolder)
 {
-    Doc(101, QStringLiteral("Circular stew"), PublishedFolder, {Row{QStringLiteral("101"), QStringLiteral("100 g")}});
-    Doc(102, QStringLiteral("Dumplings"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}});
+    Doc(101, QStringLiteral("Circular stew"), PublishedFolder, {Ing(QStringLiteral("101"), QStringLiteral("100 g"))});
+    Doc(102, QStringLiteral("Dumplings"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))});
     struct Case {
         const char *name;
         bool reportErrors;

@@ -29,9 +29,9 @@ TEST_F(PublishBuildRecipes, ALoneIngredientOfTheRecipesOwnDeclarationNameGivesIt
         return QHash<QString, Variant>{{QStringLiteral("ilistname"), Variant(QString::fromLatin1(name))}};
     };
     Doc(101, QStringLiteral("Batter mix"), PublishedFolder,
-        {Row{CalcTest::Flour, QStringLiteral("60 g")}, Row{CalcTest::Sugar, QStringLiteral("40 g")}},
+        {Ing(CalcTest::Flour, QStringLiteral("60 g")), Ing(CalcTest::Sugar, QStringLiteral("40 g"))},
         named("Batter mix"));
-    Row mix{QStringLiteral("101"), QStringLiteral("100 g")};
+    Row mix = Ing(QStringLiteral("101"), QStringLiteral("100 g"));
     mix.compound = true;
     Doc(102, QStringLiteral("Batter mix, packed"), PublishedFolder, {mix}, named("Batter mix"));
     Doc(103, QStringLiteral("Batter pudding"), PublishedFolder, {mix}, named("Pudding"));
@@ -48,11 +48,11 @@ TEST_F(PublishBuildRecipes, ALoneIngredientOfTheRecipesOwnDeclarationNameGivesIt
 
 TEST_F(PublishBuildRecipes, RecipeLinesComeOnlyFromADatabaseAlreadyPublishedAsARecipeCollection)
 {
-    Doc(101, QStringLiteral("Scone dough"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}},
+    Doc(101, QStringLiteral("Scone dough"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))},
         {{QStringLiteral("YieldValue"), Variant(80.0f)}});
     Doc(102, QStringLiteral("Scones"), PublishedFolder,
-        {Row{QStringLiteral("101"), QStringLiteral("200 g")}, Row{QStringLiteral("1234:56"), QStringLiteral("1 cup")},
-         Row{CalcTest::Milk, QStringLiteral("50 g")}});
+        {Ing(QStringLiteral("101"), QStringLiteral("200 g")), Ing(QStringLiteral("1234:56"), QStringLiteral("1 cup")),
+         Ing(CalcTest::Milk, QStringLiteral("50 g"))});
     database.Execute(QStringLiteral("UPDATE DocFoods SET Reserved5='2 cups dough', Note='sifted', "
                                     "RetentionFactorID=7 WHERE Id=102 AND SeqNo=1"));
     struct Case {

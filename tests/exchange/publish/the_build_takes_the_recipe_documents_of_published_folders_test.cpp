@@ -18,11 +18,11 @@ protected:
     void AddMixedFolders()
     {
         const Variant yes(true);
-        Doc(101, QStringLiteral("Apple pie"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}});
-        Doc(102, QStringLiteral("Bread"), PrivateFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}},
+        Doc(101, QStringLiteral("Apple pie"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))});
+        Doc(102, QStringLiteral("Bread"), PrivateFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))},
             {{QStringLiteral("IsPublished"), yes}});
-        Doc(103, QStringLiteral("Cake"), PrivateFolder, {Row{CalcTest::Milk, QStringLiteral("100 g")}});
-        Doc(104, QStringLiteral("Day one"), PublishedFolder, {Row{CalcTest::Milk, QStringLiteral("100 g")}}, {},
+        Doc(103, QStringLiteral("Cake"), PrivateFolder, {Ing(CalcTest::Milk, QStringLiteral("100 g"))});
+        Doc(104, QStringLiteral("Day one"), PublishedFolder, {Ing(CalcTest::Milk, QStringLiteral("100 g"))}, {},
             DietTemplate);
         Doc(105, QStringLiteral("Apricot slice"), ProgramDatabase::DeletedItemsFolderId, {},
             {{QStringLiteral("IsPublished"), yes}});
@@ -117,7 +117,7 @@ TEST_F(PublishBuildSelection, ThePublishedDatabaseRebuildsUnderItsOwnIdAndTheNex
 {
     database.Execute(QStringLiteral("UPDATE Properties SET IsPublished=?, PublishID=?, PublishRevision=?"),
                      {Variant(true), Variant(int32_t(4321)), Variant(int32_t(3))});
-    Doc(101, QStringLiteral("Apple pie"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}});
+    Doc(101, QStringLiteral("Apple pie"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))});
     Reread();
     std::shared_ptr<cxsdrv> built = Publishing::BuildCXS(session(), ports);
     ASSERT_TRUE(built);
@@ -158,8 +158,9 @@ TEST_F(PublishBuildSelection, TheItemLimitIs32000Documents)
         EXPECT_EQ(b.failed, c.failed);
         EXPECT_EQ(b.writer->count(), c.count);
         EXPECT_EQ(Boxes(), c.boxes);
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(b.writer->FoodNames(c.count - 1), QStringLiteral("Food 9999"));
+        }
         std::printf("%d documents: %lld ms\n", c.documents, static_cast<long long>(timer.elapsed()));
     }
     EXPECT_EQ(written, 32001);
@@ -169,7 +170,7 @@ TEST_F(PublishBuildSelection, EventsRunEveryTenDocumentsAndCancelStopsAtTheNextD
 {
     for (int k = 0; k < 40; ++k)
         Doc(200 + k, QStringLiteral("Food %1").arg(k, 2, 10, QLatin1Char('0')), PublishedFolder,
-            {Row{CalcTest::Flour, QStringLiteral("100 g")}});
+            {Ing(CalcTest::Flour, QStringLiteral("100 g"))});
     // Cancel pressed while the 25th document is analysed is seen at the pumping
     // before the 31st.
     ports.pressCancelDuring = 25;
@@ -184,7 +185,7 @@ TEST_F(PublishBuildSelection, EventsRunEveryTenDocumentsAndCancelStopsAtTheNextD
 
 TEST_F(PublishBuildSelection, ACancelSeenBeforeTheFirstDocumentAddsNothing)
 {
-    Doc(101, QStringLiteral("Apple pie"), PublishedFolder, {Row{CalcTest::Flour, QStringLiteral("100 g")}});
+    Doc(101, QStringLiteral("Apple pie"), PublishedFolder, {Ing(CalcTest::Flour, QStringLiteral("100 g"))});
     ports.cancelled = true;
     Built b = Compile();
     EXPECT_FALSE(b.failed);
