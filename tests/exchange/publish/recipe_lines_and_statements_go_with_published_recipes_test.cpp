@@ -3,11 +3,19 @@
 // this database's documents under the publication's id.
 #include "PublishBuildFixture.h"
 
+#include "common/diagnostics/DebugMod.h"
+
 namespace PublishBuildTest {
 namespace {
 
 class PublishBuildRecipes : public PublishBuildDatabase {
 protected:
+    void TearDown() override
+    {
+        DebugMod::IdeMode = false;
+        PublishBuildDatabase::TearDown();
+    }
+
     // The session reads the stored publish id when it opens.
     void ReopenPublishedAs(const Variant &id)
     {
@@ -57,12 +65,18 @@ TEST_F(PublishBuildRecipes, RecipeLinesComeOnlyFromADatabaseAlreadyPublishedAsAR
                                     "RetentionFactorID=7 WHERE Id=102 AND SeqNo=1"));
     struct Case {
         Variant storedId;
+        bool edition4InTheIde;
         bool lines;
-    } cases[] = {{Variant::Null(), false}, {Variant(int32_t(5000)), false}, {Variant(int32_t(30)), true},
-                 {Variant(int32_t(31)), true}};
+    } cases[] = {{Variant::Null(), false, false}, {Variant(int32_t(5000)), false, false},
+                 {Variant(int32_t(30)), false, true},  {Variant(int32_t(31)), false, true},
+                 {Variant(int32_t(5000)), true, true}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.storedId.IsNull() ? std::string("Null") : c.storedId.ToString().toStdString());
+        SCOPED_TRACE((c.storedId.IsNull() ? std::string("Null") : c.storedId.ToString().toStdString()) +
+                     (c.edition4InTheIde ? " edition 4 in the IDE" : ""));
         ReopenPublishedAs(c.storedId);
+        if (c.edition4InTheIde)
+            session().setDatabaseApplicationEdition(4);
+        DebugMod::IdeMode = c.edition4InTheIde;
         // The wizard shows the stored id; a first publication draws a new one.
         Built b = Compile(c.storedId.IsNull() ? QStringLiteral("30") : c.storedId.ToString(), false, true, false);
         ASSERT_FALSE(b.failed);

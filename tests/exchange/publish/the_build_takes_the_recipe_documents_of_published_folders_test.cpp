@@ -126,6 +126,30 @@ TEST_F(PublishBuildSelection, ThePublishedDatabaseRebuildsUnderItsOwnIdAndTheNex
     EXPECT_EQ(built->count(), 1);
 }
 
+TEST_F(PublishBuildSelection, ABuildWithoutSavingTakesItsIdRevisionAndNameFromTheTexts)
+{
+    AddMixedFolders();
+    struct Case {
+        const char *publishId;
+        const char *revision;
+        int32_t id;
+        int16_t revisionNumber;
+    } cases[] = {{"777", "", 777, 1}, {"777", "  ", 777, 1}, {"4096", "5", 4096, 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.publishId) + " rev '" + c.revision + "'");
+        Reread();
+        std::shared_ptr<cxsdrv> built = Publishing::PublishNow(session(), QString::fromLatin1(c.publishId),
+                                                               QString::fromLatin1(c.revision),
+                                                               QStringLiteral("not a number"), ports);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->id(), c.id);
+        EXPECT_EQ(built->Revision(), c.revisionNumber);
+        EXPECT_EQ(built->name(), session().DatabaseName());
+        // Every recipe document, with its values whatever the ticks.
+        EXPECT_EQ(built->count(), 3);
+    }
+}
+
 TEST_F(PublishBuildSelection, ACancelledCacheBuildGivesNothing)
 {
     AddMixedFolders();
