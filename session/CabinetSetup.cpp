@@ -9,21 +9,30 @@
 
 namespace {
 
+CxError noCabinetBuilder()
+{
+    return CxError(CxErr::CannotCreateObject, QStringLiteral("The cabinet builder is not installed."));
+}
+
 class NoCabinetSetup : public CabinetSetup {
 public:
     void AddDatabaseFile(const QString &path) override { (void)path; }
     QString cabfilepath() const override { return path_; }
     void setcabfilepath(const QString &path) override { path_ = path; }
-    void BuildCabinet() override
-    {
-        throw CxError(CxErr::CannotCreateObject, QStringLiteral("The cabinet builder is not installed."));
-    }
+    void BuildCabinet() override { throw noCabinetBuilder(); }
 
 private:
     QString path_;
 };
 
 } // namespace
+
+void CabinetSetup::BuildComponentCabinet(const QString &componentName, const QString &path)
+{
+    (void)componentName;
+    (void)path;
+    throw noCabinetBuilder();
+}
 
 std::unique_ptr<CabinetSetup> HelpAndInstallation::NewCabinetSetup()
 {

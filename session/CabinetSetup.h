@@ -19,6 +19,10 @@ public:
     virtual void setcabfilepath(const QString &path) = 0;
     // Builds the cabinet at cabfilepath; raises CxError when it cannot.
     virtual void BuildCabinet() = 0;
+    // Builds a cabinet at the path holding the one data-source component of
+    // that name (a published file's base name), without showing a wizard.
+    // The least form raises as the least BuildCabinet does.
+    virtual void BuildComponentCabinet(const QString &componentName, const QString &path);
 };
 
 class HelpAndInstallation {
