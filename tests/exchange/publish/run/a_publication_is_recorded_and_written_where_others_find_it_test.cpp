@@ -127,6 +127,8 @@ TEST_F(PublishRunRecorded, AMainFileThatCannotBeWrittenSkipsTheDatedCopyAndWrite
 
     EXPECT_FALSE(Publish(Choices(QStringLiteral("999"))));
 
+    // One box, for the main file: no copy is attempted of a file this run did not write.
+    ASSERT_EQ(boxes_.shown.size(), 1u) << boxes_.All().toStdString();
     EXPECT_EQ(boxes_.Count(QStringLiteral("Unable to create file ") + MainFile()), 1) << boxes_.All().toStdString();
     EXPECT_FALSE(QFile::exists(DatedCopy(1))) << folder_.Listing();
     EXPECT_EQ(Read(DataFolderCopy()).id, 999);
