@@ -43,7 +43,7 @@ TEST_F(PublishRunRecorded, TheSecondPublicationKeepsTheIdAndFirstDate)
     const QDateTime first = ports_.now;
     ASSERT_TRUE(Publish(Choices()));
     ports_.now = first.addDays(40);
-    // A later run's id box cannot take the database to another data source.
+    // The stored id stays, even when the developer's id box holds another.
     ASSERT_TRUE(Publish(Choices(QStringLiteral("5555"), QStringLiteral("2"))));
 
     EXPECT_EQ(Property(QStringLiteral("PublishID")).ToInt32(), 4242);
