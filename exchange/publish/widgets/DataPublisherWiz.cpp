@@ -101,6 +101,11 @@ QString freshReportFile(const QString &extension)
     return path;
 }
 
+int progressBarHeight(const QWidget *bar)
+{
+    return bar->fontMetrics().height() * 2 + 8;
+}
+
 } // namespace
 
 DataPublisherWiz::DataPublisherWiz(PublishEngine engine, QWidget *parent)
@@ -201,6 +206,8 @@ void DataPublisherWiz::buildControls()
         grid->addLayout(buttons, row++, 0, 1, 2);
         progress_ = new ProgressBarEx(statusPane_);
         progress_->setObjectName(QStringLiteral("Progress"));
+        // The bar has no size of its own to offer a layout: room for the bar and its status line.
+        progress_->setMinimumHeight(progressBarHeight(progress_));
         progress_->hide();
         grid->addWidget(progress_, row++, 0, 1, 2);
         layout->addWidget(statusPane_);
@@ -279,6 +286,7 @@ void DataPublisherWiz::buildControls()
         layout->addWidget(msg_);
         progressBar_ = new ProgressBarEx(pages[7]);
         progressBar_->setObjectName(QStringLiteral("ProgressBar"));
+        progressBar_->setMinimumHeight(progressBarHeight(progressBar_));
         progressBar_->hide();
         layout->addWidget(progressBar_);
         layout->addStretch(1);
@@ -391,6 +399,9 @@ void DataPublisherWiz::fill(DBClass &session)
         item->setData(Qt::UserRole, line.itemData);
         if (line.itemData == -1) {
             item->setFlags(Qt::ItemIsEnabled);
+            QFont heading = item->font();
+            heading.setBold(true);
+            item->setFont(heading);
         } else {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             item->setCheckState(line.ticked ? Qt::Checked : Qt::Unchecked);

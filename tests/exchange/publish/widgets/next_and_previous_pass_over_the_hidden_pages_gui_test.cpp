@@ -55,6 +55,7 @@ TEST_F(PublishWizardMoves, FinishHandsTheRunTheChoicesOfThePagesAndTheWizardGoes
         runSawItsWindow = w->isVisible() && page(w) == 7 && text(w, "Msg") == QStringLiteral("Compiling Foods...") &&
                           Find<ProgressBarEx>(w, "ProgressBar")->isVisible() &&
                           Find<ProgressBarEx>(w, "ProgressBar")->value() == 4 &&
+                          Find<ProgressBarEx>(w, "ProgressBar")->height() >= 2 * w->fontMetrics().height() &&
                           !Find<QPushButton>(w, "NextBtn")->isEnabled() &&
                           !Find<QPushButton>(w, "CommandShowChanges")->isEnabled() &&
                           Find<QPushButton>(w, "CancelCmd")->isEnabled() && ports.Visible();
