@@ -3,6 +3,7 @@
 // writes to while page 7 shows.
 #include "exchange/publish/widgets/DataPublisherWiz.h"
 
+#include "common/Cp1252.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramFolders.h"
@@ -437,6 +438,8 @@ bool DataPublisherWiz::PublishData(DBClass &session)
     fill(session);
     // The first page the user meets is the one that says what the wizard does.
     setPage(0);
+    // The read-only boxes come first in the tab order; the user starts at Next.
+    nextBtn_->setFocus();
     setWindowModality(Qt::ApplicationModal);
     exec();
     return published_;
@@ -734,11 +737,13 @@ void DataPublisherWiz::showInterviewChanges()
                 wizard->progress_->hide();
             }
         } done{this};
-        QTextStream ts(&out);
-        ts.setEncoding(QStringConverter::Latin1);
+        // Written as the HTML report is, in the system's text encoding.
+        QString text;
+        QTextStream ts(&text);
         ProgressBarExReportBar bar(progress_);
         ChangeReports::CompareToInterviewDS(*session_, ts, &bar, &reader);
         ts.flush();
+        out.write(Cp1252::Encode(text));
     }
     out.close();
     openReport(file);

@@ -43,7 +43,7 @@ protected:
         const QString folder = referenceFolder();
         QDir().mkpath(folder);
         DataSourceTest::Builder reference(7, QStringLiteral("Interview"));
-        reference.Add(QStringLiteral("Apple pie"), 100).Value(0, 100.0f);
+        reference.Add(QStringLiteral("\u0152ufs en cr\u00e8me"), 100).Value(0, 100.0f);
         return reference.WriteTo(folder, QStringLiteral("Kelmora2009.CXS"));
     }
 };
@@ -140,7 +140,12 @@ TEST_F(PublishWizardChanges, TheInterviewDatabaseGetsItsTextReportAgainstTheRefe
     EXPECT_EQ(boxes_.Count(QStringLiteral("showing changes for interview system.")), 1) << boxes_.All().toStdString();
     ASSERT_EQ(opened_.size(), 1) << boxes_.All().toStdString();
     EXPECT_TRUE(opened_[0].endsWith(QStringLiteral(".TXT"))) << opened_[0].toStdString();
-    EXPECT_TRUE(QFileInfo(opened_[0]).size() > 0);
+    QFile report(opened_[0]);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray bytes = report.readAll();
+    EXPECT_TRUE(bytes.contains("DEL\t\x8c" "ufs en cr\xe8me")) << "the reference's food no longer in the database, in the "
+                                                         "system's text encoding: "
+                                                      << bytes.toStdString();
 }
 
 TEST_F(PublishWizardChanges, AMissingReferenceIsNamedAndNoReportIsMade)
