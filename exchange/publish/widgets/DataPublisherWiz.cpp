@@ -120,6 +120,9 @@ DataPublisherWiz::DataPublisherWiz(PublishEngine engine, QWidget *parent)
         const QString answer = QInputDialog::getText(owner, QString(), prompt, QLineEdit::Normal, text, &ok);
         return ok ? answer : QString();
     };
+    saveDialog_ = [](QWidget *owner, const QString &title, const QString &start, const QString &filter) {
+        return QFileDialog::getSaveFileName(owner, title, start, filter);
+    };
     buildControls();
     formLoad();
 }
@@ -637,9 +640,8 @@ void DataPublisherWiz::createCabinetClick()
 
 void DataPublisherWiz::browseCabinet()
 {
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Cibolux Cabinet File"), cabFileName_->text(),
-        QStringLiteral("Cibolux Cabinet File (*.CXC);;All Files (*)"));
+    const QString chosen = saveDialog_(this, QStringLiteral("Cibolux Cabinet File"), cabFileName_->text(),
+                                       QStringLiteral("Cibolux Cabinet File (*.CXC);;All Files (*)"));
     if (!chosen.isEmpty())
         cabFileName_->setText(chosen);
 }

@@ -65,6 +65,9 @@ public:
     // Tests replace them.
     using InputBox = std::function<QString(QWidget *, const QString &prompt, const QString &text)>;
     void SetInputBox(InputBox box) { inputBox_ = std::move(box); }
+    // The cabinet's Save dialog (title, starting name, filter); "" when cancelled.
+    using SaveDialog = std::function<QString(QWidget *, const QString &title, const QString &start, const QString &filter)>;
+    void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
     // Publishing::PublishPorts
     void SetStatus(const QString &text) override;
@@ -102,6 +105,7 @@ private:
 
     PublishEngine engine_;
     InputBox inputBox_;
+    SaveDialog saveDialog_;
     DBClass *session_ = nullptr;
     bool cancelRequested_ = false;
     bool pumping_ = false;

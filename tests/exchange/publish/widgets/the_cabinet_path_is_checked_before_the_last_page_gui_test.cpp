@@ -97,4 +97,30 @@ TEST_F(PublishWizardCabinet, ThePathBoxItsLabelAndBrowseFollowTheTick)
     });
 }
 
+TEST_F(PublishWizardCabinet, BrowseStartsFromThePathAndAChosenNameReplacesIt)
+{
+    open();
+    QStringList asked;
+    QString answer = QStringLiteral("/chosen/Send.CXC");
+    shown([&](DataPublisherWiz &w) {
+        w.SetSaveDialog([&](QWidget *, const QString &title, const QString &start, const QString &filter) {
+            asked << title + QStringLiteral(" | ") + start + QStringLiteral(" | ") + filter;
+            return answer;
+        });
+        for (int i = 0; i < 3; ++i)
+            click(&w, "NextBtn");
+        tick(&w, "CreateCABFile");
+        auto *path = Find<QLineEdit>(&w, "CABFileName");
+        path->setText(QStringLiteral("/start/Old.CXC"));
+        click(&w, "CABFileBrowse");
+        EXPECT_EQ(path->text(), QStringLiteral("/chosen/Send.CXC"));
+        answer.clear(); // cancelled
+        click(&w, "CABFileBrowse");
+        EXPECT_EQ(path->text(), QStringLiteral("/chosen/Send.CXC")) << "a cancelled dialog leaves the path";
+    });
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], QStringLiteral("Cibolux Cabinet File | /start/Old.CXC | Cibolux Cabinet File (*.CXC);;All Files (*)"));
+    EXPECT_TRUE(asked[1].contains(QStringLiteral("| /chosen/Send.CXC |")));
+}
+
 } // namespace publish_wizard_cabinet
