@@ -11,7 +11,6 @@
 #include "common/TextConversions.h"
 #include "common/WindowPlacement.h"
 #include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/INIFile.h"
 #include "common/widgets/DialogPreparation.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "common/widgets/WindowPlacementUi.h"
@@ -25,11 +24,9 @@
 #include "ui/support/widgets/ProgressBarExReportBar.h"
 #include "ui/support/widgets/ProgressControlSupport.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
