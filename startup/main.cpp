@@ -1,14 +1,15 @@
 // The program: the GUI runtime with the program's fonts, the message-box
 // presenter, the data sources, the document store, the document calculation, the
-// food-items grid and the UI support library's shared windows as the session and
-// the panes reach them, then the entry routine; the message loop runs while the
-// main window is up.
+// food-items grid, the UI support library's shared windows and publishing as
+// the session and the panes reach them, then the entry routine; the message
+// loop runs while the main window is up.
 #include "common/widgets/MessageBoxPresenter.h"
 #include "common/widgets/ProgramFonts.h"
 #include "datasources/services/DataSourceServices.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/DocumentStoreService.h"
 #include "document/grid/widgets/FoodItemsGridService.h"
+#include "exchange/ExchangeServices.h"
 #include "startup/MainModule.h"
 #include "ui/support/widgets/UiSupportService.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     InstallDocumentCalculation();
     InstallFoodItemsGrid();
     InstallUiSupport();
+    InstallExchangeServices();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

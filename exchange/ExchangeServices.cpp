@@ -1,0 +1,33 @@
+// The exchange area's answers to the session: each shows the publishing
+// wizard, or runs the build with the wizard as its progress window.
+#include "exchange/ExchangeServices.h"
+
+#include "datasources/cxsdrv.h"
+#include "datasources/services/DataSourceServices.h"
+#include "exchange/publish/widgets/DataPublisherWiz.h"
+
+bool ExchangeServices::PublishData(DBClass &session)
+{
+    return ::PublishData(session);
+}
+
+std::shared_ptr<DataSourceFile> ExchangeServices::BuildCXS(DBClass &session, bool &cancelled)
+{
+    std::shared_ptr<cxsdrv> built = ::BuildCXS(session, cancelled);
+    if (!built)
+        return nullptr;
+    return std::make_shared<CxsFile>(std::move(built));
+}
+
+bool ExchangeServices::WriteAnalysesAsDataSource(DBClass &session, const QString &path)
+{
+    bool cancelled = false;
+    std::shared_ptr<cxsdrv> built = ::BuildCXS(session, cancelled);
+    // The writer renames its file over the path only once it is whole.
+    return built && built->SaveAs(path);
+}
+
+void InstallExchangeServices()
+{
+    SetExportPublishing(std::make_shared<ExchangeServices>());
+}
