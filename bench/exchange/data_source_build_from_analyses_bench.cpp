@@ -2,6 +2,7 @@
 // release imported into a copy of the shipped template, then its food groups
 // 0100 and 0900 (the 643 foods that have values) analysed into a new data
 // source; and the nutrient list made from the whole catalogue.
+#include "BenchSandbox.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
@@ -109,21 +110,12 @@ BENCHMARK(theNutrientListOfTheCatalogue)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // Settings, data and temporary files go into a throw-away folder of the run.
-    QTemporaryDir temporary;
-    sandbox = temporary.path();
-    for (const char *sub : {"/tmp", "/documents", "/program", "/program/Data", "/program/Templates"})
-        QDir().mkpath(sandbox + QString::fromLatin1(sub));
-    qputenv("TMPDIR", QFile::encodeName(sandbox + QStringLiteral("/tmp")));
-    Win32API::SetSettingsFolders(sandbox + QStringLiteral("/settings/user"), sandbox + QStringLiteral("/settings/machine"));
-    GlobalX::SetDataRootOverride(sandbox + QStringLiteral("/data"));
-    GlobalX::SetProgramFolderOverride(sandbox + QStringLiteral("/program"));
-    QFile::copy(QStringLiteral(CX_BINARY_DIR "/Nutrients.MDB"), sandbox + QStringLiteral("/program/Nutrients.MDB"));
-    MainModule::SetProgramName(QStringLiteral("cibolux"));
+    // Settings, data and temporary files go into the benchmarks' throw-away folder.
+    BenchSandbox::Enter();
+    sandbox = BenchSandbox::Root().path();
+    QDir().mkpath(sandbox + QStringLiteral("/documents"));
     InstallDataSourceServices();
     InstallDocumentCalculation();
-    // Boxes are counted, never shown.
-    GlobalX::SetMessagePresenter([](const GlobalX::ComposedMessage &box) { return box.DefaultResult(); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

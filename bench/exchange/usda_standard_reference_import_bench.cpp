@@ -1,6 +1,7 @@
 // What the whole USDA Standard Reference import costs: the SR28 release
 // (8,789 foods, 51,974 values, 15,438 measure rows) imported by its five
 // steps into a fresh copy of the shipped template, and each step alone.
+#include "BenchSandbox.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
@@ -84,20 +85,11 @@ BENCHMARK(oneStep)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // Settings, data and temporary files go into a throw-away folder of the run.
-    QTemporaryDir temporary;
-    sandbox = temporary.path();
-    for (const char *sub : {"/tmp", "/documents", "/program", "/program/Data", "/program/Templates"})
-        QDir().mkpath(sandbox + QString::fromLatin1(sub));
-    qputenv("TMPDIR", QFile::encodeName(sandbox + QStringLiteral("/tmp")));
-    Win32API::SetSettingsFolders(sandbox + QStringLiteral("/settings/user"), sandbox + QStringLiteral("/settings/machine"));
-    GlobalX::SetDataRootOverride(sandbox + QStringLiteral("/data"));
-    GlobalX::SetProgramFolderOverride(sandbox + QStringLiteral("/program"));
-    QFile::copy(QStringLiteral(CX_BINARY_DIR "/Nutrients.MDB"), sandbox + QStringLiteral("/program/Nutrients.MDB"));
-    MainModule::SetProgramName(QStringLiteral("cibolux"));
+    // Settings, data and temporary files go into the benchmarks' throw-away folder.
+    BenchSandbox::Enter();
+    sandbox = BenchSandbox::Root().path();
+    QDir().mkpath(sandbox + QStringLiteral("/documents"));
     SetStandardMeasures(std::make_shared<MeasuresService>());
-    // Boxes are counted, never shown.
-    GlobalX::SetMessagePresenter([](const GlobalX::ComposedMessage &box) { return box.DefaultResult(); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

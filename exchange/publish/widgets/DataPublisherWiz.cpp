@@ -46,6 +46,28 @@
 
 namespace {
 
+// A change report's progress in the status panel, with the hourglass, shown
+// for as long as the report is written however it ends.
+class PublishReportProgress {
+public:
+    PublishReportProgress(QWidget *wizard, QWidget *progress) : wizard_(wizard), progress_(progress)
+    {
+        progress_->show();
+        GlobalX::SetBusy(wizard_, true);
+    }
+    ~PublishReportProgress()
+    {
+        GlobalX::SetBusy(wizard_, false);
+        progress_->hide();
+    }
+    PublishReportProgress(const PublishReportProgress &) = delete;
+    PublishReportProgress &operator=(const PublishReportProgress &) = delete;
+
+private:
+    QWidget *wizard_;
+    QWidget *progress_;
+};
+
 const QString kModule = QStringLiteral("DataPublisherWiz");
 
 // The user's long date and their time with seconds, as the status panel shows
@@ -680,17 +702,8 @@ void DataPublisherWiz::showChanges()
                           QStringLiteral("."));
         return;
     }
-    progress_->show();
-    GlobalX::SetBusy(this, true);
     {
-        struct Done {
-            DataPublisherWiz *wizard;
-            ~Done()
-            {
-                GlobalX::SetBusy(wizard, false);
-                wizard->progress_->hide();
-            }
-        } done{this};
+        const PublishReportProgress shown(this, progress_);
         ProgressBarExReportBar bar(progress_);
         ChangeReports::CompareToDatasource(*session_, file, &bar);
     }
@@ -725,17 +738,8 @@ void DataPublisherWiz::showInterviewChanges()
                           QStringLiteral("."));
         return;
     }
-    progress_->show();
-    GlobalX::SetBusy(this, true);
     {
-        struct Done {
-            DataPublisherWiz *wizard;
-            ~Done()
-            {
-                GlobalX::SetBusy(wizard, false);
-                wizard->progress_->hide();
-            }
-        } done{this};
+        const PublishReportProgress shown(this, progress_);
         // Written as the HTML report is, in the system's text encoding.
         QString text;
         QTextStream ts(&text);
