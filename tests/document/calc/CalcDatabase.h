@@ -122,6 +122,12 @@ protected:
                             QStringLiteral("Icon"), QStringLiteral("DocType")};
         QVector<Variant> values{Variant(id), Variant(int32_t(1)), Variant(QStringLiteral("Document %1").arg(id)),
                                 Variant(int32_t(docType)), Variant(docType)};
+        InsertDocument(id, columns, values, rows, fields);
+    }
+    // A Documents row of those columns and the extra ones by name, then its food rows.
+    void InsertDocument(int32_t id, QStringList columns, QVector<Variant> values, const QVector<Row> &rows,
+                        const QHash<QString, Variant> &fields)
+    {
         for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
             columns << it.key();
             values << it.value();

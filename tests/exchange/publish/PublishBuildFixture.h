@@ -104,20 +104,9 @@ protected:
         QStringList columns{QStringLiteral("ID"), QStringLiteral("FolderId"), QStringLiteral("BasedOnTemplateID"),
                             QStringLiteral("Name"), QStringLiteral("Icon"), QStringLiteral("DocType")};
         const int16_t type = templateId == DietTemplate ? 2 : 1;
-        QVector<Variant> values{Variant(id), Variant(folder), Variant(templateId), Variant(name), Variant(int32_t(type)),
-                                Variant(type)};
-        for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
-            columns << it.key();
-            values << it.value();
-        }
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        database.Execute(QStringLiteral("INSERT INTO Documents (%1) VALUES (%2)")
-                             .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                         values);
-        for (const Row &row : rows)
-            AddRow(id, row);
+        const QVector<Variant> values{Variant(id),   Variant(folder),          Variant(templateId),
+                                      Variant(name), Variant(int32_t(type)), Variant(type)};
+        InsertDocument(id, columns, values, rows, fields);
     }
 
     Nutrients &nutrients() { return *session().Nutrients(); }
