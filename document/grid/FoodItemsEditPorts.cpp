@@ -116,6 +116,9 @@ void GridMeasuresList::setFilter(const QString &filter)
             mShown << measure;
     }
     mListIndex = chosen.isEmpty() ? -1 : int32_t(mShown.indexOf(chosen));
+    // A measure typed whole is chosen, so "200g" and Enter commit as the user means.
+    if (mListIndex < 0)
+        Find(typed);
 }
 
 void GridMeasuresList::Find(const QString &measure)

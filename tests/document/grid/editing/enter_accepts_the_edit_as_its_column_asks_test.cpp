@@ -2,6 +2,8 @@
 // asks and the cursor moves on, or the editor stays open for what is missing.
 #include "EditingFixture.h"
 
+#include "values/NutValText.h"
+
 namespace FoodGridEditingTest {
 namespace {
 
@@ -200,6 +202,35 @@ TEST_F(EnterGrid, QuantityAsksForWhatIsMissingOrCommits)
             EXPECT_EQ(grid->FoodQty(1), c.text);
             EXPECT_EQ(cells().Col(), int32_t(Column::Freq)) << "on to the next visible column";
         }
+    }
+}
+
+TEST_F(EnterGrid, AQuantityTypedWholeWithItsMeasureCommitsWithTheProgramsOwnList)
+{
+    // The list the program installs: the typed measure is the one chosen.
+    editor().SetMeasuresList(std::make_shared<GridMeasuresList>());
+    const struct {
+        const char *typed;
+        bool commits;
+    } cases[] = {{"200g", true}, {"200 G", true}, {"2 cup", true}, {"2 cu", false}, {"200", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        WriteRows(*grid, {GridRow{.food = QStringLiteral("Milk"), .key = QStringLiteral("1001:2")}});
+        Open(1, Column::Quantity, QString());
+        editor().MeasuresList().setVisible(true);
+        editor().EditBox().SetText(QString::fromLatin1(c.typed));
+        QString amount, measure;
+        CalcFunctions::SplitQuantityText(QString::fromLatin1(c.typed), amount, measure);
+        editor().MeasuresList().setFilter(measure);
+
+        EXPECT_EQ(Enter(), !c.commits);
+        if (c.commits)
+            EXPECT_FALSE(grid->FoodQty(1).isEmpty()) << grid->FoodQty(1).toStdString();
+        else
+            EXPECT_EQ(grid->FoodQty(1), QString());
+        editor().CloseCellPopups();
+        if (editor().IsEditing())
+            editor().CommitCellEdit(true);
     }
 }
 
