@@ -1,0 +1,204 @@
+// Every figure of the grid's headings and total stays what it was, bit for bit:
+// a week's diet record of days and meals with data-source foods and recipes up
+// to three deep, the pass after an edited row, a whole-row selection and a
+// full pass again. Each heading's and the total's values and codes are folded
+// into a fingerprint recorded from the pass as it has always computed them,
+// and the pass after an edit must also equal a full pass over the same rows.
+#include "GridCalcFixture.h"
+
+#include "nutrients/composition/Composition.h"
+#include "nutrients/model/NutrientIds.h"
+
+#include <bit>
+#include <map>
+
+using namespace GridCalcTest;
+
+namespace {
+
+using G = FoodItemsGridCore;
+
+// Every stored id's value bits and derivation code, the days and the label.
+uint64_t Fingerprint(const Composition &c)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    };
+    for (int32_t id = 0; id < NutrientIds::StoredCount; ++id) {
+        mix(std::bit_cast<uint32_t>(float(c.Nutrient(id))));
+        mix(uint64_t(uint32_t(c.NutrientDerivation(id))));
+    }
+    mix(std::bit_cast<uint32_t>(c.numdays()));
+    mix(uint64_t(qHash(c.Label())));
+    return h;
+}
+
+class KeptFigures : public GridCalcFixture {
+protected:
+    static constexpr int32_t kChain = 60; // 60 uses 61 uses 62 (flour)
+    static constexpr int32_t kCakeDish = 51;
+
+    void SetUp() override
+    {
+        GridCalcFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddCake();
+        AddChain(kChain, 3);
+        AddDocument(kCakeDish, {Row{QString::number(kCake), QStringLiteral("150 g")}, Row{Sugar, QStringLiteral("50 g")}});
+        Reread();
+        SetRows(Week());
+        grid->setStyle(1);
+    }
+
+    // Seven days of three meals, nine rows a meal; every fourth row a recipe.
+    static QVector<GridRow> Week()
+    {
+        const QString foods[] = {Flour, Milk, Sugar, Lentils};
+        const QString recipes[] = {QString::number(kCake), QString::number(kChain), QString::number(kCakeDish)};
+        const QString days[] = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
+                                QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
+                                QStringLiteral("Sun")};
+        const QString meals[] = {QStringLiteral("Breakfast"), QStringLiteral("Lunch"), QStringLiteral("Dinner")};
+        QVector<GridRow> out;
+        int n = 0;
+        for (const QString &day : days) {
+            GridRow d;
+            d.day = day;
+            out << d;
+            for (const QString &meal : meals) {
+                GridRow m;
+                m.meal = meal;
+                out << m;
+                for (int i = 0; i < 9; ++i, ++n) {
+                    GridRow r;
+                    r.key = n % 4 == 3 ? recipes[(n / 4) % 3] : foods[n % 4];
+                    r.food = QStringLiteral("Food %1").arg(n);
+                    r.qty = QStringLiteral("%1 g").arg(10 + (n * 37) % 190);
+                    out << r;
+                }
+            }
+        }
+        return out;
+    }
+
+    // Heading rows and the total (row 0), each with its fingerprint.
+    std::map<int32_t, uint64_t> Figures() const
+    {
+        std::map<int32_t, uint64_t> out;
+        for (int32_t r = 1; r < grid->UsedRowCount(); ++r)
+            if ((grid->IsDayHeading(r) || grid->IsMealHeading(r)) && grid->RowCompositions[size_t(r)])
+                out[r] = Fingerprint(*grid->RowCompositions[size_t(r)]);
+        if (const auto total = grid->DocAnalysis())
+            out[0] = Fingerprint(*total);
+        return out;
+    }
+
+    void Edit(int32_t row, const QString &qty)
+    {
+        rows.SetTextMatrix(row, G::Quantity, qty);
+        grid->RowCompositions[size_t(row)].reset();
+    }
+
+    // Fingerprints by row (0 the total) recorded from the pass as it was.
+    static std::map<int32_t, uint64_t> RecordedWeek()
+    {
+        return {
+            {0, 0xac09bedd583989dfull}, {1, 0x64107fe361a22d23ull}, {2, 0x8bee0a826de8ca5eull},
+            {12, 0x917ebe82d009a0edull}, {22, 0x7eec1fb0591eb8a4ull}, {32, 0xa971ae61863b496eull},
+            {33, 0x56396d29a06ed2a2ull}, {43, 0x6f39f38536c0fe88ull}, {53, 0xd3767fc61840cc8cull},
+            {63, 0xde909aa2db6e17c0ull}, {64, 0xa2c2e1c742c6d5dcull}, {74, 0x8d26a72b0e8a0991ull},
+            {84, 0x12e38df4d0eeab4eull}, {94, 0xaf34c2b9d3186dcaull}, {95, 0x5804912029cd9c15ull},
+            {105, 0x3b5dfe4ea46c8313ull}, {115, 0xbbf9eaaa67682635ull}, {125, 0xc78fc4bdc256a21ull},
+            {126, 0xd877ec410b2b7d4bull}, {136, 0xc79088e3f3f1c927ull}, {146, 0x1e2fe7264457976eull},
+            {156, 0xf4051018069c2579ull}, {157, 0x63a5716603ba1122ull}, {167, 0xd9f4cf4052add290ull},
+            {177, 0xfe30b67f4c487a15ull}, {187, 0x1c9361624b85372aull}, {188, 0x516f2f05ed4887bull},
+            {198, 0x5c949d93bc21b477ull}, {208, 0xcbbf334294f9dfbbull},
+        };
+    }
+    static std::map<int32_t, uint64_t> RecordedAfterEdits()
+    {
+        return {
+            {0, 0xb5ff2f6e4cce4577ull}, {1, 0x64107fe361a22d23ull}, {2, 0x8bee0a826de8ca5eull},
+            {12, 0x917ebe82d009a0edull}, {22, 0x7eec1fb0591eb8a4ull}, {32, 0x70456b340ed60a4ull},
+            {33, 0x56396d29a06ed2a2ull}, {43, 0x6f39f38536c0fe88ull}, {53, 0x31383488efd41fb2ull},
+            {63, 0xde909aa2db6e17c0ull}, {64, 0xa2c2e1c742c6d5dcull}, {74, 0x8d26a72b0e8a0991ull},
+            {84, 0x12e38df4d0eeab4eull}, {94, 0xaf34c2b9d3186dcaull}, {95, 0x5804912029cd9c15ull},
+            {105, 0x3b5dfe4ea46c8313ull}, {115, 0xbbf9eaaa67682635ull}, {125, 0xc78fc4bdc256a21ull},
+            {126, 0xd877ec410b2b7d4bull}, {136, 0xc79088e3f3f1c927ull}, {146, 0x1e2fe7264457976eull},
+            {156, 0xd3489c1719475adaull}, {157, 0x63a5716603ba1122ull}, {167, 0xd9f4cf4052add290ull},
+            {177, 0xbeaa600063c4e502ull}, {187, 0x1c9361624b85372aull}, {188, 0x516f2f05ed4887bull},
+            {198, 0x5c949d93bc21b477ull}, {208, 0xcbbf334294f9dfbbull},
+        };
+    }
+    static std::map<int32_t, uint64_t> RecordedSelection()
+    {
+        return {
+            {0, 0x83c7a5dbd0c59836ull}, {43, 0x6f39f38536c0fe88ull}, {53, 0xd3767fc61840cc8cull},
+            {63, 0xde909aa2db6e17c0ull}, {64, 0xa2c2e1c742c6d5dcull}, {74, 0x8d26a72b0e8a0991ull},
+            {84, 0x12e38df4d0eeab4eull}, {94, 0xc5d35ab3a4d70994ull}, {95, 0xdbd6f92635101cf5ull},
+        };
+    }
+
+    static void ExpectRecorded(const std::map<int32_t, uint64_t> &got, const std::map<int32_t, uint64_t> &recorded,
+                               const char *step)
+    {
+        EXPECT_EQ(got.size(), recorded.size()) << step;
+        for (const auto &[row, print] : recorded) {
+            const auto it = got.find(row);
+            ASSERT_NE(it, got.end()) << step << ": row " << row;
+            EXPECT_EQ(it->second, print) << step << ": row " << row << (row == 0 ? " (the total)" : "");
+        }
+    }
+};
+
+TEST_F(KeptFigures, AFullPassGivesTheRecordedFigures)
+{
+    grid->Refresh2(true, true);
+    ASSERT_EQ(grid->numdays(), 7);
+    const auto first = Figures();
+    ASSERT_EQ(first.size(), 7u * 4u + 1u);
+    ExpectRecorded(first, RecordedWeek(), "full pass");
+    // A second full pass over the same rows changes nothing.
+    grid->Refresh2(true, true);
+    EXPECT_EQ(Figures(), first);
+}
+
+TEST_F(KeptFigures, ThePassAfterAnEditEqualsAFullPass)
+{
+    grid->Refresh2(true, true);
+    // A food row of Tuesday's dinner, then a recipe row of Saturday's dinner.
+    struct Step {
+        int32_t row;
+        const char *qty;
+    };
+    for (const Step step : {Step{54, "123 g"}, Step{180, "75 g"}, Step{54, "5 g"}}) {
+        Edit(step.row, QString::fromLatin1(step.qty));
+        grid->Refresh2(false, true);
+        const auto afterEdit = Figures();
+        grid->Refresh2(true, true);
+        EXPECT_EQ(afterEdit, Figures()) << "row " << step.row << " at " << step.qty;
+    }
+    ExpectRecorded(Figures(), RecordedAfterEdits(), "after edits");
+}
+
+TEST_F(KeptFigures, AWholeRowSelectionGivesTheRecordedFigures)
+{
+    grid->Refresh2(true, true);
+    rows.SetSelection(40, 0, 95, 17);
+    ASSERT_TRUE(grid->IsWholeRowSelection());
+    grid->Refresh2(false, true);
+    ASSERT_TRUE(grid->IsSelectedAnalysis());
+    ExpectRecorded(Figures(), RecordedSelection(), "selection");
+    // Back to one cell: the whole week again, as first computed.
+    rows.SetSelection(3, G::Quantity, 3, G::Quantity);
+    grid->Refresh2(false, true);
+    EXPECT_FALSE(grid->IsSelectedAnalysis());
+    ExpectRecorded(Figures(), RecordedWeek(), "selection undone");
+}
+
+} // namespace
