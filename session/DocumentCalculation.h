@@ -29,6 +29,9 @@ public:
     // calculated once between the two (the calculator may do without).
     virtual void BeginPass() {}
     virtual void EndPass() {}
+    // The same for a pass that runs again and again over one editor's rows: what
+    // it calculates may be kept for its next pass until the caches are read again.
+    virtual void BeginKeptPass() { BeginPass(); }
 };
 
 class DocumentCalculation {

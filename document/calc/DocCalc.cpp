@@ -10,10 +10,13 @@
 #include "common/InputProbe.h"
 #include "datasources/DataSources.h"
 #include "datasources/Server.h"
+#include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/NutValArray.h"
+#include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
+#include "session/DataSources.h"
 #include "session/StandardMeasures.h"
 #include "values/NutValArithmetic.h"
 
@@ -507,12 +510,70 @@ QString DocCalc::SplitLeadingNumber(const QString &text, float &value)
 
 // ---- The pass cache
 
+// Everything besides the five caches that a kept document's composition was
+// calculated under.
+struct DocCalc::PassContext {
+    // Held, so that another set of nutrients is never taken for this one.
+    NutrientsRef nutrients;
+    EnabledIdTable enabled{};
+    int32_t maxEnabledId = -1;
+    const void *dataSources = nullptr;
+    const void *profiles = nullptr;
+    float daysPerMonth = 0;
+    bool ingredients = false;
+    bool contributions = false;
+    bool treeOpen = false;
+    bool naBrands = false;
+    bool operator==(const PassContext &) const = default;
+};
+
+DocCalc::PassContext DocCalc::currentContext() const
+{
+    PassContext context;
+    if (const NutrientsRef &nutrients = CurrentNutrients) {
+        context.nutrients = nutrients;
+        context.enabled = nutrients->EnabledNutrients();
+        context.maxEnabledId = nutrients->MaxEnabledNutrientId();
+    }
+    if (DataSourceServer *server = InstalledDataSources().Server()) {
+        context.dataSources = server;
+        context.profiles = server->RetentionFactorProfiles().get();
+    }
+    context.daysPerMonth = DaysPerMonth;
+    context.ingredients = GenISDataOn;
+    context.contributions = GenAnalyserDataOn;
+    context.treeOpen = IngredientTreeOpen;
+    context.naBrands = FlagNaBrandsOn;
+    return context;
+}
+
 void DocCalc::BeginPass()
 {
     if (mPassDepth++ > 0)
         return;
     mPassEntries.clear();
     mPassGenerations.clear();
+    mPassContext.reset();
+    mPassIsKept = false;
+    mPassCalculations = 0;
+    mPassReuses = 0;
+}
+
+void DocCalc::BeginKeptPass()
+{
+    if (mPassDepth > 0) {
+        ++mPassDepth;
+        return;
+    }
+    const PassContext context = currentContext();
+    const bool keep = mPassIsKept && mPassContext && *mPassContext == context;
+    if (!keep) {
+        mPassEntries.clear();
+        mPassGenerations.clear();
+        mPassContext = std::make_shared<PassContext>(context);
+    }
+    mPassIsKept = true;
+    ++mPassDepth;
     mPassCalculations = 0;
     mPassReuses = 0;
 }
@@ -520,6 +581,8 @@ void DocCalc::BeginPass()
 void DocCalc::EndPass()
 {
     if (mPassDepth == 0 || --mPassDepth > 0)
+        return;
+    if (mPassIsKept)
         return;
     mPassEntries.clear();
     mPassGenerations.clear();

@@ -49,6 +49,11 @@ public:
     // caches drops it. Without a pass every document is calculated afresh.
     void BeginPass() override;
     void EndPass() override;
+    // An outermost kept pass leaves its documents for the next kept pass, which
+    // reuses them while no cache was read again and nothing else the calculation
+    // depends on (the nutrients, the lists' switches, the data sources) changed;
+    // an ordinary pass starts empty.
+    void BeginKeptPass() override;
     bool IsInPass() const { return mPassDepth > 0; }
     // How many documents the pass has calculated and how many it reused (for tests and benches).
     int32_t PassCalculations() const { return mPassCalculations; }
@@ -72,6 +77,8 @@ private:
     void ApplyOverrideMappings(int32_t docId, Composition &c, int32_t typeMask, bool ignoreIfDefined);
     void ScaleToMeasure(Composition &c, float amount, const QString &measure, const QString &frequency);
     bool passCacheIsCurrent();
+    struct PassContext;
+    PassContext currentContext() const;
     // 100 g of a mapped food, without a profile; the calculation's status.
     int32_t CalcHundredGrams(Composition &c, const QString &foodKey, bool IsBackground);
 
@@ -114,4 +121,6 @@ private:
     int32_t mPassReuses = 0;
     QHash<int32_t, std::shared_ptr<PassEntry>> mPassEntries;
     QVector<uint64_t> mPassGenerations;
+    bool mPassIsKept = false;
+    std::shared_ptr<PassContext> mPassContext;
 };

@@ -22,8 +22,9 @@ namespace {
 
 constexpr int kRecalcWaitMs = 200;
 
-// Brackets the calculator's one-pass cache around a pass, so that a stored
-// recipe named by many rows is calculated once; closed on every way out.
+// Brackets the calculator's pass cache around a pass, so that a stored recipe
+// named by many rows is calculated once, and kept for the grid's next pass
+// until the session reads its caches again; closed on every way out.
 class CalculatorPass {
 public:
     explicit CalculatorPass(DBCC *db)
@@ -31,7 +32,7 @@ public:
         if (db && db->DBClass())
             mCalculator = std::dynamic_pointer_cast<DocumentCalculator>(db->DBClass()->DocCalc());
         if (mCalculator)
-            mCalculator->BeginPass();
+            mCalculator->BeginKeptPass();
     }
     ~CalculatorPass()
     {
