@@ -67,6 +67,25 @@ FoodNameArrays &SharedFoodNames()
     return arrays;
 }
 
+namespace {
+std::function<void(const FoodNameArrays &)> &foodNamesLoadedHandler()
+{
+    static std::function<void(const FoodNameArrays &)> handler;
+    return handler;
+}
+} // namespace
+
+void SetFoodNamesLoadedHandler(std::function<void(const FoodNameArrays &)> handler)
+{
+    foodNamesLoadedHandler() = std::move(handler);
+}
+
+void SharedFoodNamesLoaded()
+{
+    if (const auto &handler = foodNamesLoadedHandler())
+        handler(SharedFoodNames());
+}
+
 void ResetGlobalArrays()
 {
     FoodNameArrays &a = SharedFoodNames();

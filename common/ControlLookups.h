@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Publics {
@@ -39,6 +40,11 @@ struct FoodNameArrays {
 };
 FoodNameArrays &SharedFoodNames();
 void ResetGlobalArrays();
+// Called each time the database session has loaded the shared arrays afresh,
+// so that what the searches keep of the names is made at the load and not on
+// the next keystroke. One handler; none by default.
+void SetFoodNamesLoadedHandler(std::function<void(const FoodNameArrays &)> handler);
+void SharedFoodNamesLoaded();
 
 // Pumps events, sleeps (0: 10 to 1010 ms at random), pumps events again.
 void TestPause(int32_t milliseconds);

@@ -14,6 +14,10 @@ namespace FoodSearch::Folded {
 // never changes.
 QString Fold(const QString &text);
 
+// Exactly what QString::toCaseFolded gives, without its table look-ups for the
+// plain ASCII text nearly every name is: A to Z lowered, the rest as it is.
+QString CaseFolded(const QString &text);
+
 // The text without the spaces at either end (only spaces: the search splits
 // and trims at spaces alone).
 QString TrimSpaces(const QString &text);

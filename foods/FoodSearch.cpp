@@ -6,42 +6,15 @@
 #include "foods/FoodSearch.h"
 
 #include "foods/FoldedText.h"
+#include "foods/PreparedNames.h"
 
-#include <unordered_map>
 
 namespace FoodSearch {
 
 namespace {
 
-// Bits of the characters (and pairs of characters) that follow a separator in
-// the wrapped name; a term that cannot start at any of them is no match.
-inline uint64_t charBit(char16_t c) { return uint64_t(1) << (c & 63); }
-inline uint64_t pairBit(char16_t a, char16_t b) { return uint64_t(1) << ((a * 31u + b) & 63); }
-
-struct PreparedNames {
-    QStringList source; // the list the folded form was made from
-    uint64_t generation = 0;
-    QString wrapped;    // ",name," of every entry, one after another
-    std::vector<qsizetype> start;
-    std::vector<uint64_t> charMask;
-    std::vector<uint64_t> pairMask;
-    std::vector<uint8_t> dotName;
-    // The positions of the names with a word starting with a character, in order.
-    std::vector<int32_t> asciiStarts[128];
-    std::unordered_map<char16_t, std::vector<int32_t>> otherStarts;
-
-    const std::vector<int32_t> &WithWordStart(char16_t c) const
-    {
-        static const std::vector<int32_t> none;
-        if (c < 128)
-            return asciiStarts[c];
-        const auto found = otherStarts.find(c);
-        return found == otherStarts.end() ? none : found->second;
-    }
-
-    QStringView Wrapped(qsizetype i) const { return QStringView(wrapped).mid(start[i], start[i + 1] - start[i]); }
-    QStringView Name(qsizetype i) const { return Wrapped(i).mid(1, start[i + 1] - start[i] - 2); }
-};
+inline uint64_t charBit(char16_t c) { return PreparedCharBit(c); }
+inline uint64_t pairBit(char16_t a, char16_t b) { return PreparedPairBit(a, b); }
 
 void prepare(PreparedNames &p, const QStringList &names)
 {
@@ -86,22 +59,6 @@ void prepare(PreparedNames &p, const QStringList &names)
         p.pairMask[size_t(i)] = pairs;
     }
     p.start[size_t(n)] = p.wrapped.size();
-}
-
-// The folded form of a name list. The copy of the list it holds shares its data
-// with the list searched for as long as nobody changes or replaces that list;
-// any change detaches one of them, and the form is made again.
-const PreparedNames &preparedFor(const QStringList &names)
-{
-    thread_local PreparedNames cache[2];
-    thread_local int next = 0;
-    for (PreparedNames &p : cache)
-        if (p.source.size() == names.size() && p.source.isSharedWith(names) && p.start.size() == size_t(names.size()) + 1)
-            return p;
-    PreparedNames &p = cache[next];
-    next = (next + 1) % 2;
-    prepare(p, names);
-    return p;
 }
 
 // A term as the scan tests it: the folded text and what a name's masks must hold.
@@ -199,7 +156,7 @@ struct Scan {
     bool olderRules = false;
 
     Scan(const Publics::FoodNameArrays &a, const SearchScope &s, bool older)
-        : arrays(a), scope(s), prepared(preparedFor(a.names)), excluded(QString::number(s.excludeDocId)),
+        : arrays(a), scope(s), prepared(PreparedFor(a.names)), excluded(QString::number(s.excludeDocId)),
           olderRules(older)
     {
     }
@@ -340,6 +297,24 @@ bool writeTier(RankedSearchHost &host, const QStringList &names, const std::vect
 }
 
 } // namespace
+
+// The folded form of a name list. The copy of the list it holds shares its data
+// with the list searched for as long as nobody changes or replaces that list;
+// any change detaches one of them, and the form is made again.
+const PreparedNames &PreparedFor(const QStringList &names)
+{
+    thread_local PreparedNames cache[2];
+    thread_local int next = 0;
+    for (PreparedNames &p : cache)
+        if (p.source.size() == names.size() && p.source.isSharedWith(names) && p.start.size() == size_t(names.size()) + 1)
+            return p;
+    PreparedNames &p = cache[next];
+    next = (next + 1) % 2;
+    prepare(p, names);
+    return p;
+}
+
+void PrepareNameList(const QStringList &names) { PreparedFor(names); }
 
 void RankEntries(const Publics::FoodNameArrays &arrays, const QString &filter, const SearchScope &scope,
                  RankedTiers &tiers, bool olderListRules)

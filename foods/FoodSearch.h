@@ -101,6 +101,10 @@ struct RankedSearchOptions {
 void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter, const RankedSearchOptions &options,
                    RankedSearchHost &host, bool &interrupted);
 
+// Makes the folded form the ranked pass and the keyword listing scan, for a
+// list just loaded; a search of the same list, unchanged, then finds it ready.
+void PrepareNameList(const QStringList &names);
+
 // The tiers of a pass, without writing rows: what the scan (or the listing of
 // a blank filter) puts into tiers 1, 2 and 3, as positions. For tests and
 // benchmarks beside the pass.

@@ -40,6 +40,28 @@ QString Fold(const QString &text)
     return out;
 }
 
+QString CaseFolded(const QString &text)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype firstUpper = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80)
+            return text.toCaseFolded();
+        if (firstUpper < 0 && c >= u'A' && c <= u'Z')
+            firstUpper = i;
+    }
+    if (firstUpper < 0)
+        return text;
+    QString out = text;
+    char16_t *q = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = firstUpper; i < n; ++i)
+        if (q[i] >= u'A' && q[i] <= u'Z')
+            q[i] = char16_t(q[i] + 32);
+    return out;
+}
+
 QStringView SynonymOf(QStringView term)
 {
     if (term == u"aubergine")

@@ -4,6 +4,7 @@
 #include "foods/KeywordChoices.h"
 
 #include "common/TextConversions.h"
+#include "foods/FoldedText.h"
 
 #include <QSet>
 
@@ -27,13 +28,31 @@ bool offersNoChoice(const QString &item)
            item.compare(QLatin1String("nfs"), Qt::CaseInsensitive) == 0;
 }
 
+// The text folded as Folded::CaseFolded folds it, into a buffer kept for the
+// purpose: a key that is there already costs no new text.
+const QString &foldedInto(QString &buffer, const QString &text)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] >= 0x80) {
+            buffer = Folded::CaseFolded(text);
+            return buffer;
+        }
+    buffer.resize(n);
+    char16_t *q = reinterpret_cast<char16_t *>(buffer.data());
+    for (qsizetype i = 0; i < n; ++i)
+        q[i] = p[i] >= u'A' && p[i] <= u'Z' ? char16_t(p[i] + 32) : p[i];
+    return buffer;
+}
+
 } // namespace
 
 // ---- ChoiceDictionary and KeywordSet
 
 bool ChoiceDictionary::Add(const QString &key, const QString &item)
 {
-    const QString folded = key.toCaseFolded();
+    const QString &folded = foldedInto(folded_, key);
     if (index_.contains(folded))
         return false;
     index_.insert(folded, keys_.size());
@@ -44,7 +63,7 @@ bool ChoiceDictionary::Add(const QString &key, const QString &item)
 
 void ChoiceDictionary::Remove(const QString &key)
 {
-    const auto found = index_.constFind(key.toCaseFolded());
+    const auto found = index_.constFind(Folded::CaseFolded(key));
     if (found == index_.constEnd())
         return;
     const qsizetype at = found.value();
@@ -64,12 +83,12 @@ void ChoiceDictionary::reindex()
 {
     index_.clear();
     for (qsizetype i = 0; i < keys_.size(); ++i)
-        index_.insert(keys_.at(i).toCaseFolded(), i);
+        index_.insert(Folded::CaseFolded(keys_.at(i)), i);
 }
 
 bool KeywordSet::Add(const QString &keyword)
 {
-    const QString key = keyOf(keyword);
+    const QString &key = sensitivity_ == Qt::CaseSensitive ? keyword : foldedInto(folded_, keyword);
     if (seen_.contains(key))
         return false;
     seen_.insert(key, items_.size());
@@ -135,9 +154,13 @@ void BuildPrefixChoices(const QStringList &names, const std::vector<int32_t> &hi
     }
     out.baseQName = first.left(level);
 
+    // A name listed twice adds nothing the second time.
+    std::vector<bool> seen(size_t(names.size()));
     for (size_t i = 0; i < hits.size(); ++i) {
         const QString &name = names.at(hits[i]);
-        if (!isSkippedName(name)) {
+        const bool again = seen[size_t(hits[i])];
+        seen[size_t(hits[i])] = true;
+        if (!again && !isSkippedName(name)) {
             const qsizetype comma = name.indexOf(QLatin1Char(','), level);
             const QString item = comma >= 0 ? name.mid(level, comma - level + 1) : name.mid(level);
             const QString key = comma >= 0 ? name.left(comma + 1) : name;

@@ -5,6 +5,8 @@
 // the list that shows the rows takes them through ChoiceRowSink.
 #pragma once
 
+#include "foods/FoldedText.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -22,9 +24,9 @@ using InputPoll = std::function<bool()>;
 // compared ignoring case.
 class ChoiceDictionary {
 public:
-    bool Contains(const QString &key) const { return index_.contains(key.toCaseFolded()); }
+    bool Contains(const QString &key) const { return index_.contains(Folded::CaseFolded(key)); }
     // The place of the key, or -1.
-    qsizetype IndexOf(const QString &key) const { return index_.value(key.toCaseFolded(), -1); }
+    qsizetype IndexOf(const QString &key) const { return index_.value(Folded::CaseFolded(key), -1); }
     // False (and nothing changed) when the key is there already.
     bool Add(const QString &key, const QString &item);
     void Remove(const QString &key);
@@ -39,6 +41,7 @@ private:
     QStringList keys_;
     QStringList items_;
     QHash<QString, qsizetype> index_;
+    QString folded_; // the key being added, folded
 };
 
 // The keywords of the current choices, in the order first met.
@@ -56,11 +59,12 @@ public:
 private:
     QString keyOf(const QString &keyword) const
     {
-        return sensitivity_ == Qt::CaseSensitive ? keyword : keyword.toCaseFolded();
+        return sensitivity_ == Qt::CaseSensitive ? keyword : Folded::CaseFolded(keyword);
     }
     Qt::CaseSensitivity sensitivity_;
     QStringList items_;
     QHash<QString, qsizetype> seen_;
+    QString folded_; // the keyword being added, folded
 };
 
 // ---- Choices after the keyword listing: how far the typed text already names

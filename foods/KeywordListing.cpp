@@ -1,41 +1,23 @@
 // The keyword listing: the passes over the names, the text they read, and the
 // grid filled from their hits. A one-word filter runs up to five passes over
-// every name, so the names are kept case-folded (rebuilt whenever the list
-// searched changes) and each pass is a plain comparison at a fixed place in
-// the name: the only wildcards a typed text can hold here stand for one
-// character each.
+// every name, so they read the folded names the ranked search keeps, and each
+// pass is a plain comparison at a fixed place in the name: the only wildcards
+// a typed text can hold here stand for one character each. A pass tests only
+// the names with a word beginning as its text does.
 #include "foods/KeywordListing.h"
 
 #include "common/WordForms.h"
 #include "common/diagnostics/WER.h"
 #include "foods/FoldedText.h"
+#include "foods/PreparedNames.h"
 
 #include <cstdlib>
+#include <deque>
+#include <unordered_set>
 
 namespace FoodSearch {
 
 namespace {
-
-// The folded names of the list last searched. The copy of the list held here
-// shares its data with the caller's for as long as nobody changes that list;
-// any change detaches one of them, and the names are folded again.
-struct FoldedNames {
-    QStringList source;
-    QStringList folded;
-};
-
-const FoldedNames &foldedFor(const QStringList &names)
-{
-    thread_local FoldedNames cache;
-    if (cache.folded.size() == names.size() && cache.source.isSharedWith(names))
-        return cache;
-    cache.source = names;
-    cache.folded.clear();
-    cache.folded.reserve(names.size());
-    for (const QString &name : names)
-        cache.folded.append(Folded::Fold(name));
-    return cache;
-}
 
 // "?" is any one character, "#" one digit; every other character itself.
 inline bool unitMatches(char16_t pattern, char16_t c)
@@ -70,6 +52,77 @@ inline bool matchesAfter(QStringView name, QStringView text, bool afterBlankToo)
     }
     return false;
 }
+
+// The names (from 1, in order) with a word beginning with the text's first
+// character, and with its first two when both are plain. The passes of one
+// keystroke share their text's start, so the last list is kept.
+const std::vector<int32_t> &candidatesFor(const PreparedNames &prepared, QStringView text)
+{
+    struct Candidates {
+        const PreparedNames *prepared = nullptr;
+        uint64_t generation = 0;
+        char16_t first = 0;
+        uint64_t pair = 0;
+        std::vector<int32_t> positions;
+    };
+    thread_local Candidates last;
+    const char16_t first = text.front().unicode();
+    const bool pairKnown = text.size() >= 2 && text[1] != u'?' && text[1] != u'#';
+    const uint64_t pair = pairKnown ? PreparedPairBit(first, text[1].unicode()) : 0;
+    if (last.prepared == &prepared && last.generation == prepared.generation && last.first == first &&
+        last.pair == pair)
+        return last.positions;
+    last.prepared = &prepared;
+    last.generation = prepared.generation;
+    last.first = first;
+    last.pair = pair;
+    last.positions.clear();
+    for (const int32_t p : prepared.WithWordStart(first))
+        if (p >= 1 && (prepared.pairMask[size_t(p)] & pair) == pair)
+            last.positions.push_back(p);
+    return last.positions;
+}
+
+// Appends the positions, 1 to N in order, the test takes. Every pass begins its
+// text at a word start, so with a plain first character only the names with a
+// word beginning so are tested; input is still polled at every 400th position.
+template <typename Test>
+void takeNames(const PreparedNames &prepared, QStringView text, Test &&taken, std::vector<int32_t> &hits,
+               const InputPoll &poll, bool &interrupted)
+{
+    const int32_t last = int32_t(prepared.start.size()) - 2;
+    const char16_t first = text.isEmpty() ? u'?' : text.front().unicode();
+    if (first == u'?' || first == u'#') {
+        for (int32_t p = 1; p <= last; ++p) {
+            if (taken(prepared.Name(p)))
+                hits.push_back(p);
+            if (IsInterruptedAt(p, poll)) {
+                interrupted = true;
+                return;
+            }
+        }
+        return;
+    }
+    int32_t nextPoll = 400;
+    for (const int32_t p : candidatesFor(prepared, text)) {
+        for (; nextPoll < p; nextPoll += 400)
+            if (IsInterruptedAt(nextPoll, poll)) {
+                interrupted = true;
+                return;
+            }
+        if (taken(prepared.Name(p)))
+            hits.push_back(p);
+    }
+    for (; nextPoll <= last; nextPoll += 400)
+        if (IsInterruptedAt(nextPoll, poll)) {
+            interrupted = true;
+            return;
+        }
+}
+
+struct ViewHash {
+    size_t operator()(QStringView text) const { return qHash(text); }
+};
 
 bool nearMiss(QStringView name, const QString &text, qsizetype allowed)
 {
@@ -118,25 +171,68 @@ bool isAnswer(const QString &text, const char *answer)
 
 void KeywordTermIndex::Build(const QStringList &names)
 {
-    terms_.clear();
     singularByPlural_.clear();
+    termCount_ = 0;
+    // The folded terms are views into one folded copy of the plain names (a
+    // plain name folds term by term as it folds whole); a name with other
+    // characters has each term folded alone, kept in its own text.
+    QString foldedText;
+    std::vector<qsizetype> foldedAt(size_t(names.size()), -1);
+    qsizetype plainSize = 0;
+    for (const QString &name : names)
+        plainSize += name.size();
+    foldedText.reserve(plainSize);
+    std::deque<QString> otherTerms;
+    const auto isPlain = [](const QString &name) {
+        for (const QChar c : name)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    };
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        if (!isPlain(name) || name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('.')))
+            continue;
+        foldedAt[size_t(i)] = foldedText.size();
+        foldedText += Folded::CaseFolded(name);
+    }
+    std::unordered_set<QStringView, ViewHash> terms;
+    terms.reserve(size_t(names.size()) * 2);
+    const auto addTerm = [&](QStringView folded, const QString &name, qsizetype begin, qsizetype length) {
+        if (!terms.insert(folded).second)
+            return;
+        const QString part = name.mid(begin, length);
+        const QString plural = GlobalX::Plural(part);
+        if (plural.compare(part, Qt::CaseInsensitive) == 0)
+            return;
+        const QString key = Folded::CaseFolded(plural);
+        if (!singularByPlural_.contains(key))
+            singularByPlural_.insert(key, part);
+    };
     for (qsizetype i = 1; i < names.size(); ++i) {
         const QString &name = names.at(i);
         if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('.')))
             continue;
-        for (const QString &part : name.split(QLatin1Char(','))) {
-            const QString folded = part.toCaseFolded();
-            if (terms_.contains(folded))
-                continue;
-            terms_.insert(folded);
-            const QString plural = GlobalX::Plural(part);
-            if (plural.compare(part, Qt::CaseInsensitive) == 0)
-                continue;
-            const QString key = plural.toCaseFolded();
-            if (!singularByPlural_.contains(key))
-                singularByPlural_.insert(key, part);
+        const qsizetype at = foldedAt[size_t(i)];
+        qsizetype begin = 0;
+        for (;;) {
+            qsizetype comma = name.indexOf(QLatin1Char(','), begin);
+            const qsizetype end = comma < 0 ? name.size() : comma;
+            if (at >= 0) {
+                addTerm(QStringView(foldedText.constData() + at + begin, end - begin), name, begin, end - begin);
+            } else {
+                otherTerms.push_back(Folded::CaseFolded(name.mid(begin, end - begin)));
+                if (terms.count(otherTerms.back()) != 0)
+                    otherTerms.pop_back();
+                else
+                    addTerm(otherTerms.back(), name, begin, end - begin);
+            }
+            if (comma < 0)
+                break;
+            begin = comma + 1;
         }
     }
+    termCount_ = qsizetype(terms.size());
     built_ = true;
 }
 
@@ -214,24 +310,27 @@ void MatchNames(const QString &text, int32_t mode, const QStringList &names, std
     }
     const QString firstTerm = t.endsWith(QLatin1Char(',')) ? t : t + QLatin1Char(',');
     const qsizetype allowed = t.size() / 3;
-    const QStringList &folded = foldedFor(names).folded;
-    const int32_t last = int32_t(folded.size()) - 1;
-    for (int32_t p = 1; p <= last; ++p) {
-        const QStringView name = folded.at(p);
-        bool taken = false;
-        switch (mode) {
-        case MatchExactName: taken = name.size() == t.size() && matchesAt(name, 0, t); break;
-        case MatchFirstTerm: taken = matchesAt(name, 0, firstTerm); break;
-        case MatchNamePrefix: taken = matchesAt(name, 0, t); break;
-        case MatchLaterTerm: taken = matchesAfter(name, t, false); break;
-        case MatchNearMiss: taken = nearMiss(name, t, allowed); break;
-        }
-        if (taken)
-            hits.push_back(p);
-        if (IsInterruptedAt(p, poll)) {
-            interrupted = true;
-            return;
-        }
+    const PreparedNames &prepared = PreparedFor(names);
+    switch (mode) {
+    case MatchExactName:
+        takeNames(prepared, t, [&](QStringView name) { return name.size() == t.size() && matchesAt(name, 0, t); },
+                  hits, poll, interrupted);
+        break;
+    case MatchFirstTerm:
+        takeNames(prepared, t, [&](QStringView name) { return matchesAt(name, 0, firstTerm); }, hits, poll,
+                  interrupted);
+        break;
+    case MatchNamePrefix:
+        takeNames(prepared, t, [&](QStringView name) { return matchesAt(name, 0, t); }, hits, poll, interrupted);
+        break;
+    case MatchLaterTerm:
+        takeNames(prepared, t, [&](QStringView name) { return matchesAfter(name, t, false); }, hits, poll,
+                  interrupted);
+        break;
+    case MatchNearMiss:
+        takeNames(prepared, t, [&](QStringView name) { return nearMiss(name, t, allowed); }, hits, poll,
+                  interrupted);
+        break;
     }
 }
 
@@ -247,20 +346,15 @@ void MatchPrefixAndWords(const QString &base, const QString &words, const QStrin
     // Each word starts right after a comma or a blank; two blanks in a row give
     // an empty word, which asks only for a comma or a blank.
     const QStringList wordList = words.isEmpty() ? QStringList() : Folded::Fold(words).split(QLatin1Char(' '));
-    const QStringList &folded = foldedFor(names).folded;
-    const int32_t last = int32_t(folded.size()) - 1;
-    for (int32_t p = 1; p <= last; ++p) {
-        const QStringView name = folded.at(p);
-        bool taken = matchesAt(name, 0, prefix);
-        for (qsizetype w = 0; taken && w < wordList.size(); ++w)
-            taken = matchesAfter(name, wordList.at(w), true);
-        if (taken)
-            hits.push_back(p);
-        if (IsInterruptedAt(p, poll)) {
-            interrupted = true;
-            return;
-        }
-    }
+    takeNames(
+        PreparedFor(names), prefix,
+        [&](QStringView name) {
+            bool taken = matchesAt(name, 0, prefix);
+            for (qsizetype w = 0; taken && w < wordList.size(); ++w)
+                taken = matchesAfter(name, wordList.at(w), true);
+            return taken;
+        },
+        hits, poll, interrupted);
 }
 
 void MatchSingleWord(const QString &wordIn, std::vector<int32_t> &hits, const QStringList &names,

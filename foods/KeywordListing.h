@@ -6,11 +6,11 @@
 #pragma once
 
 #include "common/ControlLookups.h"
+#include "foods/FoldedText.h"
 #include "foods/FoodSearch.h"
 #include "foods/KeywordChoices.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -39,12 +39,12 @@ public:
     void Build(const QStringList &names);
     // The term whose plural the word is ("apples" gives "apple" when "apple" is
     // a term), or the word itself.
-    QString SingularOf(const QString &word) const { return singularByPlural_.value(word.toCaseFolded(), word); }
-    qsizetype TermCount() const { return terms_.size(); }
+    QString SingularOf(const QString &word) const { return singularByPlural_.value(Folded::CaseFolded(word), word); }
+    qsizetype TermCount() const { return termCount_; }
 
 private:
     bool built_ = false;
-    QSet<QString> terms_;
+    qsizetype termCount_ = 0;
     QHash<QString, QString> singularByPlural_;
 };
 

@@ -93,6 +93,7 @@ void DBClass::LoadFoodNames(bool force, bool &reloaded)
     DebugMod::LogLine(QStringLiteral("Loaded Server Names Total=") + QString::number(cache.names.size() - 1) +
                       QStringLiteral(" (") + stopwatch.ElapsedSeconds() + QStringLiteral("secs)"));
     reloaded = true;
+    Publics::SharedFoodNamesLoaded();
 }
 
 void DBClass::GetDocFoodNames(const QVector<int32_t> &dataSourceIds, Publics::FoodNameArrays &arrays)

@@ -124,4 +124,12 @@ QStringList KeywordSide::BuildWordList(const Publics::FoodNameArrays &arrays)
     return FoodSearch::BuildWordList(arrays.names);
 }
 
-void InstallKeywordSide() { SetFoodListKeywordSide(std::make_shared<KeywordSide>()); }
+void InstallKeywordSide()
+{
+    SetFoodListKeywordSide(std::make_shared<KeywordSide>());
+    // The searches' folded names are made when the cache loads, not on the
+    // first keystroke after it.
+    Publics::SetFoodNamesLoadedHandler([](const Publics::FoodNameArrays &arrays) {
+        FoodSearch::PrepareNameList(arrays.names);
+    });
+}
