@@ -89,8 +89,56 @@ void firstListing(benchmark::State &state)
     }
 }
 
+// The same names as a load leaves them: a list of its own, shared with no
+// folded form yet.
+QStringList reloadedNames(const QStringList &names)
+{
+    QStringList fresh;
+    fresh.reserve(names.size());
+    for (const QString &name : names)
+        fresh.append(name);
+    return fresh;
+}
+
+// The first keystroke after the list loaded again, the list's term index kept
+// from its first listing: argument 1 makes the folded names as the load does
+// (outside the timing), argument 0 leaves them to the keystroke.
+void firstKeystrokeAfterReload(benchmark::State &state)
+{
+    Publics::FoodNameArrays arrays = namesOf(31999);
+    GridRows rows(arrays);
+    FoodSearch::KeywordTermIndex index;
+    FoodSearch::KeywordListingOptions options;
+    options.showKeyWords = true;
+    bool interrupted = false;
+    FoodSearch::ListByKeywords(arrays, QStringLiteral("q"), options, index, rows, interrupted);
+    for (auto _ : state) {
+        state.PauseTiming();
+        arrays.names = reloadedNames(arrays.names);
+        if (state.range(0) != 0)
+            FoodSearch::PrepareNameList(arrays.names);
+        state.ResumeTiming();
+        FoodSearch::ListByKeywords(arrays, QStringLiteral("beef"), options, index, rows, interrupted);
+        benchmark::DoNotOptimize(rows.model.Rows());
+    }
+}
+
+// What the load itself spends on the folded names.
+void foldedNamesAtLoad(benchmark::State &state)
+{
+    QStringList names = namesOf(31999).names;
+    for (auto _ : state) {
+        state.PauseTiming();
+        names = reloadedNames(names);
+        state.ResumeTiming();
+        FoodSearch::PrepareNameList(names);
+    }
+}
+
 } // namespace
 
 BENCHMARK(oneWordListing)->Args({8788, 0})->Args({31999, 0})->Args({31999, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(eachFilter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstListing)->Arg(31999)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstKeystrokeAfterReload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(foldedNamesAtLoad)->Unit(benchmark::kMillisecond);
