@@ -12,9 +12,9 @@ namespace FoodSearch {
 
 namespace {
 
-bool isSkippedName(const QString &name)
+inline bool isSkippedName(const QString &name)
 {
-    return name.startsWith(QLatin1Char(';')) || name.startsWith(QLatin1Char('.'));
+    return !name.isEmpty() && (name.front() == QLatin1Char(';') || name.front() == QLatin1Char('.'));
 }
 
 bool pollDue(qsizetype oneBasedIndex, const InputPoll &poll)

@@ -13,7 +13,7 @@
 
 #include <cstdlib>
 #include <deque>
-#include <unordered_set>
+#include <algorithm>
 
 namespace FoodSearch {
 
@@ -103,6 +103,8 @@ void takeNames(const PreparedNames &prepared, QStringView text, Test &&taken, st
         }
         return;
     }
+    const QChar *wrapped = prepared.wrapped.constData();
+    const qsizetype *start = prepared.start.data();
     int32_t nextPoll = 400;
     for (const int32_t p : candidatesFor(prepared, text)) {
         for (; nextPoll < p; nextPoll += 400)
@@ -110,7 +112,7 @@ void takeNames(const PreparedNames &prepared, QStringView text, Test &&taken, st
                 interrupted = true;
                 return;
             }
-        if (taken(prepared.Name(p)))
+        if (taken(QStringView(wrapped + start[p] + 1, start[p + 1] - start[p] - 2)))
             hits.push_back(p);
     }
     for (; nextPoll <= last; nextPoll += 400)
@@ -120,8 +122,61 @@ void takeNames(const PreparedNames &prepared, QStringView text, Test &&taken, st
         }
 }
 
-struct ViewHash {
-    size_t operator()(QStringView text) const { return qHash(text); }
+// The distinct folded terms, as views into texts that outlive the set: an open
+// table of their places, probed in line, for the hundred thousand terms of a
+// full name list.
+class TermSet {
+public:
+    // True when the term was not there yet (and is now).
+    bool Insert(QStringView term)
+    {
+        if ((views_.size() + 1) * 2 > slots_.size())
+            grow();
+        const uint32_t hash = uint32_t(qHash(term));
+        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const int32_t at = slots_[i];
+            if (at < 0) {
+                slots_[i] = int32_t(views_.size());
+                views_.push_back(term);
+                hashes_.push_back(hash);
+                return true;
+            }
+            if (hashes_[size_t(at)] == hash && views_[size_t(at)] == term)
+                return false;
+        }
+    }
+    bool Contains(QStringView term) const
+    {
+        if (slots_.empty())
+            return false;
+        const uint32_t hash = uint32_t(qHash(term));
+        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const int32_t at = slots_[i];
+            if (at < 0)
+                return false;
+            if (hashes_[size_t(at)] == hash && views_[size_t(at)] == term)
+                return true;
+        }
+    }
+    qsizetype Size() const { return qsizetype(views_.size()); }
+
+private:
+    void grow()
+    {
+        const size_t size = std::max<size_t>(slots_.size() * 2, 1 << 12);
+        slots_.assign(size, -1);
+        mask_ = size - 1;
+        for (size_t k = 0; k < views_.size(); ++k) {
+            size_t i = hashes_[k] & mask_;
+            while (slots_[i] >= 0)
+                i = (i + 1) & mask_;
+            slots_[i] = int32_t(k);
+        }
+    }
+    std::vector<int32_t> slots_;
+    std::vector<QStringView> views_;
+    std::vector<uint32_t> hashes_;
+    size_t mask_ = 0;
 };
 
 bool nearMiss(QStringView name, const QString &text, qsizetype allowed)
@@ -193,13 +248,17 @@ void KeywordTermIndex::Build(const QStringList &names)
         const QString &name = names.at(i);
         if (!isPlain(name) || name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('.')))
             continue;
-        foldedAt[size_t(i)] = foldedText.size();
-        foldedText += Folded::CaseFolded(name);
+        const qsizetype at = foldedText.size();
+        foldedAt[size_t(i)] = at;
+        foldedText += name;
+        char16_t *folded = reinterpret_cast<char16_t *>(foldedText.data()) + at;
+        for (qsizetype k = 0; k < name.size(); ++k)
+            if (folded[k] >= u'A' && folded[k] <= u'Z')
+                folded[k] = char16_t(folded[k] + 32);
     }
-    std::unordered_set<QStringView, ViewHash> terms;
-    terms.reserve(size_t(names.size()) * 2);
+    TermSet terms;
     const auto addTerm = [&](QStringView folded, const QString &name, qsizetype begin, qsizetype length) {
-        if (!terms.insert(folded).second)
+        if (!terms.Insert(folded))
             return;
         const QString part = name.mid(begin, length);
         const QString plural = GlobalX::Plural(part);
@@ -222,7 +281,7 @@ void KeywordTermIndex::Build(const QStringList &names)
                 addTerm(QStringView(foldedText.constData() + at + begin, end - begin), name, begin, end - begin);
             } else {
                 otherTerms.push_back(Folded::CaseFolded(name.mid(begin, end - begin)));
-                if (terms.count(otherTerms.back()) != 0)
+                if (terms.Contains(otherTerms.back()))
                     otherTerms.pop_back();
                 else
                     addTerm(otherTerms.back(), name, begin, end - begin);
@@ -232,7 +291,7 @@ void KeywordTermIndex::Build(const QStringList &names)
             begin = comma + 1;
         }
     }
-    termCount_ = qsizetype(terms.size());
+    termCount_ = terms.Size();
     built_ = true;
 }
 
@@ -551,7 +610,8 @@ void WriteTierLong(int32_t &row, const std::vector<int32_t> &hits, const Publics
     for (bool dotRun : {false, true}) {
         int32_t written = 0;
         for (int32_t position : hits) {
-            if (arrays.names.at(position).startsWith(QLatin1Char('.')) != dotRun)
+            const QString &name = arrays.names.at(position);
+            if ((!name.isEmpty() && name.front() == QLatin1Char('.')) != dotRun)
                 continue;
             host.WriteHitRow(row, position);
             if (++row == 100)
