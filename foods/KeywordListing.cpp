@@ -83,12 +83,44 @@ const std::vector<int32_t> &candidatesFor(const PreparedNames &prepared, QString
     return last.positions;
 }
 
+// Of those, the names that begin with the text's first two characters, for the
+// passes that read the text at the start of the name.
+const std::vector<int32_t> &startingWith(const PreparedNames &prepared, QStringView text)
+{
+    struct Starting {
+        const PreparedNames *prepared = nullptr;
+        uint64_t generation = 0;
+        char16_t first = 0;
+        char16_t second = 0;
+        std::vector<int32_t> positions;
+    };
+    thread_local Starting last;
+    const char16_t first = text[0].unicode();
+    const char16_t second = text[1].unicode();
+    if (last.prepared == &prepared && last.generation == prepared.generation && last.first == first &&
+        last.second == second)
+        return last.positions;
+    const std::vector<int32_t> &candidates = candidatesFor(prepared, text);
+    last.prepared = &prepared;
+    last.generation = prepared.generation;
+    last.first = first;
+    last.second = second;
+    last.positions.clear();
+    const char16_t *wrapped = reinterpret_cast<const char16_t *>(prepared.wrapped.constData());
+    for (const int32_t p : candidates) {
+        const qsizetype at = prepared.start[size_t(p)];
+        if (prepared.start[size_t(p) + 1] - at - 2 >= 2 && wrapped[at + 1] == first && wrapped[at + 2] == second)
+            last.positions.push_back(p);
+    }
+    return last.positions;
+}
+
 // Appends the positions, 1 to N in order, the test takes. Every pass begins its
 // text at a word start, so with a plain first character only the names with a
 // word beginning so are tested; input is still polled at every 400th position.
 template <typename Test>
-void takeNames(const PreparedNames &prepared, QStringView text, Test &&taken, std::vector<int32_t> &hits,
-               const InputPoll &poll, bool &interrupted)
+void takeNames(const PreparedNames &prepared, QStringView text, bool atStart, Test &&taken,
+               std::vector<int32_t> &hits, const InputPoll &poll, bool &interrupted)
 {
     const int32_t last = int32_t(prepared.start.size()) - 2;
     const char16_t first = text.isEmpty() ? u'?' : text.front().unicode();
@@ -106,7 +138,8 @@ void takeNames(const PreparedNames &prepared, QStringView text, Test &&taken, st
     const QChar *wrapped = prepared.wrapped.constData();
     const qsizetype *start = prepared.start.data();
     int32_t nextPoll = 400;
-    for (const int32_t p : candidatesFor(prepared, text)) {
+    const bool twoPlain = text.size() >= 2 && text[1] != u'?' && text[1] != u'#';
+    for (const int32_t p : atStart && twoPlain ? startingWith(prepared, text) : candidatesFor(prepared, text)) {
         for (; nextPoll < p; nextPoll += 400)
             if (IsInterruptedAt(nextPoll, poll)) {
                 interrupted = true;
@@ -372,22 +405,24 @@ void MatchNames(const QString &text, int32_t mode, const QStringList &names, std
     const PreparedNames &prepared = PreparedFor(names);
     switch (mode) {
     case MatchExactName:
-        takeNames(prepared, t, [&](QStringView name) { return name.size() == t.size() && matchesAt(name, 0, t); },
+        takeNames(prepared, t, true,
+                  [&](QStringView name) { return name.size() == t.size() && matchesAt(name, 0, t); },
                   hits, poll, interrupted);
         break;
     case MatchFirstTerm:
-        takeNames(prepared, t, [&](QStringView name) { return matchesAt(name, 0, firstTerm); }, hits, poll,
+        takeNames(prepared, t, true, [&](QStringView name) { return matchesAt(name, 0, firstTerm); }, hits, poll,
                   interrupted);
         break;
     case MatchNamePrefix:
-        takeNames(prepared, t, [&](QStringView name) { return matchesAt(name, 0, t); }, hits, poll, interrupted);
+        takeNames(prepared, t, true, [&](QStringView name) { return matchesAt(name, 0, t); }, hits, poll,
+                  interrupted);
         break;
     case MatchLaterTerm:
-        takeNames(prepared, t, [&](QStringView name) { return matchesAfter(name, t, false); }, hits, poll,
+        takeNames(prepared, t, false, [&](QStringView name) { return matchesAfter(name, t, false); }, hits, poll,
                   interrupted);
         break;
     case MatchNearMiss:
-        takeNames(prepared, t, [&](QStringView name) { return nearMiss(name, t, allowed); }, hits, poll,
+        takeNames(prepared, t, true, [&](QStringView name) { return nearMiss(name, t, allowed); }, hits, poll,
                   interrupted);
         break;
     }
@@ -406,7 +441,7 @@ void MatchPrefixAndWords(const QString &base, const QString &words, const QStrin
     // an empty word, which asks only for a comma or a blank.
     const QStringList wordList = words.isEmpty() ? QStringList() : Folded::Fold(words).split(QLatin1Char(' '));
     takeNames(
-        PreparedFor(names), prefix,
+        PreparedFor(names), prefix, true,
         [&](QStringView name) {
             bool taken = matchesAt(name, 0, prefix);
             for (qsizetype w = 0; taken && w < wordList.size(); ++w)
