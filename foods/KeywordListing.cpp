@@ -11,9 +11,9 @@
 #include "foods/FoldedText.h"
 #include "foods/PreparedNames.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <algorithm>
 
 namespace FoodSearch {
 
