@@ -140,7 +140,7 @@ void DBClass::mAppEvents_DocumentChanged(int32_t docId)
                             QStringLiteral("mAppevents_DocumentChanged"), [&] {
                                 if (!mDB || !mIsOpen)
                                     return;
-                                WER::ReportAssert(mRSDocuments != nullptr, QStringLiteral("DBC82347834732"));
+                                WER::ReportAssert(mDocumentsTableKept, QStringLiteral("DBC82347834732"));
                                 // A recipe or food product enters the nutrient data cache.
                                 if (documentType(docId) == 1)
                                     DiscardNutrientDataCache();

@@ -76,7 +76,8 @@ public:
     QString RefDataSourcePathName() const { return mRefDataSourcePathName; }
     // The session's open recordsets on Properties and Documents.
     std::shared_ptr<MyRecordset> UpdateIDRecordset() const { return mRSUpdateID; }
-    std::shared_ptr<MyRecordset> DocumentsTable() const { return mRSDocuments; }
+    // The documents table is read on first use while the session is open.
+    std::shared_ptr<MyRecordset> DocumentsTable();
     std::shared_ptr<MyRecordset> PropertiesRecordset() const { return mRSProperties; }
     std::shared_ptr<CxObject> DocCalc() const { return mDocCalc; }
 
@@ -500,6 +501,11 @@ private:
     bool repairedAfterDamage(const QString &path, const CxError &damage);
     void failInUse(const QString &path, const CxError &lock);
     void abandonOpen();
+    // The whole-file check is needed unless the file is as a session that met no
+    // damage left it when it closed.
+    bool fileLeftSound(const QString &path) const;
+    QString storedSoundFileState(const QString &path) const;
+    void recordSoundFileState(const QString &path, bool sound);
 
     // Upgrade
     bool UpgradeDatabase(const QString &path);
@@ -561,6 +567,9 @@ private:
     bool mRepairingOpen = false; // the open runs again after a repair: no second offer
     std::unique_ptr<ServerDatabaseForm> mServerDatabaseForm;
     DatabaseFiles::OpenLock mOpenLock;
+    bool mDocumentsTableKept = false; // open from the session recordsets' open to their close
+    QString mVouchedFile;          // the file a clean close records as sound
+    uint64_t mDamageMetAtOpen = 0; // damage errors made before the open
 
     int32_t mDeletedItemsFolderID = 0;
     int32_t mTemplatesFolderID = 0;

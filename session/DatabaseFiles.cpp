@@ -360,6 +360,21 @@ void ReplaceAtomically(const QString &targetIn, const QString &replacement)
     flushFolder(QFileInfo(target).absolutePath());
 }
 
+QString FileStateText(const QString &path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+        .arg(qulonglong(st.st_dev))
+        .arg(qulonglong(st.st_ino))
+        .arg(qlonglong(st.st_size))
+        .arg(qlonglong(st.st_mtim.tv_sec))
+        .arg(qlonglong(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(qlonglong(st.st_ctim.tv_sec))
+        .arg(qlonglong(st.st_ctim.tv_nsec), 9, 10, QLatin1Char('0'));
+}
+
 OpenLock::~OpenLock()
 {
     Release();

@@ -91,6 +91,11 @@ private:
 // program) has the file open.
 bool IsInUse(const QString &path);
 
+// The file as the kernel keeps it: device, inode, size, last change and last
+// status change to the nanosecond, as one text; empty when there is no such
+// file. Any write to the file, by anyone, and any copy give another text.
+QString FileStateText(const QString &path);
+
 // A test hook, null in the program: a test that sets it is called at these
 // moments of the whole-file work and may end the process there, as a kill or
 // a power cut would.

@@ -26,7 +26,7 @@ Variant requireValue(const Variant &value)
 
 std::shared_ptr<MyRecordset> DBClass::seekDocument(int32_t id)
 {
-    if (!mRSDocuments)
+    if (!DocumentsTable())
         throw CxError(CxErr::ObjectNotSet);
     mRSDocuments->SeekRow(QStringLiteral("="), Variant(id));
     // The kept recordset holds the rows as last read; a document saved since
@@ -77,7 +77,7 @@ void DBClass::setDocDescription(int32_t id, const QString &description)
 
 int16_t DBClass::doctype(int32_t id)
 {
-    WER::ReportAssert(mRSDocuments != nullptr, QStringLiteral("DBC823478347"));
+    WER::ReportAssert(mDocumentsTableKept, QStringLiteral("DBC823478347"));
     auto rs = seekDocument(id);
     if (rs->NoMatch())
         return -1;

@@ -46,6 +46,9 @@ constexpr int32_t kProcOpenPhysical = 101003;
 constexpr int32_t kTracePath = 101004;
 
 const QString kCRLF = QStringLiteral("\r\n");
+// Where the state of a file a session closed cleanly is kept, per database.
+const QString kFileStateSection = QStringLiteral("Session");
+const QString kSoundFileState = QStringLiteral("SoundFileState");
 
 QString inUseText(const QString &path)
 {
@@ -75,6 +78,18 @@ bool isServerDatabaseFile(const QString &path)
 bool isDamage(const CxError &e)
 {
     return e.Number() == DaoErr::Corrupt || e.Number() == DaoErr::UnrecognisedFormat;
+}
+
+// Writes the empty text to a setting; one that already holds it is left as it
+// is, so that an open rewrites the settings file only when something changes.
+void clearSetting(const QString &section, const QString &name)
+{
+    Variant stored;
+    if (Win32API::QueryRegValue(Win32API::RegKey{Win32API::RegRoot::CurrentUser, Win32API::SettingsKey(section)}, name,
+                                stored) == 0 &&
+        stored.Type() == VarType::String && stored.ToString().isEmpty())
+        return;
+    Win32API::WriteSetting(section, name, Variant(QString()));
 }
 
 enum class StepOutcome { Done, Damaged, InUse, Reported };
@@ -263,8 +278,8 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         mDatabasePath = path;
         setProgramWideFlags();
         if (!InstalledStartupHooks().InterviewMode()) {
-            Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverDBPath"), Variant(QString()));
-            Win32API::WriteSetting(QStringLiteral("General"), QStringLiteral("RecoverType"), Variant(QString()));
+            clearSetting(QStringLiteral("General"), QStringLiteral("RecoverDBPath"));
+            clearSetting(QStringLiteral("General"), QStringLiteral("RecoverType"));
         }
     };
     std::optional<CxError> damage;
@@ -412,15 +427,32 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
 
     const bool isServer = GlobalX::IsServerPath(path);
     const std::optional<ServerLogin> login = isServer ? InstalledDatabaseDialogs().LoginFor(path) : std::nullopt;
-    auto open = [&](bool readOnly, bool attemptRepair) {
+    // A file as a clean close left it is not read through again; any other file
+    // (after a session that did not close, or a change made outside) is.
+    bool checkWholeFile = isServer || !fileLeftSound(path);
+    auto openOnce = [&](bool readOnly, bool attemptRepair) {
+        const bool repairOffered = attemptRepair && checkWholeFile;
         if (login)
-            mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, attemptRepair, OpenAsDAO, *login);
+            mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, repairOffered, OpenAsDAO, *login);
         else
-            mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, attemptRepair, OpenAsDAO);
+            mDB = DAODBEngine::OpenDatabase(path, exclusive, readOnly, repairOffered, OpenAsDAO);
         // Damage anywhere in the file fails the open before any use; an open
         // that offers the repair has had the file checked already.
-        if (!attemptRepair)
+        if (!attemptRepair && checkWholeFile)
             mDB->CheckIntegrity();
+    };
+    auto open = [&](bool readOnly, bool attemptRepair) {
+        if (checkWholeFile)
+            return openOnce(readOnly, attemptRepair);
+        try {
+            openOnce(readOnly, attemptRepair);
+        } catch (const CxError &e) {
+            // Damage found all the same: the open that checks and offers the repair.
+            if (!isDamage(e))
+                throw;
+            checkWholeFile = true;
+            openOnce(readOnly, attemptRepair);
+        }
     };
     std::optional<CxError> failure;
     // A file the user marked read-only opens read-only, for every user alike; so
@@ -468,11 +500,40 @@ void DBClass::OpenPhysicalDatabase(const QString &pathIn, bool &success, bool ex
     success = true;
     WER::ReportAssert(mDB != nullptr, QStringLiteral("DBC-NoDB"));
     mOpenLock.Acquire(path);
+    if (!isServer) {
+        mVouchedFile = path;
+        mDamageMetAtOpen = DaoErrors::DamageMet();
+    }
+}
+
+// The file is as a session that met no damage left it when it closed. A
+// session that ends without its close (killed, a power cut) and wrote to the
+// file leaves it in another state, and so does any change made outside.
+bool DBClass::fileLeftSound(const QString &path) const
+{
+    const QString state = DatabaseFiles::FileStateText(path);
+    return !state.isEmpty() && storedSoundFileState(path) == state;
+}
+
+QString DBClass::storedSoundFileState(const QString &path) const
+{
+    return Win32API::ReadSetting(Win32API::DatabaseSettingsSection(path, kFileStateSection), kSoundFileState,
+                                 Variant(QString()), Win32API::SettingType::Text);
+}
+
+void DBClass::recordSoundFileState(const QString &path, bool sound)
+{
+    const QString state = sound ? DatabaseFiles::FileStateText(path) : QString();
+    if (storedSoundFileState(path) != state)
+        Win32API::WriteSetting(Win32API::DatabaseSettingsSection(path, kFileStateSection), kSoundFileState,
+                               Variant(state));
 }
 
 void DBClass::CloseDatabaseObject()
 {
     mIsOpen = false;
+    mVouchedFile.clear();
+    mDocumentsTableKept = false;
     mRSUpdateID.reset();
     mRSDocuments.reset();
     mRSProperties.reset();
@@ -499,7 +560,11 @@ void DBClass::CloseDB(bool IsRevertToPreviousVersion)
     mNutrients.reset();
     mDocCalc.reset();
     closeSessionRecordsets();
+    const QString vouched = mVouchedFile;
     CloseDatabaseObject();
+    // A session that met damage anywhere leaves its file to be checked again.
+    if (!vouched.isEmpty())
+        recordSoundFileState(vouched, DaoErrors::DamageMet() == mDamageMetAtOpen);
     if (mServerDatabaseForm) {
         if (IsRevertToPreviousVersion || mIsRevertToServerVersionOnClose)
             mServerDatabaseForm->RevertToServerVersion();
@@ -580,14 +645,25 @@ void DBClass::addStudyDatabaseMark(const QString &path)
 void DBClass::openSessionRecordsets()
 {
     mRSUpdateID = OpenRecordset(QStringLiteral("SELECT UpdateID FROM Properties;"), RecordsetType::Dynaset);
-    mRSDocuments = OpenRecordset(QStringLiteral("Documents"), RecordsetType::Table);
-    mRSDocuments->setIndex(QStringLiteral("PrimaryKey"));
+    // The documents table is read when a document's attribute is first asked
+    // for: an open reads no document.
+    mDocumentsTableKept = true;
     mRSProperties = OpenRecordset(QStringLiteral("Properties"), RecordsetType::Dynaset);
     WER::ReportAssert(!mRSProperties->EOF_(), QStringLiteral("DBC-SessionProperties"));
 }
 
+std::shared_ptr<MyRecordset> DBClass::DocumentsTable()
+{
+    if (!mRSDocuments && mDocumentsTableKept) {
+        mRSDocuments = OpenRecordset(QStringLiteral("Documents"), RecordsetType::Table);
+        mRSDocuments->setIndex(QStringLiteral("PrimaryKey"));
+    }
+    return mRSDocuments;
+}
+
 void DBClass::closeSessionRecordsets()
 {
+    mDocumentsTableKept = false;
     for (auto *rs : {&mRSUpdateID, &mRSDocuments, &mRSProperties}) {
         if (*rs) {
             try {

@@ -120,8 +120,19 @@ QString Text(int32_t number, const QStringList &arguments)
     return s;
 }
 
+namespace {
+uint64_t damageMet = 0;
+} // namespace
+
+uint64_t DamageMet()
+{
+    return damageMet;
+}
+
 CxError Make(int32_t number, const QStringList &arguments, const QString &detail)
 {
+    if (number == DaoErr::Corrupt || number == DaoErr::UnrecognisedFormat)
+        ++damageMet;
     QString text = Text(number, arguments);
     if (!detail.isEmpty())
         text += QLatin1Char(' ') + detail;

@@ -94,6 +94,9 @@ QString Text(int32_t number, const QStringList &arguments = {});
 // The error as callers see it. A detail, when given, follows the engine's text
 // after a blank (the server's or the file reader's own words).
 CxError Make(int32_t number, const QStringList &arguments = {}, const QString &detail = {});
+// How many errors telling of damage in a file (3049, 3343) this process has
+// made: a session that met none while it was open may vouch for its file.
+uint64_t DamageMet();
 [[noreturn]] void Raise(int32_t number, const QStringList &arguments = {}, const QString &detail = {});
 
 // True for the errors of a lock or a busy file, which go away by waiting.

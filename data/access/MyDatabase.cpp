@@ -32,6 +32,8 @@ namespace {
 constexpr int32_t kTraceInit = 91001;
 constexpr int32_t kTraceDatabaseClose = 91002;
 
+uint64_t integrityChecksRun = 0;
+
 } // namespace
 
 MyDatabase::MyDatabase()
@@ -107,8 +109,10 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
     // anywhere in it is found now and offered for repair, not met by a later read.
     auto open = [&] {
         auto driver = DAODBEngine::OpenDriver(path, exclusive, readOnly, login);
-        if (attemptRepair)
+        if (attemptRepair) {
+            ++integrityChecksRun;
             driver->CheckIntegrity();
+        }
         return driver;
     };
     try {
@@ -125,8 +129,14 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
     mIsCompactFile = driver_->Kind() == EngineKind::CompactFile;
 }
 
+uint64_t MyDatabase::IntegrityChecksRun()
+{
+    return integrityChecksRun;
+}
+
 void MyDatabase::CheckIntegrity()
 {
+    ++integrityChecksRun;
     Engine().CheckIntegrity();
 }
 

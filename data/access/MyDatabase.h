@@ -44,6 +44,8 @@ public:
     // Damage anywhere in the file raises 3049 (an open that offers the repair has
     // checked already).
     void CheckIntegrity();
+    // How many whole-file checks (this one and the open's) this process has run.
+    static uint64_t IntegrityChecksRun();
     // Compacts a damaged, closed file into a new one that replaces it, the damaged
     // file kept as a backup beside it; each outcome is told in a box. True when
     // the file was replaced.
