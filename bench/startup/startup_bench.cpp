@@ -1,8 +1,8 @@
 // Speed of a start as the user meets it: the entry routine with a database of
-// 1,000 documents as its argument, up to the visible main window, offscreen;
-// the target is well under 300 ms. Closing the window is not timed. Settings,
-// data and temporary folders sit in a throw-away folder, and any message box
-// fails the run.
+// the standard template's content and 1,000 or 10,000 documents as its
+// argument, up to the visible main window, offscreen; the target for 10,000 is
+// under 100 ms. Closing the window is not timed. Settings, data and temporary
+// folders sit in a throw-away folder, and any message box or dialog fails the run.
 #include "BenchSandbox.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "session/ProgramSchema.h"
@@ -16,23 +16,52 @@
 
 namespace {
 
+const QString kStandardTemplate = QStringLiteral(CX_DATA_DIR "/Templates/Australia - Standard.CXT");
+
+// A copy of the standard template (its folders, templates and start-up
+// template) with that many sample documents added, made once.
+QString templateDatabase(int documents)
+{
+    const QString path = BenchSandbox::Root().filePath(QStringLiteral("Start%1.CXB").arg(documents));
+    if (QFile::exists(path))
+        return path;
+    if (!QFile::copy(kStandardTemplate, path))
+        return {};
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
+    ProgramDatabase::SampleContent content;
+    content.folders = 20;
+    content.documents = documents;
+    ProgramDatabase::AddSampleContent(*db, ProgramSchema::CurrentVersion, content);
+    db->CloseDB();
+    return path;
+}
+
 void BM_StartToVisibleMainWindow(benchmark::State &state)
 {
-    const QString path = BenchSandbox::SampleDatabase(static_cast<int>(state.range(0)));
+    const QString path = templateDatabase(static_cast<int>(state.range(0)));
+    if (path.isEmpty()) {
+        state.SkipWithError("the standard template could not be copied");
+        return;
+    }
     for (auto _ : state) {
         const MainModule::StartOutcome outcome = MainModule::Main({QStringLiteral("cibolux"), path});
         state.PauseTiming();
         QWidget *main = GlobalX::FindLoadedForm(QStringLiteral("MainWin"));
-        if (!outcome.runMessageLoop || !main || !main->isVisible() || BenchSandbox::BoxesShown() != 0) {
+        const bool clean = outcome.runMessageLoop && main && main->isVisible() && BenchSandbox::BoxesShown() == 0 &&
+                           DialogsClosed() == 0;
+        if (main) {
+            main->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (!clean) {
             state.SkipWithError("the program did not start cleanly");
             break;
         }
-        main->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartToVisibleMainWindow)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToVisibleMainWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -40,6 +69,8 @@ int main(int argc, char **argv)
 {
     return RunBenchmarksOffscreen(argc, argv, [] {
         BenchSandbox::Enter();
+        QFile::copy(kStandardTemplate,
+                    BenchSandbox::Root().filePath(QStringLiteral("program/Templates/Australia - Standard.CXT")));
         MainModule::SetLicenceAgreementAccepted(true);
     });
 }
