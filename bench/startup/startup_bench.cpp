@@ -22,19 +22,7 @@ const QString kStandardTemplate = QStringLiteral(CX_DATA_DIR "/Templates/Austral
 // template) with that many sample documents added, made once.
 QString templateDatabase(int documents)
 {
-    const QString path = BenchSandbox::Root().filePath(QStringLiteral("Start%1.CXB").arg(documents));
-    if (QFile::exists(path))
-        return path;
-    if (!QFile::copy(kStandardTemplate, path))
-        return {};
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
-    ProgramDatabase::SampleContent content;
-    content.folders = 20;
-    content.documents = documents;
-    ProgramDatabase::AddSampleContent(*db, ProgramSchema::CurrentVersion, content);
-    db->CloseDB();
-    return path;
+    return BenchSandbox::SampleDatabase(documents, kStandardTemplate);
 }
 
 void BM_StartToVisibleMainWindow(benchmark::State &state)

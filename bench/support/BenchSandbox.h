@@ -50,13 +50,21 @@ inline void Enter()
 }
 
 // A version-19 database of that many documents (three food items, two
-// measures, a nutrient override and a grid column each), made once.
-inline QString SampleDatabase(int documents)
+// measures, a nutrient override and a grid column each), made once: a new
+// file, or a copy of the template given (its folders and templates kept).
+inline QString SampleDatabase(int documents, const QString &templatePath = {})
 {
-    const QString path = Root().filePath(QStringLiteral("Bench%1.CXB").arg(documents));
+    const QString name = templatePath.isEmpty() ? QStringLiteral("Bench%1.CXB") : QStringLiteral("Start%1.CXB");
+    const QString path = Root().filePath(name.arg(documents));
     if (QFile::exists(path))
         return path;
-    ProgramDatabase::CreateFile(path, ProgramSchema::CurrentVersion);
+    if (templatePath.isEmpty()) {
+        ProgramDatabase::CreateFile(path, ProgramSchema::CurrentVersion);
+    } else {
+        if (!QFile::copy(templatePath, path))
+            return {};
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
     auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
     ProgramDatabase::SampleContent content;
     content.folders = 20;
