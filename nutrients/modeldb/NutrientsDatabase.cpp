@@ -16,6 +16,7 @@
 #include "nutrients/modeldb/DefinitionsDatabase.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QStringList>
 #include <QThread>
 #include <QVector>
@@ -115,16 +116,26 @@ void copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
     QStringList copied = kCopiedColumns;
     if (copyDecimals)
         copied << QStringLiteral("DecimalPlaces");
+    // The database's rows by id, found in one walk: a search per definition
+    // would read the whole table once for each of them.
+    QHash<int32_t, Variant> rowOfId;
+    if (!recordset.EOF_() || !recordset.BOF()) {
+        for (recordset.MoveFirst(); !recordset.EOF_(); recordset.MoveNext()) {
+            const Variant id = target->FValue(QStringLiteral("id"));
+            if (!id.IsNull() && !id.IsEmpty() && !rowOfId.contains(id.ToInt32()))
+                rowOfId.insert(id.ToInt32(), recordset.Bookmark());
+        }
+    }
     std::optional<TransactionScope<MyDatabase>> transaction;
     for (; !definitions.EOF_(); definitions.MoveNext()) {
-        // The id is read as a number, so the criterion holds nothing but digits.
         const int32_t id = source.FValue(QStringLiteral("id")).ToInt32();
-        recordset.FindFirst(QStringLiteral("Id=") + QString::number(id));
-        const bool adding = recordset.NoMatch();
+        const auto row = rowOfId.constFind(id);
+        const bool adding = row == rowOfId.constEnd();
         QVector<Variant> stored;
         if (adding) {
             recordset.AddNew();
         } else {
+            recordset.setBookmark(row.value());
             for (const QString &column : std::as_const(copied))
                 stored << target->FValue(column);
             recordset.Edit();
