@@ -6,7 +6,6 @@
 #include "exchange/publish/Publishing.h"
 
 #include "common/FileFilters.h"
-#include "common/IdPairs.h"
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
 #include "common/WindowPlacement.h"
@@ -15,12 +14,12 @@
 #include "data/access/MyRecordset.h"
 #include "datasources/RecipeInfoClass.h"
 #include "datasources/cxsdrv.h"
+#include "exchange/import/ImportRoutines.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 
-#include <cmath>
 
 namespace Publishing {
 
@@ -131,10 +130,8 @@ QString buildStatement(const Composition &c)
 
 int32_t RandomID(int32_t lower)
 {
-    GlobalX::Randomize();
-    const double f = GlobalX::Rnd();
-    const double drawn = std::nearbyint(double(lower) + f * (2147483647.0 - double(lower)));
-    return static_cast<int32_t>(std::min(drawn, 2147483647.0));
+    // The importers' draw: the generator reseeded, then lower to 2147483647.
+    return ImportRoutines::RandomNumber(lower);
 }
 
 std::vector<float> PublishedValues(const std::vector<float> &values, const Nutrients &nutrients,

@@ -37,12 +37,10 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -379,11 +377,7 @@ void DataPublisherWiz::DisableUI()
 
 int32_t DataPublisherWiz::RandomID(int32_t lower)
 {
-    constexpr double kTop = 2147483647.0;
-    const double f = QRandomGenerator::global()->generateDouble();
-    // The default rounding mode takes halves to the even neighbour.
-    const double id = std::nearbyint(lower + f * (kTop - lower));
-    return static_cast<int32_t>(std::min(id, kTop));
+    return Publishing::RandomID(lower);
 }
 
 void DataPublisherWiz::fillFolders(DBClass &session)
