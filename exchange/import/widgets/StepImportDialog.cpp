@@ -118,21 +118,20 @@ void StepImportDialog::timerTick()
     GlobalX::SetBusy(this, true);
     running_ = true;
     // However the run ends, the hourglass goes and the window hides, so the
-    // caller's modal display ends.
-    struct Over {
-        StepImportDialog *dialog;
-        ~Over()
-        {
-            dialog->running_ = false;
-            GlobalX::SetBusy(dialog, false);
-            dialog->hide();
-        }
-    } over{this};
-    run_->Run(steps_, [this] {
+    // caller's modal display ends: the run does so before its closing message,
+    // and a run that stopped early or threw leaves it to this.
+    const auto endRun = [this] {
         running_ = false;
         GlobalX::SetBusy(this, false);
         hide();
-    }, closingMessage_);
+    };
+    try {
+        run_->Run(steps_, endRun, closingMessage_);
+    } catch (...) {
+        endRun();
+        throw;
+    }
+    endRun();
 }
 
 void StepImportDialog::closeEvent(QCloseEvent *event)
