@@ -165,6 +165,19 @@ int32_t FullRecordCount(MyRecordset &recordset)
     return recordset.RecordCount();
 }
 
+QHash<int32_t, Variant> BookmarksById(MyRecordset &recordset, const QString &idColumn)
+{
+    QHash<int32_t, Variant> rows;
+    if (recordset.EOF_() && recordset.BOF())
+        return rows;
+    for (recordset.MoveFirst(); !recordset.EOF_(); recordset.MoveNext()) {
+        const Variant id = recordset.FValue(idColumn);
+        if (!id.IsNull() && !id.IsEmpty() && !rows.contains(id.ToInt32()))
+            rows.insert(id.ToInt32(), recordset.Bookmark());
+    }
+    return rows;
+}
+
 QString SQLQuote(const QString &text)
 {
     return JetSql::Quote(text);

@@ -5,6 +5,7 @@
 
 #include "common/Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,10 @@ int32_t TableFieldType(MyTableDef &table, const QString &name);
 bool TableExists(MyDatabase &database, const QString &name);
 // Moves to the end and back so that every row is counted; leaves the recordset on its first row.
 int32_t FullRecordCount(MyRecordset &recordset);
+// Where each row stands, by the whole-number id in the column: one walk of the
+// rows (the first of an id wins, a Null id is left out) for the bookmarks a
+// loop then moves to, where a search per row would read them all each time.
+QHash<int32_t, Variant> BookmarksById(MyRecordset &recordset, const QString &idColumn);
 // 'text' with each single quote doubled: the one way text goes into SQL as a literal.
 QString SQLQuote(const QString &text);
 // The text with each single quote doubled, without quotes around it; Null gives "".

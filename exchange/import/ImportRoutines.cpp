@@ -71,4 +71,21 @@ void CopyFieldValue(MyRecordset &target, MyRecordset &source, const QString &nam
     target.Fields()->Item(Variant(name))->setValue(value);
 }
 
+OpenRecordsets::~OpenRecordsets()
+{
+    for (const auto &rs : open_) {
+        try {
+            rs->CloseRS();
+        } catch (...) {
+            // The step's own outcome stands.
+        }
+    }
+}
+
+MyRecordset &OpenRecordsets::Keep(std::shared_ptr<MyRecordset> rs)
+{
+    open_.push_back(rs);
+    return *rs;
+}
+
 } // namespace ImportRoutines

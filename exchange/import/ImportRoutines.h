@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class DBClass;
 class MyRecordset;
@@ -27,5 +29,20 @@ void ProperCase(QString &text);
 // The field called name of the source's current row into the target's current
 // row; Null when the source has no such field.
 void CopyFieldValue(MyRecordset &target, MyRecordset &source, const QString &name);
+
+// The recordsets a step opened, closed however the step ends; a failure to
+// close never hides the step's own.
+class OpenRecordsets {
+public:
+    OpenRecordsets() = default;
+    OpenRecordsets(const OpenRecordsets &) = delete;
+    OpenRecordsets &operator=(const OpenRecordsets &) = delete;
+    ~OpenRecordsets();
+    // Keeps the recordset to close and hands it back.
+    MyRecordset &Keep(std::shared_ptr<MyRecordset> rs);
+
+private:
+    std::vector<std::shared_ptr<MyRecordset>> open_;
+};
 
 } // namespace ImportRoutines

@@ -28,43 +28,6 @@ namespace {
 
 const QString kPellagoFoodsFolder = QStringLiteral("Foods");
 
-// Closes the recordsets a step opened on every way out of it.
-class PellagoOpenRecordsets {
-public:
-    PellagoOpenRecordsets() = default;
-    PellagoOpenRecordsets(const PellagoOpenRecordsets &) = delete;
-    PellagoOpenRecordsets &operator=(const PellagoOpenRecordsets &) = delete;
-    ~PellagoOpenRecordsets()
-    {
-        for (const auto &rs : open_) {
-            try {
-                rs->CloseRS();
-            } catch (...) {
-            }
-        }
-    }
-    MyRecordset &Keep(std::shared_ptr<MyRecordset> rs)
-    {
-        open_.push_back(rs);
-        return *rs;
-    }
-
-private:
-    std::vector<std::shared_ptr<MyRecordset>> open_;
-};
-
-// The bar of a row loop hidden again however the loop ends.
-class PellagoRowBar {
-public:
-    PellagoRowBar(SteppedRun &run, int32_t rows) : run_(run) { run_.BeginRows(rows); }
-    PellagoRowBar(const PellagoRowBar &) = delete;
-    PellagoRowBar &operator=(const PellagoRowBar &) = delete;
-    ~PellagoRowBar() { run_.EndRows(); }
-
-private:
-    SteppedRun &run_;
-};
-
 QString pellagoText(MyRecordset &rs, const QString &field)
 {
     const Variant v = rs.FValue(field);
@@ -207,7 +170,7 @@ void PellagoImport::CopyFolders()
 {
     RequireTemplates();
     DBClass &db = run_.Db();
-    PellagoOpenRecordsets open;
+    ImportRoutines::OpenRecordsets open;
     MyRecordset &source =
         open.Keep(source_.OpenRecordset(QStringLiteral("SELECT ID,Name  FROM Folders;"), RecordsetType::Snapshot));
     MyRecordset &target = open.Keep(db.OpenRecordset(QStringLiteral("Folders"), 0));
@@ -246,14 +209,14 @@ void PellagoImport::ImportFoods()
         throw CxError(CxErr::InvalidProcedureCall,
                       QStringLiteral("The database has no folder \"Foods\", into which the foods are imported."));
 
-    PellagoOpenRecordsets open;
+    ImportRoutines::OpenRecordsets open;
     MyRecordset &source = open.Keep(source_.OpenRecordset(
         QStringLiteral("SELECT [Food ID] AS COFACode,  Name,Derivation,  Description,[Scientific Name] AS "
                        "ScientificName,[Sampling Details] AS SamplingDetails  FROM [Food File]"),
         RecordsetType::Snapshot));
-    PellagoRowBar bar(run_, GlobalDBFunctions::FullRecordCount(source));
+    const SteppedRun::Rows bar(run_, GlobalDBFunctions::FullRecordCount(source));
     run_.InTransaction([&] {
-        PellagoOpenRecordsets written;
+        ImportRoutines::OpenRecordsets written;
         MyRecordset &target = written.Keep(db.OpenRecordset(QStringLiteral("Documents"), 0));
         target.setLockEdits(false);
         auto fields = target.Fields();
@@ -299,7 +262,7 @@ void PellagoImport::ImportNutrientValues()
 {
     DBClass &db = run_.Db();
     NutrientsRef nutrients = db.Nutrients();
-    PellagoOpenRecordsets open;
+    ImportRoutines::OpenRecordsets open;
     MyRecordset &source = open.Keep(source_.OpenRecordset(
         QStringLiteral(" SELECT NF.[Food ID] AS COFACode, NF.[Nutrient ID] AS NutrientID, ") +
             QStringLiteral(" NF.Value AS Val, Nuttab2006Nutrients.ConvFactor AS ConvFactor") +
@@ -309,9 +272,9 @@ void PellagoImport::ImportNutrientValues()
     const int32_t rows = GlobalDBFunctions::FullRecordCount(source);
     // Emptied once the source has answered, so a source that cannot keeps the values stored.
     db.ExecuteSQL(QStringLiteral("DELETE FROM DocNutrients;"));
-    PellagoRowBar bar(run_, rows);
+    const SteppedRun::Rows bar(run_, rows);
     run_.InTransaction([&] {
-        PellagoOpenRecordsets written;
+        ImportRoutines::OpenRecordsets written;
         MyRecordset &target = written.Keep(db.OpenRecordset(QStringLiteral("DocNutrients"), 0));
         target.setLockEdits(false);
         auto fields = target.Fields();
@@ -347,7 +310,7 @@ void PellagoImport::ImportNutrientValues()
 void PellagoImport::ImportIngredients()
 {
     DBClass &db = run_.Db();
-    PellagoOpenRecordsets open;
+    ImportRoutines::OpenRecordsets open;
     MyRecordset &source = open.Keep(source_.OpenRecordset(
         QStringLiteral("SELECT [Recipe Food ID] AS DocID, [Ingredient ID] AS IngredientDocId, [Ingredient Weight (G)] "
                        "AS Weight,[Ingredient Retention Factor] AS RetentionFactorID ") +
@@ -361,9 +324,9 @@ void PellagoImport::ImportIngredients()
                                            .arg(kMaxIngredientRows));
     const QSet<int32_t> documents = pellagoDocumentIds(db);
     db.ExecuteSQL(QStringLiteral("DELETE FROM DocFoods;"));
-    PellagoRowBar bar(run_, rows);
+    const SteppedRun::Rows bar(run_, rows);
     run_.InTransaction([&] {
-        PellagoOpenRecordsets written;
+        ImportRoutines::OpenRecordsets written;
         MyRecordset &target = written.Keep(db.OpenRecordset(QStringLiteral("DocFoods"), 0));
         target.setLockEdits(false);
         auto fields = target.Fields();
@@ -411,12 +374,12 @@ void PellagoImport::UpdateRecipeYields()
     const int32_t recipeTemplate = ImportRoutines::TemplateDocID(db, QStringLiteral("Recipe"));
     if (recipeTemplate == -1)
         throw CxError(CxErr::InvalidProcedureCall, QStringLiteral("The templates folder holds no template \"Recipe\"."));
-    PellagoOpenRecordsets open;
+    ImportRoutines::OpenRecordsets open;
     MyRecordset &source = open.Keep(source_.OpenRecordset(
         QStringLiteral("SELECT [Recipe Food ID] AS DocID,MAX([Recipe Weight Change (%)]) AS Yield") +
             QStringLiteral(" FROM Recipes") + QStringLiteral(" GROUP BY [Recipe Food ID]"),
         RecordsetType::Snapshot));
-    PellagoRowBar bar(run_, GlobalDBFunctions::FullRecordCount(source));
+    const SteppedRun::Rows bar(run_, GlobalDBFunctions::FullRecordCount(source));
     run_.InTransaction([&] {
         while (!source.EOF_() && !run_.Cancelled()) {
             const QString code = pellagoText(source, QStringLiteral("DocID"));
@@ -454,7 +417,7 @@ void PellagoImport::UpdateEnabledNutrients()
         throw CxError(CxErr::ObjectNotSet, QStringLiteral("The database's nutrients could not be read."));
     QSet<int32_t> used;
     {
-        PellagoOpenRecordsets open;
+        ImportRoutines::OpenRecordsets open;
         MyRecordset &rows =
             open.Keep(db.OpenRecordset(QStringLiteral("SELECT Nutrient FROM DocNutrients GROUP BY Nutrient;"), 0));
         while (!rows.EOF_() && !run_.Cancelled()) {

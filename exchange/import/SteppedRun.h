@@ -86,6 +86,19 @@ public:
     bool HasStarted() const { return started_; }
 
     // ---- For the steps
+    // A step's row loop: the bar shown with the row count for as long as the
+    // object lives, hidden again however the loop ends.
+    class Rows {
+    public:
+        Rows(SteppedRun &run, int32_t count) : run_(run) { run_.BeginRows(count); }
+        ~Rows() { run_.EndRows(); }
+        Rows(const Rows &) = delete;
+        Rows &operator=(const Rows &) = delete;
+
+    private:
+        SteppedRun &run_;
+    };
+
     // The row loop: the bar shown with the row count, the value 0.
     void BeginRows(int32_t count);
     // After a row: events pumped, the bar stepped.

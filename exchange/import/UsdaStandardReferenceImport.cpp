@@ -41,43 +41,6 @@ auto usdaSrConverted(const QString &row, Convert convert)
     }
 }
 
-// Closes a recordset however its step ends.
-struct UsdaSrClosing {
-    std::shared_ptr<MyRecordset> rs;
-    ~UsdaSrClosing()
-    {
-        if (!rs)
-            return;
-        try {
-            rs->CloseRS();
-        } catch (const CxError &) {
-        }
-    }
-};
-
-// A step's row loop: the bar shown with the row count, hidden however the step ends.
-struct UsdaSrRows {
-    UsdaSrRows(SteppedRun &run, int32_t count) : run(run) { run.BeginRows(count); }
-    ~UsdaSrRows() { run.EndRows(); }
-    SteppedRun &run;
-};
-
-// Where each row of a target table stands, by its whole-number id.
-QHash<int32_t, Variant> usdaSrRowsById(MyRecordset &rs, const QString &idColumn)
-{
-    QHash<int32_t, Variant> rows;
-    if (rs.EOF_() && rs.BOF())
-        return rows;
-    rs.MoveFirst();
-    while (!rs.EOF_()) {
-        const Variant id = rs.FValue(idColumn);
-        if (!id.IsNull() && !rows.contains(id.ToInt32()))
-            rows.insert(id.ToInt32(), rs.Bookmark());
-        rs.MoveNext();
-    }
-    return rows;
-}
-
 // The nutrient id fed by each USDA number the nutrients know.
 QHash<int16_t, int32_t> usdaSrNutrientIds(const Nutrients &nutrients)
 {
@@ -132,17 +95,17 @@ void UsdaStandardReferenceImport::ImportFoodGroups()
     // Without the template no food could be made: stop before the first write.
     requireFoodTemplate();
 
-    UsdaSrClosing source{openSource(QStringLiteral("SELECT FdGrp_CD AS ID,FdGrp_Desc AS Name ") +
-                                    QStringLiteral(" FROM FD_Group; "))};
-    UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("Folders"))};
-    MyRecordset &rs = *target.rs;
-    QHash<int32_t, Variant> folders = usdaSrRowsById(rs, QStringLiteral("ID"));
+    ImportRoutines::OpenRecordsets source;
+    MyRecordset &src = source.Keep(
+        openSource(QStringLiteral("SELECT FdGrp_CD AS ID,FdGrp_Desc AS Name ") + QStringLiteral(" FROM FD_Group; ")));
+    ImportRoutines::OpenRecordsets target;
+    MyRecordset &rs = target.Keep(run_.Db().OpenRecordset(QStringLiteral("Folders")));
+    QHash<int32_t, Variant> folders = GlobalDBFunctions::BookmarksById(rs, QStringLiteral("ID"));
     auto fields = rs.Fields();
     auto idField = fields->Item(Variant(QStringLiteral("ID")));
     auto nameField = fields->Item(Variant(QStringLiteral("Name")));
     auto typeField = fields->Item(Variant(QStringLiteral("FolderType")));
 
-    MyRecordset &src = *source.rs;
     while (!src.EOF_()) {
         const Variant code = src.FValue(QStringLiteral("ID"));
         const QString row = QStringLiteral("FD_Group: food group ") + GlobalX::NullToText(code);
@@ -170,13 +133,13 @@ void UsdaStandardReferenceImport::ImportFoodGroups()
 void UsdaStandardReferenceImport::ImportFoods()
 {
     const int32_t foodTemplate = requireFoodTemplate();
-    UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, FdGrp_Cd AS FolderID, Long_Desc AS DocName FROM FOOD_DES"))};
-    MyRecordset &src = *source.rs;
-    const UsdaSrRows rows(run_, GlobalDBFunctions::FullRecordCount(src));
+    ImportRoutines::OpenRecordsets source;
+    MyRecordset &src = source.Keep(openSource(QStringLiteral("SELECT NDB_No AS ID, FdGrp_Cd AS FolderID, Long_Desc AS DocName FROM FOOD_DES")));
+    const SteppedRun::Rows rows(run_, GlobalDBFunctions::FullRecordCount(src));
     run_.InTransaction([&] {
-        UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("Documents"))};
-        MyRecordset &rs = *target.rs;
-        QHash<int32_t, Variant> documents = usdaSrRowsById(rs, QStringLiteral("ID"));
+        ImportRoutines::OpenRecordsets target;
+        MyRecordset &rs = target.Keep(run_.Db().OpenRecordset(QStringLiteral("Documents")));
+        QHash<int32_t, Variant> documents = GlobalDBFunctions::BookmarksById(rs, QStringLiteral("ID"));
         auto fields = rs.Fields();
         auto field = [&](const char *name) { return fields->Item(Variant(QString::fromLatin1(name))); };
         auto idField = field("ID");
@@ -237,14 +200,14 @@ void UsdaStandardReferenceImport::ImportFoods()
 
 void UsdaStandardReferenceImport::ImportNutrientValues()
 {
-    UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, Nutr_No AS NutrientID, Nutr_Val AS NutValue FROM NUT_DATA;"))};
-    MyRecordset &src = *source.rs;
-    const UsdaSrRows rows(run_, GlobalDBFunctions::FullRecordCount(src));
+    ImportRoutines::OpenRecordsets source;
+    MyRecordset &src = source.Keep(openSource(QStringLiteral("SELECT NDB_No AS ID, Nutr_No AS NutrientID, Nutr_Val AS NutValue FROM NUT_DATA;")));
+    const SteppedRun::Rows rows(run_, GlobalDBFunctions::FullRecordCount(src));
     run_.Db().ExecuteSQL(QStringLiteral("DELETE FROM DocNutrients;"));
     const QHash<int16_t, int32_t> nutrientIds = usdaSrNutrientIds(*run_.Db().Nutrients());
     run_.InTransaction([&] {
-        UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("DocNutrients"))};
-        MyRecordset &rs = *target.rs;
+        ImportRoutines::OpenRecordsets target;
+        MyRecordset &rs = target.Keep(run_.Db().OpenRecordset(QStringLiteral("DocNutrients")));
         auto fields = rs.Fields();
         auto idField = fields->Item(Variant(QStringLiteral("Id")));
         auto nutrientField = fields->Item(Variant(QStringLiteral("Nutrient")));
@@ -280,10 +243,11 @@ void UsdaStandardReferenceImport::ImportNutrientValues()
 
 void UsdaStandardReferenceImport::ImportMeasures()
 {
-    UsdaSrClosing source{openSource(QStringLiteral("SELECT NDB_No AS ID, Msre_Desc AS Measure, First(Amount) AS Amt, First(Gm_Wgt) AS EPWeight") +
-                                    QStringLiteral(" FROM Weight") + QStringLiteral(" GROUP BY NDB_No, Msre_Desc;"))};
-    MyRecordset &src = *source.rs;
-    const UsdaSrRows rows(run_, GlobalDBFunctions::FullRecordCount(src));
+    ImportRoutines::OpenRecordsets source;
+    MyRecordset &src = source.Keep(
+        openSource(QStringLiteral("SELECT NDB_No AS ID, Msre_Desc AS Measure, First(Amount) AS Amt, First(Gm_Wgt) AS EPWeight") +
+                   QStringLiteral(" FROM Weight") + QStringLiteral(" GROUP BY NDB_No, Msre_Desc;")));
+    const SteppedRun::Rows rows(run_, GlobalDBFunctions::FullRecordCount(src));
     run_.Db().ExecuteSQL(QStringLiteral("DELETE FROM DocMeasures;"));
 
     // The standard units by the name they are found by, letter case ignored.
@@ -293,8 +257,8 @@ void UsdaStandardReferenceImport::ImportMeasures()
         unitByName.insert(units[i].name.toUpper(), i);
 
     run_.InTransaction([&] {
-        UsdaSrClosing target{run_.Db().OpenRecordset(QStringLiteral("DocMeasures"))};
-        MyRecordset &rs = *target.rs;
+        ImportRoutines::OpenRecordsets target;
+        MyRecordset &rs = target.Keep(run_.Db().OpenRecordset(QStringLiteral("DocMeasures")));
         auto fields = rs.Fields();
         auto idField = fields->Item(Variant(QStringLiteral("Id")));
         auto measureField = fields->Item(Variant(QStringLiteral("Measure")));
@@ -349,8 +313,8 @@ void UsdaStandardReferenceImport::ImportMeasures()
 
 void UsdaStandardReferenceImport::UpdateEnabledNutrients()
 {
-    UsdaSrClosing source{openSource(QStringLiteral("SELECT Nutr_No AS NutrientID FROM NUT_DATA GROUP BY Nutr_No;"))};
-    MyRecordset &src = *source.rs;
+    ImportRoutines::OpenRecordsets source;
+    MyRecordset &src = source.Keep(openSource(QStringLiteral("SELECT Nutr_No AS NutrientID FROM NUT_DATA GROUP BY Nutr_No;")));
     DBClass &db = run_.Db();
     const NutrientsRef nutrients = db.Nutrients();
     for (int16_t i = 0; i < nutrients->count(); ++i)

@@ -118,14 +118,7 @@ void copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
         copied << QStringLiteral("DecimalPlaces");
     // The database's rows by id, found in one walk: a search per definition
     // would read the whole table once for each of them.
-    QHash<int32_t, Variant> rowOfId;
-    if (!recordset.EOF_() || !recordset.BOF()) {
-        for (recordset.MoveFirst(); !recordset.EOF_(); recordset.MoveNext()) {
-            const Variant id = target->FValue(QStringLiteral("id"));
-            if (!id.IsNull() && !id.IsEmpty() && !rowOfId.contains(id.ToInt32()))
-                rowOfId.insert(id.ToInt32(), recordset.Bookmark());
-        }
-    }
+    const QHash<int32_t, Variant> rowOfId = GlobalDBFunctions::BookmarksById(recordset, QStringLiteral("id"));
     std::optional<TransactionScope<MyDatabase>> transaction;
     for (; !definitions.EOF_(); definitions.MoveNext()) {
         const int32_t id = source.FValue(QStringLiteral("id")).ToInt32();
