@@ -193,18 +193,25 @@ void GridModel::SetRows(int32_t count)
     if (count < 0)
         throw CxError(InvalidIndex);
     const int32_t now = Rows();
+    // The fold, the fixed rows and the cursor follow the new count before the
+    // views hear of it: a view lays itself out from them at once.
+    const auto resize = [this, count] {
+        d->rows.resize(size_t(count));
+        d->invalidateFold();
+        d->fixedRows = std::min(d->fixedRows, count);
+        d->clampCursor();
+    };
     if (count > now) {
         beginInsertRows(QModelIndex(), now, count - 1);
-        d->rows.resize(size_t(count));
+        resize();
         endInsertRows();
     } else if (count < now) {
         beginRemoveRows(QModelIndex(), count, now - 1);
-        d->rows.resize(size_t(count));
+        resize();
         endRemoveRows();
+    } else {
+        resize();
     }
-    d->invalidateFold();
-    d->fixedRows = std::min(d->fixedRows, count);
-    d->clampCursor();
 }
 
 int32_t GridModel::Cols() const { return int32_t(d->cols.size()); }

@@ -129,3 +129,40 @@ TEST(GridModelOutline, RowsHiddenByTheUserAndByAFoldAreTwoThings)
     EXPECT_FALSE(grid.IsRowShown(3));
     EXPECT_FALSE(grid.RowHidden(3));
 }
+
+TEST(GridModelOutline, AViewHearingOfANewRowCountReadsTheFoldOfTheRowsItHasNow)
+{
+    struct Case {
+        const char *name;
+        bool nodeStays; // row 1 still heads the rows below it when they are added
+        const char *heard;
+    };
+    const Case cases[] = {
+        {"rows added under a collapsed node are heard of as folded", true, "1"},
+        {"rows added after the node went are heard of as shown", false, "1 2 3 4 5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Row 1 a collapsed node folding rows 2-5; the grid then shrinks to rows 0
+        // and 1 and is read, so its earlier fold of six rows is the stale one.
+        GridModel grid;
+        GridFixture::Fill(grid, 6, 2);
+        grid.SetIsSubtotal(1, true);
+        grid.SetIsCollapsed(1, GridCodes::OutlineCollapsed);
+        ASSERT_FALSE(grid.IsRowShown(3));
+        grid.SetRows(2);
+        if (!c.nodeStays)
+            grid.SetIsSubtotal(1, false);
+        ASSERT_TRUE(grid.IsRowShown(1));
+
+        QStringList heard;
+        QObject::connect(&grid, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+            for (int r = 1; r <= last; ++r)
+                if (grid.IsRowShown(r))
+                    heard << QString::number(r);
+            EXPECT_EQ(first, 2);
+        });
+        grid.SetRows(6);
+        EXPECT_EQ(heard.join(QLatin1Char(' ')).toStdString(), c.heard);
+    }
+}
