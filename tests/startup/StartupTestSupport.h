@@ -88,12 +88,18 @@ protected:
         MainModule::ExtendedFeaturesOn = false;
     }
 
-    static void closeAllWindows()
+    static void closeAllWindows() { closeWindows(QApplication::topLevelWidgets()); }
+
+    // Deletes the windows of that list that have no owner, in its order; each
+    // takes the windows it owns with it. An owned window (a combo box's popup, a
+    // menu, a dialog on the main window) is never deleted on its own: its owner
+    // keeps a plain pointer to it and reads it again when it hides.
+    static void closeWindows(const QList<QWidget *> &order)
     {
-        // Deleting a window deletes the windows it owns: take them one at a time.
         QList<QPointer<QWidget>> windows;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            windows << w;
+        for (QWidget *w : order)
+            if (!w->parentWidget())
+                windows << w;
         for (const QPointer<QWidget> &w : windows)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
