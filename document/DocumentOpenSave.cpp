@@ -38,9 +38,11 @@ SaveDraws::FaultDraw &scriptedFaultDraw()
 // Redraws before the generator is taken to be broken.
 constexpr int kIdRedraws = 100;
 
-MyField &recordField(MyRecordset &rs, const QString &name)
+// The field wrapper is made afresh for each call and owned only by the pointer
+// returned: it lives to the end of the caller's statement.
+std::shared_ptr<MyField> recordField(MyRecordset &rs, const QString &name)
 {
-    return *rs.Fields()->Item(name);
+    return rs.Fields()->Item(name);
 }
 
 // A candidate the documents table does not hold yet, starting from `first`;
@@ -70,14 +72,14 @@ void addDocumentsRow(DBClass &session, int32_t id, const QString &name, int32_t 
     auto rs = session.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE ID=") + QString::number(id), 0);
     rs->setLockEdits(false);
     rs->AddNew();
-    GlobalDBFunctions::SetFieldLong(recordField(*rs, QStringLiteral("id")), id);
-    GlobalDBFunctions::SetFieldString(recordField(*rs, QStringLiteral("Name")), name);
-    GlobalDBFunctions::SetFieldLong(recordField(*rs, QStringLiteral("folderid")), folderId);
-    GlobalDBFunctions::SetFieldDate(recordField(*rs, QStringLiteral("DateCreated")), created);
+    GlobalDBFunctions::SetFieldLong(*recordField(*rs, QStringLiteral("id")), id);
+    GlobalDBFunctions::SetFieldString(*recordField(*rs, QStringLiteral("Name")), name);
+    GlobalDBFunctions::SetFieldLong(*recordField(*rs, QStringLiteral("folderid")), folderId);
+    GlobalDBFunctions::SetFieldDate(*recordField(*rs, QStringLiteral("DateCreated")), created);
     // A document based on no template keeps the column empty rather than
     // failing its first save.
     if (!basedOnTemplateId.IsNull())
-        GlobalDBFunctions::SetFieldLong(recordField(*rs, QStringLiteral("BasedOnTemplateID")), basedOnTemplateId.ToInt32());
+        GlobalDBFunctions::SetFieldLong(*recordField(*rs, QStringLiteral("BasedOnTemplateID")), basedOnTemplateId.ToInt32());
     session.UpdateRecord(*rs);
     rs->CloseRS();
 }
