@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 
 using namespace CalcFunctions;
 
@@ -22,6 +23,7 @@ void IList::Reset()
     ge5_.clear();
     reconstitutionRatio_ = 0;
     keyCached_ = false;
+    ++changes_;
 }
 
 void IList::cacheKey() const
@@ -66,6 +68,7 @@ void IList::CopyDeclarationFrom(const IList &other)
     key_ = other.key_;
     foldedKey_ = other.foldedKey_;
     keyCached_ = other.keyCached_;
+    ++changes_;
 }
 
 IListRef IList::Duplicate() const
@@ -107,6 +110,7 @@ void IList::AddC(const CompositionRef &ingredient)
     n->ilist_->CopyDeclarationFrom(*ingredient->ilist_);
     const QString &folded = declared.foldedKey();
     const int32_t position = positionOf(folded);
+    ++changes_;
     if (position >= 0) {
         entries_[size_t(position)].composition->Add(n, true);
         return;
@@ -126,7 +130,13 @@ void IList::MergeC(const CompositionRef &composition)
     const NutVal weight = composition->Weight();
     if (weight == 0 || !theirs || theirs->count() == 0)
         return;
-    const NutVal factor = DivNutVal(weight, theirs->Total(0));
+    const uint32_t weightBits = std::bit_cast<uint32_t>(float(weight));
+    // Ingredients a merge scaled to this very weight, unchanged since, are what
+    // merging a fresh calculation of them would make; scaling them again by a
+    // factor that only rounds to 1 would move their low bits on every pass.
+    const bool scaledAlready =
+        theirs.get() != this && theirs->scaledAt_ == theirs->changes_ && theirs->scaledWeightBits_ == weightBits;
+    const NutVal factor = scaledAlready ? NutVal(1) : DivNutVal(weight, theirs->Total(0));
     // A snapshot: merging a composition into its own list must not walk the entries
     // it adds.
     QVarLengthArray<CompositionRef, LinearSearchLimit> ingredients;
@@ -137,7 +147,9 @@ void IList::MergeC(const CompositionRef &composition)
     for (const CompositionRef &x : ingredients) {
         if (!x)
             continue;
-        if (knownFactor) {
+        if (scaledAlready) {
+            AddC(x);
+        } else if (knownFactor) {
             // Normalises the source too: its ingredients now add up to its weight.
             x->Mult(factor);
             AddC(x);
@@ -148,6 +160,10 @@ void IList::MergeC(const CompositionRef &composition)
             scaled->Mult(factor);
             AddC(scaled);
         }
+    }
+    if (knownFactor && !scaledAlready && theirs.get() != this) {
+        theirs->scaledAt_ = theirs->changes_;
+        theirs->scaledWeightBits_ = weightBits;
     }
 }
 
@@ -177,6 +193,7 @@ CompositionRef IList::Item(int32_t position) const
     const Entry &e = entryAt(position);
     if (!GenISDataOn)
         return std::make_shared<Composition>();
+    ++changes_;
     return e.composition;
 }
 
@@ -205,6 +222,7 @@ void IList::SortOn(int32_t id)
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     for (size_t i = 0; i < keyed.size(); ++i)
         entries_[i] = std::move(keyed[i].second);
+    ++changes_;
     reindex();
 }
 
@@ -214,6 +232,7 @@ void IList::Remove(const QString &key)
     if (position < 0)
         return;
     entries_.erase(entries_.begin() + position);
+    ++changes_;
     reindex();
 }
 
@@ -221,6 +240,7 @@ void IList::SetItem(int32_t position, const CompositionRef &composition)
 {
     entryAt(position);
     entries_[size_t(position)].composition = composition;
+    ++changes_;
 }
 
 bool IList::Exists(const QString &name) const { return Exists2(BaseName(name)); }
@@ -237,6 +257,7 @@ void IList::Mult(NutVal factor)
     const NutVal inverse = DivNutVal(1, factor);
     for (const Entry &e : entries_)
         e.composition->Div(inverse);
+    ++changes_;
 }
 
 void IList::reindex()

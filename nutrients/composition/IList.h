@@ -4,7 +4,8 @@
 // reconstitution ratio) and holds that composition's ingredients: compositions of
 // their own under case-insensitive keys formed from the name and the two statements,
 // so the ingredient tree of a recipe is a tree of compositions. Nothing is added
-// while GenISDataOn is off.
+// while GenISDataOn is off. Every change is counted, so that a sum kept of its
+// owner can tell whether it still holds.
 #pragma once
 
 #include "nutrients/composition/Composition.h"
@@ -67,6 +68,10 @@ public:
     // Multiplies every ingredient in place by the factor.
     void Mult(NutVal factor);
 
+    // Counts every change of the list, its declaration or (through Item) its
+    // ingredients.
+    uint64_t Changes() const { return changes_; }
+
     // The key of the owning composition: "<name>::<GE5>::<LT5>", LT5 left out when it
     // is empty or exactly "-".
     const QString &key() const;
@@ -76,31 +81,50 @@ public:
 
     // ---- Declaration attributes
     int32_t IngredientType() const { return ingredientType_; }
-    void SetIngredientType(int32_t value) { ingredientType_ = value; }
+    void SetIngredientType(int32_t value)
+    {
+        ingredientType_ = value;
+        ++changes_;
+    }
     const QString &DeclarationName() const { return declarationName_; }
     void SetDeclarationName(const QString &value)
     {
         declarationName_ = value;
         keyCached_ = false;
+        ++changes_;
     }
     const QString &DeclarationGroup() const { return declarationGroup_; }
-    void SetDeclarationGroup(const QString &value) { declarationGroup_ = value; }
+    void SetDeclarationGroup(const QString &value)
+    {
+        declarationGroup_ = value;
+        ++changes_;
+    }
     const QString &CompoundIngredientListGE5() const { return ge5_; }
     void SetCompoundIngredientListGE5(const QString &value)
     {
         ge5_ = value;
         keyCached_ = false;
+        ++changes_;
     }
     const QString &CompoundIngredientListLT5() const { return lt5_; }
     void SetCompoundIngredientListLT5(const QString &value)
     {
         lt5_ = value;
         keyCached_ = false;
+        ++changes_;
     }
     const QString &AdditiveCode() const { return additiveCode_; }
-    void SetAdditiveCode(const QString &value) { additiveCode_ = value; }
+    void SetAdditiveCode(const QString &value)
+    {
+        additiveCode_ = value;
+        ++changes_;
+    }
     float ReconstitutionRatio() const { return reconstitutionRatio_; }
-    void SetReconstitutionRatio(float value) { reconstitutionRatio_ = value; }
+    void SetReconstitutionRatio(float value)
+    {
+        reconstitutionRatio_ = value;
+        ++changes_;
+    }
     bool IsReconstituted() const { return reconstitutionRatio_ > 0; }
     // Copies the declaration attributes of another list.
     void CopyDeclarationFrom(const IList &other);
@@ -162,4 +186,11 @@ private:
     mutable QString key_;
     mutable QString foldedKey_;
     mutable bool keyCached_ = false;
+    // Item hands out an ingredient to change, so it counts as a change too.
+    mutable uint64_t changes_ = 0;
+    // A merge scaled the ingredients to the owner's weight (these bits) when
+    // the list stood at this change count; merging the owner again while both
+    // hold finds them scaled already.
+    uint64_t scaledAt_ = UINT64_MAX;
+    uint32_t scaledWeightBits_ = 0;
 };

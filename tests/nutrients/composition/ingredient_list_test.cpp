@@ -7,6 +7,8 @@
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 
+#include <bit>
+
 using namespace CalcFunctions;
 
 namespace {
@@ -76,6 +78,41 @@ TEST_F(IngredientList, SubRecipeIsMergedScaledToItsWeight)
     // A second merge finds the factor 1.
     pie.MergeC(filling);
     EXPECT_FLOAT_EQ(pie.iNutVal(0, 0), 60);
+}
+
+// 73 g of ingredients in a 110 g sub-recipe: the first merge scales them by
+// 110/73, and their scaled sum rounds to a hair above 110. Merging the same
+// sub-recipe again must not scale them by that hair: every merge of it gives
+// what the first gave, as a freshly calculated sub-recipe would.
+TEST_F(IngredientList, ASubRecipeMergedAgainGivesWhatTheFirstMergeGave)
+{
+    auto filling = MakeIngredient(QStringLiteral("Filling"), 110);
+    filling->IList()->AddC(MakeIngredient(QStringLiteral("Apple"), 11));
+    filling->IList()->AddC(MakeIngredient(QStringLiteral("Sugar"), 31));
+    filling->IList()->AddC(MakeIngredient(QStringLiteral("Butter"), 31));
+    IList first;
+    first.MergeC(filling);
+    ASSERT_EQ(first.count(), 3);
+    for (int pass = 0; pass < 3; ++pass) {
+        IList again;
+        again.MergeC(filling);
+        ASSERT_EQ(again.count(), 3);
+        for (int32_t i = 0; i < 3; ++i)
+            for (const int32_t id : {0, 3})
+                EXPECT_EQ(std::bit_cast<uint32_t>(again.iNutVal(i, id)), std::bit_cast<uint32_t>(first.iNutVal(i, id)))
+                    << "merge " << pass + 2 << ", ingredient " << i << ", id " << id;
+    }
+
+    // A changed list or weight is scaled again.
+    filling->IList()->AddC(MakeIngredient(QStringLiteral("Salt"), 37));
+    IList salted;
+    salted.MergeC(filling);
+    EXPECT_NEAR(salted.Total(0), 110, 0.001);
+    EXPECT_NEAR(salted.iNutVal(3, 0), 37 * 110 / 147.0f, 0.01) << "scaled to the weight again";
+    filling->SetNutrient(0, 220);
+    IList doubled;
+    doubled.MergeC(filling);
+    EXPECT_NEAR(doubled.Total(0), 220, 0.001);
 }
 
 TEST_F(IngredientList, UnknownFactorLeavesTheSourceListAsItIs)
