@@ -442,6 +442,9 @@ private:
     // ---- Day and meal subtotals
     int16_t mNumDays = 0;
     bool mIsSelectedAnalysis = false;
+    // Each heading's subtotal with what it was summed from, kept between passes.
+    struct KeptSubtotals;
+    std::shared_ptr<KeptSubtotals> mKeptSubtotals;
 
     // ---- Recalculation pass
     std::unique_ptr<GridTimer> mRecalcTimer;

@@ -76,6 +76,8 @@ void FoodItemsGridCore::Refresh2(bool recalcAll, bool immediate)
     if (recalcAll) {
         BindDocumentControl(BoundDocumentControl());
         RowCompositions.assign(size_t(std::max<int32_t>(1, mRows.Rows())), nullptr);
+        // Every row is calculated afresh: no kept subtotal can serve again.
+        mKeptSubtotals.reset();
     }
     if (immediate)
         RecalcDocument(false);

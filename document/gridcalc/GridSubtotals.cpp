@@ -2,12 +2,19 @@
 // their day, days into the document total, which becomes the average day while
 // days are shown; a whole-row selection gives the analysis of those rows alone.
 // A recipe row rebuilt from its ingredient rows counts once, through itself.
+// Each heading's subtotal is kept with what it was summed from and summed again
+// only when one of those changed; the total is summed on every pass.
 #include "document/gridcalc/FoodItemsGridCore.h"
 
 #include "common/InputProbe.h"
+#include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
+#include "nutrients/model/Nutrients.h"
 #include "values/NutValArithmetic.h"
+
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -21,7 +28,124 @@ std::shared_ptr<Composition> NewSubtotal(const QString &label)
     return c;
 }
 
+// A composition added into a subtotal, with what tells the next pass whether
+// it is still the same: a row changes only by being calculated again, which
+// gives it a new composition or empties its ingredient list first.
+struct Part {
+    std::shared_ptr<Composition> composition;
+    std::shared_ptr<IList> list;
+    uint64_t listChanges = 0;
+    uint32_t weightBits = 0;
+    bool merge = true;
+
+    static Part Of(const std::shared_ptr<Composition> &c, bool merge)
+    {
+        Part p{c, c->IList(), 0, std::bit_cast<uint32_t>(float(c->Weight())), merge};
+        if (p.list)
+            p.listChanges = p.list->Changes();
+        return p;
+    }
+    bool operator==(const Part &) const = default;
+};
+
+// A heading's subtotal as summed, its label and its parts in order.
+struct KeptSubtotal {
+    Part subtotal;
+    QString label;
+    std::vector<Part> parts;
+
+    bool Holds(const QString &wanted, const std::vector<Part> &wantedParts) const
+    {
+        return subtotal.composition && subtotal == Part::Of(subtotal.composition, true) && label == wanted &&
+               parts == wantedParts;
+    }
+};
+
+// A heading whose parts are being gathered; they are added when it closes.
+struct OpenHeading {
+    bool open = false;
+    int32_t row = -1;
+    QString label;
+    std::vector<Part> parts;
+
+    void Start(int32_t at, const QString &text)
+    {
+        open = true;
+        row = at;
+        label = text;
+        parts.clear();
+    }
+    std::shared_ptr<Composition> Sum() const
+    {
+        auto c = NewSubtotal(label);
+        for (const Part &p : parts)
+            c->Add(p.composition, p.merge);
+        return c;
+    }
+};
+
 } // namespace
+
+struct FoodItemsGridCore::KeptSubtotals {
+    // What every subtotal depends on besides its parts: the neutral values a
+    // sum starts from, the enabled ids, and whether lists are filled.
+    struct Setting {
+        const ::Nutrients *nutrients = nullptr;
+        int32_t maxEnabledId = -1;
+        EnabledIdTable enabled{};
+        NutValArray zero{};
+        bool ingredients = false;
+        bool contributions = false;
+
+        bool operator==(const Setting &other) const
+        {
+            return nutrients == other.nutrients && maxEnabledId == other.maxEnabledId &&
+                   enabled == other.enabled && ingredients == other.ingredients &&
+                   contributions == other.contributions &&
+                   std::memcmp(zero.data(), other.zero.data(), sizeof(zero)) == 0;
+        }
+    };
+
+    Setting setting;
+    std::vector<KeptSubtotal> days;
+    std::vector<KeptSubtotal> meals;
+
+    void Begin(const Composition &zero, int32_t rows)
+    {
+        Setting now;
+        now.nutrients = CurrentNutrients.get();
+        if (now.nutrients) {
+            now.maxEnabledId = now.nutrients->MaxEnabledNutrientId();
+            now.enabled = now.nutrients->EnabledNutrients();
+        }
+        now.zero = zero.Nutrients();
+        now.ingredients = GenISDataOn;
+        now.contributions = IngredientTreeOpen || GenAnalyserDataOn;
+        if (!(now == setting)) {
+            days.clear();
+            meals.clear();
+            setting = now;
+        }
+        days.resize(size_t(std::max(rows, 0)));
+        meals.resize(size_t(std::max(rows, 0)));
+    }
+
+    // The heading's kept subtotal when its parts are those it was summed from,
+    // else a new sum of them, kept in its place.
+    static std::shared_ptr<Composition> Settle(std::vector<KeptSubtotal> &kept, OpenHeading &heading)
+    {
+        KeptSubtotal &k = kept[size_t(heading.row)];
+        if (!k.Holds(heading.label, heading.parts)) {
+            const std::shared_ptr<Composition> sum = heading.Sum();
+            k.label = heading.label;
+            k.parts = std::move(heading.parts);
+            k.subtotal = Part::Of(sum, true);
+        }
+        heading.open = false;
+        heading.parts.clear();
+        return k.subtotal.composition;
+    }
+};
 
 void FoodItemsGridCore::CalcSubtotals(bool isBackground)
 {
@@ -38,14 +162,43 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
     }
     last = std::min(last, int32_t(RowCompositions.size()) - 1);
 
+    if (!mKeptSubtotals)
+        mKeptSubtotals = std::make_shared<KeptSubtotals>();
+    KeptSubtotals &kept = *mKeptSubtotals;
+    kept.Begin(*total, int32_t(RowCompositions.size()));
+
     const bool dayShown = isColumnShown(Day);
     int16_t days = 0;
-    std::shared_ptr<Composition> openDay;
-    std::shared_ptr<Composition> openMeal;
+    OpenHeading openDay;
+    OpenHeading openMeal;
     auto closeMeal = [&] {
-        if (openMeal)
-            (openDay ? openDay : total)->Add(openMeal, true);
-        openMeal.reset();
+        if (!openMeal.open)
+            return;
+        const int32_t row = openMeal.row;
+        const std::shared_ptr<Composition> meal = KeptSubtotals::Settle(kept.meals, openMeal);
+        RowCompositions[size_t(row)] = meal;
+        if (openDay.open)
+            openDay.parts.push_back(Part::Of(meal, true));
+        else
+            total->Add(meal, true);
+    };
+    auto closeDay = [&] {
+        if (!openDay.open)
+            return;
+        const int32_t row = openDay.row;
+        const std::shared_ptr<Composition> day = KeptSubtotals::Settle(kept.days, openDay);
+        // A row that heads a day and a meal shows the meal's subtotal.
+        if (!IsMealHeading(row))
+            RowCompositions[size_t(row)] = day;
+        total->Add(day, true);
+    };
+    // A pass that gives way leaves each open heading's sum so far in its slot.
+    auto giveWay = [&] {
+        if (openDay.open && !(openMeal.open && openMeal.row == openDay.row))
+            RowCompositions[size_t(openDay.row)] = openDay.Sum();
+        if (openMeal.open)
+            RowCompositions[size_t(openMeal.row)] = openMeal.Sum();
+        ScheduleRecalc();
     };
     auto givesWay = [&] { return isBackground && (IsRecalcTimerRunning() || Win32API::IsInputPending()); };
 
@@ -53,7 +206,7 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
     bool recipeAbove = false;
     for (int32_t row = first; row <= last; ++row) {
         if (givesWay()) {
-            ScheduleRecalc();
+            giveWay();
             return;
         }
         bool add = true;
@@ -62,26 +215,27 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
         if (dayHeading) {
             ++days;
             closeMeal();
-            if (openDay)
-                total->Add(openDay, true);
-            openDay = NewSubtotal(dayname(row));
-            RowCompositions[size_t(row)] = openDay;
+            closeDay();
+            openDay.Start(row, dayname(row));
             markForRefresh(row);
             add = false;
+        } else if (kept.days[size_t(row)].subtotal.composition) {
+            kept.days[size_t(row)] = KeptSubtotal{};
         }
         if (mealHeading) {
             closeMeal();
-            openMeal = NewSubtotal(MealName(row));
-            RowCompositions[size_t(row)] = openMeal;
+            openMeal.Start(row, MealName(row));
             markForRefresh(row);
             add = false;
+        } else if (kept.meals[size_t(row)].subtotal.composition) {
+            kept.meals[size_t(row)] = KeptSubtotal{};
         }
         // Rows that refer to other rows are calculated on every pass and count
         // through the rows they refer to. A heading's slot holds its subtotal.
         if (!dayHeading && !mealHeading && (IsBlockReference(row) || IsFreqReference(row))) {
             CalcRow(DB(), row, true, isBackground);
             if (givesWay()) {
-                ScheduleRecalc();
+                giveWay();
                 RowCompositions[size_t(row)].reset();
                 return;
             }
@@ -98,14 +252,18 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
         if (add && !heldByRecipe && kind != RowKind::Blank && c) {
             const bool compound =
                 QString::compare(trimmedCell(row, CompoundFlag), QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
-            (openMeal ? openMeal : openDay ? openDay : total)->Add(c, !compound);
+            if (openMeal.open)
+                openMeal.parts.push_back(Part::Of(c, !compound));
+            else if (openDay.open)
+                openDay.parts.push_back(Part::Of(c, !compound));
+            else
+                total->Add(c, !compound);
         }
     }
 
     total->SetDerivations(first <= last ? DerivationCode::Sum : DerivationCode::Override);
     closeMeal();
-    if (openDay)
-        total->Add(openDay, true);
+    closeDay();
     if (dayShown && days > 0)
         total->Div(float(days));
     total->AttemptToDeriveMissingValues();

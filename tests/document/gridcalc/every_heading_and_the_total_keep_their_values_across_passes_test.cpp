@@ -7,9 +7,11 @@
 #include "GridCalcFixture.h"
 
 #include "nutrients/composition/Composition.h"
+#include "nutrients/composition/IList.h"
 #include "nutrients/model/NutrientIds.h"
 
 #include <bit>
+#include <functional>
 #include <map>
 
 using namespace GridCalcTest;
@@ -34,6 +36,36 @@ uint64_t Fingerprint(const Composition &c)
     }
     mix(std::bit_cast<uint32_t>(c.numdays()));
     mix(uint64_t(qHash(c.Label())));
+    return h;
+}
+
+// The keys, types and every stored value of an ingredient tree, entry by entry.
+void MixTree(const IList &list, const std::function<void(uint64_t)> &mix)
+{
+    mix(uint64_t(qHash(list.key())));
+    mix(uint64_t(uint32_t(list.IngredientType())));
+    mix(uint64_t(uint32_t(list.count())));
+    for (int32_t i = 0; i < list.count(); ++i) {
+        const CompositionRef x = list.Item(i);
+        for (int32_t id = 0; id < NutrientIds::StoredCount; ++id)
+            mix(std::bit_cast<uint32_t>(float(x->Nutrient(id))));
+        MixTree(*x->IList(), mix);
+    }
+}
+
+// The ingredient tree's fingerprint, read from a copy: handing out an entry
+// counts as a change of the list, and the next pass must find the list as the
+// pass left it.
+uint64_t TreeFingerprint(const Composition &c)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    };
+    MixTree(*c.Duplicate()->IList(), mix);
     return h;
 }
 
@@ -96,6 +128,38 @@ protected:
         if (const auto total = grid->DocAnalysis())
             out[0] = Fingerprint(*total);
         return out;
+    }
+
+    // Figures() with each heading's and the total's ingredient tree.
+    std::map<int32_t, std::pair<uint64_t, uint64_t>> FiguresAndLists() const
+    {
+        std::map<int32_t, std::pair<uint64_t, uint64_t>> out;
+        for (const auto &[row, print] : Figures()) {
+            const auto c = row == 0 ? grid->DocAnalysis() : grid->RowCompositions[size_t(row)];
+            out[row] = {print, TreeFingerprint(*c)};
+        }
+        return out;
+    }
+
+    // As the grid inserts and deletes rows: each row keeps its composition.
+    void InsertRow(int32_t row)
+    {
+        rows.InsertRow(row);
+        grid->RowCompositions.insert(grid->RowCompositions.begin() + row, nullptr);
+    }
+    void DeleteRow(int32_t row)
+    {
+        rows.RemoveRow(row);
+        grid->RowCompositions.erase(grid->RowCompositions.begin() + row);
+    }
+    void WriteRow(int32_t row, const GridRow &g)
+    {
+        const std::pair<int32_t, QString> cells[] = {
+            {G::Food, g.food}, {G::Quantity, g.qty}, {G::FoodKey, g.key},           {G::Day, g.day},
+            {G::Meal, g.meal}, {G::Freq, g.freq},    {G::Description, g.desc}, {G::Time, g.time}};
+        for (const auto &[col, text] : cells)
+            rows.SetTextMatrix(row, col, text);
+        grid->RowCompositions[size_t(row)].reset();
     }
 
     void Edit(int32_t row, const QString &qty)
@@ -199,6 +263,83 @@ TEST_F(KeptFigures, AWholeRowSelectionGivesTheRecordedFigures)
     grid->Refresh2(false, true);
     EXPECT_FALSE(grid->IsSelectedAnalysis());
     ExpectRecorded(Figures(), RecordedWeek(), "selection undone");
+}
+
+// Each change is followed by a pass that keeps what the change left alone; its
+// headings, total and their ingredient trees must be those of a full pass.
+TEST_F(KeptFigures, EveryChangeIsFollowedByTheFiguresAndListsOfAFullPass)
+{
+    grid->Refresh2(true, true);
+    struct Change {
+        const char *what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a food row edited", [&] { Edit(54, QStringLiteral("123 g")); }},
+        {"a stored recipe's row edited", [&] { Edit(180, QStringLiteral("75 g")); }},
+        {"a block, a row that refers to it and a recipe built from ingredient rows written over Sunday's breakfast",
+         [&] {
+             WriteRow(190, {QStringLiteral("Flour"), QStringLiteral("100 g"), Flour, {}, {}, {}, {},
+                            QStringLiteral("[A]")});
+             WriteRow(191, {QStringLiteral("Milk"), QStringLiteral("50 g"), Milk, {}, {}, {}, {},
+                            QStringLiteral("[A]")});
+             WriteRow(192, {QStringLiteral("=[A]"), QStringLiteral("200 g")});
+             WriteRow(193, {QStringLiteral("Document 50"), QStringLiteral("300 g"), QString::number(kCake)});
+             WriteRow(194, {QStringLiteral("Sugar"), QStringLiteral("40 g"), Sugar, {}, {}, {},
+                            QStringLiteral("-")});
+             WriteRow(195, {QStringLiteral("Lentils"), QStringLiteral("70 g"), Lentils, {}, {}, {},
+                            QStringLiteral("-")});
+         }},
+        {"a row of the block edited", [&] { Edit(191, QStringLiteral("65 g")); }},
+        // As the editor does for a data-source food: the row at once, which
+        // leaves its recipe row to the pass.
+        {"an ingredient row of the recipe edited",
+         [&] {
+             rows.SetTextMatrix(195, G::Quantity, QStringLiteral("33 g"));
+             grid->CalcRow(grid->DB(), 195, true, false);
+         }},
+        {"a meal renamed", [&] { rows.SetTextMatrix(43, G::Meal, QStringLiteral("Supper")); }},
+        {"a row inserted into Monday's lunch",
+         [&] {
+             InsertRow(15);
+             WriteRow(15, {QStringLiteral("Milk"), QStringLiteral("30 g"), Milk});
+         }},
+        {"a row deleted from Wednesday", [&] { DeleteRow(70); }},
+        {"Tuesday's lunch heading deleted", [&] { DeleteRow(44); }},
+        {"the Day column hidden", [&] { rows.SetColHidden(G::Day, true); }},
+        {"the Day column shown again", [&] { rows.SetColHidden(G::Day, false); }},
+        {"an edit under a whole-row selection",
+         [&] {
+             rows.SetSelection(40, 0, 95, 17);
+             Edit(60, QStringLiteral("44 g"));
+         }},
+        {"the selection undone", [&] { rows.SetSelection(3, G::Quantity, 3, G::Quantity); }},
+        {"nothing changed", [] {}},
+    };
+    for (const Change &change : changes) {
+        change.apply();
+        grid->Refresh2(false, true);
+        const auto kept = FiguresAndLists();
+        grid->Refresh2(true, true);
+        const auto full = FiguresAndLists();
+        ASSERT_EQ(kept.size(), full.size()) << change.what;
+        for (const auto &[row, prints] : full) {
+            EXPECT_EQ(kept.at(row).first, prints.first) << change.what << ": the values of row " << row;
+            EXPECT_EQ(kept.at(row).second, prints.second) << change.what << ": the ingredients of row " << row;
+        }
+    }
+}
+
+// A second pass over unchanged rows gives every list exactly as the first did.
+TEST_F(KeptFigures, APassOverUnchangedRowsLeavesEveryListAsItWas)
+{
+    grid->Refresh2(true, true);
+    const auto first = FiguresAndLists();
+    for (int pass = 0; pass < 3; ++pass) {
+        grid->Refresh2(false, true);
+        EXPECT_EQ(FiguresAndLists(), first) << "pass " << pass;
+    }
+    ExpectRecorded(Figures(), RecordedWeek(), "unchanged rows");
 }
 
 } // namespace
