@@ -1,8 +1,9 @@
 // How long the food-items grid's recalculation takes over the week's diet record
 // of the calculation benchmarks (200 rows: 150 data-source foods, 50 rows of
 // five recipes nested three deep), its rows loaded into the grid's model: a full foreground pass that calculates every row, the pass after one
-// edited row, and the bare sum of the 200 row compositions (the floor). Each
-// reads every catalogue nutrient of the total afterwards, as the panes do.
+// edited row, the subtotal pass alone over calculated rows, and the floor: the
+// 200 rows' value arrays added with no lists. Each reads every catalogue
+// nutrient of the total afterwards, as the panes do.
 #include "GridDietRows.h"
 
 #include "document/grid/FoodItemsGridScreen.h"
@@ -126,25 +127,49 @@ void BM_GridPassAfterOneEditedRow(benchmark::State &state)
 }
 BENCHMARK(BM_GridPassAfterOneEditedRow)->Unit(benchmark::kMillisecond);
 
+// The floor: the value arrays of the rows below the headings added in the
+// encoded arithmetic, as the subtotals add them, with no ingredient or
+// contribution list.
 void BM_BareSumOfTheRows(benchmark::State &state)
+{
+    GridOnDiet diet;
+    if (!ready(state, diet))
+        return;
+    FoodItemsGridCore &grid = diet.Grid();
+    std::vector<const NutValArray *> rows;
+    for (int32_t r = 1; r < int32_t(grid.RowCompositions.size()); ++r)
+        if (grid.RowCompositions[size_t(r)] && !grid.IsDayHeading(r) && !grid.IsMealHeading(r))
+            rows.push_back(&grid.RowCompositions[size_t(r)]->Values());
+    Composition zero;
+    zero.SetNutrients2Zero();
+    const QVector<int32_t> ids = catalogueIds(diet.Session());
+    for (auto _ : state) {
+        NutValArray sum = zero.Values();
+        for (const NutValArray *row : rows)
+            Composition::AddValueArray(sum, *row);
+        double read = 0;
+        for (const int32_t id : ids)
+            read += CalcFunctions::GetNutVal(sum, id);
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_BareSumOfTheRows)->Unit(benchmark::kMillisecond);
+
+// The grid's own sum of the same rows: the subtotal pass over rows already
+// calculated (days, the total and their ingredient and contribution lists).
+void BM_GridSubtotalPassOverCalculatedRows(benchmark::State &state)
 {
     GridOnDiet diet;
     if (!ready(state, diet))
         return;
     const QVector<int32_t> ids = catalogueIds(diet.Session());
     for (auto _ : state) {
-        auto sum = std::make_shared<Composition>();
-        sum->SetNutrients2Zero();
-        for (const auto &row : diet.Grid().RowCompositions)
-            if (row)
-                sum->Add(row, true);
-        double read = 0;
-        for (const int32_t id : ids)
-            read += sum->Nutrient(id);
-        benchmark::DoNotOptimize(read);
+        diet.Grid().CalcSubtotals(false);
+        benchmark::DoNotOptimize(readAll(diet.Grid(), ids));
     }
 }
-BENCHMARK(BM_BareSumOfTheRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSubtotalPassOverCalculatedRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
