@@ -28,19 +28,37 @@ std::shared_ptr<Composition> NewSubtotal(const QString &label)
     return c;
 }
 
+// The bits of every value of an array, two values a step in four lanes, so
+// that a row's print costs a fraction of adding it.
+uint64_t ValuesPrint(const NutValArray &values)
+{
+    constexpr uint64_t prime = 0x100000001b3ull;
+    uint64_t lane[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0x27d4eb2f165667c5ull};
+    auto pair = [&values](size_t at) {
+        return uint64_t(std::bit_cast<uint32_t>(values[at])) | uint64_t(std::bit_cast<uint32_t>(values[at + 1])) << 32;
+    };
+    size_t i = 0;
+    for (; i + 8 <= NutArraySize; i += 8)
+        for (size_t k = 0; k < 4; ++k)
+            lane[k] = (lane[k] ^ pair(i + 2 * k)) * prime;
+    for (; i < NutArraySize; ++i)
+        lane[0] = (lane[0] ^ std::bit_cast<uint32_t>(values[i])) * prime;
+    return lane[0] ^ std::rotl(lane[1], 17) ^ std::rotl(lane[2], 31) ^ std::rotl(lane[3], 47);
+}
+
 // A composition added into a subtotal, with what tells the next pass whether
-// it is still the same: a row changes only by being calculated again, which
-// gives it a new composition or empties its ingredient list first.
+// it is still the same: the same object, the same ingredient list at the same
+// change count, and the same bits of every value.
 struct Part {
     std::shared_ptr<Composition> composition;
     std::shared_ptr<IList> list;
     uint64_t listChanges = 0;
-    uint32_t weightBits = 0;
+    uint64_t valuesPrint = 0;
     bool merge = true;
 
     static Part Of(const std::shared_ptr<Composition> &c, bool merge)
     {
-        Part p{c, c->IList(), 0, std::bit_cast<uint32_t>(float(c->Weight())), merge};
+        Part p{c, c->IList(), 0, ValuesPrint(c->Nutrients()), merge};
         if (p.list)
             p.listChanges = p.list->Changes();
         return p;
