@@ -212,7 +212,7 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
     };
     // A pass that gives way leaves each open heading's sum so far in its slot.
     auto giveWay = [&] {
-        if (openDay.open && !(openMeal.open && openMeal.row == openDay.row))
+        if (openDay.open && !IsMealHeading(openDay.row))
             RowCompositions[size_t(openDay.row)] = openDay.Sum();
         if (openMeal.open)
             RowCompositions[size_t(openMeal.row)] = openMeal.Sum();

@@ -6,6 +6,7 @@
 // and the pass after an edit must also equal a full pass over the same rows.
 #include "GridCalcFixture.h"
 
+#include "common/InputProbe.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/model/NutrientIds.h"
@@ -340,6 +341,32 @@ TEST_F(KeptFigures, APassOverUnchangedRowsLeavesEveryListAsItWas)
         EXPECT_EQ(FiguresAndLists(), first) << "pass " << pass;
     }
     ExpectRecorded(Figures(), RecordedWeek(), "unchanged rows");
+}
+
+// A background pass that gives way to a key press on Thursday leaves the sums
+// so far; the pass that follows completes them as a full pass would.
+TEST_F(KeptFigures, APassThatGivesWayMidWeekIsCompletedByTheNext)
+{
+    grid->Refresh2(true, true);
+    Edit(100, QStringLiteral("66 g"));
+    int looks = 0;
+    // The walk over the rows looks at the input once a row: the key arrives
+    // well inside it.
+    Win32API::SetInputProbe([&] { return ++looks == 110; });
+    grid->RecalcDocument(true);
+    Win32API::SetInputProbe(nullptr);
+    ASSERT_GE(looks, 110);
+    ASSERT_TRUE(grid->IsRecalcTimerRunning()) << "the pass gave way";
+    ASSERT_NE(grid->RowCompositions[100], nullptr) << "the edited row was calculated before the key came";
+    ASSERT_NE(grid->RowCompositions[95], nullptr);
+    const float breakfastSoFar = grid->RowCompositions[95]->Weight();
+    grid->CancelRefresh();
+    grid->RecalcDocument(true);
+    ASSERT_FALSE(grid->IsRecalcTimerRunning());
+    EXPECT_LT(breakfastSoFar, grid->RowCompositions[95]->Weight()) << "Thursday's breakfast showed its sum so far";
+    const auto completed = FiguresAndLists();
+    grid->Refresh2(true, true);
+    EXPECT_EQ(completed, FiguresAndLists());
 }
 
 } // namespace
