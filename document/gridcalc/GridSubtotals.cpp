@@ -210,12 +210,16 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
             RowCompositions[size_t(row)] = day;
         total->Add(day, true);
     };
-    // A pass that gives way leaves each open heading's sum so far in its slot.
-    auto giveWay = [&] {
+    // An open heading's slot shows its sum so far: to a row that refers to a
+    // block taking in the heading, and after a pass that gives way.
+    auto showSumsSoFar = [&] {
         if (openDay.open && !IsMealHeading(openDay.row))
             RowCompositions[size_t(openDay.row)] = openDay.Sum();
         if (openMeal.open)
             RowCompositions[size_t(openMeal.row)] = openMeal.Sum();
+    };
+    auto giveWay = [&] {
+        showSumsSoFar();
         ScheduleRecalc();
     };
     auto givesWay = [&] { return isBackground && (IsRecalcTimerRunning() || Win32API::IsInputPending()); };
@@ -251,6 +255,7 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
         // Rows that refer to other rows are calculated on every pass and count
         // through the rows they refer to. A heading's slot holds its subtotal.
         if (!dayHeading && !mealHeading && (IsBlockReference(row) || IsFreqReference(row))) {
+            showSumsSoFar();
             CalcRow(DB(), row, true, isBackground);
             if (givesWay()) {
                 giveWay();

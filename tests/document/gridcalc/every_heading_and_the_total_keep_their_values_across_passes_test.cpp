@@ -370,3 +370,64 @@ TEST_F(KeptFigures, APassThatGivesWayMidWeekIsCompletedByTheNext)
 }
 
 } // namespace
+
+namespace {
+
+// A block that takes in its own meal's heading, and a row of that meal that
+// refers to it: the heading's slot is read while the meal is being summed, so
+// the reference takes the meal as summed so far, as it always has.
+class ABlockOverItsMealsHeading : public KeptFigures {
+protected:
+    static constexpr int32_t kHeading = 2;   // Monday's breakfast
+    static constexpr int32_t kReference = 5; // =[M], below a row of the block and one outside it
+
+    void WriteBlock()
+    {
+        rows.SetTextMatrix(kHeading, G::Time, QStringLiteral("[M]"));
+        rows.SetTextMatrix(3, G::Time, QStringLiteral("[M]"));
+        rows.SetTextMatrix(kReference, G::Food, QStringLiteral("=[M]"));
+        rows.SetTextMatrix(kReference, G::FoodKey, QString());
+        Edit(kReference, QStringLiteral("100 g"));
+    }
+
+    std::map<int32_t, uint64_t> FiguresWithTheReference() const
+    {
+        auto out = Figures();
+        if (const auto &c = grid->RowCompositions[size_t(kReference)])
+            out[kReference] = Fingerprint(*c);
+        return out;
+    }
+
+    // Recorded from the pass as it was.
+    static std::map<int32_t, uint64_t> Recorded()
+    {
+        return {
+            {0, 0xe97790843fb9a01full}, {1, 0x3abacfec158a89ceull}, {2, 0x9709e0622de8901bull},
+            {5, 0x4aa8c81d2326e900ull}, {12, 0x917ebe82d009a0edull}, {22, 0x7eec1fb0591eb8a4ull},
+            {32, 0xa971ae61863b496eull}, {33, 0x56396d29a06ed2a2ull}, {43, 0x6f39f38536c0fe88ull},
+            {53, 0xd3767fc61840cc8cull}, {63, 0xde909aa2db6e17c0ull}, {64, 0xa2c2e1c742c6d5dcull},
+            {74, 0x8d26a72b0e8a0991ull}, {84, 0x12e38df4d0eeab4eull}, {94, 0xaf34c2b9d3186dcaull},
+            {95, 0x5804912029cd9c15ull}, {105, 0x3b5dfe4ea46c8313ull}, {115, 0xbbf9eaaa67682635ull},
+            {125, 0xc78fc4bdc256a21ull}, {126, 0xd877ec410b2b7d4bull}, {136, 0xc79088e3f3f1c927ull},
+            {146, 0x1e2fe7264457976eull}, {156, 0xf4051018069c2579ull}, {157, 0x63a5716603ba1122ull},
+            {167, 0xd9f4cf4052add290ull}, {177, 0xfe30b67f4c487a15ull}, {187, 0x1c9361624b85372aull},
+            {188, 0x516f2f05ed4887bull}, {198, 0x5c949d93bc21b477ull}, {208, 0xcbbf334294f9dfbbull},
+        };
+    }
+};
+
+TEST_F(ABlockOverItsMealsHeading, TheReferenceTakesTheMealAsSummedSoFar)
+{
+    grid->Refresh2(true, true);
+    WriteBlock();
+    grid->Refresh2(true, true);
+    ExpectRecorded(FiguresWithTheReference(), Recorded(), "full pass");
+    // The pass after an edit of the meal keeps the other headings' sums.
+    Edit(3, QStringLiteral("77 g"));
+    grid->Refresh2(false, true);
+    const auto kept = FiguresWithTheReference();
+    grid->Refresh2(true, true);
+    EXPECT_EQ(kept, FiguresWithTheReference());
+}
+
+} // namespace
