@@ -7,6 +7,7 @@
 
 #include "common/diagnostics/WER.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,9 +92,19 @@ void FooditemsArrayCore::UpdateTree()
     UpdateTree(first, last);
 }
 
+void FooditemsArrayCore::insertOutlineRow(int32_t row)
+{
+    // Rows and their calculation slots stay one to one, or every later pass
+    // reads a row's composition off the row above it.
+    Model().InsertRow(row);
+    const size_t at = std::min(size_t(row), RowCompositions.size());
+    RowCompositions.insert(RowCompositions.begin() + qsizetype(at), nullptr);
+    CellRefreshMarks.insert(std::min(qsizetype(row), CellRefreshMarks.size()), int16_t(0));
+}
+
 void FooditemsArrayCore::splitHeaderName(int32_t row, int32_t col)
 {
-    Model().InsertRow(row);
+    insertOutlineRow(row);
     Model().SetTextMatrix(row, col, Model().TextMatrix(row + 1, col));
     Model().SetTextMatrix(row + 1, col, QString());
 }
@@ -126,7 +137,7 @@ void FooditemsArrayCore::NormaliseDayMealRows()
         if (!isDay)
             WER::ReportAssert(dayname(r).isEmpty(), QStringLiteral("FIA9898981"));
         if (r > 1 && !RowIsEmpty2(r - 1)) {
-            Model().InsertRow(r);
+            insertOutlineRow(r);
             ++r;
         }
         const bool carriesMore = !RowIsEmpty2(r) || (isDay && !MealName(r).isEmpty());

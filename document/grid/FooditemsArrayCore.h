@@ -297,6 +297,8 @@ private:
     void markRowKind(int32_t row, const QString &marker);
 
     // ==== Day and meal outline and the meal order
+    // Inserts an empty row at row with an empty calculation slot.
+    void insertOutlineRow(int32_t row);
     // Inserts an empty row at row and moves the header name of col from the row
     // pushed down onto it.
     void splitHeaderName(int32_t row, int32_t col);
