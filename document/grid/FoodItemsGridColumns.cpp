@@ -273,6 +273,9 @@ void FooditemsArrayCore::FoodItemsHeaderShowCmd_Click(int16_t index)
     }
     FitNoteColumn(int16_t(col));
     SetDirty(true);
+    // The days count only while their column shows, and a hidden column's
+    // entries are gone: the figures beside the grid are worked out again.
+    Refresh2(true, false);
 }
 
 void FooditemsArrayCore::FoodItemsHeaderRenameCmd_Click()
