@@ -331,9 +331,16 @@ int32_t FoodItemsGridCore::UsedRowCount(bool) const
 
 void FoodItemsGridCore::InvalidateRelativeRows(int32_t row)
 {
-    const int32_t used = std::min<int32_t>(UsedRowCount(), int32_t(RowCompositions.size()));
-    for (int32_t r = std::max(row, 1); r < used; ++r) {
+    // The used rows are counted over the whole grid, so only once a relative row
+    // follows: every row calculates this, and most are followed by none.
+    const int32_t rows = std::min<int32_t>(RowCount(), int32_t(RowCompositions.size()));
+    int32_t used = -1;
+    for (int32_t r = std::max(row, 1); r < rows; ++r) {
         if (!IsRelativeFreq(FoodFreq(r)))
+            break;
+        if (used < 0)
+            used = std::min<int32_t>(UsedRowCount(), int32_t(RowCompositions.size()));
+        if (r >= used)
             break;
         RowCompositions[size_t(r)].reset();
     }
