@@ -4,6 +4,7 @@
 
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "nutrients/composition/BlockCache.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 #include "nutrients/model/Nutrients.h"
@@ -26,6 +27,11 @@ const std::shared_ptr<NutValArray> &UnknownValues()
     return unknown;
 }
 
+std::shared_ptr<NutValArray> copyOf(const NutValArray &values)
+{
+    return std::allocate_shared<NutValArray>(CachedAllocator<NutValArray>(), values);
+}
+
 } // namespace
 
 Composition::Composition()
@@ -36,6 +42,22 @@ Composition::Composition()
 
 Composition::~Composition() = default;
 
+void Composition::DerivationArrayDelete::operator()(DerivationArray *codes) const
+{
+    codes->~DerivationArray();
+    BlockCache<sizeof(DerivationArray)>::Give(codes);
+}
+
+Composition::DerivationArrayRef Composition::newDerivations()
+{
+    return DerivationArrayRef(new (BlockCache<sizeof(DerivationArray)>::Take()) DerivationArray{});
+}
+
+Composition::DerivationArrayRef Composition::newDerivations(const DerivationArray &codes)
+{
+    return DerivationArrayRef(new (BlockCache<sizeof(DerivationArray)>::Take()) DerivationArray(codes));
+}
+
 // ---- Values
 
 NutVal Composition::Nutrient(int32_t id) const { return GetNutVal(values(), id); }
@@ -43,7 +65,7 @@ NutVal Composition::Nutrient(int32_t id) const { return GetNutVal(values(), id);
 NutValArray &Composition::ownValues()
 {
     if (values_.use_count() > 1)
-        values_ = std::make_shared<NutValArray>(*values_);
+        values_ = copyOf(*values_);
     return *values_;
 }
 
@@ -59,7 +81,7 @@ const NutValArray &Composition::Values() const
 {
     if (!valuesHandedOut_) {
         if (values_.use_count() > 1)
-            values_ = std::make_shared<NutValArray>(*values_);
+            values_ = copyOf(*values_);
         valuesHandedOut_ = true;
     }
     return *values_;
@@ -158,7 +180,7 @@ CompositionRef Composition::Duplicate() const
     auto copy = std::make_shared<Composition>();
     copy->shareValuesOf(*this);
     if (derivations_)
-        copy->derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>(*derivations_);
+        copy->derivations_ = newDerivations(*derivations_);
     copy->sources_ = sources_;
     copy->messages_ = messages_;
     copy->errorTexts_ = errorTexts_;
@@ -185,7 +207,7 @@ void Composition::CopyCalculated(const Composition &source)
     // Whoever holds the old lists keeps them as they were: new ones are made.
     shareValuesOf(source);
     if (source.derivations_)
-        derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>(*source.derivations_);
+        derivations_ = newDerivations(*source.derivations_);
     else
         derivations_.reset();
     sources_ = source.sources_;
@@ -256,7 +278,7 @@ void Composition::SetNutrientDerivation(int32_t id, int32_t code)
     if (!derivations_) {
         if (code == DerivationCode::None)
             return;
-        derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>();
+        derivations_ = newDerivations();
     }
     (*derivations_)[size_t(id)] = code;
 }
@@ -266,7 +288,7 @@ void Composition::SetDerivations(int32_t code)
     if (!derivations_) {
         if (code == DerivationCode::None)
             return;
-        derivations_ = std::make_unique<std::array<int32_t, NutArraySize>>();
+        derivations_ = newDerivations();
     }
     std::fill_n(derivations_->begin(), NutrientIds::StoredCount, code);
 }

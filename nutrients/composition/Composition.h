@@ -246,8 +246,17 @@ private:
 
     mutable std::shared_ptr<NutValArray> values_;
     mutable bool valuesHandedOut_ = false;
+    using DerivationArray = std::array<int32_t, NutArraySize>;
+    struct DerivationArrayDelete {
+        void operator()(DerivationArray *codes) const;
+    };
+    using DerivationArrayRef = std::unique_ptr<DerivationArray, DerivationArrayDelete>;
+    // Zeroed, or a copy; both from the arrays of their size freed before.
+    static DerivationArrayRef newDerivations();
+    static DerivationArrayRef newDerivations(const DerivationArray &codes);
+
     // Absent while every code is 0, as in most compositions (sums, ingredients).
-    std::unique_ptr<std::array<int32_t, NutArraySize>> derivations_;
+    DerivationArrayRef derivations_;
     std::optional<QHash<int32_t, NutListRef>> sources_;
     std::optional<QHash<int32_t, QString>> messages_;
     std::optional<QStringList> errorTexts_;
