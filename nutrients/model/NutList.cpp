@@ -1,8 +1,11 @@
-// The ordered nutrient id set: a vector for order and positions, a hash from id to
-// position for membership, rebuilt from the point of a removal.
+// The ordered nutrient id set: a vector for order and positions; above a few
+// dozen ids a hash from id to position for membership, rebuilt from the point of
+// a removal.
 #include "nutrients/model/NutList.h"
 
 #include "common/CxError.h"
+
+#include <algorithm>
 
 NutList::NutList(std::initializer_list<int32_t> ids)
 {
@@ -10,23 +13,46 @@ NutList::NutList(std::initializer_list<int32_t> ids)
         Add(id);
 }
 
+bool NutList::Exists(int32_t id) const
+{
+    if (indexed())
+        return positions_.contains(id);
+    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+}
+
 void NutList::Add(int32_t id)
 {
-    if (positions_.contains(id))
+    if (Exists(id))
         throw CxError(CxErr::DuplicateKey);
-    positions_.insert(id, ids_.size());
     ids_.push_back(id);
+    if (!indexed())
+        return;
+    if (positions_.isEmpty())
+        reindexFrom(0);
+    else
+        positions_.insert(id, ids_.size() - 1);
 }
 
 void NutList::Remove(int32_t id)
 {
-    auto it = positions_.constFind(id);
-    if (it == positions_.constEnd())
-        throw CxError(CxErr::InvalidProcedureCall);
-    const size_t position = it.value();
-    positions_.erase(it);
+    size_t position = 0;
+    if (indexed()) {
+        auto it = positions_.constFind(id);
+        if (it == positions_.constEnd())
+            throw CxError(CxErr::InvalidProcedureCall);
+        position = it.value();
+        positions_.erase(it);
+    } else {
+        const auto it = std::find(ids_.begin(), ids_.end(), id);
+        if (it == ids_.end())
+            throw CxError(CxErr::InvalidProcedureCall);
+        position = size_t(it - ids_.begin());
+    }
     ids_.erase(ids_.begin() + std::ptrdiff_t(position));
-    reindexFrom(position);
+    if (indexed())
+        reindexFrom(position);
+    else
+        positions_.clear();
 }
 
 void NutList::RemoveAll()
@@ -53,7 +79,8 @@ void NutList::ANDMerge(const NutList &other)
         return;
     ids_ = std::move(kept);
     positions_.clear();
-    reindexFrom(0);
+    if (indexed())
+        reindexFrom(0);
 }
 
 void NutList::ORMerge(const NutList &other)

@@ -21,7 +21,7 @@ public:
     void Remove(int32_t id);
     void RemoveAll();
     int32_t count() const { return int32_t(ids_.size()); }
-    bool Exists(int32_t id) const { return positions_.contains(id); }
+    bool Exists(int32_t id) const;
     // The id at a position from 0; outside 0 to count - 1 raises 9.
     int32_t NutId(int32_t position) const;
 
@@ -34,10 +34,14 @@ public:
     friend bool operator==(const NutList &a, const NutList &b) { return a.ids_ == b.ids_; }
 
 private:
+    // Short lists (most: the ids a computed value was read from) are searched
+    // in order; longer ones keep an index.
+    static constexpr size_t IndexedAbove = 32;
+    bool indexed() const { return ids_.size() > IndexedAbove; }
     void reindexFrom(size_t position);
 
     std::vector<int32_t> ids_;
-    QHash<int32_t, size_t> positions_; // id -> position in ids_
+    QHash<int32_t, size_t> positions_; // id -> position in ids_, while indexed()
 };
 
 using NutListRef = std::shared_ptr<NutList>;
