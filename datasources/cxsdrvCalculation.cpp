@@ -11,6 +11,7 @@
 #include "nutrients/composition/IList.h"
 #include "values/NutValText.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -133,14 +134,13 @@ int32_t cxsdrv::FindMeasureIndex(const QString &measure, int16_t position) const
 
 float cxsdrv::AmountFromText(const QString &text)
 {
-    const Variant value(text);
-    if (!value.IsNumeric())
+    // The text is read once, as a text variant reads a number it finds numeric.
+    bool numeric = false;
+    const double d = QLocale::c().toDouble(text.trimmed(), &numeric);
+    if (!numeric || !std::isfinite(d) || d < 0)
         return NV::Unknown;
     try {
-        const double d = value.ToDouble();
-        if (!std::isfinite(d) || d < 0)
-            return NV::Unknown;
-        return value.ToSingle();
+        return Variant(d).ToSingle();
     } catch (const CxError &) {
         return NV::Unknown;
     }
