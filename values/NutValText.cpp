@@ -85,12 +85,51 @@ QString FormatWithPattern(float value, const QString &pattern, const QLocale &lo
     return Localise(sign + intPart + fracPart, locale);
 }
 
+// A plain decimal ("100", "12.5") as the C locale reads it, without building a
+// locale: at most 15 digits make a whole number the double holds exactly, and one
+// division by an exact power of ten rounds once, as the locale's correctly rounded
+// reading does. Anything else (signs, exponents, leading zeros, a bare dot, more
+// digits) is left to the locale.
+bool ParsePlainDecimal(QStringView t, double &out)
+{
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int maxDigits = 15;
+    if (t.isEmpty() || t.size() > maxDigits + 1)
+        return false;
+    if (t.size() > 1 && t[0] == u'0' && t[1] != u'.')
+        return false;
+    uint64_t whole = 0;
+    int digits = 0;
+    int fraction = -1;
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            whole = whole * 10 + uint64_t(u - u'0');
+            ++digits;
+            if (fraction >= 0)
+                ++fraction;
+        } else if (u == u'.' && fraction < 0 && digits > 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > maxDigits || fraction == 0)
+        return false;
+    out = fraction > 0 ? double(whole) / powersOfTen[fraction] : double(whole);
+    return true;
+}
+
 // A number text in the locale (no digit grouping), as a double.
 bool ParseNumber(const QString &text, const QLocale &locale, double &out)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
+    static const QLocale c = QLocale::c();
+    if (locale == c && ParsePlainDecimal(t, out))
+        return true;
     QLocale strict(locale);
     strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
