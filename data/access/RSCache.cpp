@@ -40,6 +40,7 @@ void RSCache::Requery()
     mRows = Variant();
     mKeyIndex.reset();
     mColumnIndex.reset();
+    mColumnsAsAsked.clear();
     mLoaded = false;
     ++mGeneration;
     WER::ReportAssert(RowCount() == 0, QStringLiteral("RSC28738728"));
@@ -76,6 +77,7 @@ void RSCache::EnsureLoaded()
 void RSCache::BuildColumnIndex(MyRecordset &recordset)
 {
     mColumnIndex.emplace();
+    mColumnsAsAsked.clear();
     auto fields = recordset.Fields();
     const int n = fields->count();
     for (int i = 0; i < n; ++i)
@@ -117,12 +119,21 @@ void RSCache::BuildKeyIndex()
 int RSCache::ColumnIndex(const QString &fieldName)
 {
     if (mColumnIndex) {
+        // Readers ask by the same few names, spelled the same way, for every row.
+        const auto asked = mColumnsAsAsked.constFind(fieldName);
+        if (asked != mColumnsAsAsked.constEnd())
+            return asked.value();
         const auto it = mColumnIndex->constFind(fieldName.toLower());
-        if (it != mColumnIndex->constEnd())
+        if (it != mColumnIndex->constEnd()) {
+            mColumnsAsAsked.insert(fieldName, it.value());
             return it.value();
-        for (auto i = mColumnIndex->constBegin(); i != mColumnIndex->constEnd(); ++i)
-            if (JetText::Equal(i.key(), fieldName))
+        }
+        for (auto i = mColumnIndex->constBegin(); i != mColumnIndex->constEnd(); ++i) {
+            if (JetText::Equal(i.key(), fieldName)) {
+                mColumnsAsAsked.insert(fieldName, i.value());
                 return i.value();
+            }
+        }
     }
     if (DebugMod::DeveloperMode) {
         Publics::BreakInIDE();

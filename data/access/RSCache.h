@@ -51,6 +51,8 @@ private:
     Variant mRows;
     std::optional<QHash<QString, int32_t>> mKeyIndex;
     std::optional<QHash<QString, int>> mColumnIndex;
+    // The column found for each name as a reader spelled it.
+    QHash<QString, int> mColumnsAsAsked;
     bool mKeyed = false;
     bool mLoaded = false;
     uint64_t mGeneration = 0;
