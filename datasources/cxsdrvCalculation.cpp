@@ -135,8 +135,11 @@ int32_t cxsdrv::FindMeasureIndex(const QString &measure, int16_t position) const
 float cxsdrv::AmountFromText(const QString &text)
 {
     // The text is read once, as a text variant reads a number it finds numeric.
-    bool numeric = false;
-    const double d = QLocale::c().toDouble(text.trimmed(), &numeric);
+    const QString trimmed = text.trimmed();
+    double d = 0;
+    bool numeric = ReadPlainDecimal(trimmed, d);
+    if (!numeric)
+        d = QLocale::c().toDouble(trimmed, &numeric);
     if (!numeric || !std::isfinite(d) || d < 0)
         return NV::Unknown;
     try {

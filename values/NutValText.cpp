@@ -85,12 +85,40 @@ QString FormatWithPattern(float value, const QString &pattern, const QLocale &lo
     return Localise(sign + intPart + fracPart, locale);
 }
 
-// A plain decimal ("100", "12.5") as the C locale reads it, without building a
-// locale: at most 15 digits make a whole number the double holds exactly, and one
+// A number text in the locale (no digit grouping), as a double.
+bool ParseNumber(const QString &text, const QLocale &locale, double &out)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    static const QLocale c = QLocale::c();
+    if (locale == c && ReadPlainDecimal(t, out))
+        return true;
+    QLocale strict(locale);
+    strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double d = strict.toDouble(t, &ok);
+    if (!ok)
+        return false;
+    out = d;
+    return true;
+}
+
+// A number as a known value; negative, non-finite or too large gives unknown.
+NutVal NumberToNutVal(double d)
+{
+    if (!std::isfinite(d) || d < 0 || d > FLT_MAX)
+        return NV::Unknown;
+    return d == 0 ? 0.0f : static_cast<float>(d);
+}
+
+} // namespace
+
+// Without building a locale: at most 15 digits make a whole number the double holds exactly, and one
 // division by an exact power of ten rounds once, as the locale's correctly rounded
 // reading does. Anything else (signs, exponents, leading zeros, a bare dot, more
 // digits) is left to the locale.
-bool ParsePlainDecimal(QStringView t, double &out)
+bool ReadPlainDecimal(QStringView t, double &out)
 {
     static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -120,35 +148,6 @@ bool ParsePlainDecimal(QStringView t, double &out)
     out = fraction > 0 ? double(whole) / powersOfTen[fraction] : double(whole);
     return true;
 }
-
-// A number text in the locale (no digit grouping), as a double.
-bool ParseNumber(const QString &text, const QLocale &locale, double &out)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    static const QLocale c = QLocale::c();
-    if (locale == c && ParsePlainDecimal(t, out))
-        return true;
-    QLocale strict(locale);
-    strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double d = strict.toDouble(t, &ok);
-    if (!ok)
-        return false;
-    out = d;
-    return true;
-}
-
-// A number as a known value; negative, non-finite or too large gives unknown.
-NutVal NumberToNutVal(double d)
-{
-    if (!std::isfinite(d) || d < 0 || d > FLT_MAX)
-        return NV::Unknown;
-    return d == 0 ? 0.0f : static_cast<float>(d);
-}
-
-} // namespace
 
 QString SingleToText(float value, const QLocale &locale)
 {

@@ -40,6 +40,11 @@ NutVal RoundToSigFigs(NutVal value, int16_t n);
 // Rounding to n decimals; unknown and partial values come back unchanged.
 NutVal RoundNutVal(NutVal value, int32_t n);
 
+// A plain decimal ("100", "12.5": up to 15 digits, at most one dot between digits,
+// no leading zero before another digit) to exactly the double the C locale reads;
+// false for any other text, which is left to the locale.
+bool ReadPlainDecimal(QStringView text, double &value);
+
 // A typed value: a number (negative is unknown), a status word or its first letter,
 // "*" for 1 and "*" before another such text; anything else unknown.
 NutVal NutValFromText(const QString &text, const QLocale &locale = QLocale());
