@@ -4,8 +4,11 @@
 #include "common/diagnostics/WER.h"
 #include "nutrients/composition/CalculatedNutrients.h"
 #include "nutrients/model/Nutrients.h"
+#include "values/NutValSpanArithmetic.h"
 #include "values/NutValText.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace CalcFunctions {
@@ -162,12 +165,24 @@ void CalcNutrientsForAmount(std::span<NutVal> target, std::span<const NutVal> so
     const NutVal giMax = ElementOrUnknown(source, 164);
     const NutVal nitrogenFactor = GetNutValById(source, 151, nullptr);
 
-    for (size_t i = 0; i < n; ++i) {
-        const NutVal v = MultNutVal(source[i], f);
-        target[i] = v;
-        if (!IsValidArrayValue(v))
-            WER::ReportAssert(false, QStringLiteral("CF78-") + SingleToText(v, QLocale::c()));
+    // Four values a step where every one of them allows it, each with the result
+    // the single multiplication gives.
+    static const std::array<bool, NutArraySize> everyValue = [] {
+        std::array<bool, NutArraySize> on;
+        on.fill(true);
+        return on;
+    }();
+    if (target.data() != source.data())
+        std::copy_n(source.begin(), n, target.begin());
+    if (n <= everyValue.size()) {
+        MultNutValsWhereOn(target.first(n), f, std::span<const bool>(everyValue).first(n));
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            target[i] = MultNutVal(target[i], f);
     }
+    for (size_t i = 0; i < n; ++i)
+        if (!IsValidArrayValue(target[i]))
+            WER::ReportAssert(false, QStringLiteral("CF78-") + SingleToText(target[i], QLocale::c()));
     SetNutArrayValue(target, 70, gi);
     SetNutArrayValue(target, 163, giMin);
     SetNutArrayValue(target, 164, giMax);
