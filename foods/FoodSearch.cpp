@@ -31,6 +31,8 @@ void prepare(PreparedNames &p, const QStringList &names)
     p.charMask.assign(size_t(n), 0);
     p.pairMask.assign(size_t(n), 0);
     p.dotName.assign(size_t(n), 0);
+    p.plainName.assign(size_t(n), 0);
+    p.terms.reset();
     for (auto &list : p.asciiStarts)
         list.clear();
     p.otherStarts.clear();
@@ -41,6 +43,10 @@ void prepare(PreparedNames &p, const QStringList &names)
         p.wrapped += Folded::Fold(name);
         p.wrapped += QLatin1Char(',');
         p.dotName[size_t(i)] = name.startsWith(QLatin1Char('.'));
+        char16_t any = 0;
+        for (const QChar c : name)
+            any |= c.unicode();
+        p.plainName[size_t(i)] = any < 0x80;
         const char16_t *w = reinterpret_cast<const char16_t *>(p.wrapped.constData()) + p.start[size_t(i)];
         const qsizetype len = name.size() + 2;
         uint64_t chars = 0;
@@ -301,15 +307,25 @@ bool writeTier(RankedSearchHost &host, const QStringList &names, const std::vect
 // The folded form of a name list. The copy of the list it holds shares its data
 // with the list searched for as long as nobody changes or replaces that list;
 // any change detaches one of them, and the form is made again.
+namespace {
+thread_local PreparedNames preparedCache[2];
+thread_local int nextPrepared = 0;
+} // namespace
+
+const PreparedNames *PreparedIfMade(const QStringList &names)
+{
+    for (PreparedNames &p : preparedCache)
+        if (p.source.size() == names.size() && p.source.isSharedWith(names) && p.start.size() == size_t(names.size()) + 1)
+            return &p;
+    return nullptr;
+}
+
 const PreparedNames &PreparedFor(const QStringList &names)
 {
-    thread_local PreparedNames cache[2];
-    thread_local int next = 0;
-    for (PreparedNames &p : cache)
-        if (p.source.size() == names.size() && p.source.isSharedWith(names) && p.start.size() == size_t(names.size()) + 1)
-            return p;
-    PreparedNames &p = cache[next];
-    next = (next + 1) % 2;
+    if (const PreparedNames *made = PreparedIfMade(names))
+        return *made;
+    PreparedNames &p = preparedCache[nextPrepared];
+    nextPrepared = (nextPrepared + 1) % 2;
     prepare(p, names);
     return p;
 }

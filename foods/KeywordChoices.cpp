@@ -5,6 +5,7 @@
 
 #include "common/TextConversions.h"
 #include "foods/FoldedText.h"
+#include "foods/PreparedNames.h"
 
 #include <QSet>
 
@@ -126,18 +127,36 @@ void BuildPrefixChoices(const QStringList &names, const std::vector<int32_t> &hi
     // while every hit shares it and the text already names it with its comma.
     // The term is read from the first hit, which every hit compared shares; a
     // name skipped here (";" or ".") says nothing about the prefix.
+    // A name of plain characters is read from its folded form, which lies in
+    // one block and is what a case-blind comparison of it reads.
+    const PreparedNames *prepared = PreparedIfMade(names);
+    const auto plain = [prepared](int32_t p) { return prepared && prepared->plainName[size_t(p)]; };
+    const auto skipped = [&](int32_t p) {
+        if (!prepared)
+            return isSkippedName(names.at(p));
+        // Only letters fold: the folded name begins as the name does.
+        const QStringView folded = prepared->Name(p);
+        return !folded.isEmpty() && (folded.front() == u';' || folded.front() == u'.');
+    };
     const QString &first = names.at(hits.front());
+    const bool firstPlain = plain(hits.front());
     qsizetype level = 0;
     for (;;) {
         const qsizetype comma = first.indexOf(QLatin1Char(','), level);
         if (comma < 0)
             break;
         const QStringView shared = QStringView(first).left(comma + 1);
+        const QStringView sharedFolded = firstPlain ? prepared->Name(hits.front()).left(comma + 1) : QStringView();
         bool allShare = true;
         for (size_t i = 1; i < hits.size() && allShare; ++i) {
-            const QString &name = names.at(hits[i]);
-            if (!isSkippedName(name) && QStringView(name).left(comma + 1).compare(shared, Qt::CaseInsensitive) != 0)
-                allShare = false;
+            const int32_t p = hits[i];
+            if (!skipped(p)) {
+                const bool same = firstPlain && plain(p)
+                                      ? prepared->Name(p).left(comma + 1) == sharedFolded
+                                      : QStringView(names.at(p)).left(comma + 1).compare(shared, Qt::CaseInsensitive) == 0;
+                if (!same)
+                    allShare = false;
+            }
             if (pollDue(qsizetype(i) + 1, poll)) {
                 cancelled = true;
                 return;
@@ -154,13 +173,33 @@ void BuildPrefixChoices(const QStringList &names, const std::vector<int32_t> &hi
     }
     out.baseQName = first.left(level);
 
-    // A name listed twice adds nothing the second time.
+    // A name listed twice adds nothing the second time, nor does a plain name
+    // whose key, folded, a plain name added before: its key and its item fold
+    // to those, and both lists ignore case.
     std::vector<bool> seen(size_t(names.size()));
+    QSet<QStringView> plainKeys;
+    QStringView lastPlainKey;
+    bool anyPlainKey = false;
     for (size_t i = 0; i < hits.size(); ++i) {
         const QString &name = names.at(hits[i]);
         const bool again = seen[size_t(hits[i])];
         seen[size_t(hits[i])] = true;
-        if (!again && !isSkippedName(name)) {
+        bool known = again || skipped(hits[i]);
+        if (!known && plain(hits[i])) {
+            const QStringView folded = prepared->Name(hits[i]);
+            const qsizetype comma = folded.indexOf(u',', level);
+            const QStringView key = comma >= 0 ? folded.left(comma + 1) : folded;
+            if (anyPlainKey && key == lastPlainKey) {
+                known = true;
+            } else {
+                known = plainKeys.contains(key);
+                if (!known)
+                    plainKeys.insert(key);
+                lastPlainKey = key;
+                anyPlainKey = true;
+            }
+        }
+        if (!known) {
             const qsizetype comma = name.indexOf(QLatin1Char(','), level);
             const QString item = comma >= 0 ? name.mid(level, comma - level + 1) : name.mid(level);
             const QString key = comma >= 0 ? name.left(comma + 1) : name;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 
 namespace FoodSearch {
 
@@ -155,63 +156,6 @@ void takeNames(const PreparedNames &prepared, QStringView text, bool atStart, Te
         }
 }
 
-// The distinct folded terms, as views into texts that outlive the set: an open
-// table of their places, probed in line, for the hundred thousand terms of a
-// full name list.
-class TermSet {
-public:
-    // True when the term was not there yet (and is now).
-    bool Insert(QStringView term)
-    {
-        if ((views_.size() + 1) * 2 > slots_.size())
-            grow();
-        const uint32_t hash = uint32_t(qHash(term));
-        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const int32_t at = slots_[i];
-            if (at < 0) {
-                slots_[i] = int32_t(views_.size());
-                views_.push_back(term);
-                hashes_.push_back(hash);
-                return true;
-            }
-            if (hashes_[size_t(at)] == hash && views_[size_t(at)] == term)
-                return false;
-        }
-    }
-    bool Contains(QStringView term) const
-    {
-        if (slots_.empty())
-            return false;
-        const uint32_t hash = uint32_t(qHash(term));
-        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const int32_t at = slots_[i];
-            if (at < 0)
-                return false;
-            if (hashes_[size_t(at)] == hash && views_[size_t(at)] == term)
-                return true;
-        }
-    }
-    qsizetype Size() const { return qsizetype(views_.size()); }
-
-private:
-    void grow()
-    {
-        const size_t size = std::max<size_t>(slots_.size() * 2, 1 << 12);
-        slots_.assign(size, -1);
-        mask_ = size - 1;
-        for (size_t k = 0; k < views_.size(); ++k) {
-            size_t i = hashes_[k] & mask_;
-            while (slots_[i] >= 0)
-                i = (i + 1) & mask_;
-            slots_[i] = int32_t(k);
-        }
-    }
-    std::vector<int32_t> slots_;
-    std::vector<QStringView> views_;
-    std::vector<uint32_t> hashes_;
-    size_t mask_ = 0;
-};
-
 bool nearMiss(QStringView name, const QString &text, qsizetype allowed)
 {
     if (!matchesAt(name, 0, QStringView(text).left(2)))
@@ -257,75 +201,179 @@ bool isAnswer(const QString &text, const char *answer)
 
 // ---- The term index
 
-void KeywordTermIndex::Build(const QStringList &names)
-{
-    singularByPlural_.clear();
-    termCount_ = 0;
-    // The folded terms are views into one folded copy of the plain names (a
-    // plain name folds term by term as it folds whole); a name with other
-    // characters has each term folded alone, kept in its own text.
-    QString foldedText;
-    std::vector<qsizetype> foldedAt(size_t(names.size()), -1);
-    qsizetype plainSize = 0;
-    for (const QString &name : names)
-        plainSize += name.size();
-    foldedText.reserve(plainSize);
-    std::deque<QString> otherTerms;
-    const auto isPlain = [](const QString &name) {
-        for (const QChar c : name)
-            if (c.unicode() >= 0x80)
-                return false;
-        return true;
-    };
-    for (qsizetype i = 1; i < names.size(); ++i) {
-        const QString &name = names.at(i);
-        if (!isPlain(name) || name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('.')))
-            continue;
-        const qsizetype at = foldedText.size();
-        foldedAt[size_t(i)] = at;
-        foldedText += name;
-        char16_t *folded = reinterpret_cast<char16_t *>(foldedText.data()) + at;
-        for (qsizetype k = 0; k < name.size(); ++k)
-            if (folded[k] >= u'A' && folded[k] <= u'Z')
-                folded[k] = char16_t(folded[k] + 32);
-    }
-    TermSet terms;
-    const auto addTerm = [&](QStringView folded, const QString &name, qsizetype begin, qsizetype length) {
-        if (!terms.Insert(folded))
-            return;
-        const QString part = name.mid(begin, length);
-        const QString plural = GlobalX::Plural(part);
-        if (plural.compare(part, Qt::CaseInsensitive) == 0)
-            return;
-        const QString key = Folded::CaseFolded(plural);
-        if (!singularByPlural_.contains(key))
-            singularByPlural_.insert(key, part);
-    };
-    for (qsizetype i = 1; i < names.size(); ++i) {
-        const QString &name = names.at(i);
-        if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('.')))
-            continue;
-        const qsizetype at = foldedAt[size_t(i)];
-        qsizetype begin = 0;
-        for (;;) {
-            qsizetype comma = name.indexOf(QLatin1Char(','), begin);
-            const qsizetype end = comma < 0 ? name.size() : comma;
-            if (at >= 0) {
-                addTerm(QStringView(foldedText.constData() + at + begin, end - begin), name, begin, end - begin);
-            } else {
-                otherTerms.push_back(Folded::CaseFolded(name.mid(begin, end - begin)));
-                if (terms.Contains(otherTerms.back()))
-                    otherTerms.pop_back();
-                else
-                    addTerm(otherTerms.back(), name, begin, end - begin);
+// The distinct comma terms of one name list, folded, each with its first
+// spelling, in the order first met; an open table of their places, probed in
+// line. It shares the list and its folded text, so it outlives any change to
+// either, and a plain name's terms are views into that folded text.
+class KeywordTerms {
+public:
+    explicit KeywordTerms(const PreparedNames &prepared) : names_(prepared.source), folded_(prepared.wrapped)
+    {
+        const qsizetype n = names_.size();
+        size_t size = 1 << 12;
+        while (size < size_t(n) * 4)
+            size *= 2;
+        slots_.assign(size, -1);
+        mask_ = size - 1;
+        terms_.reserve(size_t(n));
+        const char16_t *wrapped = reinterpret_cast<const char16_t *>(folded_.constData());
+        for (qsizetype i = 1; i < n; ++i) {
+            const qsizetype at = prepared.start[size_t(i)] + 1;
+            const qsizetype length = prepared.start[size_t(i) + 1] - at - 1;
+            // Only letters fold, so the folded name begins as the name does.
+            if (length > 0 && (wrapped[at] == u':' || wrapped[at] == u'.'))
+                continue;
+            if (prepared.plainName[size_t(i)]) {
+                const char16_t *name = wrapped + at;
+                qsizetype begin = 0;
+                for (qsizetype k = 0; k <= length; ++k)
+                    if (k == length || name[k] == u',') {
+                        insert(name + begin, k - begin, int32_t(i), begin, k - begin);
+                        begin = k + 1;
+                    }
+                continue;
             }
-            if (comma < 0)
-                break;
-            begin = comma + 1;
+            // Other letters are folded term by term, as the plain folding
+            // might not fold them.
+            const QString &name = names_.at(i);
+            qsizetype begin = 0;
+            for (;;) {
+                const qsizetype comma = name.indexOf(QLatin1Char(','), begin);
+                const qsizetype end = comma < 0 ? name.size() : comma;
+                const QString folded = Folded::CaseFolded(name.mid(begin, end - begin));
+                if (Find(folded) < 0) {
+                    otherFolded_.push_back(folded);
+                    const QStringView kept = otherFolded_.back();
+                    insert(kept.utf16(), kept.size(), int32_t(i), begin, end - begin);
+                }
+                if (comma < 0)
+                    break;
+                begin = comma + 1;
+            }
         }
     }
-    termCount_ = terms.Size();
-    built_ = true;
+
+    qsizetype Count() const { return qsizetype(terms_.size()); }
+    // The place of the folded term in the order first met, or -1.
+    int32_t Find(QStringView folded) const
+    {
+        return find(folded.utf16(), folded.size(), hashOf(folded.utf16(), folded.size()));
+    }
+    QString Spelling(int32_t term) const
+    {
+        const Term &t = terms_[size_t(term)];
+        return names_.at(t.name).mid(t.begin, t.length);
+    }
+
+private:
+    struct Term {
+        const char16_t *folded;
+        qsizetype foldedLength;
+        int32_t name;
+        int32_t begin;
+        int32_t length;
+        uint32_t hash;
+    };
+
+    static uint32_t hashOf(const char16_t *units, qsizetype length)
+    {
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(length);
+        for (qsizetype k = 0; k < length; ++k)
+            h = (h ^ units[k]) * 0x100000001B3ull;
+        return uint32_t(h ^ (h >> 32));
+    }
+    int32_t find(const char16_t *units, qsizetype length, uint32_t hash) const
+    {
+        for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const int32_t at = slots_[i];
+            if (at < 0)
+                return -1;
+            const Term &t = terms_[size_t(at)];
+            if (t.hash == hash && t.foldedLength == length && Folded::SameUnits(t.folded, units, length))
+                return at;
+        }
+    }
+    void insert(const char16_t *units, qsizetype length, int32_t name, qsizetype begin, qsizetype spelled)
+    {
+        const uint32_t hash = hashOf(units, length);
+        size_t i = hash & mask_;
+        for (;; i = (i + 1) & mask_) {
+            const int32_t at = slots_[i];
+            if (at < 0)
+                break;
+            const Term &t = terms_[size_t(at)];
+            if (t.hash == hash && t.foldedLength == length && Folded::SameUnits(t.folded, units, length))
+                return;
+        }
+        slots_[i] = int32_t(terms_.size());
+        terms_.push_back({units, length, name, int32_t(begin), int32_t(spelled), hash});
+        if (terms_.size() * 2 > slots_.size())
+            grow();
+    }
+    void grow()
+    {
+        slots_.assign(slots_.size() * 2, -1);
+        mask_ = slots_.size() - 1;
+        for (size_t k = 0; k < terms_.size(); ++k) {
+            size_t i = terms_[k].hash & mask_;
+            while (slots_[i] >= 0)
+                i = (i + 1) & mask_;
+            slots_[i] = int32_t(k);
+        }
+    }
+
+    QStringList names_;
+    QString folded_;
+    std::deque<QString> otherFolded_;
+    std::vector<Term> terms_;
+    std::vector<int32_t> slots_;
+    size_t mask_ = 0;
+};
+
+namespace {
+
+const std::shared_ptr<const KeywordTerms> &termsOf(const PreparedNames &prepared)
+{
+    if (!prepared.terms)
+        prepared.terms = std::make_shared<const KeywordTerms>(prepared);
+    return prepared.terms;
+}
+
+} // namespace
+
+void PrepareKeywordTerms(const QStringList &names) { termsOf(PreparedFor(names)); }
+
+void KeywordTermIndex::Build(const QStringList &names) { terms_ = termsOf(PreparedFor(names)); }
+
+qsizetype KeywordTermIndex::TermCount() const { return terms_ ? terms_->Count() : 0; }
+
+// Every plural ends with "s", made by adding "s" or "es", or by "y" becoming
+// "ies"; so the terms a folded word can be the plural of are those three, and
+// the first of them met in the names whose plural it is, is its singular.
+QString KeywordTermIndex::SingularOf(const QString &word) const
+{
+    if (!terms_)
+        return word;
+    const QString folded = Folded::CaseFolded(word);
+    if (!folded.endsWith(QLatin1Char('s')))
+        return word;
+    int32_t first = -1;
+    const auto consider = [&](const QString &candidate) {
+        const int32_t term = terms_->Find(candidate);
+        if (term < 0 || (first >= 0 && term > first))
+            return;
+        const QString part = terms_->Spelling(term);
+        const QString plural = GlobalX::Plural(part);
+        if (plural.compare(part, Qt::CaseInsensitive) != 0 && Folded::CaseFolded(plural) == folded)
+            first = term;
+    };
+    const qsizetype n = folded.size();
+    consider(folded.left(n - 1));
+    if (folded.endsWith(QLatin1String("es")))
+        consider(folded.left(n - 2));
+    if (folded.endsWith(QLatin1String("ies")))
+        consider(folded.left(n - 3) + QLatin1Char('y'));
+    return first >= 0 ? terms_->Spelling(first) : word;
 }
 
 // ---- Text

@@ -10,12 +10,14 @@
 #include "foods/FoodSearch.h"
 #include "foods/KeywordChoices.h"
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace FoodSearch {
+
+class KeywordTerms;
 
 // The list as the listing writes it: the ranked pass's rows, choice rows, and
 // the texts the probing question reads afterwards.
@@ -32,21 +34,25 @@ public:
 };
 
 // The distinct comma terms of the names and the term each plural stands for,
-// built once for a list from the names it first searches.
+// taken once for a list from the names it first searches. The terms of a name
+// list are made once for all lists (when the list loads, or at the first
+// listing that asks) and kept by every list that took them.
 class KeywordTermIndex {
 public:
-    bool IsBuilt() const { return built_; }
+    bool IsBuilt() const { return terms_ != nullptr; }
     void Build(const QStringList &names);
     // The term whose plural the word is ("apples" gives "apple" when "apple" is
-    // a term), or the word itself.
-    QString SingularOf(const QString &word) const { return singularByPlural_.value(Folded::CaseFolded(word), word); }
-    qsizetype TermCount() const { return termCount_; }
+    // a term; the first such term in the names), or the word itself.
+    QString SingularOf(const QString &word) const;
+    qsizetype TermCount() const;
 
 private:
-    bool built_ = false;
-    qsizetype termCount_ = 0;
-    QHash<QString, QString> singularByPlural_;
+    std::shared_ptr<const KeywordTerms> terms_;
 };
+
+// The terms of the name list made now, unless they are made already, so that
+// no list's first listing makes them.
+void PrepareKeywordTerms(const QStringList &names);
 
 struct KeywordListingOptions {
     bool showKeyWords = false;

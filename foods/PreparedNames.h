@@ -1,17 +1,21 @@
 // The folded form of a food-name list that the ranked search and the keyword
 // listing both scan: every name folded and wrapped in commas, one after
-// another, with the positions of the names each word-start character begins.
-// It is made once for a list, when the list loads, and found again by the list.
+// another, with the positions of the names each word-start character begins,
+// and the distinct comma terms the keyword listing reads plurals from. It is
+// made once for a list, when the list loads, and found again by the list.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace FoodSearch {
+
+class KeywordTerms;
 
 // Bits of the characters (and pairs of characters) that follow a separator in
 // the wrapped name; a text that cannot start at any of them is no match.
@@ -26,6 +30,9 @@ struct PreparedNames {
     std::vector<uint64_t> charMask;
     std::vector<uint64_t> pairMask;
     std::vector<uint8_t> dotName;
+    // 1 when every character of the name is below 128: its folded form is then
+    // what any case-blind comparison of the name reads.
+    std::vector<uint8_t> plainName;
     // The positions of the names with a word starting with a character, in order.
     std::vector<int32_t> asciiStarts[128];
     std::unordered_map<char16_t, std::vector<int32_t>> otherStarts;
@@ -39,6 +46,10 @@ struct PreparedNames {
         return found == otherStarts.end() ? none : found->second;
     }
 
+    // The distinct terms of these names, made when first asked for; lists that
+    // first listed these names share them, and keep them after the list changes.
+    mutable std::shared_ptr<const KeywordTerms> terms;
+
     QStringView Wrapped(qsizetype i) const { return QStringView(wrapped).mid(start[i], start[i + 1] - start[i]); }
     QStringView Name(qsizetype i) const
     {
@@ -50,5 +61,7 @@ struct PreparedNames {
 // The folded form of the list, made now unless the list (the same shared data,
 // unchanged) already has it. The forms of the last two lists are kept.
 const PreparedNames &PreparedFor(const QStringList &names);
+// The folded form when it is made already for the list, or null; nothing is made.
+const PreparedNames *PreparedIfMade(const QStringList &names);
 
 } // namespace FoodSearch

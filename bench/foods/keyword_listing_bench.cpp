@@ -76,11 +76,15 @@ void eachFilter(benchmark::State &state)
     state.counters["rows"] = rows.model.Rows();
 }
 
-// The first listing of a list: the term index built from every name.
+// The first listing of a list, its names loaded as the program loads them
+// (folded, with their terms) outside the timing: the list's term index takes
+// the terms of the load.
 void firstListing(benchmark::State &state)
 {
     const auto &arrays = namesOf(int32_t(state.range(0)));
     GridRows rows(arrays);
+    FoodSearch::PrepareNameList(arrays.names);
+    FoodSearch::PrepareKeywordTerms(arrays.names);
     for (auto _ : state) {
         FoodSearch::KeywordTermIndex index;
         bool interrupted = false;
@@ -101,8 +105,9 @@ QStringList reloadedNames(const QStringList &names)
 }
 
 // The first keystroke after the list loaded again, the list's term index kept
-// from its first listing: argument 1 makes the folded names as the load does
-// (outside the timing), argument 0 leaves them to the keystroke.
+// from its first listing: argument 1 makes the folded names and their terms as
+// the load does (outside the timing), argument 0 leaves the folded names to the
+// keystroke.
 void firstKeystrokeAfterReload(benchmark::State &state)
 {
     Publics::FoodNameArrays arrays = namesOf(31999);
@@ -115,8 +120,10 @@ void firstKeystrokeAfterReload(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         arrays.names = reloadedNames(arrays.names);
-        if (state.range(0) != 0)
+        if (state.range(0) != 0) {
             FoodSearch::PrepareNameList(arrays.names);
+            FoodSearch::PrepareKeywordTerms(arrays.names);
+        }
         state.ResumeTiming();
         FoodSearch::ListByKeywords(arrays, QStringLiteral("beef"), options, index, rows, interrupted);
         benchmark::DoNotOptimize(rows.model.Rows());
@@ -135,6 +142,19 @@ void foldedNamesAtLoad(benchmark::State &state)
     }
 }
 
+// What the load spends on the terms of the folded names (made outside the timing).
+void keywordTermsAtLoad(benchmark::State &state)
+{
+    QStringList names = namesOf(31999).names;
+    for (auto _ : state) {
+        state.PauseTiming();
+        names = reloadedNames(names);
+        FoodSearch::PrepareNameList(names);
+        state.ResumeTiming();
+        FoodSearch::PrepareKeywordTerms(names);
+    }
+}
+
 } // namespace
 
 BENCHMARK(oneWordListing)->Args({8788, 0})->Args({31999, 0})->Args({31999, 1})->Unit(benchmark::kMillisecond);
@@ -142,3 +162,4 @@ BENCHMARK(eachFilter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstListing)->Arg(31999)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstKeystrokeAfterReload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(foldedNamesAtLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(keywordTermsAtLoad)->Unit(benchmark::kMillisecond);
