@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -211,9 +212,9 @@ public:
     {
         const qsizetype n = names_.size();
         size_t size = 1 << 12;
-        while (size < size_t(n) * 4)
+        while (size < size_t(n) * 2)
             size *= 2;
-        slots_.assign(size, -1);
+        slots_.resize(size);
         mask_ = size - 1;
         terms_.reserve(size_t(n));
         const char16_t *wrapped = reinterpret_cast<const char16_t *>(folded_.constData());
@@ -268,29 +269,45 @@ public:
 private:
     struct Term {
         const char16_t *folded;
-        qsizetype foldedLength;
+        int32_t foldedLength;
         int32_t name;
         int32_t begin;
         int32_t length;
-        uint32_t hash;
     };
 
+    // Four characters at a time: the terms are short, and a term met again
+    // (most of them) costs its hash and one comparison.
     static uint32_t hashOf(const char16_t *units, qsizetype length)
     {
         uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(length);
-        for (qsizetype k = 0; k < length; ++k)
+        qsizetype k = 0;
+        for (; k + 4 <= length; k += 4) {
+            uint64_t four;
+            std::memcpy(&four, units + k, sizeof four);
+            h = (h ^ four) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        for (; k < length; ++k)
             h = (h ^ units[k]) * 0x100000001B3ull;
-        return uint32_t(h ^ (h >> 32));
+        h ^= h >> 32;
+        return uint32_t(h);
     }
+    // A slot holds the term's hash, its place plus one (0: the slot is empty),
+    // its text and length, so that a term met again is compared in place.
+    struct Slot {
+        const char16_t *text = nullptr;
+        uint32_t hash = 0;
+        int32_t place = 0;
+        qsizetype length = 0;
+    };
     int32_t find(const char16_t *units, qsizetype length, uint32_t hash) const
     {
         for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
-            const int32_t at = slots_[i];
-            if (at < 0)
+            const Slot &slot = slots_[i];
+            if (slot.place == 0)
                 return -1;
-            const Term &t = terms_[size_t(at)];
-            if (t.hash == hash && t.foldedLength == length && Folded::SameUnits(t.folded, units, length))
-                return at;
+            if (slot.hash == hash && slot.length == length && Folded::SameUnits(slot.text, units, length))
+                return slot.place - 1;
         }
     }
     void insert(const char16_t *units, qsizetype length, int32_t name, qsizetype begin, qsizetype spelled)
@@ -298,27 +315,29 @@ private:
         const uint32_t hash = hashOf(units, length);
         size_t i = hash & mask_;
         for (;; i = (i + 1) & mask_) {
-            const int32_t at = slots_[i];
-            if (at < 0)
+            const Slot &slot = slots_[i];
+            if (slot.place == 0)
                 break;
-            const Term &t = terms_[size_t(at)];
-            if (t.hash == hash && t.foldedLength == length && Folded::SameUnits(t.folded, units, length))
+            if (slot.hash == hash && slot.length == length && Folded::SameUnits(slot.text, units, length))
                 return;
         }
-        slots_[i] = int32_t(terms_.size());
-        terms_.push_back({units, length, name, int32_t(begin), int32_t(spelled), hash});
+        slots_[i] = {units, hash, int32_t(terms_.size()) + 1, length};
+        terms_.push_back({units, int32_t(length), name, int32_t(begin), int32_t(spelled)});
         if (terms_.size() * 2 > slots_.size())
             grow();
     }
     void grow()
     {
-        slots_.assign(slots_.size() * 2, -1);
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
         mask_ = slots_.size() - 1;
-        for (size_t k = 0; k < terms_.size(); ++k) {
-            size_t i = terms_[k].hash & mask_;
-            while (slots_[i] >= 0)
+        for (const Slot &slot : old) {
+            if (slot.place == 0)
+                continue;
+            size_t i = slot.hash & mask_;
+            while (slots_[i].place != 0)
                 i = (i + 1) & mask_;
-            slots_[i] = int32_t(k);
+            slots_[i] = slot;
         }
     }
 
@@ -326,7 +345,7 @@ private:
     QString folded_;
     std::deque<QString> otherFolded_;
     std::vector<Term> terms_;
-    std::vector<int32_t> slots_;
+    std::vector<Slot> slots_;
     size_t mask_ = 0;
 };
 

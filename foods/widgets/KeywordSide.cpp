@@ -1,5 +1,5 @@
 // The keyword side over the list's grid: the listing's host, the term index
-// each list builds once from the names it first lists, and the groups of the
+// each list takes once from the names it first lists, and the groups of the
 // ranked search with the keywords they leave for the prompt.
 #include "foods/widgets/KeywordSide.h"
 
@@ -127,9 +127,10 @@ QStringList KeywordSide::BuildWordList(const Publics::FoodNameArrays &arrays)
 void InstallKeywordSide()
 {
     SetFoodListKeywordSide(std::make_shared<KeywordSide>());
-    // The searches' folded names are made when the cache loads, not on the
-    // first keystroke after it.
+    // The searches' folded names and the listing's terms are made when the
+    // cache loads, not on the first keystroke after it.
     Publics::SetFoodNamesLoadedHandler([](const Publics::FoodNameArrays &arrays) {
         FoodSearch::PrepareNameList(arrays.names);
+        FoodSearch::PrepareKeywordTerms(arrays.names);
     });
 }

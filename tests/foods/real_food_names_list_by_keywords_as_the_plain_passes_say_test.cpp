@@ -1,14 +1,16 @@
 // The keyword listing over the real names of a published food table, grown to
 // tens of thousands and mixed with names of other letters: its passes test only
-// the names a word of the text can begin, and its folding and term index take
-// short cuts for plain text, so each is compared with a plain scan of every
-// name, and every listing, row for row, with the list the plain passes fill.
+// the names a word of the text can begin, and its folding, term index and
+// choices take short cuts for plain text, so each is compared with a plain scan
+// of every name, and every listing, row for row, with the list the plain passes
+// fill; a list keeps the terms of its first listing when the names load again.
 #include "KeywordListingFakes.h"
 #include "UsdaFoodNames.h"
 
 #include "TestSupport.h"
 #include "common/WordForms.h"
 #include "foods/FoldedText.h"
+#include "foods/KeywordChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +338,153 @@ TEST(KeywordListing, EveryListingShowsTheRowsThePlainPassesGive)
             EXPECT_EQ(a.keywords, b.keywords) << word.toStdString();
             EXPECT_EQ(a.log, b.log) << word.toStdString();
         }
+    }
+}
+
+// Every word a term's plural can be, in both cases, and words that only look
+// like one: the index answers each as a plain map of every plural does.
+TEST(KeywordPasses, EveryWordEndingLikeAPluralFindsTheSingularAPlainIndexFinds)
+{
+    const QStringList &names = BigList().names;
+    QSet<QString> terms;
+    QStringList inOrder;
+    QHash<QString, QString> singularByPlural;
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        if (names.at(i).startsWith(u':') || names.at(i).startsWith(u'.'))
+            continue;
+        for (const QString &part : names.at(i).split(u',')) {
+            if (terms.contains(part.toCaseFolded()))
+                continue;
+            terms.insert(part.toCaseFolded());
+            inOrder << part;
+            const QString plural = GlobalX::Plural(part);
+            if (plural.compare(part, Qt::CaseInsensitive) != 0 && !singularByPlural.contains(plural.toCaseFolded()))
+                singularByPlural.insert(plural.toCaseFolded(), part);
+        }
+    }
+    FoodSearch::KeywordTermIndex index;
+    index.Build(names);
+    QStringList asked = {QStringLiteral("s"), QStringLiteral("S"), QStringLiteral("es"), QStringLiteral("ies"),
+                         QStringLiteral("ys"), QString()};
+    for (const QString &term : inOrder) {
+        const QString chopped = term.isEmpty() ? term : term.chopped(1);
+        for (const QString &word : {term + u's', term + QStringLiteral("es"), chopped + QStringLiteral("ies"),
+                                    term + QStringLiteral("ies"), chopped + u's', term + QStringLiteral("ss")})
+            asked << word << word.toUpper();
+    }
+    for (const QString &word : asked)
+        ASSERT_EQ(index.SingularOf(word), singularByPlural.value(word.toCaseFolded(), word)) << word.toStdString();
+}
+
+// The same names in a list of their own, which no search has folded: the
+// choices read from the names themselves.
+QStringList Unprepared(const QStringList &names)
+{
+    QStringList copy;
+    for (const QString &name : names)
+        copy << QString(name.constData(), name.size());
+    return copy;
+}
+
+struct Choices {
+    QStringList keys, items, keywords;
+    QString baseQName;
+    bool cancelled = false;
+    int32_t polls = 0;
+    bool operator==(const Choices &) const = default;
+};
+
+Choices ChoicesOf(const QStringList &names, const std::vector<int32_t> &hits, const QString &typed, int32_t stopAt)
+{
+    Choices c;
+    FoodSearch::PrefixChoices out;
+    FoodSearch::BuildPrefixChoices(names, hits, typed, [&] { return ++c.polls == stopAt; }, out, c.cancelled);
+    c.keys = out.choices.Keys();
+    c.items = out.choices.Items();
+    c.keywords = out.keywords.Items();
+    c.baseQName = out.baseQName;
+    return c;
+}
+
+TEST(KeywordChoices, ChoicesFromTheFoldedNamesAreTheChoicesFromTheNamesThemselves)
+{
+    const QStringList &names = BigList().names;
+    const QStringList copy = Unprepared(names);
+    FoodSearch::KeywordTermIndex index;
+    index.Build(names);
+    std::vector<std::vector<int32_t>> hitLists;
+    QStringList typedTexts;
+    for (const QString &word : typedWords) {
+        hitLists.push_back(PlainListingHits(word, index));
+        typedTexts << word;
+    }
+    // Every name, forwards and backwards, each twice, under typed texts that
+    // name one, two or three levels of the hierarchy.
+    std::vector<int32_t> every;
+    for (int32_t p = 1; p < int32_t(names.size()); ++p)
+        every.push_back(p);
+    for (const QString &typed : {QStringLiteral("beef"), QStringLiteral("beef,"), QStringLiteral("BEEF,ground,"),
+                                 QStringLiteral("crème,"), QStringLiteral("")}) {
+        std::vector<int32_t> twice = every;
+        twice.insert(twice.end(), every.rbegin(), every.rend());
+        hitLists.push_back(twice);
+        typedTexts << typed;
+    }
+    for (size_t k = 0; k < hitLists.size(); ++k) {
+        if (hitLists[k].empty())
+            continue;
+        const Choices folded = ChoicesOf(names, hitLists[k], typedTexts.at(qsizetype(k)), 0);
+        const Choices plain = ChoicesOf(copy, hitLists[k], typedTexts.at(qsizetype(k)), 0);
+        EXPECT_EQ(folded, plain) << typedTexts.at(qsizetype(k)).toStdString();
+        for (int32_t stopAt : {1, 2, 5, 40}) {
+            EXPECT_EQ(ChoicesOf(names, hitLists[k], typedTexts.at(qsizetype(k)), stopAt),
+                      ChoicesOf(copy, hitLists[k], typedTexts.at(qsizetype(k)), stopAt))
+                << typedTexts.at(qsizetype(k)).toStdString() << " stopped at poll " << stopAt;
+        }
+    }
+}
+
+// A list takes the terms of the names it first lists and keeps them when the
+// names load again; a list that first lists after the load takes the new ones,
+// whether the load made them or the listing does.
+TEST(KeywordTermIndex, AListKeepsTheTermsOfItsFirstListingAndALaterListTakesTheNewNames)
+{
+    using KeywordListingFakes::ListedRows;
+    Publics::FoodNameArrays arrays = FoodSearchFakes::Names(
+        {QStringLiteral("Apple,raw"), QStringLiteral("Apple pie,baked"), QStringLiteral("Apples,dried")});
+    FoodSearch::KeywordTermIndex early;
+    ListedRows first(arrays);
+    bool interrupted = true;
+    FoodSearch::ListByKeywords(arrays, QStringLiteral("apples"), {}, early, first, interrupted);
+    ASSERT_FALSE(interrupted);
+    EXPECT_EQ(early.SingularOf(QStringLiteral("apples")), QStringLiteral("Apple"));
+
+    for (bool madeAtLoad : {true, false}) {
+        // The names load again without the term "apple".
+        arrays = FoodSearchFakes::Names({QStringLiteral("Apple pie,baked"), QStringLiteral("Apples,dried"),
+                                         QStringLiteral("Pear,raw"), QStringLiteral("Pears,canned")});
+        if (madeAtLoad) {
+            FoodSearch::PrepareNameList(arrays.names);
+            FoodSearch::PrepareKeywordTerms(arrays.names);
+        }
+        ListedRows kept(arrays);
+        FoodSearch::ListByKeywords(arrays, QStringLiteral("apples"), {}, early, kept, interrupted);
+        EXPECT_EQ(early.SingularOf(QStringLiteral("apples")), QStringLiteral("Apple"));
+        EXPECT_EQ(early.SingularOf(QStringLiteral("pears")), QStringLiteral("pears"));
+        EXPECT_EQ(early.TermCount(), 6);
+        // Searched as "apple": "Apples" is a near miss of it, and both names
+        // begin with it.
+        EXPECT_EQ(kept.Texts(), QStringList({QStringLiteral("Apples,dried"), QStringLiteral("Apple pie,baked"),
+                                             QStringLiteral("Apples,dried")}));
+
+        FoodSearch::KeywordTermIndex later;
+        ListedRows fresh(arrays);
+        FoodSearch::ListByKeywords(arrays, QStringLiteral("apples"), {}, later, fresh, interrupted);
+        EXPECT_EQ(later.SingularOf(QStringLiteral("apples")), QStringLiteral("apples"));
+        EXPECT_EQ(later.SingularOf(QStringLiteral("PEARS")), QStringLiteral("Pear"));
+        EXPECT_EQ(later.TermCount(), 8);
+        // Searched as typed: the name whose first term it is, which also begins with it.
+        EXPECT_EQ(fresh.Texts(), QStringList({QStringLiteral("Apples,dried"), QStringLiteral("Apples,dried")}));
     }
 }
 
