@@ -12,6 +12,7 @@
 #include "foods/PreparedNames.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -351,6 +352,10 @@ private:
 
 namespace {
 
+// Set by the first listing of the program's run: from then on each name load
+// makes the terms, and a run that never lists by keywords never pays for them.
+std::atomic<bool> termsListed{false};
+
 const std::shared_ptr<const KeywordTerms> &termsOf(const PreparedNames &prepared)
 {
     if (!prepared.terms)
@@ -362,7 +367,17 @@ const std::shared_ptr<const KeywordTerms> &termsOf(const PreparedNames &prepared
 
 void PrepareKeywordTerms(const QStringList &names) { termsOf(PreparedFor(names)); }
 
-void KeywordTermIndex::Build(const QStringList &names) { terms_ = termsOf(PreparedFor(names)); }
+void PrepareKeywordTermsOnceListed(const QStringList &names)
+{
+    if (termsListed.load(std::memory_order_relaxed))
+        PrepareKeywordTerms(names);
+}
+
+void KeywordTermIndex::Build(const QStringList &names)
+{
+    termsListed.store(true, std::memory_order_relaxed);
+    terms_ = termsOf(PreparedFor(names));
+}
 
 qsizetype KeywordTermIndex::TermCount() const { return terms_ ? terms_->Count() : 0; }
 

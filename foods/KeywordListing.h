@@ -35,8 +35,8 @@ public:
 
 // The distinct comma terms of the names and the term each plural stands for,
 // taken once for a list from the names it first searches. The terms of a name
-// list are made once for all lists (when the list loads, or at the first
-// listing that asks) and kept by every list that took them.
+// list are made once for all lists (when the names load, or at the first
+// listing of a run) and kept by every list that took them.
 class KeywordTermIndex {
 public:
     bool IsBuilt() const { return terms_ != nullptr; }
@@ -53,6 +53,9 @@ private:
 // The terms of the name list made now, unless they are made already, so that
 // no list's first listing makes them.
 void PrepareKeywordTerms(const QStringList &names);
+// The same once a list has listed by keywords in this run, else nothing: what
+// a name load does.
+void PrepareKeywordTermsOnceListed(const QStringList &names);
 
 struct KeywordListingOptions {
     bool showKeyWords = false;

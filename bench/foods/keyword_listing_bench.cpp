@@ -76,23 +76,6 @@ void eachFilter(benchmark::State &state)
     state.counters["rows"] = rows.model.Rows();
 }
 
-// The first listing of a list, its names loaded as the program loads them
-// (folded, with their terms) outside the timing: the list's term index takes
-// the terms of the load.
-void firstListing(benchmark::State &state)
-{
-    const auto &arrays = namesOf(int32_t(state.range(0)));
-    GridRows rows(arrays);
-    FoodSearch::PrepareNameList(arrays.names);
-    FoodSearch::PrepareKeywordTerms(arrays.names);
-    for (auto _ : state) {
-        FoodSearch::KeywordTermIndex index;
-        bool interrupted = false;
-        FoodSearch::ListByKeywords(arrays, QStringLiteral("beef"), {}, index, rows, interrupted);
-        benchmark::DoNotOptimize(index.TermCount());
-    }
-}
-
 // The same names as a load leaves them: a list of its own, shared with no
 // folded form yet.
 QStringList reloadedNames(const QStringList &names)
@@ -130,6 +113,28 @@ void firstKeystrokeAfterReload(benchmark::State &state)
     }
 }
 
+// The first listing of a list, its names loaded outside the timing as the
+// program loads them, folded: argument 1 makes their terms too, as every load
+// after the run's first listing does, and the list's term index takes them;
+// argument 0 leaves them to the listing, as at the first listing of a run.
+void firstListing(benchmark::State &state)
+{
+    Publics::FoodNameArrays arrays = namesOf(31999);
+    GridRows rows(arrays);
+    for (auto _ : state) {
+        state.PauseTiming();
+        arrays.names = reloadedNames(arrays.names);
+        FoodSearch::PrepareNameList(arrays.names);
+        if (state.range(0) != 0)
+            FoodSearch::PrepareKeywordTerms(arrays.names);
+        FoodSearch::KeywordTermIndex index;
+        state.ResumeTiming();
+        bool interrupted = false;
+        FoodSearch::ListByKeywords(arrays, QStringLiteral("beef"), {}, index, rows, interrupted);
+        benchmark::DoNotOptimize(index.TermCount());
+    }
+}
+
 // What the load itself spends on the folded names.
 void foldedNamesAtLoad(benchmark::State &state)
 {
@@ -159,7 +164,7 @@ void keywordTermsAtLoad(benchmark::State &state)
 
 BENCHMARK(oneWordListing)->Args({8788, 0})->Args({31999, 0})->Args({31999, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(eachFilter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(firstListing)->Arg(31999)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstListing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstKeystrokeAfterReload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(foldedNamesAtLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(keywordTermsAtLoad)->Unit(benchmark::kMillisecond);

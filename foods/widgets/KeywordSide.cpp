@@ -127,10 +127,11 @@ QStringList KeywordSide::BuildWordList(const Publics::FoodNameArrays &arrays)
 void InstallKeywordSide()
 {
     SetFoodListKeywordSide(std::make_shared<KeywordSide>());
-    // The searches' folded names and the listing's terms are made when the
-    // cache loads, not on the first keystroke after it.
+    // The searches' folded names are made when the cache loads, not on the
+    // first keystroke after it, and so are the listing's terms once a list has
+    // listed by keywords.
     Publics::SetFoodNamesLoadedHandler([](const Publics::FoodNameArrays &arrays) {
         FoodSearch::PrepareNameList(arrays.names);
-        FoodSearch::PrepareKeywordTerms(arrays.names);
+        FoodSearch::PrepareKeywordTermsOnceListed(arrays.names);
     });
 }
