@@ -16,6 +16,37 @@ namespace {
 inline uint64_t charBit(char16_t c) { return PreparedCharBit(c); }
 inline uint64_t pairBit(char16_t a, char16_t b) { return PreparedPairBit(a, b); }
 
+// Appends the name folded exactly as Folded::Fold folds it, with no text of
+// its own in between; true when every character of the name is below 128.
+bool appendFolded(QString &out, const QString &name)
+{
+    const qsizetype at = out.size();
+    const qsizetype n = name.size();
+    out.resize(at + n);
+    char16_t *p = reinterpret_cast<char16_t *>(out.data()) + at;
+    const char16_t *s = reinterpret_cast<const char16_t *>(name.constData());
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        any |= c;
+        if (c < 0x80) {
+            p[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, s[i + 1]));
+            const bool pair = QChar::requiresSurrogates(folded);
+            p[i] = pair ? QChar::highSurrogate(folded) : c;
+            p[i + 1] = pair ? QChar::lowSurrogate(folded) : s[i + 1];
+            ++i;
+            continue;
+        }
+        const char32_t folded = QChar::toCaseFolded(char32_t(c));
+        p[i] = folded <= 0xFFFF && !QChar::isSurrogate(folded) ? char16_t(folded) : c;
+    }
+    return any < 0x80;
+}
+
 void prepare(PreparedNames &p, const QStringList &names)
 {
     static uint64_t generations = 0;
@@ -40,13 +71,9 @@ void prepare(PreparedNames &p, const QStringList &names)
         const QString &name = names.at(i);
         p.start[size_t(i)] = p.wrapped.size();
         p.wrapped += QLatin1Char(',');
-        p.wrapped += Folded::Fold(name);
+        p.plainName[size_t(i)] = appendFolded(p.wrapped, name);
         p.wrapped += QLatin1Char(',');
         p.dotName[size_t(i)] = name.startsWith(QLatin1Char('.'));
-        char16_t any = 0;
-        for (const QChar c : name)
-            any |= c.unicode();
-        p.plainName[size_t(i)] = any < 0x80;
         const char16_t *w = reinterpret_cast<const char16_t *>(p.wrapped.constData()) + p.start[size_t(i)];
         const qsizetype len = name.size() + 2;
         uint64_t chars = 0;

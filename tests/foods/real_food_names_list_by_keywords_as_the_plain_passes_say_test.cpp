@@ -11,6 +11,7 @@
 #include "common/WordForms.h"
 #include "foods/FoldedText.h"
 #include "foods/KeywordChoices.h"
+#include "foods/PreparedNames.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,19 @@ TEST(KeywordPasses, NamesAndTermsFoldAsQtFoldsThem)
     }
     for (const QString &word : typedWords)
         EXPECT_EQ(FoodSearch::Folded::CaseFolded(word), word.toCaseFolded());
+}
+
+TEST(KeywordPasses, TheSearchedFormOfEveryNameIsTheNameFolded)
+{
+    const QStringList &names = BigList().names;
+    const FoodSearch::PreparedNames &prepared = FoodSearch::PreparedFor(names);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        ASSERT_EQ(prepared.Name(i).toString(), FoodSearch::Folded::Fold(names.at(i))) << names.at(i).toStdString();
+        bool plain = true;
+        for (const QChar c : names.at(i))
+            plain = plain && c.unicode() < 0x80;
+        ASSERT_EQ(prepared.plainName[size_t(i)] != 0, plain) << names.at(i).toStdString();
+    }
 }
 
 TEST(KeywordPasses, TheTermIndexKnowsEveryPluralAPlainIndexKnows)
