@@ -290,8 +290,7 @@ void DocumentClass::SaveToDatabase(int32_t &docId)
 
     db.UpdateRecord(*row);
     row->CloseRS();
-    if (auto documents = db.DocumentsTable())
-        documents->Requery();
+    db.requeryDocumentsTable();
 
     const Variant foods = DataProperty(QStringLiteral("Foods"));
     // A document whose food rows were never read (an unreadable section of an

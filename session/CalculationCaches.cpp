@@ -121,8 +121,7 @@ void DBClass::TerminateCaches()
 void DBClass::Requery()
 {
     RequeryCaches();
-    if (mRSDocuments)
-        mRSDocuments->Requery();
+    requeryDocumentsTable();
 }
 
 bool DBClass::IsFoodItems(int32_t docId)

@@ -16,6 +16,8 @@
 #include "nutrients/model/Nutrients.h"
 #include "session/DatabaseFiles.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -77,7 +79,11 @@ public:
     // The session's open recordsets on Properties and Documents.
     std::shared_ptr<MyRecordset> UpdateIDRecordset() const { return mRSUpdateID; }
     // The documents table is read on first use while the session is open.
+    // Whoever takes it may re-read it: the next document attribute read goes to the file.
     std::shared_ptr<MyRecordset> DocumentsTable();
+    // After a write to the documents table: later reads of the session see the
+    // rows as they now stand.
+    void requeryDocumentsTable();
     std::shared_ptr<MyRecordset> PropertiesRecordset() const { return mRSProperties; }
     std::shared_ptr<CxObject> DocCalc() const { return mDocCalc; }
 
@@ -594,6 +600,17 @@ private:
     std::shared_ptr<MyRecordset> mRSUpdateID;
     std::shared_ptr<MyRecordset> mRSDocuments;
     std::shared_ptr<MyRecordset> mRSProperties;
+    // The columns of the documents table that a document's name, description,
+    // type and icon are read from, as last read, by id. A column the table
+    // lacks stays missing, and reading it fails as a read of the table would.
+    struct DocumentAttributes {
+        Variant name, description, docType, basedOnTemplateId, icon;
+    };
+    std::optional<QHash<int32_t, DocumentAttributes>> mDocumentAttributes;
+    QList<bool> mDocumentAttributeColumns; // whether the table has each of the five
+    const DocumentAttributes *findDocumentAttributes(int32_t id);
+    void readDocumentAttributes();
+    Variant documentAttribute(const DocumentAttributes &row, int column) const;
 
     bool mIsUpgradeReport = false;
     QString mUpgradeReportPath;
@@ -621,7 +638,6 @@ private:
     QString mConnectionString;
     // Reads one column of one row of a lookup query; Empty when there is no row.
     Variant lookupValue(const QString &column, const QString &table, int32_t id);
-    std::shared_ptr<MyRecordset> seekDocument(int32_t id);
     std::shared_ptr<MyDatabase> requireOpenDatabase() const;
 
     // ---- State of the food-name cache, templates and display names
@@ -655,7 +671,6 @@ private:
     void folderNamed(const QString &name, bool trimmed, bool &found, int32_t &folderId);
     bool anyRow(const QString &query);
     QString documentNameForMessage(int32_t docId);
-    void requeryDocumentsTable();
     // Above 0 while DeleteFolderContents runs, which keeps it from running inside itself.
     int16_t mDeleteFolderContentsDepth = 0;
 };

@@ -1,10 +1,14 @@
 // One attribute of one document without loading it: name, description, type and
-// the icon lists show, read by seeking the documents table recordset the session
-// keeps open, and the two one-statement writes of a name and a description.
+// the icon lists show, read from the five columns of the documents table the
+// session keeps by id (read on first need, again after a write), and the two
+// one-statement writes of a name and a description.
 #include "session/DBClass.h"
 
 #include "common/diagnostics/WER.h"
 #include "common/TextConversions.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyField.h"
 
 #include <QLocale>
 #include <cmath>
@@ -13,6 +17,12 @@ namespace {
 
 const QString kFallbackIcon = QStringLiteral("4");
 const QString kNotAKeyIcon = QStringLiteral("5");
+
+// The kept columns, in the order of DocumentAttributes.
+enum Column { kName, kDescription, kDocType, kBasedOnTemplateId, kIcon, kColumns };
+const QString kColumnNames[kColumns] = {QStringLiteral("Name"), QStringLiteral("Description"),
+                                        QStringLiteral("DocType"), QStringLiteral("BasedOnTemplateID"),
+                                        QStringLiteral("Icon")};
 
 // A found row's value that the caller reads as text or number.
 Variant requireValue(const Variant &value)
@@ -24,28 +34,78 @@ Variant requireValue(const Variant &value)
 
 } // namespace
 
-std::shared_ptr<MyRecordset> DBClass::seekDocument(int32_t id)
+// Only these columns of the rows are read, not the whole table: a database of
+// thousands of documents is read in a fraction of the time, and its first
+// document opens that much sooner.
+void DBClass::readDocumentAttributes()
 {
-    if (!DocumentsTable())
-        throw CxError(CxErr::ObjectNotSet);
-    mRSDocuments->SeekRow(QStringLiteral("="), Variant(id));
-    // The kept recordset holds the rows as last read; a document saved since
-    // (by this program or another) is found after one re-read.
-    if (mRSDocuments->NoMatch()) {
-        mRSDocuments->Requery();
-        mRSDocuments->SeekRow(QStringLiteral("="), Variant(id));
+    mDocumentAttributeColumns.clear();
+    QStringList selected{QStringLiteral("ID")};
+    {
+        std::shared_ptr<MyTableDef> table = requireOpenDatabase()->TableDefs()->Item(QStringLiteral("Documents"));
+        for (const QString &name : kColumnNames) {
+            const bool present = GlobalDBFunctions::TableFieldExists(*table, name);
+            mDocumentAttributeColumns.append(present);
+            if (present)
+                selected << name;
+        }
     }
-    return mRSDocuments;
+    auto rs = OpenRecordset(QStringLiteral("SELECT ") + selected.join(QLatin1Char(',')) +
+                                QStringLiteral(" FROM Documents;"),
+                            RecordsetType::Snapshot);
+    std::shared_ptr<MyFields> fields = rs->Fields();
+    QHash<int32_t, DocumentAttributes> rows;
+    rows.reserve(rs->RecordCount());
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const Variant id = fields->FValue(Variant(int32_t(0)));
+        if (id.IsNull() || rows.contains(id.ToInt32()))
+            continue;
+        DocumentAttributes row;
+        Variant *targets[kColumns] = {&row.name, &row.description, &row.docType, &row.basedOnTemplateId, &row.icon};
+        int32_t at = 1;
+        for (int c = 0; c < kColumns; ++c)
+            if (mDocumentAttributeColumns[c])
+                *targets[c] = fields->FValue(Variant(at++));
+        rows.insert(id.ToInt32(), row);
+    }
+    rs->CloseRS();
+    mDocumentAttributes = std::move(rows);
+}
+
+const DBClass::DocumentAttributes *DBClass::findDocumentAttributes(int32_t id)
+{
+    if (!mDocumentsTableKept)
+        throw CxError(CxErr::ObjectNotSet);
+    if (!mDocumentAttributes)
+        readDocumentAttributes();
+    auto found = mDocumentAttributes->constFind(id);
+    // The rows are kept as last read: a document saved since (by this program
+    // or another) is found after one re-read.
+    if (found == mDocumentAttributes->constEnd()) {
+        readDocumentAttributes();
+        found = mDocumentAttributes->constFind(id);
+        if (found == mDocumentAttributes->constEnd())
+            return nullptr;
+    }
+    return &found.value();
+}
+
+Variant DBClass::documentAttribute(const DocumentAttributes &row, int column) const
+{
+    if (!mDocumentAttributeColumns.value(column))
+        DaoErrors::Raise(DaoErr::ItemNotFound);
+    const Variant *values[kColumns] = {&row.name, &row.description, &row.docType, &row.basedOnTemplateId, &row.icon};
+    return *values[column];
 }
 
 QString DBClass::DocName(int32_t id)
 {
-    auto rs = seekDocument(id);
-    if (rs->NoMatch())
+    const DocumentAttributes *row = findDocumentAttributes(id);
+    if (!row)
         return {};
     // A row written without a name (by an older save or another program) is
     // listed with an empty one rather than failing every list that shows it.
-    return GlobalX::NullToText(rs->FValue(QStringLiteral("Name")));
+    return GlobalX::NullToText(documentAttribute(*row, kName));
 }
 
 void DBClass::setDocName(int32_t id, const QString &name)
@@ -54,34 +114,32 @@ void DBClass::setDocName(int32_t id, const QString &name)
     // caller rather than leaving the old name in silence.
     requireOpenDatabase()->Execute(QStringLiteral("UPDATE Documents SET Name=? WHERE ID=") + QString::number(id),
                             Variant(int32_t(128)), {Variant(name)});
-    if (mRSDocuments)
-        mRSDocuments->Requery();
+    requeryDocumentsTable();
 }
 
 QString DBClass::DocDescription(int32_t id)
 {
-    auto rs = seekDocument(id);
-    if (rs->NoMatch())
+    const DocumentAttributes *row = findDocumentAttributes(id);
+    if (!row)
         return {};
-    return GlobalX::NullToText(rs->FValue(QStringLiteral("Description")));
+    return GlobalX::NullToText(documentAttribute(*row, kDescription));
 }
 
 void DBClass::setDocDescription(int32_t id, const QString &description)
 {
     requireOpenDatabase()->Execute(QStringLiteral("UPDATE Documents SET Description=? WHERE ID=") + QString::number(id),
                             Variant(int32_t(128)), {Variant(description)});
-    // The kept recordset holds the rows as last read: the next read must see this text.
-    if (mRSDocuments)
-        mRSDocuments->Requery();
+    // The rows are kept as last read: the next read must see this text.
+    requeryDocumentsTable();
 }
 
 int16_t DBClass::doctype(int32_t id)
 {
     WER::ReportAssert(mDocumentsTableKept, QStringLiteral("DBC823478347"));
-    auto rs = seekDocument(id);
-    if (rs->NoMatch())
+    const DocumentAttributes *row = findDocumentAttributes(id);
+    if (!row)
         return -1;
-    return requireValue(rs->FValue(QStringLiteral("DocType"))).ToInt16();
+    return requireValue(documentAttribute(*row, kDocType)).ToInt16();
 }
 
 QString DBClass::DocIcon(const QString &foodKey)
@@ -95,18 +153,18 @@ QString DBClass::DocIcon(const QString &foodKey)
     // A number no document id can have names no document.
     if (value != std::floor(value) || value < INT32_MIN || value > INT32_MAX)
         return kFallbackIcon;
-    auto rs = seekDocument(static_cast<int32_t>(value));
-    if (rs->NoMatch())
+    const DocumentAttributes *row = findDocumentAttributes(static_cast<int32_t>(value));
+    if (!row)
         return kFallbackIcon;
-    const Variant templateId = rs->FValue(QStringLiteral("BasedOnTemplateID"));
+    const Variant templateId = documentAttribute(*row, kBasedOnTemplateId);
     if (templateId.IsNull() || templateId.IsEmpty())
         return kFallbackIcon;
     WER::ReportAssert(templateId.IsNumeric(), QStringLiteral("DBC9849384"));
-    seekDocument(templateId.ToInt32());
-    WER::ReportAssert(!rs->NoMatch(), QStringLiteral("DBC87383"));
-    if (rs->NoMatch())
+    const DocumentAttributes *templateRow = findDocumentAttributes(templateId.ToInt32());
+    WER::ReportAssert(templateRow != nullptr, QStringLiteral("DBC87383"));
+    if (!templateRow)
         return kFallbackIcon;
     // A template without an icon number shows as a document does.
-    const Variant icon = rs->FValue(QStringLiteral("Icon"));
+    const Variant icon = documentAttribute(*templateRow, kIcon);
     return icon.IsNull() || icon.IsEmpty() ? kFallbackIcon : QString::number(icon.ToInt32());
 }

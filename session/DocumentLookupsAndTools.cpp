@@ -252,7 +252,7 @@ void DBClass::CreateCABFile(const QString &cabfilepath)
 
 bool DBClass::IsDocWizard(int32_t id)
 {
-    const bool exists = !seekDocument(id)->NoMatch();
+    const bool exists = findDocumentAttributes(id) != nullptr;
     WER::ReportAssert(exists, QStringLiteral("DBCC92849828"));
     return exists && DocName(id).startsWith(QLatin1Char('@'));
 }

@@ -219,8 +219,9 @@ void DBClass::TouchUpdateID()
 
 void DBClass::requeryDocumentsTable()
 {
-    // Seeks in the session's documents table (names, types, icons) must see the
+    // Reads of the session's documents table (names, types, icons) must see the
     // row as it now stands.
+    mDocumentAttributes.reset();
     if (mRSDocuments)
         mRSDocuments->Requery();
 }

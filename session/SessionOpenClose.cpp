@@ -534,6 +534,7 @@ void DBClass::CloseDatabaseObject()
     mIsOpen = false;
     mVouchedFile.clear();
     mDocumentsTableKept = false;
+    mDocumentAttributes.reset();
     mRSUpdateID.reset();
     mRSDocuments.reset();
     mRSProperties.reset();
@@ -654,6 +655,8 @@ void DBClass::openSessionRecordsets()
 
 std::shared_ptr<MyRecordset> DBClass::DocumentsTable()
 {
+    // The caller may read the table again, after writing to the file itself.
+    mDocumentAttributes.reset();
     if (!mRSDocuments && mDocumentsTableKept) {
         mRSDocuments = OpenRecordset(QStringLiteral("Documents"), RecordsetType::Table);
         mRSDocuments->setIndex(QStringLiteral("PrimaryKey"));
@@ -664,6 +667,7 @@ std::shared_ptr<MyRecordset> DBClass::DocumentsTable()
 void DBClass::closeSessionRecordsets()
 {
     mDocumentsTableKept = false;
+    mDocumentAttributes.reset();
     for (auto *rs : {&mRSUpdateID, &mRSDocuments, &mRSProperties}) {
         if (*rs) {
             try {
