@@ -52,6 +52,10 @@ float SingleOrDefault(const Variant &value, float defaultValue)
 
 bool ToBoolean(const Variant &value, bool defaultValue)
 {
+    // Null is the common case of a column left empty: answered without the
+    // raise and catch of its conversion, which cost far more than the read.
+    if (value.IsNull())
+        return defaultValue;
     try {
         return value.ToBool();
     } catch (const CxError &) {

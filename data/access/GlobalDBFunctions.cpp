@@ -25,7 +25,9 @@ void checkType(MyField &field, std::initializer_list<int32_t> accepted, const ch
     bool ok = false;
     for (int32_t t : accepted)
         ok = ok || t == type;
-    WER::ReportAssert(ok, QStringLiteral("DBF-%1-%2").arg(QLatin1String(reader)).arg(type));
+    // The tag is composed only for a report: composing it costs more than the read.
+    if (!ok)
+        WER::ReportAssert(false, QStringLiteral("DBF-%1-%2").arg(QLatin1String(reader)).arg(type));
 }
 
 QString trimTrailingBlanks(const QString &text)

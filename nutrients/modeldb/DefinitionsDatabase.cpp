@@ -16,6 +16,7 @@
 #include "data/access/MyTableDef.h"
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/modeldb/ClosingGuard.h"
+#include "nutrients/modeldb/RowColumns.h"
 
 #include <cmath>
 
@@ -58,18 +59,19 @@ int32_t labelDecimals(const Variant &value)
     return value.ToInt32();
 }
 
-NutrientRef readDefinition(MyFields &fields, bool hasDataType)
+NutrientRef readDefinition(RowColumns &fields, bool hasDataType)
 {
     using namespace GlobalX;
+    fields.StartRow();
     // Read through the fields, so that a missing column raises the engine's error.
-    auto v = [&fields](const char *column) { return fields.FValue(QString::fromLatin1(column)); };
+    auto v = [&fields](const char *column) { return fields.Value(column); };
     auto flag = [&v](const char *column) { return ToBoolean(v(column), false); };
 
     auto n = std::make_shared<Nutrient>();
     n->USDANutrientNumber = IntegerOrDefault(v("USDA_NDB_NO"), -1);
-    n->NuttabID = GlobalDBFunctions::FieldString(*fields.Item(QStringLiteral("ANZFANutID")), QString());
+    n->NuttabID = GlobalDBFunctions::FieldString(fields.Field("ANZFANutID"), QString());
     n->CategoryName = NullToText(v("CategoryName"));
-    n->CategoryID = GlobalDBFunctions::FieldLong(*fields.Item(QStringLiteral("CategoryID")), 0);
+    n->CategoryID = GlobalDBFunctions::FieldLong(fields.Field("CategoryID"), 0);
     n->id = v("id").ToInt32();
     n->Name = NullToText(v("Name"));
     n->Units = NullToText(v("Units"));
@@ -86,7 +88,7 @@ NutrientRef readDefinition(MyFields &fields, bool hasDataType)
     n->IsPMSFatRatio = flag("IsPMSFatRatio");
     n->AltDisplayName = NullToText(v("AltDisplayName"));
     try {
-        n->DecimalPlaces = IntegerOrDefault(fields.FValue(QStringLiteral("DecimalPlaces")), 0);
+        n->DecimalPlaces = IntegerOrDefault(fields.Value("DecimalPlaces"), 0);
     } catch (const CxError &) {
         // A missing or unreadable column shows two decimals.
         n->DecimalPlaces = 2;
@@ -182,8 +184,9 @@ bool DefinitionsDatabaseReader::ReadDefinitions(const QString &nutpath, Nutrient
     std::shared_ptr<MyFields> fields = open.rs->Fields();
     const bool hasDataType = fields->Exists(QStringLiteral("DataType"));
     NutrientDictionary read = NewNutrientDictionary();
+    RowColumns columns(*fields);
     while (!open.rs->EOF_()) {
-        NutrientRef n = readDefinition(*fields, hasDataType);
+        NutrientRef n = readDefinition(columns, hasDataType);
         read.Add(NutrientKey(n->id), n); // a repeated id raises 457
         open.rs->MoveNext();
     }

@@ -14,6 +14,7 @@
 #include "nutrients/model/NutrientChecks.h"
 #include "nutrients/modeldb/ClosingGuard.h"
 #include "nutrients/modeldb/DefinitionsDatabase.h"
+#include "nutrients/modeldb/RowColumns.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -21,6 +22,7 @@
 #include <QThread>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 namespace NutrientsDB {
 
@@ -39,15 +41,15 @@ Variant fitted(MyField &field, const Variant &value)
     return size > 0 && text.size() > size ? Variant(text.left(size)) : value;
 }
 
-void copyText(MyFields &target, MyFields &source, const QString &column)
+void copyText(RowColumns &target, RowColumns &source, const char *column)
 {
-    std::shared_ptr<MyField> field = target.Item(column);
-    field->setValue(fitted(*field, source.FValue(column)));
+    MyField &field = target.Field(column);
+    field.setValue(fitted(field, source.Value(column)));
 }
 
-void copyValue(MyFields &target, MyFields &source, const QString &column)
+void copyValue(RowColumns &target, RowColumns &source, const char *column)
 {
-    target.Item(column)->setValue(source.FValue(column));
+    target.Field(column).setValue(source.Value(column));
 }
 
 void setFlag(MyFields &fields, const QString &column, bool value)
@@ -56,11 +58,9 @@ void setFlag(MyFields &fields, const QString &column, bool value)
 }
 
 // The columns the copy writes into a row that is already there (besides its id).
-const QStringList kCopiedColumns = {
-    QStringLiteral("Name"),         QStringLiteral("ShortName"),      QStringLiteral("Units"),
-    QStringLiteral("DisplayOrder"), QStringLiteral("CanBeEnabled"),   QStringLiteral("IsRDI"),
-    QStringLiteral("IsEnergy"),     QStringLiteral("CanSetAsGoal"),   QStringLiteral("INFOODSTagName"),
-    QStringLiteral("IsEnergyRatio"), QStringLiteral("IsPMSFatRatio"), QStringLiteral("AltDisplayName"),
+const std::vector<const char *> kCopiedColumns = {
+    "Name",     "ShortName",    "Units",         "DisplayOrder",  "CanBeEnabled",  "IsRDI",
+    "IsEnergy", "CanSetAsGoal", "INFOODSTagName", "IsEnergyRatio", "IsPMSFatRatio", "AltDisplayName",
 };
 
 // A stored value and the one the copy would store are the same value: texts
@@ -83,10 +83,11 @@ bool sameValue(const Variant &stored, const Variant &copy)
 
 // The row being edited already holds, column by column, what it held before
 // the copy was set into it.
-bool holdsAlready(MyFields &row, const QStringList &columns, const QVector<Variant> &stored)
+bool holdsAlready(RowColumns &row, const std::vector<const char *> &columns, const QVector<Variant> &stored)
 {
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        if (!sameValue(stored[i], row.FValue(columns[i])))
+    row.StartRow();
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (!sameValue(stored[qsizetype(i)], row.Value(columns[i])))
             return false;
     return true;
 }
@@ -113,44 +114,49 @@ void copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
     MyFields &source = *sourceFields;
     const bool copyDecimals =
         target->Exists(QStringLiteral("DecimalPlaces")) && source.Exists(QStringLiteral("DecimalPlaces"));
-    QStringList copied = kCopiedColumns;
+    std::vector<const char *> copied = kCopiedColumns;
     if (copyDecimals)
-        copied << QStringLiteral("DecimalPlaces");
+        copied.push_back("DecimalPlaces");
+    // Each walk reads its columns in one order, row after row.
+    RowColumns from(source), stored(*target), written(*target), compared(*target);
     // The database's rows by id, found in one walk: a search per definition
     // would read the whole table once for each of them.
     const QHash<int32_t, Variant> rowOfId = GlobalDBFunctions::BookmarksById(recordset, QStringLiteral("id"));
     std::optional<TransactionScope<MyDatabase>> transaction;
     for (; !definitions.EOF_(); definitions.MoveNext()) {
-        const int32_t id = source.FValue(QStringLiteral("id")).ToInt32();
+        from.StartRow();
+        written.StartRow();
+        const int32_t id = from.Value("id").ToInt32();
         const auto row = rowOfId.constFind(id);
         const bool adding = row == rowOfId.constEnd();
-        QVector<Variant> stored;
+        QVector<Variant> before;
         if (adding) {
             recordset.AddNew();
         } else {
             recordset.setBookmark(row.value());
-            for (const QString &column : std::as_const(copied))
-                stored << target->FValue(column);
+            stored.StartRow();
+            for (const char *column : copied)
+                before << stored.Value(column);
             recordset.Edit();
         }
-        target->Item(QStringLiteral("id"))->setValue(Variant(id));
-        copyText(*target, source, QStringLiteral("Name"));
-        copyText(*target, source, QStringLiteral("ShortName"));
-        copyText(*target, source, QStringLiteral("Units"));
-        copyValue(*target, source, QStringLiteral("DisplayOrder"));
-        copyValue(*target, source, QStringLiteral("CanBeEnabled"));
-        copyValue(*target, source, QStringLiteral("IsRDI"));
-        copyValue(*target, source, QStringLiteral("IsEnergy"));
-        copyValue(*target, source, QStringLiteral("CanSetAsGoal"));
-        target->Item(QStringLiteral("INFOODSTagName"))->setValue(Variant::Null());
-        copyValue(*target, source, QStringLiteral("IsEnergyRatio"));
-        copyValue(*target, source, QStringLiteral("IsPMSFatRatio"));
-        copyText(*target, source, QStringLiteral("AltDisplayName"));
+        written.Field("id").setValue(Variant(id));
+        copyText(written, from, "Name");
+        copyText(written, from, "ShortName");
+        copyText(written, from, "Units");
+        copyValue(written, from, "DisplayOrder");
+        copyValue(written, from, "CanBeEnabled");
+        copyValue(written, from, "IsRDI");
+        copyValue(written, from, "IsEnergy");
+        copyValue(written, from, "CanSetAsGoal");
+        written.Field("INFOODSTagName").setValue(Variant::Null());
+        copyValue(written, from, "IsEnergyRatio");
+        copyValue(written, from, "IsPMSFatRatio");
+        copyText(written, from, "AltDisplayName");
         if (copyDecimals)
-            copyValue(*target, source, QStringLiteral("DecimalPlaces"));
+            copyValue(written, from, "DecimalPlaces");
         // The edit of a row that already holds the copy is dropped by the
         // next move; it writes nothing.
-        if (adding || !holdsAlready(*target, copied, stored)) {
+        if (adding || !holdsAlready(compared, copied, before)) {
             if (!transaction)
                 transaction.emplace(databaseOf(recordset));
             recordset.Update();
@@ -224,20 +230,20 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
         MyFields &row = *fieldsOfRow;
         const bool hasPublished = row.Exists(QStringLiteral("IsPublished"));
         const NutrientDictionary &definitions = nutrients.Definitions();
+        RowColumns columns(row);
         while (!rs.EOF_()) {
-            const QString key = GlobalX::NullToText(row.FValue(QStringLiteral("id")));
+            columns.StartRow();
+            const QString key = GlobalX::NullToText(columns.Value("id"));
             if (definitions.Contains(key)) {
                 const NutrientRef &n = definitions.Item(key);
                 if (n->IsEnabledForDB)
                     NutrientChecks::ReportAssert(QStringLiteral("NUTS76273")); // one row per id
-                const bool edit = GlobalX::ToBoolean(row.FValue(QStringLiteral("IsEnabledForEdit")), false);
-                const bool view = GlobalX::ToBoolean(row.FValue(QStringLiteral("IsEnabledForView")), false);
+                const bool edit = GlobalX::ToBoolean(columns.Value("IsEnabledForEdit"), false);
+                const bool view = GlobalX::ToBoolean(columns.Value("IsEnabledForView"), false);
                 n->IsEnabledForDB = n->CanBeEnabled && (edit || view);
-                n->ShowInSummaryView =
-                    GlobalX::ToBoolean(row.FValue(QStringLiteral("ShowInSummaryView")), false) && n->IsEnabledForDB;
+                n->ShowInSummaryView = GlobalX::ToBoolean(columns.Value("ShowInSummaryView"), false) && n->IsEnabledForDB;
                 // A row without a value counts as published.
-                n->IsPublished =
-                    hasPublished ? GlobalX::ToBoolean(row.FValue(QStringLiteral("IsPublished")), true) : true;
+                n->IsPublished = hasPublished ? GlobalX::ToBoolean(columns.Value("IsPublished"), true) : true;
             }
             rs.MoveNext();
         }
