@@ -134,8 +134,28 @@ QString CannotOpenText(const QString &path, const QString &reason)
            QStringLiteral("\r\n\r\n") + reason;
 }
 
+DefinitionsKeptOpen *DefinitionsKeptOpen::active = nullptr;
+
+DefinitionsKeptOpen::DefinitionsKeptOpen() : previous_(active)
+{
+    active = this;
+}
+
+DefinitionsKeptOpen::~DefinitionsKeptOpen()
+{
+    active = previous_;
+    try {
+        if (db_ && db_->IsOpen())
+            db_->CloseDB();
+    } catch (...) {
+    }
+}
+
 std::shared_ptr<MyDatabase> OpenDefinitionsDatabase(const QString &path, OpenPurpose purpose, CxError *lastError)
 {
+    if (DefinitionsKeptOpen *kept = DefinitionsKeptOpen::active;
+        purpose == OpenPurpose::Copying && kept && kept->db_ && kept->db_->IsOpen() && kept->path_ == path)
+        return std::move(kept->db_);
     TimerClass watch;
     bool asked = false;
     for (;;) {
@@ -204,8 +224,13 @@ bool DefinitionsDatabaseReader::ReadDefinitions(const QString &nutpath, Nutrient
     }
     open.rs->CloseRS();
     open.rs.reset();
-    open.db->CloseDB();
-    open.db.reset();
+    if (DefinitionsKeptOpen *kept = DefinitionsKeptOpen::active) {
+        kept->path_ = nutpath;
+        kept->db_ = std::move(open.db);
+    } else {
+        open.db->CloseDB();
+        open.db.reset();
+    }
 
     definitions = std::move(read);
     return true;

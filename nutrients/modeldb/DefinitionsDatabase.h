@@ -52,6 +52,26 @@ public:
     bool ReadDefinitions(const QString &nutpath, NutrientDictionary &definitions, NutList &labelNuts) override;
 };
 
+// While one lives, the definitions database a load opens stays open for the
+// copy into the program database that follows, whose open of the same file
+// takes it over: the file is opened once for both, not twice. One that was not
+// taken over is closed when the keeper ends.
+class DefinitionsKeptOpen {
+public:
+    DefinitionsKeptOpen();
+    ~DefinitionsKeptOpen();
+    DefinitionsKeptOpen(const DefinitionsKeptOpen &) = delete;
+    DefinitionsKeptOpen &operator=(const DefinitionsKeptOpen &) = delete;
+
+private:
+    friend class DefinitionsDatabaseReader;
+    friend std::shared_ptr<MyDatabase> OpenDefinitionsDatabase(const QString &, OpenPurpose, CxError *);
+    static DefinitionsKeptOpen *active;
+    DefinitionsKeptOpen *previous_ = nullptr;
+    QString path_;
+    std::shared_ptr<MyDatabase> db_;
+};
+
 // Installs a DefinitionsDatabaseReader as the collection's reader unless one is
 // installed already.
 void InstallDefinitionsReader();

@@ -207,6 +207,10 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
     InstallDefinitionsReader();
     const QString path = DefinitionsPath();
     bool quickload = false;
+    // The copy below reads the definitions file the load opened.
+    std::optional<DefinitionsKeptOpen> kept;
+    if (database->Updatable())
+        kept.emplace();
     nutrients.Init(path, quickload);
 
     if (!GlobalDBFunctions::TableExists(*database, kTable))
