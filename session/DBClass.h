@@ -607,9 +607,10 @@ private:
         Variant name, description, docType, basedOnTemplateId, icon;
     };
     std::optional<QHash<int32_t, DocumentAttributes>> mDocumentAttributes;
+    bool mDocumentAttributesWhole = false; // every row read, not only those asked for
     QList<bool> mDocumentAttributeColumns; // whether the table has each of the five
     const DocumentAttributes *findDocumentAttributes(int32_t id);
-    void readDocumentAttributes();
+    void readDocumentAttributes(std::optional<int32_t> only);
     Variant documentAttribute(const DocumentAttributes &row, int column) const;
 
     bool mIsUpgradeReport = false;

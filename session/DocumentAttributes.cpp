@@ -34,28 +34,29 @@ Variant requireValue(const Variant &value)
 
 } // namespace
 
-// Only these columns of the rows are read, not the whole table: a database of
-// thousands of documents is read in a fraction of the time, and its first
-// document opens that much sooner.
-void DBClass::readDocumentAttributes()
+// Rows asked for one by one, up to this many: past it the rest are read at once.
+constexpr qsizetype kRowsReadByKey = 32;
+
+// Only these columns of the rows are read, never the whole table: the first few
+// rows asked for by key, then every row at once. A database of thousands of
+// documents opens its first document without reading them all.
+void DBClass::readDocumentAttributes(std::optional<int32_t> only)
 {
-    mDocumentAttributeColumns.clear();
     QStringList selected{QStringLiteral("ID")};
-    {
-        std::shared_ptr<MyTableDef> table = requireOpenDatabase()->TableDefs()->Item(QStringLiteral("Documents"));
-        for (const QString &name : kColumnNames) {
-            const bool present = GlobalDBFunctions::TableFieldExists(*table, name);
-            mDocumentAttributeColumns.append(present);
-            if (present)
-                selected << name;
-        }
-    }
-    auto rs = OpenRecordset(QStringLiteral("SELECT ") + selected.join(QLatin1Char(',')) +
-                                QStringLiteral(" FROM Documents;"),
-                            RecordsetType::Snapshot);
+    for (int c = 0; c < kColumns; ++c)
+        if (mDocumentAttributeColumns[c])
+            selected << kColumnNames[c];
+    QString sql = QStringLiteral("SELECT ") + selected.join(QLatin1Char(',')) + QStringLiteral(" FROM Documents");
+    if (only)
+        sql += QStringLiteral(" WHERE ID=") + QString::number(*only);
+    auto rs = OpenRecordset(sql + QLatin1Char(';'), RecordsetType::Snapshot);
     std::shared_ptr<MyFields> fields = rs->Fields();
-    QHash<int32_t, DocumentAttributes> rows;
-    rows.reserve(rs->RecordCount());
+    QHash<int32_t, DocumentAttributes> &rows = *mDocumentAttributes;
+    if (!only) {
+        rows.clear();
+        rows.reserve(rs->RecordCount());
+        mDocumentAttributesWhole = true;
+    }
     for (; !rs->EOF_(); rs->MoveNext()) {
         const Variant id = fields->FValue(Variant(int32_t(0)));
         if (id.IsNull() || rows.contains(id.ToInt32()))
@@ -69,25 +70,31 @@ void DBClass::readDocumentAttributes()
         rows.insert(id.ToInt32(), row);
     }
     rs->CloseRS();
-    mDocumentAttributes = std::move(rows);
 }
 
 const DBClass::DocumentAttributes *DBClass::findDocumentAttributes(int32_t id)
 {
     if (!mDocumentsTableKept)
         throw CxError(CxErr::ObjectNotSet);
-    if (!mDocumentAttributes)
-        readDocumentAttributes();
+    if (!mDocumentAttributes) {
+        mDocumentAttributes.emplace();
+        mDocumentAttributesWhole = false;
+        mDocumentAttributeColumns.clear();
+        std::shared_ptr<MyTableDef> table = requireOpenDatabase()->TableDefs()->Item(QStringLiteral("Documents"));
+        for (const QString &name : kColumnNames)
+            mDocumentAttributeColumns.append(GlobalDBFunctions::TableFieldExists(*table, name));
+    }
     auto found = mDocumentAttributes->constFind(id);
+    if (found != mDocumentAttributes->constEnd())
+        return &found.value();
     // The rows are kept as last read: a document saved since (by this program
     // or another) is found after one re-read.
-    if (found == mDocumentAttributes->constEnd()) {
-        readDocumentAttributes();
-        found = mDocumentAttributes->constFind(id);
-        if (found == mDocumentAttributes->constEnd())
-            return nullptr;
-    }
-    return &found.value();
+    if (!mDocumentAttributesWhole && mDocumentAttributes->size() < kRowsReadByKey)
+        readDocumentAttributes(id);
+    else
+        readDocumentAttributes(std::nullopt);
+    found = mDocumentAttributes->constFind(id);
+    return found == mDocumentAttributes->constEnd() ? nullptr : &found.value();
 }
 
 Variant DBClass::documentAttribute(const DocumentAttributes &row, int column) const

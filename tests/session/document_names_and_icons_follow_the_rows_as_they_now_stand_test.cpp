@@ -85,6 +85,34 @@ TEST_F(RowsAsTheyStand, ARereadOfTheDocumentsTableShowsInEveryAttribute)
     EXPECT_EQ(session_.DocIcon(QStringLiteral("200")), QStringLiteral("5"));
 }
 
+TEST_F(RowsAsTheyStand, ManyDocumentsAskedForFollowTheirRowsAsAFewDo)
+{
+    QStringList rows;
+    for (int32_t id = 300; id < 360; ++id)
+        rows << QStringLiteral("INSERT INTO Documents (ID, FolderId, BasedOnTemplateID, Name, DocType) "
+                               "VALUES (%1, %2, 101, 'Dish %1', 1)")
+                    .arg(id)
+                    .arg(ProgramDatabase::MyDocumentsFolderId);
+    execute(rows);
+    for (int32_t id = 300; id < 360; ++id) {
+        EXPECT_EQ(session_.DocName(id), QStringLiteral("Dish %1").arg(id));
+        EXPECT_EQ(session_.DocIcon(QString::number(id)), QStringLiteral("21"));
+    }
+    addDocument(400, QStringLiteral("Leek pie"), ProgramDatabase::MyDocumentsFolderId, Variant(int32_t(100)));
+    EXPECT_EQ(session_.DocName(400), QStringLiteral("Leek pie"));
+    EXPECT_EQ(session_.DocIcon(QStringLiteral("400")), QStringLiteral("17"));
+
+    bool done = false;
+    session_.RenameDocument(333, QStringLiteral("Dish renamed"), done);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(session_.DocName(333), QStringLiteral("Dish renamed"));
+    execute(QStringLiteral("UPDATE Documents SET DocType=2 WHERE ID=350"));
+    session_.DocumentsTable()->Requery();
+    EXPECT_EQ(session_.doctype(350), 2);
+    EXPECT_EQ(session_.doctype(351), 1);
+    EXPECT_EQ(session_.DocName(999), QString());
+}
+
 TEST_F(RowsAsTheyStand, AClosedSessionReadsNoAttribute)
 {
     session_.CloseDB();
