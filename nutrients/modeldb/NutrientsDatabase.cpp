@@ -107,7 +107,7 @@ MyDatabase &databaseOf(MyRecordset &recordset)
 // transaction for all the rows: row by row, each save waiting for the disk, a
 // new database's copy takes seconds, and a copy that fails half-way leaves the
 // table as it was.
-void copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
+bool copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
 {
     std::shared_ptr<MyFields> target = recordset.Fields();
     std::shared_ptr<MyFields> sourceFields = definitions.Fields();
@@ -162,18 +162,20 @@ void copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
             recordset.Update();
         }
     }
-    if (transaction)
-        transaction->Commit();
+    if (!transaction)
+        return false;
+    transaction->Commit();
+    return true;
 }
 
 } // namespace
 
-void SyncDatabaseTable(const QString &path, MyRecordset &recordset)
+bool SyncDatabaseTable(const QString &path, MyRecordset &recordset)
 {
     ClosingGuard open;
     open.db = OpenDefinitionsDatabase(path, OpenPurpose::Copying);
     if (!open.db)
-        return; // Cancel: the table stays as it is.
+        return false; // Cancel: the table stays as it is.
     open.rs = open.db->OpenRecordset(QStringLiteral("SELECT * FROM Nutrients"), RecordsetType::Dynaset, false);
 
     // Another user's lock is waited for as long as the engine waits for one,
@@ -183,8 +185,7 @@ void SyncDatabaseTable(const QString &path, MyRecordset &recordset)
     QDeadlineTimer patience(DaoErrors::LockWaitMs);
     for (;;) {
         try {
-            copyDefinitions(*open.rs, recordset);
-            return;
+            return copyDefinitions(*open.rs, recordset);
         } catch (const CxError &e) {
             if (!DaoErrors::IsAnotherUsersLock(e) || patience.hasExpired())
                 throw;
@@ -218,18 +219,24 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
 
     // A database opened read-only keeps its table as it is; its choices are
     // still read below, as the session's closing skips its write-back for it.
+    ClosingGuard copy;
+    bool copyWroteNothing = false;
     if (database->Updatable()) {
         std::shared_ptr<MyTableDef> table = database->TableDefs()->Item(kTable);
         GlobalDBFunctions::AddBooleanField(*table, QStringLiteral("IsPublished"), false, true, false);
-        ClosingGuard copy;
         copy.rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Nutrients"), 0);
-        SyncDatabaseTable(path, *copy.rs);
+        copyWroteNothing = !SyncDatabaseTable(path, *copy.rs);
     }
 
     {
+        // A copy that wrote nothing has just read the table as it stands: its
+        // rows are walked again rather than read a second time.
         ClosingGuard choices;
-        choices.rs = db.OpenRecordset(kTable, 0);
-        MyRecordset &rs = *choices.rs;
+        if (copyWroteNothing && copy.rs->RecordCount() > 0)
+            copy.rs->MoveFirst();
+        else
+            choices.rs = db.OpenRecordset(kTable, 0);
+        MyRecordset &rs = choices.rs ? *choices.rs : *copy.rs;
         std::shared_ptr<MyFields> fieldsOfRow = rs.Fields();
         MyFields &row = *fieldsOfRow;
         const bool hasPublished = row.Exists(QStringLiteral("IsPublished"));
@@ -251,6 +258,10 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
             }
             rs.MoveNext();
         }
+    }
+    if (copy.rs) {
+        copy.rs->CloseRS();
+        copy.rs.reset();
     }
 
     nutrients.ApplyEnergyAndCarbohydrateNames();

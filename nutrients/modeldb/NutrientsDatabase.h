@@ -33,8 +33,9 @@ NutrientsRef LoadFor(NutrientSession &db);
 // names, unit, display order, flags and decimals; texts are cut to the size of
 // their column; the per-database columns are left alone. Only rows that differ
 // from their definition are written, all in one transaction: a table already in
-// line is only read. Cancel at the open question copies nothing.
-void SyncDatabaseTable(const QString &path, MyRecordset &recordset);
+// line is only read. Cancel at the open question copies nothing. True when a
+// row was written.
+bool SyncDatabaseTable(const QString &path, MyRecordset &recordset);
 
 // Writes the enablement of every definition to the database's table Nutrients:
 // rows of defined ids get their view and edit flags from the definition, rows of
