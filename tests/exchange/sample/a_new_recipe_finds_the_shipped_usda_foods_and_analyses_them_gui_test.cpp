@@ -3,46 +3,25 @@
 // folder. File > New > Recipe; "milk" typed into the first Food cell lists the
 // USDA foods; whole milk chosen with 200 g shows its protein in the analysis
 // pane; Tools > Publish As Cibolux Data Source opens the Publish Database wizard.
-#include "../../mainwin/ShippedDatabaseWindow.h"
+#include "ShippedSampleWindow.h"
 
 #include "analysis/AnalysisRows.h"
-#include "analysis/reference/ReferenceFacades.h"
-#include "analysis/reference/ReferenceFileValues.h"
 #include "analysis/widgets/Summaries2.h"
-#include "common/ProgramFolders.h"
-#include "common/diagnostics/AppEvents.h"
-#include "datasources/Server.h"
-#include "datasources/services/DataSourceServices.h"
-#include "document/DocumentStoreService.h"
-#include "document/calc/DocumentCalculationService.h"
-#include "document/grid/widgets/FoodItemsGridService.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
-#include "document/widgets/QuickCreate.h"
-#include "exchange/ExchangeServices.h"
-#include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "exchange/publish/widgets/DataPublisherWiz.h"
 #include "foods/widgets/FoodList2.h"
-#include "foods/widgets/KeywordSide.h"
-#include "dbcontrol/Importers.h"
-#include "session/Importers.h"
-#include "session/ReferenceValues.h"
-#include "session/DataSourceFiles.h"
-#include "session/DataSources.h"
-#include "session/StandardMeasures.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/controls/TabStrip2.h"
 #include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
-#include "ui/support/widgets/UiSupportService.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace a_new_recipe_finds_the_shipped_usda_foods {
@@ -60,57 +39,8 @@ QString plain(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
-class TheShippedSample : public ShippedDatabaseWindow {
+class TheShippedSample : public ShippedSampleWindow {
 protected:
-    void SetUp() override
-    {
-        // The program's own folder is the build's, so its Data folder with the
-        // sample is scanned; the per-user data folders are the test's.
-        GlobalX::SetDataRootOverride(dataRoot_.path());
-        // As main() and the loader do before the window opens.
-        InstallDataSourceServices();
-        InstallDocumentStore();
-        InstallDocumentCalculation();
-        InstallFoodItemsGrid();
-        InstallUiSupport();
-        InstallExchangeServices();
-        CreateAppEventHub();
-        InstallQuickCreate();
-        InstallKeywordSide();
-        InstallReferenceFacades();
-        InstallReferenceFileValues();
-        InstallImportDialogs();
-        Open(QStringLiteral("Default.CXB"));
-    }
-    void TearDown() override
-    {
-        ShippedDatabaseWindow::TearDown();
-        SetImporters(nullptr);
-        SetFoodTableImporters(nullptr);
-        SetReferenceValues(nullptr);
-        SetReferenceGoals(nullptr);
-        SetDataSources(nullptr);
-        SetDataSourceFiles(nullptr);
-        SetStandardMeasures(nullptr);
-        ReleaseSharedServer();
-        GlobalX::SetDataRootOverride(QString());
-    }
-    // The window on a copy of the template, with the build folder as the
-    // program's (the folder fixture's own program folder has no Data).
-    void Open(const QString &name)
-    {
-        CurrentNutrients.reset();
-        SetOpenSaveAsDialogs(std::make_shared<ScriptedDialogs>(saveAs_));
-        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
-        path_ = folder_.Path(name);
-        ASSERT_TRUE(QFile::copy(shipped, path_)) << shipped.toStdString();
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        GlobalX::SetProgramFolderOverride(TestSupport::BinaryDir());
-        GlobalX::SetDatabasePath(path_);
-        InstalledDataSources().Server();
-        StartWindow();
-    }
-
     // A menu of the menu bar opened by a click on its title.
     QMenu *OpenMenu(const QString &name)
     {
@@ -171,8 +101,6 @@ protected:
                 return table.RowData(row).ToSingle();
         return -99.0f;
     }
-
-    QTemporaryDir dataRoot_;
 };
 
 TEST_F(TheShippedSample, AMilkOfTheSampleAnalysesInANewRecipeAndTheDatabasePublishes)

@@ -5,46 +5,25 @@
 // by that row's own change, and shows what a full calculation of the same rows,
 // made without any window, gives before and after.
 #include "../../document/gridcalc/GridModelCells.h"
-#include "../../mainwin/ShippedDatabaseWindow.h"
+#include "ShippedSampleWindow.h"
 
 #include "analysis/AnalysisRows.h"
-#include "analysis/reference/ReferenceFacades.h"
-#include "analysis/reference/ReferenceFileValues.h"
 #include "analysis/widgets/Summaries2.h"
-#include "common/ProgramFolders.h"
-#include "common/diagnostics/AppEvents.h"
-#include "datasources/Server.h"
-#include "datasources/services/DataSourceServices.h"
 #include "document/DocumentClass.h"
-#include "document/DocumentStoreService.h"
 #include "document/grid/FooditemsArrayCore.h"
-#include "document/calc/DocumentCalculationService.h"
-#include "document/grid/widgets/FoodItemsGridService.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "document/gridcalc/GridHosts.h"
 #include "document/widgets/DocumentControl.h"
-#include "document/widgets/QuickCreate.h"
-#include "exchange/ExchangeServices.h"
-#include "exchange/import/widgets/FoodTableImportDialogs.h"
-#include "foods/widgets/KeywordSide.h"
-#include "dbcontrol/Importers.h"
 #include "nutrients/composition/Composition.h"
-#include "session/DataSourceFiles.h"
-#include "session/DataSources.h"
-#include "session/Importers.h"
-#include "session/ReferenceValues.h"
-#include "session/StandardMeasures.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/controls/TabStrip2.h"
 #include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
-#include "ui/support/widgets/UiSupportService.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <cmath>
 
 namespace a_quantity_typed_into_a_week_of_meals {
@@ -75,49 +54,8 @@ public:
     DBCC *db = nullptr;
 };
 
-class AWeekOfMeals : public ShippedDatabaseWindow {
+class AWeekOfMeals : public ShippedSampleWindow {
 protected:
-    void SetUp() override
-    {
-        // The build's folder is the program's, so its Data folder with the sample is scanned.
-        GlobalX::SetDataRootOverride(dataRoot_.path());
-        InstallDataSourceServices();
-        InstallDocumentStore();
-        InstallDocumentCalculation();
-        InstallFoodItemsGrid();
-        InstallUiSupport();
-        InstallExchangeServices();
-        CreateAppEventHub();
-        InstallQuickCreate();
-        InstallKeywordSide();
-        InstallReferenceFacades();
-        InstallReferenceFileValues();
-        InstallImportDialogs();
-        CurrentNutrients.reset();
-        SetOpenSaveAsDialogs(std::make_shared<ScriptedDialogs>(saveAs_));
-        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
-        path_ = folder_.Path(QStringLiteral("Default.CXB"));
-        ASSERT_TRUE(QFile::copy(shipped, path_)) << shipped.toStdString();
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        GlobalX::SetProgramFolderOverride(TestSupport::BinaryDir());
-        GlobalX::SetDatabasePath(path_);
-        InstalledDataSources().Server();
-        StartWindow();
-    }
-    void TearDown() override
-    {
-        ShippedDatabaseWindow::TearDown();
-        SetImporters(nullptr);
-        SetFoodTableImporters(nullptr);
-        SetReferenceValues(nullptr);
-        SetReferenceGoals(nullptr);
-        SetDataSources(nullptr);
-        SetDataSourceFiles(nullptr);
-        SetStandardMeasures(nullptr);
-        ReleaseSharedServer();
-        GlobalX::SetDataRootOverride(QString());
-    }
-
     // The week stored as the program stores a record: a new document of the
     // Food Record template, its rows, saved into the Food Records folder.
     int32_t StoreWeek()
@@ -217,8 +155,6 @@ protected:
         }
         return out;
     }
-
-    QTemporaryDir dataRoot_;
 };
 
 TEST_F(AWeekOfMeals, ANewAmountInOneRowMovesTheAverageDayByThatRowAlone)

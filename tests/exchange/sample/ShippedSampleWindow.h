@@ -1,0 +1,86 @@
+// The main window as the program opens it on a fresh copy of the standard
+// template: the start-up installs, the build's folder as the program's (so its
+// Data folder with the shipped sample is scanned), and per-user data folders of
+// the test's own.
+#pragma once
+
+#include "../../mainwin/ShippedDatabaseWindow.h"
+
+#include "analysis/reference/ReferenceFacades.h"
+#include "analysis/reference/ReferenceFileValues.h"
+#include "common/ProgramFolders.h"
+#include "common/diagnostics/AppEvents.h"
+#include "datasources/Server.h"
+#include "datasources/services/DataSourceServices.h"
+#include "dbcontrol/Importers.h"
+#include "document/DocumentStoreService.h"
+#include "document/calc/DocumentCalculationService.h"
+#include "document/grid/widgets/FoodItemsGridService.h"
+#include "document/widgets/QuickCreate.h"
+#include "exchange/ExchangeServices.h"
+#include "exchange/import/widgets/FoodTableImportDialogs.h"
+#include "foods/widgets/KeywordSide.h"
+#include "session/DataSourceFiles.h"
+#include "session/DataSources.h"
+#include "session/Importers.h"
+#include "session/ReferenceValues.h"
+#include "session/StandardMeasures.h"
+#include "ui/support/widgets/UiSupportService.h"
+
+#include <QTemporaryDir>
+
+namespace MainWinDocumentTest {
+
+class ShippedSampleWindow : public ShippedDatabaseWindow {
+protected:
+    void SetUp() override
+    {
+        GlobalX::SetDataRootOverride(dataRoot_.path());
+        // As main() and the loader do before the window opens.
+        InstallDataSourceServices();
+        InstallDocumentStore();
+        InstallDocumentCalculation();
+        InstallFoodItemsGrid();
+        InstallUiSupport();
+        InstallExchangeServices();
+        CreateAppEventHub();
+        InstallQuickCreate();
+        InstallKeywordSide();
+        InstallReferenceFacades();
+        InstallReferenceFileValues();
+        InstallImportDialogs();
+        Open(QStringLiteral("Default.CXB"));
+    }
+    void TearDown() override
+    {
+        ShippedDatabaseWindow::TearDown();
+        SetImporters(nullptr);
+        SetFoodTableImporters(nullptr);
+        SetReferenceValues(nullptr);
+        SetReferenceGoals(nullptr);
+        SetDataSources(nullptr);
+        SetDataSourceFiles(nullptr);
+        SetStandardMeasures(nullptr);
+        ReleaseSharedServer();
+        GlobalX::SetDataRootOverride(QString());
+    }
+    // The window on a copy of the template, with the build folder as the
+    // program's (the folder fixture's own program folder has no Data).
+    void Open(const QString &name)
+    {
+        CurrentNutrients.reset();
+        SetOpenSaveAsDialogs(std::make_shared<ScriptedDialogs>(saveAs_));
+        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
+        path_ = folder_.Path(name);
+        ASSERT_TRUE(QFile::copy(shipped, path_)) << shipped.toStdString();
+        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        GlobalX::SetProgramFolderOverride(TestSupport::BinaryDir());
+        GlobalX::SetDatabasePath(path_);
+        InstalledDataSources().Server();
+        StartWindow();
+    }
+
+    QTemporaryDir dataRoot_;
+};
+
+} // namespace MainWinDocumentTest
