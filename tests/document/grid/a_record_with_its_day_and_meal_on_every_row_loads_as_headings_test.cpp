@@ -4,6 +4,7 @@
 // of its own, so the pass gives each food its own amount and the total adds
 // them, with no report of a row count gone wrong.
 #include "FoodGridFixture.h"
+#include "StoredRowsSupport.h"
 
 #include "nutrients/composition/Composition.h"
 
@@ -16,24 +17,6 @@ namespace {
 using CalcTest::Flour;
 using CalcTest::Milk;
 using CalcTest::Weight;
-
-QString storedRow(const std::map<int32_t, QString> &cells)
-{
-    QStringList fields;
-    for (int32_t col = Column::Spare; col <= Column::SelectedNutrient; ++col) {
-        const auto it = cells.find(col);
-        fields << (it == cells.end() ? QString() : it->second);
-    }
-    return fields.join(QLatin1Char('\t'));
-}
-
-Variant foodsValue(const QStringList &elements)
-{
-    VariantArray array(VarType::String, 0, int32_t(elements.size()) - 1);
-    for (qsizetype i = 0; i < elements.size(); ++i)
-        array.Set(int32_t(i), Variant(elements[i]));
-    return Variant(std::move(array));
-}
 
 QString food(const char *day, const char *meal, const QString &key, const char *name, const char *qty)
 {

@@ -3,6 +3,7 @@
 // text never starts a row), the old layout's conversion, the spare rows and the
 // cursor after a load, and the unsaved-changes flag the host reads.
 #include "FoodGridFixture.h"
+#include "StoredRowsSupport.h"
 #include "GridColumnsSupport.h"
 
 #include "common/CxError.h"
@@ -16,25 +17,6 @@ namespace {
 
 using CalcTest::Flour;
 using CalcTest::Milk;
-
-// A stored row: the texts of columns 2 to 17 by column, joined by TAB.
-QString storedRow(const std::map<int32_t, QString> &cells)
-{
-    QStringList fields;
-    for (int32_t col = Column::Spare; col <= Column::SelectedNutrient; ++col) {
-        const auto it = cells.find(col);
-        fields << (it == cells.end() ? QString() : it->second);
-    }
-    return fields.join(QLatin1Char('\t'));
-}
-
-Variant foodsValue(const QStringList &elements)
-{
-    VariantArray array(VarType::String, 0, int32_t(elements.size()) - 1);
-    for (qsizetype i = 0; i < elements.size(); ++i)
-        array.Set(int32_t(i), Variant(elements[i]));
-    return Variant(std::move(array));
-}
 
 QStringList elementsOf(const Variant &value)
 {

@@ -3,6 +3,7 @@
 // and as an average day once the user shows it; hiding it again discards the
 // days, and the figures beside the grid follow each time.
 #include "FoodGridFixture.h"
+#include "StoredRowsSupport.h"
 
 #include "nutrients/composition/Composition.h"
 
@@ -18,16 +19,6 @@ using CalcTest::Weight;
 
 // The Columns menu's item of the Day column.
 constexpr int16_t kDayItem = 0;
-
-QString storedRow(const std::map<int32_t, QString> &cells)
-{
-    QStringList fields;
-    for (int32_t col = Column::Spare; col <= Column::SelectedNutrient; ++col) {
-        const auto it = cells.find(col);
-        fields << (it == cells.end() ? QString() : it->second);
-    }
-    return fields.join(QLatin1Char('\t'));
-}
 
 class DayColumn : public BoundFoodItemsView {
 protected:
