@@ -164,8 +164,9 @@ void DBClass::OpenDB2(const QString &path)
         return;
     }
 
+    // The edition code the database open just read or chose is kept: reading
+    // the settings row for it again would find the same code.
     auto body = [&] {
-        mEditionCache = 0;
         readSettingsRecord();
         DiscardFoodNameCache();
         bool reloaded = false;

@@ -169,6 +169,53 @@ TEST_F(FoodSearchList, TheLabellingEditionShowsEachDocumentsSourceId)
     }
 }
 
+// A database without an edition code takes the one the open chooses, stored in
+// a file the user may write and for the session only in a read-only one; the
+// first list already follows that code.
+TEST_F(FoodSearchList, TheEditionTheOpenChoosesDecidesTheFirstList)
+{
+    {
+        auto db = DAODBEngine::OpenDatabase(path_, false, false, false, false);
+        AddDocument(*db, 3001, kKitchenFolder, kFoodTemplate, QStringLiteral("Tomato Sauce"), 1,
+                    Variant(QStringLiteral("A12")));
+        db->CloseDB();
+    }
+    const QString labelling = QStringLiteral("Use to create nutrition information panels and ingredient statements "
+                                             "that comply with the new Australia New Zealand Food Standards Code.");
+    const struct {
+        const char *description;
+        bool readOnly;
+        const char *name;
+        int32_t edition;
+        const char *stored;
+    } cases[] = {
+        {"labelling", false, "Tomato Sauce -- A12", 3, "3"},
+        {"labelling", true, "Tomato Sauce -- A12", 3, "0"},
+        {"plain", false, "Tomato Sauce", 4, "4"},
+        {"plain", true, "Tomato Sauce", 4, "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.description) + (c.readOnly ? " read-only" : " writable"));
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        ExecuteOn(path_, QStringLiteral("UPDATE Properties SET StatusID=0, Description=?"),
+                  {Variant(std::string(c.description) == "labelling" ? labelling : QStringLiteral("Our recipes"))});
+        if (c.readOnly)
+            QFile::setPermissions(path_, QFile::ReadOwner);
+        DBClass session;
+        session.OpenDB2(path_);
+        ASSERT_FALSE(session.iserror());
+        EXPECT_EQ(cache().names.mid(1), QStringList{QString::fromLatin1(c.name)});
+        EXPECT_EQ(session.DatabaseApplicationEdition(), c.edition);
+        session.CloseDB();
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        auto db = DAODBEngine::OpenDatabase(path_, false, true, false, false);
+        auto rs = db->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Snapshot);
+        EXPECT_EQ(rs->FValue(QStringLiteral("StatusID")).ToString(), QString::fromLatin1(c.stored));
+        rs->CloseRS();
+        db->CloseDB();
+    }
+}
+
 TEST_F(FoodSearchList, AFoodListOfItsOwnKeepsUnderscoreFoldersAndItsOwnDataSources)
 {
     addKitchen();
