@@ -286,23 +286,39 @@ TEST(KeywordPasses, TheSearchedFormOfEveryNameIsTheNameFolded)
     }
 }
 
-TEST(KeywordPasses, TheTermIndexKnowsEveryPluralAPlainIndexKnows)
-{
-    const QStringList &names = BigList().names;
-    QSet<QString> terms;
+// The terms of a name list as a plain index makes them: each distinct folded
+// term with its first spelling, and the first singular of every plural.
+struct PlainTerms {
+    QSet<QString> folded;
+    QStringList inOrder;
     QHash<QString, QString> singularByPlural;
+};
+
+PlainTerms PlainTermsOf(const QStringList &names)
+{
+    PlainTerms out;
     for (qsizetype i = 1; i < names.size(); ++i) {
         if (names.at(i).startsWith(u':') || names.at(i).startsWith(u'.'))
             continue;
         for (const QString &part : names.at(i).split(u',')) {
-            if (terms.contains(part.toCaseFolded()))
+            if (out.folded.contains(part.toCaseFolded()))
                 continue;
-            terms.insert(part.toCaseFolded());
+            out.folded.insert(part.toCaseFolded());
+            out.inOrder << part;
             const QString plural = GlobalX::Plural(part);
-            if (plural.compare(part, Qt::CaseInsensitive) != 0 && !singularByPlural.contains(plural.toCaseFolded()))
-                singularByPlural.insert(plural.toCaseFolded(), part);
+            if (plural.compare(part, Qt::CaseInsensitive) != 0 && !out.singularByPlural.contains(plural.toCaseFolded()))
+                out.singularByPlural.insert(plural.toCaseFolded(), part);
         }
     }
+    return out;
+}
+
+TEST(KeywordPasses, TheTermIndexKnowsEveryPluralAPlainIndexKnows)
+{
+    const QStringList &names = BigList().names;
+    const PlainTerms plain = PlainTermsOf(names);
+    const QSet<QString> &terms = plain.folded;
+    const QHash<QString, QString> &singularByPlural = plain.singularByPlural;
     FoodSearch::KeywordTermIndex index;
     index.Build(names);
     EXPECT_EQ(index.TermCount(), terms.size());
@@ -360,22 +376,9 @@ TEST(KeywordListing, EveryListingShowsTheRowsThePlainPassesGive)
 TEST(KeywordPasses, EveryWordEndingLikeAPluralFindsTheSingularAPlainIndexFinds)
 {
     const QStringList &names = BigList().names;
-    QSet<QString> terms;
-    QStringList inOrder;
-    QHash<QString, QString> singularByPlural;
-    for (qsizetype i = 1; i < names.size(); ++i) {
-        if (names.at(i).startsWith(u':') || names.at(i).startsWith(u'.'))
-            continue;
-        for (const QString &part : names.at(i).split(u',')) {
-            if (terms.contains(part.toCaseFolded()))
-                continue;
-            terms.insert(part.toCaseFolded());
-            inOrder << part;
-            const QString plural = GlobalX::Plural(part);
-            if (plural.compare(part, Qt::CaseInsensitive) != 0 && !singularByPlural.contains(plural.toCaseFolded()))
-                singularByPlural.insert(plural.toCaseFolded(), part);
-        }
-    }
+    const PlainTerms plain = PlainTermsOf(names);
+    const QStringList &inOrder = plain.inOrder;
+    const QHash<QString, QString> &singularByPlural = plain.singularByPlural;
     FoodSearch::KeywordTermIndex index;
     index.Build(names);
     QStringList asked = {QStringLiteral("s"), QStringLiteral("S"), QStringLiteral("es"), QStringLiteral("ies"),
