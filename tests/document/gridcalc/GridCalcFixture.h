@@ -4,6 +4,7 @@
 // document open, the grid's cells in memory and timers the test moves by hand.
 #pragma once
 
+#include "FakeEditor.h"
 #include "GridModelCells.h"
 #include "calc/CalcDatabase.h"
 
@@ -18,20 +19,6 @@
 namespace GridCalcTest {
 
 using namespace CalcTest;
-
-// The editor as the grid sees it.
-class FakeEditor : public DocumentEditorHost {
-public:
-    DocumentControl *DocControl() const override { return doc; }
-    DBCC *DB() const override { return db; }
-    bool IsLoading() const override { return loading; }
-    QList<OverridesPane *> OverridesPanes() const override { return panes; }
-
-    DocumentControl *doc = nullptr;
-    DBCC *db = nullptr;
-    bool loading = false;
-    QList<OverridesPane *> panes;
-};
 
 // One grid row's texts by column name; empty texts are left empty.
 struct GridRow {

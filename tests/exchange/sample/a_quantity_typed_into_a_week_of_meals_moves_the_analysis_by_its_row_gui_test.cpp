@@ -4,6 +4,7 @@
 // into one row's Quantity cell and Enter: the analysis pane's average day moves
 // by that row's own change, and shows what a full calculation of the same rows,
 // made without any window, gives before and after.
+#include "../../document/gridcalc/FakeEditor.h"
 #include "../../document/gridcalc/GridModelCells.h"
 #include "ShippedSampleWindow.h"
 
@@ -43,16 +44,6 @@ constexpr int32_t kFat = 4;
 constexpr int32_t kFoods[] = {1001, 1009, 1077, 1079, 1117, 1123, 9003, 9040, 9200, 9236, 9316, 9050};
 const char *const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char *const kMeals[] = {"Breakfast", "Lunch", "Dinner", "Snacks"};
-
-// The editor as a grid without a window sees it.
-class PlainHost : public DocumentEditorHost {
-public:
-    DocumentControl *DocControl() const override { return doc; }
-    DBCC *DB() const override { return db; }
-    bool IsLoading() const override { return false; }
-    DocumentControl *doc = nullptr;
-    DBCC *db = nullptr;
-};
 
 class AWeekOfMeals : public ShippedSampleWindow {
 protected:
@@ -130,7 +121,7 @@ protected:
         doc->setObjectName(QStringLiteral("doc"));
         doc->SetDB(window_->DB());
         EXPECT_TRUE(doc->OpenDoc(record, false));
-        PlainHost host;
+        GridCalcTest::FakeEditor host;
         host.doc = doc;
         host.db = window_->DB();
         GridModel &shown = Core().Model();
