@@ -139,13 +139,17 @@ void FoodItemsGridCore::ApplyIngredientStatement(DocumentControl &doc, Compositi
         GlobalX::NullToText(doc.DataProperty(QStringLiteral("IListSubIngredientStatement"))).trimmed();
     if (statement.isEmpty())
         return;
-    const std::shared_ptr<::IList> list = total.IList();
-    list->Reset();
-    list->SetDeclarationGroup(GlobalX::NullToText(doc.DataProperty(QStringLiteral("DeclarationGroup"))));
-    list->SetDeclarationName(GlobalX::NullToText(doc.DataProperty(QStringLiteral("DeclarationName"))));
-    list->SetCompoundIngredientListGE5(statement);
-    list->SetCompoundIngredientListLT5(
-        GlobalX::NullToText(doc.DataProperty(QStringLiteral("IListSubIngredientStatementLT5"))).trimmed());
+    const QString group = GlobalX::NullToText(doc.DataProperty(QStringLiteral("DeclarationGroup")));
+    const QString name = GlobalX::NullToText(doc.DataProperty(QStringLiteral("DeclarationName")));
+    const QString lt5 =
+        GlobalX::NullToText(doc.DataProperty(QStringLiteral("IListSubIngredientStatementLT5"))).trimmed();
+    total.WorkOnIngredientsLater([group, name, statement, lt5](::IList &list) {
+        list.Reset();
+        list.SetDeclarationGroup(group);
+        list.SetDeclarationName(name);
+        list.SetCompoundIngredientListGE5(statement);
+        list.SetCompoundIngredientListLT5(lt5);
+    });
 }
 
 void FoodItemsGridCore::ApplyFinalMoisture(DocumentControl &doc, int16_t method, Composition &total)
@@ -159,7 +163,8 @@ void FoodItemsGridCore::ApplyFinalMoisture(DocumentControl &doc, int16_t method,
 
 void FoodItemsGridCore::ApplyIngredientListTransforms(DocumentClass &doc, Composition &total)
 {
-    const std::shared_ptr<::IList> list = total.IList();
-    list->ApplyReconstitutedIngredientTransform();
-    list->ApplyGroupingTransform(doc.IngredientGroups());
+    total.WorkOnIngredientsLater([groups = doc.IngredientGroups()](::IList &list) {
+        list.ApplyReconstitutedIngredientTransform();
+        list.ApplyGroupingTransform(groups);
+    });
 }

@@ -3,7 +3,9 @@
 // days are shown; a whole-row selection gives the analysis of those rows alone.
 // A recipe row rebuilt from its ingredient rows counts once, through itself.
 // Each heading's subtotal is kept with what it was summed from and summed again
-// only when one of those changed; the total is summed on every pass.
+// only when one of those changed; the total is summed on every pass. Sums add
+// their values at once and build their ingredient and contribution lists when
+// something first reads them.
 #include "document/gridcalc/FoodItemsGridCore.h"
 
 #include "common/InputProbe.h"
@@ -58,7 +60,7 @@ struct Part {
 
     static Part Of(const std::shared_ptr<Composition> &c, bool merge)
     {
-        Part p{c, c->IList(), 0, ValuesPrint(c->Nutrients()), merge};
+        Part p{c, c->IListAsItStands(), 0, ValuesPrint(c->Nutrients()), merge};
         if (p.list)
             p.listChanges = p.list->Changes();
         return p;
@@ -97,7 +99,7 @@ struct OpenHeading {
     {
         auto c = NewSubtotal(label);
         for (const Part &p : parts)
-            c->Add(p.composition, p.merge);
+            Composition::AddBuildingListsLater(c, p.composition, p.merge);
         return c;
     }
 };
@@ -198,7 +200,7 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
         if (openDay.open)
             openDay.parts.push_back(Part::Of(meal, true));
         else
-            total->Add(meal, true);
+            Composition::AddBuildingListsLater(total, meal, true);
     };
     auto closeDay = [&] {
         if (!openDay.open)
@@ -208,7 +210,7 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
         // A row that heads a day and a meal shows the meal's subtotal.
         if (!IsMealHeading(row))
             RowCompositions[size_t(row)] = day;
-        total->Add(day, true);
+        Composition::AddBuildingListsLater(total, day, true);
     };
     // An open heading's slot shows its sum so far: to a row that refers to a
     // block taking in the heading, and after a pass that gives way.
@@ -280,7 +282,7 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
             else if (openDay.open)
                 openDay.parts.push_back(Part::Of(c, !compound));
             else
-                total->Add(c, !compound);
+                Composition::AddBuildingListsLater(total, c, !compound);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "nutrients/composition/BlockCache.h"
+#include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/IList.h"
 #include "nutrients/composition/XList.h"
 #include "nutrients/model/Nutrients.h"
@@ -64,6 +65,8 @@ NutVal Composition::Nutrient(int32_t id) const { return GetNutVal(values(), id);
 
 NutValArray &Composition::ownValues()
 {
+    if (owes_)
+        payOwed();
     if (values_.use_count() > 1)
         values_ = copyOf(*values_);
     return *values_;
@@ -146,6 +149,7 @@ void Composition::Init()
     SetNutrients2Unknown();
     moistureCorrection_ = NV::Unknown;
     foodGroup_.clear();
+    prepareLists();
     // Whoever else holds the old lists sees them emptied.
     if (ilist_)
         ilist_->Reset();
@@ -196,6 +200,7 @@ CompositionRef Composition::Duplicate() const
     copy->density_ = density_;
     copy->serveWt_ = serveWt_;
     copy->foodGroup_ = foodGroup_;
+    prepareLists();
     copy->ilist_ = ilist_->Duplicate();
     return copy;
 }
@@ -204,6 +209,8 @@ void Composition::CopyCalculated(const Composition &source)
 {
     if (&source == this)
         return;
+    prepareLists();
+    source.prepareLists();
     // Whoever holds the old lists keeps them as they were: new ones are made.
     shareValuesOf(source);
     if (source.derivations_)
@@ -234,7 +241,129 @@ void Composition::Setnumdays(float days)
 
 // ---- Lists
 
-void Composition::ResetXList() { xlist_ = std::make_shared<::XList>(); }
+void Composition::ResetXList()
+{
+    prepareLists();
+    xlist_ = std::make_shared<::XList>();
+}
+
+// One step that waits for the lists: an add (a source) or work on the
+// ingredients.
+struct Composition::ListsToBuild {
+    struct Step {
+        CompositionRef source;
+        bool merge = true;
+        std::function<void(::IList &)> work;
+    };
+    // What the lists were to be made under: the switches that say which lists
+    // are filled and the nutrients whose values scale and add.
+    struct Setting {
+        NutrientsRef nutrients = CurrentNutrients;
+        bool ingredients = GenISDataOn;
+        bool contributions = GenAnalyserDataOn;
+        bool treeOpen = IngredientTreeOpen;
+        bool operator==(const Setting &) const = default;
+    };
+    // Puts a setting in place for a build and the one before back after it.
+    class InPlace {
+    public:
+        explicit InPlace(const Setting &setting)
+        {
+            CurrentNutrients = setting.nutrients;
+            GenISDataOn = setting.ingredients;
+            GenAnalyserDataOn = setting.contributions;
+            IngredientTreeOpen = setting.treeOpen;
+        }
+        ~InPlace()
+        {
+            CurrentNutrients = before_.nutrients;
+            GenISDataOn = before_.ingredients;
+            GenAnalyserDataOn = before_.contributions;
+            IngredientTreeOpen = before_.treeOpen;
+        }
+        InPlace(const InPlace &) = delete;
+        InPlace &operator=(const InPlace &) = delete;
+
+    private:
+        Setting before_;
+    };
+    Setting setting;
+    std::vector<Step> steps;
+};
+
+void Composition::ListsToBuildDelete::operator()(ListsToBuild *steps) const { delete steps; }
+
+void Composition::AddBuildingListsLater(const CompositionRef &target, const CompositionRef &source, bool merge)
+{
+    if (!target || !source)
+        return;
+    if (source == target) {
+        target->Add(source, merge);
+        return;
+    }
+    WER::ReportAssert(source->doctype_ >= 0 && source->doctype_ <= 4, QStringLiteral("COMP98729838"));
+    // A source still owed to another composition has that done first, as
+    // adds made at once would have done it in turn.
+    if (source->owes_ && source->owedTo_.lock() != target)
+        source->payOwed();
+    if (target->owes_)
+        target->payOwed();
+    AddValueArray(target->ownValues(), source->values());
+    // Adds that waited under another setting are built under theirs first.
+    if (target->toBuild_ && !(target->toBuild_->setting == ListsToBuild::Setting{}))
+        target->buildLists();
+    if (!target->toBuild_)
+        target->toBuild_.reset(new ListsToBuild);
+    target->toBuild_->steps.push_back(ListsToBuild::Step{source, merge, {}});
+    source->owedTo_ = target;
+    source->owes_ = true;
+}
+
+void Composition::WorkOnIngredientsLater(std::function<void(::IList &)> work)
+{
+    if (owes_)
+        payOwed();
+    if (toBuild_ && !(toBuild_->setting == ListsToBuild::Setting{}))
+        buildLists();
+    if (!toBuild_) {
+        work(*ilist_);
+        return;
+    }
+    toBuild_->steps.push_back(ListsToBuild::Step{nullptr, true, std::move(work)});
+}
+
+void Composition::payOwed() const
+{
+    owes_ = false;
+    const CompositionRef to = owedTo_.lock();
+    owedTo_.reset();
+    if (to)
+        to->buildLists();
+}
+
+void Composition::buildLists() const
+{
+    if (!toBuild_)
+        return;
+    // Taken first: what the steps read of this composition is its lists as
+    // they stand.
+    const std::unique_ptr<ListsToBuild, ListsToBuildDelete> waiting = std::move(toBuild_);
+    auto *self = const_cast<Composition *>(this);
+    const ListsToBuild::InPlace setting(waiting->setting);
+    for (const ListsToBuild::Step &step : waiting->steps) {
+        if (!step.source) {
+            step.work(*ilist_);
+            continue;
+        }
+        if (step.source->owes_ && step.source->owedTo_.lock().get() == this) {
+            step.source->owes_ = false;
+            step.source->owedTo_.reset();
+        }
+        const uint64_t changes = ilist_->Changes();
+        self->addLists(step.source, step.merge);
+        ilist_->KeepChangeCount(changes);
+    }
+}
 
 bool Composition::IsFoodInCalcList(const QString &foodId) const
 {
@@ -246,6 +375,7 @@ bool Composition::isFoodInCalcList(const QString &foodId, QSet<const Composition
 {
     if (foodid_.compare(foodId, Qt::CaseInsensitive) == 0)
         return true;
+    prepareLists();
     if (!xlist_ || !xlist2_)
         return false;
     // A composition reached twice (a contribution cycle) has been asked already.

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -138,10 +139,39 @@ public:
     void CheckNutrientArray(std::span<const NutVal>) const {}
 
     // ---- Lists
-    IListRef IList() const { return ilist_; }
-    XListRef XList() const { return xlist_; }
-    XListRef xlist2() const { return xlist2_; }
+    IListRef IList() const
+    {
+        prepareLists();
+        return ilist_;
+    }
+    XListRef XList() const
+    {
+        prepareLists();
+        return xlist_;
+    }
+    XListRef xlist2() const
+    {
+        prepareLists();
+        return xlist2_;
+    }
     void ResetXList();
+    // The ingredient list object as it stands, without building what waits for
+    // it: its identity and change count, which a build does not move.
+    const IListRef &IListAsItStands() const { return ilist_; }
+
+    // ---- Lists built when first read
+    // Adds the source's values into the target at once and leaves the rest of
+    // Add (the contribution and the ingredients) until the target's lists are
+    // first read, so that a subtotal whose lists nobody reads never builds
+    // them. What is built is what Add would have made, bit for bit: a merge
+    // also rescales the source's own ingredients, so the source owes that to
+    // the target and has it done before it is changed, read or added
+    // elsewhere.
+    static void AddBuildingListsLater(const CompositionRef &target, const CompositionRef &source, bool merge);
+    // Work on the ingredient list, done after the adds that wait (at once
+    // when none waits).
+    void WorkOnIngredientsLater(std::function<void(::IList &)> work);
+    bool ListsWaiting() const { return toBuild_ != nullptr; }
     // The food id is this composition's own or that of any contribution below it.
     bool IsFoodInCalcList(const QString &foodId) const;
 
@@ -243,6 +273,28 @@ private:
     const NutValArray &values() const { return *values_; }
     NutValArray &ownValues();
     void shareValuesOf(const Composition &other);
+
+    // What waits to be built into the lists, in order, and the composition
+    // whose build rescales this one's ingredients (see AddBuildingListsLater).
+    struct ListsToBuild;
+    struct ListsToBuildDelete {
+        void operator()(ListsToBuild *steps) const;
+    };
+    mutable std::unique_ptr<ListsToBuild, ListsToBuildDelete> toBuild_;
+    mutable std::weak_ptr<Composition> owedTo_;
+    mutable bool owes_ = false;
+    // Before the lists are read or changed: what this composition owes is
+    // done, then what waits for its own lists.
+    void prepareLists() const
+    {
+        if (owes_)
+            payOwed();
+        if (toBuild_)
+            buildLists();
+    }
+    void payOwed() const;
+    void buildLists() const;
+    void addLists(const CompositionRef &source, bool merge);
 
     mutable std::shared_ptr<NutValArray> values_;
     mutable bool valuesHandedOut_ = false;

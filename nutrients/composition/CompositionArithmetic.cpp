@@ -79,6 +79,8 @@ void Composition::Copy(const CompositionRef &source)
 
 void Composition::copyFrom(const CompositionRef &source, bool sourceHoldsThis)
 {
+    prepareLists();
+    source->prepareLists();
     shareValuesOf(*source);
     if (sourceHoldsThis)
         xlist_->AddHolder(source);
@@ -98,6 +100,8 @@ void Composition::Add(const CompositionRef &source, bool merge)
     if (!source)
         return;
     WER::ReportAssert(source->doctype_ >= 0 && source->doctype_ <= 4, QStringLiteral("COMP98729838"));
+    prepareLists();
+    source->prepareLists();
     if (source.get() == this) {
         // A copy, so that a composition added to itself adds what it held before.
         const NutValArray before = values();
@@ -105,6 +109,12 @@ void Composition::Add(const CompositionRef &source, bool merge)
     } else {
         AddValueArray(ownValues(), source->values());
     }
+    addLists(source, merge);
+}
+
+void Composition::addLists(const CompositionRef &source, bool merge)
+{
+    source->prepareLists();
     if (source.get() == this)
         xlist_->AddHolder(source);
     else
@@ -191,6 +201,7 @@ void Composition::SetCompCalc2(CompositionCalculator *calculator, const QString 
                                int32_t &mapStatus, int32_t &errorCode)
 {
     const QString foodKey = dataSourceId.isEmpty() ? foodId : dataSourceId + QLatin1Char(':') + foodId;
+    prepareLists();
     if (!calculator) {
         SetNutrients2Unknown();
         ilist_->Reset();

@@ -101,6 +101,7 @@ void IList::AddC(const CompositionRef &ingredient)
 {
     if (!ingredient || ingredient->Nutrient(0) == 0)
         return;
+    ingredient->prepareLists();
     auto n = std::make_shared<Composition>();
     // A composition offered to its own list holds the copy made of it.
     n->copyFrom(ingredient, ingredient->ilist_.get() == this);

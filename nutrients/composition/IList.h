@@ -71,6 +71,9 @@ public:
     // Counts every change of the list, its declaration or (through Item) its
     // ingredients.
     uint64_t Changes() const { return changes_; }
+    // Sets the count back: ingredients owed to the list and built late are
+    // not a change of it.
+    void KeepChangeCount(uint64_t changes) { changes_ = changes; }
 
     // The key of the owning composition: "<name>::<GE5>::<LT5>", LT5 left out when it
     // is empty or exactly "-".

@@ -9,8 +9,10 @@
 #include "common/InputProbe.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
+#include "nutrients/composition/XList.h"
 #include "nutrients/model/NutrientIds.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <map>
@@ -431,3 +433,93 @@ TEST_F(ABlockOverItsMealsHeading, TheReferenceTakesTheMealAsSummedSoFar)
 }
 
 } // namespace
+
+// The lists of every row, heading and the total, read in an order, folded into
+// one fingerprint: each ingredient tree and each contribution's values.
+class ListsReadLate : public KeptFigures {
+protected:
+    enum class Order { TotalFirst, RowsFirst };
+
+    uint64_t ListsPrint(Order order) const
+    {
+        std::vector<CompositionRef> read;
+        for (int32_t r = 1; r < grid->UsedRowCount(); ++r)
+            if (grid->RowCompositions[size_t(r)])
+                read.push_back(grid->RowCompositions[size_t(r)]);
+        if (order == Order::TotalFirst)
+            std::reverse(read.begin(), read.end());
+        if (const auto total = grid->DocAnalysis())
+            read.insert(order == Order::TotalFirst ? read.begin() : read.end(), total);
+        std::vector<std::pair<uint64_t, uint64_t>> prints;
+        for (const CompositionRef &c : read) {
+            uint64_t contributions = 0;
+            const XListRef x = c->XList();
+            for (int32_t i = 0; i < x->count(); ++i)
+                contributions = contributions * 1099511628211ull + (x->Item(i) ? Fingerprint(*x->Item(i)) : 1);
+            prints.emplace_back(TreeFingerprint(*c), contributions + uint64_t(x->count()));
+        }
+        // Folded in row order whatever the order read.
+        if (order == Order::TotalFirst)
+            std::reverse(prints.begin(), prints.end());
+        uint64_t h = 1469598103934665603ull;
+        for (const auto &[tree, contributions] : prints)
+            h = (h ^ tree) * 1099511628211ull ^ contributions;
+        return h;
+    }
+};
+
+// Sums build their lists only when read; what they build is what the pass
+// built when it summed, whenever and in whatever order the lists are read.
+TEST_F(ListsReadLate, GiveTheListsRecordedFromThePassThatBuiltThemAtOnce)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> passes;
+        Order order;
+        uint64_t recorded;
+    };
+    const Case cases[] = {
+        {"a full pass, the total read first", [&] { grid->Refresh2(true, true); }, Order::TotalFirst,
+         0x95cd9b453e14528dull},
+        {"a full pass, the rows read first", [&] { grid->Refresh2(true, true); }, Order::RowsFirst, 0x95cd9b453e14528dull},
+        {"two full passes, nothing read between",
+         [&] {
+             grid->Refresh2(true, true);
+             grid->Refresh2(true, true);
+         },
+         Order::RowsFirst, 0x95cd9b453e14528dull},
+        {"edits, a pass after each",
+         [&] {
+             grid->Refresh2(true, true);
+             Edit(54, QStringLiteral("123 g"));
+             grid->Refresh2(false, true);
+             Edit(180, QStringLiteral("75 g"));
+             grid->Refresh2(false, true);
+         },
+         Order::TotalFirst, 0x3c58a0b6bc9bc07ull},
+        {"a row's lists read between two passes",
+         [&] {
+             grid->Refresh2(true, true);
+             // A recipe row's first ingredient handed out: a change of its list.
+             const IListRef list = grid->RowCompositions[6]->IList();
+             ASSERT_GT(list->count(), 0);
+             list->Item(0);
+             Edit(54, QStringLiteral("123 g"));
+             grid->Refresh2(false, true);
+         },
+         Order::RowsFirst, 0x66f9a8dc589ccc38ull},
+        {"a whole-row selection",
+         [&] {
+             grid->Refresh2(true, true);
+             rows.SetSelection(40, 0, 95, 17);
+             grid->Refresh2(false, true);
+         },
+         Order::TotalFirst, 0x9a787e272b332decull},
+    };
+    for (const Case &c : cases) {
+        rows.SetSelection(3, G::Quantity, 3, G::Quantity);
+        SetRows(Week());
+        c.passes();
+        EXPECT_EQ(ListsPrint(c.order), c.recorded) << c.what;
+    }
+}
