@@ -1,14 +1,18 @@
 // How long the food-items grid's recalculation takes over the week's diet record
 // of the calculation benchmarks (200 rows: 150 data-source foods, 50 rows of
-// five recipes nested three deep), its rows loaded into the grid's model: a full foreground pass that calculates every row, the pass after one
-// edited row, the subtotal pass alone over calculated rows, and the floor: the
-// 200 rows' value arrays added with no lists. Each reads every catalogue
-// nutrient of the total afterwards, as the panes do.
+// five recipes nested three deep), its rows loaded into the grid's model: a
+// full foreground pass that calculates every row (with and without its lists
+// read), the pass after one edited row, the subtotal pass alone over
+// calculated rows, and the floor: the 200 rows' value arrays added with no
+// lists. Each reads every catalogue nutrient of the total afterwards, as the
+// panes do.
 #include "GridDietRows.h"
 
 #include "document/grid/FoodItemsGridScreen.h"
 #include "document/grid/GridModelRows.h"
 #include "nutrients/composition/Composition.h"
+#include "nutrients/composition/IList.h"
+#include "nutrients/composition/XList.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "ui/grid/GridModel.h"
@@ -127,6 +131,24 @@ void BM_GridPassAfterOneEditedRow(benchmark::State &state)
 }
 BENCHMARK(BM_GridPassAfterOneEditedRow)->Unit(benchmark::kMillisecond);
 
+// A full pass whose total's ingredient and contribution lists are then read, as
+// the ingredient statement and the Food/Ingredient Tree window read them: what a
+// pass costs when its lists are wanted.
+void BM_GridFullPassWithTheListsRead(benchmark::State &state)
+{
+    GridOnDiet diet;
+    if (!ready(state, diet))
+        return;
+    const QVector<int32_t> ids = catalogueIds(diet.Session());
+    for (auto _ : state) {
+        diet.Grid().Refresh2(true, true);
+        const auto total = diet.Grid().DocAnalysis();
+        benchmark::DoNotOptimize(total->IList()->count() + total->XList()->count());
+        benchmark::DoNotOptimize(readAll(diet.Grid(), ids));
+    }
+}
+BENCHMARK(BM_GridFullPassWithTheListsRead)->Unit(benchmark::kMillisecond);
+
 // The floor: the value arrays of the rows below the headings added in the
 // encoded arithmetic, as the subtotals add them, with no ingredient or
 // contribution list.
@@ -157,7 +179,7 @@ void BM_BareSumOfTheRows(benchmark::State &state)
 BENCHMARK(BM_BareSumOfTheRows)->Unit(benchmark::kMillisecond);
 
 // The grid's own sum of the same rows: the subtotal pass over rows already
-// calculated (days, the total and their ingredient and contribution lists).
+// calculated (days and the total; their lists wait until something reads them).
 void BM_GridSubtotalPassOverCalculatedRows(benchmark::State &state)
 {
     GridOnDiet diet;
