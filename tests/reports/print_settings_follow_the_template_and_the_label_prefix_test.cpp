@@ -9,8 +9,6 @@
 
 using SessionTest::DatabaseWithDocuments;
 
-namespace {
-
 class PrintSettingsOfAReport : public DatabaseWithDocuments {
 protected:
     void SetUp() override
@@ -43,8 +41,6 @@ protected:
     ReportTest::FakeReportEditor editor_;
     PrintSettings settings_;
 };
-
-} // namespace
 
 TEST_F(PrintSettingsOfAReport, TheLabelPrefixReadsThePrintingValuesAndSavesUnderItsOwnSectionOnly)
 {
@@ -147,11 +143,12 @@ TEST_F(PrintSettingsOfAReport, ATypedReadOfAValueOfAnotherKindGivesItsDefault)
         if (c.copies)
             settings_.SavePrintSetting(QString(), QStringLiteral("Copies"), QString::fromLatin1(c.copies));
         EXPECT_EQ(settings_.Copies(), c.expected) << (c.copies ? c.copies : "(none)");
-        if (c.copies)
+        if (c.copies) {
             EXPECT_EQ(settings_.GetPrintSetting(QString(), QStringLiteral("Copies"), QStringLiteral("1"),
                                                 PrintSettings::TypeInteger),
                       QString::number(c.expected))
                 << c.copies;
+        }
     }
 
     EXPECT_TRUE(settings_.Collate());
