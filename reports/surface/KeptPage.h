@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QPageLayout>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -100,6 +101,10 @@ struct FlowBlock {
 // QFontMetricsF measures in twips on any device and a painter scaled from
 // twips to the device draws it at its size.
 QFont TwipsFont(const FontSpec &spec);
+
+// The page as Qt's page layout without margins: a paged device set so draws
+// the page's twips from the sheet's corner.
+QPageLayout PageLayoutOf(const KeptPage &page);
 
 // Replays a kept page on a painter whose transform maps twips to the device
 // (see PrintSurface::PaintPage for the usual set-up).

@@ -29,6 +29,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QObject>
 #include <QPageLayout>
@@ -37,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -282,6 +284,7 @@ signals:
 
 private:
     struct Table;
+    struct Piece;
     struct Line;
     struct PendingRun {
         ReportSurface::FlowRun run;
@@ -291,10 +294,19 @@ private:
     void beginPage();
     void finishPage();
     void drawFurniture(ReportSurface::KeptPage &page, int32_t number);
-    double printableBottom() const;
-    void breakPageIfNeeded(double height);
-    void printRuns(std::vector<PendingRun> runs, bool measureOnly);
-    void drawTableRows(Table &table, int32_t firstRow);
+    double printableBottom();
+    bool pageHasRoom(double y, double height);
+    void printRuns(const std::vector<PendingRun> &runs, bool measureOnly);
+    std::vector<Line> layoutRuns(const std::vector<PendingRun> &runs, double width, bool wrap) const;
+    void drawLine(const Line &line, double left, double top, int32_t align, double width, ReportSurface::ItemRole role);
+    bool fits(double paperWidth, double paperHeight, int32_t orientation, double left, double right, double top,
+              double bottom) const;
+    const QFontMetricsF &metrics(const ReportSurface::FontSpec &spec) const;
+    Table *currentTable() const;
+    void parseTableRows(Table &table, const QString &body) const;
+    void drawTableRows(Table &table, size_t firstRow);
+    double rowHeight(const Table &table, size_t row) const;
+    void drawTableRow(const Table &table, size_t row, double top, double height);
     ReportSurface::KeptPage &page();
 
     std::vector<ReportSurface::KeptPage> pages_;
@@ -348,6 +360,8 @@ private:
     std::unique_ptr<Table> openTable_;
     std::unique_ptr<Table> lastTable_;
     int32_t openAreas_ = 0;
+
+    mutable std::vector<std::pair<ReportSurface::FontSpec, QFontMetricsF>> metricsCache_;
 
     QString exportFile_;
     SurfaceExportFormat exportFormat_ = SurfaceExportFormat::HTML;
