@@ -99,24 +99,6 @@ std::vector<Token> Tokenise(const QString &text)
 
 } // namespace
 
-// ---- Lines as laid out
-
-struct PrintSurface::Piece {
-    QString text;
-    FontSpec font;
-    QColor colour;
-    double width = 0;
-    double ascent = 0;
-};
-
-struct PrintSurface::Line {
-    std::vector<Piece> pieces;
-    double width = 0;
-    double ascent = 0;
-    double descent = 0;
-    double height() const { return ascent + descent; }
-};
-
 PrintSurface::PrintSurface(QObject *parent) : QObject(parent)
 {
     setPaperSize(QPageSize::A4);
@@ -510,6 +492,23 @@ bool PrintSurface::setFontSize(double points)
 std::vector<PrintSurface::Line> PrintSurface::layoutRuns(const std::vector<PendingRun> &runs, double width,
                                                          bool wrap) const
 {
+    // Most texts are one run that fits: measured once, without cutting words.
+    if (runs.size() == 1) {
+        const PendingRun &run = runs.front();
+        const QString &text = run.run.text;
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+            const QFontMetricsF &fm = metrics(run.font);
+            const double advance = fm.horizontalAdvance(text);
+            if (!wrap || advance <= width) {
+                Line line;
+                line.ascent = fm.ascent();
+                line.descent = fm.descent();
+                line.width = advance;
+                line.pieces.push_back({text, run.font, run.colour, advance, fm.ascent()});
+                return {std::move(line)};
+            }
+        }
+    }
     std::vector<Line> lines(1);
     auto addMetrics = [&](Line &line, const FontSpec &font) {
         const QFontMetricsF &fm = metrics(font);

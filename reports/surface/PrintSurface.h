@@ -305,8 +305,10 @@ private:
     Table *currentTable() const;
     void parseTableRows(Table &table, const QString &body) const;
     void drawTableRows(Table &table, size_t firstRow);
+    struct LaidRow;
+    LaidRow layRow(const Table &table, size_t row) const;
     double rowHeight(const Table &table, size_t row) const;
-    void drawTableRow(const Table &table, size_t row, double top, double height);
+    void drawTableRow(const Table &table, size_t row, const LaidRow &laid, double top);
     ReportSurface::KeptPage &page();
 
     std::vector<ReportSurface::KeptPage> pages_;

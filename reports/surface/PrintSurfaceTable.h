@@ -1,7 +1,8 @@
-// The surface's table as its code keeps it between StartTable and EndTable and
-// after drawing (rows appended later join it): columns from the format string,
-// the caption row, body rows of cells with their marks taken off, and the
-// TableCell settings that change nothing visible, kept for reading back.
+// What the surface's paragraph and table code share: laid-out lines, and the
+// table as it is kept between StartTable and EndTable and after drawing (rows
+// appended later join it): columns from the format string, the caption row,
+// body rows of cells with their marks taken off, and the TableCell settings
+// that change nothing visible, kept for reading back.
 #pragma once
 
 #include "reports/surface/PrintSurface.h"
@@ -25,6 +26,24 @@ struct SurfaceRow {
 };
 
 } // namespace ReportSurface
+
+// A paragraph's or a cell's lines as laid out: pieces of one font and colour.
+
+struct PrintSurface::Piece {
+    QString text;
+    ReportSurface::FontSpec font;
+    QColor colour;
+    double width = 0;
+    double ascent = 0;
+};
+
+struct PrintSurface::Line {
+    std::vector<Piece> pieces;
+    double width = 0;
+    double ascent = 0;
+    double descent = 0;
+    double height() const { return ascent + descent; }
+};
 
 struct PrintSurface::Table {
     using Cell = ReportSurface::SurfaceCell;

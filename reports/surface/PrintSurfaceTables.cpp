@@ -311,58 +311,65 @@ FontSpec CellFont(const FontSpec &tableFont, const SurfaceCell &cell)
 
 } // namespace
 
-double PrintSurface::rowHeight(const Table &table, size_t row) const
+// A row's cells broken into lines, and the row's height.
+struct PrintSurface::LaidRow {
+    std::vector<std::vector<Line>> cells;
+    double height = 0;
+};
+
+PrintSurface::LaidRow PrintSurface::layRow(const Table &table, size_t row) const
 {
+    LaidRow laid;
     const Table::Row *r = table.row(int32_t(row));
     if (!r)
-        return 0;
-    if (r->height > 0)
-        return r->height;
+        return laid;
     double height = metrics(font_).height();
+    laid.cells.resize(table.columnCount());
     for (size_t c = 0; c < table.columnCount() && c < r->cells.size(); ++c) {
-        const Table::Cell &cell = r->cells[c];
+        const SurfaceCell &cell = r->cells[c];
         const FontSpec font = CellFont(font_, cell);
-        if (cell.text.isEmpty()) {
+        if (cell.text.isEmpty() || table.widths[c] <= 0) {
             height = std::max(height, metrics(font).height());
             continue;
         }
+        laid.cells[c] = layoutRuns({{{cell.text, cell.bold, cell.italic}, font, textColour_}},
+                                   std::max(1.0, table.widths[c] - 2 * CellPadX), !table.noWrap[c]);
         double cellHeight = 0;
-        for (const Line &line : layoutRuns({{{cell.text, cell.bold, cell.italic}, font, textColour_}},
-                                           std::max(1.0, table.widths[c] - 2 * CellPadX), !table.noWrap[c]))
+        for (const Line &line : laid.cells[c])
             cellHeight += line.height();
         height = std::max(height, cellHeight);
     }
-    return height + 2 * CellPadY;
+    laid.height = r->height > 0 ? r->height : height + 2 * CellPadY;
+    return laid;
 }
 
-void PrintSurface::drawTableRow(const Table &table, size_t row, double top, double height)
+double PrintSurface::rowHeight(const Table &table, size_t row) const
 {
-    const Table::Row &r = *table.row(int32_t(row));
+    return layRow(table, row).height;
+}
+
+void PrintSurface::drawTableRow(const Table &table, size_t row, const LaidRow &laid, double top)
+{
     double tableWidth = 0;
     for (double w : table.widths)
         tableWidth += w;
     const QColor shade = row == 0 ? table.headerShade : table.bodyShade;
-    KeptPage &kept = page();
     if (IsShade(shade)) {
         PageItem fill;
         fill.kind = PageItem::Kind::Rectangle;
         fill.role = ItemRole::Cell;
-        fill.rect = QRectF(marginLeft_, top, tableWidth, height);
+        fill.rect = QRectF(marginLeft_, top, tableWidth, laid.height);
         fill.colour = shade;
-        kept.items.push_back(std::move(fill));
+        page().items.push_back(std::move(fill));
     }
     double x = marginLeft_;
     for (size_t c = 0; c < table.columnCount(); ++c) {
         const double width = table.widths[c];
-        if (c < r.cells.size() && width > 0 && !r.cells[c].text.isEmpty()) {
-            const Table::Cell &cell = r.cells[c];
-            const double inner = std::max(1.0, width - 2 * CellPadX);
-            double y = top + CellPadY;
-            for (const Line &line : layoutRuns({{{cell.text, cell.bold, cell.italic}, CellFont(font_, cell), textColour_}},
-                                               inner, !table.noWrap[c])) {
-                drawLine(line, x + CellPadX, y, AlignCode(table.alignments[c]), inner, ItemRole::Cell);
-                y += line.height();
-            }
+        const double inner = std::max(1.0, width - 2 * CellPadX);
+        double y = top + CellPadY;
+        for (const Line &line : laid.cells[c]) {
+            drawLine(line, x + CellPadX, y, AlignCode(table.alignments[c]), inner, ItemRole::Cell);
+            y += line.height();
         }
         x += width;
     }
@@ -430,9 +437,10 @@ void PrintSurface::drawTableRows(Table &table, size_t firstRow)
             rule(left + tableWidth, chunkTop, left + tableWidth, bottom);
         }
     };
-    const double captionHeight = table.hasCaption ? rowHeight(table, 0) : 0;
+    const LaidRow caption = table.hasCaption ? layRow(table, 0) : LaidRow{};
+    const double captionHeight = caption.height;
     auto drawCaption = [&]() {
-        drawTableRow(table, 0, y, captionHeight);
+        drawTableRow(table, 0, caption, y);
         y += captionHeight;
     };
     auto startsPage = [&](double height) {
@@ -446,7 +454,8 @@ void PrintSurface::drawTableRows(Table &table, size_t firstRow)
         drawCaption();
     }
     for (size_t r = firstRow; r < table.rows.size(); ++r) {
-        const double height = rowHeight(table, r + 1);
+        const LaidRow laid = layRow(table, r + 1);
+        const double height = laid.height;
         if (startsPage(height)) {
             closeChunk(y);
             NewPage();
@@ -457,7 +466,7 @@ void PrintSurface::drawTableRows(Table &table, size_t firstRow)
         }
         if ((border & 1) && y > chunkTop + 0.001 && table.rows[r].topRule)
             rule(left, y, left + tableWidth, y);
-        drawTableRow(table, r + 1, y, height);
+        drawTableRow(table, r + 1, laid, y);
         y += height;
     }
     closeChunk(y);
