@@ -27,8 +27,12 @@ QPageLayout PageLayoutOf(const KeptPage &page)
     const bool wide = page.width > page.height;
     const QSizeF portrait = wide ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
     const QPageSize size(portrait / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
-    return QPageLayout(size, wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+    QPageLayout layout(size, wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Point);
+    // A printer's own least margins must not move the page: twip 0 is the
+    // sheet's edge on every device.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 void PaintKeptPage(QPainter &painter, const KeptPage &page)

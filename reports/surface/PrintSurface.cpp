@@ -640,11 +640,13 @@ void PrintSurface::printRuns(const std::vector<PendingRun> &runs, bool measureOn
         y2_ = y1_ + height;
         return;
     }
-    FlowBlock block;
-    for (const PendingRun &run : runs)
-        if (!run.run.text.isEmpty())
-            block.runs.push_back(run.run);
-    flow_.push_back(std::move(block));
+    if (!turned) {
+        FlowBlock block;
+        for (const PendingRun &run : runs)
+            if (!run.run.text.isEmpty())
+                block.runs.push_back(run.run);
+        flow_.push_back(std::move(block));
+    }
     if (turned) {
         // A turned paragraph is one line about the current position, which it
         // leaves where it was (the margin marks print so and restore it).
@@ -780,6 +782,17 @@ QString PrintSurface::AreaAt(int32_t pageNumber, double x, double y) const
         if (x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom())
             return it->name;
     }
+    return {};
+}
+
+QRectF PrintSurface::AreaRect(int32_t pageNumber, const QString &name) const
+{
+    if (pageNumber < 1 || pageNumber > PageCount())
+        return {};
+    const QList<NamedArea> &areas = pages_[size_t(pageNumber - 1)].areas;
+    for (auto it = areas.crbegin(); it != areas.crend(); ++it)
+        if (it->name.compare(name, Qt::CaseInsensitive) == 0)
+            return it->rect;
     return {};
 }
 

@@ -22,7 +22,12 @@
 // - TableSep: the column separator, then the row separator ("|;" at first).
 // - A table's caption row is repeated at the top of every page it runs onto.
 // - A margin is refused (its setter answers false and the value stays) when it
-//   is negative or leaves no printable width or height.
+//   is negative or leaves no printable width or height; so is a paper or page
+//   size that leaves none.
+// - A turned paragraph (TextAngle not 0) is a mark on the page, not part of the
+//   flow the HTML and RTF writers read.
+// The printer and page setup dialogs are the printer catalogue's (they read and
+// set PageLayout); the mouse events are the preview widget's.
 #pragma once
 
 #include "reports/surface/KeptPage.h"
@@ -83,8 +88,9 @@ public:
     // it afresh.
     void StartDoc();
     // Ends the page and the document; with an ExportFile set, writes the flow
-    // to it (ExportFailure tells why when that failed). False when no document
-    // was started or the export could not be written.
+    // to it beside the old file and renames it over that one. False when no
+    // document was started or the export could not be written (ExportFailure
+    // tells why; an old file of that name is then as it was).
     bool EndDoc();
     // Ends the current page and starts the next, raising NewPageStarted.
     void NewPage();
@@ -266,8 +272,10 @@ public:
     // Registers a named rectangle on the current page; EndArea closes it.
     void StartArea(const QString &name, double left, double top, double right, double bottom);
     void EndArea();
-    // The name of the innermost area of the page (1-based) at the point, "" for none.
+    // The name of the latest area of the page (1-based) at the point, "" for none.
     QString AreaAt(int32_t page, double x, double y) const;
+    // The rectangle of the named area (case ignored) on the page; empty for none.
+    QRectF AreaRect(int32_t page, const QString &name) const;
 
     // ---- Export of the drawn document
     QString ExportFile() const { return exportFile_; }

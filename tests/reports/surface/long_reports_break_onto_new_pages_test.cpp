@@ -173,3 +173,41 @@ TEST(PageBreaks, AnOrientationChangedInTheDocumentTakesEffectOnTheNextPage)
     EXPECT_LT(surface.Pages()[0].width, surface.Pages()[0].height);
     EXPECT_GT(surface.Pages()[1].width, surface.Pages()[1].height);
 }
+
+TEST(PageBreaks, NamedAreasBelongToThePageTheyWereRegisteredOn)
+{
+    PrintSurface surface;
+    surface.StartDoc();
+    surface.StartArea(QStringLiteral("_TITLE"), 1080, 1080, 5000, 1500);
+    surface.EndArea();
+    surface.StartArea(QStringLiteral("_NIPTABLE"), 1080, 1500, 5000, 4000);
+    surface.EndArea();
+    surface.NewPage();
+    surface.StartArea(QStringLiteral("_INFO"), 1080, 1080, 5000, 2000);
+    surface.EndArea();
+    surface.EndDoc();
+    EXPECT_EQ(surface.AreaAt(1, 2000, 1200), QStringLiteral("_TITLE"));
+    EXPECT_EQ(surface.AreaAt(1, 2000, 3000), QStringLiteral("_NIPTABLE"));
+    EXPECT_EQ(surface.AreaAt(1, 6000, 3000), QString());
+    EXPECT_EQ(surface.AreaAt(2, 2000, 1200), QStringLiteral("_INFO"));
+    EXPECT_EQ(surface.AreaRect(1, QStringLiteral("_niptable")), QRectF(QPointF(1080, 1500), QPointF(5000, 4000)));
+    EXPECT_TRUE(surface.AreaRect(2, QStringLiteral("_TITLE")).isNull());
+}
+
+TEST(PageBreaks, ATurnedMarginMarkIsDrawnButStaysOutOfTheFlow)
+{
+    PrintSurface surface;
+    surface.StartDoc();
+    surface.setCurrentX(300);
+    surface.setCurrentY(9000);
+    surface.setTextAngle(900);
+    surface.setParagraph(QStringLiteral("Analysed with"));
+    surface.setTextAngle(0);
+    EXPECT_EQ(surface.CurrentY(), 9000) << "the position stays";
+    surface.setParagraph(QStringLiteral("Body"));
+    const std::vector<DrawnText> texts = DrawnTexts(surface.Pages());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].angle, 900);
+    ASSERT_EQ(surface.Flow().size(), 1u);
+    EXPECT_EQ(surface.Flow()[0].runs.at(0).text, QStringLiteral("Body"));
+}

@@ -4,6 +4,8 @@
 #include "reports/surface/PrintSurface.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace ReportSurface;
@@ -33,6 +35,23 @@ TEST(SurfaceMeasures, ArialIsDrawnAndMeasuredInItsMetricTwin)
     EXPECT_NEAR(surface.TextWidth(QStringLiteral("Hello")), 4667.0 / 2048.0 * 200.0, 0.5);
     surface.setFontSize(20);
     EXPECT_NEAR(surface.TextWidth(QStringLiteral("Hello")), 4667.0 / 2048.0 * 400.0, 1.0);
+}
+
+TEST(SurfaceMeasures, MeasuresAreThoseOfTheFontOnA1440DotsPerInchDevice)
+{
+    QImage device(8, 8, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(qRound(1440 / 0.0254));
+    device.setDotsPerMeterY(qRound(1440 / 0.0254));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9);
+    arial.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF atTwips(arial, &device);
+    PrintSurface surface;
+    surface.setFontName(QStringLiteral("Arial"));
+    surface.setFontSize(9);
+    for (const QString &text : {QStringLiteral("Energy"), QStringLiteral("Sodium 1234 mg"), QStringLiteral("Fat, total")})
+        EXPECT_NEAR(surface.TextWidth(text), atTwips.horizontalAdvance(text), 0.5) << text.toStdString();
+    EXPECT_NEAR(surface.TextHeight(QStringLiteral("A")), atTwips.height(), 0.5);
 }
 
 TEST(SurfaceMeasures, MeasuringAParagraphDrawsNothingAndMovesNothing)
