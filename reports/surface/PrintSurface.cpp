@@ -107,13 +107,15 @@ PrintSurface::PrintSurface(QObject *parent) : QObject(parent)
 
 PrintSurface::~PrintSurface() = default;
 
-const QFontMetricsF &PrintSurface::metrics(const FontSpec &spec) const
+QFontMetricsF PrintSurface::metrics(const FontSpec &spec) const
 {
     for (auto &entry : metricsCache_)
         if (entry.first == spec)
             return entry.second;
     // A report uses a handful of fonts; a short list found by comparison is
-    // quicker than hashing, and the oldest entry makes room.
+    // quicker than hashing, and the oldest entry makes room. Metrics are handed
+    // out by value (a shared handle), so making room never leaves a caller
+    // holding a dropped entry.
     if (metricsCache_.size() >= 24)
         metricsCache_.erase(metricsCache_.begin());
     metricsCache_.emplace_back(spec, QFontMetricsF(TwipsFont(spec)));

@@ -105,6 +105,7 @@ public:
     // remembered for the report control).
     bool Preview() const { return preview_; }
     void setPreview(bool value) { preview_ = value; }
+    // Copies PrintDoc paints; fewer than 1 is taken as 1.
     int32_t Copies() const { return copies_; }
     void setCopies(int32_t value);
     bool Collate() const { return collate_; }
@@ -112,6 +113,7 @@ public:
     // The print job's name.
     QString DocName() const { return docName_; }
     void setDocName(const QString &value) { docName_ = value; }
+    // The preview's zoom in percent (a value not above 0 is ignored) and mode.
     double Zoom() const { return zoom_; }
     void setZoom(double percent);
     int32_t ZoomMode() const { return zoomMode_; }
@@ -309,7 +311,7 @@ private:
     void drawLine(const Line &line, double left, double top, int32_t align, double width, ReportSurface::ItemRole role);
     bool fits(double paperWidth, double paperHeight, int32_t orientation, double left, double right, double top,
               double bottom) const;
-    const QFontMetricsF &metrics(const ReportSurface::FontSpec &spec) const;
+    QFontMetricsF metrics(const ReportSurface::FontSpec &spec) const;
     Table *currentTable() const;
     void parseTableRows(Table &table, const QString &body) const;
     void drawTableRows(Table &table, size_t firstRow);
