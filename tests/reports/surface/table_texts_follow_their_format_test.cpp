@@ -177,3 +177,46 @@ TEST(TableFormats, AWrappingColumnBreaksItsTextAndANoWrapColumnKeepsOneLine)
     EXPECT_GT(inFirst, 1);
     EXPECT_EQ(cells.size() - size_t(inFirst), 1u);
 }
+
+struct OddTable {
+    const char *name;
+    const char *format;
+    const char *header;
+    const char *body;
+    size_t rows;
+};
+
+class OddTables : public testing::TestWithParam<OddTable> {};
+
+TEST_P(OddTables, TextsWithoutTheUsualShapeStillGiveATable)
+{
+    const OddTable &t = GetParam();
+    PrintSurface surface;
+    surface.StartDoc();
+    surface.setTableBorder(7);
+    surface.AddTable(QString::fromUtf8(t.format), QString::fromUtf8(t.header), QString::fromUtf8(t.body));
+    EXPECT_EQ(surface.TableCell(TableCellSetting::Rows).toInt(), int32_t(t.rows)) << t.name;
+    EXPECT_FALSE(surface.TableCell(TableCellSetting::Text, 99, 99).isValid()) << t.name;
+    surface.setTableCell(TableCellSetting::ColWidth, PrintSurface::AllRows, 42, 1000);
+    surface.setTableCell(TableCellSetting::FontBold, 77, PrintSurface::AllCols, true);
+    surface.EndDoc();
+    ASSERT_EQ(surface.Flow().size(), 1u) << t.name;
+    EXPECT_EQ(surface.Flow()[0].rows.size(), t.rows) << t.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OddTables,
+    testing::Values(OddTable{"nothing at all", "", "", "", 0}, OddTable{"separators only", "|||", "", ";;;", 3},
+                    OddTable{"no format", "", "a|b|c", "1|2|3;4|5|6", 2},
+                    OddTable{"a width without a mark", "5000", "", "Footnote", 1},
+                    OddTable{"a zero width column", "<~0|>~1200", "", "hidden|shown", 1},
+                    OddTable{"more cells than columns", "<1000", "", "a|b|c|d", 1}));
+
+TEST(TableFormats, TableCellWithoutATableAnswersNothing)
+{
+    PrintSurface surface;
+    EXPECT_FALSE(surface.TableCell(TableCellSetting::Rows).isValid());
+    surface.setTableCell(TableCellSetting::ColWidth, PrintSurface::AllRows, 1, 100);
+    surface.EndTable();
+    EXPECT_EQ(surface.PageCount(), 0);
+}
