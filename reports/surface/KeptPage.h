@@ -97,7 +97,7 @@ struct FlowBlock {
     std::vector<std::vector<FlowCell>> rows;
 };
 
-// The Qt font of a spec, sized in pixels of one twip each, so that its
+// The Qt font of a FontSpec, sized in pixels of one twip each, so that its
 // QFontMetricsF measures in twips on any device and a painter scaled from
 // twips to the device draws it at its size.
 QFont TwipsFont(const FontSpec &spec);
