@@ -165,6 +165,10 @@ public:
     bool IsDuplicateFoodName(const QString &name, const Variant &folderId = {});
     void LoadFoodNames(bool force, bool &reloaded);
     NutrientsRef Nutrients();
+    // What the last copy of the nutrient definitions left the open database's
+    // table holding, kept in the user's settings for this database.
+    QString KeptNutrientCopyState() const;
+    void KeepNutrientCopyState(const QString &state);
     void TerminateCaches();
     QString GetUserSetting(const QString &section, const QString &key, const Variant &defaultValue, int valueType,
                            bool tryPreviousVersion = false);

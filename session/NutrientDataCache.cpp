@@ -1,7 +1,8 @@
 // The nutrient data cache and the session's calculation entry points: single
 // nutrient values for the food search, the weight of a quantity, the
 // composition of an amount, and the companions made on first need (retention
-// factors, reference values, a data-source food's id by name).
+// factors, reference values, a data-source food's id by name), and the state
+// the last copy of the nutrient definitions left, kept in the user's settings.
 // The cache file beside the database is kept between sessions under the stamp
 // stored in the settings record; a file that cannot be written, stamped or
 // deleted leaves the built cache serving from memory, and is never taken as valid.
@@ -12,6 +13,7 @@
 #include "common/FilesAndPaths.h"
 #include "common/ProgramFolders.h"
 #include "common/ServerAddress.h"
+#include "common/SettingsStore.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyField.h"
 #include "nutrients/composition/Composition.h"
@@ -367,6 +369,26 @@ QString DBClass::DSFoodID(const QString &FoodName, const QString &dsid)
 QVector<StandardMeasure> DBClass::standardMeasures()
 {
     return mDB && mDB->IsOpen() ? Measures() : QVector<StandardMeasure>();
+}
+
+namespace {
+const QString kNutrientCopySection = QStringLiteral("Session");
+const QString kNutrientCopyState = QStringLiteral("NutrientsCopyState");
+} // namespace
+
+QString DBClass::KeptNutrientCopyState() const
+{
+    if (mDatabasePath.isEmpty())
+        return {};
+    return Win32API::ReadSetting(Win32API::DatabaseSettingsSection(mDatabasePath, kNutrientCopySection),
+                                 kNutrientCopyState, Variant(QString()), Win32API::SettingType::Text);
+}
+
+void DBClass::KeepNutrientCopyState(const QString &state)
+{
+    if (!mDatabasePath.isEmpty())
+        Win32API::WriteSetting(Win32API::DatabaseSettingsSection(mDatabasePath, kNutrientCopySection),
+                               kNutrientCopyState, Variant(state));
 }
 
 NutrientsRef DBClass::Nutrients()

@@ -24,10 +24,16 @@ public:
     virtual void EditRecord(MyRecordset &recordset) = 0;
     // Saves the row being edited or added, once more after a write conflict.
     virtual void UpdateRecord(MyRecordset &recordset) = 0;
+    // What the last copy of the definitions left the database's table Nutrients
+    // holding, as the session keeps it beside the database: empty when it keeps
+    // none, and then every preparation copies.
+    virtual QString KeptCopyState() const { return {}; }
+    virtual void KeepCopyState(const QString &state) { (void)state; }
 };
 
 // Any session class with the four members of the same names and shapes
-// (DBClass has them) seen as a NutrientSession.
+// (DBClass has them) seen as a NutrientSession; one that also keeps the copy's
+// state (KeptNutrientCopyState, KeepNutrientCopyState) lends it that too.
 template <class Session>
 class NutrientSessionOf final : public NutrientSession {
 public:
@@ -39,6 +45,20 @@ public:
     }
     void EditRecord(MyRecordset &recordset) override { session_.EditRecord(recordset); }
     void UpdateRecord(MyRecordset &recordset) override { session_.UpdateRecord(recordset); }
+    QString KeptCopyState() const override
+    {
+        if constexpr (requires(const Session &s) { s.KeptNutrientCopyState(); })
+            return session_.KeptNutrientCopyState();
+        else
+            return {};
+    }
+    void KeepCopyState(const QString &state) override
+    {
+        if constexpr (requires(Session &s) { s.KeepNutrientCopyState(state); })
+            session_.KeepNutrientCopyState(state);
+        else
+            (void)state;
+    }
 
 private:
     Session &session_;

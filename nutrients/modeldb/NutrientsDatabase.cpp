@@ -17,12 +17,18 @@
 #include "nutrients/modeldb/RowColumns.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <QThread>
 #include <QVector>
 #include <optional>
 #include <vector>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace NutrientsDB {
 
@@ -168,6 +174,143 @@ bool copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
     return true;
 }
 
+// The state of the definitions file: its path; its device, inode, size, and
+// modification and change times to the nanosecond, which a replacement or a
+// change of its permissions alters; and the change counter the engine writes
+// into its header at every write, as file times can stay the same over two
+// writes close together. Empty when it cannot be read, and for a file written
+// ahead to a log, whose header does not count every write: it is copied at
+// every preparation.
+QString definitionsFileState(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    unsigned char header[100] = {};
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, header, sizeof header, 0) == 100;
+    ::close(fd);
+    if (!read || std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 1 || header[19] != 1)
+        return {};
+    const QByteArray counters = QByteArray(reinterpret_cast<const char *>(header + 24), 4).toHex() + '.' +
+                                QByteArray(reinterpret_cast<const char *>(header + 92), 8).toHex();
+    return QStringLiteral("%1|%2:%3:%4:%5.%6:%7.%8:%9|")
+        .arg(path)
+        .arg(qulonglong(st.st_dev))
+        .arg(qulonglong(st.st_ino))
+        .arg(qlonglong(st.st_size))
+        .arg(qlonglong(st.st_mtim.tv_sec))
+        .arg(qlonglong(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(qlonglong(st.st_ctim.tv_sec))
+        .arg(qlonglong(st.st_ctim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(counters));
+}
+
+// A value as the copy compares it, in bytes: its kind, then what it holds.
+void appendValue(QByteArray &out, const Variant &value)
+{
+    const auto kind = int16_t(value.Type());
+    out.append(reinterpret_cast<const char *>(&kind), sizeof kind);
+    if (value.IsNull() || value.IsEmpty())
+        return;
+    if (value.Type() == VarType::String) {
+        const QString text = value.ToString();
+        const auto size = int32_t(text.size());
+        out.append(reinterpret_cast<const char *>(&size), sizeof size);
+        out.append(reinterpret_cast<const char *>(text.constData()), qsizetype(text.size()) * 2);
+        return;
+    }
+    if (value.IsNumeric() || value.Type() == VarType::Boolean) {
+        const double number = value.ToDouble();
+        out.append(reinterpret_cast<const char *>(&number), sizeof number);
+        return;
+    }
+    const QString text = value.ToString();
+    out.append(reinterpret_cast<const char *>(text.constData()), qsizetype(text.size()) * 2);
+}
+
+// The choices of one row of the database's table whose id is defined.
+struct RowChoices {
+    QString key;
+    bool edit = false;
+    bool view = false;
+    bool summary = false;
+    bool published = true;
+};
+
+// The walk of the database's table for its choices, with (when asked) a
+// digest of what a copy compares and writes: every row's id and copied
+// columns in table order, and each copied column's kind and size.
+struct TableRead {
+    std::vector<RowChoices> rows;
+    QString digest;
+};
+
+TableRead readTable(MyRecordset &rs, const NutrientDictionary &definitions, bool withDigest)
+{
+    TableRead read;
+    std::shared_ptr<MyFields> fieldsOfRow = rs.Fields();
+    MyFields &row = *fieldsOfRow;
+    const bool hasPublished = row.Exists(QStringLiteral("IsPublished"));
+    std::vector<const char *> copied = kCopiedColumns;
+    copied.push_back("DecimalPlaces");
+    // A table without a column the copy writes gets no digest: the copy meets
+    // what it meets every time.
+    for (auto column = copied.begin(); withDigest && column != copied.end(); ++column)
+        if (!row.Exists(QString::fromLatin1(*column)) && std::strcmp(*column, "DecimalPlaces") != 0)
+            withDigest = false;
+    if (withDigest && !row.Exists(QStringLiteral("DecimalPlaces")))
+        copied.pop_back();
+    QByteArray bytes;
+    if (withDigest) {
+        for (const char *column : copied) {
+            std::shared_ptr<MyField> field = row.Item(QString::fromLatin1(column));
+            const auto type = field->FType();
+            const int32_t shape[2] = {int32_t(type), type == DaoType::Text ? field->Size() : 0};
+            bytes.append(column);
+            bytes.append(reinterpret_cast<const char *>(shape), sizeof shape);
+        }
+        bytes.reserve(64 * 1024);
+    }
+    RowColumns columns(row);
+    while (!rs.EOF_()) {
+        columns.StartRow();
+        const Variant id = columns.Value("id");
+        if (withDigest) {
+            appendValue(bytes, id);
+            for (const char *column : copied)
+                appendValue(bytes, columns.Value(column));
+        }
+        const QString key = GlobalX::NullToText(id);
+        if (definitions.Contains(key)) {
+            RowChoices choices;
+            choices.key = key;
+            choices.edit = GlobalX::ToBoolean(columns.Value("IsEnabledForEdit"), false);
+            choices.view = GlobalX::ToBoolean(columns.Value("IsEnabledForView"), false);
+            choices.summary = GlobalX::ToBoolean(columns.Value("ShowInSummaryView"), false);
+            // A row without a value counts as published.
+            choices.published = hasPublished ? GlobalX::ToBoolean(columns.Value("IsPublished"), true) : true;
+            read.rows.push_back(std::move(choices));
+        }
+        rs.MoveNext();
+    }
+    if (withDigest) {
+        // Two hashes of the bytes under different seeds, and their length: a
+        // change to the table that keeps all three is not to be met by chance.
+        // A digest made another way (another build, another machine) only
+        // makes one more copy.
+        const size_t first = qHashBits(bytes.constData(), size_t(bytes.size()), size_t(0x9E3779B97F4A7C15ull));
+        const size_t second = qHashBits(bytes.constData(), size_t(bytes.size()), size_t(0xC2B2AE3D27D4EB4Full));
+        read.digest = QStringLiteral("%1.%2.%3")
+                          .arg(qulonglong(first), 16, 16, QLatin1Char('0'))
+                          .arg(qulonglong(second), 16, 16, QLatin1Char('0'))
+                          .arg(bytes.size());
+    }
+    return read;
+}
 } // namespace
 
 bool SyncDatabaseTable(const QString &path, MyRecordset &recordset)
@@ -217,18 +360,43 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
     if (!GlobalDBFunctions::TableExists(*database, kTable))
         NutrientChecks::ReportAssert(QStringLiteral("NUT872871872"));
 
+    const NutrientDictionary &definitions = nutrients.Definitions();
     // A database opened read-only keeps its table as it is; its choices are
     // still read below, as the session's closing skips its write-back for it.
     ClosingGuard copy;
     bool copyWroteNothing = false;
+    std::optional<TableRead> read;
+    QString definitionsState, keptState;
     if (database->Updatable()) {
         std::shared_ptr<MyTableDef> table = database->TableDefs()->Item(kTable);
         GlobalDBFunctions::AddBooleanField(*table, QStringLiteral("IsPublished"), false, true, false);
         copy.rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Nutrients"), 0);
-        copyWroteNothing = !SyncDatabaseTable(path, *copy.rs);
+        // The same definitions file and a table holding, column for column,
+        // what it held when the last copy from that file ended: a copy now
+        // would write what the rows already hold, so none is made.
+        definitionsState = definitionsFileState(path);
+        if (!definitionsState.isEmpty()) {
+            keptState = db.KeptCopyState();
+            if (keptState.startsWith(definitionsState)) {
+                try {
+                    read = readTable(*copy.rs, definitions, true);
+                } catch (const CxError &) {
+                    // The copy meets whatever the walk met, as it always did.
+                    read.reset();
+                }
+                if (read && (read->digest.isEmpty() || keptState != definitionsState + read->digest))
+                    read.reset();
+                if (!read && copy.rs->RecordCount() > 0)
+                    copy.rs->MoveFirst();
+            }
+        }
+        if (!read)
+            copyWroteNothing = !SyncDatabaseTable(path, *copy.rs);
+        else
+            copyWroteNothing = true;
     }
 
-    {
+    if (!read) {
         // A copy that wrote nothing has just read the table as it stands: its
         // rows are walked again rather than read a second time.
         ClosingGuard choices;
@@ -236,29 +404,18 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
             copy.rs->MoveFirst();
         else
             choices.rs = db.OpenRecordset(kTable, 0);
-        MyRecordset &rs = choices.rs ? *choices.rs : *copy.rs;
-        std::shared_ptr<MyFields> fieldsOfRow = rs.Fields();
-        MyFields &row = *fieldsOfRow;
-        const bool hasPublished = row.Exists(QStringLiteral("IsPublished"));
-        const NutrientDictionary &definitions = nutrients.Definitions();
-        RowColumns columns(row);
-        while (!rs.EOF_()) {
-            columns.StartRow();
-            const QString key = GlobalX::NullToText(columns.Value("id"));
-            if (definitions.Contains(key)) {
-                const NutrientRef &n = definitions.Item(key);
-                if (n->IsEnabledForDB)
-                    NutrientChecks::ReportAssert(QStringLiteral("NUTS76273")); // one row per id
-                const bool edit = GlobalX::ToBoolean(columns.Value("IsEnabledForEdit"), false);
-                const bool view = GlobalX::ToBoolean(columns.Value("IsEnabledForView"), false);
-                n->IsEnabledForDB = n->CanBeEnabled && (edit || view);
-                n->ShowInSummaryView = GlobalX::ToBoolean(columns.Value("ShowInSummaryView"), false) && n->IsEnabledForDB;
-                // A row without a value counts as published.
-                n->IsPublished = hasPublished ? GlobalX::ToBoolean(columns.Value("IsPublished"), true) : true;
-            }
-            rs.MoveNext();
-        }
+        read = readTable(choices.rs ? *choices.rs : *copy.rs, definitions, database->Updatable());
     }
+    for (const RowChoices &row : read->rows) {
+        const NutrientRef &n = definitions.Item(row.key);
+        if (n->IsEnabledForDB)
+            NutrientChecks::ReportAssert(QStringLiteral("NUTS76273")); // one row per id
+        n->IsEnabledForDB = n->CanBeEnabled && (row.edit || row.view);
+        n->ShowInSummaryView = row.summary && n->IsEnabledForDB;
+        n->IsPublished = row.published;
+    }
+    if (!definitionsState.isEmpty() && !read->digest.isEmpty() && definitionsState + read->digest != keptState)
+        db.KeepCopyState(definitionsState + read->digest);
     if (copy.rs) {
         copy.rs->CloseRS();
         copy.rs.reset();

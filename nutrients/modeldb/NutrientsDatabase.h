@@ -20,6 +20,10 @@ namespace NutrientsDB {
 // and carbohydrate nutrients plainly when one kind of each is in use, fixes the
 // Menuvo panel, and ends with the enabled-id table and the defaults. A database
 // that cannot be written is not changed: its choices are read as they stand.
+// No copy is made when the session keeps the state the last copy left (the
+// definitions file's state and a digest of the table's copied columns) and
+// both are as they were then: the copy would write what the rows hold. After
+// a copy, or when the state differs, the session is given the new state.
 // Errors reach the caller; after Cancel at the definitions question the load is
 // refused with error 75.
 void InitFor(Nutrients &nutrients, NutrientSession &db);
