@@ -657,8 +657,10 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
         DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
     const QString path = fi.canonicalFilePath();
     {
+        // Unbuffered: a buffered read of 16 bytes allocates a read buffer of
+        // its own at every open.
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             DaoErrors::Raise(DaoErr::CannotOpenFile, {pathIn});
         if (!HasSqliteHeader(f.read(16)))
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
