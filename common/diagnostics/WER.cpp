@@ -19,6 +19,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,8 @@ namespace WER {
 namespace {
 
 ReportHook reportHook;
+
+std::atomic<uint64_t> failedChecks{0};
 
 void submitIfQuiet(const QString &signature)
 {
@@ -61,12 +64,19 @@ void ReportAssert(bool condition, const QString &tag)
 {
     if (condition)
         return;
+    ++failedChecks;
     submitIfQuiet(QStringLiteral("A-") + tag.left(20));
 }
 
 void ReportFatal(const QString &tag)
 {
+    ++failedChecks;
     submitIfQuiet(QStringLiteral("F-") + tag.left(20));
+}
+
+uint64_t FailedChecks()
+{
+    return failedChecks.load();
 }
 
 void ReportRuntimeError(const QString &moduleTag, const QString &procName, int32_t kindMask,

@@ -23,6 +23,10 @@ constexpr int32_t KindDataAccess = 2;
 void ReportAssert(bool condition, const QString &tag);
 // Report "F-<first 20 characters of the tag>", on the same terms.
 void ReportFatal(const QString &tag);
+// How many checks have failed in this run (ReportAssert with a false condition,
+// ReportFatal), reported or not: a result kept for later use is kept only from
+// work in which none failed, so that each use reports what its work meets.
+uint64_t FailedChecks();
 // The handler's report of the error it caught, once per run: sets
 // ReportingOrClosing; silent when it was already set; no report when the
 // error's kind (2 data access, 1 other) shares a bit with the mask.

@@ -4,12 +4,16 @@
 
 #include "common/diagnostics/WER.h"
 
+#include <atomic>
+
 namespace {
 NutrientChecks::AssertHandler &handler()
 {
     static NutrientChecks::AssertHandler h;
     return h;
 }
+
+std::atomic<uint64_t> failed{0};
 } // namespace
 
 namespace NutrientChecks {
@@ -22,9 +26,15 @@ AssertHandler SetAssertHandler(AssertHandler newHandler)
 
 void ReportAssert(const QString &tag)
 {
+    ++failed;
     if (handler())
         handler()(tag);
     else
         WER::ReportAssert(false, tag);
+}
+
+uint64_t FailedChecks()
+{
+    return failed.load();
 }
 } // namespace NutrientChecks

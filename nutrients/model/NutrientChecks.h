@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace NutrientChecks {
@@ -13,4 +14,6 @@ using AssertHandler = std::function<void(const QString &tag)>;
 // the previous one.
 AssertHandler SetAssertHandler(AssertHandler handler);
 void ReportAssert(const QString &tag);
+// How many checks have failed in this run, whichever way each was reported.
+uint64_t FailedChecks();
 } // namespace NutrientChecks

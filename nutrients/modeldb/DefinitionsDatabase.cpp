@@ -1,9 +1,11 @@
 // Opening the nutrient definitions database and reading its definitions into
-// completed Nutrient records in loading order, with the label list.
+// completed Nutrient records in loading order, with the label list; the last
+// read is kept for the loads of the same file, unchanged, later in the run.
 #include "nutrients/modeldb/DefinitionsDatabase.h"
 
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/TimerClass.h"
+#include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramFolders.h"
@@ -18,7 +20,13 @@
 #include "nutrients/modeldb/ClosingGuard.h"
 #include "nutrients/modeldb/RowColumns.h"
 
+#include <QFile>
+
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace NutrientsDB {
 
@@ -128,6 +136,34 @@ QString DefinitionsPath()
     return found.isEmpty() ? folder + QLatin1Char('/') + DefinitionsFileName : found;
 }
 
+QString DefinitionsFileState(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    unsigned char header[100] = {};
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, header, sizeof header, 0) == 100;
+    ::close(fd);
+    if (!read || std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 1 || header[19] != 1)
+        return {};
+    const QByteArray counters = QByteArray(reinterpret_cast<const char *>(header + 24), 4).toHex() + '.' +
+                                QByteArray(reinterpret_cast<const char *>(header + 92), 8).toHex();
+    return QStringLiteral("%1|%2:%3:%4:%5.%6:%7.%8:%9|")
+        .arg(path)
+        .arg(qulonglong(st.st_dev))
+        .arg(qulonglong(st.st_ino))
+        .arg(qlonglong(st.st_size))
+        .arg(qlonglong(st.st_mtim.tv_sec))
+        .arg(qlonglong(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(qlonglong(st.st_ctim.tv_sec))
+        .arg(qlonglong(st.st_ctim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(counters));
+}
+
 QString CannotOpenText(const QString &path, const QString &reason)
 {
     return QStringLiteral("Cibolux cannot open nutrient data file:") + QStringLiteral("\r\n") + path +
@@ -186,6 +222,40 @@ std::shared_ptr<MyDatabase> OpenDefinitionsDatabase(const QString &path, OpenPur
     }
 }
 
+namespace {
+
+// The definitions of the last read of a file in this run that met no failed
+// check, under the file's state while it was held for that read.
+struct LastRead {
+    QString state;
+    NutrientDictionary definitions = NewNutrientDictionary();
+    NutList labelNuts;
+};
+
+LastRead &lastRead()
+{
+    static LastRead kept;
+    return kept;
+}
+
+// New records holding what the given ones hold, in their order: the collection
+// that takes them changes its records.
+NutrientDictionary copiedDefinitions(const NutrientDictionary &definitions)
+{
+    NutrientDictionary copy = NewNutrientDictionary();
+    definitions.ForEach([&copy](const QString &key, const NutrientRef &n) {
+        copy.Add(key, std::make_shared<Nutrient>(*n));
+    });
+    return copy;
+}
+
+uint64_t failedChecks()
+{
+    return WER::FailedChecks() + NutrientChecks::FailedChecks();
+}
+
+} // namespace
+
 bool DefinitionsDatabaseReader::ReadDefinitions(const QString &nutpath, NutrientDictionary &definitions,
                                                 NutList &labelNuts)
 {
@@ -198,6 +268,28 @@ bool DefinitionsDatabaseReader::ReadDefinitions(const QString &nutpath, Nutrient
         throw CxError(CxErr::PathFileAccessError, CannotOpenText(nutpath, failure.Description()),
                       QStringLiteral("Nutrients"));
     }
+    auto letGo = [&open, &nutpath] {
+        if (DefinitionsKeptOpen *kept = DefinitionsKeptOpen::active) {
+            kept->path_ = nutpath;
+            kept->db_ = std::move(open.db);
+        } else {
+            open.db->CloseDB();
+            open.db.reset();
+        }
+    };
+    // The file is opened, waited for and asked about as at every load; held,
+    // in the state of an earlier read in this run, it holds what that read
+    // found, which is taken again rather than read again.
+    const QString state = DefinitionsFileState(nutpath);
+    LastRead &last = lastRead();
+    if (!state.isEmpty() && state == last.state) {
+        NutrientDictionary read = copiedDefinitions(last.definitions);
+        labelNuts = last.labelNuts;
+        letGo();
+        definitions = std::move(read);
+        return true;
+    }
+    const uint64_t checksBefore = failedChecks();
     const bool byRowOrder = hasRowOrderColumn(*open.db);
 
     open.rs = open.db->OpenRecordset(definitionsQuery(byRowOrder), RecordsetType::Dynaset, false);
@@ -224,13 +316,14 @@ bool DefinitionsDatabaseReader::ReadDefinitions(const QString &nutpath, Nutrient
     }
     open.rs->CloseRS();
     open.rs.reset();
-    if (DefinitionsKeptOpen *kept = DefinitionsKeptOpen::active) {
-        kept->path_ = nutpath;
-        kept->db_ = std::move(open.db);
-    } else {
-        open.db->CloseDB();
-        open.db.reset();
+    // Kept only when the file did not change while it was read.
+    last.state.clear();
+    if (!state.isEmpty() && failedChecks() == checksBefore && DefinitionsFileState(nutpath) == state) {
+        last.definitions = copiedDefinitions(read);
+        last.labelNuts = labelNuts;
+        last.state = state;
     }
+    letGo();
 
     definitions = std::move(read);
     return true;

@@ -25,6 +25,15 @@ inline const QString RowOrderColumn = QStringLiteral("SeqNo");
 // fails naming the path the user should restore).
 QString DefinitionsPath();
 
+// The state of the definitions file at path: the path; its device, inode,
+// size, and modification and change times to the nanosecond, which a
+// replacement or a change of its permissions alters; and the change counter the
+// engine writes into the file's header at every write, as file times can stay
+// the same over two writes close together. Two equal states are the same
+// content. Empty when the file cannot be read, and for a file written ahead to
+// a log, whose header does not count every write.
+QString DefinitionsFileState(const QString &path);
+
 // Why the file is opened: loading reads it held exclusively (shared in developer
 // mode); copying tries a shared open first in developer mode, then at once an
 // exclusive one.
@@ -46,7 +55,9 @@ QString CannotOpenText(const QString &path, const QString &reason);
 // display order (then the seed's row order); and the label list, the rows that
 // can show in the nutrition panel by label order. After Cancel at the open
 // question it raises 75 with CannotOpenText, so a load never ends with an empty
-// collection.
+// collection. The file is opened at every load; one held in the state an
+// earlier load in this run read it in (a read that met no failed check) gives
+// new records holding what that load read, without reading the file again.
 class DefinitionsDatabaseReader final : public NutrientDefinitionReader {
 public:
     bool ReadDefinitions(const QString &nutpath, NutrientDictionary &definitions, NutList &labelNuts) override;

@@ -17,7 +17,6 @@
 #include "nutrients/modeldb/RowColumns.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <QThread>
@@ -26,9 +25,6 @@
 #include <vector>
 
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace NutrientsDB {
 
@@ -172,41 +168,6 @@ bool copyDefinitions(MyRecordset &definitions, MyRecordset &recordset)
         return false;
     transaction->Commit();
     return true;
-}
-
-// The state of the definitions file: its path; its device, inode, size, and
-// modification and change times to the nanosecond, which a replacement or a
-// change of its permissions alters; and the change counter the engine writes
-// into its header at every write, as file times can stay the same over two
-// writes close together. Empty when it cannot be read, and for a file written
-// ahead to a log, whose header does not count every write: it is copied at
-// every preparation.
-QString definitionsFileState(const QString &path)
-{
-    if (path.isEmpty())
-        return {};
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat st {};
-    unsigned char header[100] = {};
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, header, sizeof header, 0) == 100;
-    ::close(fd);
-    if (!read || std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 1 || header[19] != 1)
-        return {};
-    const QByteArray counters = QByteArray(reinterpret_cast<const char *>(header + 24), 4).toHex() + '.' +
-                                QByteArray(reinterpret_cast<const char *>(header + 92), 8).toHex();
-    return QStringLiteral("%1|%2:%3:%4:%5.%6:%7.%8:%9|")
-        .arg(path)
-        .arg(qulonglong(st.st_dev))
-        .arg(qulonglong(st.st_ino))
-        .arg(qlonglong(st.st_size))
-        .arg(qlonglong(st.st_mtim.tv_sec))
-        .arg(qlonglong(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
-        .arg(qlonglong(st.st_ctim.tv_sec))
-        .arg(qlonglong(st.st_ctim.tv_nsec), 9, 10, QLatin1Char('0'))
-        .arg(QString::fromLatin1(counters));
 }
 
 // A value as the copy compares it, in bytes: its kind, then what it holds.
@@ -374,7 +335,7 @@ void InitFor(Nutrients &nutrients, NutrientSession &db)
         // The same definitions file and a table holding, column for column,
         // what it held when the last copy from that file ended: a copy now
         // would write what the rows already hold, so none is made.
-        definitionsState = definitionsFileState(path);
+        definitionsState = DefinitionsFileState(path);
         if (!definitionsState.isEmpty()) {
             keptState = db.KeptCopyState();
             if (keptState.startsWith(definitionsState)) {
