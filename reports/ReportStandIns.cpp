@@ -1,0 +1,136 @@
+// The least forms of the report's stand-ins and the slots their owners install
+// theirs in: a report is its title, a label says none is defined, and the
+// Print and Design Report dialogs are the label print dialog.
+#include "reports/LabelPrinting.h"
+#include "reports/PrinterDialogs.h"
+#include "reports/ReportBody.h"
+#include "reports/ReportCore.h"
+#include "reports/ReportDesignDialogs.h"
+
+#include "common/MessageBoxes.h"
+
+namespace {
+
+template <class Service>
+std::shared_ptr<Service> &installed()
+{
+    static std::shared_ptr<Service> service;
+    return service;
+}
+
+class UnavailablePrinterDialogs : public PrinterDialogs {
+public:
+    PrinterAndCopies AskPrinterAndCopies(const QString &, QWidget *) override
+    {
+        GlobalX::ErrorBox(QStringLiteral("The print dialog is not available yet."));
+        return {};
+    }
+    QString AskPDFFileName(const QString &, QWidget *) override
+    {
+        GlobalX::ErrorBox(QStringLiteral("Printing to a PDF file is not available yet."));
+        return {};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<LabelModel> LabelPrinting::NewLabelSpec(const std::shared_ptr<DocumentClass> &)
+{
+    return nullptr;
+}
+
+void LabelPrinting::PrintLabel(ReportCore &, PrintSurface &surface)
+{
+    surface.setFontName(QStringLiteral("Arial"));
+    surface.setFontSize(10);
+    surface.setParagraph(QStringLiteral("No label specifications defined."));
+}
+
+void LabelPrinting::PrintNutritionPanel(ReportCore &, PrintSurface &, double) {}
+
+int32_t LabelPrinting::MeasureNIPWidth(ReportCore &, PrintSurface &)
+{
+    return 0;
+}
+
+LabelPrinting &InstalledLabelPrinting()
+{
+    static LabelPrinting least;
+    const auto &printing = installed<LabelPrinting>();
+    return printing ? *printing : least;
+}
+
+void SetLabelPrinting(std::shared_ptr<LabelPrinting> printing)
+{
+    installed<LabelPrinting>() = std::move(printing);
+}
+
+void ReportBody::PrintReportHeading(ReportCore &core, PrintSurface &surface)
+{
+    surface.setParagraph(core.Title());
+}
+
+void ReportBody::PrintReportSections(ReportCore &, PrintSurface &) {}
+
+ReportBody &InstalledReportBody()
+{
+    static ReportBody least;
+    const auto &body = installed<ReportBody>();
+    return body ? *body : least;
+}
+
+void SetReportBody(std::shared_ptr<ReportBody> body)
+{
+    installed<ReportBody>() = std::move(body);
+}
+
+PrinterDialogs &InstalledPrinterDialogs()
+{
+    static UnavailablePrinterDialogs least;
+    const auto &dialogs = installed<PrinterDialogs>();
+    return dialogs ? *dialogs : least;
+}
+
+void SetPrinterDialogs(std::shared_ptr<PrinterDialogs> dialogs)
+{
+    installed<PrinterDialogs>() = std::move(dialogs);
+}
+
+namespace {
+
+// The label print dialog in place of the report options: its OK stores the
+// printer and the copies.
+bool askPrinterAndCopies(PrintSettings &settings, const QString &printerName, QWidget *owner)
+{
+    const PrinterAndCopies choice = InstalledPrinterDialogs().AskPrinterAndCopies(printerName, owner);
+    if (choice.IsCancelled)
+        return false;
+    settings.SavePrinterSetting(QString(), QStringLiteral("DeviceName"), choice.PrinterName);
+    settings.SavePrintSetting(QString(), QStringLiteral("Copies"), QString::number(choice.NumCopies));
+    return true;
+}
+
+} // namespace
+
+bool ReportDesignDialogs::ShowPrintDlg(PrintSettings &settings, const QString &, const QString &printerName,
+                                       QWidget *owner)
+{
+    return askPrinterAndCopies(settings, printerName, owner);
+}
+
+bool ReportDesignDialogs::ShowReportDesignWindow(PrintSettings &settings, const QString &printerName, QWidget *owner)
+{
+    return askPrinterAndCopies(settings, printerName, owner);
+}
+
+ReportDesignDialogs &InstalledReportDesignDialogs()
+{
+    static ReportDesignDialogs least;
+    const auto &dialogs = installed<ReportDesignDialogs>();
+    return dialogs ? *dialogs : least;
+}
+
+void SetReportDesignDialogs(std::shared_ptr<ReportDesignDialogs> dialogs)
+{
+    installed<ReportDesignDialogs>() = std::move(dialogs);
+}
