@@ -1,0 +1,125 @@
+// The furniture of a report's pages: the footer with the title, today's date
+// and the page number, the rule above the footer on page 1 and the rules under
+// the header and above the footer later on, the Menuvo variant's margin mark,
+// and the zoom a printed label opens with for its number of pages.
+#include "ReportCoreFixture.h"
+
+#include "common/ProductIdentity.h"
+#include "common/ProductVariant.h"
+
+#include <QLocale>
+
+using namespace ReportTest;
+using ReportSurface::DrawnText;
+using ReportSurface::ItemRole;
+
+class PageFurniture : public ReportCoreTest {
+protected:
+    void SetUp() override
+    {
+        ReportCoreTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        core_.setClock([] { return QDate(2009, 3, 5); });
+    }
+    void TearDown() override
+    {
+        MainModule::SetExeNameOverride(QString());
+        QLocale::setDefault(QLocale::system());
+        ReportCoreTest::TearDown();
+    }
+    int borderRules(int32_t page)
+    {
+        int n = 0;
+        for (const ReportSurface::PageItem &item : core_.vsPrinterCtlA().Pages()[size_t(page - 1)].items)
+            if (item.role == ItemRole::Border)
+                ++n;
+        return n;
+    }
+    std::vector<DrawnText> turnedTexts()
+    {
+        std::vector<DrawnText> turned;
+        for (const DrawnText &t : ReportSurface::DrawnTexts(core_.vsPrinterCtlA().Pages()))
+            if (t.angle != 0)
+                turned.push_back(t);
+        return turned;
+    }
+};
+
+TEST_F(PageFurniture, TheFooterHoldsTheTitleTheMediumDateAndThePageNumberOnEveryPage)
+{
+    body_->pages = 3;
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(core_.vsPrinterCtlA().Footer(), QStringLiteral("Lunch|05-Mar-09| Page %d"));
+    ASSERT_EQ(core_.PageCount(), 3);
+    for (int32_t page = 1; page <= 3; ++page) {
+        QStringList parts;
+        for (const DrawnText &t : texts(ItemRole::Footer, page))
+            parts << t.text;
+        EXPECT_EQ(parts, (QStringList{QStringLiteral("Lunch"), QStringLiteral("05-Mar-09"),
+                                      QStringLiteral(" Page %1").arg(page)}))
+            << "page " << page;
+    }
+}
+
+TEST_F(PageFurniture, PageOneHasTheRuleAboveTheFooterAndLaterPagesARuleUnderTheHeaderToo)
+{
+    body_->pages = 3;
+    core_.BuildReport(false, QString(), 0);
+    ASSERT_EQ(core_.PageCount(), 3);
+    EXPECT_EQ(borderRules(1), 1);
+    EXPECT_EQ(borderRules(2), 2);
+    EXPECT_EQ(borderRules(3), 2);
+}
+
+TEST_F(PageFurniture, OnlyTheMenuvoVariantPrintsItsMarkUpTheLeftMargin)
+{
+    body_->pages = 2;
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_TRUE(turnedTexts().empty());
+
+    MainModule::SetExeNameOverride(QStringLiteral("mv"));
+    ASSERT_TRUE(MainModule::IsMenuvo());
+    core_.BuildReport(false, QString(), 0);
+    const std::vector<DrawnText> marks = turnedTexts();
+    ASSERT_EQ(marks.size(), size_t(core_.PageCount()));
+    const PrintSurface &surface = core_.vsPrinterCtlA();
+    for (const DrawnText &mark : marks) {
+        EXPECT_EQ(mark.text, QStringLiteral("Analysed with ") + GlobalX::ProductTitle());
+        EXPECT_EQ(mark.angle, 900);
+        EXPECT_EQ(mark.font.size, 20);
+        EXPECT_EQ(mark.colour, QColor(150, 150, 100));
+        EXPECT_LT(mark.x, surface.MarginLeft()) << "in the left margin";
+    }
+    // The page's own text is where it would be without the mark.
+    std::vector<DrawnText> body;
+    for (const DrawnText &t : texts(ItemRole::Body, 1))
+        if (t.angle == 0)
+            body.push_back(t);
+    ASSERT_FALSE(body.empty());
+    EXPECT_EQ(body.front().text.toStdString(), "Lunch");
+    EXPECT_EQ(body.front().x, surface.MarginLeft());
+    EXPECT_EQ(body.front().font.size, 10);
+    EXPECT_EQ(body.front().colour, QColor(Qt::black));
+}
+
+TEST_F(PageFurniture, APrintedLabelOpensAtItsSizeOnOnePageAndAsWholePagesOnMore)
+{
+    auto label = std::make_shared<PagesLabel>();
+    Installed<LabelPrinting, &SetLabelPrinting> installed(label);
+    core_.setReportType(1);
+    const struct {
+        int pages;
+        int32_t zoomMode;
+    } cases[] = {{1, 0}, {2, 2}, {3, 1}, {1, 0}};
+    for (const auto &c : cases) {
+        core_.vsPrinterCtlA().setZoom(50);
+        label->pages = c.pages;
+        core_.BuildReport(false, QString(), 0);
+        ASSERT_EQ(core_.PageCount(), c.pages);
+        EXPECT_EQ(core_.vsPrinterCtlA().ZoomMode(), c.zoomMode) << c.pages << " pages";
+        if (c.pages == 1) {
+            EXPECT_EQ(core_.vsPrinterCtlA().Zoom(), 100);
+        }
+        EXPECT_TRUE(texts(ItemRole::Footer).empty()) << "a label has no footer";
+    }
+}
