@@ -261,13 +261,15 @@ void ReportCore::printKeptPages(QWidget *form, int32_t copies)
 
 void ReportCore::ShowPrintDlg()
 {
-    if (!Preview()) {
-        ApplyPageSetup(surfaceA_);
-        ApplyPageSetup(surfaceB_);
-    }
+    // As for the print dialog: the binding first, so an unbound control says so
+    // plainly instead of failing the settings' assertion.
     if (!mDoc_) {
         GlobalX::ShowMessage(QStringLiteral("DataSource property is invalid."), GlobalX::Msg::Critical);
         return;
+    }
+    if (!Preview()) {
+        ApplyPageSetup(surfaceA_);
+        ApplyPageSetup(surfaceB_);
     }
     const bool previewing = Preview();
     const QString caption = previewing ? QStringLiteral("Print Preview") : QStringLiteral("Print");
@@ -278,13 +280,15 @@ void ReportCore::ShowPrintDlg()
 
 void ReportCore::ShowReportDesignerWindow()
 {
-    if (!Preview()) {
-        ApplyPageSetup(surfaceA_);
-        ApplyPageSetup(surfaceB_);
-    }
+    // As for the print dialog: the binding first, so an unbound control says so
+    // plainly instead of failing the settings' assertion.
     if (!mDoc_) {
         GlobalX::ShowMessage(QStringLiteral("DataSource property is invalid."), GlobalX::Msg::Critical);
         return;
+    }
+    if (!Preview()) {
+        ApplyPageSetup(surfaceA_);
+        ApplyPageSetup(surfaceB_);
     }
     const bool ok = InstalledReportDesignDialogs().ShowReportDesignWindow(settings_, GetPrinterName(), owner(nullptr));
     if (ok && Preview())
@@ -316,7 +320,9 @@ void ReportCore::UpdateTimer_Timer()
 
 QString ReportCore::GetPrinterName() const
 {
-    return surfaceA_.Device();
+    // A surface no page setup has reached yet is on the system's default printer.
+    const QString device = surfaceA_.Device();
+    return device.isEmpty() ? InstalledPrinterCatalogue().DefaultPrinterName() : device;
 }
 
 void ReportCore::ApplyPageSetup(PrintSurface &surface)

@@ -115,6 +115,24 @@ public:
     QStringList fonts;
 };
 
+// The Print and Design Report dialogs as a test answers them: OK or Cancel,
+// nothing saved.
+class ScriptedDesignDialogs : public ReportDesignDialogs {
+public:
+    bool ShowPrintDlg(PrintSettings &, const QString &caption, const QString &, QWidget *) override
+    {
+        captions.push_back(caption);
+        return ok;
+    }
+    bool ShowReportDesignWindow(PrintSettings &, const QString &, QWidget *) override
+    {
+        captions.push_back(QStringLiteral("Design Report"));
+        return ok;
+    }
+    bool ok = true;
+    QStringList captions;
+};
+
 // Installs a stand-in for the scope.
 template <class Service, void (*Set)(std::shared_ptr<Service>)>
 class Installed {

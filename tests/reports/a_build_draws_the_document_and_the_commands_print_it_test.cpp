@@ -1,0 +1,328 @@
+// What the report control's commands do with the bound document: a build draws
+// it on surface A (a screen-view label measured first on surface B), the print
+// commands send the kept pages with the copies asked for, the preview renders at
+// once or 400 ms after the last request, and without a printer or a binding a
+// command says so and draws nothing.
+#include "ReportCoreFixture.h"
+
+#include "nutrients/composition/Composition.h"
+#include "nutrients/model/Nutrients.h"
+#include "tests/common/PrintQString.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace ReportTest;
+using ReportSurface::DrawnText;
+using ReportSurface::ItemRole;
+
+class ReportPipeline : public ReportCoreTest {
+protected:
+    void useDesignDialogs()
+    {
+        design_ = std::make_shared<ScriptedDesignDialogs>();
+        SetReportDesignDialogs(design_);
+    }
+    void TearDown() override
+    {
+        SetReportDesignDialogs(nullptr);
+        SetLabelPrinting(nullptr);
+        ReportCoreTest::TearDown();
+    }
+    std::shared_ptr<ScriptedDesignDialogs> design_;
+};
+
+TEST_F(ReportPipeline, AScreenViewLabelIsOnePageAsHighAsItsContentAndAsWideAsItsPanel)
+{
+    auto label = std::make_shared<PagesLabel>();
+    label->lines = 4;
+    SetLabelPrinting(label);
+    core_.setReportType(1);
+    core_.setIsScreenView(true);
+
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(label->modelsMade, 1);
+    EXPECT_TRUE(label->modelDuringPrint);
+    EXPECT_EQ(core_.mLabelSpec(), nullptr) << "the model lives for the build only";
+    EXPECT_EQ(label->fonts, (QStringList{QStringLiteral("Times New Roman"), QStringLiteral("Times New Roman")}))
+        << "the measuring pass and the drawing pass, in the label's font";
+    EXPECT_EQ(host_.shown, (std::vector<bool>{false, true}));
+
+    const PrintSurface &a = core_.vsPrinterCtlA();
+    ASSERT_EQ(a.PageCount(), 1);
+    EXPECT_EQ(core_.vsPrinterCtlB().PageCount(), 1);
+    EXPECT_EQ(a.Device(), QStringLiteral("Display"));
+    const ReportSurface::KeptPage &page = a.Pages().front();
+    EXPECT_EQ(page.width, 3000 + 100);
+    const std::vector<DrawnText> lines = texts(ItemRole::Body);
+    ASSERT_EQ(lines.size(), 4u);
+    PrintSurface measure;
+    measure.setFontName(QStringLiteral("Times New Roman"));
+    measure.setFontSize(12);
+    measure.setFontBold(true);
+    const double lineHeight = measure.TextHeight(QStringLiteral(" "));
+    EXPECT_NEAR(page.height, lines.back().top + lineHeight + lineHeight + 50, 1)
+        << "the last line, one blank line, and the 50-twip margin";
+    EXPECT_EQ(page.height, core_.mMeasuredHeight());
+    EXPECT_EQ(core_.vsPrinterCtlB().Pages().front().height, 28800) << "the measuring page";
+}
+
+TEST_F(ReportPipeline, AStandardReportHasAnInchAtTheBottomWhateverIsStored)
+{
+    store(QStringLiteral("MarginBottom"), QStringLiteral("500"));
+    store(QStringLiteral("MarginLeft"), QStringLiteral("1440"));
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(core_.vsPrinterCtlA().MarginBottom(), 1440);
+    const std::vector<DrawnText> body = texts(ItemRole::Body);
+    ASSERT_EQ(body.size(), 1u);
+    EXPECT_EQ(body.front().text, QStringLiteral("Lunch")) << "the least body: the title";
+    EXPECT_EQ(body.front().x, 1440) << "the stored left margin applies";
+    EXPECT_EQ(body.front().font.name, QStringLiteral("Arial"));
+    EXPECT_EQ(body.front().font.size, 10);
+}
+
+TEST_F(ReportPipeline, ACustomReportDrawsExactlyWhatAStandardOneDraws)
+{
+    body_->pages = 2;
+    const auto drawn = [this](int32_t type) {
+        core_.setReportType(type);
+        core_.BuildReport(false, QString(), 0);
+        QStringList out;
+        for (const DrawnText &t : ReportSurface::DrawnTexts(core_.vsPrinterCtlA().Pages()))
+            out << QStringLiteral("%1 %2 %3 %4").arg(t.page).arg(t.x).arg(t.top).arg(t.text);
+        return out;
+    };
+    const QStringList standard = drawn(0);
+    EXPECT_EQ(drawn(2), standard);
+    EXPECT_GT(standard.size(), 3);
+}
+
+TEST_F(ReportPipeline, TheFirstNameGivenToAnUntitledReportStaysUntilAHostSetsAnother)
+{
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(core_.Title(), QStringLiteral("Lunch"));
+    EXPECT_EQ(core_.vsPrinterCtlA().DocName(), QStringLiteral("Lunch"));
+
+    FakeReportEditor dinner;
+    dinner.db = &control_;
+    dinner.docName = QStringLiteral("Dinner");
+    dinner.SetDocument(12345);
+    core_.setDoc(&dinner);
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(texts(ItemRole::Footer).front().text, QStringLiteral("Lunch"));
+    core_.setTitle(QStringLiteral("Dinner"));
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(texts(ItemRole::Footer).front().text, QStringLiteral("Dinner"));
+    core_.setDoc(&editor_);
+}
+
+TEST_F(ReportPipeline, ThePrintDialogPrintsTheStoredCopiesOfTheKeptPagesOnce)
+{
+    useDesignDialogs();
+    body_->pages = 2;
+    const struct {
+        const char *copies;
+        const char *collate;
+        int jobs;
+    } cases[] = {{"3", "True", 1}, {"0", "True", 0}, {"2", "False", 1}, {"x", "True", 1}};
+    for (const auto &c : cases) {
+        store(QStringLiteral("Copies"), QLatin1String(c.copies));
+        store(QStringLiteral("Collate"), QLatin1String(c.collate));
+        catalogue_->jobs.clear();
+        host_.visible_ = false;
+        core_.PrintDoc(nullptr, true, true);
+        EXPECT_TRUE(host_.visible_) << c.copies << ": the preview is shown, printed or not";
+        EXPECT_EQ(core_.PageCount(), 2) << c.copies;
+        ASSERT_EQ(int(catalogue_->jobs.size()), c.jobs) << c.copies;
+        if (c.jobs) {
+            const FakePrinterCatalogue::Job &job = catalogue_->jobs.front();
+            EXPECT_EQ(job.printer, QStringLiteral("Office Laser"));
+            EXPECT_EQ(job.docName, QStringLiteral("Lunch"));
+            EXPECT_EQ(job.copies, QString::fromLatin1(c.copies).toInt() > 0 ? QString::fromLatin1(c.copies).toInt() : 1);
+            EXPECT_EQ(job.collate, QLatin1String(c.collate) == QLatin1String("True"));
+            EXPECT_EQ(job.pageCount, 2) << "the kept pages, not a page per copy";
+        }
+        EXPECT_EQ(core_.vsPrinterCtlA().Copies(), 1) << "set back after the print";
+    }
+    EXPECT_EQ(host_.hourglass, (std::vector<bool>{true, false, true, false, true, false, true, false}));
+    EXPECT_EQ(editor_.refreshes.size(), 4u) << "each print recalculates first";
+
+    design_->ok = false;
+    catalogue_->jobs.clear();
+    const int pageChanges = host_.pageChanges;
+    core_.PrintDoc(nullptr, true, true);
+    EXPECT_TRUE(catalogue_->jobs.empty());
+    EXPECT_EQ(host_.pageChanges, pageChanges) << "cancelled: no build";
+}
+
+TEST_F(ReportPipeline, TheLeastPrintDialogIsThePrinterAndCopiesDialogAndStoresWhatItChose)
+{
+    dialogs_->answer = PrinterAndCopies{false, QStringLiteral("PDF"), 4};
+    dialogs_->pdfFile.clear(); // the user cancels the file question
+    core_.PrintDoc(nullptr, true, false);
+    EXPECT_EQ(stored(QStringLiteral("Printing\\12345"), QStringLiteral("Copies")), QStringLiteral("4"));
+    EXPECT_EQ(storedPerUser(QStringLiteral("Printing"), QStringLiteral("DeviceName")), QStringLiteral("PDF"));
+    EXPECT_EQ(dialogs_->pdfAsked, QStringList{QStringLiteral("Lunch")});
+    EXPECT_TRUE(catalogue_->jobs.empty());
+}
+
+TEST_F(ReportPipeline, ThePrinterAndCopiesDialogPrintsOneCopyForNoneAndStoresThePrinter)
+{
+    catalogue_->Add(QStringLiteral("Label Writer"));
+    const struct {
+        bool cancelled;
+        int32_t copies;
+        int jobCopies; // 0: no job
+    } cases[] = {{false, 0, 1}, {false, 3, 3}, {true, 3, 0}};
+    for (const auto &c : cases) {
+        catalogue_->jobs.clear();
+        host_.visible_ = false;
+        const int pageChanges = host_.pageChanges;
+        dialogs_->answer = PrinterAndCopies{c.cancelled, QStringLiteral("Label Writer"), c.copies};
+        core_.PrintDoc(nullptr, false, false);
+        EXPECT_FALSE(host_.visible_) << "this print leaves the surface as it was";
+        if (c.jobCopies == 0) {
+            EXPECT_TRUE(catalogue_->jobs.empty());
+            EXPECT_EQ(host_.pageChanges, pageChanges) << "cancelled: no build";
+            continue;
+        }
+        ASSERT_EQ(catalogue_->jobs.size(), 1u) << c.copies;
+        EXPECT_EQ(catalogue_->jobs.front().printer, QStringLiteral("Label Writer")) << "the chosen printer applies";
+        EXPECT_EQ(catalogue_->jobs.front().copies, c.jobCopies);
+        EXPECT_EQ(storedPerUser(QStringLiteral("Printing"), QStringLiteral("DeviceName")), QStringLiteral("Label Writer"));
+    }
+    EXPECT_EQ(dialogs_->asked.first(), QStringLiteral("Office Laser")) << "the surface's device is preselected";
+    EXPECT_EQ(dialogs_->asked.last(), QStringLiteral("Label Writer"));
+    EXPECT_TRUE(host_.hourglass.empty());
+}
+
+TEST_F(ReportPipeline, APDFPrintWritesTheKeptPagesToTheFileTheUserNames)
+{
+    dialogs_->answer = PrinterAndCopies{false, QStringLiteral("PDF"), 1};
+    dialogs_->pdfFile = folder_.Path(QStringLiteral("Lunch.pdf"));
+    core_.PrintDoc(nullptr, false, false);
+    ASSERT_TRUE(QFile::exists(dialogs_->pdfFile));
+    EXPECT_TRUE(catalogue_->jobs.empty()) << "no printer: the file";
+    EXPECT_EQ(storedPerUser(QStringLiteral("Printing"), QStringLiteral("DeviceName")), QStringLiteral("PDF"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        QProcess process;
+        process.start(pdftotext, {dialogs_->pdfFile, QStringLiteral("-")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Lunch"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
+    }
+
+    // A file that cannot be written is said.
+    dialogs_->pdfFile = folder_.Path(QStringLiteral("no such folder/Lunch.pdf"));
+    SessionTest::Boxes boxes;
+    core_.PrintDoc(nullptr, false, false);
+    EXPECT_EQ(boxes.Count(QStringLiteral("Unable to create file: ")), 1) << boxes.All().toStdString();
+    EXPECT_FALSE(QFile::exists(dialogs_->pdfFile));
+}
+
+TEST_F(ReportPipeline, WithoutAPrinterNothingIsPrintedOrPreviewedAndTheUserIsTold)
+{
+    for (const QString &name : catalogue_->PrinterNames())
+        catalogue_->Remove(name);
+    SessionTest::Boxes boxes;
+    core_.PrintDoc(nullptr, true, true);
+    core_.PrintDoc(nullptr, false, true);
+    core_.PreviewDoc(true, false);
+    EXPECT_EQ(boxes.Count(QStringLiteral("Unable to print: no printer is installed.")), 2) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("No printer is installed.")), 1) << boxes.All().toStdString();
+    for (const GlobalX::ComposedMessage &box : boxes.shown)
+        EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
+    EXPECT_TRUE(core_.vsPrinterCtlA().Pages().empty());
+    EXPECT_TRUE(host_.shown.empty());
+    EXPECT_TRUE(dialogs_->asked.isEmpty());
+}
+
+TEST_F(ReportPipeline, WithoutADocumentTheDialogsSayTheBindingIsInvalidAndAPreviewDrawsNothing)
+{
+    useDesignDialogs();
+    core_.setDoc(nullptr);
+    SessionTest::Boxes boxes;
+    core_.PrintDoc(nullptr, true, true);
+    core_.ShowPrintDlg();
+    core_.ShowReportDesignerWindow();
+    EXPECT_EQ(boxes.Count(QStringLiteral("DataSource property is invalid.")), 3) << boxes.All().toStdString();
+    for (const GlobalX::ComposedMessage &box : boxes.shown)
+        EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
+    EXPECT_TRUE(design_->captions.isEmpty());
+
+    core_.PreviewDoc(false, false);
+    core_.PreviewDoc(true, true);
+    core_.UpdateTimer_Timer();
+    EXPECT_TRUE(host_.timerStarts.empty());
+    EXPECT_TRUE(core_.vsPrinterCtlA().Pages().empty());
+    EXPECT_EQ(boxes.shown.size(), 3u);
+}
+
+TEST_F(ReportPipeline, ThePrintOptionsOutsideThePreviewDrawNothingAndInsideItDrawAgain)
+{
+    useDesignDialogs();
+    for (bool ok : {true, false}) {
+        design_->ok = ok;
+        core_.ShowPrintDlg();
+        core_.ShowReportDesignerWindow();
+    }
+    EXPECT_EQ(design_->captions, (QStringList{QStringLiteral("Print"), QStringLiteral("Design Report"),
+                                              QStringLiteral("Print"), QStringLiteral("Design Report")}));
+    EXPECT_TRUE(core_.vsPrinterCtlA().Pages().empty());
+    EXPECT_EQ(host_.pageChanges, 0);
+
+    host_.visible_ = true;
+    design_->ok = true;
+    core_.ShowPrintDlg();
+    EXPECT_EQ(design_->captions.last(), QStringLiteral("Print Preview"));
+    EXPECT_EQ(host_.pageChanges, 1);
+    core_.ShowReportDesignerWindow();
+    EXPECT_EQ(host_.pageChanges, 2);
+    EXPECT_EQ(editor_.refreshes.size(), 2u) << "each drawing again recalculates";
+}
+
+TEST_F(ReportPipeline, APreviewRequestWithoutRecalculationWaitsForTheTimersTick)
+{
+    core_.PreviewDoc(false, false);
+    core_.PreviewDoc(false, false);
+    core_.PreviewDoc(false, false);
+    EXPECT_EQ(host_.timerStarts, (std::vector<int>{400, 400, 400}));
+    EXPECT_TRUE(core_.vsPrinterCtlA().Pages().empty());
+    EXPECT_TRUE(host_.visible_);
+
+    core_.UpdateTimer_Timer();
+    EXPECT_EQ(host_.pageChanges, 1);
+    EXPECT_EQ(core_.PageCount(), 1);
+    EXPECT_TRUE(editor_.refreshes.empty()) << "the tick draws without recalculating";
+
+    core_.PreviewDoc(false, true);
+    core_.PreviewDoc(true, false);
+    EXPECT_EQ(host_.timerStarts.size(), 3u);
+    EXPECT_EQ(host_.pageChanges, 3);
+    EXPECT_EQ(editor_.refreshes, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    EXPECT_EQ(editor_.cancelSelectionCalls, 1);
+}
+
+TEST_F(ReportPipeline, AWarningOfTheDocumentShowsTheStripAndNoneHidesIt)
+{
+    editor_.nutrients = std::make_shared<Nutrients>();
+    auto analysis = std::make_shared<Composition>();
+    analysis->AddWarning(QStringLiteral("Sodium is missing for Bread."));
+    editor_.analysis = analysis;
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_TRUE(core_.mIsWarningsShown());
+    EXPECT_EQ(host_.warningCounts, std::vector<int>{1});
+    EXPECT_EQ(host_.layouts, 1);
+
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(host_.layouts, 1) << "no change: no layout";
+
+    editor_.analysis.reset();
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_FALSE(core_.mIsWarningsShown());
+    EXPECT_EQ(host_.warningCounts, (std::vector<int>{1, 1, -1}));
+    EXPECT_EQ(host_.layouts, 2);
+}
