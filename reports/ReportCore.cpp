@@ -512,6 +512,11 @@ void ReportCore::RenderPass(PrintSurface &surface, bool recalculate, const QStri
     surface.setPreview(true);
     surface.setDocName(title_);
 
+    // A pass that fails leaves no export target behind for the next one.
+    struct ClearExport {
+        PrintSurface &surface;
+        ~ClearExport() { surface.setExportFile(QString()); }
+    } clearExport{surface};
     if (!exportFile.isEmpty()) {
         // The surface writes beside any old file and renames over it, so the
         // old one stays when the write fails: nothing is deleted first.
