@@ -312,8 +312,10 @@ void ReportCore::UpdateTimer_Timer()
 {
     if (!mDoc_)
         return;
-    WER::ReportAssert(mDoc_->DB() && mDoc_->DB()->DBClass(), QStringLiteral("CXP8273872"));
-    BuildReport(false, QString(), 0);
+    const bool open = mDoc_->DB() && mDoc_->DB()->DBClass();
+    WER::ReportAssert(open, QStringLiteral("CXP8273872"));
+    if (open)
+        BuildReport(false, QString(), 0);
 }
 
 // ---- Printer and page settings

@@ -5,6 +5,8 @@
 // command says so and draws nothing.
 #include "ReportCoreFixture.h"
 
+#include "TestSupport.h"
+
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
 #include "tests/common/PrintQString.h"
@@ -325,4 +327,32 @@ TEST_F(ReportPipeline, AWarningOfTheDocumentShowsTheStripAndNoneHidesIt)
     EXPECT_FALSE(core_.mIsWarningsShown());
     EXPECT_EQ(host_.warningCounts, (std::vector<int>{1, 1, -1}));
     EXPECT_EQ(host_.layouts, 2);
+}
+
+TEST_F(ReportPipeline, ABuildOutsideItsInvariantsIsAnAssertionReportWithItsTag)
+{
+    const auto signaturesOf = [](const std::function<void()> &run) {
+        TestSupport::ExpectReports reports;
+        run();
+        return reports.Signatures();
+    };
+    core_.setReportType(5);
+    QStringList reports = signaturesOf([this] { core_.BuildReport(false, QString(), 0); });
+    ASSERT_EQ(reports.size(), 1) << reports.join(", ").toStdString();
+    EXPECT_TRUE(reports.front().endsWith(QStringLiteral("A-CXP991"))) << reports.front().toStdString();
+    EXPECT_TRUE(texts(ItemRole::Body).empty()) << "an unknown kind draws nothing";
+    core_.setReportType(0);
+
+    ReportTest::FakeDatabaseControl closed;
+    editor_.db = &closed;
+    reports = signaturesOf([this] { core_.UpdateTimer_Timer(); });
+    ASSERT_EQ(reports.size(), 1) << "no build on a closed database: " << reports.join(", ").toStdString();
+    EXPECT_TRUE(reports.front().endsWith(QStringLiteral("A-CXP8273872"))) << reports.front().toStdString();
+    editor_.db = &control_;
+
+    core_.setDoc(nullptr);
+    reports = signaturesOf([this] { core_.BuildReport(false, QString(), 0); });
+    ASSERT_EQ(reports.size(), 1) << reports.join(", ").toStdString();
+    EXPECT_TRUE(reports.front().endsWith(QStringLiteral("A-93493211w"))) << reports.front().toStdString();
+    core_.setDoc(&editor_);
 }
