@@ -345,8 +345,10 @@ TEST_F(ReportPipeline, ABuildOutsideItsInvariantsIsAnAssertionReportWithItsTag)
 
     ReportTest::FakeDatabaseControl closed;
     editor_.db = &closed;
+    const int pageChanges = host_.pageChanges;
     reports = signaturesOf([this] { core_.UpdateTimer_Timer(); });
-    ASSERT_EQ(reports.size(), 1) << "no build on a closed database: " << reports.join(", ").toStdString();
+    ASSERT_EQ(reports.size(), 1) << reports.join(", ").toStdString();
+    EXPECT_EQ(host_.pageChanges, pageChanges) << "no build on a closed database";
     EXPECT_TRUE(reports.front().endsWith(QStringLiteral("A-CXP8273872"))) << reports.front().toStdString();
     editor_.db = &control_;
 
