@@ -33,7 +33,7 @@ class QTimer;
 class QToolBar;
 class QKeySequence;
 class ResizerBar;
-class ReportControl;
+class CXPrinter;
 class QueryView;
 class GraphForm;
 class LabelForm;
@@ -324,7 +324,7 @@ public:
     void PrintPreviewToolbar_ButtonClick(const QString &key);
     // The page buttons follow the page the preview shows.
     void CXPrinter_PageChanged();
-    ReportControl *Printer() const { return printer_; }
+    CXPrinter *Printer() const { return printer_; }
 
     // ---- Synchronisation (MainWinSync.cpp)
     // Tools > Sync, for a web database: Commit offers to save the open document
@@ -498,7 +498,7 @@ private:
     void panesEventFilter(QObject *watched, QEvent *event);
     QWidget *client_ = nullptr;
     ResizerBar *resizer_ = nullptr;
-    ReportControl *printer_ = nullptr;
+    CXPrinter *printer_ = nullptr;
     QueryView *queryCtrl_ = nullptr;
     int32_t dragStartX = 0;
     GraphForm *graphwin = nullptr;

@@ -19,6 +19,8 @@
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/PaneLayout.h"
+#include "reports/PrinterCatalogue.h"
+#include "reports/widgets/CXPrinter.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "session/DBClass.h"
 #include "ui/controls/ResizerBar.h"
@@ -34,7 +36,6 @@
 
 using PaneLayoutRules::PaneLayout;
 using PaneLayoutRules::PaneLayoutInput;
-using PaneLayoutRules::RoundTwips;
 
 namespace {
 
@@ -53,7 +54,7 @@ constexpr int kResizerWidthPixels = 4;
 
 int toPixels(double twips, double twipsPerPixel)
 {
-    return RoundTwips(twips / twipsPerPixel);
+    return PaneLayoutRules::RoundTwips(twips / twipsPerPixel);
 }
 
 QRect toPixels(const PaneLayoutRules::Rect &r, double tx, double ty)
@@ -92,8 +93,10 @@ void MainWin::buildPanes()
     bag.WriteProperty(QStringLiteral("DataSource"), QStringLiteral("DB"), QString());
     doc_->LoadProperties(bag);
 
-    printer_ = InstalledToolWindows().NewReportControl(client_);
-    printer_->setObjectName(QStringLiteral("CXPrinter"));
+    printer_ = new CXPrinter(client_);
+    PropertyBag printerBag;
+    printerBag.WriteProperty(QStringLiteral("DataSource"), QStringLiteral("Doc"), QString());
+    printer_->LoadProperties(printerBag);
     printer_->hide();
     queryCtrl_ = InstalledToolWindows().NewQueryView(client_);
     queryCtrl_->setObjectName(QStringLiteral("QueryCtrl"));
@@ -411,7 +414,7 @@ void MainWin::CBResizer_MouseDown(short Button, short Shift, float X, float Y)
     (void)Y;
     if (Button != 1)
         return;
-    dragStartX = RoundTwips(X);
+    dragStartX = PaneLayoutRules::RoundTwips(X);
 }
 
 void MainWin::CBResizer_MouseMove(short Button, short Shift, float X, float Y)
@@ -491,7 +494,7 @@ void MainWin::ViewReports_Click()
 
 void MainWin::ShowLabelWindow(bool show)
 {
-    if (show && InstalledPrinterList().Printers().isEmpty()) {
+    if (show && InstalledPrinterCatalogue().PrinterNames().isEmpty()) {
         GlobalX::ErrorBox(QStringLiteral("No printer is installed."));
         setButtonValue(QStringLiteral("Label"), false);
         setChecked(QStringLiteral("ViewReports"), false);

@@ -1,17 +1,23 @@
 // The main window's side: printing, print preview and page setup through the
-// report surface "CXPrinter", the preview toolbar that replaces the main one
-// while the preview shows, and the page buttons that follow the page shown.
+// report control "CXPrinter", the preview toolbar that replaces the main one
+// while the preview shows, the page buttons that follow the page shown, and the
+// questions a print asks (the printer and copies, the PDF file to write).
 #include "mainwin/MainWin.h"
 
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "editor/widgets/CiboluxCC1.h"
-#include "mainwin/ToolWindows.h"
+#include "mainwin/CommonDialog.h"
 #include "mainwin/rules/CommandStateRules.h"
 #include "mainwin/rules/PrintPreviewRules.h"
+#include "reports/PrinterCatalogue.h"
+#include "reports/PrinterDialogs.h"
+#include "reports/widgets/CXPrinter.h"
+#include "reports/widgets/LabelPrintDialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QToolBar>
 
 using namespace PrintPreviewRules;
@@ -44,11 +50,44 @@ private:
     MainWin *window_;
 };
 
+// The printer-and-copies question is the label print dialog; a "PDF" print asks
+// for its file through the program's file dialog, proposing the job's name.
+class MainWinPrinterDialogs : public PrinterDialogs {
+public:
+    PrinterAndCopies AskPrinterAndCopies(const QString &printerName, QWidget *owner) override
+    {
+        LabelPrintDialog dialog(owner);
+        dialog.SetPrinter(printerName);
+        dialog.exec();
+        PrinterAndCopies choice;
+        choice.IsCancelled = dialog.IsCancelled();
+        if (!choice.IsCancelled) {
+            choice.PrinterName = dialog.PrinterName()->currentText();
+            choice.NumCopies = dialog.NumCopies();
+        }
+        return choice;
+    }
+    QString AskPDFFileName(const QString &docName, QWidget *owner) override
+    {
+        CommonDialog dialog;
+        dialog.DialogTitle = QStringLiteral("Print to PDF File");
+        dialog.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+        dialog.Flags = CommonDialog::OverwritePrompt | CommonDialog::PathMustExist | CommonDialog::HideReadOnly;
+        // A name may hold what no file name can.
+        QString name = docName.trimmed();
+        for (const QChar c : {u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
+            name.replace(c, u'-');
+        dialog.FileName = name.isEmpty() ? QString() : name + QStringLiteral(".pdf");
+        dialog.ShowSave(owner);
+        return dialog.FileName;
+    }
+};
+
 } // namespace
 
 void MainWin::setUpPrinting()
 {
-    printer_->setDataSource(QStringLiteral("Doc"));
+    SetPrinterDialogs(std::make_shared<MainWinPrinterDialogs>());
 
     struct Wiring {
         const char *name;
@@ -89,7 +128,7 @@ void MainWin::setUpPrinting()
         });
     }
 
-    connect(printer_, &ReportControl::PageChanged, this, [this] {
+    connect(printer_, &CXPrinter::PageChanged, this, [this] {
         DebugMod::RunEntryPoint(kProcPageChanged, kMainWinPrintModule, QStringLiteral("CXPrinter_PageChanged"),
                                 [this] { CXPrinter_PageChanged(); });
     });
@@ -97,7 +136,7 @@ void MainWin::setUpPrinting()
 
 bool MainWin::isPrinterInstalled() const
 {
-    return !InstalledPrinterList().Printers().isEmpty();
+    return !InstalledPrinterCatalogue().PrinterNames().isEmpty();
 }
 
 void MainWin::titleReport()

@@ -27,6 +27,7 @@
 #include "mainwin/rules/ClosingQuestion.h"
 #include "mainwin/rules/WindowPlacementRules.h"
 #include "nutrients/model/Nutrients.h"
+#include "reports/widgets/CXPrinter.h"
 #include "session/DBClass.h"
 #include "startwindows/StartupWindows.h"
 #include "ui/support/widgets/ProgressMod.h"
@@ -254,8 +255,7 @@ void MainWin::Init(bool &success, bool showStart)
     DebugMod::ProcFrame frame(kProcInit);
     // The editor was bound to the program's events by the constructor.
     success = false;
-    if (QObject *printer = findChild<QObject *>(QStringLiteral("CXPrinter")))
-        printer->setProperty("Doc", QVariant::fromValue(static_cast<QObject *>(doc_)));
+    printer_->setDoc(doc_);
 
     // Before the first document opens the editor cannot answer, so the
     // loader's choice of an interview stands for it until then.

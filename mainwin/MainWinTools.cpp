@@ -17,6 +17,7 @@
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/ToolCommandRules.h"
+#include "reports/widgets/CXPrinter.h"
 #include "startwindows/StressTestFrm.h"
 
 #include <QAction>

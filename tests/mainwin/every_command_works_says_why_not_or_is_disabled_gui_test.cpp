@@ -3,6 +3,7 @@
 // the table says, each that runs does visible work or says something, and
 // none leaves the record modified, in the editor or as stored, unless it is
 // the command that saves it. Dialogs are closed as they open.
+#include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
@@ -18,6 +19,7 @@
 #include "mainwin/MainWinCommandTable.h"
 #include "mainwin/StartUpTemplateDialog.h"
 #include "mainwin/ToolWindows.h"
+#include "reports/PrinterCatalogue.h"
 #include "mainwin/rules/MountedVolumes.h"
 #include "support/UpdateServiceFrm.h"
 #include "tests/common/PrintQString.h"
@@ -317,11 +319,6 @@ public:
     int mails = 0;
 };
 
-class NoPrinters : public PrinterList {
-public:
-    QStringList Printers() const override { return {}; }
-};
-
 class OneStick : public MountedVolumes {
 public:
     QList<CommandStateRules::Volume> List() const override
@@ -338,7 +335,7 @@ protected:
         CreateAppEventHub();
         SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
         SetDatabaseSending(mail_);
-        SetPrinterList(&printers_);
+        SetPrinterCatalogue(printers_);
         SetMountedVolumes(&volumes_);
         previousUpdates_ = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(false); });
         QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"),
@@ -381,7 +378,7 @@ protected:
         ShippedDatabaseWindow::TearDown();
         UpdateServiceFrm::SetService(previousUpdates_);
         SetMountedVolumes(nullptr);
-        SetPrinterList(nullptr);
+        SetPrinterCatalogue(nullptr);
         SetDatabaseSending(nullptr);
         SetDatabaseDialogs(nullptr);
     }
@@ -605,7 +602,8 @@ protected:
     }
 
     std::shared_ptr<CountingMail> mail_ = std::make_shared<CountingMail>();
-    NoPrinters printers_;
+    std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ =
+        std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{});
     OneStick volumes_;
     UpdateServiceFrm::Service previousUpdates_;
     int32_t record_ = 0;

@@ -2,6 +2,7 @@
 // View menu's toggles and the settings they store, the splitter drag and its
 // limits, the tool windows whose own close clears their command and button, the
 // query view, and the status text's developer counters.
+#include "ReportFakes.h"
 #include "../dbcontrol/DBControlTestSupport.h"
 
 #include "common/MessageBoxes.h"
@@ -13,6 +14,7 @@
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"
+#include "reports/PrinterCatalogue.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/model/Nutrients.h"
 #include "ui/controls/ResizerBar.h"
@@ -38,19 +40,13 @@ namespace {
 
 const QString kWindow = QStringLiteral("Window");
 
-// Every tool window is available; the printer list is what the test sets.
+// Every tool window is available; the printer catalogue is what the test sets.
 class AvailableToolWindows : public ToolWindowMaker {
 public:
     bool GraphsAvailable() const override { return true; }
     bool LabelAvailable() const override { return true; }
     bool TreeAvailable() const override { return true; }
     bool QueryAvailable() const override { return true; }
-};
-
-class ScriptedPrinters : public PrinterList {
-public:
-    QStringList Printers() const override { return names; }
-    QStringList names{QStringLiteral("PDF")};
 };
 
 class Panes : public ::testing::Test {
@@ -60,7 +56,7 @@ protected:
         GlobalX::ClearRecordedMessages();
         CurrentNutrients.reset();
         SetToolWindows(&maker_);
-        SetPrinterList(&printers_);
+        SetPrinterCatalogue(printers_);
         const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
         const QString path = folder_.Path(QStringLiteral("Kitchen.CXB"));
         ASSERT_TRUE(QFile::copy(shipped, path)) << shipped.toStdString();
@@ -84,7 +80,7 @@ protected:
         delete window_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetToolWindows(nullptr);
-        SetPrinterList(nullptr);
+        SetPrinterCatalogue(nullptr);
         CurrentNutrients.reset();
         IngredientTreeOpen = false;
     }
@@ -98,7 +94,8 @@ protected:
     QWidget *Pane(const QString &name) const { return window_->findChild<QWidget *>(name); }
 
     AvailableToolWindows maker_;
-    ScriptedPrinters printers_;
+    std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ =
+        std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("PDF")});
     DBControlTest::DatabaseFolder folder_;
     QPointer<MainWin> window_;
 };
@@ -391,7 +388,7 @@ TEST_F(Panes, TheMenuCommandOpensAToolWindow)
 
 TEST_F(Panes, WithNoPrinterTheLabelWindowDoesNotOpen)
 {
-    printers_.names.clear();
+    printers_->printers.clear();
     window_->ViewReports_Click();
     EXPECT_EQ(window_->LabelWindow(), nullptr);
     EXPECT_FALSE(Command(QStringLiteral("ViewReports"))->isChecked());
@@ -400,8 +397,8 @@ TEST_F(Panes, WithNoPrinterTheLabelWindowDoesNotOpen)
     EXPECT_EQ(GlobalX::RecordedMessages().front().text, QStringLiteral("No printer is installed."));
     EXPECT_EQ(GlobalX::RecordedMessages().front().Icon(), GlobalX::Msg::Critical);
 
-    SetPrinterList(nullptr);
-    EXPECT_TRUE(InstalledPrinterList().Printers().contains(QStringLiteral("PDF")))
+    SetPrinterCatalogue(nullptr);
+    EXPECT_TRUE(InstalledPrinterCatalogue().PrinterNames().contains(QStringLiteral("PDF")))
         << "a PDF file counts as a printer";
 }
 

@@ -1,12 +1,14 @@
-// Printing through the report surface itself, to PDF files the print dialog
-// names: the preview's Print and then File > Print each write their file, a job
-// that fails is reported once and the next one prints, and the preview's Setup
-// button opens the page setup, whose page the next print keeps.
+// Printing through the report control to "PDF", into the files the file dialog
+// names: the preview's Print and then File > Print each write their file, a
+// file that cannot be written is reported once and the next one prints, and a
+// page turned in page setup is the page of the preview and of the next prints.
+#include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
 #include "mainwin/MainWin.h"
-#include "mainwin/ToolWindows.h"
+#include "reports/PrinterDialogs.h"
+#include "reports/widgets/CXPrinter.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -23,33 +25,31 @@
 namespace printing_after_a_preview_or_a_failed_job_still_prints_gui_test {
 namespace {
 
-// The PDF target and the dialogs as a user answers them: the print dialog
-// takes the next file name in turn (none left: Cancel), the page setup dialog
-// turns the page when told to.
-class PdfFiles : public PrinterList {
+// The questions as a user answers them: the printer and copies dialog takes
+// "PDF", the file dialog the next file name in turn (none left: Cancel).
+class PdfFiles : public PrinterDialogs {
 public:
-    QStringList Printers() const override { return {QStringLiteral("PDF")}; }
-    bool ChoosePrinter(QPrinter &printer, QWidget *) override
+    PrinterAndCopies AskPrinterAndCopies(const QString &, QWidget *) override
     {
         ++printDialogs;
-        if (files.empty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(files.front());
-        files.pop_front();
-        return true;
+        PrinterAndCopies choice;
+        choice.IsCancelled = false;
+        choice.PrinterName = QStringLiteral("PDF");
+        return choice;
     }
-    void SetUpPage(QPrinter &printer, QWidget *) override
+    QString AskPDFFileName(const QString &, QWidget *) override
     {
-        ++pageSetups;
-        if (landscape)
-            printer.setPageOrientation(QPageLayout::Landscape);
+        ++fileDialogs;
+        if (files.empty())
+            return QString();
+        const QString next = files.front();
+        files.pop_front();
+        return next;
     }
 
     std::deque<QString> files;
-    bool landscape = false;
     int printDialogs = 0;
-    int pageSetups = 0;
+    int fileDialogs = 0;
 };
 
 // What a reader of PDF files finds in one: its text, and its first page's
@@ -78,15 +78,16 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed";
-        SetToolWindows(nullptr);
-        SetPrinterList(&printers_);
+        SetPrinterCatalogue(catalogue_);
         ShippedDatabaseWindow::SetUp();
+        SetPrinterDialogs(printers_);
         GlobalX::ClearRecordedMessages();
     }
     void TearDown() override
     {
         ShippedDatabaseWindow::TearDown();
-        SetPrinterList(nullptr);
+        SetPrinterDialogs(nullptr);
+        SetPrinterCatalogue(nullptr);
         GlobalX::ClearRecordedMessages();
     }
 
@@ -114,31 +115,35 @@ protected:
     }
     void FilePrint() { Command(QStringLiteral("PrintCmd"))->trigger(); }
 
-    PdfFiles printers_;
+    std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ =
+        std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("PDF")});
+    std::shared_ptr<PdfFiles> printers_ = std::make_shared<PdfFiles>();
 };
 
 TEST_F(PrintingToPdf, ThePreviewsPrintAndThenFilePrintEachWriteTheirFile)
 {
     Name("Apple pie");
     TurnPreviewOn();
-    printers_.files = {Pdf("from the preview.pdf"), Pdf("from the menu.pdf")};
-    ClickPreviewButton("Print"); // no printer chosen yet: the dialog asks for one
+    printers_->files = {Pdf("from the preview.pdf"), Pdf("from the menu.pdf")};
+    ClickPreviewButton("Print");
     ClickPreviewButton("Close");
     Name("Apple crumble");
     FilePrint();
 
-    EXPECT_EQ(printers_.printDialogs, 2);
+    EXPECT_EQ(printers_->printDialogs, 2);
+    EXPECT_EQ(printers_->fileDialogs, 2);
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
     EXPECT_TRUE(PdfText(Pdf("from the preview.pdf")).contains(QStringLiteral("Apple pie")))
         << PdfText(Pdf("from the preview.pdf")).toStdString();
     EXPECT_TRUE(PdfText(Pdf("from the menu.pdf")).contains(QStringLiteral("Apple crumble")))
         << PdfText(Pdf("from the menu.pdf")).toStdString();
+    EXPECT_TRUE(catalogue_->jobs.empty()) << "a PDF is written by the program, not sent to a printer";
 
-    // The last printer was a file: the preview's Print asks for one again
-    // rather than write over it, and a Cancel prints nothing.
+    // Each print asks for its file again rather than write over the last one,
+    // and a Cancel there writes nothing.
     TurnPreviewOn();
     ClickPreviewButton("Print");
-    EXPECT_EQ(printers_.printDialogs, 3);
+    EXPECT_EQ(printers_->fileDialogs, 3);
     EXPECT_TRUE(PdfText(Pdf("from the menu.pdf")).contains(QStringLiteral("Apple crumble")));
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
@@ -152,18 +157,18 @@ TEST_F(PrintingToPdf, AFailedJobIsReportedOnceAndTheNextOnePrints)
     } failures[] = {
         {"a folder that does not exist", Pdf("missing/report.pdf")},
         {"a name that is a folder", Pdf("a folder.pdf")},
-        {"no file named at all", QString()},
     };
     Name("Apple pie");
     int printed = 0;
     for (const auto &failure : failures) {
         GlobalX::ClearRecordedMessages();
         const QString good = Pdf("after a failure ") + QString::number(++printed) + QStringLiteral(".pdf");
-        printers_.files = {failure.target, good};
+        printers_->files = {failure.target, good};
         FilePrint();
-        EXPECT_EQ(Messages(), QStringList{"Unable to print Apple pie."}) << failure.why;
         ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u) << failure.why;
+        EXPECT_TRUE(Messages().front().startsWith(QStringLiteral("Unable to create file: "))) << failure.why;
         EXPECT_EQ(GlobalX::RecordedMessages().front().Icon(), GlobalX::Msg::Critical) << failure.why;
+        EXPECT_TRUE(QFileInfo(failure.target).isDir() || !QFileInfo::exists(failure.target)) << failure.why;
 
         GlobalX::ClearRecordedMessages();
         FilePrint();
@@ -172,7 +177,7 @@ TEST_F(PrintingToPdf, AFailedJobIsReportedOnceAndTheNextOnePrints)
     }
 
     // The preview prints after a failure too.
-    printers_.files = {Pdf("missing/again.pdf"), Pdf("previewed.pdf")};
+    printers_->files = {Pdf("missing/again.pdf"), Pdf("previewed.pdf")};
     FilePrint();
     GlobalX::ClearRecordedMessages();
     TurnPreviewOn();
@@ -181,32 +186,43 @@ TEST_F(PrintingToPdf, AFailedJobIsReportedOnceAndTheNextOnePrints)
     EXPECT_TRUE(PdfText(Pdf("previewed.pdf")).contains(QStringLiteral("Apple pie")));
 }
 
-TEST_F(PrintingToPdf, ThePreviewsSetupButtonOpensPageSetupWhosePageTheNextPrintKeeps)
+TEST_F(PrintingToPdf, APageTurnedInPageSetupIsKeptForThePreviewAndTheNextPrints)
 {
     Name("Apple pie");
-    TurnPreviewOn();
-    printers_.landscape = true;
-    ClickPreviewButton("Setup");
-    EXPECT_EQ(printers_.pageSetups, 1);
-    EXPECT_EQ(printers_.printDialogs, 0) << "Setup neither asks for a printer nor prints";
-    EXPECT_TRUE(window_->IsPrintPreview());
-    EXPECT_EQ(window_->Printer()->PreviewPage(), 1);
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    catalogue_->onPageSetup = [](QPrinter &printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+    Command(QStringLiteral("FilePageSetup"))->trigger();
+    ASSERT_EQ(catalogue_->dialogs.size(), 1u);
+    EXPECT_EQ(catalogue_->dialogs.front().printer, QStringLiteral("PDF"));
+    EXPECT_EQ(printers_->printDialogs, 0) << "page setup neither asks for a printer nor prints";
 
-    printers_.files = {Pdf("landscape.pdf")};
+    TurnPreviewOn();
+    const PrintSurface &shown = window_->Printer()->Core().vsPrinterCtlA();
+    ASSERT_EQ(shown.PageCount(), 1);
+    EXPECT_GT(shown.Pages().front().width, shown.Pages().front().height) << "the preview shows the turned page";
+
+    printers_->files = {Pdf("landscape.pdf")};
     ClickPreviewButton("Print");
     const QSizeF turned = PdfPageSize(Pdf("landscape.pdf"));
     EXPECT_GT(turned.width(), turned.height()) << "the page the setup turned";
 
-    // Page setup from the File menu, and the print after it.
-    printers_.landscape = false;
+    // The preview's Setup asks for the report's options, prints nothing and
+    // keeps the preview showing.
+    ClickPreviewButton("Setup");
+    EXPECT_EQ(printers_->fileDialogs, 1);
+    EXPECT_TRUE(window_->IsPrintPreview());
+    EXPECT_EQ(window_->Printer()->PreviewPage(), 1);
+    ClickPreviewButton("Close");
+
+    // Page setup cancelled from the File menu keeps the page, and the print after it.
+    catalogue_->onPageSetup = nullptr;
+    catalogue_->pageSetupAnswer = false;
     Command(QStringLiteral("FilePageSetup"))->trigger();
-    EXPECT_EQ(printers_.pageSetups, 2);
-    printers_.files = {Pdf("still landscape.pdf")};
+    printers_->files = {Pdf("still landscape.pdf")};
     FilePrint();
     const QSizeF kept = PdfPageSize(Pdf("still landscape.pdf"));
     EXPECT_GT(kept.width(), kept.height()) << "a page setup left as it was keeps the page";
     EXPECT_TRUE(PdfText(Pdf("still landscape.pdf")).contains(QStringLiteral("Apple pie")));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 // Printing, the print preview and page setup as the user drives them over a
-// three-page report and the printers a test sets: the preview toolbar taking
-// the main toolbar's place, the page buttons at the first and last page, the
-// report always titled after the document as it is named now, and what
+// three-page report and the printers of a fake catalogue: the preview toolbar
+// taking the main toolbar's place, the page buttons at the first and last page,
+// the report always titled after the document as it is named now, and what
 // happens without a printer or when another document opens.
+#include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/MainWin.h"
-#include "mainwin/ToolWindows.h"
+#include "reports/PrinterDialogs.h"
+#include "reports/ReportBody.h"
+#include "reports/widgets/CXPrinter.h"
+#include "reports/widgets/SurfacePreview.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,73 +29,73 @@ namespace {
 
 using MainWinDocumentTest::kRecipe;
 
-// What the report surface was asked to do, oldest first.
-struct ReportLog {
-    QStringList calls;
-    QWidget *printOwner = nullptr;
+// A report of three pages: the title on the first, a line on each other.
+class ThreePageBody : public ReportBody {
+public:
+    void PrintReportSections(ReportCore &, PrintSurface &surface) override
+    {
+        for (int page = 2; page <= 3; ++page) {
+            surface.NewPage();
+            surface.setParagraph(QStringLiteral("Section page %1").arg(page));
+        }
+    }
 };
 
-// A report of three pages that notes each call with the title it was given.
-class ThreePageReport : public ReportControl {
+// The printer-and-copies question as the user answers it: each question noted
+// with the printer it proposed and its owner.
+class ScriptedPrinterDialogs : public PrinterDialogs {
 public:
-    ThreePageReport(QWidget *parent, ReportLog &log) : ReportControl(parent), log_(log) {}
-    void PrintDoc(QWidget *owner, bool isShowDlg, bool isRecalcDoc) override
+    PrinterAndCopies AskPrinterAndCopies(const QString &printerName, QWidget *owner) override
     {
-        log_.printOwner = owner;
-        log_.calls << QStringLiteral("print %1%2%3")
-                          .arg(Title(), isShowDlg ? QStringLiteral(" with the dialog") : QString(),
-                               isRecalcDoc ? QStringLiteral(", recalculated") : QString());
+        asked << printerName;
+        owners.push_back(owner);
+        PrinterAndCopies choice;
+        choice.IsCancelled = !confirm;
+        choice.PrinterName = QStringLiteral("Office Laser");
+        choice.NumCopies = copies;
+        return choice;
     }
-    void ShowPrintDlg() override { log_.calls << QStringLiteral("print dialog ") + Title(); }
-    void PreviewDoc(bool, bool) override
+    QString AskPDFFileName(const QString &, QWidget *) override { return QString(); }
+
+    bool confirm = true;
+    int copies = 1;
+    QStringList asked;
+    std::vector<QWidget *> owners;
+};
+
+// Notes the editor's document name each time the watched widget is hidden.
+class HideWatch : public QObject {
+public:
+    HideWatch(QWidget *watched, CiboluxCC1 *editor) : editor_(editor) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        log_.calls << QStringLiteral("preview ") + Title();
-        pages_ = 3;
-        setPreviewPage(1);
+        if (event->type() == QEvent::Hide)
+            names << editor_->DocName();
+        return false;
     }
-    void setPreview(bool on) override
-    {
-        const auto *editor = qobject_cast<CiboluxCC1 *>(Doc());
-        log_.calls << QStringLiteral("preview %1 over %2").arg(on ? QStringLiteral("on") : QStringLiteral("off"),
-                                                              editor ? editor->DocName() : QString());
-        ReportControl::setPreview(on);
-    }
-    void ShowPageSetupDlg() override { log_.calls << QStringLiteral("page setup ") + Title(); }
-    int PageCount() const override { return pages_; }
-    int CurrentPage() const override { return pages_; }
-    QString RTFStr(QObject *) override { return QStringLiteral("{\\rtf1 ") + Title() + QStringLiteral("\\par}"); }
+    QStringList names;
 
 private:
-    ReportLog &log_;
-    int pages_ = 0;
-};
-
-class ThreePageReports : public ToolWindowMaker {
-public:
-    ReportControl *NewReportControl(QWidget *parent) override { return new ThreePageReport(parent, log); }
-    ReportLog log;
-};
-
-class ScriptedPrinters : public PrinterList {
-public:
-    QStringList Printers() const override { return names; }
-    QStringList names{QStringLiteral("Office Laser"), QStringLiteral("PDF")};
+    CiboluxCC1 *editor_;
 };
 
 class Printing : public MainWinDocumentTest::ShippedDatabaseWindow {
 protected:
     void SetUp() override
     {
-        SetToolWindows(&reports_);
-        SetPrinterList(&printers_);
+        SetPrinterCatalogue(printers_);
+        SetReportBody(std::make_shared<ThreePageBody>());
         ShippedDatabaseWindow::SetUp();
+        // After the window, which installs the program's own questions.
+        SetPrinterDialogs(dialogs_);
         GlobalX::ClearRecordedMessages();
     }
     void TearDown() override
     {
         ShippedDatabaseWindow::TearDown();
-        SetToolWindows(nullptr);
-        SetPrinterList(nullptr);
+        SetPrinterDialogs(nullptr);
+        SetReportBody(nullptr);
+        SetPrinterCatalogue(nullptr);
         GlobalX::ClearRecordedMessages();
     }
 
@@ -100,7 +104,9 @@ protected:
     {
         return window_->ToolbarButton(QStringLiteral("PrintPreviewToolbar"), QLatin1String(key));
     }
-    ReportControl *Report() const { return window_->Printer(); }
+    CXPrinter *Report() const { return window_->Printer(); }
+    // The first page's texts as the preview shows them.
+    QString FirstPage() const { return ReportSurface::PageText(Report()->Core().vsPrinterCtlA().Pages(), 1); }
     QStringList Messages() const
     {
         QStringList texts;
@@ -120,8 +126,8 @@ protected:
         ASSERT_TRUE(window_->IsPrintPreview());
     }
 
-    ThreePageReports reports_;
-    ScriptedPrinters printers_;
+    std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
+    std::shared_ptr<ScriptedPrinterDialogs> dialogs_ = std::make_shared<ScriptedPrinterDialogs>();
 };
 
 TEST_F(Printing, ThePreviewTakesTheMainToolbarsPlaceUntilItIsClosed)
@@ -134,7 +140,9 @@ TEST_F(Printing, ThePreviewTakesTheMainToolbarsPlaceUntilItIsClosed)
     EXPECT_TRUE(Report()->isVisible());
     EXPECT_EQ(Report()->DataSource(), QStringLiteral("Doc"));
     EXPECT_EQ(Report()->Doc(), Doc()) << "the report renders the editor's document";
-    EXPECT_EQ(reports_.log.calls, QStringList{"preview Apple pie"});
+    EXPECT_TRUE(Report()->vsPrinterCtlA()->isVisible());
+    EXPECT_EQ(Report()->PageCount(), 3);
+    EXPECT_TRUE(FirstPage().contains(QStringLiteral("Apple pie"))) << FirstPage().toStdString();
     EXPECT_EQ(window_->StatusMsg(), QString());
     EXPECT_EQ(GlobalX::BusyCount(), 0);
     EXPECT_GT(Report()->width(), 0);
@@ -145,7 +153,7 @@ TEST_F(Printing, ThePreviewTakesTheMainToolbarsPlaceUntilItIsClosed)
     EXPECT_TRUE(Bar("Toolbar")->isVisible());
     EXPECT_FALSE(Bar("PrintPreviewToolbar")->isVisible());
     EXPECT_FALSE(Report()->isVisible());
-    EXPECT_FALSE(Report()->Preview());
+    EXPECT_FALSE(Report()->Core().vsPrinterCtlA().Preview()) << "the surface's preview switch is off";
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
@@ -176,32 +184,53 @@ TEST_F(Printing, PageButtonsStopAtTheFirstAndTheLastPage)
     EXPECT_TRUE(PreviewButton("NextPage")->isEnabled());
 }
 
-TEST_F(Printing, FilePrintAsksWithTheDialogThePreviewsPrintPrintsAtOnce)
+TEST_F(Printing, FilePrintAndThePreviewsPrintEachSendTheRenderedPagesUnderTheDocumentsName)
 {
     Doc()->NameBox()->setText(QStringLiteral("Apple pie"));
     Command(QStringLiteral("PrintCmd"))->trigger();
-    EXPECT_EQ(reports_.log.printOwner, window_.data());
+    ASSERT_EQ(dialogs_->owners.size(), 1u);
+    EXPECT_EQ(dialogs_->owners.front(), window_.data()) << "the window owns the print dialog";
     Command(QStringLiteral("PrintCmd2"))->trigger();
 
     TurnPreviewOn();
     // Renamed in the editor while the preview shows: the next job takes the new name.
     Doc()->NameBox()->setText(QStringLiteral("Apple crumble"));
+    dialogs_->copies = 2;
     ClickPreviewButton("Print");
+    ASSERT_EQ(printers_->jobs.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(printers_->jobs[i].docName, QStringLiteral("Apple pie")) << i;
+        EXPECT_EQ(printers_->jobs[i].printer, QStringLiteral("Office Laser")) << i;
+        EXPECT_EQ(printers_->jobs[i].pageCount, 3) << i;
+        EXPECT_EQ(printers_->jobs[i].copies, 1) << i;
+    }
+    EXPECT_EQ(printers_->jobs[2].docName, QStringLiteral("Apple crumble"));
+    EXPECT_EQ(printers_->jobs[2].copies, 2) << "the copies the preview's Print asked for";
+    EXPECT_EQ(printers_->jobs[2].pageCount, 3);
+
+    // Setup asks for the report's options and prints nothing.
     ClickPreviewButton("Setup");
-    EXPECT_EQ(reports_.log.calls, (QStringList{"print Apple pie with the dialog, recalculated",
-                                               "print Apple pie with the dialog, recalculated", "preview Apple pie",
-                                               "print Apple crumble, recalculated", "print dialog Apple crumble"}));
+    EXPECT_EQ(dialogs_->asked.size(), 4);
+    EXPECT_EQ(printers_->jobs.size(), 3u);
+    EXPECT_TRUE(window_->IsPrintPreview());
+    EXPECT_TRUE(FirstPage().contains(QStringLiteral("Apple crumble"))) << "drawn again";
     EXPECT_EQ(window_->StatusMsg(), QString());
     EXPECT_EQ(GlobalX::BusyCount(), 0);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
 TEST_F(Printing, PageSetupFromTheFileMenuAndThePrintButtonsMenu)
 {
     Doc()->NameBox()->setText(QStringLiteral("Apple pie"));
+    QStringList titles;
+    printers_->onPageSetup = [this, &titles](QPrinter &) { titles << Report()->Core().Title(); };
     Command(QStringLiteral("FilePageSetup"))->trigger();
     Doc()->NameBox()->setText(QStringLiteral("Apple crumble"));
     Command(QStringLiteral("PageSetupCmd2"))->trigger();
-    EXPECT_EQ(reports_.log.calls, (QStringList{"page setup Apple pie", "page setup Apple crumble"}));
+    EXPECT_EQ(titles, (QStringList{"Apple pie", "Apple crumble"}));
+    ASSERT_EQ(printers_->dialogs.size(), 2u);
+    EXPECT_EQ(printers_->dialogs[0].kind, QStringLiteral("PageSetup"));
+    EXPECT_EQ(printers_->dialogs[0].printer, QStringLiteral("Office Laser")) << "the default printer's page";
 
     // The Print button's menu opens the same preview as the File menu.
     Command(QStringLiteral("PrintPreviewCmd2"))->trigger();
@@ -213,7 +242,7 @@ TEST_F(Printing, PageSetupFromTheFileMenuAndThePrintButtonsMenu)
 
 TEST_F(Printing, WithoutAPrinterNothingStartsButThePreviewStillCloses)
 {
-    printers_.names.clear();
+    printers_->printers.clear();
     for (const char *command : {"PrintCmd", "PrintpreviewCmd", "FilePageSetup", "PrintCmd2", "PageSetupCmd2"}) {
         GlobalX::ClearRecordedMessages();
         Command(QLatin1String(command))->trigger();
@@ -222,18 +251,22 @@ TEST_F(Printing, WithoutAPrinterNothingStartsButThePreviewStillCloses)
         EXPECT_EQ(GlobalX::RecordedMessages().front().Icon(), GlobalX::Msg::Information);
         EXPECT_EQ(GlobalX::RecordedMessages().front().title, QStringLiteral("Cibolux"));
     }
-    EXPECT_TRUE(reports_.log.calls.isEmpty());
+    EXPECT_TRUE(printers_->jobs.empty());
+    EXPECT_TRUE(printers_->dialogs.empty());
+    EXPECT_TRUE(dialogs_->asked.isEmpty());
+    EXPECT_EQ(Report()->PageCount(), 0) << "nothing was drawn";
     EXPECT_FALSE(window_->IsPrintPreview());
     EXPECT_FALSE(Command(QStringLiteral("PrintpreviewCmd"))->isChecked());
     EXPECT_TRUE(Bar("Toolbar")->isVisible());
 
     // The printer goes while the preview shows: closing needs none.
-    printers_.names = QStringList{QStringLiteral("PDF")};
+    printers_->Add(QStringLiteral("PDF"));
     TurnPreviewOn();
-    printers_.names.clear();
+    printers_->printers.clear();
     GlobalX::ClearRecordedMessages();
     ClickPreviewButton("Print");
     EXPECT_EQ(Messages(), QStringList{"No printer is installed."}) << "nothing to print to";
+    EXPECT_TRUE(dialogs_->asked.isEmpty());
     ClickPreviewButton("NextPage");
     EXPECT_EQ(Report()->PreviewPage(), 2) << "the pages still turn";
     GlobalX::ClearRecordedMessages();
@@ -253,13 +286,16 @@ TEST_F(Printing, OpeningAnotherDocumentEndsThePreviewFirst)
     ASSERT_FALSE(cancel);
     Doc()->NameBox()->setText(QStringLiteral("Scones"));
     Doc()->setDirty(false);
+    // The name the editor shows when the report control goes away.
+    HideWatch watch(Report(), Doc());
     TurnPreviewOn();
 
     bool success = false;
     window_->OpenDocument(pie, success);
     ASSERT_TRUE(success);
     EXPECT_EQ(Doc()->DocName(), QStringLiteral("Apple pie"));
-    EXPECT_EQ(reports_.log.calls.last(), QStringLiteral("preview off over Scones")) << "before the document changed";
+    EXPECT_EQ(watch.names, QStringList{"Scones"}) << "the preview ended before the document changed";
+    EXPECT_FALSE(Report()->Core().vsPrinterCtlA().Preview());
     EXPECT_FALSE(window_->IsPrintPreview());
     EXPECT_TRUE(Bar("Toolbar")->isVisible());
     EXPECT_FALSE(Bar("PrintPreviewToolbar")->isVisible());
@@ -269,7 +305,7 @@ TEST_F(Printing, OpeningAnotherDocumentEndsThePreviewFirst)
     TurnPreviewOn();
     window_->CreateNew(kRecipe, cancel);
     EXPECT_FALSE(window_->IsPrintPreview());
-    EXPECT_EQ(reports_.log.calls.last(), QStringLiteral("preview off over Apple pie"));
+    EXPECT_EQ(watch.names, (QStringList{"Scones", "Apple pie"}));
 }
 
 TEST_F(Printing, TheMainToolbarComesBackAsTheViewMenuLeftIt)
@@ -292,8 +328,11 @@ TEST_F(Printing, CopyPutsTheReportOnTheClipboardAsRichAndPlainText)
     ClickPreviewButton("Copy");
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))), QStringLiteral("{\\rtf1 Apple pie\\par}"));
-    EXPECT_EQ(data->text(), QStringLiteral("{\\rtf1 Apple pie\\par}")) << "a plain paste receives the RTF source";
+    const QString rtf = QString::fromUtf8(data->data(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1"))) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Apple pie"))) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Section page 3"))) << "the whole report";
+    EXPECT_EQ(data->text(), rtf) << "a plain paste receives the RTF source";
     EXPECT_EQ(GlobalX::BusyCount(), 0);
 
     window_->PrintPreviewToolbar_ButtonClick(QStringLiteral("Zoom"));

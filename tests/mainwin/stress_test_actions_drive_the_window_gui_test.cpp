@@ -1,12 +1,14 @@
 // The stress test's named actions as the main window runs them: "print" opens
 // the preview and closes it again with a pause in each state, "Import" runs the
 // export, and names the window does not know, such as "Check2", change nothing.
+#include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"
+#include "reports/PrinterCatalogue.h"
 #include "session/ExportPublishing.h"
 
 #include <QAction>
@@ -18,12 +20,6 @@
 
 namespace stress_test_actions_drive_the_window_gui_test {
 namespace {
-
-class OnePrinter : public PrinterList {
-public:
-    QStringList Printers() const override { return names; }
-    QStringList names{QStringLiteral("PDF")};
-};
 
 struct ExportLog {
     std::vector<QObject *> owners;
@@ -44,7 +40,7 @@ class StressTestActions : public MainWinDocumentTest::ShippedDatabaseWindow {
 protected:
     void SetUp() override
     {
-        SetPrinterList(&printers_);
+        SetPrinterCatalogue(printers_);
         SetExportPublishing(std::make_shared<NotingExport>(exports_));
         ShippedDatabaseWindow::SetUp();
         previousPause_ = MainWin::SetTestPause([this](int32_t ms) { pauses_.emplace_back(ms, window_->IsPrintPreview()); });
@@ -54,12 +50,13 @@ protected:
     {
         MainWin::SetTestPause(previousPause_);
         ShippedDatabaseWindow::TearDown();
-        SetPrinterList(nullptr);
+        SetPrinterCatalogue(nullptr);
         SetExportPublishing(nullptr);
         GlobalX::ClearRecordedMessages();
     }
 
-    OnePrinter printers_;
+    std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ =
+        std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("PDF")});
     ExportLog exports_;
     std::vector<Pause> pauses_;
     std::function<void(int32_t)> previousPause_;
@@ -80,7 +77,7 @@ TEST_F(StressTestActions, PrintInAnyCaseOpensThePreviewAndClosesItAgain)
     EXPECT_TRUE(GlobalX::RecordedMessages().empty());
 
     // Without a printer the preview never opens, and it is not tried twice.
-    printers_.names.clear();
+    printers_->printers.clear();
     pauses_.clear();
     window_->TestAction(QStringLiteral("PRINT"), QString());
     EXPECT_EQ(pauses_.size(), 2u);

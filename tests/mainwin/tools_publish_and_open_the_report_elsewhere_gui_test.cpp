@@ -1,7 +1,8 @@
 // The commands that hand the document to other programs and tools: the
 // preview's Edit opening the report as an RTF file through the desktop, Word
-// publishing offering a save for a new document, the program's log, the
-// keyword editor, and the least report surface's own title-only report.
+// publishing offering a save for a new document, the program's log and the
+// keyword editor.
+#include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
 
 #include "common/MessageBoxes.h"
@@ -16,6 +17,7 @@
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/CommandAvailability.h"
+#include "reports/PrinterCatalogue.h"
 #include "session/DBClass.h"
 
 #include <QAction>
@@ -25,24 +27,14 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QSignalSpy>
 #include <QUrl>
 
 namespace tools_publish_and_open_the_report_elsewhere_gui_test {
 namespace {
 
-const QString kReport = QStringLiteral("{\\rtf1\\ansi Apple pie\\par}");
-
-class FixedReport : public ReportControl {
-public:
-    using ReportControl::ReportControl;
-    QString RTFStr(QObject *) override { return kReport; }
-};
-
 class Reports : public ToolWindowMaker {
 public:
     bool KeywordsAvailable() const override { return true; }
-    ReportControl *NewReportControl(QWidget *parent) override { return new FixedReport(parent); }
 };
 
 // The desktop as a test sees it: every address it was asked to open, and
@@ -116,6 +108,7 @@ protected:
     void SetUp() override
     {
         SetToolWindows(&reports_);
+        SetPrinterCatalogue(std::make_shared<ReportTest::FakePrinterCatalogue>());
         SetCommandAvailability(&available_);
         SetWordPublisherWindows(std::make_shared<NotingPublishers>(publisher_));
         for (const QString &name : reportFilesIn(Win32API::TempFolder()))
@@ -127,6 +120,7 @@ protected:
     {
         ShippedDatabaseWindow::TearDown();
         SetToolWindows(nullptr);
+        SetPrinterCatalogue(nullptr);
         SetCommandAvailability(nullptr);
         SetWordPublisherWindows(nullptr);
         GlobalX::ClearRecordedMessages();
@@ -142,6 +136,7 @@ protected:
     }
     void ClickEdit()
     {
+        Doc()->NameBox()->setText(QStringLiteral("Apple pie"));
         if (!window_->IsPrintPreview())
             Command(QStringLiteral("PrintpreviewCmd"))->trigger();
         ASSERT_TRUE(window_->IsPrintPreview());
@@ -163,11 +158,13 @@ TEST_F(Tools, EditOpensTheReportAsAnRtfFileThroughTheDesktop)
     const QFileInfo file(url.toLocalFile());
     EXPECT_EQ(file.suffix(), QStringLiteral("rtf"));
     EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder()) << "in the user's own temporary folder";
-    EXPECT_EQ(desktop.contents, QStringList{kReport});
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))), kReport);
+    const QString report = QString::fromUtf8(data->data(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("{\\rtf1"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Apple pie"))) << "the report of the document shown";
+    EXPECT_EQ(desktop.contents, QStringList{report});
 
     // A second Edit never writes over the first file.
     ClickEdit();
@@ -189,7 +186,8 @@ TEST_F(Tools, WhenNothingOpensTheReportEditSaysWordWasNotFound)
     EXPECT_TRUE(reportFilesIn(Win32API::TempFolder()).isEmpty()) << "no file is left behind";
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->text(), kReport) << "the clipboard keeps the report its copy put there";
+    EXPECT_TRUE(data->text().startsWith(QStringLiteral("{\\rtf1")) && data->text().contains(QStringLiteral("Apple pie")))
+        << "the clipboard keeps the report its copy put there";
 }
 
 TEST_F(Tools, PublishingANewDocumentOffersToSaveItFirst)
@@ -306,25 +304,6 @@ TEST_F(Tools, ATransferFileIsReadUnderTheHourglassThenTheWindowIsRefreshed)
     EXPECT_EQ(GlobalX::BusyCount(), busyBefore);
     EXPECT_EQ(window_->StatusMsg(), QString());
     EXPECT_TRUE(Command(QStringLiteral("PublishLabelInfoCmd"))->isVisible()) << "the command state was refreshed";
-}
-
-TEST(LeastReportSurface, ItsOnePageAndItsRtfCarryTheTitleEscaped)
-{
-    QWidget host;
-    ReportControl report(&host);
-    QSignalSpy pages(&report, &ReportControl::PageChanged);
-    EXPECT_EQ(report.PageCount(), 0);
-    report.setTitle(QStringLiteral("Crème {brûlée} \\ 2"));
-    report.PreviewDoc();
-    EXPECT_TRUE(report.Preview());
-    EXPECT_EQ(report.PageCount(), 1);
-    EXPECT_EQ(report.CurrentPage(), 1);
-    EXPECT_EQ(report.PreviewPage(), 1);
-    EXPECT_EQ(pages.count(), 1);
-    EXPECT_EQ(report.RTFStr(nullptr), QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-                                                     "\\f0\\fs28 Cr\\u232?me \\{br\\u251?l\\u233?e\\} \\\\ 2\\par}"));
-    report.setPreview(false);
-    EXPECT_EQ(report.PageCount(), 0);
 }
 
 } // namespace
