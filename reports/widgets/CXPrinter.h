@@ -5,6 +5,7 @@
 // along the bottom and the deferred-preview timer are the control's.
 #pragma once
 
+#include "editor/widgets/CiboluxCC1.h"
 #include "reports/ReportCore.h"
 #include "ui/controls/UserControl.h"
 
@@ -15,7 +16,6 @@
 #include <memory>
 #include <vector>
 
-class CiboluxCC1;
 class EditorReportAnswers;
 class QTimer;
 class SurfacePreview;
