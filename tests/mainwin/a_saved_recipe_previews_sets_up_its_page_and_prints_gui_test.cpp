@@ -1,0 +1,294 @@
+// A user's way through the report of a recipe, on a fresh copy of the standard
+// template with the shipped sample foods, a fake printer catalogue and a
+// scripted file dialog: a recipe of milk and butter saved; File > Print Preview
+// shows its first page with the title and the footer; Page Setup with a
+// one-inch left margin is kept for the template and moves the next preview's
+// title; Ctrl+P to "PDF" writes a file that names the recipe; the preview's
+// Print sends three copies of the pages to the printer in one job.
+#include "../exchange/sample/ShippedSampleWindow.h"
+#include "ReportFakes.h"
+
+#include "document/grid/widgets/FooditemsArray.h"
+#include "document/gridcalc/FoodItemsGridCore.h"
+#include "document/gridcalc/widgets/MeasuresListBox.h"
+#include "foods/widgets/FoodList2.h"
+#include "mainwin/CommonDialog.h"
+#include "reports/PrinterCatalogue.h"
+#include "reports/surface/KeptPage.h"
+#include "reports/widgets/CXPrinter.h"
+#include "reports/widgets/LabelPrintDialog.h"
+#include "reports/widgets/SurfacePreview.h"
+#include "ui/grid/GridModel.h"
+#include "ui/grid/widgets/GridView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+
+namespace a_saved_recipe_previews_sets_up_its_page_and_prints_gui_test {
+namespace {
+
+using namespace MainWinDocumentTest;
+using Column = FoodItemsGridCore::Column;
+using ReportSurface::ItemRole;
+
+const QString kRecipeName = QStringLiteral("Milk and butter");
+
+QString plain(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+QString PdfText(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    reader.waitForFinished();
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+class ARecipesReport : public ShippedSampleWindow {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+        SetPrinterCatalogue(catalogue_);
+        previousRunner_ = CommonDialog::SetRunner([this](CommonDialog &dialog, bool save, QWidget *) {
+            fileDialogs << dialog.DialogTitle;
+            return save ? pdfTarget : QString();
+        });
+        ShippedSampleWindow::SetUp();
+        GlobalX::ClearRecordedMessages();
+    }
+    void TearDown() override
+    {
+        ShippedSampleWindow::TearDown();
+        CommonDialog::SetRunner(previousRunner_);
+        SetPrinterCatalogue(nullptr);
+        GlobalX::ClearRecordedMessages();
+    }
+
+    QMenu *OpenMenu(const QString &name)
+    {
+        QMenu *menu = window_->Menu(name);
+        EXPECT_TRUE(menu) << name.toStdString();
+        if (!menu)
+            return nullptr;
+        QMenuBar *bar = window_->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) << name.toStdString();
+        return menu;
+    }
+    // Clicks the entry of the File menu with that caption.
+    void FileMenu(const QString &caption)
+    {
+        QMenu *file = OpenMenu(QStringLiteral("Filemenu"));
+        ASSERT_TRUE(file);
+        for (QAction *action : file->actions())
+            if (action->isVisible() && plain(action->text()) == caption) {
+                ASSERT_TRUE(action->isEnabled()) << caption.toStdString();
+                QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(action).center());
+                return;
+            }
+        FAIL() << "no entry " << caption.toStdString();
+    }
+    void ClickPreviewButton(const char *key)
+    {
+        QToolBar *bar = window_->ToolbarNamed(QStringLiteral("PrintPreviewToolbar"));
+        QWidget *button = bar->widgetForAction(window_->ToolbarButton(QStringLiteral("PrintPreviewToolbar"), QLatin1String(key)));
+        ASSERT_NE(button, nullptr) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void Type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
+
+    // A food of the sample found by typing into the row's Food cell, then grams.
+    void AddFood(int32_t row, const QString &typed, const QString &name, const QString &grams)
+    {
+        GridView *cells = Grid()->Grid();
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, Column::Food).center());
+        Type(typed);
+        FoodList2 *list = Grid()->findChild<FoodList2 *>(QStringLiteral("FIEditLB"));
+        ASSERT_TRUE(list);
+        GridModel &hits = *list->Foods()->Model();
+        int32_t found = -1;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (int32_t r = 1; r < hits.Rows(); ++r)
+                    if (hits.TextMatrix(r, 1) == name)
+                        found = r;
+                return list->isVisible() && list->IsFilterComplete() && found > 0;
+            },
+            5000))
+            << name.toStdString();
+        list->Foods()->ShowCell(found, 1);
+        QTest::mouseClick(list->Foods()->viewport(), Qt::LeftButton, {}, list->Foods()->CellRectPixels(found, 1).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(Grid()->Core().FoodName(row), name);
+        Type(grams);
+        auto *measures = Grid()->findChild<MeasuresListBox *>();
+        ASSERT_TRUE(measures);
+        ASSERT_TRUE(QTest::qWaitFor([measures] { return measures->isVisible(); }, 2000));
+        const QList<QListWidgetItem *> g = measures->findItems(QStringLiteral("g"), Qt::MatchExactly);
+        ASSERT_FALSE(g.isEmpty());
+        measures->scrollToItem(g.first());
+        QTest::mouseClick(measures->viewport(), Qt::LeftButton, {}, measures->visualItemRect(g.first()).center());
+        ASSERT_EQ(Grid()->Core().FoodQty(row), grams + QStringLiteral("g"));
+    }
+    void SaveRecipeOfTwoFoods()
+    {
+        bool cancel = false;
+        window_->CreateNew(kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+        Doc()->NameBox()->selectAll();
+        QTest::keyClicks(Doc()->NameBox(), kRecipeName);
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+        AddFood(1, QStringLiteral("milk"), QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d"), QStringLiteral("200"));
+        AddFood(2, QStringLiteral("butter"), QStringLiteral("Butter,salted"), QStringLiteral("10"));
+        saveAs_.cancel = false;
+        saveAs_.name = kRecipeName;
+        window_->Save(cancel);
+        ASSERT_FALSE(cancel);
+        ASSERT_FALSE(Doc()->isnew());
+    }
+
+    // The printer-and-copies dialog, answered once it shows: the printer and
+    // the copies typed, then OK.
+    void AnswerPrintDialog(const QString &printer, const QString &copies)
+    {
+        auto *watch = new QTimer(window_);
+        watch->setInterval(20);
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, printer, copies] {
+            auto *dialog = qobject_cast<LabelPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            watch->stop();
+            watch->deleteLater();
+            printDialogs << dialog->windowTitle();
+            dialog->PrinterName()->setCurrentIndex(dialog->PrinterName()->findText(printer));
+            dialog->Copies()->selectAll();
+            QTest::keyClicks(dialog->Copies(), copies);
+            QTest::mouseClick(dialog->OKCmd(), Qt::LeftButton);
+        });
+        watch->start();
+    }
+
+    CXPrinter *Report() const { return window_->Printer(); }
+    std::vector<ReportSurface::DrawnText> Texts(ItemRole role) const
+    {
+        std::vector<ReportSurface::DrawnText> found;
+        for (const ReportSurface::DrawnText &t : ReportSurface::DrawnTexts(Report()->Core().vsPrinterCtlA().Pages()))
+            if (t.role == role && t.page == 1)
+                found.push_back(t);
+        return found;
+    }
+    QString StoredPrintSetting(const QString &key) const
+    {
+        const QString section = QStringLiteral("Printing\\") + QString::number(kRecipe);
+        return window_->findChild<DBCC *>(QStringLiteral("DB"))
+            ->GetUserSetting(section, key, Variant(QStringLiteral("<none>")), Win32API::SettingType::Text);
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const GlobalX::ComposedMessage &box : GlobalX::RecordedMessages())
+            texts << CommonTest::FlatText(box.text);
+        return texts;
+    }
+
+    std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
+    CommonDialog::Runner previousRunner_;
+    QString pdfTarget;
+    QStringList fileDialogs;
+    QStringList printDialogs;
+};
+
+TEST_F(ARecipesReport, PreviewPageSetupPdfAndThreeCopies)
+{
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    SaveRecipeOfTwoFoods();
+
+    // File > Print Preview: page 1, the title at its head, the footer below.
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    ASSERT_TRUE(Report()->isVisible());
+    ASSERT_TRUE(Report()->vsPrinterCtlA()->isVisible());
+    EXPECT_GT(Report()->vsPrinterCtlA()->width(), 200);
+    EXPECT_EQ(Report()->PreviewPage(), 1);
+    EXPECT_EQ(Report()->vsPrinterCtlA()->pageCount(), Report()->PageCount());
+    const std::vector<ReportSurface::DrawnText> body = Texts(ItemRole::Body);
+    ASSERT_FALSE(body.empty());
+    EXPECT_EQ(body.front().text, kRecipeName);
+    QStringList footer;
+    for (const ReportSurface::DrawnText &t : Texts(ItemRole::Footer))
+        footer << t.text;
+    const QString today = QLocale().toString(QDate::currentDate(), QStringLiteral("dd-MMM-yy"));
+    EXPECT_EQ(footer, (QStringList{kRecipeName, today, QStringLiteral(" Page 1")})) << footer.join('|').toStdString();
+
+    // Page Setup with a one-inch left margin, stored for the recipe template.
+    catalogue_->onPageSetup = [](QPrinter &printer) {
+        QMarginsF margins = printer.pageLayout().margins(QPageLayout::Inch);
+        margins.setLeft(1.0);
+        printer.setPageMargins(margins, QPageLayout::Inch);
+    };
+    ClickPreviewButton("Close");
+    FileMenu(QStringLiteral("Page Setup..."));
+    EXPECT_EQ(catalogue_->dialogs.size(), 1u);
+    EXPECT_EQ(StoredPrintSetting(QStringLiteral("MarginLeft")), QStringLiteral("1440"));
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    ASSERT_FALSE(Texts(ItemRole::Body).empty());
+    EXPECT_DOUBLE_EQ(Texts(ItemRole::Body).front().x, 1440.0) << "the title starts an inch in";
+    ClickPreviewButton("Close");
+
+    // Ctrl+P, "PDF" in the print dialog, and the file the file dialog names.
+    pdfTarget = folder_.Path(QStringLiteral("Milk and butter.pdf"));
+    AnswerPrintDialog(QStringLiteral("PDF"), QStringLiteral("1"));
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(pdfTarget); }, 5000));
+    EXPECT_EQ(printDialogs, QStringList{"Print"});
+    EXPECT_EQ(fileDialogs.size(), 1);
+    const QString text = PdfText(pdfTarget);
+    EXPECT_TRUE(text.contains(kRecipeName)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
+    EXPECT_EQ(Report()->Core().Settings().DeviceName(), QStringLiteral("PDF"));
+    EXPECT_TRUE(catalogue_->jobs.empty());
+
+    // The preview's Print: the printer-and-copies dialog, Office Laser, three copies.
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    const int32_t pages = Report()->PageCount();
+    QSignalSpy builds(Report(), &CXPrinter::PageChanged);
+    AnswerPrintDialog(QStringLiteral("Office Laser"), QStringLiteral("3"));
+    ClickPreviewButton("Print");
+    ASSERT_EQ(catalogue_->jobs.size(), 1u);
+    const ReportTest::FakePrinterCatalogue::Job &job = catalogue_->jobs.front();
+    EXPECT_EQ(job.printer, QStringLiteral("Office Laser"));
+    EXPECT_EQ(job.copies, 3) << "the kept pages with a copy count, not three renderings";
+    EXPECT_EQ(job.pageCount, pages);
+    EXPECT_EQ(job.docName, kRecipeName);
+    EXPECT_EQ(builds.count(), 1) << "one build for the job";
+    EXPECT_EQ(printDialogs, (QStringList{"Print", "Print"}));
+    EXPECT_EQ(Report()->Core().Settings().DeviceName(), QStringLiteral("Office Laser"));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+} // namespace
+} // namespace a_saved_recipe_previews_sets_up_its_page_and_prints_gui_test
