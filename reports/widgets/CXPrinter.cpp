@@ -40,9 +40,11 @@ CXPrinter::CXPrinter(QWidget *parent)
     warningMsg_->hide();
     updateTimer_->setSingleShot(true);
     updateTimer_->setInterval(1000);
-    connect(updateTimer_, &QTimer::timeout, this, [this] { Guard(QStringLiteral("UpdateTimer_Timer"), [this] { UpdateTimer_Timer(); }); });
+    connect(updateTimer_, &QTimer::timeout, this,
+            [this] { Guard(QStringLiteral("UpdateTimer_Timer"), [this] { UpdateTimer_Timer(); }); });
     // A change of the strip's height (the list unfolded or folded) lays the control out again.
-    connect(warningMsg_, &WarningsCtl::Resized, this, [this] { Guard(QStringLiteral("WarningMsg_Resized"), [this] { Layout(); }); });
+    connect(warningMsg_, &WarningsCtl::Resized, this,
+            [this] { Guard(QStringLiteral("WarningMsg_Resized"), [this] { Layout(); }); });
 }
 
 CXPrinter::~CXPrinter()

@@ -4,8 +4,12 @@
 
 #include "reports/surface/PrintSurface.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
 
 SurfacePreview::SurfacePreview(QWidget *parent) : QPrintPreviewWidget(parent)
 {
@@ -27,8 +31,26 @@ void SurfacePreview::Refresh()
 
 void SurfacePreview::ShowPage(int32_t page)
 {
-    if (page >= 1 && page <= pageCount())
-        setCurrentPage(page);
+    if (page < 1 || page > pageCount())
+        return;
+    setCurrentPage(page);
+    // Qt centres the page in the view; a reader starts at its head.
+    auto *view = findChild<QGraphicsView *>();
+    if (!view || view->transform().m22() <= 0)
+        return;
+    QList<QRectF> sheets;
+    for (const QGraphicsItem *item : view->scene()->items())
+        if (!item->parentItem())
+            sheets << item->sceneBoundingRect();
+    std::sort(sheets.begin(), sheets.end(), [](const QRectF &a, const QRectF &b) {
+        return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+    });
+    if (viewMode() != SinglePageView || sheets.size() < page)
+        return;
+    const QRectF sheet = sheets[page - 1];
+    const double scale = view->transform().m22();
+    const double headInView = sheet.top() - 12 / scale + view->viewport()->height() / 2.0 / scale;
+    view->centerOn(sheet.center().x(), std::min(sheet.center().y(), headInView));
 }
 
 void SurfacePreview::applyZoom()

@@ -106,7 +106,8 @@ protected:
     void ClickPreviewButton(const char *key)
     {
         QToolBar *bar = window_->ToolbarNamed(QStringLiteral("PrintPreviewToolbar"));
-        QWidget *button = bar->widgetForAction(window_->ToolbarButton(QStringLiteral("PrintPreviewToolbar"), QLatin1String(key)));
+        QAction *action = window_->ToolbarButton(QStringLiteral("PrintPreviewToolbar"), QLatin1String(key));
+        QWidget *button = bar->widgetForAction(action);
         ASSERT_NE(button, nullptr) << key;
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -137,7 +138,8 @@ protected:
             5000))
             << name.toStdString();
         list->Foods()->ShowCell(found, 1);
-        QTest::mouseClick(list->Foods()->viewport(), Qt::LeftButton, {}, list->Foods()->CellRectPixels(found, 1).center());
+        GridView *foods = list->Foods();
+        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, foods->CellRectPixels(found, 1).center());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(Grid()->Core().FoodName(row), name);
         Type(grams);
@@ -159,7 +161,8 @@ protected:
         QTest::keyClicks(Doc()->NameBox(), kRecipeName);
         Doc()->setView(CiboluxCC1::PaneFoodItems);
         ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
-        AddFood(1, QStringLiteral("milk"), QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d"), QStringLiteral("200"));
+        AddFood(1, QStringLiteral("milk"), QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d"),
+                QStringLiteral("200"));
         AddFood(2, QStringLiteral("butter"), QStringLiteral("Butter,salted"), QStringLiteral("10"));
         saveAs_.cancel = false;
         saveAs_.name = kRecipeName;
