@@ -20,7 +20,7 @@ using ReportTest::FakePrinterCatalogue;
 
 namespace {
 
-class LabelPrinting : public ::testing::Test {
+class TheLabelPrintDialog : public ::testing::Test {
 protected:
     void SetUp() override { GlobalX::ClearRecordedMessages(); }
     void TearDown() override { GlobalX::ClearRecordedMessages(); }
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(LabelPrinting, TheDialogOpensWithOneCopySelectedAndTheFirstPrinterChosen)
+TEST_F(TheLabelPrintDialog, TheDialogOpensWithOneCopySelectedAndTheFirstPrinterChosen)
 {
     LabelPrintDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print"));
@@ -71,7 +71,7 @@ TEST_F(LabelPrinting, TheDialogOpensWithOneCopySelectedAndTheFirstPrinterChosen)
     EXPECT_EQ(dialog.Copies()->toolTip(), QStringLiteral("Set number of copies required."));
 }
 
-TEST_F(LabelPrinting, TypedLettersAreDroppedAndOKFollowsTheNumberOfCopies)
+TEST_F(TheLabelPrintDialog, TypedLettersAreDroppedAndOKFollowsTheNumberOfCopies)
 {
     LabelPrintDialog dialog;
     QTest::keyClicks(dialog.Copies(), QStringLiteral("ab-. "));
@@ -102,7 +102,7 @@ TEST_F(LabelPrinting, TypedLettersAreDroppedAndOKFollowsTheNumberOfCopies)
     EXPECT_EQ(dialog.NumCopies(), 1);
 }
 
-TEST_F(LabelPrinting, APrinterIsChosenOnlyByItsExactName)
+TEST_F(TheLabelPrintDialog, APrinterIsChosenOnlyByItsExactName)
 {
     printers_->Add(QStringLiteral("Label Writer"));
     LabelPrintDialog dialog;
@@ -119,7 +119,7 @@ TEST_F(LabelPrinting, APrinterIsChosenOnlyByItsExactName)
     }
 }
 
-TEST_F(LabelPrinting, CancelEscapeAndTheCloseBoxLeaveItCancelledAndOnlyOKClearsIt)
+TEST_F(TheLabelPrintDialog, CancelEscapeAndTheCloseBoxLeaveItCancelledAndOnlyOKClearsIt)
 {
     const std::function<void(LabelPrintDialog &)> ways[] = {
         [](LabelPrintDialog &d) { QTest::mouseClick(d.CancelCmd(), Qt::LeftButton); },
@@ -151,7 +151,7 @@ TEST_F(LabelPrinting, CancelEscapeAndTheCloseBoxLeaveItCancelledAndOnlyOKClearsI
     EXPECT_FALSE(byClick.IsCancelled());
 }
 
-TEST_F(LabelPrinting, APrinterWhoseNameCannotBeReadIsLeftOutAndOnlyADeveloperIsTold)
+TEST_F(TheLabelPrintDialog, APrinterWhoseNameCannotBeReadIsLeftOutAndOnlyADeveloperIsTold)
 {
     printers_ = std::make_shared<FakePrinterCatalogue>(QStringList{QStringLiteral("Office Laser")});
     printers_->AddUnreadable(482);
@@ -169,7 +169,7 @@ TEST_F(LabelPrinting, APrinterWhoseNameCannotBeReadIsLeftOutAndOnlyADeveloperIsT
     }
 }
 
-TEST_F(LabelPrinting, PropertiesOpensThePrintersDialogAndNothingChosenThereComesBack)
+TEST_F(TheLabelPrintDialog, PropertiesOpensThePrintersDialogAndNothingChosenThereComesBack)
 {
     printers_->onPrinterDialog = [](QPrinter &printer) { printer.setCopyCount(5); };
     LabelPrintDialog dialog;
@@ -192,7 +192,7 @@ TEST_F(LabelPrinting, PropertiesOpensThePrintersDialogAndNothingChosenThereComes
     EXPECT_TRUE(Messages().first().contains(QStringLiteral("This device does not exist or is unavailable.")));
 }
 
-TEST_F(LabelPrinting, TheControlsSitWhereTheFormPutsThemInItsClientArea)
+TEST_F(TheLabelPrintDialog, TheControlsSitWhereTheFormPutsThemInItsClientArea)
 {
     LabelPrintDialog dialog;
     dialog.show();
