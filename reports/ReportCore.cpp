@@ -259,18 +259,25 @@ void ReportCore::printKeptPages(QWidget *form, int32_t copies)
     surfaceA_.setCopies(1);
 }
 
-void ReportCore::ShowPrintDlg()
+bool ReportCore::readyForOptionsDialog()
 {
     // As for the print dialog: the binding first, so an unbound control says so
     // plainly instead of failing the settings' assertion.
     if (!mDoc_) {
         GlobalX::ShowMessage(QStringLiteral("DataSource property is invalid."), GlobalX::Msg::Critical);
-        return;
+        return false;
     }
     if (!Preview()) {
         ApplyPageSetup(surfaceA_);
         ApplyPageSetup(surfaceB_);
     }
+    return true;
+}
+
+void ReportCore::ShowPrintDlg()
+{
+    if (!readyForOptionsDialog())
+        return;
     const bool previewing = Preview();
     const QString caption = previewing ? QStringLiteral("Print Preview") : QStringLiteral("Print");
     const bool ok = InstalledReportDesignDialogs().ShowPrintDlg(settings_, caption, GetPrinterName(), owner(nullptr));
@@ -280,16 +287,8 @@ void ReportCore::ShowPrintDlg()
 
 void ReportCore::ShowReportDesignerWindow()
 {
-    // As for the print dialog: the binding first, so an unbound control says so
-    // plainly instead of failing the settings' assertion.
-    if (!mDoc_) {
-        GlobalX::ShowMessage(QStringLiteral("DataSource property is invalid."), GlobalX::Msg::Critical);
+    if (!readyForOptionsDialog())
         return;
-    }
-    if (!Preview()) {
-        ApplyPageSetup(surfaceA_);
-        ApplyPageSetup(surfaceB_);
-    }
     const bool ok = InstalledReportDesignDialogs().ShowReportDesignWindow(settings_, GetPrinterName(), owner(nullptr));
     if (ok && Preview())
         BuildReport(true, QString(), 0);

@@ -193,6 +193,10 @@ private:
     bool hasPrinter() const;
     QWidget *owner(QWidget *f) const;
     void refreshWarnings();
+    // Before the print options and the report design: the binding checked
+    // (false when there is none, after saying so) and, outside the preview,
+    // the stored page setup applied to both surfaces.
+    bool readyForOptionsDialog();
     void printKeptPages(QWidget *owner, int32_t copies);
     void showSurfaceA(bool visible);
 

@@ -2,8 +2,8 @@
 // nutrition panel and the report tables take for every column width, through
 // the core's helper in the surface's current font.
 #include "reports/ReportCore.h"
+#include "OffscreenBenchMain.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,13 +28,4 @@ BENCHMARK(BM_ReportCoreTextWidthOf)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunBenchmarksOffscreen(argc, argv); }

@@ -5,8 +5,8 @@
 // takes it for its column widths.
 #include "reports/surface/PrintSurface.h"
 #include "reports/surface/SurfaceWriters.h"
+#include "OffscreenBenchMain.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -115,13 +115,4 @@ BENCHMARK(BM_TextWidthOf)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunBenchmarksOffscreen(argc, argv); }
