@@ -6,6 +6,8 @@
 #include "PersonAndGoals.h"
 #include "ReportFakes.h"
 
+#include "tests/common/PrintQString.h"
+
 #include "document/grid/FoodItemsPrintView.h"
 #include "document/grid/FooditemsArrayCore.h"
 #include "nutrients/model/Nutrients.h"

@@ -5,7 +5,6 @@
 // share of the labelling reference. Also a table's format entries and bit test.
 #include "AnalysisTableFixture.h"
 
-#include "tests/common/PrintQString.h"
 #include "values/NutVal.h"
 
 namespace ReportTest {
