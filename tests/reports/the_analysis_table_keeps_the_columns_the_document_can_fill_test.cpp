@@ -132,8 +132,9 @@ TEST_F(AnalysisTablePrint, ThePersonHasReferenceValuesOfAKindWhenOneOfTheNutrien
         SetReference(k.kind, 33, 8);
         EXPECT_TRUE(HasReferenceValues(core_, k.asked)) << k.kind;
         for (const auto &other : kinds) {
-            if (other.asked != k.asked)
-                EXPECT_FALSE(HasReferenceValues(core_, other.asked)) << other.kind << " after " << k.kind;
+            if (other.asked == k.asked)
+                continue;
+            EXPECT_FALSE(HasReferenceValues(core_, other.asked)) << other.kind << " after " << k.kind;
         }
     }
     core_.setDoc(nullptr);
