@@ -15,6 +15,7 @@
 #include "reports/PrinterDialogs.h"
 #include "reports/widgets/CXPrinter.h"
 #include "reports/widgets/LabelPrintDialog.h"
+#include "reports/widgets/ReportDesignerDialogs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,8 +51,9 @@ private:
     MainWin *window_;
 };
 
-// The printer-and-copies question is the label print dialog; a "PDF" print asks
-// for its file through the program's file dialog, proposing the job's name.
+// The printer-and-copies question is the label print dialog, the report's
+// options the Print dialog and the Design Report window; a "PDF" print asks for
+// its file through the program's file dialog, proposing the job's name.
 class MainWinPrinterDialogs : public PrinterDialogs {
 public:
     PrinterAndCopies AskPrinterAndCopies(const QString &printerName, QWidget *owner) override
@@ -80,6 +82,14 @@ public:
         dialog.FileName = name.isEmpty() ? QString() : name + QStringLiteral(".pdf");
         dialog.ShowSave(owner);
         return dialog.FileName;
+    }
+    bool ShowPrintDlg(ReportEditor &editor, const QString &caption, QWidget *owner) override
+    {
+        return PrintDlg::Ask(editor, caption, owner);
+    }
+    bool ShowReportDesignWindow(ReportEditor &editor, QWidget *owner) override
+    {
+        return ReportDesignWindow::Ask(editor, owner);
     }
 };
 

@@ -8,7 +8,6 @@
 #include "reports/PrinterCatalogue.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportBody.h"
-#include "reports/ReportDesignDialogs.h"
 #include "reports/ReportEditor.h"
 #include "reports/surface/SurfaceWriters.h"
 
@@ -179,8 +178,7 @@ void ReportCore::PrintDoc(QWidget *f, bool IsShowDlg, bool IsRecalcDoc)
         }
         ApplyPageSetup(surfaceA_);
         ApplyPageSetup(surfaceB_);
-        const bool ok = InstalledReportDesignDialogs().ShowPrintDlg(settings_, QStringLiteral("Print"),
-                                                                    GetPrinterName(), form);
+        const bool ok = InstalledPrinterDialogs().ShowPrintDlg(*mDoc_, QStringLiteral("Print"), form);
         if (ok) {
             host_->Repaint(form);
             Hourglass busy(*host_, form);
@@ -280,7 +278,7 @@ void ReportCore::ShowPrintDlg()
         return;
     const bool previewing = Preview();
     const QString caption = previewing ? QStringLiteral("Print Preview") : QStringLiteral("Print");
-    const bool ok = InstalledReportDesignDialogs().ShowPrintDlg(settings_, caption, GetPrinterName(), owner(nullptr));
+    const bool ok = InstalledPrinterDialogs().ShowPrintDlg(*mDoc_, caption, owner(nullptr));
     if (ok && Preview())
         BuildReport(true, QString(), 0);
 }
@@ -289,7 +287,7 @@ void ReportCore::ShowReportDesignerWindow()
 {
     if (!readyForOptionsDialog())
         return;
-    const bool ok = InstalledReportDesignDialogs().ShowReportDesignWindow(settings_, GetPrinterName(), owner(nullptr));
+    const bool ok = InstalledPrinterDialogs().ShowReportDesignWindow(*mDoc_, owner(nullptr));
     if (ok && Preview())
         BuildReport(true, QString(), 0);
 }

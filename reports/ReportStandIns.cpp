@@ -1,11 +1,11 @@
 // The least forms of the report's stand-ins and the slots their owners install
-// theirs in: a report is its title, a label says none is defined, and the
-// Print and Design Report dialogs are the label print dialog.
+// theirs in: a report is its title, a label says none is defined, no graph can
+// be designed, and the questions that need a window say they are not available.
 #include "reports/LabelPrinting.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportBody.h"
 #include "reports/ReportCore.h"
-#include "reports/ReportDesignDialogs.h"
+#include "reports/ReportGraphs.h"
 
 #include "common/MessageBoxes.h"
 
@@ -29,6 +29,16 @@ public:
     {
         GlobalX::ErrorBox(QStringLiteral("Printing to a PDF file is not available yet."));
         return {};
+    }
+    bool ShowPrintDlg(ReportEditor &, const QString &, QWidget *) override
+    {
+        GlobalX::ErrorBox(QStringLiteral("The print dialog is not available yet."));
+        return false;
+    }
+    bool ShowReportDesignWindow(ReportEditor &, QWidget *) override
+    {
+        GlobalX::ErrorBox(QStringLiteral("The Design Report window is not available yet."));
+        return false;
     }
 };
 
@@ -96,41 +106,21 @@ void SetPrinterDialogs(std::shared_ptr<PrinterDialogs> dialogs)
     installed<PrinterDialogs>() = std::move(dialogs);
 }
 
-namespace {
-
-// The label print dialog in place of the report options: its OK stores the
-// printer and the copies.
-bool askPrinterAndCopies(PrintSettings &settings, const QString &printerName, QWidget *owner)
+bool ReportGraphs::CanDesignGraphs() const
 {
-    const PrinterAndCopies choice = InstalledPrinterDialogs().AskPrinterAndCopies(printerName, owner);
-    if (choice.IsCancelled)
-        return false;
-    settings.SavePrinterSetting(QString(), QStringLiteral("DeviceName"), choice.PrinterName);
-    settings.SavePrintSetting(QString(), QStringLiteral("Copies"), QString::number(choice.NumCopies));
-    return true;
+    return false;
 }
 
-} // namespace
+void ReportGraphs::DesignGraphs(QWidget *, ReportEditor &) {}
 
-bool ReportDesignDialogs::ShowPrintDlg(PrintSettings &settings, const QString &, const QString &printerName,
-                                       QWidget *owner)
+ReportGraphs &InstalledReportGraphs()
 {
-    return askPrinterAndCopies(settings, printerName, owner);
+    static ReportGraphs least;
+    const auto &graphs = installed<ReportGraphs>();
+    return graphs ? *graphs : least;
 }
 
-bool ReportDesignDialogs::ShowReportDesignWindow(PrintSettings &settings, const QString &printerName, QWidget *owner)
+void SetReportGraphs(std::shared_ptr<ReportGraphs> graphs)
 {
-    return askPrinterAndCopies(settings, printerName, owner);
-}
-
-ReportDesignDialogs &InstalledReportDesignDialogs()
-{
-    static ReportDesignDialogs least;
-    const auto &dialogs = installed<ReportDesignDialogs>();
-    return dialogs ? *dialogs : least;
-}
-
-void SetReportDesignDialogs(std::shared_ptr<ReportDesignDialogs> dialogs)
-{
-    installed<ReportDesignDialogs>() = std::move(dialogs);
+    installed<ReportGraphs>() = std::move(graphs);
 }

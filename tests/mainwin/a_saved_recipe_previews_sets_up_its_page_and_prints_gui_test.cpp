@@ -3,8 +3,9 @@
 // scripted file dialog: a recipe of milk and butter saved; File > Print Preview
 // shows its first page with the title and the footer; Page Setup with a
 // one-inch left margin is kept for the template and moves the next preview's
-// title; Ctrl+P to "PDF" writes a file that names the recipe; the preview's
-// Print sends three copies of the pages to the printer in one job.
+// title; Ctrl+P to "PDF" in the Print dialog writes a file that names the
+// recipe; the preview's Print sends three copies of the pages to the printer in
+// one job.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReportFakes.h"
 
@@ -17,6 +18,8 @@
 #include "reports/surface/KeptPage.h"
 #include "reports/widgets/CXPrinter.h"
 #include "reports/widgets/LabelPrintDialog.h"
+#include "reports/widgets/ReportDesigner.h"
+#include "reports/widgets/ReportDesignerDialogs.h"
 #include "reports/widgets/SurfacePreview.h"
 #include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
@@ -171,23 +174,37 @@ protected:
         ASSERT_FALSE(Doc()->isnew());
     }
 
-    // The printer-and-copies dialog, answered once it shows: the printer and
-    // the copies typed, then OK.
+    // The Print dialog (Ctrl+P) or the printer-and-copies dialog (the preview's
+    // Print), answered once it shows: the printer chosen, the copies typed, OK.
     void AnswerPrintDialog(const QString &printer, const QString &copies)
     {
         auto *watch = new QTimer(window_);
         watch->setInterval(20);
         QObject::connect(watch, &QTimer::timeout, watch, [this, watch, printer, copies] {
-            auto *dialog = qobject_cast<LabelPrintDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
+            QWidget *modal = QApplication::activeModalWidget();
+            QComboBox *printers = nullptr;
+            QLineEdit *copiesBox = nullptr;
+            QPushButton *ok = nullptr;
+            if (auto *label = qobject_cast<LabelPrintDialog *>(modal)) {
+                printers = label->PrinterName();
+                copiesBox = label->Copies();
+                ok = label->OKCmd();
+            } else if (auto *print = qobject_cast<PrintDlg *>(modal)) {
+                printers = print->Designer()->PrinterName();
+                copiesBox = print->Designer()->Copies();
+                ok = print->OKCmd();
+            } else {
                 return;
+            }
             watch->stop();
             watch->deleteLater();
-            printDialogs << dialog->windowTitle();
-            dialog->PrinterName()->setCurrentIndex(dialog->PrinterName()->findText(printer));
-            dialog->Copies()->selectAll();
-            QTest::keyClicks(dialog->Copies(), copies);
-            QTest::mouseClick(dialog->OKCmd(), Qt::LeftButton);
+            printDialogs << modal->objectName() + QLatin1Char(' ') + modal->windowTitle();
+            const int index = printers->findText(printer);
+            printers->setCurrentIndex(index);
+            emit printers->activated(index);
+            copiesBox->selectAll();
+            QTest::keyClicks(copiesBox, copies);
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
         watch->start();
     }
@@ -266,7 +283,7 @@ TEST_F(ARecipesReport, PreviewPageSetupPdfAndThreeCopies)
     AnswerPrintDialog(QStringLiteral("PDF"), QStringLiteral("1"));
     QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(pdfTarget); }, 5000));
-    EXPECT_EQ(printDialogs, QStringList{"Print"});
+    EXPECT_EQ(printDialogs, QStringList{"PrintDlg Print"}) << "the report's Print dialog";
     EXPECT_EQ(fileDialogs.size(), 1);
     const QString text = PdfText(pdfTarget);
     EXPECT_TRUE(text.contains(kRecipeName)) << text.toStdString();
@@ -288,7 +305,7 @@ TEST_F(ARecipesReport, PreviewPageSetupPdfAndThreeCopies)
     EXPECT_EQ(job.pageCount, pages);
     EXPECT_EQ(job.docName, kRecipeName);
     EXPECT_EQ(builds.count(), 1) << "one build for the job";
-    EXPECT_EQ(printDialogs, (QStringList{"Print", "Print"}));
+    EXPECT_EQ(printDialogs, (QStringList{"PrintDlg Print", "LabelPrintDialog Print"}));
     EXPECT_EQ(Report()->Core().Settings().DeviceName(), QStringLiteral("Office Laser"));
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }

@@ -7,6 +7,7 @@
 
 #include "common/MessageBoxes.h"
 #include "mainwin/MainWin.h"
+#include "reports/PrintSettings.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/widgets/CXPrinter.h"
 
@@ -25,8 +26,8 @@
 namespace printing_after_a_preview_or_a_failed_job_still_prints_gui_test {
 namespace {
 
-// The questions as a user answers them: the printer and copies dialog takes
-// "PDF", the file dialog the next file name in turn (none left: Cancel).
+// The questions as a user answers them: the printer and copies dialog and the
+// Print dialog take "PDF", the file dialog the next file name in turn (none left: Cancel).
 class PdfFiles : public PrinterDialogs {
 public:
     PrinterAndCopies AskPrinterAndCopies(const QString &, QWidget *) override
@@ -36,6 +37,18 @@ public:
         choice.IsCancelled = false;
         choice.PrinterName = QStringLiteral("PDF");
         return choice;
+    }
+    bool ShowPrintDlg(ReportEditor &editor, const QString &, QWidget *) override
+    {
+        ++printDialogs;
+        PrintSettings settings;
+        settings.SetEditor(&editor);
+        settings.SaveDeviceName(QStringLiteral("PDF"));
+        return true;
+    }
+    bool ShowReportDesignWindow(ReportEditor &editor, QWidget *owner) override
+    {
+        return ShowPrintDlg(editor, QString(), owner);
     }
     QString AskPDFFileName(const QString &, QWidget *) override
     {

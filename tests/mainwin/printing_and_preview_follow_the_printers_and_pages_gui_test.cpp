@@ -10,6 +10,7 @@
 #include "common/widgets/FormsAndBusy.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/MainWin.h"
+#include "reports/PrintSettings.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportBody.h"
 #include "reports/widgets/CXPrinter.h"
@@ -41,8 +42,9 @@ public:
     }
 };
 
-// The printer-and-copies question as the user answers it: each question noted
-// with the printer it proposed and its owner.
+// The printer-and-copies question and the Print dialog as the user answers
+// them: each question noted with the printer it proposed (the Print dialog: its
+// caption) and its owner; the Print dialog's OK stores the printer and copies.
 class ScriptedPrinterDialogs : public PrinterDialogs {
 public:
     PrinterAndCopies AskPrinterAndCopies(const QString &printerName, QWidget *owner) override
@@ -56,6 +58,22 @@ public:
         return choice;
     }
     QString AskPDFFileName(const QString &, QWidget *) override { return QString(); }
+    bool ShowPrintDlg(ReportEditor &editor, const QString &caption, QWidget *owner) override
+    {
+        asked << caption;
+        owners.push_back(owner);
+        if (confirm) {
+            PrintSettings settings;
+            settings.SetEditor(&editor);
+            settings.SaveDeviceName(QStringLiteral("Office Laser"));
+            settings.SavePrintSetting(QString(), QStringLiteral("Copies"), QString::number(copies));
+        }
+        return confirm;
+    }
+    bool ShowReportDesignWindow(ReportEditor &editor, QWidget *owner) override
+    {
+        return ShowPrintDlg(editor, QStringLiteral("Design Report"), owner);
+    }
 
     bool confirm = true;
     int copies = 1;

@@ -12,7 +12,6 @@
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportBody.h"
 #include "reports/ReportCore.h"
-#include "reports/ReportDesignDialogs.h"
 #include "reports/surface/KeptPage.h"
 
 #include <QTemporaryDir>
@@ -61,7 +60,23 @@ public:
         pdfAsked.push_back(docName);
         return pdfFile;
     }
+    // The Print dialog and the Design Report window: OK or Cancel, nothing saved.
+    bool ShowPrintDlg(ReportEditor &editor, const QString &caption, QWidget *) override
+    {
+        captions.push_back(caption);
+        editors.push_back(&editor);
+        return optionsOk;
+    }
+    bool ShowReportDesignWindow(ReportEditor &editor, QWidget *) override
+    {
+        captions.push_back(QStringLiteral("Design Report"));
+        editors.push_back(&editor);
+        return optionsOk;
+    }
     PrinterAndCopies answer;
+    bool optionsOk = true;
+    QStringList captions;
+    std::vector<ReportEditor *> editors;
     QString pdfFile;
     QStringList asked;
     QStringList pdfAsked;
@@ -113,24 +128,6 @@ public:
     int modelsMade = 0;
     bool modelDuringPrint = false;
     QStringList fonts;
-};
-
-// The Print and Design Report dialogs as a test answers them: OK or Cancel,
-// nothing saved.
-class ScriptedDesignDialogs : public ReportDesignDialogs {
-public:
-    bool ShowPrintDlg(PrintSettings &, const QString &caption, const QString &, QWidget *) override
-    {
-        captions.push_back(caption);
-        return ok;
-    }
-    bool ShowReportDesignWindow(PrintSettings &, const QString &, QWidget *) override
-    {
-        captions.push_back(QStringLiteral("Design Report"));
-        return ok;
-    }
-    bool ok = true;
-    QStringList captions;
 };
 
 // Installs a stand-in for the scope.

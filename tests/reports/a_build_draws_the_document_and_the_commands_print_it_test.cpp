@@ -21,18 +21,11 @@ using ReportSurface::ItemRole;
 
 class ReportPipeline : public ReportCoreTest {
 protected:
-    void useDesignDialogs()
-    {
-        design_ = std::make_shared<ScriptedDesignDialogs>();
-        SetReportDesignDialogs(design_);
-    }
     void TearDown() override
     {
-        SetReportDesignDialogs(nullptr);
         SetLabelPrinting(nullptr);
         ReportCoreTest::TearDown();
     }
-    std::shared_ptr<ScriptedDesignDialogs> design_;
 };
 
 TEST_F(ReportPipeline, AScreenViewLabelIsOnePageAsHighAsItsContentAndAsWideAsItsPanel)
@@ -121,7 +114,6 @@ TEST_F(ReportPipeline, TheFirstNameGivenToAnUntitledReportStaysUntilAHostSetsAno
 
 TEST_F(ReportPipeline, ThePrintDialogPrintsTheStoredCopiesOfTheKeptPagesOnce)
 {
-    useDesignDialogs();
     body_->pages = 2;
     const struct {
         const char *copies;
@@ -150,7 +142,7 @@ TEST_F(ReportPipeline, ThePrintDialogPrintsTheStoredCopiesOfTheKeptPagesOnce)
     EXPECT_EQ(host_.hourglass, (std::vector<bool>{true, false, true, false, true, false, true, false}));
     EXPECT_EQ(editor_.refreshes.size(), 4u) << "each print recalculates first";
 
-    design_->ok = false;
+    dialogs_->optionsOk = false;
     catalogue_->jobs.clear();
     const int pageChanges = host_.pageChanges;
     core_.PrintDoc(nullptr, true, true);
@@ -158,15 +150,29 @@ TEST_F(ReportPipeline, ThePrintDialogPrintsTheStoredCopiesOfTheKeptPagesOnce)
     EXPECT_EQ(host_.pageChanges, pageChanges) << "cancelled: no build";
 }
 
-TEST_F(ReportPipeline, TheLeastPrintDialogIsThePrinterAndCopiesDialogAndStoresWhatItChose)
+TEST_F(ReportPipeline, ThePrintDialogIsShownForTheBoundEditorAndWithoutOneInstalledSaysSo)
 {
-    dialogs_->answer = PrinterAndCopies{false, QStringLiteral("PDF"), 4};
-    dialogs_->pdfFile.clear(); // the user cancels the file question
+    store(QStringLiteral("Copies"), QStringLiteral("2"));
     core_.PrintDoc(nullptr, true, false);
-    EXPECT_EQ(stored(QStringLiteral("Printing\\12345"), QStringLiteral("Copies")), QStringLiteral("4"));
-    EXPECT_EQ(storedPerUser(QStringLiteral("Printing"), QStringLiteral("DeviceName")), QStringLiteral("PDF"));
-    EXPECT_EQ(dialogs_->pdfAsked, QStringList{QStringLiteral("Lunch")});
+    EXPECT_EQ(dialogs_->captions, QStringList{QStringLiteral("Print")});
+    ASSERT_EQ(dialogs_->editors.size(), 1u);
+    EXPECT_EQ(dialogs_->editors.front(), &editor_);
+    EXPECT_TRUE(dialogs_->asked.isEmpty()) << "not the printer-and-copies question";
+    ASSERT_EQ(catalogue_->jobs.size(), 1u);
+    EXPECT_EQ(catalogue_->jobs.front().copies, 2) << "the copies the dialog stored";
+
+    // No window has installed its dialogs: the command says so and prints nothing.
+    SetPrinterDialogs(nullptr);
+    catalogue_->jobs.clear();
+    SessionTest::Boxes boxes;
+    core_.PrintDoc(nullptr, true, false);
+    core_.ShowPrintDlg();
+    core_.ShowReportDesignerWindow();
+    EXPECT_EQ(boxes.Count(QStringLiteral("The print dialog is not available yet.")), 2) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("The Design Report window is not available yet.")), 1)
+        << boxes.All().toStdString();
     EXPECT_TRUE(catalogue_->jobs.empty());
+    SetPrinterDialogs(dialogs_);
 }
 
 TEST_F(ReportPipeline, ThePrinterAndCopiesDialogPrintsOneCopyForNoneAndStoresThePrinter)
@@ -244,7 +250,6 @@ TEST_F(ReportPipeline, WithoutAPrinterNothingIsPrintedOrPreviewedAndTheUserIsTol
 
 TEST_F(ReportPipeline, WithoutADocumentTheDialogsSayTheBindingIsInvalidAndAPreviewDrawsNothing)
 {
-    useDesignDialogs();
     core_.setDoc(nullptr);
     SessionTest::Boxes boxes;
     core_.PrintDoc(nullptr, true, true);
@@ -253,7 +258,7 @@ TEST_F(ReportPipeline, WithoutADocumentTheDialogsSayTheBindingIsInvalidAndAPrevi
     EXPECT_EQ(boxes.Count(QStringLiteral("DataSource property is invalid.")), 3) << boxes.All().toStdString();
     for (const GlobalX::ComposedMessage &box : boxes.shown)
         EXPECT_EQ(box.Icon(), GlobalX::Msg::Critical);
-    EXPECT_TRUE(design_->captions.isEmpty());
+    EXPECT_TRUE(dialogs_->captions.isEmpty());
 
     core_.PreviewDoc(false, false);
     core_.PreviewDoc(true, true);
@@ -265,21 +270,20 @@ TEST_F(ReportPipeline, WithoutADocumentTheDialogsSayTheBindingIsInvalidAndAPrevi
 
 TEST_F(ReportPipeline, ThePrintOptionsOutsideThePreviewDrawNothingAndInsideItDrawAgain)
 {
-    useDesignDialogs();
     for (bool ok : {true, false}) {
-        design_->ok = ok;
+        dialogs_->optionsOk = ok;
         core_.ShowPrintDlg();
         core_.ShowReportDesignerWindow();
     }
-    EXPECT_EQ(design_->captions, (QStringList{QStringLiteral("Print"), QStringLiteral("Design Report"),
+    EXPECT_EQ(dialogs_->captions, (QStringList{QStringLiteral("Print"), QStringLiteral("Design Report"),
                                               QStringLiteral("Print"), QStringLiteral("Design Report")}));
     EXPECT_TRUE(core_.vsPrinterCtlA().Pages().empty());
     EXPECT_EQ(host_.pageChanges, 0);
 
     host_.visible_ = true;
-    design_->ok = true;
+    dialogs_->optionsOk = true;
     core_.ShowPrintDlg();
-    EXPECT_EQ(design_->captions.last(), QStringLiteral("Print Preview"));
+    EXPECT_EQ(dialogs_->captions.last(), QStringLiteral("Print Preview"));
     EXPECT_EQ(host_.pageChanges, 1);
     core_.ShowReportDesignerWindow();
     EXPECT_EQ(host_.pageChanges, 2);
