@@ -12,6 +12,7 @@
 #include "common/ProductVariant.h"
 #include "common/widgets/ControlHelpers.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -57,16 +58,21 @@ ReportDesigner::ReportDesigner(QWidget *parent) : UserControl(QStringLiteral("Re
     setObjectName(QStringLiteral("ReportDesigner"));
     resize(GlobalX::TwipsRectInPixels(this, QRect(0, 0, 6495, 5970)).size());
 
-    // A control's design place; one whose text needs more height than the
-    // design gave keeps its centre line.
+    // A control's design place; a label or box whose text needs more room than
+    // the design gave grows to the right and about its centre line.
     const auto place = [this](QWidget *control, QWidget *frame, int left, int top, int width, int height) {
         const QPoint corner = frame ? QPoint(frame->property("twipsLeft").toInt(), frame->property("twipsTop").toInt())
                                     : QPoint();
         QRect at = GlobalX::TwipsRectInPixels(this, QRect(left - corner.x(), top - corner.y(), width, height));
-        const int needed = control->sizeHint().height();
-        if (!qobject_cast<QListWidget *>(control) && !qobject_cast<QGroupBox *>(control) && needed > at.height()) {
-            at.setTop(std::max(0, at.top() - (needed - at.height()) / 2));
-            at.setHeight(needed);
+        if (!qobject_cast<QListWidget *>(control) && !qobject_cast<QGroupBox *>(control)) {
+            const QSize needed = control->sizeHint();
+            if (needed.height() > at.height()) {
+                at.setTop(std::max(0, at.top() - (needed.height() - at.height()) / 2));
+                at.setHeight(needed.height());
+            }
+            const bool text = qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control);
+            if (text && needed.width() > at.width())
+                at.setWidth(needed.width());
         }
         control->setGeometry(at);
     };
