@@ -310,5 +310,53 @@ TEST_F(ARecipesReport, PreviewPageSetupPdfAndThreeCopies)
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
+TEST_F(ARecipesReport, ThePreviewsSetupIsTheReportsPrintDialogAndKeepsItsChoicesForTheTemplate)
+{
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    SaveRecipeOfTwoFoods();
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+
+    // Setup: the Print dialog captioned for the preview; "Method" unticked, OK.
+    QStringList rows;
+    QString caption;
+    auto *watch = new QTimer(window_);
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, &rows, &caption] {
+        auto *dialog = qobject_cast<PrintDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        caption = dialog->windowTitle();
+        QListWidget *sections = dialog->Designer()->Sections();
+        for (int i = 0; i < sections->count(); ++i)
+            rows << sections->item(i)->text();
+        const QList<QListWidgetItem *> method = sections->findItems(QStringLiteral("Method"), Qt::MatchExactly);
+        if (method.size() == 1) {
+            sections->setCurrentItem(method.front());
+            QTest::keyClick(sections, Qt::Key_Space);
+        }
+        QTest::mouseClick(dialog->OKCmd(), Qt::LeftButton);
+    });
+    watch->start();
+    QSignalSpy builds(Report(), &CXPrinter::PageChanged);
+    ClickPreviewButton("Setup");
+    EXPECT_EQ(caption, QStringLiteral("Print Preview"));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Method"))) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Nutrient Information Panel"))) << "a recipe's label rows";
+    EXPECT_FALSE(rows.contains(QStringLiteral("NRVs"))) << "no reference-value rows for a recipe";
+    const QString sections = QStringLiteral("Printing\\") + QString::number(kRecipe) + QStringLiteral("\\Sections");
+    EXPECT_EQ(window_->findChild<DBCC *>(QStringLiteral("DB"))
+                  ->GetUserSetting(sections, QStringLiteral("Method"), Variant(QStringLiteral("<none>")),
+                                   Win32API::SettingType::Text),
+              QStringLiteral("False"));
+    EXPECT_EQ(StoredPrintSetting(QStringLiteral("Copies")), QStringLiteral("1"));
+    EXPECT_GE(builds.count(), 1) << "the preview is drawn again";
+    EXPECT_TRUE(catalogue_->jobs.empty()) << "the options print nothing";
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
 } // namespace
 } // namespace a_saved_recipe_previews_sets_up_its_page_and_prints_gui_test
