@@ -375,3 +375,30 @@ TEST_F(ThePrintDialogs, PropertiesOpensThePrintersDialogAndKeepsTheListedDevice)
     EXPECT_EQ(catalogue_->dialogs.front().printer, QStringLiteral("Label Writer"));
     EXPECT_EQ(d.PrinterName()->currentText(), QStringLiteral("Label Writer"));
 }
+
+TEST_F(ThePrintDialogs, TheSectionListHasACurrentRowOnlyWhileItHasTheFocus)
+{
+    PrintDlg dialog;
+    dialog.SetDoc(editor_);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ReportDesigner &d = *dialog.Designer();
+    EXPECT_EQ(d.Sections()->currentRow(), -1);
+    d.Sections()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(d.Sections()->currentRow(), 0);
+    d.Copies()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(d.Sections()->currentRow(), -1);
+}
+
+TEST_F(ThePrintDialogs, DisablingTheDialogDisablesTheDesignerAndEveryControlOnIt)
+{
+    PrintDlg dialog;
+    dialog.SetDoc(editor_);
+    dialog.DisableUI();
+    EXPECT_FALSE(dialog.isEnabled());
+    ReportDesigner &d = *dialog.Designer();
+    for (QWidget *control : std::initializer_list<QWidget *>{d.PrinterName(), d.Sections(), d.AllSections(), d.Copies(),
+                                                             d.Collate(), dialog.OKCmd(), dialog.CancelCmd()})
+        EXPECT_FALSE(control->isEnabledTo(&dialog)) << control->objectName().toStdString();
+}
