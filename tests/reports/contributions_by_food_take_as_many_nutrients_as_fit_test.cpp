@@ -1,0 +1,124 @@
+// The contributions of each food to the report's nutrients: one table per slice
+// of the nutrient list, as many 1200-twip columns as fit beside the food and
+// frequency columns, days bold and meals bold and italic, and the position of
+// the table's last nutrient for the next table to start after.
+#include "FoodTablesFixture.h"
+
+#include "reports/ReportFoodTables.h"
+
+#include <gtest/gtest.h>
+
+namespace ReportTest {
+namespace {
+
+QStringList CellTexts(const std::vector<ReportSurface::FlowCell> &cells)
+{
+    QStringList texts;
+    for (const ReportSurface::FlowCell &cell : cells)
+        texts << cell.text;
+    return texts;
+}
+
+class ContributionsByFood : public FoodTablesTest {
+protected:
+    int16_t Print(int16_t start, const std::vector<int32_t> &list)
+    {
+        int16_t last = -99;
+        PrintContributionsTable(core_, surface(), start, last, list);
+        return last;
+    }
+};
+
+TEST_F(ContributionsByFood, EachTableTakesTheNextSliceOfTheList)
+{
+    WriteRows({{.food = QStringLiteral("Milk"), .amount = QStringLiteral("1 cup"), .freq = QStringLiteral("2")}});
+    GiveComposition(1, 12);
+    const std::vector<int32_t> list = ListNutrients(12);
+    // 10800 twips between the margins: 3400 food, 550 frequency, five nutrients.
+    const struct {
+        int16_t start;
+        int16_t last;
+        QStringList caption;
+        int cellsPerRow;
+    } cases[] = {
+        {0, 4, {"", "", "S1", "S2", "S3", "S4", "S5"}, 7},
+        {5, 9, {"", "", "S6", "S7", "S8", "S9", "S10"}, 7},
+        {10, 12, {"", "", "S11", "S12"}, 4},
+    };
+    for (const auto &c : cases) {
+        surface().StartDoc();
+        EXPECT_EQ(Print(c.start, list), c.last) << c.start;
+        const auto tables = Tables();
+        ASSERT_EQ(tables.size(), 1u);
+        EXPECT_EQ(CellTexts(tables[0].caption), c.caption) << c.start;
+        EXPECT_EQ(tables[0].widths.size(), size_t(c.cellsPerRow));
+        EXPECT_EQ(tables[0].widths[0], 3400);
+        EXPECT_EQ(tables[0].widths[1], 550);
+        const QStringList row = CellTexts(tables[0].rows.at(0));
+        EXPECT_EQ(row.mid(0, 2), (QStringList{QStringLiteral("    1 cup Milk"), QStringLiteral("2")}));
+        EXPECT_EQ(row.at(2), view_.FoodNutVal(1, c.start + 1));
+        EXPECT_FALSE(row.at(2).isEmpty());
+    }
+    EXPECT_EQ(surface().TableSep(), QStringLiteral("\t\n"));
+    EXPECT_EQ(surface().TableBorder(), 0);
+}
+
+TEST_F(ContributionsByFood, DaysAndMealsAreBoldWithTheirValuesAndAFoodNamePrintsWhole)
+{
+    WriteRows({{.day = QStringLiteral("Monday")},
+               {.meal = QStringLiteral("Lunch")},
+               {.food = QStringLiteral("Fish\tChips"), .amount = QStringLiteral("1 | 2 serves")},
+               {},
+               {.food = QStringLiteral("Tea"), .amount = QStringLiteral("1 cup")}});
+    GiveComposition(1, 2);
+    GiveComposition(2, 2);
+    grid_->Model().SetColHidden(Column::Freq, true);
+    const std::vector<int32_t> list = ListNutrients(2);
+    EXPECT_EQ(Print(0, list), 2);
+    const auto tables = Tables();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(CellTexts(tables[0].caption), (QStringList{QString(), QStringLiteral("S1"), QStringLiteral("S2")}))
+        << "no frequency column while it is hidden";
+    const auto &rows = tables[0].rows;
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][0].text, QStringLiteral("Monday"));
+    for (const auto &cell : rows[0])
+        EXPECT_TRUE(cell.bold && !cell.italic) << cell.text.toStdString();
+    EXPECT_EQ(rows[0][1].text, view_.FoodNutVal(1, 1));
+    for (const auto &cell : rows[1])
+        EXPECT_TRUE(cell.bold && cell.italic) << cell.text.toStdString();
+    EXPECT_EQ(CellTexts(rows[2]), (QStringList{QStringLiteral("    1 | 2 serves Fish\tChips"), QString(), QString()}));
+    EXPECT_FALSE(rows[2][0].bold);
+    EXPECT_EQ(CellTexts(rows[3]), (QStringList{QString(), QString(), QString()})) << "an empty grid row";
+}
+
+TEST_F(ContributionsByFood, TooNarrowAPageGivesTheFoodColumnsAndALastNotPastTheStart)
+{
+    WriteRows({{.food = QStringLiteral("Milk"), .amount = QStringLiteral("1 cup")}});
+    const std::vector<int32_t> list = ListNutrients(4);
+    surface().setPaperWidth(6000); // 4560 between the margins: no nutrient column
+    surface().StartDoc();
+    EXPECT_EQ(Print(2, list), 1);
+    ASSERT_EQ(Tables().size(), 1u);
+    EXPECT_EQ(Tables()[0].widths, (std::vector<double>{3400, 550}));
+    surface().setPaperWidth(1440 + 3400 + 550 + 1300); // one nutrient
+    surface().StartDoc();
+    EXPECT_EQ(Print(2, list), 2) << "one column: the run stops after it";
+}
+
+TEST_F(ContributionsByFood, AFoodColumnOfNoWidthAndAnEmptyGridAreKept)
+{
+    const std::vector<int32_t> list = ListNutrients(3);
+    EXPECT_EQ(Print(0, list), 3);
+    EXPECT_TRUE(Tables().empty()) << "no rows, not even the caption";
+
+    WriteRows({{.food = QStringLiteral("Milk"), .amount = QStringLiteral("1 cup")}});
+    grid_->Model().SetColWidth(Column::Food, 0);
+    surface().StartDoc();
+    Print(0, list);
+    ASSERT_EQ(Tables().size(), 1u);
+    EXPECT_EQ(Tables()[0].widths.at(0), 0);
+}
+
+} // namespace
+} // namespace ReportTest
