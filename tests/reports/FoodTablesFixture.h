@@ -58,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        CurrentNutrients = previousNutrients_;
         editor_.foodItems = nullptr;
         view_.SetFoodItems(nullptr);
         grid_.reset();
@@ -90,6 +91,7 @@ protected:
         for (int32_t id = 1; id <= count; ++id) {
             NutrientRef n = MakeDefinition(id, QStringLiteral("Nutrient %1").arg(id));
             n->ShortName = QStringLiteral(" S%1 ").arg(id);
+            n->IsEnabledForView = n->IsEnabledForDB = true;
             n->DecimalPlaces = 1;
             dictionary.Add(NutrientKey(id), n);
             list.push_back(id);
@@ -97,6 +99,8 @@ protected:
         auto nutrients = std::make_shared<Nutrients>();
         nutrients->LoadFrom(dictionary, {});
         editor_.nutrients = nutrients;
+        // The grid's row values are read through the program's nutrients.
+        CurrentNutrients = nutrients;
         return list;
     }
 
@@ -135,6 +139,7 @@ protected:
     }
 
     std::unique_ptr<FooditemsArrayCore> grid_;
+    const NutrientsRef previousNutrients_ = CurrentNutrients;
     fi view_;
 };
 

@@ -66,6 +66,7 @@ TEST_F(ContributionsByDay, TwoDaysAndFourMealsGiveSixRowsAndNoFood)
         for (const auto &cell : rows[i])
             EXPECT_EQ(cell.bold, isDay) << i;
     }
+    EXPECT_EQ(rows[3][2].text, QStringLiteral("25.00")) << "the second day's second nutrient";
     EXPECT_EQ(tables[0].widths, (std::vector<double>{3400, 1200, 1200}));
     EXPECT_EQ(surface().TableSep(), QStringLiteral("\t\n"));
     EXPECT_EQ(surface().TableBorder(), 0);

@@ -40,10 +40,11 @@ TEST_F(ContributionsByFood, EachTableTakesTheNextSliceOfTheList)
         int16_t last;
         QStringList caption;
         int cellsPerRow;
+        QString firstValue;
     } cases[] = {
-        {0, 4, {"", "", "S1", "S2", "S3", "S4", "S5"}, 7},
-        {5, 9, {"", "", "S6", "S7", "S8", "S9", "S10"}, 7},
-        {10, 12, {"", "", "S11", "S12"}, 4},
+        {0, 4, {"", "", "S1", "S2", "S3", "S4", "S5"}, 7, "11.00"},
+        {5, 9, {"", "", "S6", "S7", "S8", "S9", "S10"}, 7, "61.00"},
+        {10, 12, {"", "", "S11", "S12"}, 4, "111.00"},
     };
     for (const auto &c : cases) {
         surface().StartDoc();
@@ -56,8 +57,7 @@ TEST_F(ContributionsByFood, EachTableTakesTheNextSliceOfTheList)
         EXPECT_EQ(tables[0].widths[1], 550);
         const QStringList row = CellTexts(tables[0].rows.at(0));
         EXPECT_EQ(row.mid(0, 2), (QStringList{QStringLiteral("    1 cup Milk"), QStringLiteral("2")}));
-        EXPECT_EQ(row.at(2), view_.FoodNutVal(1, c.start + 1));
-        EXPECT_FALSE(row.at(2).isEmpty());
+        EXPECT_EQ(row.at(2), c.firstValue);
     }
     EXPECT_EQ(surface().TableSep(), QStringLiteral("\t\n"));
     EXPECT_EQ(surface().TableBorder(), 0);
@@ -84,7 +84,7 @@ TEST_F(ContributionsByFood, DaysAndMealsAreBoldWithTheirValuesAndAFoodNamePrints
     EXPECT_EQ(rows[0][0].text, QStringLiteral("Monday"));
     for (const auto &cell : rows[0])
         EXPECT_TRUE(cell.bold && !cell.italic) << cell.text.toStdString();
-    EXPECT_EQ(rows[0][1].text, view_.FoodNutVal(1, 1));
+    EXPECT_EQ(rows[0][1].text, QStringLiteral("11.00"));
     for (const auto &cell : rows[1])
         EXPECT_TRUE(cell.bold && cell.italic) << cell.text.toStdString();
     EXPECT_EQ(CellTexts(rows[2]), (QStringList{QStringLiteral("    1 | 2 serves Fish\tChips"), QString(), QString()}));
