@@ -100,7 +100,10 @@ private:
     QColor saved_;
 };
 
-// A table of one row: drawn at once, in the colour and border of the moment.
+// A table of one row, drawn at once in the colour of the moment. The food list
+// changes between one and two columns from row to row, and rows the surface
+// appends take the format of the table before them; with no caption and no
+// border, tables of one row each still read as one list.
 void AddOneRowTable(PrintSurface &surface, const QString &format, const QString &header, const ReportTableRow &row,
                     const QColor &headerShade, const QColor &bodyShade, bool append)
 {

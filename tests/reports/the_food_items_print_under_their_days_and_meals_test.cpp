@@ -4,10 +4,13 @@
 // compact layout), and a food's name printed whole whatever it holds.
 #include "FoodTablesFixture.h"
 
+#include "common/CxError.h"
 #include "common/ProductVariant.h"
 #include "reports/ReportFoodTables.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace ReportTest {
 namespace {
@@ -148,6 +151,28 @@ TEST_F(FoodItemsTable, AnEmptyGridSetsTheSeparatorsAndAddsNoRow)
     EXPECT_TRUE(Tables().empty());
     EXPECT_EQ(surface().TableSep(), QStringLiteral("|\n"));
     EXPECT_EQ(surface().TableBorder(), 0);
+}
+
+TEST_F(FoodItemsTable, AFoodTableWithoutItsGridFailsAsAnObjectNotSet)
+{
+    const std::vector<int32_t> list = ListNutrients(2);
+    editor_.foodItems = nullptr;
+    int16_t last = 0;
+    const std::function<void()> tables[] = {
+        [&] { Print(); },
+        [&] { PrintContributionsTable(core_, surface(), 0, last, list); },
+        [&] { PrintContributionsByDay(core_, surface(), 0, last, list); },
+    };
+    for (const auto &print : tables) {
+        int32_t number = 0;
+        try {
+            print();
+        } catch (const CxError &e) {
+            number = e.Number();
+        }
+        EXPECT_EQ(number, CxErr::ObjectNotSet);
+    }
+    EXPECT_TRUE(Tables().empty());
 }
 
 } // namespace
