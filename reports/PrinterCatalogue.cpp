@@ -4,6 +4,8 @@
 #include "reports/PrinterCatalogue.h"
 
 #include "common/CxError.h"
+#include "common/MessageBoxes.h"
+#include "common/diagnostics/DebugMod.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -33,6 +35,38 @@ QStringList PrinterCatalogue::PrinterNames() const
 bool PrinterCatalogue::Contains(const QString &name) const
 {
     return !name.isEmpty() && PrinterNames().contains(name, Qt::CaseSensitive);
+}
+
+QStringList PrinterCatalogue::ListedNames() const
+{
+    QStringList names;
+    for (int i = 0; i < Count(); ++i) {
+        QString name;
+        try {
+            name = DeviceName(i);
+        } catch (const CxError &error) {
+            if (DebugMod::DeveloperMode)
+                GlobalX::WarningBox(QStringLiteral("Unable to determine name for a device: ") +
+                                    QString::number(error.Number()));
+            continue;
+        }
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+std::unique_ptr<QPrinter> PrinterCatalogue::ShowPrinterDialogFor(const QString &name, QWidget *owner)
+{
+    std::unique_ptr<QPrinter> printer = NewPrinter(name);
+    if (!printer) {
+        GlobalX::ShowMessage(QStringLiteral("Unable to use device ") + name + QLatin1Char('.'),
+                             GlobalX::Msg::Information, QString(),
+                             QStringLiteral("This device does not exist or is unavailable."));
+        return nullptr;
+    }
+    ShowPrinterDialog(*printer, owner);
+    return printer;
 }
 
 int SystemPrinterCatalogue::Count() const

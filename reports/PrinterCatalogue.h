@@ -47,6 +47,13 @@ public:
     QStringList PrinterNames() const;
     // Whether the catalogue lists the name (exact comparison).
     bool Contains(const QString &name) const;
+    // The names a printer list offers, as PrinterNames gives them; a name that
+    // cannot be read is said to a developer (the "-devenv" switch) and left out.
+    QStringList ListedNames() const;
+    // A list's Properties button: the printer's own dialog for the named entry.
+    // A name the catalogue can no longer reach is said ("Unable to use
+    // device ...") and gives null; else the printer as its dialog left it.
+    std::unique_ptr<QPrinter> ShowPrinterDialogFor(const QString &name, QWidget *owner);
 };
 
 // The system's printers over QPrinterInfo, followed by "PDF".

@@ -135,22 +135,8 @@ QString CopiesToSave(const QString &text)
 PrinterList ListPrinters(const PrinterCatalogue &catalogue, const QString &deviceName)
 {
     PrinterList list;
-    for (int i = 0; i < catalogue.Count(); ++i) {
-        QString name;
-        try {
-            name = catalogue.DeviceName(i);
-        } catch (const CxError &error) {
-            if (DebugMod::DeveloperMode)
-                GlobalX::WarningBox(QStringLiteral("Unable to determine name for a device: ") +
-                                    QString::number(error.Number()));
-            continue;
-        }
-        if (name.isEmpty())
-            continue;
-        if (name == deviceName)
-            list.selected = int(list.names.size());
-        list.names << name;
-    }
+    list.names = catalogue.ListedNames();
+    list.selected = int(list.names.indexOf(deviceName));
     return list;
 }
 

@@ -143,20 +143,7 @@ void LabelPrintDialog::Form_Load()
     copies_->setFocus();
 
     printerName_->clear();
-    const PrinterCatalogue &catalogue = InstalledPrinterCatalogue();
-    for (int i = 0; i < catalogue.Count(); ++i) {
-        QString name;
-        try {
-            name = catalogue.DeviceName(i);
-        } catch (const CxError &error) {
-            if (DebugMod::DeveloperMode)
-                GlobalX::WarningBox(QStringLiteral("Unable to determine name for a device: ") +
-                                    QString::number(error.Number()));
-            continue;
-        }
-        if (!name.isEmpty())
-            printerName_->addItem(name);
-    }
+    printerName_->addItems(InstalledPrinterCatalogue().ListedNames());
     if (printerName_->count() > 0)
         printerName_->setCurrentIndex(0);
     // Without a printer there is nothing to set up (the caller does not load the
@@ -189,16 +176,7 @@ void LabelPrintDialog::Copies_Change()
 void LabelPrintDialog::PrinterPropertiesCmd_Click()
 {
     // The printer's own dialog, for its settings; this dialog reads nothing back.
-    const QString name = printerName_->currentText();
-    PrinterCatalogue &catalogue = InstalledPrinterCatalogue();
-    const std::unique_ptr<QPrinter> printer = catalogue.NewPrinter(name);
-    if (!printer) {
-        GlobalX::ShowMessage(QStringLiteral("Unable to use device ") + name + QLatin1Char('.'),
-                             GlobalX::Msg::Information, QString(),
-                             QStringLiteral("This device does not exist or is unavailable."));
-        return;
-    }
-    catalogue.ShowPrinterDialog(*printer, this);
+    InstalledPrinterCatalogue().ShowPrinterDialogFor(printerName_->currentText(), this);
 }
 
 void LabelPrintDialog::OKCmd_Click()

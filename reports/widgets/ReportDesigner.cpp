@@ -331,15 +331,9 @@ void ReportDesigner::Nuts_Click()
 void ReportDesigner::PrinterPropertiesCmd_Click()
 {
     const QString name = printerName_->currentText();
-    PrinterCatalogue &catalogue = InstalledPrinterCatalogue();
-    const std::unique_ptr<QPrinter> printer = catalogue.NewPrinter(name);
-    if (!printer) {
-        GlobalX::ShowMessage(QStringLiteral("Unable to use device ") + name + QLatin1Char('.'),
-                             GlobalX::Msg::Information, QString(),
-                             QStringLiteral("This device does not exist or is unavailable."));
+    const std::unique_ptr<QPrinter> printer = InstalledPrinterCatalogue().ShowPrinterDialogFor(name, this);
+    if (!printer)
         return;
-    }
-    catalogue.ShowPrinterDialog(*printer, this);
     // The device the dialog ended on, where the printer can say; else the one chosen.
     const QString chosen = printer->printerName().isEmpty() ? name : printer->printerName();
     SelectPrinterByName(chosen);

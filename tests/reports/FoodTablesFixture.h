@@ -18,14 +18,14 @@ namespace ReportTest {
 
 // One grid row: the cells the food tables read.
 struct FoodTableRow {
-    QString day;
-    QString meal;
-    QString food;
-    QString amount;
-    QString freq;
-    QString note;
-    QString time;
-    QString quickList;
+    QString day = {};
+    QString meal = {};
+    QString food = {};
+    QString amount = {};
+    QString freq = {};
+    QString note = {};
+    QString time = {};
+    QString quickList = {};
 };
 
 // A table of the flow: its column widths and rows of cells.
