@@ -36,6 +36,11 @@ public:
     // The width in whole twips the panel needs in the surface's font, measured
     // only. Least: 0.
     virtual int32_t MeasureNIPWidth(ReportCore &core, PrintSurface &surface);
+    // The ingredients (or a record's foods) with their weight percentages when
+    // showList, and the ingredient statement when showStatement, at a width
+    // (0: the page's). Least: nothing is printed.
+    virtual void PrintIngredientStatement(ReportCore &core, PrintSurface &surface, bool showList, bool showStatement,
+                                          double width);
 };
 
 // The label side once installed, else the least one.

@@ -1,11 +1,13 @@
 // The least forms of the report's stand-ins and the slots their owners install
-// theirs in: a report is its title, a label says none is defined, no graph can
+// theirs in: a report is its heading and sections, a label says none is defined, no graph can
 // be designed, and the questions that need a window say they are not available.
 #include "reports/LabelPrinting.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportBody.h"
 #include "reports/ReportCore.h"
 #include "reports/ReportGraphs.h"
+#include "reports/ReportHeading.h"
+#include "reports/ReportSections.h"
 
 #include "common/MessageBoxes.h"
 
@@ -63,6 +65,8 @@ int32_t LabelPrinting::MeasureNIPWidth(ReportCore &, PrintSurface &)
     return 0;
 }
 
+void LabelPrinting::PrintIngredientStatement(ReportCore &, PrintSurface &, bool, bool, double) {}
+
 LabelPrinting &InstalledLabelPrinting()
 {
     static LabelPrinting least;
@@ -77,10 +81,13 @@ void SetLabelPrinting(std::shared_ptr<LabelPrinting> printing)
 
 void ReportBody::PrintReportHeading(ReportCore &core, PrintSurface &surface)
 {
-    surface.setParagraph(core.Title());
+    ::PrintReportHeading(core, surface);
 }
 
-void ReportBody::PrintReportSections(ReportCore &, PrintSurface &) {}
+void ReportBody::PrintReportSections(ReportCore &core, PrintSurface &surface)
+{
+    ::PrintReportSections(core, surface);
+}
 
 ReportBody &InstalledReportBody()
 {

@@ -210,8 +210,9 @@ TEST_F(PrintingToPdf, APageTurnedInPageSetupIsKeptForThePreviewAndTheNextPrints)
 
     TurnPreviewOn();
     const PrintSurface &shown = window_->Printer()->Core().vsPrinterCtlA();
-    ASSERT_EQ(shown.PageCount(), 1);
-    EXPECT_GT(shown.Pages().front().width, shown.Pages().front().height) << "the preview shows the turned page";
+    ASSERT_GE(shown.PageCount(), 1) << "the record's sections may take several pages";
+    for (const ReportSurface::KeptPage &page : shown.Pages())
+        EXPECT_GT(page.width, page.height) << "the preview shows the turned page";
 
     printers_->files = {Pdf("landscape.pdf")};
     ClickPreviewButton("Print");

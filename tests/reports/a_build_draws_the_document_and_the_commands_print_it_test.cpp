@@ -71,10 +71,10 @@ TEST_F(ReportPipeline, AStandardReportHasAnInchAtTheBottomWhateverIsStored)
     EXPECT_EQ(core_.vsPrinterCtlA().MarginBottom(), 1440);
     const std::vector<DrawnText> body = texts(ItemRole::Body);
     ASSERT_EQ(body.size(), 1u);
-    EXPECT_EQ(body.front().text, QStringLiteral("Lunch")) << "the least body: the title";
+    EXPECT_EQ(body.front().text, QStringLiteral("Lunch")) << "the heading: the title";
     EXPECT_EQ(body.front().x, 1440) << "the stored left margin applies";
     EXPECT_EQ(body.front().font.name, QStringLiteral("Arial"));
-    EXPECT_EQ(body.front().font.size, 10);
+    EXPECT_EQ(body.front().font.size, 20) << "twice the body's 10 points";
 }
 
 TEST_F(ReportPipeline, ACustomReportDrawsExactlyWhatAStandardOneDraws)

@@ -98,7 +98,7 @@ TEST_F(PageFurniture, OnlyTheMenuvoVariantPrintsItsMarkUpTheLeftMargin)
     ASSERT_FALSE(body.empty());
     EXPECT_EQ(body.front().text.toStdString(), "Lunch");
     EXPECT_EQ(body.front().x, surface.MarginLeft());
-    EXPECT_EQ(body.front().font.size, 10);
+    EXPECT_EQ(body.front().font.size, 20) << "the heading at twice the body's 10 points";
     EXPECT_EQ(body.front().colour, QColor(Qt::black));
 }
 
