@@ -48,10 +48,10 @@ constexpr int32_t HalfProteinProfile = 7;
 struct Row {
     QString food;
     QString qty;
-    QString day;
-    QString freq;
-    QString description;
-    QString profile;
+    QString day = {};
+    QString freq = {};
+    QString description = {};
+    QString profile = {};
     bool compound = false;
 };
 

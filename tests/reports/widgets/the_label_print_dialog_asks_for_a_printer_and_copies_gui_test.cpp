@@ -18,8 +18,6 @@
 
 using ReportTest::FakePrinterCatalogue;
 
-namespace {
-
 class TheLabelPrintDialog : public ::testing::Test {
 protected:
     void SetUp() override { GlobalX::ClearRecordedMessages(); }
@@ -52,8 +50,6 @@ protected:
     std::shared_ptr<FakePrinterCatalogue> printers_ = std::make_shared<FakePrinterCatalogue>();
     ReportTest::CatalogueInstalled installed_{printers_};
 };
-
-} // namespace
 
 TEST_F(TheLabelPrintDialog, TheDialogOpensWithOneCopySelectedAndTheFirstPrinterChosen)
 {
