@@ -5,7 +5,9 @@
 // one-inch left margin is kept for the template and moves the next preview's
 // title; Ctrl+P to "PDF" in the Print dialog writes a file that names the
 // recipe; the preview's Print sends three copies of the pages to the printer in
-// one job.
+// one job. A recipe with a description, three foods, a yield, serves and a method
+// previews every section of the standard report, loses its method when Setup
+// unticks it, and prints the same sections to a PDF file.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReportFakes.h"
 
@@ -21,6 +23,7 @@
 #include "reports/widgets/ReportDesigner.h"
 #include "reports/widgets/ReportDesignerDialogs.h"
 #include "reports/widgets/SurfacePreview.h"
+#include "ui/controls/CxTextBox.h"
 #include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
 
@@ -31,6 +34,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,8 +48,10 @@ namespace {
 using namespace MainWinDocumentTest;
 using Column = FoodItemsGridCore::Column;
 using ReportSurface::ItemRole;
+using ReportSurface::KeptPage;
 
 const QString kRecipeName = QStringLiteral("Milk and butter");
+const QString kWholeRecipeName = QStringLiteral("Egg custard");
 
 QString plain(QString caption)
 {
@@ -209,6 +215,83 @@ protected:
         watch->start();
     }
 
+    // Types into a text box of the editor's panes.
+    void TypeInto(CxTextBox *box, const QString &text)
+    {
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->isVisible(); }, 2000));
+        box->Editor()->setFocus();
+        QTest::keyClicks(box->Editor(), text);
+    }
+    void TypeIntoBox(const char *name, const QString &text)
+    {
+        auto *box = Grid()->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_TRUE(box) << name;
+        ASSERT_TRUE(box->isVisible()) << name;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    // The whole recipe: a description, three foods, 3 serves, a yield of 90 %
+    // and a method, saved.
+    void SaveWholeRecipe()
+    {
+        bool cancel = false;
+        window_->CreateNew(kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+        Doc()->NameBox()->selectAll();
+        QTest::keyClicks(Doc()->NameBox(), kWholeRecipeName);
+        Doc()->setView(CiboluxCC1::PaneGeneral);
+        TypeInto(Doc()->DescriptionBox(), QStringLiteral("A custard for two afternoons."));
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+        AddFood(1, QStringLiteral("milk"), QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d"),
+                QStringLiteral("200"));
+        AddFood(2, QStringLiteral("butter"), QStringLiteral("Butter,salted"), QStringLiteral("10"));
+        AddFood(3, QStringLiteral("egg"), QStringLiteral("Egg,whole,raw,fresh"), QStringLiteral("50"));
+        if (!Grid()->Core().IsNumberOfServes()) {
+            auto *mode = Grid()->findChild<QPushButton *>(QStringLiteral("ServesButton"));
+            ASSERT_TRUE(mode);
+            QTest::mouseClick(mode, Qt::LeftButton);
+            ASSERT_TRUE(Grid()->Core().IsNumberOfServes());
+        }
+        TypeIntoBox("Serves", QStringLiteral("3"));
+        TypeIntoBox("Yield", QStringLiteral("90"));
+        Doc()->setView(CiboluxCC1::PaneMethod);
+        TypeInto(Doc()->MethodBox(), QStringLiteral("Whisk the egg into warm milk and butter."));
+        saveAs_.cancel = false;
+        saveAs_.name = kWholeRecipeName;
+        window_->Save(cancel);
+        ASSERT_FALSE(cancel);
+        ASSERT_FALSE(Doc()->isnew());
+    }
+    // Every text of the preview's pages but the footers, with the page each
+    // stands on.
+    std::vector<ReportSurface::DrawnText> PageTexts() const
+    {
+        std::vector<ReportSurface::DrawnText> found;
+        for (const ReportSurface::DrawnText &t : ReportSurface::DrawnTexts(Report()->Core().vsPrinterCtlA().Pages()))
+            if (t.role != ItemRole::Footer)
+                found.push_back(t);
+        return found;
+    }
+    // The index of the first text equal to `text` at or after `from`; -1 when none.
+    static int IndexOf(const std::vector<ReportSurface::DrawnText> &texts, const QString &text, int from = 0)
+    {
+        for (int i = std::max(from, 0); i < int(texts.size()); ++i)
+            if (texts[size_t(i)].text == text)
+                return i;
+        return -1;
+    }
+    static int IndexStarting(const std::vector<ReportSurface::DrawnText> &texts, const QString &start, int from = 0)
+    {
+        for (int i = std::max(from, 0); i < int(texts.size()); ++i)
+            if (texts[size_t(i)].text.startsWith(start))
+                return i;
+        return -1;
+    }
+
     CXPrinter *Report() const { return window_->Printer(); }
     std::vector<ReportSurface::DrawnText> Texts(ItemRole role) const
     {
@@ -355,6 +438,114 @@ TEST_F(ARecipesReport, ThePreviewsSetupIsTheReportsPrintDialogAndKeepsItsChoices
     EXPECT_EQ(StoredPrintSetting(QStringLiteral("Copies")), QStringLiteral("1"));
     EXPECT_GE(builds.count(), 1) << "the preview is drawn again";
     EXPECT_TRUE(catalogue_->jobs.empty()) << "the options print nothing";
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+TEST_F(ARecipesReport, AWholeRecipePreviewsEverySectionAndPrintsThemToAPdf)
+{
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    SaveWholeRecipe();
+
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    std::vector<ReportSurface::DrawnText> texts = PageTexts();
+    QStringList all;
+    for (const ReportSurface::DrawnText &t : texts)
+        all << t.text;
+    const std::string dump = all.join('|').toStdString();
+
+    // The sections in their order, each where the recipe puts it.
+    const int description = IndexOf(texts, QStringLiteral("DESCRIPTION"));
+    ASSERT_GE(description, 0) << dump;
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("A custard for two afternoons."), description), description + 1) << dump;
+    const int ingredients = IndexOf(texts, QStringLiteral("INGREDIENTS"), description);
+    ASSERT_GT(ingredients, description) << dump;
+    EXPECT_GT(IndexOf(texts, QStringLiteral("Egg,whole,raw,fresh"), ingredients), ingredients) << dump;
+    const int yield = IndexStarting(texts, QStringLiteral("Yields "), ingredients);
+    ASSERT_GT(yield, ingredients) << dump;
+    EXPECT_EQ(texts[size_t(yield)].text, QStringLiteral("Yields 234g   (90% of 260g)")) << "three blanks before the parenthesis";
+    EXPECT_EQ(texts[size_t(yield) + 1].text, QStringLiteral("Makes 3 Serves (78g per serve)"));
+    const int method = IndexOf(texts, QStringLiteral("METHOD"), yield);
+    ASSERT_GT(method, yield) << dump;
+    EXPECT_EQ(texts[size_t(method) + 1].text, QStringLiteral("Whisk the egg into warm milk and butter."));
+    const int summary = IndexOf(texts, QStringLiteral("ANALYSIS SUMMARY"), method);
+    ASSERT_GT(summary, method) << dump;
+    EXPECT_GT(IndexOf(texts, QStringLiteral("Quantity per Serving"), summary), summary) << dump;
+    EXPECT_GT(IndexOf(texts, QStringLiteral("Quantity per 100g"), summary), summary) << dump;
+    const int allergens = IndexOf(texts, QStringLiteral("ALLERGENS"), summary);
+    ASSERT_GT(allergens, summary) << dump;
+    const int presence = IndexOf(texts, QStringLiteral("Presence"), allergens);
+    EXPECT_GT(presence, allergens) << dump;
+    EXPECT_GT(IndexOf(texts, QStringLiteral("Milk"), presence), presence) << "an enabled allergen under Presence: " << dump;
+    const int panel = IndexOf(texts, QStringLiteral("NUTRITION INFORMATION PANEL"), allergens);
+    EXPECT_GT(panel, allergens) << dump;
+    const int list = IndexOf(texts, QStringLiteral("INGREDIENT LIST"), panel);
+    EXPECT_GT(list, panel) << dump;
+    const int contributions = IndexOf(texts, QStringLiteral("CONTRIBUTIONS BY FOOD"), list);
+    ASSERT_GT(contributions, list) << dump;
+    const std::vector<KeptPage> &pages = Report()->Core().vsPrinterCtlA().Pages();
+    const KeptPage &landscape = pages.at(size_t(texts[size_t(contributions)].page) - 1);
+    EXPECT_GT(landscape.width, landscape.height) << "the contributions on a landscape page";
+    const KeptPage &first = pages.front();
+    EXPECT_LT(first.width, first.height) << "the report starts portrait";
+    EXPECT_GT(texts[size_t(contributions)].page, texts[size_t(list)].page) << "the contributions start a new page";
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("FOOD LIST")), -1) << "no food list for a recipe";
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("CONTRIBUTIONS BY DAY AND MEAL")), -1) << "no days for a recipe";
+
+    // Setup: "Method" unticked and OK redraw the preview without it.
+    auto *watch = new QTimer(window_);
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+        auto *dialog = qobject_cast<PrintDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        QListWidget *sections = dialog->Designer()->Sections();
+        const QList<QListWidgetItem *> found = sections->findItems(QStringLiteral("Method"), Qt::MatchExactly);
+        if (found.size() == 1) {
+            sections->setCurrentItem(found.front());
+            QTest::keyClick(sections, Qt::Key_Space);
+        }
+        QTest::mouseClick(dialog->OKCmd(), Qt::LeftButton);
+    });
+    watch->start();
+    ClickPreviewButton("Setup");
+    texts = PageTexts();
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("METHOD")), -1);
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("Whisk the egg into warm milk and butter.")), -1);
+    EXPECT_GE(IndexOf(texts, QStringLiteral("ANALYSIS SUMMARY")), 0) << "the other sections stay";
+    const QString sectionsKey = QStringLiteral("Printing\\") + QString::number(kRecipe) + QStringLiteral("\\Sections");
+    EXPECT_EQ(window_->findChild<DBCC *>(QStringLiteral("DB"))
+                  ->GetUserSetting(sectionsKey, QStringLiteral("Method"), Variant(QStringLiteral("<none>")),
+                                   Win32API::SettingType::Text),
+              QStringLiteral("False"));
+    ClickPreviewButton("Close");
+
+    // Ctrl+P to "PDF": the file reads back the same sections, Method left out.
+    pdfTarget = folder_.Path(QStringLiteral("Egg custard.pdf"));
+    AnswerPrintDialog(QStringLiteral("PDF"), QStringLiteral("1"));
+    FileMenu(QStringLiteral("Print..."));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(pdfTarget); }, 5000))
+        << printDialogs.join('|').toStdString() << " / " << fileDialogs.join('|').toStdString() << " / "
+        << Messages().join('|').toStdString();
+    const QString pdf = PdfText(pdfTarget);
+    QStringList expected = {QStringLiteral("DESCRIPTION"), QStringLiteral("A custard for two afternoons."),
+                            QStringLiteral("INGREDIENTS"), QStringLiteral("Egg,whole,raw,fresh"),
+                            QStringLiteral("Yields 234g (90% of 260g)"), QStringLiteral("Makes 3 Serves (78g per serve)"),
+                            QStringLiteral("ANALYSIS SUMMARY"), QStringLiteral("Quantity per Serving"),
+                            QStringLiteral("ALLERGENS"), QStringLiteral("Presence"),
+                            QStringLiteral("NUTRITION INFORMATION PANEL"), QStringLiteral("INGREDIENT LIST"),
+                            QStringLiteral("CONTRIBUTIONS BY FOOD")};
+    qsizetype at = 0;
+    for (const QString &text : expected) {
+        const qsizetype found = pdf.indexOf(text, at);
+        EXPECT_GE(found, at) << text.toStdString() << " in order in " << pdf.toStdString();
+        if (found >= 0)
+            at = found;
+    }
+    EXPECT_FALSE(pdf.contains(QStringLiteral("METHOD"))) << pdf.toStdString();
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
