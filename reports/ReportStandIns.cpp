@@ -1,6 +1,6 @@
 // The least forms of the report's stand-ins and the slots their owners install
 // theirs in: a report is its heading and sections, a label says none is defined, no graph can
-// be designed, and the questions that need a window say they are not available.
+// be designed or printed, and the questions that need a window say they are not available.
 #include "reports/LabelPrinting.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportBody.h"
@@ -119,6 +119,11 @@ bool ReportGraphs::CanDesignGraphs() const
 }
 
 void ReportGraphs::DesignGraphs(QWidget *, ReportEditor &) {}
+
+std::unique_ptr<PrintGraph> ReportGraphs::NewPrintGraph()
+{
+    return std::make_unique<PrintGraph>();
+}
 
 ReportGraphs &InstalledReportGraphs()
 {
