@@ -5,6 +5,7 @@
 #include "FoodTablesFixture.h"
 
 #include "common/ProductVariant.h"
+#include "document/DocumentClass.h"
 #include "reports/ReportSections.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,8 @@ TEST_F(ReportSections, HeadingsArePinkOnlyOnColourDevicesAndTheFontComesBack)
 TEST_F(ReportSections, TheContributionsPrintOnALandscapePageAndThePageTurnsBackToPortrait)
 {
     MakeRecord();
+    // The graphs would fill a portrait page of their own before the contributions.
+    Flag(QStringLiteral("Graphs"), false);
     surface().setOrientation(0);
     PrintReportSections(core_, surface());
     EXPECT_EQ(surface().Orientation(), 0);
