@@ -116,7 +116,9 @@ struct CaseOption {
     std::function<void(LabelSpec &, int32_t)> write;
 };
 
-#define CX_CASE(Property) CaseOption{#Property, [](LabelSpec &s) { return s.Property(); }, [](LabelSpec &s, int32_t v) { s.set##Property(v); }}
+#define CX_CASE(Property)                                                                                              \
+    CaseOption{#Property, [](LabelSpec &s) { return s.Property(); },                                                   \
+               [](LabelSpec &s, int32_t v) { s.set##Property(v); }}
 
 const std::vector<CaseOption> &CaseOptions()
 {
