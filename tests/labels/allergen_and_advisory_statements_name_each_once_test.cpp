@@ -59,6 +59,9 @@ TEST_F(AllergenStatements, NothingListedGivesThreeEmptyTexts)
 {
     label.setDoc(recipe.Doc());
     EXPECT_EQ(Statements(), QStringLiteral("||"));
+    // An allergen the database does not use reads unknown, and is not listed.
+    db.Enable(Id::Milk, false);
+    EXPECT_EQ(Statements(), QStringLiteral("||"));
     for (int32_t id : ShownAttributes())
         db.Show(id, false);
     recipe.Set(Id::Milk, Presence::Yes);
@@ -152,6 +155,16 @@ TEST_F(Advisories, StatementsThatApplyAndTheNamesOfUnknownStatus)
         EXPECT_EQ(label.WarningsAndAdvisoriesStatement(), c.statements) << c.what;
         EXPECT_EQ(label.UnknownWarningAndAdvisoriesStatement(), c.unknown) << c.what;
     }
+}
+
+TEST_F(Advisories, OnlyShownAdvisoriesTheDatabaseUsesAreRead)
+{
+    recipe.Set({{Id::RoyalJelly, Presence::Yes}, {Id::BeePollen, Presence::Unknown}});
+    label.setDoc(recipe.Doc());
+    db.Show(Id::RoyalJelly, false);
+    db.Enable(Id::BeePollen, false);
+    EXPECT_EQ(label.WarningsAndAdvisoriesStatement(), QString());
+    EXPECT_EQ(label.UnknownWarningAndAdvisoriesStatement(), QString());
 }
 
 TEST_F(Advisories, OneStatementTextIsGivenOnce)

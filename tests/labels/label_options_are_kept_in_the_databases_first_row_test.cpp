@@ -333,6 +333,29 @@ TEST_F(LabelOptions, WithoutADocumentItSaysSoAndAnswersTheReadingDefaults)
     EXPECT_EQ(label.NameCase(), 1);
 }
 
+TEST_F(LabelOptions, ABindingWithoutARowKeepsNoCopiesOfAnEarlierOne)
+{
+    auto label = Bound();
+    label->setNutrientCase(1);
+    label->setIsShowCalories(true);
+    label->setIsShowLessThan(false);
+    label->setDoc(recipe.Doc());
+    ASSERT_EQ(label->Copies().NutrientCase, 1);
+
+    // A document of no database has no options row to open.
+    auto loose = std::make_shared<DocumentClass>();
+    EXPECT_THROW(label->setDoc(loose), CxError);
+    EXPECT_EQ(label->Copies().NutrientCase, 3);
+    EXPECT_FALSE(label->Copies().IsShowCalories);
+    EXPECT_TRUE(label->Copies().IsShowLessThan);
+    EXPECT_EQ(label->NutrientCase(), 3);
+
+    label->setDoc(recipe.Doc());
+    ASSERT_EQ(label->Copies().NutrientCase, 1);
+    label->setDoc(nullptr);
+    EXPECT_EQ(label->Copies().NutrientCase, 3);
+}
+
 TEST_F(LabelOptions, ThePhrasesWithoutColumnsFailToBeWritten)
 {
     auto label = Bound();
