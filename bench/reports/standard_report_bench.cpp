@@ -112,10 +112,12 @@ private:
                 const int32_t slot = day * MealsPerDay + meal;
                 const int32_t foodsHere = (FoodRows * (slot + 1)) / (Days * MealsPerDay) - food;
                 for (int32_t i = 0; i < foodsHere; ++i, ++food, ++r) {
-                    grid_->Model().SetTextMatrix(r, Column::Food, QStringLiteral("Sample food %1, cooked").arg(food + 1));
+                    grid_->Model().SetTextMatrix(r, Column::Food,
+                                                 QStringLiteral("Sample food %1, cooked").arg(food + 1));
                     grid_->Model().SetTextMatrix(r, Column::Quantity, QStringLiteral("%1 g").arg(50 + food % 150));
                     grid_->Model().SetTextMatrix(r, Column::Freq, QStringLiteral("1"));
-                    grid_->Model().SetTextMatrix(r, Column::Note, food % 5 == 0 ? QStringLiteral("no salt") : QString());
+                    grid_->Model().SetTextMatrix(r, Column::Note,
+                                                 food % 5 == 0 ? QStringLiteral("no salt") : QString());
                     grid_->RowCompositions[size_t(r)] = composition(r);
                 }
             }

@@ -1,6 +1,6 @@
 // Printing, the print preview and page setup as the user drives them over a
-// recipe whose description runs its report over three pages and the printers of
-// a fake catalogue: the preview toolbar taking the main toolbar's place, the
+// document whose description runs its report over three pages and the printers
+// of a fake catalogue: the preview toolbar taking the main toolbar's place, the
 // page buttons at the first and last page, the report always titled after the
 // document as it is named now, and what happens without a printer or when
 // another document opens.
@@ -10,16 +10,16 @@
 #include "common/MessageBoxes.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "editor/widgets/CiboluxCC1.h"
-#include "ui/controls/CxTextBox.h"
 #include "mainwin/MainWin.h"
 #include "reports/PrintSettings.h"
-#include "reports/ReportDesignerRules.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportCore.h"
+#include "reports/ReportDesignerRules.h"
+#include "reports/surface/KeptPage.h"
 #include "reports/widgets/CXPrinter.h"
 #include "reports/widgets/EditorReportAnswers.h"
-#include "reports/surface/KeptPage.h"
 #include "reports/widgets/SurfacePreview.h"
+#include "ui/controls/CxTextBox.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -118,14 +118,15 @@ protected:
             EditorReportAnswers answers(Doc());
             PrintSettings settings;
             settings.SetEditor(&answers);
-            // The designer's rows, and the recipe's rows it shows only beside a
-            // shown ingredients pane.
+            // The designer's rows, and those it offers only beside a shown
+            // foods pane: the sections print without one.
             QStringList captions = ReportDesignerRules::SectionRowCaptions(answers);
             captions << QStringLiteral("Nutrient Information Panel") << QStringLiteral("Ingredient Statement")
                      << QStringLiteral("Ingredient List (Percentages)") << QStringLiteral("Allergens");
             for (const QString &caption : captions)
                 if (caption != QStringLiteral("Description"))
-                    settings.SavePrintSetting(QStringLiteral("Sections"), ReportDesignerRules::SectionKey(caption), QStringLiteral("False"));
+                    settings.SavePrintSetting(QStringLiteral("Sections"), ReportDesignerRules::SectionKey(caption),
+                                              QStringLiteral("False"));
         }
         const auto describe = [this](int count) {
             QStringList lines;
@@ -163,8 +164,8 @@ protected:
         }
         const auto pages = build();
         ASSERT_EQ(pages.size(), 3u);
-        ASSERT_TRUE(ReportSurface::PageText(pages, 3).contains(lastLine_)) << "the description's last line on page 3: "
-                                                                             << ReportSurface::PageText(pages, 3).toStdString();
+        ASSERT_TRUE(ReportSurface::PageText(pages, 3).contains(lastLine_))
+            << "the description's last line on page 3: " << ReportSurface::PageText(pages, 3).toStdString();
         Doc()->setDirty(false);
     }
 
