@@ -93,6 +93,8 @@ void SurfacePreview::Refresh()
             sheets_.push_back(sheet);
         }
     current_ = sheets_.empty() ? 0 : std::clamp(current_, 1, pageCount());
+    zoomMode_ = surface_ ? surface_->ZoomMode() : 0;
+    zoom_ = surface_ ? surface_->Zoom() : 100;
     layoutSheets();
     applyZoom();
     const int32_t asked = surface_ ? surface_->PreviewPage() : 0;
@@ -106,7 +108,7 @@ void SurfacePreview::ShowPage(int32_t page)
         return;
     const bool changed = page != current_;
     current_ = page;
-    if (surface_ && surface_->ZoomMode() != 0)
+    if (zoomMode_ != 0)
         applyZoom(); // a fitted zoom fits the page turned to
     scrollToPage(page);
     if (changed)
@@ -115,7 +117,7 @@ void SurfacePreview::ShowPage(int32_t page)
 
 int32_t SurfacePreview::pagesAcross() const
 {
-    return surface_ && surface_->ZoomMode() == 2 ? 2 : 1;
+    return zoomMode_ == 2 ? 2 : 1;
 }
 
 void SurfacePreview::layoutSheets()
@@ -150,11 +152,9 @@ void SurfacePreview::layoutSheets()
 
 void SurfacePreview::applyZoom()
 {
-    if (!surface_)
-        return;
     const double dpiScale = view_->logicalDpiY() / 1440.0;
-    double scale = surface_->Zoom() / 100.0 * dpiScale;
-    if (surface_->ZoomMode() != 0 && current_ >= 1) {
+    double scale = zoom_ / 100.0 * dpiScale;
+    if (zoomMode_ != 0 && current_ >= 1) {
         // The row of the page shown, with a gap round it, fills the view.
         const int32_t across = pagesAcross();
         const size_t first = size_t((current_ - 1) / across * across);
@@ -200,7 +200,7 @@ void SurfacePreview::scrollToPage(int32_t page)
     const double head = row.top() - HeadRoom / scale_ + shownHeight / 2;
     const QRectF sheet = sheets_[size_t(page - 1)]->sceneBoundingRect();
     const double x = across == 1 ? sheet.center().x() : row.center().x();
-    const bool fitted = surface_ && surface_->ZoomMode() != 0;
+    const bool fitted = zoomMode_ != 0;
     const QScopedValueRollback<bool> ours(scrolling_, true);
     view_->centerOn(x, fitted ? row.center().y() : std::min(row.center().y(), head));
 }
@@ -231,7 +231,7 @@ bool SurfacePreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A new size refits a fitted zoom and keeps the page shown in view.
     if (watched == view_->viewport() && event->type() == QEvent::Resize && current_ >= 1) {
-        if (surface_ && surface_->ZoomMode() != 0)
+        if (zoomMode_ != 0)
             applyZoom();
         scrollToPage(current_);
     }

@@ -58,6 +58,9 @@ private:
     QGraphicsScene *scene_;
     std::vector<QGraphicsItem *> sheets_;
     int current_ = 0;
+    // The zoom mode and percentage of the last Refresh.
+    int32_t zoomMode_ = 0;
+    double zoom_ = 100;
     double scale_ = 1.0;
     bool scrolling_ = false;
 };
