@@ -74,5 +74,8 @@ public:
 // "'" escaped; characters XML 1.0 cannot hold (controls other than tab, line
 // feed and carriage return, lone surrogates, U+FFFE and U+FFFF) dropped.
 QString EscapeXML(const QString &text);
+// The text without the characters XML 1.0 cannot hold, for writers that do
+// their own escaping.
+QString XMLCharacters(const QString &text);
 
 } // namespace Docx
