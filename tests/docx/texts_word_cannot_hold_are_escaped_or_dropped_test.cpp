@@ -16,6 +16,8 @@ struct TextCase {
     QString reads; // as a reader of the document sees it
 };
 
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.what; }
+
 std::vector<TextCase> TextCases()
 {
     return {
