@@ -3,9 +3,12 @@
 // commands, each handing the work to a renderer or to the publishing helper.
 #include "reports/widgets/CXReportsCtl.h"
 
+#include "reports/LabelPrinting.h"
 #include "reports/PrinterCatalogue.h"
 #include "reports/ReportPublishing.h"
 #include "reports/ReportViewerRules.h"
+#include "reports/surface/OfficeWriters.h"
+#include "reports/surface/PrintSurface.h"
 #include "reports/widgets/CXPrinter.h"
 
 #include "common/MessageBoxes.h"
@@ -278,10 +281,53 @@ void CXReportsCtl::CopyReportToClipboard()
 void CXReportsCtl::PasteReportIntoWord()
 {
     CopyReportToClipboard();
-    GlobalX::InformationBox(QStringLiteral("Publishing to Word is not available yet."));
+    publish(false);
 }
 
 void CXReportsCtl::ExportReportToExcel()
 {
-    GlobalX::InformationBox(QStringLiteral("Publishing to Excel is not available yet."));
+    publish(true);
+}
+
+void CXReportsCtl::publish(bool toExcel)
+{
+    // The print renderer draws the label again, so the file holds what prints
+    // even when the copy before it could not draw.
+    printRenderer_->Core().BuildReport(true, QString(), false, QString(), 0);
+    const std::vector<ReportSurface::FlowBlock> flow = printRenderer_->Core().vsPrinterCtlA().Flow();
+    const QString name = editor_ ? editor_->DocName() : QString();
+    const ReportSurface::FontSpec font = labelFont();
+    const ReportPublishing::Result result =
+        ReportPublishing::WriteAndOpen([&](const QString &folder, QString *description, int32_t *number) {
+            Docx::FileFailure failure;
+            const QString path = toExcel ? ReportSurface::WriteNewXLSXFile(folder, name, flow, font, &failure)
+                                         : ReportSurface::WriteNewDOCXFile(folder, name, flow, font, &failure);
+            *description = failure.description;
+            *number = failure.number;
+            return path;
+        });
+    switch (result.outcome) {
+    case ReportPublishing::Outcome::Opened: break;
+    case ReportPublishing::Outcome::NotWritten:
+        GlobalX::ErrorBox(Rules::CopyDataFailureMessage(result.description, result.number));
+        break;
+    case ReportPublishing::Outcome::NotOpened:
+        GlobalX::InformationBox(toExcel ? Rules::ExcelNotFoundMessage() : Rules::WordNotFoundMessage());
+        break;
+    }
+}
+
+ReportSurface::FontSpec CXReportsCtl::labelFont() const
+{
+    // The label's own font, as the rendering took it from the label options.
+    ReportSurface::FontSpec font;
+    if (!editor_)
+        return font;
+    if (const std::unique_ptr<LabelModel> spec = InstalledLabelPrinting().NewLabelSpec(editor_->DocC())) {
+        font.name = spec->FontNAme();
+        font.size = spec->FontSize();
+        font.bold = spec->FontBold();
+        font.italic = spec->FontItalic();
+    }
+    return font;
 }

@@ -5,6 +5,7 @@
 // spreadsheet as a .docx or .xlsx file that the desktop opens.
 #pragma once
 
+#include "reports/surface/KeptPage.h"
 #include "ui/controls/UserControl.h"
 
 #include <QPointer>
@@ -67,6 +68,9 @@ private:
     void Setup_Click();
     void Print_Click();
     void showCurrentRenderer();
+    // The print rendering written as a .docx or an .xlsx and opened by the desktop.
+    void publish(bool toExcel);
+    ReportSurface::FontSpec labelFont() const;
 
     QToolBar *toolbar_;
     CXPrinter *printRenderer_;

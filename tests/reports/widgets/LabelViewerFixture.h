@@ -2,8 +2,8 @@
 // tests' own that loads the viewer (designer shown, tabs asked for, the food
 // label, the editor bound) and refreshes it (the editor bound again, then
 // Refresh2), over an editor on a program database made by code, with a fake
-// printer catalogue, a label that draws a title, a panel table and a bold
-// allergen, a desktop that records what it was asked to open, and the
+// printer catalogue, a label that draws a title, the panel's heading, servings
+// and table and a bold allergen, a desktop that records what it was asked to open, and the
 // printer-and-copies dialog answered as a user would.
 #pragma once
 
@@ -51,6 +51,8 @@ public:
         surface.setParagraph(core.Doc() ? core.Doc()->DocName() : QString());
         surface.setParagraph(QStringLiteral("NUTRITION INFORMATION"));
         surface.setFontBold(false);
+        surface.setParagraph(QStringLiteral("Servings per package: 4"));
+        surface.setParagraph(QStringLiteral("Serving size: 150 g"));
         surface.AddTable(QStringLiteral("<1600|>1000|>1000;"), QStringLiteral("|Per serving|Per 100 g"),
                          QStringLiteral("Energy|520 kJ|1040 kJ;Protein|2.1 g|4.2 g;Fat, total|0.4 g|0.8 g"));
         surface.setText(QStringLiteral("Contains: "));

@@ -1,0 +1,213 @@
+// Publishing the label from the viewer: Word gets the label on the clipboard
+// and a .docx of the print rendering (its name, the panel's heading, the
+// panel's rows as a table and the allergen in bold), Excel an .xlsx laid out
+// as a spreadsheet reads the label (title in A1, heading in A2, the panel's
+// captions in row 5 from column B, its rows from row 6); each is opened by the
+// desktop, which may refuse, and a folder that takes no file says so.
+#include "LabelViewerFixture.h"
+
+#include "tests/docx/PackageReader.h"
+
+#include "common/ProgramFolders.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+namespace {
+
+using LabelViewerTest::RecordingDesktop;
+
+// The cells of a workbook's first sheet by their references ("B5"), shared
+// strings and inline strings resolved.
+std::map<QString, QString> SheetCells(const QByteArray &xlsx)
+{
+    const std::map<QString, QByteArray> entries = PackageReader::Entries(xlsx);
+    QStringList shared;
+    if (const auto it = entries.find(QStringLiteral("xl/sharedStrings.xml")); it != entries.end()) {
+        QXmlStreamReader reader(it->second);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.qualifiedName() == u"si")
+                shared << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    std::map<QString, QString> cells;
+    const auto sheet = entries.find(QStringLiteral("xl/worksheets/sheet1.xml"));
+    if (sheet == entries.end())
+        return cells;
+    QXmlStreamReader reader(sheet->second);
+    QString ref, type;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.qualifiedName() == u"c") {
+            ref = reader.attributes().value(QStringLiteral("r")).toString();
+            type = reader.attributes().value(QStringLiteral("t")).toString();
+        } else if (reader.qualifiedName() == u"v") {
+            const QString value = reader.readElementText();
+            cells[ref] = type == u"s" ? shared.value(value.toInt()) : value;
+        } else if (reader.qualifiedName() == u"is") {
+            cells[ref] = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    return cells;
+}
+
+class PublishingTheLabel : public LabelViewerTest::LabelViewerFixture {
+protected:
+    QString OpenedPath(const RecordingDesktop &desktop) const
+    {
+        return desktop.opened.isEmpty() ? QString() : desktop.opened.front().toLocalFile();
+    }
+};
+
+TEST_F(PublishingTheLabel, WordGetsTheLabelOnTheClipboardAndADocxOfThePrintRendering)
+{
+    RecordingDesktop desktop;
+    CXReportsCtl &viewer = ShowViewer();
+    Click(viewer, QStringLiteral("Edit"));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QFileInfo file(OpenedPath(desktop));
+    EXPECT_EQ(file.suffix(), QStringLiteral("docx"));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Apple crumble"))) << file.fileName().toStdString();
+    EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder()) << "in the user's own temporary folder";
+    EXPECT_TRUE(file.exists()) << "left for the program that opened it";
+
+    const std::map<QString, QByteArray> parts = PackageReader::Entries(desktop.contents.front());
+    ASSERT_TRUE(parts.count(QStringLiteral("word/document.xml")));
+    const QByteArray &xml = parts.at(QStringLiteral("word/document.xml"));
+    EXPECT_EQ(PackageReader::XMLError(xml), QString());
+    const PackageReader::WordBody body = PackageReader::ReadWordBody(xml);
+    QStringList paragraphs;
+    bool milkBold = false;
+    for (const auto &paragraph : body.paragraphs) {
+        QString text;
+        for (const PackageReader::WordRun &run : paragraph) {
+            text += run.text;
+            if (run.text == QStringLiteral("milk"))
+                milkBold = run.bold;
+        }
+        paragraphs << text;
+    }
+    EXPECT_TRUE(paragraphs.contains(QStringLiteral("Apple crumble"))) << paragraphs.join('|').toStdString();
+    EXPECT_TRUE(paragraphs.contains(QStringLiteral("NUTRITION INFORMATION")));
+    EXPECT_TRUE(paragraphs.contains(QStringLiteral("Contains: milk.")));
+    EXPECT_TRUE(milkBold) << "the allergen keyword stays bold";
+    ASSERT_EQ(body.tables.size(), 1u);
+    const std::vector<QStringList> expected{
+        {"", "Per serving", "Per 100 g"},
+        {"Energy", "520 kJ", "1040 kJ"},
+        {"Protein", "2.1 g", "4.2 g"},
+        {"Fat, total", "0.4 g", "0.8 g"},
+    };
+    EXPECT_EQ(body.tables.front(), expected);
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(QStringLiteral("Apple crumble")));
+    EXPECT_TRUE(data->hasImage()) << "the copy comes first";
+
+    // A second publish never writes over the first file.
+    Click(viewer, QStringLiteral("Edit"));
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_NE(desktop.opened[0], desktop.opened[1]);
+    QFile::remove(desktop.opened[0].toLocalFile());
+    QFile::remove(desktop.opened[1].toLocalFile());
+}
+
+TEST_F(PublishingTheLabel, ExcelGetsAnXlsxLaidOutAsASpreadsheetReadsTheLabel)
+{
+    RecordingDesktop desktop;
+    CXReportsCtl &viewer = ShowViewer();
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"));
+    Click(viewer, QStringLiteral("Excel"));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QFileInfo file(OpenedPath(desktop));
+    EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
+    EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder());
+    const std::map<QString, QString> cells = SheetCells(desktop.contents.front());
+    const struct {
+        const char *ref;
+        const char *text;
+    } expected[] = {
+        {"A1", "Apple crumble"}, {"A2", "NUTRITION INFORMATION"}, {"B5", "Per serving"}, {"C5", "Per 100 g"},
+        {"A6", "Energy"},        {"B6", "520 kJ"},                {"C6", "1040 kJ"},     {"A8", "Fat, total"},
+        {"C8", "0.8 g"},
+    };
+    for (const auto &e : expected) {
+        const auto it = cells.find(QString::fromLatin1(e.ref));
+        ASSERT_NE(it, cells.end()) << e.ref;
+        EXPECT_EQ(it->second, QString::fromLatin1(e.text)) << e.ref;
+    }
+    for (const auto &[ref, text] : cells) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^([A-Z]+)(\\d+)$")).match(ref);
+        ASSERT_TRUE(m.hasMatch()) << ref.toStdString();
+        EXPECT_LE(m.captured(1), QStringLiteral("D")) << ref.toStdString() << " only A1:D20";
+        EXPECT_LE(m.captured(2).toInt(), 20) << ref.toStdString();
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own")) << "Excel needs no copy";
+    QFile::remove(file.absoluteFilePath());
+}
+
+TEST_F(PublishingTheLabel, WhenTheDesktopOpensNothingTheUserIsToldWhichProgramWasNotFound)
+{
+    const struct {
+        const char *key;
+        const char *message;
+    } cases[] = {
+        {"Edit", "Microsoft Word was not found. Word 97 (version 8) or later must be installed to use the Cibolux "
+                 "Publisher."},
+        {"Excel", "Microsoft Excel was not found on this computer."},
+    };
+    for (const auto &c : cases) {
+        RecordingDesktop desktop;
+        desktop.opens = false;
+        CXReportsCtl &viewer = ShowViewer();
+        QGuiApplication::clipboard()->clear();
+        ClearMessages();
+        Click(viewer, QString::fromLatin1(c.key));
+        EXPECT_EQ(desktop.opened.size(), 1) << c.key;
+        EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.message)}) << c.key;
+        EXPECT_EQ(Icons(), std::vector<int>{GlobalX::Msg::Information}) << c.key;
+        EXPECT_FALSE(QFile::exists(OpenedPath(desktop))) << c.key << ": no file is left behind";
+    }
+    // The refused Word file still leaves the label on the clipboard.
+    RecordingDesktop desktop;
+    desktop.opens = false;
+    CXReportsCtl &viewer = ShowViewer();
+    Click(viewer, QStringLiteral("Edit"));
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(QStringLiteral("Apple crumble")));
+    EXPECT_TRUE(data->hasImage());
+}
+
+TEST_F(PublishingTheLabel, AFolderThatTakesNoFileSaysTheDataCouldNotBeCopied)
+{
+    RecordingDesktop desktop;
+    CXReportsCtl &viewer = ShowViewer();
+    // The temporary location is a file, so no folder of the user's can be made there.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    for (const char *key : {"Edit", "Excel"}) {
+        ClearMessages();
+        Click(viewer, QString::fromLatin1(key));
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Unable to copy data: Path not found (76)")}) << key;
+        EXPECT_EQ(Icons(), std::vector<int>{GlobalX::Msg::Critical}) << key;
+    }
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+} // namespace
