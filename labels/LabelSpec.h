@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -173,11 +174,19 @@ public:
     void setIgnoreMissingValuesForVitamins(bool value);
 
 private:
+    // A document is bound and its options row is held; otherwise every member
+    // answers the reading defaults and empty texts.
+    bool IsBound() const { return doc_ && properties_; }
     std::shared_ptr<MyRecordset> OpenLabelProperties();
     void CloseLabelProperties();
     void WriteBoolean(const QString &column, bool value);
     void WriteString(const QString &column, const QString &value);
     void WriteInteger(const QString &column, int32_t value);
+
+    // The statements before their final touches.
+    QString ComposeIngredientStatement();
+    QString ComposeAllergenStatement(const QStringList &list, const QString &leadPhrase);
+    QString ComposeAdvisories(bool showStatements, bool showUnknown);
 
     // The value of one panel cell from an encoded value.
     QString FormatNutrientValue(float value, const Nutrient &nutrient, bool showRDI);

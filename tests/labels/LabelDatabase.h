@@ -47,9 +47,10 @@ constexpr int32_t EggProducts = 217; // "Egg products"
 constexpr int32_t Milk = 220;        // "Milk"
 constexpr int32_t Peanuts = 222;     // "Peanuts"
 constexpr int32_t PeanutProducts = 223; // "Peanut products"
-// Advisories shown: one that is an allergen attribute too, one that is not.
+// Advisories shown: one that is an allergen attribute too ("Royal Jelly"), one
+// that the fixture makes an advisory alone.
 constexpr int32_t RoyalJelly = 201;
-constexpr int32_t Aspartame = 386;
+constexpr int32_t BeePollen = 202;
 // The combined presence of the major allergens.
 constexpr int32_t MajorAllergens = 1121;
 } // namespace Id
@@ -150,10 +151,10 @@ private:
         Nutrient &jelly = Def(Id::RoyalJelly);
         jelly.IsEnabledForView = true;
         jelly.LabelStatement = QStringLiteral("This product contains royal jelly.");
-        Nutrient &aspartame = Def(Id::Aspartame);
-        aspartame.IsEnabledForView = true;
-        aspartame.IsAllergen = false;
-        aspartame.LabelStatement = QStringLiteral("Contains phenylalanine.");
+        Nutrient &pollen = Def(Id::BeePollen);
+        pollen.IsEnabledForView = true;
+        pollen.IsAllergen = false;
+        pollen.LabelStatement = QStringLiteral("This product contains bee pollen.");
 
         // The label list: energy, protein, fat with saturated fat and omega 3,
         // carbohydrate with sugars, sodium and vitamin C.
@@ -171,8 +172,15 @@ private:
     NutrientsRef nutrients_;
 };
 
+// The allergens and advisories the fixture shows.
+inline std::vector<int32_t> ShownAttributes()
+{
+    return {Id::Egg, Id::EggProducts, Id::Milk, Id::Peanuts, Id::PeanutProducts, Id::RoyalJelly, Id::BeePollen};
+}
+
 // A recipe document of the fixture's session whose analysis is a composition the
-// test fills: a known weight, every other value unknown until set.
+// test fills: a known weight, No for every shown allergen and advisory, every
+// other value unknown until set.
 class Recipe {
 public:
     explicit Recipe(LabelDatabase &db, float weight = 100) : doc_(std::make_shared<DocumentClass>())
@@ -181,6 +189,8 @@ public:
         doc_->setDocName(QStringLiteral("Test recipe"));
         analysis_ = std::make_shared<Composition>();
         analysis_->SetNutrient(Id::Weight, weight);
+        for (int32_t id : ShownAttributes())
+            analysis_->SetNutrient(id, Presence::No);
         std::shared_ptr<Composition> analysis = analysis_;
         QObject::connect(doc_.get(), &DocumentClass::RequestAnalysis, doc_.get(),
                          [analysis](DocumentClass &, std::shared_ptr<Composition> &live) { live = analysis; });
