@@ -337,6 +337,26 @@ TEST_F(LabelOptions, ThePhrasesWithoutColumnsFailToBeWritten)
     EXPECT_THROW(spec->setSameLineStatementPhrase(QStringLiteral("Same line")), CxError);
     EXPECT_THROW(spec->setSameFacilityStatementPhrase(QStringLiteral("Same facility")), CxError);
     EXPECT_EQ(spec->SameLineStatementPhrase(), QString());
+    // The row is not left half edited: the next write is saved.
+    spec->setShowTitle(false);
+    EXPECT_FALSE(Bound()->ShowTitle());
+}
+
+TEST_F(LabelOptions, BindingAgainClosesTheRowItHeld)
+{
+    const int32_t before = LiveRecordsetCount;
+    {
+        LabelSpec spec;
+        spec.setDoc(recipe.Doc());
+        EXPECT_EQ(LiveRecordsetCount, before + 1);
+        spec.setDoc(recipe.Doc());
+        spec.setDoc(recipe.Doc());
+        EXPECT_EQ(LiveRecordsetCount, before + 1);
+        spec.setDoc(nullptr);
+        EXPECT_EQ(LiveRecordsetCount, before);
+        spec.setDoc(recipe.Doc());
+    }
+    EXPECT_EQ(LiveRecordsetCount, before);
 }
 
 } // namespace
