@@ -5,6 +5,7 @@
 #include "FoodTablesFixture.h"
 
 #include "common/ProductVariant.h"
+#include "document/DocumentClass.h"
 #include "reports/ReportSections.h"
 
 #include <gtest/gtest.h>
