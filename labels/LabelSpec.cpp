@@ -41,6 +41,8 @@ LabelSpec::~LabelSpec()
 void LabelSpec::setDoc(std::shared_ptr<DocumentClass> document)
 {
     CloseLabelProperties();
+    // Until a row is read again the copies are the reading defaults.
+    copies_ = LabelCopies{};
     doc_ = std::move(document);
     Refresh();
 }
@@ -238,7 +240,10 @@ void LabelSpec::setContaminantsStatementPhrase(const QString &value)
 // No schema step makes the two columns these phrases would live in: the reads
 // stay empty and the writes meet the engine's missing-column error.
 QString LabelSpec::SameLineStatementPhrase() { return {}; }
-void LabelSpec::setSameLineStatementPhrase(const QString &value) { WriteString(QStringLiteral("SameLineStatement"), value); }
+void LabelSpec::setSameLineStatementPhrase(const QString &value)
+{
+    WriteString(QStringLiteral("SameLineStatement"), value);
+}
 QString LabelSpec::SameFacilityStatementPhrase() { return {}; }
 void LabelSpec::setSameFacilityStatementPhrase(const QString &value)
 {

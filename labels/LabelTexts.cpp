@@ -378,7 +378,8 @@ QString LabelSpec::ServeSize()
     QString text;
     if (doc_->IsShowPer100mlInNIP()) {
         const float volume = doc_->ServeVolume();
-        text = CalcFunctions::IsUnknownNutVal(volume) ? QStringLiteral("?") : WholeNumber(volume) + QStringLiteral("mL");
+        text = CalcFunctions::IsUnknownNutVal(volume) ? QStringLiteral("?")
+                                                      : WholeNumber(volume) + QStringLiteral("mL");
     } else {
         const float weight = doc_->ServeWt();
         if (CalcFunctions::IsUnknownNutVal(weight))

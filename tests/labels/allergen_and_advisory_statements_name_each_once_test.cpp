@@ -12,19 +12,19 @@ class AllergenStatements : public ::testing::Test {
 protected:
     QString Statements()
     {
-        return spec.ContainsAllergenStatement(true) + QLatin1Char('|') + spec.ContaminantsStatement(true) +
-               QLatin1Char('|') + spec.UnknownAllergens();
+        return label.ContainsAllergenStatement(true) + QLatin1Char('|') + label.ContaminantsStatement(true) +
+               QLatin1Char('|') + label.UnknownAllergens();
     }
 
     LabelDatabase db;
     Recipe recipe{db};
-    LabelSpec spec;
+    LabelSpec label;
 };
 
 TEST_F(AllergenStatements, EachNameGoesToTheListItsCodesGive)
 {
-    spec.setDoc(recipe.Doc());
-    spec.setAllergenCase(4);
+    label.setDoc(recipe.Doc());
+    label.setAllergenCase(4);
     // Egg and Egg products share one label name in the cases that say so.
     const struct {
         const char *what;
@@ -57,7 +57,10 @@ TEST_F(AllergenStatements, EachNameGoesToTheListItsCodesGive)
 
 TEST_F(AllergenStatements, NothingListedGivesThreeEmptyTexts)
 {
-    spec.setDoc(recipe.Doc());
+    label.setDoc(recipe.Doc());
+    EXPECT_EQ(Statements(), QStringLiteral("||"));
+    // An allergen the database does not use reads unknown, and is not listed.
+    db.Enable(Id::Milk, false);
     EXPECT_EQ(Statements(), QStringLiteral("||"));
     for (int32_t id : ShownAttributes())
         db.Show(id, false);
@@ -68,7 +71,7 @@ TEST_F(AllergenStatements, NothingListedGivesThreeEmptyTexts)
 TEST_F(AllergenStatements, TheLeadPhraseTakesTheAllergenCaseWithTheNames)
 {
     recipe.Set({{Id::Milk, Presence::Yes}, {Id::Egg, Presence::Yes}});
-    spec.setDoc(recipe.Doc());
+    label.setDoc(recipe.Doc());
     const struct {
         int32_t code;
         QString statement;
@@ -78,20 +81,20 @@ TEST_F(AllergenStatements, TheLeadPhraseTakesTheAllergenCaseWithTheNames)
         {3, QStringLiteral("Contains Egg, Milk")},
     };
     for (const auto &c : cases) {
-        spec.setAllergenCase(c.code);
-        EXPECT_EQ(spec.ContainsAllergenStatement(false), c.statement) << c.code;
+        label.setAllergenCase(c.code);
+        EXPECT_EQ(label.ContainsAllergenStatement(false), c.statement) << c.code;
     }
 }
 
 TEST_F(AllergenStatements, TheMayContainPhraseIsTheStoredOneOrMayContain)
 {
     recipe.Set({{Id::Peanuts, Presence::Maybe}, {Id::Milk, Presence::SF}});
-    spec.setDoc(recipe.Doc());
-    spec.setAllergenCase(4);
-    spec.setContaminantsStatementPhrase(QString());
-    EXPECT_EQ(spec.ContaminantsStatement(false), QStringLiteral("May contain Milk, Peanuts"));
-    spec.setContaminantsStatementPhrase(QStringLiteral("  Made alongside  "));
-    EXPECT_EQ(spec.ContaminantsStatement(false), QStringLiteral("Made alongside Milk, Peanuts"));
+    label.setDoc(recipe.Doc());
+    label.setAllergenCase(4);
+    label.setContaminantsStatementPhrase(QString());
+    EXPECT_EQ(label.ContaminantsStatement(false), QStringLiteral("May contain Milk, Peanuts"));
+    label.setContaminantsStatementPhrase(QStringLiteral("  Made alongside  "));
+    EXPECT_EQ(label.ContaminantsStatement(false), QStringLiteral("Made alongside Milk, Peanuts"));
 }
 
 TEST_F(AllergenStatements, ProductsBesideTheirAllergenGoOnlyAfterTheOptionIsBoundAgain)
@@ -99,37 +102,37 @@ TEST_F(AllergenStatements, ProductsBesideTheirAllergenGoOnlyAfterTheOptionIsBoun
     db.Def(Id::Egg).LabelName = QStringLiteral("Eggs");
     recipe.Set({{Id::Egg, Presence::Yes}, {Id::EggProducts, Presence::Yes}, {Id::Peanuts, Presence::Yes},
                 {Id::PeanutProducts, Presence::Yes}, {Id::Milk, Presence::Yes}});
-    spec.setDoc(recipe.Doc());
-    spec.setAllergenCase(4);
-    spec.setIsExcludeAllergenProductStatements(false);
-    spec.setDoc(recipe.Doc());
+    label.setDoc(recipe.Doc());
+    label.setAllergenCase(4);
+    label.setIsExcludeAllergenProductStatements(false);
+    label.setDoc(recipe.Doc());
     const QString all = QStringLiteral("Contains Eggs, Egg products, Milk, Peanuts, Peanut products");
-    EXPECT_EQ(spec.ContainsAllergenStatement(true), all);
-    spec.setIsExcludeAllergenProductStatements(true);
-    EXPECT_EQ(spec.ContainsAllergenStatement(true), all) << "the option waits for the next binding";
-    spec.setDoc(recipe.Doc());
-    EXPECT_EQ(spec.ContainsAllergenStatement(true), QStringLiteral("Contains Eggs, Milk, Peanuts"));
+    EXPECT_EQ(label.ContainsAllergenStatement(true), all);
+    label.setIsExcludeAllergenProductStatements(true);
+    EXPECT_EQ(label.ContainsAllergenStatement(true), all) << "the option waits for the next binding";
+    label.setDoc(recipe.Doc());
+    EXPECT_EQ(label.ContainsAllergenStatement(true), QStringLiteral("Contains Eggs, Milk, Peanuts"));
 
     // Only a name of the same list makes a product statement redundant, and an
     // empty name none.
     recipe.Set(Id::Egg, Presence::Maybe);
-    EXPECT_EQ(spec.ContainsAllergenStatement(true), QStringLiteral("Contains Egg products, Milk, Peanuts"));
+    EXPECT_EQ(label.ContainsAllergenStatement(true), QStringLiteral("Contains Egg products, Milk, Peanuts"));
     db.Def(Id::Peanuts).LabelName = QString();
     db.Def(Id::PeanutProducts).LabelName = QStringLiteral(" products");
-    EXPECT_EQ(spec.ContainsAllergenStatement(true), QStringLiteral("Contains Egg products, Milk, ,  products"));
+    EXPECT_EQ(label.ContainsAllergenStatement(true), QStringLiteral("Contains Egg products, Milk, ,  products"));
 }
 
 class Advisories : public ::testing::Test {
 protected:
     LabelDatabase db;
     Recipe recipe{db};
-    LabelSpec spec;
+    LabelSpec label;
 };
 
 TEST_F(Advisories, StatementsThatApplyAndTheNamesOfUnknownStatus)
 {
-    spec.setDoc(recipe.Doc());
-    spec.setAdvisoryCase(4);
+    label.setDoc(recipe.Doc());
+    label.setAdvisoryCase(4);
     const QString jelly = QStringLiteral("This product contains royal jelly.");
     const QString pollen = QStringLiteral("This product contains bee pollen.");
     const QString unknownPollen = QStringLiteral("Unknown warning/advisory status for: BEE POLLEN.");
@@ -149,23 +152,33 @@ TEST_F(Advisories, StatementsThatApplyAndTheNamesOfUnknownStatus)
     };
     for (const auto &c : cases) {
         recipe.Set({{Id::RoyalJelly, c.jelly}, {Id::BeePollen, c.pollen}});
-        EXPECT_EQ(spec.WarningsAndAdvisoriesStatement(), c.statements) << c.what;
-        EXPECT_EQ(spec.UnknownWarningAndAdvisoriesStatement(), c.unknown) << c.what;
+        EXPECT_EQ(label.WarningsAndAdvisoriesStatement(), c.statements) << c.what;
+        EXPECT_EQ(label.UnknownWarningAndAdvisoriesStatement(), c.unknown) << c.what;
     }
+}
+
+TEST_F(Advisories, OnlyShownAdvisoriesTheDatabaseUsesAreRead)
+{
+    recipe.Set({{Id::RoyalJelly, Presence::Yes}, {Id::BeePollen, Presence::Unknown}});
+    label.setDoc(recipe.Doc());
+    db.Show(Id::RoyalJelly, false);
+    db.Enable(Id::BeePollen, false);
+    EXPECT_EQ(label.WarningsAndAdvisoriesStatement(), QString());
+    EXPECT_EQ(label.UnknownWarningAndAdvisoriesStatement(), QString());
 }
 
 TEST_F(Advisories, OneStatementTextIsGivenOnce)
 {
     db.Def(Id::BeePollen).LabelStatement = db.Def(Id::RoyalJelly).LabelStatement;
     recipe.Set({{Id::RoyalJelly, Presence::Yes}, {Id::BeePollen, Presence::Yes}});
-    spec.setDoc(recipe.Doc());
-    EXPECT_EQ(spec.WarningsAndAdvisoriesStatement(), QStringLiteral("This product contains royal jelly."));
+    label.setDoc(recipe.Doc());
+    EXPECT_EQ(label.WarningsAndAdvisoriesStatement(), QStringLiteral("This product contains royal jelly."));
 }
 
 TEST_F(Advisories, OnlyCaseOneChangesTheText)
 {
     recipe.Set({{Id::RoyalJelly, Presence::Yes}, {Id::BeePollen, Presence::Unknown}});
-    spec.setDoc(recipe.Doc());
+    label.setDoc(recipe.Doc());
     const struct {
         int32_t code;
         QString statements;
@@ -181,9 +194,9 @@ TEST_F(Advisories, OnlyCaseOneChangesTheText)
          QStringLiteral("Unknown warning/advisory status for: BEE POLLEN.")},
     };
     for (const auto &c : cases) {
-        spec.setAdvisoryCase(c.code);
-        EXPECT_EQ(spec.WarningsAndAdvisoriesStatement(), c.statements) << c.code;
-        EXPECT_EQ(spec.UnknownWarningAndAdvisoriesStatement(), c.unknown) << c.code;
+        label.setAdvisoryCase(c.code);
+        EXPECT_EQ(label.WarningsAndAdvisoriesStatement(), c.statements) << c.code;
+        EXPECT_EQ(label.UnknownWarningAndAdvisoriesStatement(), c.unknown) << c.code;
     }
 }
 

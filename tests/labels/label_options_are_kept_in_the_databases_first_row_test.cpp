@@ -21,9 +21,9 @@ protected:
     void EmptyTheTable() const { db.Execute(QStringLiteral("DELETE FROM LabelProperties")); }
     std::unique_ptr<LabelSpec> Bound()
     {
-        auto spec = std::make_unique<LabelSpec>();
-        spec->setDoc(recipe.Doc());
-        return spec;
+        auto label = std::make_unique<LabelSpec>();
+        label->setDoc(recipe.Doc());
+        return label;
     }
 
     LabelDatabase db;
@@ -51,10 +51,10 @@ TEST_F(LabelOptions, OfSeveralRowsTheFirstIsUsedAndNoneIsAdded)
                {Variant(QStringLiteral("Shop")), Variant(12.0f), Variant(int16_t(1))});
     db.Execute(QStringLiteral("INSERT INTO LabelProperties (Name, FontSize, NameCase) VALUES (?, ?, ?)"),
                {Variant(QStringLiteral("Another")), Variant(14.0f), Variant(int16_t(0))});
-    auto spec = Bound();
-    EXPECT_EQ(spec->FontSize(), 12.0f);
-    EXPECT_EQ(spec->NameCase(), 1);
-    spec->setFontSize(9);
+    auto label = Bound();
+    EXPECT_EQ(label->FontSize(), 12.0f);
+    EXPECT_EQ(label->NameCase(), 1);
+    label->setFontSize(9);
     EXPECT_EQ(db.Column(QStringLiteral("SELECT FontSize FROM LabelProperties WHERE Name='Shop'"),
                         QStringLiteral("FontSize")),
               QStringList{QStringLiteral("9")});
@@ -116,7 +116,9 @@ struct CaseOption {
     std::function<void(LabelSpec &, int32_t)> write;
 };
 
-#define CX_CASE(Property) CaseOption{#Property, [](LabelSpec &s) { return s.Property(); }, [](LabelSpec &s, int32_t v) { s.set##Property(v); }}
+#define CX_CASE(Property)                                                                                              \
+    CaseOption{#Property, [](LabelSpec &s) { return s.Property(); },                                                   \
+               [](LabelSpec &s, int32_t v) { s.set##Property(v); }}
 
 const std::vector<CaseOption> &CaseOptions()
 {
@@ -133,16 +135,16 @@ const std::vector<CaseOption> &CaseOptions()
 TEST_F(LabelOptions, ANewRowHoldsTheTablesDefaults)
 {
     EmptyTheTable();
-    auto spec = Bound();
+    auto label = Bound();
     for (const BooleanOption &o : BooleanOptions())
-        EXPECT_EQ(o.read(*spec), o.newRow) << o.column;
-    EXPECT_FALSE(spec->ShowAllergens());
+        EXPECT_EQ(o.read(*label), o.newRow) << o.column;
+    EXPECT_FALSE(label->ShowAllergens());
     // Columns without a default are Null and read their reading defaults.
     for (const CaseOption &o : CaseOptions())
-        EXPECT_EQ(o.read(*spec), 3) << o.column;
-    EXPECT_EQ(spec->FontSize(), 10.0f);
-    EXPECT_EQ(spec->FontNAme(), QStringLiteral("Arial"));
-    EXPECT_EQ(spec->ContaminantsStatementPhrase(), QString());
+        EXPECT_EQ(o.read(*label), 3) << o.column;
+    EXPECT_EQ(label->FontSize(), 10.0f);
+    EXPECT_EQ(label->FontNAme(), QStringLiteral("Arial"));
+    EXPECT_EQ(label->ContaminantsStatementPhrase(), QString());
 }
 
 TEST_F(LabelOptions, NullColumnsReadTheReadingDefaults)
@@ -160,18 +162,18 @@ TEST_F(LabelOptions, NullColumnsReadTheReadingDefaults)
         auto adding = Bound();
     }
     db.Execute(QStringLiteral("UPDATE LabelProperties SET ") + nulls.join(QStringLiteral(", ")));
-    auto spec = Bound();
+    auto label = Bound();
     for (const BooleanOption &o : BooleanOptions())
-        EXPECT_EQ(o.read(*spec), o.readingDefault) << o.column;
+        EXPECT_EQ(o.read(*label), o.readingDefault) << o.column;
     for (const CaseOption &o : CaseOptions())
-        EXPECT_EQ(o.read(*spec), 3) << o.column;
-    EXPECT_TRUE(spec->ShowAllergens());
-    EXPECT_FALSE(spec->ShowAdvisories());
-    EXPECT_EQ(spec->FontSize(), 10.0f);
-    EXPECT_EQ(spec->FontNAme(), QStringLiteral("Arial"));
-    EXPECT_EQ(spec->ContaminantsStatementPhrase(), QString());
-    EXPECT_EQ(spec->SameLineStatementPhrase(), QString());
-    EXPECT_EQ(spec->SameFacilityStatementPhrase(), QString());
+        EXPECT_EQ(o.read(*label), 3) << o.column;
+    EXPECT_TRUE(label->ShowAllergens());
+    EXPECT_FALSE(label->ShowAdvisories());
+    EXPECT_EQ(label->FontSize(), 10.0f);
+    EXPECT_EQ(label->FontNAme(), QStringLiteral("Arial"));
+    EXPECT_EQ(label->ContaminantsStatementPhrase(), QString());
+    EXPECT_EQ(label->SameLineStatementPhrase(), QString());
+    EXPECT_EQ(label->SameFacilityStatementPhrase(), QString());
 }
 
 TEST_F(LabelOptions, EveryWriteIsSavedAtOnceInItsOwnColumn)
@@ -212,7 +214,7 @@ TEST_F(LabelOptions, EveryWriteIsSavedAtOnceInItsOwnColumn)
 
 TEST_F(LabelOptions, AnyNonZeroYesNoValueReadsTrue)
 {
-    auto spec = Bound();
+    auto label = Bound();
     db.Execute(QStringLiteral("UPDATE LabelProperties SET FontBold=5, IsShowCalories=-1, IsShowMMOLS=0"));
     auto again = Bound();
     EXPECT_TRUE(again->FontBold());
@@ -222,34 +224,34 @@ TEST_F(LabelOptions, AnyNonZeroYesNoValueReadsTrue)
 
 TEST_F(LabelOptions, AWriteReadsBackAtOnceWhileTheCopiesWaitForTheNextBinding)
 {
-    auto spec = Bound();
-    spec->setIsShowLessThan(true);
-    spec->setIsShowCalories(false);
-    spec->setNutrientCase(3);
-    spec->setIsExcludeAllergenProductStatements(false);
-    spec->setDoc(recipe.Doc());
-    ASSERT_TRUE(spec->Copies().IsShowLessThan);
+    auto label = Bound();
+    label->setIsShowLessThan(true);
+    label->setIsShowCalories(false);
+    label->setNutrientCase(3);
+    label->setIsExcludeAllergenProductStatements(false);
+    label->setDoc(recipe.Doc());
+    ASSERT_TRUE(label->Copies().IsShowLessThan);
 
-    spec->setIsShowLessThan(false);
-    spec->setIsShowCalories(true);
-    spec->setNutrientCase(1);
-    spec->setIsExcludeAllergenProductStatements(true);
-    EXPECT_FALSE(spec->IsShowLessThan());
-    EXPECT_TRUE(spec->Copies().IsShowLessThan);
-    EXPECT_FALSE(spec->Copies().IsShowCalories);
-    EXPECT_EQ(spec->Copies().NutrientCase, 3);
-    EXPECT_FALSE(spec->Copies().IsExcludeAllergenProductStatements);
+    label->setIsShowLessThan(false);
+    label->setIsShowCalories(true);
+    label->setNutrientCase(1);
+    label->setIsExcludeAllergenProductStatements(true);
+    EXPECT_FALSE(label->IsShowLessThan());
+    EXPECT_TRUE(label->Copies().IsShowLessThan);
+    EXPECT_FALSE(label->Copies().IsShowCalories);
+    EXPECT_EQ(label->Copies().NutrientCase, 3);
+    EXPECT_FALSE(label->Copies().IsExcludeAllergenProductStatements);
 
-    spec->setDoc(recipe.Doc());
-    EXPECT_FALSE(spec->Copies().IsShowLessThan);
-    EXPECT_TRUE(spec->Copies().IsShowCalories);
-    EXPECT_EQ(spec->Copies().NutrientCase, 1);
-    EXPECT_TRUE(spec->Copies().IsExcludeAllergenProductStatements);
+    label->setDoc(recipe.Doc());
+    EXPECT_FALSE(label->Copies().IsShowLessThan);
+    EXPECT_TRUE(label->Copies().IsShowCalories);
+    EXPECT_EQ(label->Copies().NutrientCase, 1);
+    EXPECT_TRUE(label->Copies().IsExcludeAllergenProductStatements);
 }
 
 TEST_F(LabelOptions, FontNamesAreTrimmedEmptyReadsArialAndLongOnesAreCut)
 {
-    auto spec = Bound();
+    auto label = Bound();
     const struct {
         QString written;
         QString read;
@@ -261,8 +263,8 @@ TEST_F(LabelOptions, FontNamesAreTrimmedEmptyReadsArialAndLongOnesAreCut)
         {QString(60, QLatin1Char('x')), QString(50, QLatin1Char('x')), QString(50, QLatin1Char('x'))},
     };
     for (const auto &c : cases) {
-        spec->setFontNAme(c.written);
-        EXPECT_EQ(spec->FontNAme(), c.read) << c.written.toStdString();
+        label->setFontNAme(c.written);
+        EXPECT_EQ(label->FontNAme(), c.read) << c.written.toStdString();
         EXPECT_EQ(db.Column(QStringLiteral("SELECT FontName FROM LabelProperties"), QStringLiteral("FontName")),
                   QStringList{c.stored})
             << c.written.toStdString();
@@ -271,9 +273,9 @@ TEST_F(LabelOptions, FontNamesAreTrimmedEmptyReadsArialAndLongOnesAreCut)
 
 TEST_F(LabelOptions, ACaseCodeOutsideTheListedOnesIsKept)
 {
-    auto spec = Bound();
+    auto label = Bound();
     for (int32_t code : {7, -1, 32767}) {
-        spec->setNameCase(code);
+        label->setNameCase(code);
         auto other = Bound();
         EXPECT_EQ(other->NameCase(), code);
     }
@@ -284,13 +286,13 @@ TEST_F(LabelOptions, AReadOnlyDatabaseWithAnEmptyTablePassesItsErrorToTheBinder)
     EmptyTheTable();
     db.ReopenReadOnly();
     Recipe locked(db);
-    LabelSpec spec;
-    EXPECT_THROW(spec.setDoc(locked.Doc()), CxError);
+    LabelSpec label;
+    EXPECT_THROW(label.setDoc(locked.Doc()), CxError);
     EXPECT_TRUE(Names().isEmpty());
     // Bound without a row, it answers the reading defaults.
-    EXPECT_TRUE(spec.ShowTitle());
-    EXPECT_EQ(spec.NameCase(), 3);
-    EXPECT_EQ(spec.FontNAme(), QStringLiteral("Arial"));
+    EXPECT_TRUE(label.ShowTitle());
+    EXPECT_EQ(label.NameCase(), 3);
+    EXPECT_EQ(label.FontNAme(), QStringLiteral("Arial"));
 }
 
 TEST_F(LabelOptions, AWriteTheDatabaseCannotSavePassesItsErrorAndKeepsTheRow)
@@ -301,9 +303,9 @@ TEST_F(LabelOptions, AWriteTheDatabaseCannotSavePassesItsErrorAndKeepsTheRow)
     }
     db.ReopenReadOnly();
     Recipe locked(db);
-    LabelSpec spec;
-    spec.setDoc(locked.Doc());
-    EXPECT_THROW(spec.setShowTitle(false), CxError);
+    LabelSpec label;
+    label.setDoc(locked.Doc());
+    EXPECT_THROW(label.setShowTitle(false), CxError);
     EXPECT_EQ(db.Column(QStringLiteral("SELECT ShowTitle FROM LabelProperties"), QStringLiteral("ShowTitle")),
               QStringList{QStringLiteral("True")});
 }
@@ -315,30 +317,53 @@ TEST_F(LabelOptions, WithoutADocumentItSaysSoAndAnswersTheReadingDefaults)
         stored->setFontSize(14);
         stored->setNameCase(1);
     }
-    LabelSpec spec;
-    spec.setDoc(nullptr);
+    LabelSpec label;
+    label.setDoc(nullptr);
     EXPECT_EQ(db.Boxes().Count(QStringLiteral("do mdoc is nothing things....")), 1) << db.Boxes().All().toStdString();
-    EXPECT_EQ(spec.FontSize(), 10.0f);
-    EXPECT_EQ(spec.NameCase(), 3);
-    EXPECT_FALSE(spec.IsShowCalories());
-    EXPECT_TRUE(spec.ShowAllergens());
+    EXPECT_EQ(label.FontSize(), 10.0f);
+    EXPECT_EQ(label.NameCase(), 3);
+    EXPECT_FALSE(label.IsShowCalories());
+    EXPECT_TRUE(label.ShowAllergens());
     // A write has no row to go to and says so.
-    EXPECT_THROW(spec.setFontSize(12), CxError);
+    EXPECT_THROW(label.setFontSize(12), CxError);
 
     // A later binding finds the row again.
-    spec.setDoc(recipe.Doc());
-    EXPECT_EQ(spec.FontSize(), 14.0f);
-    EXPECT_EQ(spec.NameCase(), 1);
+    label.setDoc(recipe.Doc());
+    EXPECT_EQ(label.FontSize(), 14.0f);
+    EXPECT_EQ(label.NameCase(), 1);
+}
+
+TEST_F(LabelOptions, ABindingWithoutARowKeepsNoCopiesOfAnEarlierOne)
+{
+    auto label = Bound();
+    label->setNutrientCase(1);
+    label->setIsShowCalories(true);
+    label->setIsShowLessThan(false);
+    label->setDoc(recipe.Doc());
+    ASSERT_EQ(label->Copies().NutrientCase, 1);
+
+    // A document of no database has no options row to open.
+    auto loose = std::make_shared<DocumentClass>();
+    EXPECT_THROW(label->setDoc(loose), CxError);
+    EXPECT_EQ(label->Copies().NutrientCase, 3);
+    EXPECT_FALSE(label->Copies().IsShowCalories);
+    EXPECT_TRUE(label->Copies().IsShowLessThan);
+    EXPECT_EQ(label->NutrientCase(), 3);
+
+    label->setDoc(recipe.Doc());
+    ASSERT_EQ(label->Copies().NutrientCase, 1);
+    label->setDoc(nullptr);
+    EXPECT_EQ(label->Copies().NutrientCase, 3);
 }
 
 TEST_F(LabelOptions, ThePhrasesWithoutColumnsFailToBeWritten)
 {
-    auto spec = Bound();
-    EXPECT_THROW(spec->setSameLineStatementPhrase(QStringLiteral("Same line")), CxError);
-    EXPECT_THROW(spec->setSameFacilityStatementPhrase(QStringLiteral("Same facility")), CxError);
-    EXPECT_EQ(spec->SameLineStatementPhrase(), QString());
+    auto label = Bound();
+    EXPECT_THROW(label->setSameLineStatementPhrase(QStringLiteral("Same line")), CxError);
+    EXPECT_THROW(label->setSameFacilityStatementPhrase(QStringLiteral("Same facility")), CxError);
+    EXPECT_EQ(label->SameLineStatementPhrase(), QString());
     // The row is not left half edited: the next write is saved.
-    spec->setShowTitle(false);
+    label->setShowTitle(false);
     EXPECT_FALSE(Bound()->ShowTitle());
 }
 
@@ -346,15 +371,15 @@ TEST_F(LabelOptions, BindingAgainClosesTheRowItHeld)
 {
     const int32_t before = LiveRecordsetCount;
     {
-        LabelSpec spec;
-        spec.setDoc(recipe.Doc());
+        LabelSpec label;
+        label.setDoc(recipe.Doc());
         EXPECT_EQ(LiveRecordsetCount, before + 1);
-        spec.setDoc(recipe.Doc());
-        spec.setDoc(recipe.Doc());
+        label.setDoc(recipe.Doc());
+        label.setDoc(recipe.Doc());
         EXPECT_EQ(LiveRecordsetCount, before + 1);
-        spec.setDoc(nullptr);
+        label.setDoc(nullptr);
         EXPECT_EQ(LiveRecordsetCount, before);
-        spec.setDoc(recipe.Doc());
+        label.setDoc(recipe.Doc());
     }
     EXPECT_EQ(LiveRecordsetCount, before);
 }

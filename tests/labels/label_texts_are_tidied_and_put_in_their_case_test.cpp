@@ -57,54 +57,54 @@ class LabelTexts : public ::testing::Test {
 protected:
     LabelDatabase db;
     Recipe recipe{db};
-    LabelSpec spec;
+    LabelSpec label;
 };
 
 TEST_F(LabelTexts, TheTitleIsTheLabelNameOrElseTheDocumentsNameUnformatted)
 {
-    spec.setDoc(recipe.Doc());
-    spec.setNameCase(1);
+    label.setDoc(recipe.Doc());
+    label.setNameCase(1);
     recipe->setLabelName(QStringLiteral("fruit loaf , sliced."));
-    EXPECT_EQ(spec.LabelName(), QStringLiteral("FRUIT LOAF, SLICED"));
+    EXPECT_EQ(label.LabelName(), QStringLiteral("FRUIT LOAF, SLICED"));
     recipe->setLabelName(QStringLiteral("..."));
     recipe->setDocName(QStringLiteral("Loaf ( test )."));
-    EXPECT_EQ(spec.LabelName(), QStringLiteral("LOAF ( TEST )."));
-    spec.setNameCase(3);
+    EXPECT_EQ(label.LabelName(), QStringLiteral("LOAF ( TEST )."));
+    label.setNameCase(3);
     recipe->setLabelName(QString());
-    EXPECT_EQ(spec.LabelName(), QStringLiteral("Loaf ( Test )."));
+    EXPECT_EQ(label.LabelName(), QStringLiteral("Loaf ( Test )."));
 }
 
 TEST_F(LabelTexts, EachDocumentTextIsTidiedInItsOwnCase)
 {
-    spec.setDoc(recipe.Doc());
+    label.setDoc(recipe.Doc());
     recipe->setLabelDescription(QStringLiteral("a fruit loaf ."));
     recipe->setStorageInstructions(QStringLiteral("keep cool ,dry."));
     recipe->setPreparationInstructions(QStringLiteral("toast ( lightly )"));
     recipe->setLabelFootnotes(QStringLiteral("made in the kitchen."));
-    spec.setLabelDescriptionCase(1);
-    spec.setStorageInstructionsCase(2);
-    spec.setPreparationInstructionsCase(3);
-    spec.setLabelFootnotesCase(0);
-    EXPECT_EQ(spec.LabelDescription(), QStringLiteral("A FRUIT LOAF"));
-    EXPECT_EQ(spec.StorageInstructions(), QStringLiteral("Keep cool, dry"));
-    EXPECT_EQ(spec.PreparationInstructions(), QStringLiteral("Toast (Lightly)"));
-    EXPECT_EQ(spec.LabelFootnotes(), QStringLiteral("made in the kitchen"));
+    label.setLabelDescriptionCase(1);
+    label.setStorageInstructionsCase(2);
+    label.setPreparationInstructionsCase(3);
+    label.setLabelFootnotesCase(0);
+    EXPECT_EQ(label.LabelDescription(), QStringLiteral("A FRUIT LOAF"));
+    EXPECT_EQ(label.StorageInstructions(), QStringLiteral("Keep cool, dry"));
+    EXPECT_EQ(label.PreparationInstructions(), QStringLiteral("Toast (Lightly)"));
+    EXPECT_EQ(label.LabelFootnotes(), QStringLiteral("made in the kitchen"));
 }
 
 TEST_F(LabelTexts, ThePanelSwitchesAreTheDocumentsOwn)
 {
-    spec.setDoc(recipe.Doc());
+    label.setDoc(recipe.Doc());
     for (bool on : {true, false}) {
         recipe->setIsShowPer100mlInNIP(on);
         recipe->setIsShowDIInNIP(!on);
         recipe->setIsShowPerServeInNIP(on);
         recipe->setIsShowServeSizeInNIP(!on);
         recipe->setIsShowServesPerPackInNIP(on);
-        EXPECT_EQ(spec.IsShowPer100ml(), on);
-        EXPECT_EQ(spec.IsShowDailyIntakeColumn(), !on);
-        EXPECT_EQ(spec.IsShowPerServeColumn(), on);
-        EXPECT_EQ(spec.IsShowServeSize(), !on);
-        EXPECT_EQ(spec.IsShowServesPerPack(), on);
+        EXPECT_EQ(label.IsShowPer100ml(), on);
+        EXPECT_EQ(label.IsShowDailyIntakeColumn(), !on);
+        EXPECT_EQ(label.IsShowPerServeColumn(), on);
+        EXPECT_EQ(label.IsShowServeSize(), !on);
+        EXPECT_EQ(label.IsShowServesPerPack(), on);
     }
 }
 
@@ -113,26 +113,26 @@ TEST_F(LabelTexts, WithoutADocumentEveryTextIsEmpty)
     recipe->setLabelName(QStringLiteral("Loaf"));
     recipe->setIngredientStatementOverride(QStringLiteral("Flour"));
     recipe.Set(Id::Milk, Presence::Yes).Set(Id::BeePollen, Presence::Yes);
-    spec.setDoc(nullptr);
+    label.setDoc(nullptr);
     EXPECT_EQ(db.Boxes().Count(QStringLiteral("do mdoc is nothing things....")), 1);
-    const QStringList texts = {spec.LabelName(),
-                               spec.StorageInstructions(),
-                               spec.PreparationInstructions(),
-                               spec.LabelFootnotes(),
-                               spec.LabelDescription(),
-                               spec.IngredientStatement(true),
-                               spec.CharacterisingComponents(),
-                               spec.ContainsAllergenStatement(true),
-                               spec.ContaminantsStatement(true),
-                               spec.UnknownAllergens(),
-                               spec.WarningsAndAdvisoriesStatement(),
-                               spec.UnknownWarningAndAdvisoriesStatement(),
-                               spec.ServeSize(),
-                               spec.ServesPerPack(),
-                               spec.NetWeight()};
+    const QStringList texts = {label.LabelName(),
+                               label.StorageInstructions(),
+                               label.PreparationInstructions(),
+                               label.LabelFootnotes(),
+                               label.LabelDescription(),
+                               label.IngredientStatement(true),
+                               label.CharacterisingComponents(),
+                               label.ContainsAllergenStatement(true),
+                               label.ContaminantsStatement(true),
+                               label.UnknownAllergens(),
+                               label.WarningsAndAdvisoriesStatement(),
+                               label.UnknownWarningAndAdvisoriesStatement(),
+                               label.ServeSize(),
+                               label.ServesPerPack(),
+                               label.NetWeight()};
     for (qsizetype i = 0; i < texts.size(); ++i)
         EXPECT_TRUE(texts[i].isEmpty()) << "text " << i << ": " << texts[i].toStdString();
-    EXPECT_FALSE(spec.IsShowPerServeColumn());
+    EXPECT_FALSE(label.IsShowPerServeColumn());
 }
 
 } // namespace

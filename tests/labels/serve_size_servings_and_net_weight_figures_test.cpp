@@ -50,9 +50,9 @@ TEST(ServeFigures, TheServeSizeOfEachKindOfServe)
     for (const auto &c : cases) {
         Recipe recipe(db);
         c.arrange(recipe);
-        LabelSpec spec;
-        spec.setDoc(recipe.Doc());
-        EXPECT_EQ(spec.ServeSize(), c.serveSize) << c.what;
+        LabelSpec label;
+        label.setDoc(recipe.Doc());
+        EXPECT_EQ(label.ServeSize(), c.serveSize) << c.what;
     }
 }
 
@@ -75,10 +75,10 @@ TEST(ServeFigures, ServingsPerPackageAndTheNetWeight)
     for (const auto &c : cases) {
         Recipe recipe(db);
         recipe.SetServeWeight(c.serveWeight).SetServesPerPack(c.servesPerPack);
-        LabelSpec spec;
-        spec.setDoc(recipe.Doc());
-        EXPECT_EQ(spec.ServesPerPack(), c.serves) << c.serveWeight << " x " << c.servesPerPack;
-        EXPECT_EQ(spec.NetWeight(), c.netWeight) << c.serveWeight << " x " << c.servesPerPack;
+        LabelSpec label;
+        label.setDoc(recipe.Doc());
+        EXPECT_EQ(label.ServesPerPack(), c.serves) << c.serveWeight << " x " << c.servesPerPack;
+        EXPECT_EQ(label.NetWeight(), c.netWeight) << c.serveWeight << " x " << c.servesPerPack;
     }
 }
 

@@ -23,38 +23,38 @@ protected:
 
     LabelDatabase db;
     Recipe recipe{db};
-    LabelSpec spec;
+    LabelSpec label;
 };
 
 TEST_F(IngredientStatement, TheIngredientsByWeightWithTheirKeywordsKeptOrTaken)
 {
     recipe.AddIngredient(QStringLiteral("sugar"), 20).AddIngredient(QStringLiteral("{milk} powder"), 70);
-    spec.setDoc(recipe.Doc());
-    spec.setIngredientStatementCase(2);
-    EXPECT_EQ(spec.IngredientStatement(true), QStringLiteral("{Milk} powder, sugar"));
-    EXPECT_EQ(spec.IngredientStatement(false), QStringLiteral("Milk powder, sugar"));
-    spec.setIngredientStatementCase(3);
-    EXPECT_EQ(spec.IngredientStatement(true), QStringLiteral("{Milk} Powder, Sugar"));
+    label.setDoc(recipe.Doc());
+    label.setIngredientStatementCase(2);
+    EXPECT_EQ(label.IngredientStatement(true), QStringLiteral("{Milk} powder, sugar"));
+    EXPECT_EQ(label.IngredientStatement(false), QStringLiteral("Milk powder, sugar"));
+    label.setIngredientStatementCase(3);
+    EXPECT_EQ(label.IngredientStatement(true), QStringLiteral("{Milk} Powder, Sugar"));
 }
 
 TEST_F(IngredientStatement, TheOverrideIsUsedButNotWhileIngredientDataIsOff)
 {
     recipe->setIngredientStatementOverride(QStringLiteral("wheat flour ,water ."));
-    spec.setDoc(recipe.Doc());
-    spec.setIngredientStatementCase(4);
-    EXPECT_EQ(spec.IngredientStatement(false), QStringLiteral("wheat flour, water"));
+    label.setDoc(recipe.Doc());
+    label.setIngredientStatementCase(4);
+    EXPECT_EQ(label.IngredientStatement(false), QStringLiteral("wheat flour, water"));
     GenISDataOn = false;
-    EXPECT_EQ(spec.IngredientStatement(false), QStringLiteral("** NOT CALCULATED **"));
+    EXPECT_EQ(label.IngredientStatement(false), QStringLiteral("** NOT CALCULATED **"));
     recipe->setIngredientStatementOverride(QString());
-    EXPECT_EQ(spec.IngredientStatement(true), QStringLiteral("** NOT CALCULATED **"));
+    EXPECT_EQ(label.IngredientStatement(true), QStringLiteral("** NOT CALCULATED **"));
 }
 
 TEST_F(IngredientStatement, TheRecipesOwnStatementDecidesAndADashMeansNone)
 {
     recipe.AddIngredient(QStringLiteral("sugar"), 20);
     recipe->setDataProperty(QStringLiteral("IListName"), Variant(QStringLiteral("custard mix")));
-    spec.setDoc(recipe.Doc());
-    spec.setIngredientStatementCase(4);
+    label.setDoc(recipe.Doc());
+    label.setIngredientStatementCase(4);
     const struct {
         const char *what;
         QString own;
@@ -76,7 +76,7 @@ TEST_F(IngredientStatement, TheRecipesOwnStatementDecidesAndADashMeansNone)
         if (c.paneHidden)
             HideIngredientsPane();
         recipe.Set(Id::Milk, c.majorAllergens);
-        EXPECT_EQ(spec.IngredientStatement(true), c.statement) << c.what;
+        EXPECT_EQ(label.IngredientStatement(true), c.statement) << c.what;
     }
 }
 
@@ -95,10 +95,10 @@ TEST(CharacterisingComponents, UnderFivePercentToTheNearestHalfFromFiveWhole)
         Recipe recipe(db, 200);
         recipe.Set(Id::Protein, c.grams < 0 ? c.grams : c.grams * 2);
         recipe->setCharacterisingComponentsDefs(std::make_shared<NutList>(std::initializer_list<int32_t>{Id::Protein}));
-        LabelSpec spec;
-        spec.setDoc(recipe.Doc());
-        spec.setCharacterisingComponentsCase(4);
-        EXPECT_EQ(spec.CharacterisingComponents(), QStringLiteral("Protein: ") + c.shown + QLatin1Char('%'))
+        LabelSpec label;
+        label.setDoc(recipe.Doc());
+        label.setCharacterisingComponentsCase(4);
+        EXPECT_EQ(label.CharacterisingComponents(), QStringLiteral("Protein: ") + c.shown + QLatin1Char('%'))
             << c.grams;
     }
 }
@@ -111,10 +111,10 @@ TEST(CharacterisingComponents, JoinedBySpacesInTheirCaseLeavingOutWhatTheDatabas
     recipe->setCharacterisingComponentsDefs(
         std::make_shared<NutList>(std::initializer_list<int32_t>{Id::Sugars, 4999, Id::Fat, Id::Protein}));
     db.Enable(Id::Fat, false);
-    LabelSpec spec;
-    spec.setDoc(recipe.Doc());
-    spec.setCharacterisingComponentsCase(1);
-    EXPECT_EQ(spec.CharacterisingComponents(), QStringLiteral("SUGARS: 2.5% PROTEIN: 10%"));
+    LabelSpec label;
+    label.setDoc(recipe.Doc());
+    label.setCharacterisingComponentsCase(1);
+    EXPECT_EQ(label.CharacterisingComponents(), QStringLiteral("SUGARS: 2.5% PROTEIN: 10%"));
 }
 
 } // namespace
