@@ -145,6 +145,10 @@ TEST_F(PanelRows, WithoutADocumentThereAreNone)
 {
     LabelSpec unbound;
     EXPECT_EQ(unbound.NutrientCount(), 0);
+    label.setDoc(recipe.Doc());
+    ASSERT_GT(label.NutrientCount(), 0);
+    label.setDoc(nullptr);
+    EXPECT_EQ(label.NutrientCount(), 0);
     EXPECT_EQ(LabelSpec::DailyIntakeMessage(),
               QStringLiteral("Percentage Daily Intakes are based on an average adult diet of 8700 kJ. Your daily "
                              "intakes may be higher or lower depending on your energy needs."));
