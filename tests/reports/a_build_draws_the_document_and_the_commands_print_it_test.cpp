@@ -85,6 +85,23 @@ TEST_F(LabelPipeline, AScreenViewLabelIsOnePageAsHighAsItsContentAndAsWideAsItsP
     EXPECT_TRUE(resized);
 }
 
+TEST_F(LabelPipeline, LabelOptionsThatCannotBeReadAreSaidAndTheLabelPrintsWithoutThem)
+{
+    // A read-only database whose options table is empty cannot get its row.
+    db_.Execute(QStringLiteral("DELETE FROM LabelProperties"));
+    db_.ReopenReadOnly();
+    LabelTest::Recipe locked(db_);
+    locked->setDataProperty(QStringLiteral("DocType"), Variant(int32_t(1)));
+    control_.setSession(db_.Session().get());
+    editor_.document = locked.Doc();
+    core_.setReportType(1);
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(db_.Boxes().shown.size(), 1u) << db_.Boxes().All().toStdString();
+    EXPECT_EQ(ReportSurface::PageText(core_.vsPrinterCtlA().Pages(), 1),
+              QStringLiteral("No label specifications defined."));
+    EXPECT_EQ(core_.mLabelSpec(), nullptr);
+}
+
 TEST_F(ReportPipeline, ALabelWithoutAModelIsItsMessageAloneAndExportsWithoutAFailure)
 {
     // The fixture's document is in no database: no label model can be made.
