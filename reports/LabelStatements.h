@@ -13,7 +13,7 @@ class ReportCore;
 
 namespace LabelStatements {
 
-// The ingredients (or a diet record's foods) of the spec's document, heaviest
+// The ingredients (or a diet record's foods) of the label's document, heaviest
 // first with their weight percentages, when showList; the ingredient statement
 // headed "INGREDIENTS: " when showStatement. The width is not used.
 void PrintIngredientStatement(LabelSpec &spec, ReportCore &core, PrintSurface &surface, bool showList,

@@ -8,8 +8,9 @@
 #include "reports/NutritionPanel.h"
 #include "reports/PrinterCatalogue.h"
 #include "reports/PrinterDialogs.h"
-#include "reports/ReportBody.h"
 #include "reports/ReportEditor.h"
+#include "reports/ReportHeading.h"
+#include "reports/ReportSections.h"
 #include "reports/surface/SurfaceWriters.h"
 
 #include "common/CxError.h"
@@ -587,7 +588,7 @@ void ReportCore::RenderDocument(PrintSurface &surface)
         surface.setMarginBottom(1440);
         SetPageFooter(surface);
         PrintReportHeading(surface);
-        InstalledReportBody().PrintReportSections(*this, surface);
+        PrintReportSections(*this, surface);
         break;
     case 1:
         surface.setPageBorder(0);
@@ -726,7 +727,7 @@ QString ReportCore::LogonName() const
 
 void ReportCore::PrintReportHeading(PrintSurface &surface)
 {
-    InstalledReportBody().PrintReportHeading(*this, surface);
+    ::PrintReportHeading(*this, surface);
 }
 
 void ReportCore::AppendReferenceCells(QString &row, const Nutrient &nutrient, float amount, float reference)

@@ -1,12 +1,13 @@
 // The standard report's sections. A pane's caption both heads its section and
 // names its flag, so a renamed pane keeps a flag of its own. Tables are drawn by
-// the analysis and food-table routines; the label side draws the panel and the
-// ingredient list.
+// the analysis and food-table routines, the graphs by the graph section; the
+// label side draws the panel and the ingredient list.
 #include "reports/ReportSections.h"
 
 #include "reports/AnalysisTable.h"
 #include "reports/LabelStatements.h"
 #include "reports/PrintSettings.h"
+#include "reports/ReportGraphSection.h"
 #include "reports/ReportCore.h"
 #include "reports/ReportEditor.h"
 #include "reports/ReportFoodTables.h"
@@ -266,7 +267,8 @@ void PrintReportSections(ReportCore &core, PrintSurface &surface)
         printAnalysisSummarySection(core, *editor, surface);
     if (core.IsSectionSelected(QStringLiteral("Allergens")))
         printAllergensSection(core, surface);
-    // The graphs have no drawing side yet, so their section prints nothing.
+    if (style != RecipeStyle && core.IsSectionSelected(QStringLiteral("Graphs")))
+        PrintGraphsSection(core, surface);
 
     const auto panelWidth = static_cast<float>(core.MeasureNIPWidth(surface));
     if (style == RecipeStyle && core.IsSectionSelected(QStringLiteral("Nutrient Information Panel")))

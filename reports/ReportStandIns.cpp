@@ -1,12 +1,9 @@
 // The least forms of the report's stand-ins and the slots their owners install
-// theirs in: a report is its heading and sections, no graph can be designed, and
-// the questions that need a window say they are not available.
+// theirs in: no graph can be designed or printed, and the questions that need a
+// window say they are not available.
 #include "reports/PrinterDialogs.h"
-#include "reports/ReportBody.h"
 #include "reports/ReportCore.h"
 #include "reports/ReportGraphs.h"
-#include "reports/ReportHeading.h"
-#include "reports/ReportSections.h"
 
 #include "common/MessageBoxes.h"
 
@@ -45,28 +42,6 @@ public:
 
 } // namespace
 
-void ReportBody::PrintReportHeading(ReportCore &core, PrintSurface &surface)
-{
-    ::PrintReportHeading(core, surface);
-}
-
-void ReportBody::PrintReportSections(ReportCore &core, PrintSurface &surface)
-{
-    ::PrintReportSections(core, surface);
-}
-
-ReportBody &InstalledReportBody()
-{
-    static ReportBody least;
-    const auto &body = installed<ReportBody>();
-    return body ? *body : least;
-}
-
-void SetReportBody(std::shared_ptr<ReportBody> body)
-{
-    installed<ReportBody>() = std::move(body);
-}
-
 PrinterDialogs &InstalledPrinterDialogs()
 {
     static UnavailablePrinterDialogs least;
@@ -85,6 +60,11 @@ bool ReportGraphs::CanDesignGraphs() const
 }
 
 void ReportGraphs::DesignGraphs(QWidget *, ReportEditor &) {}
+
+std::unique_ptr<PrintGraph> ReportGraphs::NewPrintGraph()
+{
+    return std::make_unique<PrintGraph>();
+}
 
 ReportGraphs &InstalledReportGraphs()
 {

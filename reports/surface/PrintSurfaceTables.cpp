@@ -332,8 +332,14 @@ PrintSurface::LaidRow PrintSurface::layRow(const Table &table, size_t row) const
             height = std::max(height, metrics(font).height());
             continue;
         }
-        laid.cells[c] = layoutRuns({{{cell.text, cell.bold, cell.italic}, font, textColour_}},
-                                   std::max(1.0, table.widths[c] - 2 * CellPadX), !table.noWrap[c]);
+        const std::vector<PendingRun> runs{{{cell.text, cell.bold, cell.italic}, font, textColour_}};
+        const double inner = std::max(1.0, table.widths[c] - 2 * CellPadX);
+        laid.cells[c] = layoutRuns(runs, inner, !table.noWrap[c]);
+        // A no-wrap cell keeps one line only while it fits: wider, it would
+        // run over the next column, so it breaks like any other cell.
+        if (table.noWrap[c] && std::any_of(laid.cells[c].begin(), laid.cells[c].end(),
+                                           [inner](const Line &line) { return line.width > inner; }))
+            laid.cells[c] = layoutRuns(runs, inner, true);
         double cellHeight = 0;
         for (const Line &line : laid.cells[c])
             cellHeight += line.height();

@@ -1,8 +1,9 @@
 // Printing, the print preview and page setup as the user drives them over a
-// three-page report and the printers of a fake catalogue: the preview toolbar
-// taking the main toolbar's place, the page buttons at the first and last page,
-// the report always titled after the document as it is named now, and what
-// happens without a printer or when another document opens.
+// document whose description runs its report over three pages and the printers
+// of a fake catalogue: the preview toolbar taking the main toolbar's place, the
+// page buttons at the first and last page, the report always titled after the
+// document as it is named now, and what happens without a printer or when
+// another document opens.
 #include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
 
@@ -12,9 +13,13 @@
 #include "mainwin/MainWin.h"
 #include "reports/PrintSettings.h"
 #include "reports/PrinterDialogs.h"
-#include "reports/ReportBody.h"
+#include "reports/ReportCore.h"
+#include "reports/ReportDesignerRules.h"
+#include "reports/surface/KeptPage.h"
 #include "reports/widgets/CXPrinter.h"
+#include "reports/widgets/EditorReportAnswers.h"
 #include "reports/widgets/SurfacePreview.h"
+#include "ui/controls/CxTextBox.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,18 +34,6 @@ namespace printing_and_preview_follow_the_printers_and_pages_gui_test {
 namespace {
 
 using MainWinDocumentTest::kRecipe;
-
-// A report of three pages: the title on the first, a line on each other.
-class ThreePageBody : public ReportBody {
-public:
-    void PrintReportSections(ReportCore &, PrintSurface &surface) override
-    {
-        for (int page = 2; page <= 3; ++page) {
-            surface.NewPage();
-            surface.setParagraph(QStringLiteral("Section page %1").arg(page));
-        }
-    }
-};
 
 // The printer-and-copies question and the Print dialog as the user answers
 // them: each question noted with the printer it proposed (the Print dialog: its
@@ -102,19 +95,78 @@ protected:
     void SetUp() override
     {
         SetPrinterCatalogue(printers_);
-        SetReportBody(std::make_shared<ThreePageBody>());
         ShippedDatabaseWindow::SetUp();
         // After the window, which installs the program's own questions.
         SetPrinterDialogs(dialogs_);
+        DescribeOverThreePages();
         GlobalX::ClearRecordedMessages();
     }
     void TearDown() override
     {
         ShippedDatabaseWindow::TearDown();
         SetPrinterDialogs(nullptr);
-        SetReportBody(nullptr);
         SetPrinterCatalogue(nullptr);
         GlobalX::ClearRecordedMessages();
+    }
+
+    // Leaves only the description ticked in the report's sections and types
+    // one of numbered lines into the document, the fewest that the report prints
+    // onto a third page, found on a report core of the test's own.
+    void DescribeOverThreePages()
+    {
+        {
+            EditorReportAnswers answers(Doc());
+            PrintSettings settings;
+            settings.SetEditor(&answers);
+            // The designer's rows, and those it offers only beside a shown
+            // foods pane: the sections print without one.
+            QStringList captions = ReportDesignerRules::SectionRowCaptions(answers);
+            captions << QStringLiteral("Nutrient Information Panel") << QStringLiteral("Ingredient Statement")
+                     << QStringLiteral("Ingredient List (Percentages)") << QStringLiteral("Allergens");
+            for (const QString &caption : captions)
+                if (caption != QStringLiteral("Description"))
+                    settings.SavePrintSetting(QStringLiteral("Sections"), ReportDesignerRules::SectionKey(caption),
+                                              QStringLiteral("False"));
+        }
+        const auto describe = [this](int count) {
+            QStringList lines;
+            for (int i = 1; i <= count; ++i)
+                lines << QStringLiteral("Line %1").arg(i);
+            Doc()->DescriptionBox()->setText(lines.join(QStringLiteral("\r\n")));
+        };
+        const auto build = [this] {
+            EditorReportAnswers answers(Doc());
+            ReportCore probe;
+            probe.setDoc(&answers);
+            probe.BuildReport(false, QString(), 0);
+            probe.setDoc(nullptr);
+            return probe.vsPrinterCtlA().Pages();
+        };
+        int few = 1;
+        int enough = 400;
+        describe(enough);
+        ASSERT_GE(build().size(), 3u) << "400 lines reach page 3";
+        while (few < enough) {
+            const int middle = (few + enough) / 2;
+            describe(middle);
+            if (build().size() >= 3)
+                enough = middle;
+            else
+                few = middle + 1;
+        }
+        // The blank line under the description may be what starts page 3: a
+        // few lines more bring the description itself there.
+        for (int more = 0; more < 5; ++more, ++enough) {
+            describe(enough);
+            lastLine_ = QStringLiteral("Line %1").arg(enough);
+            if (ReportSurface::PageText(build(), 3).contains(lastLine_))
+                break;
+        }
+        const auto pages = build();
+        ASSERT_EQ(pages.size(), 3u);
+        ASSERT_TRUE(ReportSurface::PageText(pages, 3).contains(lastLine_))
+            << "the description's last line on page 3: " << ReportSurface::PageText(pages, 3).toStdString();
+        Doc()->setDirty(false);
     }
 
     QToolBar *Bar(const char *name) const { return window_->ToolbarNamed(QLatin1String(name)); }
@@ -146,6 +198,8 @@ protected:
 
     std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
     std::shared_ptr<ScriptedPrinterDialogs> dialogs_ = std::make_shared<ScriptedPrinterDialogs>();
+    // The description's last line, which the report prints on page 3.
+    QString lastLine_;
 };
 
 TEST_F(Printing, ThePreviewTakesTheMainToolbarsPlaceUntilItIsClosed)
@@ -349,7 +403,7 @@ TEST_F(Printing, CopyPutsTheReportOnTheClipboardAsRichAndPlainText)
     const QString rtf = QString::fromUtf8(data->data(QStringLiteral("text/rtf")));
     EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1"))) << rtf.toStdString();
     EXPECT_TRUE(rtf.contains(QStringLiteral("Apple pie"))) << rtf.toStdString();
-    EXPECT_TRUE(rtf.contains(QStringLiteral("Section page 3"))) << "the whole report";
+    EXPECT_TRUE(rtf.contains(lastLine_)) << "the whole report: " << lastLine_.toStdString();
     EXPECT_EQ(data->text(), rtf) << "a plain paste receives the RTF source";
     EXPECT_EQ(GlobalX::BusyCount(), 0);
 

@@ -1,7 +1,7 @@
 // A report core as its tests drive it: bound to the fake editor over a database
 // made by code (the print settings live there), the fake catalogue installed, a
 // host that records what the window was asked to do, scripted printer dialogs
-// and a report body that prints as many paragraphs as a test asks for.
+// and a document whose description runs over as many pages as a test asks for.
 #pragma once
 
 #include "DatabaseWithDocuments.h"
@@ -9,9 +9,10 @@
 
 #include "common/SettingsStore.h"
 #include "reports/PrinterDialogs.h"
-#include "reports/ReportBody.h"
 #include "reports/ReportCore.h"
 #include "reports/surface/KeptPage.h"
+
+#include <QStringList>
 
 #include <QTemporaryDir>
 #include <memory>
@@ -81,17 +82,52 @@ public:
     QStringList pdfAsked;
 };
 
-// The heading as the least body prints it, then numbered lines until the
-// page `pages` has started (none for 1).
-class ParagraphsBody : public ReportBody {
-public:
-    void PrintReportSections(ReportCore &, PrintSurface &surface) override
-    {
-        for (int i = 1; surface.CurrentPage() < pages; ++i)
-            surface.setParagraph(QStringLiteral("Line %1").arg(i));
+// A description of numbered lines ("Line 1", "Line 2" ...) that runs the
+// editor's report until page `pages` has started: the fewest lines that give
+// the report so many pages with the last of them on the last page, found by
+// building it on a core of its own (none for 1, nor when the report never gets
+// there). The editor keeps its description.
+inline QString DescriptionUntilPage(FakeReportEditor &editor, int pages)
+{
+    if (pages <= 1)
+        return QString();
+    const QString kept = editor.description;
+    const auto described = [](int count) {
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        return lines.join(QLatin1Char('\n'));
+    };
+    const auto build = [&](int count) {
+        editor.description = described(count);
+        ReportCore probe;
+        probe.setDoc(&editor);
+        probe.BuildReport(false, QString(), 0);
+        probe.setDoc(nullptr);
+        editor.description = kept;
+        return probe.vsPrinterCtlA().Pages();
+    };
+    const auto pagesOf = [&](int count) { return int(build(count).size()); };
+    int enough = 100 * pages;
+    while (pagesOf(enough) < pages)
+        if ((enough *= 2) > 1600 * pages)
+            return QString();
+    // Fewer lines than `few` give fewer pages; `enough` give them all.
+    int few = 1;
+    while (few < enough) {
+        const int middle = (few + enough) / 2;
+        if (pagesOf(middle) >= pages)
+            enough = middle;
+        else
+            few = middle + 1;
     }
-    int pages = 1;
-};
+    // The blank line under the description may be what starts the page: a few
+    // lines more bring the description itself there.
+    for (int more = 0; more < 5; ++more, ++enough)
+        if (ReportSurface::PageText(build(enough), pages).contains(QStringLiteral("Line %1").arg(enough)))
+            break;
+    return described(enough);
+}
 
 // Installs a stand-in for the scope.
 template <class Service, void (*Set)(std::shared_ptr<Service>)>
@@ -137,6 +173,8 @@ protected:
     {
         Win32API::WriteSetting(session_.UserSettingsSection(section), key, Variant(value));
     }
+    // The report's own sections make `pages` pages: the description fills them.
+    void DescribeInPages(int pages) { editor_.description = DescriptionUntilPage(editor_, pages); }
     std::vector<ReportSurface::DrawnText> texts(ReportSurface::ItemRole role, int32_t page = 0)
     {
         std::vector<ReportSurface::DrawnText> found;
@@ -151,8 +189,6 @@ protected:
     CatalogueInstalled installedCatalogue_{catalogue_};
     std::shared_ptr<ScriptedPrinterDialogs> dialogs_ = std::make_shared<ScriptedPrinterDialogs>();
     Installed<PrinterDialogs, &SetPrinterDialogs> installedDialogs_{dialogs_};
-    std::shared_ptr<ParagraphsBody> body_ = std::make_shared<ParagraphsBody>();
-    Installed<ReportBody, &SetReportBody> installedBody_{body_};
     FakeDatabaseControl control_;
     FakeReportEditor editor_;
     RecordingHost host_;

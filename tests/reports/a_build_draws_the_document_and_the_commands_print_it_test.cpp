@@ -121,7 +121,14 @@ TEST_F(ReportPipeline, AStandardReportHasAnInchAtTheBottomWhateverIsStored)
     core_.BuildReport(false, QString(), 0);
     EXPECT_EQ(core_.vsPrinterCtlA().MarginBottom(), 1440);
     const std::vector<DrawnText> body = texts(ItemRole::Body);
-    ASSERT_EQ(body.size(), 1u);
+    QStringList drawn;
+    for (const DrawnText &t : body)
+        drawn << t.text;
+    // The title, then the headings of the sections a recipe without foods or
+    // nutrients prints.
+    ASSERT_EQ(drawn, (QStringList{QStringLiteral("Lunch"), QStringLiteral("ANALYSIS SUMMARY"),
+                                  QStringLiteral("ALLERGENS"), QStringLiteral("NUTRITION INFORMATION PANEL"),
+                                  QStringLiteral("INGREDIENT LIST")}));
     EXPECT_EQ(body.front().text, QStringLiteral("Lunch")) << "the heading: the title";
     EXPECT_EQ(body.front().x, 1440) << "the stored left margin applies";
     EXPECT_EQ(body.front().font.name, QStringLiteral("Arial"));
@@ -130,7 +137,7 @@ TEST_F(ReportPipeline, AStandardReportHasAnInchAtTheBottomWhateverIsStored)
 
 TEST_F(ReportPipeline, ACustomReportDrawsExactlyWhatAStandardOneDraws)
 {
-    body_->pages = 2;
+    DescribeInPages(2);
     const auto drawn = [this](int32_t type) {
         core_.setReportType(type);
         core_.BuildReport(false, QString(), 0);
@@ -165,7 +172,7 @@ TEST_F(ReportPipeline, TheFirstNameGivenToAnUntitledReportStaysUntilAHostSetsAno
 
 TEST_F(ReportPipeline, ThePrintDialogPrintsTheStoredCopiesOfTheKeptPagesOnce)
 {
-    body_->pages = 2;
+    DescribeInPages(2);
     const struct {
         const char *copies;
         const char *collate;

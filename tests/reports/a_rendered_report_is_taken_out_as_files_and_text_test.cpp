@@ -45,15 +45,22 @@ QByteArray FileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Records the export file each build of the report is given.
-class ExportWatchingBody : public ParagraphsBody {
+// Records the export file each build of the report is given, as its first page
+// starts.
+class ExportWatch {
 public:
-    void PrintReportSections(ReportCore &core, PrintSurface &surface) override
+    explicit ExportWatch(PrintSurface &surface)
     {
-        exportFiles << surface.ExportFile();
-        ParagraphsBody::PrintReportSections(core, surface);
+        connection_ = QObject::connect(&surface, &PrintSurface::NewPageStarted, [this, &surface] {
+            if (surface.CurrentPage() == 1)
+                exportFiles << surface.ExportFile();
+        });
     }
+    ~ExportWatch() { QObject::disconnect(connection_); }
     QStringList exportFiles;
+
+private:
+    QMetaObject::Connection connection_;
 };
 
 } // namespace
@@ -131,7 +138,7 @@ TEST_F(ReportExports, TheNutrientListTakesTheEnabledNutrientsTheArgumentsAskFor)
 
 TEST_F(ReportExports, ThePreviewStateIsReadFromTheShownSurface)
 {
-    body_->pages = 2;
+    DescribeInPages(2);
     core_.BuildReport(false, QString(), 0);
     EXPECT_EQ(core_.CurrentPage(), 2);
     EXPECT_EQ(core_.PageCount(), 2);
@@ -155,22 +162,20 @@ TEST_F(ReportExports, TheRTFTextIsWrittenUnderAFreshNameInThePrivateFolderAndThe
     ASSERT_TRUE(QDir().mkpath(tmp));
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp));
-    auto body = std::make_shared<ExportWatchingBody>();
-    SetReportBody(body);
+    ExportWatch watch(core_.vsPrinterCtlA());
 
     const QString first = core_.RTFStr();
     const QString second = core_.RTFStr();
     const QString folder = Win32API::TempFolder();
-    SetReportBody(body_);
     qputenv("TMPDIR", oldTmp);
 
     EXPECT_TRUE(first.startsWith(QStringLiteral("{\\rtf"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("Lunch"))) << first.toStdString();
     EXPECT_EQ(first, second);
-    ASSERT_EQ(body->exportFiles.size(), 2);
-    EXPECT_NE(body->exportFiles[0], body->exportFiles[1]);
+    ASSERT_EQ(watch.exportFiles.size(), 2);
+    EXPECT_NE(watch.exportFiles[0], watch.exportFiles[1]);
     EXPECT_TRUE(folder.startsWith(tmp)) << folder.toStdString();
-    for (const QString &file : body->exportFiles) {
+    for (const QString &file : watch.exportFiles) {
         EXPECT_TRUE(file.startsWith(folder)) << file.toStdString();
         EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
     }
@@ -265,35 +270,47 @@ TEST_F(ReportExports, TheWMFExportLeavesThePageOnTheClipboardAlsoWhenItFails)
 
 namespace {
 
-// A body whose first build fails half way, as a section's error would.
-class FailingBody : public ParagraphsBody {
+// An editor whose daily-intake switch fails, as a section's error would, until
+// it is told otherwise: the nutrition panel's width measure reads it.
+class FailingPanelSwitch : public FakeReportEditor {
 public:
-    void PrintReportSections(ReportCore &core, PrintSurface &surface) override
+    bool IsShowDIInNIP() const override
     {
-        ParagraphsBody::PrintReportSections(core, surface);
+        ++panels;
         if (fail)
             throw CxError(CxErr::ObjectNotSet);
+        return false;
     }
     bool fail = true;
+    mutable int panels = 0;
 };
 
 } // namespace
 
 TEST_F(ReportExports, AnExportWhoseBuildFailsKeepsTheOldFileAndTheNextBuildWritesNone)
 {
-    auto body = std::make_shared<FailingBody>();
-    SetReportBody(body);
+    FailingPanelSwitch body;
+    body.db = &control_;
+    body.docName = editor_.docName;
+    body.SetDocument(12345);
+    body.description = DescriptionUntilPage(editor_, 2);
+    core_.setDoc(&body);
+    struct Rebind {
+        ReportCore &core;
+        FakeReportEditor &editor;
+        ~Rebind() { core.setDoc(&editor); }
+    } rebind{core_, editor_};
     const QString path = folder_.Path(QStringLiteral("report.htm"));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old file");
     old.close();
     EXPECT_THROW(core_.SaveAsHTMLFile(path), CxError);
+    EXPECT_EQ(body.panels, 1) << "the build failed in the sections, after the description";
     EXPECT_EQ(FileBytes(path), QByteArray("the old file"));
     EXPECT_TRUE(core_.vsPrinterCtlA().ExportFile().isEmpty());
 
-    body->fail = false;
+    body.fail = false;
     core_.BuildReport(false, QString(), 0);
     EXPECT_EQ(FileBytes(path), QByteArray("the old file")) << "a build without an export writes no file";
-    SetReportBody(body_);
 }

@@ -1,7 +1,8 @@
 // The contributions of each food to the report's nutrients: one table per slice
 // of the nutrient list, as many 1200-twip columns as fit beside the food and
 // frequency columns, days bold and meals bold and italic, and the position of
-// the table's last nutrient for the next table to start after.
+// the table's last nutrient for the next table to start after; a long food
+// name breaks onto a second line inside its own column.
 #include "FoodTablesFixture.h"
 
 #include "reports/ReportFoodTables.h"
@@ -118,6 +119,36 @@ TEST_F(ContributionsByFood, AFoodColumnOfNoWidthAndAnEmptyGridAreKept)
     Print(0, list);
     ASSERT_EQ(Tables().size(), 1u);
     EXPECT_EQ(Tables()[0].widths.at(0), 0);
+}
+
+TEST_F(ContributionsByFood, ALongFoodNameBreaksInsideItsColumnAndLeavesTheNextOneClear)
+{
+    const QString name = QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d");
+    WriteRows({{.food = name, .amount = QStringLiteral("200g"), .freq = QStringLiteral("1")},
+               {.food = QStringLiteral("Egg"), .amount = QStringLiteral("50g"), .freq = QStringLiteral("1")}});
+    GiveComposition(1, 2);
+    GiveComposition(2, 2);
+    const std::vector<int32_t> list = ListNutrients(2);
+    surface().StartDoc();
+    Print(0, list);
+    surface().EndDoc();
+
+    const double left = surface().MarginLeft();
+    std::vector<ReportSurface::PageItem> food;
+    std::vector<ReportSurface::PageItem> beside;
+    for (const ReportSurface::PageItem &item : surface().Pages().back().items) {
+        if (item.kind != ReportSurface::PageItem::Kind::Text || item.role != ReportSurface::ItemRole::Cell)
+            continue;
+        (item.origin.x() < left + 3400 ? food : beside).push_back(item);
+    }
+    ASSERT_EQ(food.size(), 3u) << "two lines of the long name, one of the short";
+    EXPECT_EQ((food[0].text + QLatin1Char(' ') + food[1].text).trimmed(), QStringLiteral("200g ") + name);
+    EXPECT_EQ(food[2].text.trimmed(), QStringLiteral("50g Egg"));
+    for (const ReportSurface::PageItem &cell : food)
+        EXPECT_LE(cell.origin.x() + cell.width, left + 3400) << cell.text.toStdString();
+    for (const ReportSurface::PageItem &cell : beside)
+        EXPECT_GE(cell.origin.x(), left + 3400) << cell.text.toStdString();
+    EXPECT_GT(food[2].top, food[1].top) << "the next row below both lines";
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PageFurniture, TheFooterHoldsTheTitleTheMediumDateAndThePageNumberOnEveryPage)
 {
-    body_->pages = 3;
+    DescribeInPages(3);
     core_.BuildReport(false, QString(), 0);
     EXPECT_EQ(core_.vsPrinterCtlA().Footer(), QStringLiteral("Lunch|05-Mar-09| Page %d"));
     ASSERT_EQ(core_.PageCount(), 3);
@@ -65,7 +65,7 @@ TEST_F(PageFurniture, TheFooterHoldsTheTitleTheMediumDateAndThePageNumberOnEvery
 
 TEST_F(PageFurniture, PageOneHasTheRuleAboveTheFooterAndLaterPagesARuleUnderTheHeaderToo)
 {
-    body_->pages = 3;
+    DescribeInPages(3);
     core_.BuildReport(false, QString(), 0);
     ASSERT_EQ(core_.PageCount(), 3);
     EXPECT_EQ(borderRules(1), 1);
@@ -75,7 +75,7 @@ TEST_F(PageFurniture, PageOneHasTheRuleAboveTheFooterAndLaterPagesARuleUnderTheH
 
 TEST_F(PageFurniture, OnlyTheMenuvoVariantPrintsItsMarkUpTheLeftMargin)
 {
-    body_->pages = 2;
+    DescribeInPages(2);
     core_.BuildReport(false, QString(), 0);
     EXPECT_TRUE(turnedTexts().empty());
 

@@ -116,6 +116,39 @@ TEST_F(IngredientParagraph, NoStatementPrintsNothingEvenWithAllergensToAppend)
     EXPECT_EQ(Printed(), QStringList{});
 }
 
+TEST_F(IngredientParagraph, ComponentsGoWhereTheirOptionSaysAndTheContainsTextWhereItsOwnSays)
+{
+    recipe.AddIngredient(QStringLiteral("flour"), 90);
+    recipe.Set(Id::Protein, 10).Set(Id::Milk, Presence::Yes);
+    recipe->setCharacterisingComponentsDefs(std::make_shared<NutList>(std::initializer_list<int32_t>{Id::Protein}));
+    Bound();
+    spec.setIngredientStatementCase(4);
+    spec.setCharacterisingComponentsCase(4);
+    spec.setAllergenCase(4);
+    spec.setIsShowCharacterisingComponents(true);
+    spec.setIsShowContainsStatement(true);
+    spec.setIsAppendContainsToIS(true);
+
+    spec.setIsAppendCCToIS(false);
+    LabelStatements::PrintIngredientStatement(spec, core, surface(), false, true);
+    LabelStatements::PrintCharacterisingComponents(spec, core, surface());
+    LabelStatements::PrintAllergenStatements(spec, core, surface());
+    EXPECT_EQ(StyledParagraphs(surface()),
+              (QStringList{"INGREDIENTS: flour. [Contains Milk. ]", "Protein: 10%"}));
+
+    spec.setIsAppendCCToIS(true);
+    surface().NewPage();
+    const size_t before = surface().Flow().size();
+    LabelStatements::PrintIngredientStatement(spec, core, surface(), false, true);
+    LabelStatements::PrintCharacterisingComponents(spec, core, surface());
+    ASSERT_GT(surface().Flow().size(), before);
+    QStringList after;
+    for (size_t i = before; i < surface().Flow().size(); ++i)
+        if (!Styled(surface().Flow()[i]).isEmpty())
+            after << Styled(surface().Flow()[i]);
+    EXPECT_EQ(after, QStringList{"INGREDIENTS: flour. Protein: 10%.  [Contains Milk. ]"});
+}
+
 class AllergenParagraphs : public LabelStatementsTest {
 protected:
     void SetUp() override

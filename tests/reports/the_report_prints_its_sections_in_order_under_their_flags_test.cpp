@@ -202,6 +202,8 @@ TEST_F(ReportSections, HeadingsArePinkOnlyOnColourDevicesAndTheFontComesBack)
 TEST_F(ReportSections, TheContributionsPrintOnALandscapePageAndThePageTurnsBackToPortrait)
 {
     MakeRecord();
+    // The graphs would fill a portrait page of their own before the contributions.
+    Flag(QStringLiteral("Graphs"), false);
     surface().setOrientation(0);
     PrintReportSections(core_, surface());
     EXPECT_EQ(surface().Orientation(), 0);

@@ -170,7 +170,10 @@ TEST(TableFormats, AWrappingColumnBreaksItsTextAndANoWrapColumnKeepsOneLine)
     PrintSurface surface;
     surface.StartDoc();
     const QString text = QStringLiteral("Sugars, total including lactose");
-    surface.AddTable(QStringLiteral("<900|<~900"), QString(), text + QLatin1Char('|') + text);
+    // The no-wrap column is wide enough for the text: one wider breaks it too
+    // (see the test of long cell texts).
+    ASSERT_LT(surface.TextWidth(text), 4000 - 160);
+    surface.AddTable(QStringLiteral("<900|<~4000"), QString(), text + QLatin1Char('|') + text);
     const std::vector<PageItem> cells = Cells(surface);
     const auto inFirst = std::count_if(cells.begin(), cells.end(),
                                        [&](const PageItem &c) { return c.origin.x() < surface.MarginLeft() + 900; });

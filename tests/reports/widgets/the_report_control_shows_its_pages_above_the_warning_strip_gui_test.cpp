@@ -44,15 +44,19 @@ protected:
     std::unique_ptr<CXPrinter> control_;
 };
 
-// The number of pages the body has drawn a heading for: one per build.
-class CountingBody : public ReportTest::ParagraphsBody {
+// The builds of the shown surface: the one-page report starts its page once
+// per build.
+class CountingBuilds {
 public:
-    void PrintReportHeading(ReportCore &core, PrintSurface &surface) override
+    explicit CountingBuilds(PrintSurface &surface)
+        : connection_(QObject::connect(&surface, &PrintSurface::NewPageStarted, [this] { ++count; }))
     {
-        ++headings;
-        ParagraphsBody::PrintReportHeading(core, surface);
     }
-    int headings = 0;
+    ~CountingBuilds() { QObject::disconnect(connection_); }
+    int count = 0;
+
+private:
+    QMetaObject::Connection connection_;
 };
 
 TEST_F(ReportControl, ItsChildrenAreTheTwoSurfacesTheStripAndTheTimer)
@@ -77,7 +81,7 @@ TEST_F(ReportControl, ItsChildrenAreTheTwoSurfacesTheStripAndTheTimer)
 
 TEST_F(ReportControl, SettingThePageShownAnnouncesItEvenWhenItStays)
 {
-    body_->pages = 2;
+    DescribeInPages(2);
     control_->PreviewDoc();
     ASSERT_EQ(control_->PageCount(), 2);
     QSignalSpy changed(control_.get(), &CXPrinter::PageChanged);
@@ -93,14 +97,14 @@ TEST_F(ReportControl, SettingThePageShownAnnouncesItEvenWhenItStays)
 
 TEST_F(ReportControl, ThePreviewShowsTheKeptPagesOfTheVisibleSurface)
 {
-    body_->pages = 3;
+    DescribeInPages(3);
     QSignalSpy changed(control_.get(), &CXPrinter::PageChanged);
     control_->PreviewDoc();
     EXPECT_EQ(changed.count(), 1) << "a build announces its pages";
     EXPECT_EQ(control_->vsPrinterCtlA()->pageCount(), 3);
     EXPECT_EQ(control_->vsPrinterCtlA()->Surface(), &control_->Core().vsPrinterCtlA());
 
-    body_->pages = 1;
+    DescribeInPages(1);
     control_->PreviewDoc();
     EXPECT_EQ(control_->vsPrinterCtlA()->pageCount(), 1) << "the next build replaces them";
 
@@ -128,8 +132,7 @@ TEST_F(ReportControl, ThePreviewOpensAtTheHeadOfThePage)
 
 TEST_F(ReportControl, PreviewsAskedForInQuickSuccessionAreDrawnOnce)
 {
-    auto body = std::make_shared<CountingBody>();
-    SetReportBody(body);
+    CountingBuilds builds(control_->Core().vsPrinterCtlA());
     QTimer *timer = control_->UpdateTimer();
     QElapsedTimer clock;
     for (int request = 0; request < 3; ++request) {
@@ -140,20 +143,20 @@ TEST_F(ReportControl, PreviewsAskedForInQuickSuccessionAreDrawnOnce)
         EXPECT_TRUE(timer->isActive()) << request;
         EXPECT_EQ(timer->interval(), 400) << request;
     }
-    EXPECT_EQ(body->headings, 0) << "nothing is drawn before the timer runs out";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return body->headings > 0; }, 2000));
+    EXPECT_EQ(builds.count, 0) << "nothing is drawn before the timer runs out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builds.count > 0; }, 2000));
     EXPECT_GE(clock.elapsed(), 360) << "400 ms after the last request, as precisely as a timer runs";
     QTest::qWait(500);
-    EXPECT_EQ(body->headings, 1) << "three requests, one build";
+    EXPECT_EQ(builds.count, 1) << "three requests, one build";
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(editor_.refreshes.empty()) << "the deferred build does not recalculate";
 
     // A test may fire the tick itself.
     control_->PreviewDoc(false, false);
     QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_EQ(body->headings, 2);
+    EXPECT_EQ(builds.count, 2);
     EXPECT_FALSE(timer->isActive());
-    SetReportBody(body_);
+    EXPECT_EQ(control_->PageCount(), 1) << "one page started per build";
 }
 
 TEST_F(ReportControl, OneWarningShowsTheStripAndTheSurfacesEndAtItsTop)
