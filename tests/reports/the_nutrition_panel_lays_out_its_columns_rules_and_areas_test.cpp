@@ -7,6 +7,11 @@
 #include "reports/NutritionPanel.h"
 #include "tests/common/PrintQString.h"
 
+#include "TestSupport.h"
+#include "common/CxError.h"
+#include "common/diagnostics/DebugMod.h"
+#include "session/DBClass.h"
+
 #include <cmath>
 
 using namespace ReportTest;
@@ -328,4 +333,27 @@ TEST_F(NutritionPanel, TheWidthCountsTwoQuantityColumnsAndTheDailyIntakeOnlyWhen
         EXPECT_EQ(LabelLayout::MeasureNIPWidth(&spec_, core_, surface_),
                   name + 2 * quantity + (c.editorShowsDI ? daily : 0));
     }
+}
+
+TEST_F(NutritionPanel, AnErrorOfTheModelEndsThePanelWithItsReportAndTheRenderingGoesOn)
+{
+    // A recipe on a session that never opened: its panel cannot be listed.
+    auto unopened = std::make_shared<DocumentClass>();
+    unopened->setDataProperty(QStringLiteral("DocType"), Variant(int32_t(1)));
+    unopened->SetDB2(std::make_shared<DBClass>());
+    LabelSpec broken;
+    try {
+        broken.setDoc(unopened);
+    } catch (const CxError &) {
+        // Bound without its options row.
+    }
+    struct ClearReporting {
+        ~ClearReporting() { DebugMod::ReportingOrClosing = false; }
+    } clear;
+    TestSupport::ExpectReports reports;
+    EXPECT_NO_THROW(LabelLayout::PrintNutritionPanel(broken, core_, surface_, 5000));
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_TRUE(reports.Signatures().front().contains(QStringLiteral("CXPrinter.PrintNutritionPanel")))
+        << reports.Signatures().front().toStdString();
+    EXPECT_TRUE(Tables().empty());
 }
