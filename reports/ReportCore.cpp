@@ -4,7 +4,8 @@
 // so that every rule here runs in a test without one.
 #include "reports/ReportCore.h"
 
-#include "reports/LabelPrinting.h"
+#include "reports/FoodLabel.h"
+#include "reports/NutritionPanel.h"
 #include "reports/PrinterCatalogue.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportEditor.h"
@@ -18,13 +19,16 @@
 #include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
 #include "common/TextConversions.h"
+#include "common/WindowPlacement.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrient.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DatabaseControls.h"
+#include "document/DocumentClass.h"
 #include "document/ReferenceGoals.h"
+#include "labels/LabelSpec.h"
 #include "values/NutValArithmetic.h"
 #include "values/NutValText.h"
 
@@ -439,10 +443,10 @@ void ReportCore::BuildReport(bool recalculate, const QString &exportFile, int32_
         return;
     // The label model lives exactly as long as the build, also when it fails.
     struct Release {
-        std::unique_ptr<LabelModel> &spec;
+        std::unique_ptr<LabelSpec> &spec;
         ~Release() { spec.reset(); }
     } release{labelSpec_};
-    labelSpec_ = InstalledLabelPrinting().NewLabelSpec(mDoc_->DocC());
+    labelSpec_ = newLabelSpec();
     lastExportFailed_ = false;
 
     if (isScreenView_) {
@@ -461,6 +465,24 @@ void ReportCore::BuildReport(bool recalculate, const QString &exportFile, int32_
     }
     host_->RaisePageChanged();
     refreshWarnings();
+}
+
+std::unique_ptr<LabelSpec> ReportCore::newLabelSpec() const
+{
+    // A document outside a database has no label options to read.
+    const std::shared_ptr<DocumentClass> document = mDoc_->DocC();
+    if (!document || !document->db2())
+        return nullptr;
+    auto spec = std::make_unique<LabelSpec>();
+    try {
+        spec->setDoc(document);
+    } catch (const CxError &error) {
+        // The options cannot be read (a read-only database without its row):
+        // the rendering goes on as one without a label model.
+        GlobalX::ErrorBox(error.Description());
+        return nullptr;
+    }
+    return spec;
 }
 
 void ReportCore::refreshWarnings()
@@ -601,7 +623,7 @@ void ReportCore::RenderDocument(PrintSurface &surface)
 
 void ReportCore::SetPageFooter(PrintSurface &surface)
 {
-    const QDate today = clock_ ? clock_() : QDate::currentDate();
+    const QDate today = Today();
     surface.setFooter(title_ + QLatin1Char('|') + QLocale().toString(today, QStringLiteral("dd-MMM-yy")) +
                       QStringLiteral("| Page %d"));
 }
@@ -659,22 +681,7 @@ int32_t ReportCore::TextWidthOf(const PrintSurface &surface, const QString &text
 
 QString ReportCore::ApplyCase(QString &text, int32_t caseCode)
 {
-    switch (caseCode) {
-    case 0:
-        text = text.toLower();
-        break;
-    case 1:
-        text = text.toUpper();
-        break;
-    case 2:
-        text = GlobalX::SentenceCase(text);
-        break;
-    case 3:
-        text = GlobalX::TitleCase(text);
-        break;
-    default:
-        break;
-    }
+    ::ApplyCase(text, caseCode);
     return text;
 }
 
@@ -694,17 +701,28 @@ void ReportCore::MarkSectionArea(PrintSurface &surface, const QString &name, dou
 
 int32_t ReportCore::MeasureNIPWidth(PrintSurface &surface)
 {
-    return InstalledLabelPrinting().MeasureNIPWidth(*this, surface);
+    return LabelLayout::MeasureNIPWidth(labelSpec_.get(), *this, surface);
 }
 
 void ReportCore::PrintLabel(PrintSurface &surface)
 {
-    InstalledLabelPrinting().PrintLabel(*this, surface);
+    LabelLayout::PrintLabel(labelSpec_.get(), *this, surface);
 }
 
 void ReportCore::PrintNutritionPanel(PrintSurface &surface, double width)
 {
-    InstalledLabelPrinting().PrintNutritionPanel(*this, surface, width);
+    if (labelSpec_)
+        LabelLayout::PrintNutritionPanel(*labelSpec_, *this, surface, float(width));
+}
+
+QDate ReportCore::Today() const
+{
+    return clock_ ? clock_() : QDate::currentDate();
+}
+
+QString ReportCore::LogonName() const
+{
+    return logonName_ ? logonName_() : Win32API::GetLogonName();
 }
 
 void ReportCore::PrintReportHeading(PrintSurface &surface)

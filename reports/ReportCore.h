@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-class LabelModel;
+class LabelSpec;
 class Nutrient;
 class QWidget;
 class ReportEditor;
@@ -102,15 +102,20 @@ public:
     // The bound editor (not owned); null unbinds.
     ReportEditor *Doc() const { return mDoc_; }
     void setDoc(ReportEditor *editor);
-    // The label model, only while a build runs.
-    LabelModel *mLabelSpec() const { return labelSpec_.get(); }
+    // The label model of the bound document, only while a build runs; none when
+    // the document has no database to read its label options from.
+    LabelSpec *mLabelSpec() const { return labelSpec_.get(); }
     bool mIsWarningsShown() const { return isWarningsShown_; }
     double mMeasuredHeight() const { return measuredHeight_; }
     PanelCopies &Panel() { return panel_; }
     const PanelCopies &Panel() const { return panel_; }
     LabelHitMapRecord &LabelHitMap() { return labelHitMap_; }
-    // Today's date for the footer; tests set a clock of their own.
+    // Today's date for the footer and the label; tests set a clock of their own.
     void setClock(std::function<QDate()> clock) { clock_ = std::move(clock); }
+    QDate Today() const;
+    // The login name a label's user line prints; tests set a name of their own.
+    void setLogonName(std::function<QString()> logonName) { logonName_ = std::move(logonName); }
+    QString LogonName() const;
     // The control's own font, which a surface gets back after each rendering.
     void setControlFont(const QFont &font) { controlFont_ = font; }
 
@@ -161,6 +166,7 @@ public:
     int32_t TextHeightOf(const PrintSurface &surface, const QString &text) const;
     int32_t TextWidthOf(const PrintSurface &surface, const QString &text) const;
     // 0 lower, 1 upper, 2 sentence, 3 title case; any other code leaves it.
+    // The label model's own rule, so that a report and a label agree.
     static QString ApplyCase(QString &text, int32_t caseCode);
     static bool IsOldLayout() { return false; }
     // Registers the area of the label block just drawn; -1 for a value not given.
@@ -191,6 +197,7 @@ public:
 private:
     class NoHost;
     bool hasPrinter() const;
+    std::unique_ptr<LabelSpec> newLabelSpec() const;
     QWidget *owner(QWidget *f) const;
     void refreshWarnings();
     // Before the print options and the report design: the binding checked
@@ -210,12 +217,13 @@ private:
     bool isScreenView_ = false;
     QString title_;
     bool showDesigner_ = false;
-    std::unique_ptr<LabelModel> labelSpec_;
+    std::unique_ptr<LabelSpec> labelSpec_;
     bool isWarningsShown_ = false;
     double measuredHeight_ = 0;
     PanelCopies panel_;
     LabelHitMapRecord labelHitMap_;
     std::function<QDate()> clock_;
+    std::function<QString()> logonName_;
     QFont controlFont_{QStringLiteral("Arial"), 8};
     bool lastExportFailed_ = false;
 };

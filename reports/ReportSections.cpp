@@ -5,7 +5,7 @@
 #include "reports/ReportSections.h"
 
 #include "reports/AnalysisTable.h"
-#include "reports/LabelPrinting.h"
+#include "reports/LabelStatements.h"
 #include "reports/PrintSettings.h"
 #include "reports/ReportGraphSection.h"
 #include "reports/ReportCore.h"
@@ -159,7 +159,8 @@ void printIngredientListSection(ReportCore &core, ReportEditor &editor, PrintSur
     surface.setParagraph(QString());
     PrintSectionHeading(surface, QStringLiteral("Ingredient List"), lineHeights(core, surface, 10));
     surface.setParagraph(QString());
-    InstalledLabelPrinting().PrintIngredientStatement(core, surface, showList, showStatement, panelWidth);
+    if (LabelSpec *spec = core.mLabelSpec())
+        LabelStatements::PrintIngredientStatement(*spec, core, surface, showList, showStatement, panelWidth);
 }
 
 void printFoodListSection(ReportCore &core, PrintSurface &surface)
@@ -167,7 +168,8 @@ void printFoodListSection(ReportCore &core, PrintSurface &surface)
     surface.setParagraph(QString());
     PrintSectionHeading(surface, QStringLiteral("Food List"), lineHeights(core, surface, 10));
     surface.setParagraph(QString());
-    InstalledLabelPrinting().PrintIngredientStatement(core, surface, true, false, 0);
+    if (LabelSpec *spec = core.mLabelSpec())
+        LabelStatements::PrintIngredientStatement(*spec, core, surface, true, false, 0);
 }
 
 using ContributionsTable =

@@ -1,7 +1,6 @@
 // The least forms of the report's stand-ins and the slots their owners install
-// theirs in: a label says none is defined, no graph can be designed or printed, and the
-// questions that need a window say they are not available.
-#include "reports/LabelPrinting.h"
+// theirs in: no graph can be designed or printed, and the questions that need a
+// window say they are not available.
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportCore.h"
 #include "reports/ReportGraphs.h"
@@ -42,39 +41,6 @@ public:
 };
 
 } // namespace
-
-std::unique_ptr<LabelModel> LabelPrinting::NewLabelSpec(const std::shared_ptr<DocumentClass> &)
-{
-    return nullptr;
-}
-
-void LabelPrinting::PrintLabel(ReportCore &, PrintSurface &surface)
-{
-    surface.setFontName(QStringLiteral("Arial"));
-    surface.setFontSize(10);
-    surface.setParagraph(QStringLiteral("No label specifications defined."));
-}
-
-void LabelPrinting::PrintNutritionPanel(ReportCore &, PrintSurface &, double) {}
-
-int32_t LabelPrinting::MeasureNIPWidth(ReportCore &, PrintSurface &)
-{
-    return 0;
-}
-
-void LabelPrinting::PrintIngredientStatement(ReportCore &, PrintSurface &, bool, bool, double) {}
-
-LabelPrinting &InstalledLabelPrinting()
-{
-    static LabelPrinting least;
-    const auto &printing = installed<LabelPrinting>();
-    return printing ? *printing : least;
-}
-
-void SetLabelPrinting(std::shared_ptr<LabelPrinting> printing)
-{
-    installed<LabelPrinting>() = std::move(printing);
-}
 
 PrinterDialogs &InstalledPrinterDialogs()
 {

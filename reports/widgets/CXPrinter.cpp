@@ -7,6 +7,7 @@
 #include "common/widgets/WindowPlacementUi.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "editor/widgets/WarningsCtl.h"
+#include "reports/LabelStatements.h"
 #include "reports/widgets/EditorReportAnswers.h"
 #include "reports/widgets/SurfacePreview.h"
 
@@ -291,6 +292,13 @@ bool CXPrinter::IsSurfaceAVisible() const
 void CXPrinter::Resize()
 {
     Guard(QStringLiteral("Resize"), [this] { Layout(); });
+}
+
+void CXPrinter::PrintText(const QString &text)
+{
+    LabelStatements::PrintText(core_, text, double(width()) * Win32API::TwipsPerPixelX(),
+                               double(height()) * Win32API::TwipsPerPixelY(), font().pointSizeF());
+    RaisePageChanged();
 }
 
 void CXPrinter::RaisePageChanged()

@@ -86,6 +86,10 @@ public:
     void SaveAsEMFFile(const QString &EMFFIle);
     void SaveAsWMFFile(const QString &WMFFIle);
     void SaveAsPDFFile(const QString &PDFFIle);
+    // One styled paragraph (braced allergen keywords in bold) shown alone on
+    // this control, sized to it: the allergen bolding dialog shows its statement
+    // with it. Needs no bound document.
+    void PrintText(const QString &text);
 
     // The pipeline behind the members, for the hosts' own readings.
     ReportCore &Core() { return core_; }

@@ -550,5 +550,120 @@ TEST_F(ARecipesReport, AWholeRecipePreviewsEverySectionAndPrintsThemToAPdf)
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
+TEST_F(ARecipesReport, ARecipesLabelPrintsItsPanelAndStatementsInTheReportAndAsAFoodLabel)
+{
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    bool cancel = false;
+    window_->CreateNew(kRecipe, cancel);
+    ASSERT_FALSE(cancel);
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Fruit salad"));
+    Doc()->setView(CiboluxCC1::PaneFoodItems);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+    AddFood(1, QStringLiteral("apples"), QStringLiteral("Apples,raw,with skin"), QStringLiteral("200"));
+    AddFood(2, QStringLiteral("bananas"), QStringLiteral("Bananas,raw"), QStringLiteral("100"));
+    if (!Grid()->Core().IsNumberOfServes())
+        QTest::mouseClick(Grid()->findChild<QPushButton *>(QStringLiteral("ServesButton")), Qt::LeftButton);
+    TypeIntoBox("Serves", QStringLiteral("2"));
+    // The label's name and its daily-intake column, as the label window sets them.
+    ASSERT_TRUE(Doc()->setProperty("LabelName", QStringLiteral("morning fruit")));
+    ASSERT_TRUE(Doc()->setProperty("IsShowDIInNIP", true));
+    saveAs_.cancel = false;
+    saveAs_.name = QStringLiteral("Fruit salad");
+    window_->Save(cancel);
+    ASSERT_FALSE(cancel);
+
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    const std::vector<ReportSurface::DrawnText> texts = PageTexts();
+    QStringList all;
+    for (const ReportSurface::DrawnText &t : texts)
+        all << t.text;
+    const std::string dump = all.join('|').toStdString();
+
+    // The panel section: the boxed title with its servings lines, the caption
+    // row, a row per panel nutrient with children under "  - ", the message.
+    const int panel = IndexOf(texts, QStringLiteral("NUTRITION INFORMATION PANEL"));
+    ASSERT_GE(panel, 0) << dump;
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("NUTRITION INFORMATION"), panel), panel + 1) << dump;
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("Servings per package:   ?"), panel), panel + 2) << dump;
+    EXPECT_EQ(IndexOf(texts, QStringLiteral("Serving size:   150g"), panel), panel + 3) << dump;
+    using ReportSurface::FlowBlock;
+    auto cells = [](const std::vector<ReportSurface::FlowCell> &row) {
+        QStringList out;
+        for (const ReportSurface::FlowCell &c : row)
+            out << c.text;
+        return out;
+    };
+    const std::vector<FlowBlock> &flow = Report()->Core().vsPrinterCtlA().Flow();
+    const FlowBlock *nutrients = nullptr;
+    const FlowBlock *ingredients = nullptr;
+    QStringList paragraphs;
+    for (const FlowBlock &block : flow) {
+        if (block.kind == FlowBlock::Kind::Table && cells(block.caption).contains(QStringLiteral("% Daily Intake (per Serving)")))
+            nutrients = &block;
+        if (block.kind == FlowBlock::Kind::Table && cells(block.caption) == QStringList{"Ingredient", "Weight(%)"})
+            ingredients = &block;
+        if (block.kind == FlowBlock::Kind::Paragraph) {
+            QString text;
+            for (const ReportSurface::FlowRun &run : block.runs)
+                text += run.text;
+            paragraphs << text;
+        }
+        if (block.kind == FlowBlock::Kind::Table && block.rows.size() == 1 && block.rows.front().size() == 1)
+            paragraphs << block.rows.front().front().text;
+    }
+    ASSERT_TRUE(nutrients) << dump;
+    EXPECT_EQ(cells(nutrients->caption), (QStringList{"", "Average Quantity per Serving", "% Daily Intake (per Serving)",
+                                                      "Average Quantity per 100g"}));
+    QStringList names;
+    for (const auto &row : nutrients->rows)
+        names << row.front().text;
+    EXPECT_EQ(names, (QStringList{"Energy", "Protein", "Fat, Total", "  - Saturated", "Carbohydrate", "  - Sugars",
+                                  "Sodium"}));
+    ASSERT_EQ(nutrients->rows.size(), 7u);
+    EXPECT_EQ(cells(nutrients->rows[1]), (QStringList{"Protein", "0.8g", "2%", "0.5g"}));
+    EXPECT_EQ(cells(nutrients->rows[5]), (QStringList{"  - Sugars", "16.5g", "18%", "11.0g"}));
+    EXPECT_TRUE(paragraphs.contains(QStringLiteral(
+        "Percentage Daily Intakes are based on an average adult diet of 8700 kJ. Your daily intakes may be higher "
+        "or lower depending on your energy needs.")))
+        << paragraphs.join('|').toStdString();
+
+    // The ingredient list section: the table of shares and the statement in
+    // the statement's case (title case while unset).
+    const int list = IndexOf(texts, QStringLiteral("INGREDIENT LIST"), panel);
+    ASSERT_GT(list, panel) << dump;
+    ASSERT_TRUE(ingredients) << dump;
+    ASSERT_EQ(ingredients->rows.size(), 2u);
+    EXPECT_EQ(cells(ingredients->rows[0]), (QStringList{"Apples", "66.7"}));
+    EXPECT_EQ(cells(ingredients->rows[1]), (QStringList{"Bananas", "33.3"}));
+    EXPECT_GT(IndexStarting(texts, QStringLiteral("Ingredients: Apples, Bananas."), list), list) << dump;
+    ClickPreviewButton("Close");
+
+    // The food label itself, printed to a PDF file: the same panel, the
+    // statement and the user line.
+    Report()->setReportType(1);
+    pdfTarget = folder_.Path(QStringLiteral("Fruit salad label.pdf"));
+    AnswerPrintDialog(QStringLiteral("PDF"), QStringLiteral("1"));
+    FileMenu(QStringLiteral("Print..."));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(pdfTarget); }, 5000))
+        << printDialogs.join('|').toStdString() << " / " << Messages().join('|').toStdString();
+    const QString pdf = PdfText(pdfTarget);
+    const QStringList inOrder = {QStringLiteral("Morning Fruit"), QStringLiteral("NUTRITION INFORMATION"),
+                                 QStringLiteral("Servings per package: ?"), QStringLiteral("Serving size: 150g"),
+                                 QStringLiteral("Protein"), QStringLiteral("0.8g"), QStringLiteral("Sodium"),
+                                 QStringLiteral("Percentage Daily Intakes"),
+                                 QStringLiteral("Ingredients: Apples, Bananas."), QStringLiteral("Date: ")};
+    qsizetype at = 0;
+    for (const QString &text : inOrder) {
+        const qsizetype found = pdf.indexOf(text, at);
+        EXPECT_GE(found, at) << text.toStdString() << " in order in " << pdf.toStdString();
+        if (found >= 0)
+            at = found;
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
 } // namespace
 } // namespace a_saved_recipe_previews_sets_up_its_page_and_prints_gui_test

@@ -8,7 +8,6 @@
 #include "ReportFakes.h"
 
 #include "common/SettingsStore.h"
-#include "reports/LabelPrinting.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportCore.h"
 #include "reports/surface/KeptPage.h"
@@ -129,42 +128,6 @@ inline QString DescriptionUntilPage(FakeReportEditor &editor, int pages)
             break;
     return described(enough);
 }
-
-// A label side that prints a line per page on `pages` pages in its own font,
-// needs a panel `panelWidth` wide and keeps its model's font.
-class PagesLabel : public LabelPrinting {
-public:
-    class Model : public LabelModel {
-    public:
-        QString FontNAme() const override { return QStringLiteral("Times New Roman"); }
-        double FontSize() const override { return 12; }
-        bool FontBold() const override { return true; }
-        bool FontItalic() const override { return false; }
-    };
-    std::unique_ptr<LabelModel> NewLabelSpec(const std::shared_ptr<DocumentClass> &) override
-    {
-        ++modelsMade;
-        return std::make_unique<Model>();
-    }
-    void PrintLabel(ReportCore &core, PrintSurface &surface) override
-    {
-        fonts.push_back(surface.FontName());
-        modelDuringPrint = core.mLabelSpec() != nullptr;
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1)
-                surface.NewPage();
-            for (int line = 0; line < lines; ++line)
-                surface.setParagraph(QStringLiteral("Label page %1").arg(page));
-        }
-    }
-    int32_t MeasureNIPWidth(ReportCore &, PrintSurface &) override { return panelWidth; }
-    int pages = 1;
-    int lines = 1;
-    int32_t panelWidth = 3000;
-    int modelsMade = 0;
-    bool modelDuringPrint = false;
-    QStringList fonts;
-};
 
 // Installs a stand-in for the scope.
 template <class Service, void (*Set)(std::shared_ptr<Service>)>

@@ -3,9 +3,12 @@
 // commands send the kept pages with the copies asked for, the preview renders at
 // once or 400 ms after the last request, and without a printer or a binding a
 // command says so and draws nothing.
+#include "LabelPrintFixture.h"
 #include "ReportCoreFixture.h"
 
 #include "TestSupport.h"
+
+#include "reports/NutritionPanel.h"
 
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
@@ -19,29 +22,34 @@ using namespace ReportTest;
 using ReportSurface::DrawnText;
 using ReportSurface::ItemRole;
 
-class ReportPipeline : public ReportCoreTest {
-protected:
-    void TearDown() override
-    {
-        SetLabelPrinting(nullptr);
-        ReportCoreTest::TearDown();
-    }
-};
+class ReportPipeline : public ReportCoreTest {};
+class LabelPipeline : public LabelPrintTest {};
 
-TEST_F(ReportPipeline, AScreenViewLabelIsOnePageAsHighAsItsContentAndAsWideAsItsPanel)
+TEST_F(LabelPipeline, AScreenViewLabelIsOnePageAsHighAsItsContentAndAsWideAsItsPanel)
 {
-    auto label = std::make_shared<PagesLabel>();
-    label->lines = 4;
-    SetLabelPrinting(label);
+    spec_.setFontNAme(QStringLiteral("Times New Roman"));
+    spec_.setFontSize(12);
+    spec_.setFontBold(true);
     core_.setReportType(1);
     core_.setIsScreenView(true);
 
     core_.BuildReport(false, QString(), 0);
-    EXPECT_EQ(label->modelsMade, 1);
-    EXPECT_TRUE(label->modelDuringPrint);
     EXPECT_EQ(core_.mLabelSpec(), nullptr) << "the model lives for the build only";
-    EXPECT_EQ(label->fonts, (QStringList{QStringLiteral("Times New Roman"), QStringLiteral("Times New Roman")}))
-        << "the measuring pass and the drawing pass, in the label's font";
+    // The measuring pass and the drawing pass both draw the label of the
+    // document's model, in the label's font.
+    for (const PrintSurface *surface : {&core_.vsPrinterCtlB(), &core_.vsPrinterCtlA()}) {
+        QStringList fonts;
+        bool panel = false;
+        for (const DrawnText &t : ReportSurface::DrawnTexts(surface->Pages())) {
+            panel = panel || t.text == QStringLiteral("NUTRITION INFORMATION");
+            if (t.role == ItemRole::Body)
+                fonts << QStringLiteral("%1 %2").arg(t.font.name).arg(t.font.size);
+        }
+        EXPECT_TRUE(panel) << "the label, not its message for a missing model";
+        ASSERT_FALSE(fonts.isEmpty());
+        fonts.removeDuplicates();
+        EXPECT_EQ(fonts, QStringList{QStringLiteral("Times New Roman 12")});
+    }
     EXPECT_EQ(host_.shown, (std::vector<bool>{false, true}));
 
     const PrintSurface &a = core_.vsPrinterCtlA();
@@ -49,18 +57,61 @@ TEST_F(ReportPipeline, AScreenViewLabelIsOnePageAsHighAsItsContentAndAsWideAsIts
     EXPECT_EQ(core_.vsPrinterCtlB().PageCount(), 1);
     EXPECT_EQ(a.Device(), QStringLiteral("Display"));
     const ReportSurface::KeptPage &page = a.Pages().front();
-    EXPECT_EQ(page.width, 3000 + 100);
-    const std::vector<DrawnText> lines = texts(ItemRole::Body);
-    ASSERT_EQ(lines.size(), 4u);
     PrintSurface measure;
     measure.setFontName(QStringLiteral("Times New Roman"));
     measure.setFontSize(12);
     measure.setFontBold(true);
+    EXPECT_EQ(page.width, LabelLayout::MeasureNIPWidth(&spec_, core_, measure) + 100);
+    std::vector<DrawnText> lines;
+    for (const DrawnText &t : ReportSurface::DrawnTexts(a.Pages()))
+        if (t.role == ItemRole::Body)
+            lines.push_back(t);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, QStringLiteral("User Name: Jsmith")) << "the user line ends the label";
     const double lineHeight = measure.TextHeight(QStringLiteral(" "));
-    EXPECT_NEAR(page.height, lines.back().top + lineHeight + lineHeight + 50, 1)
-        << "the last line, one blank line, and the 50-twip margin";
+    measure.setCalcParagraph(QStringLiteral("A"));
+    const double spacing = measure.TextHei() / 5;
+    EXPECT_NEAR(page.height, lines.back().top + lineHeight + spacing + lineHeight + 50, 1)
+        << "the last line with its paragraph's spacing, one blank line, and the 50-twip margin";
     EXPECT_EQ(page.height, core_.mMeasuredHeight());
     EXPECT_EQ(core_.vsPrinterCtlB().Pages().front().height, 28800) << "the measuring page";
+
+    // Each build makes its model afresh: an option written since the last one shows.
+    spec_.setFontSize(14);
+    core_.BuildReport(false, QString(), 0);
+    bool resized = false;
+    for (const DrawnText &t : ReportSurface::DrawnTexts(a.Pages()))
+        resized = resized || (t.role == ItemRole::Body && t.font.size == 14);
+    EXPECT_TRUE(resized);
+}
+
+TEST_F(LabelPipeline, LabelOptionsThatCannotBeReadAreSaidAndTheLabelPrintsWithoutThem)
+{
+    // A read-only database whose options table is empty cannot get its row.
+    db_.Execute(QStringLiteral("DELETE FROM LabelProperties"));
+    db_.ReopenReadOnly();
+    LabelTest::Recipe locked(db_);
+    locked->setDataProperty(QStringLiteral("DocType"), Variant(int32_t(1)));
+    control_.setSession(db_.Session().get());
+    editor_.document = locked.Doc();
+    core_.setReportType(1);
+    core_.BuildReport(false, QString(), 0);
+    EXPECT_EQ(db_.Boxes().shown.size(), 1u) << db_.Boxes().All().toStdString();
+    EXPECT_EQ(ReportSurface::PageText(core_.vsPrinterCtlA().Pages(), 1),
+              QStringLiteral("No label specifications defined."));
+    EXPECT_EQ(core_.mLabelSpec(), nullptr);
+}
+
+TEST_F(ReportPipeline, ALabelWithoutAModelIsItsMessageAloneAndExportsWithoutAFailure)
+{
+    // The fixture's document is in no database: no label model can be made.
+    core_.setReportType(1);
+    const QString file = settingsFolder_.filePath(QStringLiteral("label.html"));
+    core_.BuildReport(false, file, 0);
+    EXPECT_EQ(ReportSurface::PageText(core_.vsPrinterCtlA().Pages(), 1), QStringLiteral("No label specifications defined."));
+    EXPECT_TRUE(core_.vsPrinterCtlA().Pages().front().areas.isEmpty());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(boxes_.All().contains(QStringLiteral("Unable to create file"))) << boxes_.All().toStdString();
 }
 
 TEST_F(ReportPipeline, AStandardReportHasAnInchAtTheBottomWhateverIsStored)

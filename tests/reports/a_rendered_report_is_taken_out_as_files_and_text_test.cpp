@@ -270,38 +270,47 @@ TEST_F(ReportExports, TheWMFExportLeavesThePageOnTheClipboardAlsoWhenItFails)
 
 namespace {
 
-// A label side whose panel fails while the sections print, as a section's error
-// would, until it is told otherwise.
-class FailingPanel : public LabelPrinting {
+// An editor whose daily-intake switch fails, as a section's error would, until
+// it is told otherwise: the nutrition panel's width measure reads it.
+class FailingPanelSwitch : public FakeReportEditor {
 public:
-    void PrintNutritionPanel(ReportCore &, PrintSurface &, double) override
+    bool IsShowDIInNIP() const override
     {
         ++panels;
         if (fail)
             throw CxError(CxErr::ObjectNotSet);
+        return false;
     }
     bool fail = true;
-    int panels = 0;
+    mutable int panels = 0;
 };
 
 } // namespace
 
 TEST_F(ReportExports, AnExportWhoseBuildFailsKeepsTheOldFileAndTheNextBuildWritesNone)
 {
-    DescribeInPages(2);
-    auto body = std::make_shared<FailingPanel>();
-    Installed<LabelPrinting, &SetLabelPrinting> installed(body);
+    FailingPanelSwitch body;
+    body.db = &control_;
+    body.docName = editor_.docName;
+    body.SetDocument(12345);
+    body.description = DescriptionUntilPage(editor_, 2);
+    core_.setDoc(&body);
+    struct Rebind {
+        ReportCore &core;
+        FakeReportEditor &editor;
+        ~Rebind() { core.setDoc(&editor); }
+    } rebind{core_, editor_};
     const QString path = folder_.Path(QStringLiteral("report.htm"));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old file");
     old.close();
     EXPECT_THROW(core_.SaveAsHTMLFile(path), CxError);
-    EXPECT_EQ(body->panels, 1) << "the build failed in the sections, after the description";
+    EXPECT_EQ(body.panels, 1) << "the build failed in the sections, after the description";
     EXPECT_EQ(FileBytes(path), QByteArray("the old file"));
     EXPECT_TRUE(core_.vsPrinterCtlA().ExportFile().isEmpty());
 
-    body->fail = false;
+    body.fail = false;
     core_.BuildReport(false, QString(), 0);
     EXPECT_EQ(FileBytes(path), QByteArray("the old file")) << "a build without an export writes no file";
 }

@@ -2,12 +2,14 @@
 // and the page number, the rule above the footer on page 1 and the rules under
 // the header and above the footer later on, the Menuvo variant's margin mark,
 // and the zoom a printed label opens with for its number of pages.
+#include "LabelPrintFixture.h"
 #include "ReportCoreFixture.h"
 
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 
 #include <QLocale>
+#include <set>
 
 using namespace ReportTest;
 using ReportSurface::DrawnText;
@@ -102,24 +104,34 @@ TEST_F(PageFurniture, OnlyTheMenuvoVariantPrintsItsMarkUpTheLeftMargin)
     EXPECT_EQ(body.front().colour, QColor(Qt::black));
 }
 
-TEST_F(PageFurniture, APrintedLabelOpensAtItsSizeOnOnePageAndAsWholePagesOnMore)
+class LabelPageFurniture : public LabelPrintTest {};
+
+TEST_F(LabelPageFurniture, APrintedLabelOpensAtItsSizeOnOnePageAndAsWholePagesOnMore)
 {
-    auto label = std::make_shared<PagesLabel>();
-    Installed<LabelPrinting, &SetLabelPrinting> installed(label);
     core_.setReportType(1);
-    const struct {
-        int pages;
-        int32_t zoomMode;
-    } cases[] = {{1, 0}, {2, 2}, {3, 1}, {1, 0}};
-    for (const auto &c : cases) {
+    // A taller top margin leaves less of each page to the label, which then
+    // runs onto more pages; the last margin brings it back onto one.
+    std::set<int32_t> pageCounts;
+    std::vector<int32_t> tops;
+    for (int32_t top = 1080; top <= 13080; top += 500)
+        tops.push_back(top);
+    tops.push_back(1080);
+    for (int32_t top : tops) {
+        SCOPED_TRACE(top);
+        core_.Settings().SavePrintSetting(QString(), QStringLiteral("MarginTop"), QString::number(top));
         core_.vsPrinterCtlA().setZoom(50);
-        label->pages = c.pages;
         core_.BuildReport(false, QString(), 0);
-        ASSERT_EQ(core_.PageCount(), c.pages);
-        EXPECT_EQ(core_.vsPrinterCtlA().ZoomMode(), c.zoomMode) << c.pages << " pages";
-        if (c.pages == 1) {
+        ASSERT_EQ(core_.vsPrinterCtlA().MarginTop(), top);
+        const int32_t pages = core_.PageCount();
+        pageCounts.insert(pages);
+        EXPECT_EQ(core_.vsPrinterCtlA().ZoomMode(), pages == 1 ? 0 : pages == 2 ? 2 : 1) << pages << " pages";
+        if (pages == 1) {
             EXPECT_EQ(core_.vsPrinterCtlA().Zoom(), 100);
         }
-        EXPECT_TRUE(texts(ItemRole::Footer).empty()) << "a label has no footer";
+        for (const DrawnText &t : ReportSurface::DrawnTexts(core_.vsPrinterCtlA().Pages()))
+            EXPECT_NE(t.role, ItemRole::Footer) << "a label has no footer";
     }
+    EXPECT_EQ(core_.PageCount(), 1);
+    for (int32_t pages : {1, 2, 3})
+        EXPECT_TRUE(pageCounts.count(pages)) << "a label on " << pages << " pages";
 }

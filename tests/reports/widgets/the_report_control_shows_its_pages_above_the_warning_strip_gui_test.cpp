@@ -5,6 +5,7 @@
 // DataSource that an empty value leaves out of the property bag.
 #include "ReportCoreFixture.h"
 
+#include "common/widgets/WindowPlacementUi.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
@@ -217,6 +218,26 @@ TEST_F(ReportControl, WithoutADocumentAPreviewOrATickDrawsNothing)
     QMetaObject::invokeMethod(control_->UpdateTimer(), "timeout");
     control_->PreviewDoc();
     EXPECT_EQ(control_->PageCount(), 0);
+}
+
+TEST_F(ReportControl, PrintTextShowsOneParagraphWithItsKeywordsBoldOnAPageOfTheControlsSize)
+{
+    control_->Core().setDoc(nullptr);
+    control_->PrintText(QStringLiteral("Flour, {milk} powder"));
+    const PrintSurface &surface = control_->Core().vsPrinterCtlA();
+    ASSERT_EQ(control_->vsPrinterCtlA()->pageCount(), 1) << "the preview shows the one page";
+    EXPECT_FALSE(control_->vsPrinterCtlA()->isHidden()) << "surface A is shown";
+    EXPECT_NEAR(surface.Pages().front().width, 600.0 * Win32API::TwipsPerPixelX(), 1.0);
+    QString plain;
+    QString bold;
+    for (const ReportSurface::FlowBlock &block : surface.Flow())
+        for (const ReportSurface::FlowRun &run : block.runs) {
+            plain += run.text;
+            if (run.bold)
+                bold += run.text;
+        }
+    EXPECT_EQ(plain, QStringLiteral("Flour, milk powder"));
+    EXPECT_EQ(bold, QStringLiteral("milk"));
 }
 
 } // namespace
