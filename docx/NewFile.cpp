@@ -5,6 +5,7 @@
 #include "docx/NewFile.h"
 
 #include "common/CxError.h"
+#include "docx/DocxDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ QString FileNameOfDocument(const QString &documentName)
     QString name;
     name.reserve(documentName.size());
     bool space = false;
-    for (const QChar c : documentName) {
+    for (const QChar c : XMLCharacters(documentName)) {
         const bool blank = c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c) ||
                            c.category() == QChar::Other_Format;
         if (blank) {

@@ -7,6 +7,8 @@
 
 #include <QSet>
 #include <QXmlStreamReader>
+#include "tests/common/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace Docx;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "tests/common/PrintQString.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 

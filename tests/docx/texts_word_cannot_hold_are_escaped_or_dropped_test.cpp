@@ -4,6 +4,8 @@
 #include "docx/DocxDocument.h"
 #include "PackageReader.h"
 
+#include "tests/common/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace Docx;

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include "tests/common/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace ReportSurface;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "tests/common/PrintQString.h"
+
 #include <gtest/gtest.h>
 
 using namespace ReportSurface;
