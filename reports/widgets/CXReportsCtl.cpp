@@ -3,7 +3,6 @@
 // commands, each handing the work to a renderer or to the publishing helper.
 #include "reports/widgets/CXReportsCtl.h"
 
-#include "reports/LabelPrinting.h"
 #include "reports/PrinterCatalogue.h"
 #include "reports/ReportPublishing.h"
 #include "reports/ReportViewerRules.h"
@@ -11,10 +10,13 @@
 #include "reports/surface/PrintSurface.h"
 #include "reports/widgets/CXPrinter.h"
 
+#include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/WER.h"
+#include "document/DocumentClass.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "labels/LabelSpec.h"
 #include "ui/support/widgets/ToolBarImageLists.h"
 
 #include <QAction>
@@ -319,15 +321,21 @@ void CXReportsCtl::publish(bool toExcel)
 
 ReportSurface::FontSpec CXReportsCtl::labelFont() const
 {
-    // The label's own font, as the rendering took it from the label options.
+    // The label's own font, as the rendering takes it from the label options;
+    // a document outside a database has none and keeps the report's.
     ReportSurface::FontSpec font;
-    if (!editor_)
+    const std::shared_ptr<DocumentClass> document = editor_ ? editor_->DocC() : nullptr;
+    if (!document || !document->db2())
         return font;
-    if (const std::unique_ptr<LabelModel> spec = InstalledLabelPrinting().NewLabelSpec(editor_->DocC())) {
-        font.name = spec->FontNAme();
-        font.size = spec->FontSize();
-        font.bold = spec->FontBold();
-        font.italic = spec->FontItalic();
+    try {
+        LabelSpec spec;
+        spec.setDoc(document);
+        font.name = spec.FontNAme();
+        font.size = spec.FontSize();
+        font.bold = spec.FontBold();
+        font.italic = spec.FontItalic();
+    } catch (const CxError &) {
+        // The rendering has already said why the options cannot be read.
     }
     return font;
 }

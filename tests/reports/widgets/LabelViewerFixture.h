@@ -1,10 +1,10 @@
 // The label viewer as the label window will hold it: a host window of the
 // tests' own that loads the viewer (designer shown, tabs asked for, the food
 // label, the editor bound) and refreshes it (the editor bound again, then
-// Refresh2), over an editor on a program database made by code, with a fake
-// printer catalogue, a label that draws a title, the panel's heading, servings
-// and table and a bold allergen, a desktop that records what it was asked to open, and the
-// printer-and-copies dialog answered as a user would.
+// Refresh2), over an editor on a program database made by code whose recipe
+// has a label name, with a fake printer catalogue, a desktop that records what
+// it was asked to open, and the printer-and-copies dialog answered as a user
+// would.
 #pragma once
 
 #include "ReportFakes.h"
@@ -13,8 +13,9 @@
 
 #include "common/MessageBoxes.h"
 #include "common/ShellServices.h"
-#include "reports/LabelPrinting.h"
 #include "reports/PrinterDialogs.h"
+#include "labels/LabelSpec.h"
+#include "reports/NutritionPanel.h"
 #include "reports/ReportCore.h"
 #include "reports/surface/PrintSurface.h"
 #include "reports/widgets/CXPrinter.h"
@@ -34,36 +35,6 @@
 #include <QVBoxLayout>
 
 namespace LabelViewerTest {
-
-// The panel is this wide; the screen view's page adds its two 50-twip margins.
-constexpr int32_t kPanelWidth = 3600;
-
-// A food label as the label engine draws one: the label's name, the panel's
-// heading and table, and an allergen statement with its keyword in bold.
-class DrawnLabel : public LabelPrinting {
-public:
-    void PrintLabel(ReportCore &core, PrintSurface &surface) override
-    {
-        ++labels;
-        surface.setFontName(QStringLiteral("Arial"));
-        surface.setFontSize(10);
-        surface.setFontBold(true);
-        surface.setParagraph(core.Doc() ? core.Doc()->DocName() : QString());
-        surface.setParagraph(QStringLiteral("NUTRITION INFORMATION"));
-        surface.setFontBold(false);
-        surface.setParagraph(QStringLiteral("Servings per package: 4"));
-        surface.setParagraph(QStringLiteral("Serving size: 150 g"));
-        surface.AddTable(QStringLiteral("<1600|>1000|>1000;"), QStringLiteral("|Per serving|Per 100 g"),
-                         QStringLiteral("Energy|520 kJ|1040 kJ;Protein|2.1 g|4.2 g;Fat, total|0.4 g|0.8 g"));
-        surface.setText(QStringLiteral("Contains: "));
-        surface.setFontBold(true);
-        surface.setText(QStringLiteral("milk"));
-        surface.setFontBold(false);
-        surface.setParagraph(QStringLiteral("."));
-    }
-    int32_t MeasureNIPWidth(ReportCore &, PrintSurface &) override { return kPanelWidth; }
-    int labels = 0;
-};
 
 // The desktop: every local file it was asked to open, a copy of its bytes
 // taken at once (the opening program would read it then), and whether it opens.
@@ -164,16 +135,15 @@ protected:
         EditorFixture::SetUp();
         if (HasFatalFailure())
             return;
-        SetLabelPrinting(label_);
         SetPrinterDialogs(dialogs_);
         ClearMessages();
         Open(EditorTest::kRecipeTemplate, true);
         editor->NameBox()->setText(QStringLiteral("Apple crumble"));
+        editor->DocC()->setLabelName(QStringLiteral("crumble label"));
     }
     void TearDown() override
     {
         host_.reset();
-        SetLabelPrinting(nullptr);
         SetPrinterDialogs(nullptr);
         EditorFixture::TearDown();
     }
@@ -186,6 +156,20 @@ protected:
         host_->show();
         host_->Refresh();
         return *host_->viewer;
+    }
+    // The label's name as its title prints it.
+    static QString LabelTitle() { return QStringLiteral("Crumble Label"); }
+    // The width the label's panel needs in the label's font: the label's column.
+    int32_t PanelWidth(CXPrinter *renderer)
+    {
+        LabelSpec spec;
+        spec.setDoc(editor->DocC());
+        PrintSurface measure;
+        measure.setFontName(spec.FontNAme());
+        measure.setFontSize(spec.FontSize());
+        measure.setFontBold(spec.FontBold());
+        measure.setFontItalic(spec.FontItalic());
+        return LabelLayout::MeasureNIPWidth(&spec, renderer->Core(), measure);
     }
     // Waits out a renderer's deferred preview.
     static bool Rendered(CXPrinter *renderer)
@@ -219,7 +203,6 @@ protected:
 
     std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
     ReportTest::CatalogueInstalled installed_{printers_};
-    std::shared_ptr<DrawnLabel> label_ = std::make_shared<DrawnLabel>();
     std::shared_ptr<LabelPrintDialogs> dialogs_ = std::make_shared<LabelPrintDialogs>();
     std::unique_ptr<LabelHost> host_;
 };

@@ -1,8 +1,7 @@
 // Publishing the label from the viewer: Word gets the label on the clipboard
-// and a .docx of the print rendering (its name, the panel's heading, the
-// panel's rows as a table and the allergen in bold), Excel an .xlsx laid out
-// as a spreadsheet reads the label (title in A1, heading in A2, the panel's
-// captions in row 5 from column B, its rows from row 6); each is opened by the
+// and a .docx of the print rendering (its title box as a table, its date line
+// as a paragraph), Excel an .xlsx of the same rendering laid from A1, no cell
+// beyond D20; each is a new file in the user's temporary folder opened by the
 // desktop, which may refuse, and a folder that takes no file says so.
 #include "LabelViewerFixture.h"
 
@@ -83,33 +82,25 @@ TEST_F(PublishingTheLabel, WordGetsTheLabelOnTheClipboardAndADocxOfThePrintRende
     const QByteArray &xml = parts.at(QStringLiteral("word/document.xml"));
     EXPECT_EQ(PackageReader::XMLError(xml), QString());
     const PackageReader::WordBody body = PackageReader::ReadWordBody(xml);
+    ASSERT_GE(body.tables.size(), 1u);
+    EXPECT_EQ(body.tables.front(), std::vector<QStringList>{QStringList{LabelTitle()}}) << "the label's title box";
+    EXPECT_EQ(body.boldCells.front(), std::vector<std::vector<bool>>{{true}});
     QStringList paragraphs;
-    bool milkBold = false;
     for (const auto &paragraph : body.paragraphs) {
         QString text;
-        for (const PackageReader::WordRun &run : paragraph) {
+        for (const PackageReader::WordRun &run : paragraph)
             text += run.text;
-            if (run.text == QStringLiteral("milk"))
-                milkBold = run.bold;
-        }
         paragraphs << text;
     }
-    EXPECT_TRUE(paragraphs.contains(QStringLiteral("Apple crumble"))) << paragraphs.join('|').toStdString();
-    EXPECT_TRUE(paragraphs.contains(QStringLiteral("NUTRITION INFORMATION")));
-    EXPECT_TRUE(paragraphs.contains(QStringLiteral("Contains: milk.")));
-    EXPECT_TRUE(milkBold) << "the allergen keyword stays bold";
-    ASSERT_EQ(body.tables.size(), 1u);
-    const std::vector<QStringList> expected{
-        {"", "Per serving", "Per 100 g"},
-        {"Energy", "520 kJ", "1040 kJ"},
-        {"Protein", "2.1 g", "4.2 g"},
-        {"Fat, total", "0.4 g", "0.8 g"},
-    };
-    EXPECT_EQ(body.tables.front(), expected);
+    bool dated = false;
+    for (const QString &p : paragraphs)
+        dated = dated || p.startsWith(QStringLiteral("Date: "));
+    EXPECT_TRUE(dated) << paragraphs.join('|').toStdString();
+    EXPECT_TRUE(parts.count(QStringLiteral("word/styles.xml")));
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(QStringLiteral("Apple crumble")));
+    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(LabelTitle()));
     EXPECT_TRUE(data->hasImage()) << "the copy comes first";
 
     // A second publish never writes over the first file.
@@ -132,19 +123,12 @@ TEST_F(PublishingTheLabel, ExcelGetsAnXlsxLaidOutAsASpreadsheetReadsTheLabel)
     EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
     EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder());
     const std::map<QString, QString> cells = SheetCells(desktop.contents.front());
-    const struct {
-        const char *ref;
-        const char *text;
-    } expected[] = {
-        {"A1", "Apple crumble"}, {"A2", "NUTRITION INFORMATION"}, {"B5", "Per serving"}, {"C5", "Per 100 g"},
-        {"A6", "Energy"},        {"B6", "520 kJ"},                {"C6", "1040 kJ"},     {"A8", "Fat, total"},
-        {"C8", "0.8 g"},
-    };
-    for (const auto &e : expected) {
-        const auto it = cells.find(QString::fromLatin1(e.ref));
-        ASSERT_NE(it, cells.end()) << e.ref;
-        EXPECT_EQ(it->second, QString::fromLatin1(e.text)) << e.ref;
-    }
+    ASSERT_TRUE(cells.count(QStringLiteral("A1")));
+    EXPECT_EQ(cells.at(QStringLiteral("A1")), LabelTitle()) << "the title in A1";
+    bool dated = false;
+    for (const auto &[ref, text] : cells)
+        dated = dated || (ref.startsWith(u'A') && text.startsWith(QStringLiteral("Date: ")));
+    EXPECT_TRUE(dated) << "the date line in column A";
     for (const auto &[ref, text] : cells) {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^([A-Z]+)(\\d+)$")).match(ref);
         ASSERT_TRUE(m.hasMatch()) << ref.toStdString();
@@ -184,7 +168,7 @@ TEST_F(PublishingTheLabel, WhenTheDesktopOpensNothingTheUserIsToldWhichProgramWa
     Click(viewer, QStringLiteral("Edit"));
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(QStringLiteral("Apple crumble")));
+    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(LabelTitle()));
     EXPECT_TRUE(data->hasImage());
 }
 

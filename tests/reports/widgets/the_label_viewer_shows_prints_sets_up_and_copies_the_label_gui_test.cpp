@@ -15,10 +15,9 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPrinter>
+#include <QSignalSpy>
 
 namespace {
-
-using LabelViewerTest::kPanelWidth;
 
 class TheLabelViewer : public LabelViewerTest::LabelViewerFixture {
 protected:
@@ -52,7 +51,9 @@ TEST_F(TheLabelViewer, ItOpensInTheScreenViewWithOnePageAsWideAsThePanelAndItsMa
     ASSERT_TRUE(Rendered(viewer.CXPrinterScreen())) << "the screen renderer draws after its short delay";
     const PrintSurface &surface = viewer.CXPrinterScreen()->Core().vsPrinterCtlA();
     EXPECT_EQ(surface.PageCount(), 1);
-    EXPECT_EQ(surface.Pages().front().width, kPanelWidth + 100);
+    const int32_t panel = PanelWidth(viewer.CXPrinterScreen());
+    ASSERT_GT(panel, 0);
+    EXPECT_EQ(surface.Pages().front().width, panel + 100);
     EXPECT_EQ(viewer.CXPrinterPrint()->Core().vsPrinterCtlA().PageCount(), 0) << "the hidden view draws nothing";
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
@@ -164,11 +165,12 @@ TEST_F(TheLabelViewer, CopyPutsThePrintRenderingsRtfAndTheScreenPageOnTheClipboa
     ASSERT_NE(data, nullptr);
     const QString rtf = QString::fromUtf8(data->data(QStringLiteral("text/rtf")));
     EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1"))) << rtf.toStdString();
-    EXPECT_TRUE(rtf.contains(QStringLiteral("Apple crumble")));
-    EXPECT_TRUE(rtf.contains(QStringLiteral("NUTRITION INFORMATION")));
+    EXPECT_TRUE(rtf.contains(LabelTitle())) << "the label, not a report";
+    EXPECT_FALSE(rtf.contains(QStringLiteral("ANALYSIS SUMMARY"), Qt::CaseInsensitive));
     ASSERT_TRUE(data->hasImage());
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    EXPECT_EQ(image.width(), qCeil((kPanelWidth + 100) / 15.0)) << "the screen page at 15 twips a pixel";
+    EXPECT_EQ(image.width(), qCeil((PanelWidth(viewer.CXPrinterScreen()) + 100) / 15.0))
+        << "the screen page at 15 twips a pixel";
     bool inked = false;
     for (int y = 0; y < image.height() && !inked; ++y)
         for (int x = 0; x < image.width() && !inked; ++x)
@@ -185,7 +187,8 @@ TEST_F(TheLabelViewer, CopyInThePrintViewStillDrawsTheHiddenScreenRenderer)
     Click(viewer, QStringLiteral("Copy"));
     EXPECT_EQ(viewer.CXPrinterScreen()->Core().vsPrinterCtlA().PageCount(), 1);
     EXPECT_FALSE(viewer.CXPrinterScreen()->isVisible());
-    EXPECT_EQ(viewer.CXPrinterScreen()->Core().vsPrinterCtlA().Pages().front().width, kPanelWidth + 100);
+    EXPECT_EQ(viewer.CXPrinterScreen()->Core().vsPrinterCtlA().Pages().front().width,
+              PanelWidth(viewer.CXPrinterScreen()) + 100);
     ASSERT_NE(QGuiApplication::clipboard()->mimeData(), nullptr);
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
@@ -196,12 +199,15 @@ TEST_F(TheLabelViewer, ARefreshBeforeAnyDocumentClearsBothTitlesAndDrawsNothing)
     CXReportsCtl &viewer = *host.viewer;
     viewer.CXPrinterScreen()->setTitle(QStringLiteral("old"));
     viewer.CXPrinterPrint()->setTitle(QStringLiteral("old"));
+    QSignalSpy screenDrawn(viewer.CXPrinterScreen(), &CXPrinter::PageChanged);
+    QSignalSpy printDrawn(viewer.CXPrinterPrint(), &CXPrinter::PageChanged);
     host.show();
     viewer.Refresh2();
     EXPECT_EQ(viewer.CXPrinterScreen()->Core().Title(), QString());
     EXPECT_EQ(viewer.CXPrinterPrint()->Core().Title(), QString());
     QTest::qWait(500);
-    EXPECT_EQ(label_->labels, 0);
+    EXPECT_EQ(screenDrawn.count() + printDrawn.count(), 0);
+    EXPECT_EQ(viewer.CXPrinterScreen()->Core().vsPrinterCtlA().PageCount(), 0);
     EXPECT_TRUE(viewer.CXPrinterScreen()->isVisible()) << "the renderer of the current view still shows";
     EXPECT_FALSE(viewer.CXPrinterPrint()->isVisible());
 }
@@ -227,14 +233,15 @@ TEST_F(TheLabelViewer, WithoutAPrinterSetupSaysSoAndRedrawsNothing)
 {
     CXReportsCtl &viewer = ShowViewer();
     ASSERT_TRUE(Rendered(viewer.CXPrinterScreen()));
-    const int before = label_->labels;
+    QSignalSpy drawn(viewer.CXPrinterPrint(), &CXPrinter::PageChanged);
+    QSignalSpy screenDrawn(viewer.CXPrinterScreen(), &CXPrinter::PageChanged);
     printers_->printers.clear();
     Click(viewer, QStringLiteral("Setup"));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("No printer is installed.")});
     EXPECT_EQ(Icons(), std::vector<int>{GlobalX::Msg::Information});
     EXPECT_TRUE(printers_->dialogs.empty());
     QTest::qWait(500);
-    EXPECT_EQ(label_->labels, before);
+    EXPECT_EQ(drawn.count() + screenDrawn.count(), 0) << "the label is not redrawn";
 }
 
 TEST_F(TheLabelViewer, WithoutAPictureCopySaysSoAndKeepsTheRtf)
@@ -247,7 +254,7 @@ TEST_F(TheLabelViewer, WithoutAPictureCopySaysSoAndKeepsTheRtf)
                                        QStringLiteral("Unable to copy image data to clipboard (E23131).")}));
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(QStringLiteral("Apple crumble")));
+    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(LabelTitle()));
     EXPECT_FALSE(data->hasImage());
 }
 
