@@ -5,6 +5,7 @@
 // desktop, which may refuse, and a folder that takes no file says so.
 #include "LabelViewerFixture.h"
 
+#include "WorkbookCells.h"
 #include "tests/docx/PackageReader.h"
 
 #include "common/ProgramFolders.h"
@@ -19,42 +20,6 @@
 namespace {
 
 using LabelViewerTest::RecordingDesktop;
-
-// The cells of a workbook's first sheet by their references ("B5"), shared
-// strings and inline strings resolved.
-std::map<QString, QString> SheetCells(const QByteArray &xlsx)
-{
-    const std::map<QString, QByteArray> entries = PackageReader::Entries(xlsx);
-    QStringList shared;
-    if (const auto it = entries.find(QStringLiteral("xl/sharedStrings.xml")); it != entries.end()) {
-        QXmlStreamReader reader(it->second);
-        while (!reader.atEnd()) {
-            if (reader.readNext() == QXmlStreamReader::StartElement && reader.qualifiedName() == u"si")
-                shared << reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        }
-    }
-    std::map<QString, QString> cells;
-    const auto sheet = entries.find(QStringLiteral("xl/worksheets/sheet1.xml"));
-    if (sheet == entries.end())
-        return cells;
-    QXmlStreamReader reader(sheet->second);
-    QString ref, type;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.qualifiedName() == u"c") {
-            ref = reader.attributes().value(QStringLiteral("r")).toString();
-            type = reader.attributes().value(QStringLiteral("t")).toString();
-        } else if (reader.qualifiedName() == u"v") {
-            const QString value = reader.readElementText();
-            cells[ref] = type == u"s" ? shared.value(value.toInt()) : value;
-        } else if (reader.qualifiedName() == u"is") {
-            cells[ref] = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        }
-    }
-    return cells;
-}
 
 class PublishingTheLabel : public LabelViewerTest::LabelViewerFixture {
 protected:
@@ -122,7 +87,7 @@ TEST_F(PublishingTheLabel, ExcelGetsAnXlsxLaidOutAsASpreadsheetReadsTheLabel)
     const QFileInfo file(OpenedPath(desktop));
     EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
     EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder());
-    const std::map<QString, QString> cells = SheetCells(desktop.contents.front());
+    const std::map<QString, QString> cells = WorkbookCells::SheetCells(desktop.contents.front());
     ASSERT_TRUE(cells.count(QStringLiteral("A1")));
     EXPECT_EQ(cells.at(QStringLiteral("A1")), LabelTitle()) << "the title in A1";
     bool dated = false;
