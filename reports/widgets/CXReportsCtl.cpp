@@ -293,11 +293,15 @@ void CXReportsCtl::ExportReportToExcel()
 
 void CXReportsCtl::publish(bool toExcel)
 {
+    // As the copy: publishing needs the bound document.
+    WER::ReportAssert(editor_ != nullptr, QStringLiteral("CXR9884959"));
+    if (!editor_)
+        return;
     // The print renderer draws the label again, so the file holds what prints
     // even when the copy before it could not draw.
     printRenderer_->Core().BuildReport(true, QString(), false, QString(), 0);
     const std::vector<ReportSurface::FlowBlock> flow = printRenderer_->Core().vsPrinterCtlA().Flow();
-    const QString name = editor_ ? editor_->DocName() : QString();
+    const QString name = editor_->DocName();
     const ReportSurface::FontSpec font = labelFont();
     const ReportPublishing::Result result =
         ReportPublishing::WriteAndOpen([&](const QString &folder, QString *description, int32_t *number) {
