@@ -34,6 +34,8 @@ float percentIn(const QMap<int32_t, float> *amounts, int32_t id, float reference
 
 float FakeReferences::percent(const char *kind, int32_t id) const
 {
+    if (percents.contains(id))
+        return percents.value(id);
     return percentIn(amounts, id, references.value(QString::fromLatin1(kind)).value(id, -32.0f));
 }
 
@@ -45,7 +47,7 @@ Source::Source()
     rdis.amounts = &amounts;
     min.amounts = &amounts;
     max.amounts = &amounts;
-    nutrients = Collection({});
+    nutrients = std::make_shared<Nutrients>();
 }
 
 SettingsSandbox::SettingsSandbox()

@@ -34,6 +34,8 @@ class FakeReferences : public ::RDIS {
 public:
     QMap<QString, QMap<int32_t, float>> references;
     QMap<int32_t, float> *amounts = nullptr;
+    // A percentage given as it is, in place of the amount in the reference.
+    QMap<int32_t, float> percents;
     float eerm = -32.0f;
     float deer = -32.0f;
     bool isEERM = true;
