@@ -271,6 +271,8 @@ TEST(AlternativeGraphsLayout, TheChosenKindComesFirstAndTheFirstGraphPastTheBott
         {"RDI selected", 3, {1, 1, 1, 1, 1, 1, 1, 1}, 20000, {false, false, false, true, true, true, true, true}},
         {"the third graph passes the bottom", 0, {5, 5, 30, 1, 1, 1, 1, 1}, 7000,
          {true, true, false, false, false, false, false, false}},
+        {"a graph that ends exactly at the bottom is shown", 0, {1, 1, 1, 1, 1, 1, 1, 1}, 348 + 3 * 600,
+         {true, true, true, false, false, false, false, false}},
         {"a graph without points still counts", 0, {1, 0, 1, 1, 1, 1, 1, 1}, 2000, {true, true, true, false, false, false, false, false}},
     };
     for (const auto &c : cases)

@@ -38,6 +38,9 @@ TEST(GraphAxisFit, ThreeDBarsRiseToTheirHighestBarAndOtherKindsKeepTheStoredMaxi
         {"a 2D pie keeps it", 1, 300, bars({12.5f}), {3.0, 3}},
         {"a 3D pie keeps it", 2, 500, bars({12.5f}), {5.0, 5}},
         {"3D bars without points", 4, 200, {}, {2.0, 5}},
+        // 1.1 is not exact as a single: the stored maximum must not count as
+        // lower than itself and round the axis up.
+        {"3D bars within a stored 110 %", 4, 110, bars({0.5f}), {1.1, 10}},
     };
     for (const auto &c : cases) {
         const GraphAxis axis = GraphPlot::FitYAxis(c.type, c.storedPercent, c.storedPercent / 100.0, c.points);
