@@ -209,6 +209,25 @@ std::vector<Case> cases()
              s.amounts[1001] = 18;
          },
          {{0.18f, "Protein - 18%", "18%", 9}}, true},
+        {"the ninth energy ratio wraps round the palette", "PFCA", Bars,
+         [](Source &s) {
+             std::vector<NutrientRow> rows;
+             for (int32_t id = 1001; id <= 1009; ++id) {
+                 rows.push_back({id, QStringLiteral("Ratio %1").arg(id), QStringLiteral("R%1").arg(id - 1000), true});
+                 s.amounts[id] = 10;
+             }
+             s.nutrients = GraphTest::Collection(rows);
+         },
+         {{0.1f, "R1", "10%", 9},
+          {0.1f, "R2", "10%", 10},
+          {0.1f, "R3", "10%", 11},
+          {0.1f, "R4", "10%", 12},
+          {0.1f, "R5", "10%", 13},
+          {0.1f, "R6", "10%", 14},
+          {0.1f, "R7", "10%", 15},
+          {0.1f, "R8", "10%", 0},
+          {0.1f, "R9", "10%", 1}},
+         true},
         {"no energy ratio leaves one point and no graph", "PFCA", Bars, base, {{0, "", "", 0}}, false},
         {"an empty collection gives two empty points", "RDI", Bars,
          [](Source &s) { s.energy = GraphTest::Collection({{EnergyId, "Energy", {}}})->Item2(EnergyId); },
