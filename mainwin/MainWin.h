@@ -429,8 +429,8 @@ public:
     void Word97PublishCmd_Click();
     // The preview's report on the clipboard as rich text and as its RTF source.
     void CopyReportToClipboard();
-    // The report copied, then written as an RTF file to the temporary folder
-    // and opened with the desktop's handler for it.
+    // The report copied, then written as a Word document (.docx) to the
+    // temporary folder and opened with the desktop's handler for it.
     void EditReportInWord();
     // Tools > Edit Keywords: the keyword editor, modeless, bound to the open database.
     void EditKeyWordsCmd_Click();

@@ -17,6 +17,9 @@
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/ToolCommandRules.h"
+#include "reports/ReportPublishing.h"
+#include "reports/ReportViewerRules.h"
+#include "reports/surface/OfficeWriters.h"
 #include "reports/widgets/CXPrinter.h"
 #include "startwindows/StressTestFrm.h"
 
@@ -24,7 +27,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTemporaryFile>
 
 #include <utility>
 
@@ -115,25 +117,22 @@ void MainWin::EditReportInWord()
     const QString rtf = copyReport();
     if (rtf.isEmpty())
         return;
-    const QString folder = Win32API::TempFolder();
-    if (folder.isEmpty()) {
-        GlobalX::ErrorBox(QStringLiteral("Unable to write the report: there is no temporary folder."));
-        return;
-    }
-    // A name of our own making, created exclusively in the user's own folder.
-    QTemporaryFile file(folder + QStringLiteral("Report_XXXXXX.rtf"));
-    file.setAutoRemove(false);
-    if (!file.open() || file.write(rtf.toUtf8()) < 0 || !file.flush()) {
-        file.remove();
-        GlobalX::ErrorBox(QStringLiteral("Unable to write the report to ") + file.fileName() + QLatin1Char('.'));
-        return;
-    }
-    const QString path = file.fileName();
-    file.close();
-    if (!Win32API::OpenLocalFile(path)) {
-        QFile::remove(path);
+    // The copy has just drawn the report, so its flow is the report shown.
+    const std::vector<ReportSurface::FlowBlock> flow = printer_->Core().vsPrinterCtlA().Flow();
+    const QString name = doc_->DocName();
+    const ReportPublishing::Result result =
+        ReportPublishing::WriteAndOpen([&](const QString &folder, QString *description, int32_t *number) {
+            Docx::FileFailure failure;
+            const QString path =
+                ReportSurface::WriteNewDOCXFile(folder, name, flow, ReportSurface::FontSpec(), &failure);
+            *description = failure.description;
+            *number = failure.number;
+            return path;
+        });
+    if (result.outcome == ReportPublishing::Outcome::NotWritten)
+        GlobalX::ErrorBox(ReportViewerRules::CopyDataFailureMessage(result.description, result.number));
+    else if (result.outcome == ReportPublishing::Outcome::NotOpened)
         GlobalX::InformationBox(WordNotFoundMessage());
-    }
 }
 
 void MainWin::EditKeyWordsCmd_Click()

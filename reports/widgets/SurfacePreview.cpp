@@ -196,10 +196,13 @@ void SurfacePreview::scrollToPage(int32_t page)
     for (size_t i = first; i < std::min(sheets_.size(), first + size_t(across)); ++i)
         row |= sheets_[i]->sceneBoundingRect();
     const double shownHeight = view_->viewport()->height() / scale_;
-    // A page taller than the view opens at its head; a shorter one centred.
+    const double shownWidth = view_->viewport()->width() / scale_;
+    // A page taller than the view opens at its head, one wider than the view
+    // at its left edge, where its lines begin; a smaller one centred.
     const double head = row.top() - HeadRoom / scale_ + shownHeight / 2;
     const QRectF sheet = sheets_[size_t(page - 1)]->sceneBoundingRect();
-    const double x = across == 1 ? sheet.center().x() : row.center().x();
+    const QRectF shownRow = across == 1 ? sheet : row;
+    const double x = std::min(shownRow.center().x(), shownRow.left() - HeadRoom / scale_ + shownWidth / 2);
     const bool fitted = zoomMode_ != 0;
     const QScopedValueRollback<bool> ours(scrolling_, true);
     view_->centerOn(x, fitted ? row.center().y() : std::min(row.center().y(), head));

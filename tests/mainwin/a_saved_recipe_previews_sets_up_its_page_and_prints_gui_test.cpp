@@ -7,7 +7,9 @@
 // recipe; the preview's Print sends three copies of the pages to the printer in
 // one job. A recipe with a description, three foods, a yield, serves and a method
 // previews every section of the standard report, loses its method when Setup
-// unticks it, and prints the same sections to a PDF file.
+// unticks it, and prints the same sections to a PDF file. A recipe's label
+// in the label viewer, as the label window holds it, is published to Word and
+// Excel as files the desktop opens.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReportFakes.h"
 
@@ -19,6 +21,7 @@
 #include "reports/PrinterCatalogue.h"
 #include "reports/surface/KeptPage.h"
 #include "reports/widgets/CXPrinter.h"
+#include "reports/widgets/CXReportsCtl.h"
 #include "reports/widgets/LabelPrintDialog.h"
 #include "reports/widgets/ReportDesigner.h"
 #include "reports/widgets/ReportDesignerDialogs.h"
@@ -26,10 +29,17 @@
 #include "ui/controls/CxTextBox.h"
 #include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
+#include "tests/docx/PackageReader.h"
+#include "tests/reports/widgets/WorkbookCells.h"
+
+#include "common/ProgramFolders.h"
+#include "common/ShellServices.h"
+#include "document/DocumentClass.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -42,6 +52,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 
 namespace a_saved_recipe_previews_sets_up_its_page_and_prints_gui_test {
 namespace {
@@ -663,6 +675,114 @@ TEST_F(ARecipesReport, ARecipesLabelPrintsItsPanelAndStatementsInTheReportAndAsA
             at = found;
     }
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+TEST_F(ARecipesReport, ARecipesLabelInTheViewerGoesToWordAndExcelAsFilesTheDesktopOpens)
+{
+    QList<QByteArray> opened;
+    QStringList paths;
+    const Win32API::DesktopLauncher previous = Win32API::SetDesktopLauncher({[&](const QUrl &url) {
+                                                                                 paths << url.toLocalFile();
+                                                                                 QFile file(url.toLocalFile());
+                                                                                 opened << (file.open(QIODevice::ReadOnly)
+                                                                                                ? file.readAll()
+                                                                                                : QByteArray());
+                                                                                 return true;
+                                                                             },
+                                                                             {}});
+    bool cancel = false;
+    window_->CreateNew(kRecipe, cancel);
+    ASSERT_FALSE(cancel);
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Fruit salad"));
+    Doc()->setView(CiboluxCC1::PaneFoodItems);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+    AddFood(1, QStringLiteral("apples"), QStringLiteral("Apples,raw,with skin"), QStringLiteral("200"));
+    AddFood(2, QStringLiteral("bananas"), QStringLiteral("Bananas,raw"), QStringLiteral("100"));
+    if (!Grid()->Core().IsNumberOfServes())
+        QTest::mouseClick(Grid()->findChild<QPushButton *>(QStringLiteral("ServesButton")), Qt::LeftButton);
+    TypeIntoBox("Serves", QStringLiteral("2"));
+    // The label's name and a statement that marks its allergen, as the label window sets them.
+    ASSERT_TRUE(Doc()->setProperty("LabelName", QStringLiteral("morning fruit")));
+    Doc()->DocC()->setIngredientStatementOverride(QStringLiteral("Apples, bananas, {milk} powder."));
+
+    // The label window's part: the viewer loaded with the main window's editor, then refreshed.
+    QWidget host;
+    auto *viewer = new CXReportsCtl(&host);
+    viewer->LoadProperties(PropertyBag());
+    viewer->setShowDesigner(true);
+    viewer->setShowReportTabs(true);
+    viewer->setReportType(1);
+    viewer->SetDoc(Doc());
+    host.resize(600, 700);
+    viewer->setGeometry(host.rect());
+    host.show();
+    viewer->SetDoc(Doc());
+    viewer->Refresh2();
+    auto click = [viewer](const char *key) {
+        QTest::mouseClick(viewer->Toolbar()->widgetForAction(viewer->ToolbarButton(QLatin1String(key))),
+                          Qt::LeftButton);
+    };
+    click("Edit");
+    click("Excel");
+    Win32API::SetDesktopLauncher(previous);
+    ASSERT_EQ(opened.size(), 2) << Messages().join('|').toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+
+    const std::map<QString, QByteArray> parts = PackageReader::Entries(opened[0]);
+    ASSERT_TRUE(parts.count(QStringLiteral("word/document.xml")));
+    const PackageReader::WordBody body = PackageReader::ReadWordBody(parts.at(QStringLiteral("word/document.xml")));
+    ASSERT_GE(body.tables.size(), 3u);
+    EXPECT_EQ(body.tables[0], std::vector<QStringList>{QStringList{QStringLiteral("Morning Fruit")}})
+        << "the label's name in its title box";
+    EXPECT_EQ(body.tables[1].front(), QStringList{QStringLiteral("NUTRITION INFORMATION")});
+    const std::vector<QStringList> &panel = body.tables[2];
+    ASSERT_EQ(panel.size(), 8u);
+    EXPECT_EQ(panel[0], (QStringList{"", "Average Quantity per Serving", "Average Quantity per 100g"}));
+    QStringList names;
+    for (size_t row = 1; row < panel.size(); ++row) {
+        names << panel[row].front();
+        EXPECT_EQ(panel[row].size(), 3) << row;
+    }
+    EXPECT_EQ(names, (QStringList{"Energy", "Protein", "Fat, Total", "  - Saturated", "Carbohydrate", "  - Sugars",
+                                  "Sodium"}));
+    bool allergenBold = false, restPlain = true;
+    for (const auto &paragraph : body.paragraphs) {
+        QString text;
+        for (const PackageReader::WordRun &run : paragraph)
+            text += run.text;
+        if (!text.startsWith(QStringLiteral("Ingredients: ")))
+            continue;
+        for (const PackageReader::WordRun &run : paragraph) {
+            if (run.text == QStringLiteral("Milk"))
+                allergenBold = run.bold;
+            else if (!run.text.trimmed().isEmpty())
+                restPlain = restPlain && !run.bold;
+        }
+    }
+    EXPECT_TRUE(allergenBold) << "the allergen keyword in a bold run";
+    EXPECT_TRUE(restPlain);
+
+    const std::map<QString, QString> cells = WorkbookCells::SheetCells(opened[1]);
+    const auto cell = [&cells](const char *ref) {
+        const auto it = cells.find(QLatin1String(ref));
+        return it == cells.end() ? QStringLiteral("<none>") : it->second;
+    };
+    EXPECT_EQ(cell("A1"), QStringLiteral("Morning Fruit")) << "the title in A1";
+    EXPECT_EQ(cell("A2"), QStringLiteral("NUTRITION INFORMATION")) << "a second heading in A2";
+    EXPECT_EQ(cell("B5"), QStringLiteral("Average Quantity per Serving")) << "the captions in row 5 from B";
+    EXPECT_EQ(cell("C5"), QStringLiteral("Average Quantity per 100g"));
+    EXPECT_EQ(cell("A6"), QStringLiteral("Energy")) << "the rows from row 6";
+    EXPECT_EQ(cell("B7"), panel[2][1]);
+    EXPECT_EQ(cell("C12"), panel[7][2]);
+    for (const QString &path : paths) {
+        EXPECT_EQ(QFileInfo(path).absolutePath() + QLatin1Char('/'), Win32API::TempFolder());
+        EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Fruit salad"))) << path.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(paths[0]).suffix(), QStringLiteral("docx"));
+    EXPECT_EQ(QFileInfo(paths[1]).suffix(), QStringLiteral("xlsx"));
+    for (const QString &path : paths)
+        QFile::remove(path);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The commands that hand the document to other programs and tools: the
-// preview's Edit opening the report as an RTF file through the desktop, Word
+// preview's Edit opening the report as a Word document through the desktop, Word
 // publishing offering a save for a new document, the program's log and the
 // keyword editor.
 #include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
+#include "tests/docx/PackageReader.h"
 
 #include "common/MessageBoxes.h"
 #include "common/ProgramFolders.h"
@@ -48,7 +49,7 @@ public:
                                                       if (url.isLocalFile()) {
                                                           QFile file(url.toLocalFile());
                                                           if (file.open(QIODevice::ReadOnly))
-                                                              contents << QString::fromUtf8(file.readAll());
+                                                              contents << file.readAll();
                                                       }
                                                       return opens;
                                                   },
@@ -57,7 +58,7 @@ public:
     ~RecordingDesktop() { Win32API::SetDesktopLauncher(previous_); }
     bool opens = true;
     QList<QUrl> opened;
-    QStringList contents;
+    QList<QByteArray> contents;
 
 private:
     Win32API::DesktopLauncher previous_;
@@ -98,9 +99,10 @@ private:
     PublisherLog &log_;
 };
 
+// The reports the preview's Edit wrote, named after the document.
 QStringList reportFilesIn(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral("Report_*.rtf")}, QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("Apple pie*.docx"), QStringLiteral("Apple pie*.rtf")}, QDir::Files);
 }
 
 class Tools : public MainWinDocumentTest::ShippedDatabaseWindow {
@@ -148,7 +150,7 @@ protected:
     PublisherLog publisher_;
 };
 
-TEST_F(Tools, EditOpensTheReportAsAnRtfFileThroughTheDesktop)
+TEST_F(Tools, EditOpensTheReportAsAWordDocumentThroughTheDesktop)
 {
     RecordingDesktop desktop;
     ClickEdit();
@@ -156,7 +158,7 @@ TEST_F(Tools, EditOpensTheReportAsAnRtfFileThroughTheDesktop)
     const QUrl url = desktop.opened.front();
     ASSERT_TRUE(url.isLocalFile());
     const QFileInfo file(url.toLocalFile());
-    EXPECT_EQ(file.suffix(), QStringLiteral("rtf"));
+    EXPECT_EQ(file.suffix(), QStringLiteral("docx")) << "a Word document, no longer an RTF file";
     EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder()) << "in the user's own temporary folder";
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -164,7 +166,15 @@ TEST_F(Tools, EditOpensTheReportAsAnRtfFileThroughTheDesktop)
     const QString report = QString::fromUtf8(data->data(QStringLiteral("text/rtf")));
     EXPECT_TRUE(report.startsWith(QStringLiteral("{\\rtf1"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Apple pie"))) << "the report of the document shown";
-    EXPECT_EQ(desktop.contents, QStringList{report});
+
+    ASSERT_EQ(desktop.contents.size(), 1);
+    const std::map<QString, QByteArray> parts = PackageReader::Entries(desktop.contents.front());
+    ASSERT_TRUE(parts.count(QStringLiteral("word/document.xml"))) << "a Word package";
+    const QByteArray &xml = parts.at(QStringLiteral("word/document.xml"));
+    EXPECT_EQ(PackageReader::XMLError(xml), QString());
+    const QString text = PackageReader::Texts(xml, QStringLiteral("w:t")).join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("Apple pie"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ANALYSIS SUMMARY"), Qt::CaseSensitive)) << text.toStdString();
 
     // A second Edit never writes over the first file.
     ClickEdit();

@@ -1,7 +1,8 @@
 // The preview of kept pages shows each page as it was laid out: a landscape
 // page after portrait ones is a wide sheet at the same scale, its text at its
 // head; the zoom modes show a percentage, a whole page or two pages side by
-// side; scrolling to a page makes it the page shown.
+// side; a page wider than the view opens at its left edge; scrolling to a page
+// makes it the page shown.
 #include "reports/surface/PrintSurface.h"
 #include "reports/widgets/SurfacePreview.h"
 
@@ -118,6 +119,26 @@ TEST_F(PreviewOfPages, TheLandscapePagesTextStandsAtItsHeadWithNoBlankBand)
     };
     EXPECT_GT(darkRows(sheet.top() + 2, sheet.top() + sheet.height() / 6), 0) << "text at the page's head";
     EXPECT_EQ(darkRows(sheet.top() + sheet.height() / 3, sheet.bottom() - 2), 0) << "nothing further down";
+}
+
+TEST_F(PreviewOfPages, APageWiderThanTheViewOpensAtItsLeftEdgeWhereItsLinesBegin)
+{
+    // A narrow view, as the label window's preview beside its editing pane.
+    preview_.resize(420, 600);
+    Build(1, 0);
+    Show(0, 100);
+    QApplication::processEvents();
+    const QRectF sheet = InView(Sheets()[0]);
+    ASSERT_GT(sheet.width(), View()->viewport()->width()) << "the page at 100% is wider than the view";
+    EXPECT_GE(sheet.left(), 0) << "the page's left edge is in view";
+    EXPECT_LT(sheet.left(), 40) << "close to the view's left";
+
+    // A page narrower than the view still stands in its middle.
+    preview_.resize(1400, 600);
+    QApplication::processEvents();
+    const QRectF wide = InView(Sheets()[0]);
+    ASSERT_LT(wide.width(), View()->viewport()->width());
+    EXPECT_NEAR(wide.center().x(), View()->viewport()->width() / 2.0, 2);
 }
 
 TEST_F(PreviewOfPages, AWholePageFitsTheViewAndTwoPagesStandSideBySide)

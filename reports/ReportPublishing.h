@@ -1,0 +1,28 @@
+// Handing a rendering to another program as a file: the writer makes a new file
+// named after the document in the per-user temporary folder, and the desktop
+// opens it with its handler for a local file. The file is left for the program
+// that opens it; one that nothing opens is removed.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace ReportPublishing {
+
+enum class Outcome { Opened, NotWritten, NotOpened };
+
+struct Result {
+    Outcome outcome = Outcome::NotWritten;
+    QString path;
+    // Why the file was not written: a description and the runtime's error number.
+    QString description;
+    int32_t number = 0;
+};
+
+// Writes a new file in folder; its path, or "" with the reason and number filled.
+using Writer = std::function<QString(const QString &folder, QString *description, int32_t *number)>;
+
+Result WriteAndOpen(const Writer &write);
+
+} // namespace ReportPublishing

@@ -1,0 +1,162 @@
+// Publishing the label from the viewer: Word gets the label on the clipboard
+// and a .docx of the print rendering (its title box as a table, its date line
+// as a paragraph), Excel an .xlsx of the same rendering laid from A1, no cell
+// beyond D20; each is a new file in the user's temporary folder opened by the
+// desktop, which may refuse, and a folder that takes no file says so.
+#include "LabelViewerFixture.h"
+
+#include "WorkbookCells.h"
+#include "tests/docx/PackageReader.h"
+
+#include "common/ProgramFolders.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+namespace {
+
+using LabelViewerTest::RecordingDesktop;
+
+class PublishingTheLabel : public LabelViewerTest::LabelViewerFixture {
+protected:
+    QString OpenedPath(const RecordingDesktop &desktop) const
+    {
+        return desktop.opened.isEmpty() ? QString() : desktop.opened.front().toLocalFile();
+    }
+};
+
+TEST_F(PublishingTheLabel, WordGetsTheLabelOnTheClipboardAndADocxOfThePrintRendering)
+{
+    RecordingDesktop desktop;
+    CXReportsCtl &viewer = ShowViewer();
+    Click(viewer, QStringLiteral("Edit"));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QFileInfo file(OpenedPath(desktop));
+    EXPECT_EQ(file.suffix(), QStringLiteral("docx"));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("Apple crumble"))) << file.fileName().toStdString();
+    EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder()) << "in the user's own temporary folder";
+    EXPECT_TRUE(file.exists()) << "left for the program that opened it";
+
+    const std::map<QString, QByteArray> parts = PackageReader::Entries(desktop.contents.front());
+    ASSERT_TRUE(parts.count(QStringLiteral("word/document.xml")));
+    const QByteArray &xml = parts.at(QStringLiteral("word/document.xml"));
+    EXPECT_EQ(PackageReader::XMLError(xml), QString());
+    const PackageReader::WordBody body = PackageReader::ReadWordBody(xml);
+    ASSERT_GE(body.tables.size(), 1u);
+    EXPECT_EQ(body.tables.front(), std::vector<QStringList>{QStringList{LabelTitle()}}) << "the label's title box";
+    EXPECT_EQ(body.boldCells.front(), std::vector<std::vector<bool>>{{true}});
+    QStringList paragraphs;
+    for (const auto &paragraph : body.paragraphs) {
+        QString text;
+        for (const PackageReader::WordRun &run : paragraph)
+            text += run.text;
+        paragraphs << text;
+    }
+    bool dated = false;
+    for (const QString &p : paragraphs)
+        dated = dated || p.startsWith(QStringLiteral("Date: "));
+    EXPECT_TRUE(dated) << paragraphs.join('|').toStdString();
+    EXPECT_TRUE(parts.count(QStringLiteral("word/styles.xml")));
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(LabelTitle()));
+    EXPECT_TRUE(data->hasImage()) << "the copy comes first";
+
+    // A second publish never writes over the first file.
+    Click(viewer, QStringLiteral("Edit"));
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_NE(desktop.opened[0], desktop.opened[1]);
+    QFile::remove(desktop.opened[0].toLocalFile());
+    QFile::remove(desktop.opened[1].toLocalFile());
+}
+
+TEST_F(PublishingTheLabel, ExcelGetsAnXlsxLaidOutAsASpreadsheetReadsTheLabel)
+{
+    RecordingDesktop desktop;
+    CXReportsCtl &viewer = ShowViewer();
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"));
+    Click(viewer, QStringLiteral("Excel"));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QFileInfo file(OpenedPath(desktop));
+    EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
+    EXPECT_EQ(file.absolutePath() + QLatin1Char('/'), Win32API::TempFolder());
+    const std::map<QString, QString> cells = WorkbookCells::SheetCells(desktop.contents.front());
+    ASSERT_TRUE(cells.count(QStringLiteral("A1")));
+    EXPECT_EQ(cells.at(QStringLiteral("A1")), LabelTitle()) << "the title in A1";
+    bool dated = false;
+    for (const auto &[ref, text] : cells)
+        dated = dated || (ref.startsWith(u'A') && text.startsWith(QStringLiteral("Date: ")));
+    EXPECT_TRUE(dated) << "the date line in column A";
+    for (const auto &[ref, text] : cells) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^([A-Z]+)(\\d+)$")).match(ref);
+        ASSERT_TRUE(m.hasMatch()) << ref.toStdString();
+        EXPECT_LE(m.captured(1), QStringLiteral("D")) << ref.toStdString() << " only A1:D20";
+        EXPECT_LE(m.captured(2).toInt(), 20) << ref.toStdString();
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own")) << "Excel needs no copy";
+    QFile::remove(file.absoluteFilePath());
+}
+
+TEST_F(PublishingTheLabel, WhenTheDesktopOpensNothingTheUserIsToldWhichProgramWasNotFound)
+{
+    const struct {
+        const char *key;
+        const char *message;
+    } cases[] = {
+        {"Edit", "Microsoft Word was not found. Word 97 (version 8) or later must be installed to use the Cibolux "
+                 "Publisher."},
+        {"Excel", "Microsoft Excel was not found on this computer."},
+    };
+    for (const auto &c : cases) {
+        RecordingDesktop desktop;
+        desktop.opens = false;
+        CXReportsCtl &viewer = ShowViewer();
+        QGuiApplication::clipboard()->clear();
+        ClearMessages();
+        Click(viewer, QString::fromLatin1(c.key));
+        EXPECT_EQ(desktop.opened.size(), 1) << c.key;
+        EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.message)}) << c.key;
+        EXPECT_EQ(Icons(), std::vector<int>{GlobalX::Msg::Information}) << c.key;
+        EXPECT_FALSE(QFile::exists(OpenedPath(desktop))) << c.key << ": no file is left behind";
+    }
+    // The refused Word file still leaves the label on the clipboard.
+    RecordingDesktop desktop;
+    desktop.opens = false;
+    CXReportsCtl &viewer = ShowViewer();
+    Click(viewer, QStringLiteral("Edit"));
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(LabelTitle()));
+    EXPECT_TRUE(data->hasImage());
+}
+
+TEST_F(PublishingTheLabel, AFolderThatTakesNoFileSaysTheDataCouldNotBeCopied)
+{
+    RecordingDesktop desktop;
+    CXReportsCtl &viewer = ShowViewer();
+    // The temporary location is a file, so no folder of the user's can be made there.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    for (const char *key : {"Edit", "Excel"}) {
+        ClearMessages();
+        Click(viewer, QString::fromLatin1(key));
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Unable to copy data: Path not found (76)")}) << key;
+        EXPECT_EQ(Icons(), std::vector<int>{GlobalX::Msg::Critical}) << key;
+    }
+    if (previous.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+} // namespace
