@@ -54,3 +54,13 @@ QString NutrientButtonCaption(const Nutrients *nutrients, int32_t id)
         return QStringLiteral("Nutrient:") + QString::number(id);
     return QString();
 }
+
+std::optional<int32_t> NutrientOfAnalysisRow(const Variant &nutrientId)
+{
+    if (nutrientId.IsNull() || nutrientId.IsEmpty() || !nutrientId.IsNumeric())
+        return std::nullopt;
+    const double value = nutrientId.ToDouble();
+    if (!(value >= 0) || value > 2147483647.0)
+        return std::nullopt;
+    return nutrientId.ToInt32();
+}

@@ -30,6 +30,11 @@ TwipRect ArrangeNutrientButton(const NutrientButtonInput &in)
         g = NonNegativeTwips(double(listWidth) - d);
         d = NonNegativeTwips(double(listWidth) - g);
     }
+    // Whether the value columns begin within the list is judged on the span the
+    // columns give, before the caption widens it: widened, the span would reach
+    // past the columns' left edge for any caption and the button would show
+    // beyond the list's right edge.
+    const bool columnsWithinList = int64_t(d) + g > in.nutrientColLeft;
     if (g < in.captionWidth)
         g = in.captionWidth;
     TwipRect button;
@@ -37,7 +42,7 @@ TwipRect ArrangeNutrientButton(const NutrientButtonInput &in)
     button.top = in.optionsCmdTop;
     button.width = g;
     button.height = NonNegativeTwips(double(in.foodList.top) - in.optionsCmdTop + 3.0 * tpx);
-    button.visible = in.nameBox.Right() < button.left && int64_t(d) + g > in.nutrientColLeft;
+    button.visible = in.nameBox.Right() < button.left && columnsWithinList;
     return button;
 }
 
