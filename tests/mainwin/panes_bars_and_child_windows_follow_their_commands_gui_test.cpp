@@ -43,7 +43,6 @@ const QString kWindow = QStringLiteral("Window");
 // Every tool window is available; the printer catalogue is what the test sets.
 class AvailableToolWindows : public ToolWindowMaker {
 public:
-    bool GraphsAvailable() const override { return true; }
     bool LabelAvailable() const override { return true; }
     bool TreeAvailable() const override { return true; }
     bool QueryAvailable() const override { return true; }
