@@ -38,7 +38,8 @@ public:
 // Reads a document editor by member name, once per plot, as the analysis pane
 // reads its source. The editor answers (each without arguments):
 //   "Nutrients"  std::shared_ptr<Nutrients>  the collection of its database
-//   "Analyses"   AnalysesClass*               its amounts facade
+//   "Analyses"   AnalysesClass* (or std::shared_ptr<AnalysesClass>), its
+//                amounts facade
 //   "RDIS"       std::shared_ptr<RDIS>
 //   "mingoals"   std::shared_ptr<mingoals>
 //   "maxgoals"   std::shared_ptr<maxgoals>
@@ -65,6 +66,7 @@ private:
     QPointer<QObject> editor_;
     std::shared_ptr<::Nutrients> nutrients_;
     AnalysesClass *analyses_ = nullptr;
+    std::shared_ptr<AnalysesClass> sharedAnalyses_;
     std::shared_ptr<::RDIS> rdis_;
     std::shared_ptr<::mingoals> mingoals_;
     std::shared_ptr<::maxgoals> maxgoals_;
@@ -75,5 +77,6 @@ Q_DECLARE_METATYPE(std::shared_ptr<Nutrients>)
 Q_DECLARE_METATYPE(std::shared_ptr<RDIS>)
 Q_DECLARE_METATYPE(std::shared_ptr<mingoals>)
 Q_DECLARE_METATYPE(std::shared_ptr<maxgoals>)
+Q_DECLARE_METATYPE(std::shared_ptr<AnalysesClass>)
 Q_DECLARE_OPAQUE_POINTER(AnalysesClass *)
 Q_DECLARE_METATYPE(AnalysesClass *)
