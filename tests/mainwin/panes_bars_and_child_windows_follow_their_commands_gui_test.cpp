@@ -5,6 +5,7 @@
 #include "ReportFakes.h"
 #include "../dbcontrol/DBControlTestSupport.h"
 
+#include "analysis/graphs/widgets/GraphForm.h"
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/AppEvents.h"

@@ -309,6 +309,7 @@ void CXGraph::CopyCmd_Click()
 
 QImage CXGraph::GraphPicture()
 {
+    UserControl_Resize();
     const QSize size = chart_->size().expandedTo(QSize(1, 1));
     return chart_->Picture(size);
 }

@@ -5,6 +5,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCoreApplication>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalStackedBarSeries>
@@ -288,6 +289,9 @@ QImage GraphCtrl::Picture(const QSize &size)
 {
     if (size != this->size())
         resize(size);
+    // A view never shown has not laid out its viewport and chart yet.
+    QResizeEvent resized(size, size);
+    QCoreApplication::sendEvent(this, &resized);
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
