@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis/graphs/GraphPlotSource.h"
+#include "analysis/reference/ReferenceFacades.h"
 #include "common/Variant.h"
 
 #include <QObject>

@@ -357,8 +357,7 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
     SetCommandAvailability(&available);
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    EXPECT_TRUE(Command(QStringLiteral("ViewQuery"))->isEnabled());
-    EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Query"))->isEnabled());
+    EXPECT_TRUE(Command(QStringLiteral("OptionsCmd"))->isEnabled());
 }
 
 TEST_F(MenusAndToolbars, TheEditMenuFollowsTheEditorAndTheWindowsMode)

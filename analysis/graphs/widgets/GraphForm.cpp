@@ -44,6 +44,9 @@ GraphForm::GraphForm(QObject *documentEditor, QWidget *owner)
     setWindowTitle(QStringLiteral("Graphs"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // Shown again when the main window comes back, it leaves the focus where it
+    // is; opening it from View > Graphs activates it on purpose.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(GlobalX::TwipsRectInPixels(this, QRect(0, 0, 9060, 5565)).size());
 
     tabStrip_ = new QTabBar(this);
