@@ -1,6 +1,8 @@
 // The mode table, in the order a key is matched, and the tab sets built on it.
 #include "analysis/graphs/GraphModes.h"
 
+#include "common/diagnostics/WER.h"
+
 #include <array>
 
 namespace {
@@ -48,6 +50,17 @@ bool IsKnown(const QString &key)
     bool found = false;
     Caption(key, &found);
     return found;
+}
+
+QString CheckedCaption(const QString &key, bool *found)
+{
+    bool known = false;
+    const QString caption = Caption(key, &known);
+    if (!known)
+        WER::ReportFatal(QStringLiteral("CXG872873"));
+    if (found)
+        *found = known;
+    return caption;
 }
 
 bool Same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -14,6 +14,9 @@ namespace GraphModes {
 // and the caption empty for any other key.
 QString Caption(const QString &key, bool *found = nullptr);
 bool IsKnown(const QString &key);
+// The caption for the key a host sets as the graph's mode; any other key is a
+// fatal report "CXG872873" and gives found false (the caption shown stays).
+QString CheckedCaption(const QString &key, bool *found = nullptr);
 // Two keys name the same mode when they match without regard to case.
 bool Same(const QString &a, const QString &b);
 // The modes whose axis always ends at 100 %, and the one mode a pie suits.
