@@ -11,6 +11,7 @@
 #include <QHorizontalStackedBarSeries>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
@@ -96,7 +97,7 @@ void GraphCtrl::buildBars()
         QList<qreal> values(n, 0.0);
         for (int i = 0; i < n; ++i)
             if (points_[size_t(i)].colour.rgb() == colour.rgb())
-                values[i] = std::max(0.0, points_[size_t(i)].value * 100);
+                values[category(i)] = std::max(0.0, points_[size_t(i)].value * 100);
         set->append(values);
         bars->append(set);
     }
@@ -110,14 +111,15 @@ void GraphCtrl::buildBars()
     valueAxis_->setTickCount(std::max(look_.divisions, 1) + 1);
     valueAxis_->setLabelFormat(QStringLiteral("%.0f%%"));
     categoryAxis_ = new QBarCategoryAxis;
-    QStringList labels;
-    labels.reserve(n);
+    QStringList labels(n);
+    QSet<QString> used;
     for (int i = 0; i < n; ++i) {
         // A category needs a text of its own; equal labels would merge bars.
         QString label = points_[size_t(i)].label;
-        while (labels.contains(label))
+        while (used.contains(label))
             label += QChar(0x200B);
-        labels << label;
+        used.insert(label);
+        labels[category(i)] = label;
     }
     categoryAxis_->append(labels);
     const bool horizontalLines = (look_.gridStyle & 1) != 0;
@@ -159,19 +161,27 @@ void GraphCtrl::buildPie()
     series_ = pie;
 }
 
+int GraphCtrl::category(int point) const
+{
+    // Horizontal bars count their categories from the bottom; the first point
+    // reads first, at the top.
+    return look_.horizontal ? int(points_.size()) - 1 - point : point;
+}
+
 QRectF GraphCtrl::barSceneRect(int i) const
 {
     if (look_.pie || !series_ || i < 0 || i >= int(points_.size()))
         return {};
     const double top = std::min(look_.axisMaximum * 100, std::max(0.0, points_[size_t(i)].value * 100));
     const double half = kBarWidth / 2;
+    const int c = category(i);
     QPointF a, b;
     if (look_.horizontal) {
-        a = chart()->mapToPosition(QPointF(0, i - half), series_);
-        b = chart()->mapToPosition(QPointF(top, i + half), series_);
+        a = chart()->mapToPosition(QPointF(0, c - half), series_);
+        b = chart()->mapToPosition(QPointF(top, c + half), series_);
     } else {
-        a = chart()->mapToPosition(QPointF(i - half, 0), series_);
-        b = chart()->mapToPosition(QPointF(i + half, top), series_);
+        a = chart()->mapToPosition(QPointF(c - half, 0), series_);
+        b = chart()->mapToPosition(QPointF(c + half, top), series_);
     }
     return QRectF(a, b).normalized().translated(chart()->pos());
 }

@@ -77,6 +77,8 @@ private:
     void buildBars();
     void buildPie();
     void placeDataLabels();
+    // The category of the point on its axis.
+    int category(int point) const;
     // Point i's bar in chart (scene) coordinates.
     QRectF barSceneRect(int i) const;
     void paintBarExtrusion(QPainter *painter) const;

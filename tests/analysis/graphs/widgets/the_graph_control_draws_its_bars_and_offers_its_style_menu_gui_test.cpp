@@ -170,6 +170,9 @@ TEST_F(GraphControl, TheBarsOfA2DGraphAreDrawnInTheirPointsColours)
         EXPECT_NE(QColor(picture.pixel(beyond)).name(), GraphPalette::Colour(b.colour).darker(160).name());
     }
     EXPECT_EQ(graph->Chart()->DataLabels().at(0)->text(), QStringLiteral("40% EERM"));
+    // Horizontal bars read from the top: the energy bar above the others.
+    for (int point = 1; point < 4; ++point)
+        EXPECT_LT(graph->Chart()->BarRect(point - 1).top(), graph->Chart()->BarRect(point).top()) << point;
 }
 
 TEST_F(GraphControl, A3DGraphDrawsTheSideFacesOfItsBars)
