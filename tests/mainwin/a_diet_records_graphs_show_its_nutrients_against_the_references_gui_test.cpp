@@ -10,6 +10,7 @@
 #include "ReportFakes.h"
 #include "ShippedReferenceValues.h"
 
+#include "analysis/graphs/GraphPalette.h"
 #include "analysis/graphs/widgets/CXGraph.h"
 #include "analysis/graphs/widgets/GraphCtrl.h"
 #include "analysis/graphs/widgets/GraphForm.h"
@@ -19,6 +20,8 @@
 #include "document/gridcalc/widgets/MeasuresListBox.h"
 #include "foods/widgets/FoodList2.h"
 #include "reports/PrinterCatalogue.h"
+#include "reports/surface/KeptPage.h"
+#include "reports/widgets/CXPrinter.h"
 #include "reports/widgets/ReportDesigner.h"
 #include "reports/widgets/ReportDesignerDialogs.h"
 #include "ui/grid/GridModel.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -143,6 +147,40 @@ protected:
         FAIL() << "no entry " << caption.toStdString();
     }
     QAction *ViewGraphs() const { return window_->Command(QStringLiteral("ViewGraphs")); }
+    // Clicks the entry of the File menu with that caption.
+    void FileMenu(const QString &caption)
+    {
+        QMenu *file = window_->Menu(QStringLiteral("Filemenu"));
+        ASSERT_TRUE(file);
+        QMenuBar *bar = window_->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+        for (QAction *action : file->actions())
+            if (action->isVisible() && QString(action->text()).remove(QLatin1Char('&')) == caption) {
+                ASSERT_TRUE(action->isEnabled()) << caption.toStdString();
+                QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(action).center());
+                return;
+            }
+        FAIL() << "no entry " << caption.toStdString();
+    }
+    // The pictures on the preview's pages, in print order.
+    std::vector<QImage> PreviewPictures() const
+    {
+        std::vector<QImage> pictures;
+        for (const ReportSurface::KeptPage &page : window_->Printer()->Core().vsPrinterCtlA().Pages())
+            for (const ReportSurface::PageItem &item : page.items)
+                if (item.kind == ReportSurface::PageItem::Kind::Image)
+                    pictures.push_back(item.image);
+        return pictures;
+    }
+    static int PixelsOf(const QImage &image, const QColor &colour)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)).name() == colour.name();
+        return count;
+    }
 
     std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
 };
@@ -216,6 +254,80 @@ TEST_F(DietRecordGraphs, F7ShowsTheRecordsBarsAndTheChosenStyleStays)
     PressF7(Graphs());
     EXPECT_FALSE(window_->IsGraphWindowOpen());
     EXPECT_FALSE(ViewGraphs()->isChecked());
+}
+
+TEST_F(DietRecordGraphs, DesignGraphsInThePrintDialogChoosesThe3DBarsThatPrint)
+{
+    DietRecordOfMilkAndEgg();
+    if (HasFatalFailure())
+        return;
+    // Before: every printed graph is flat, without the darker side faces of
+    // its green bars.
+    const QColor green = GraphPalette::Colour(2);
+    const QColor side = green.darker(160);
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    std::vector<QImage> pictures = PreviewPictures();
+    ASSERT_GE(pictures.size(), 2u) << "the EAR and RDI graphs at least";
+    const size_t printed = pictures.size();
+    for (const QImage &picture : pictures)
+        EXPECT_EQ(PixelsOf(picture, side), 0);
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_FALSE(window_->IsPrintPreview());
+
+    // File > Print; in the dialog Design Graphs; in "Graphs" the RDI tab, 3D.
+    QStringList seen;
+    auto *watch = new QTimer(window_);
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, watch, [&, watch] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *graphs = qobject_cast<GraphForm *>(modal)) {
+            watch->stop();
+            seen << graphs->windowTitle();
+            EXPECT_EQ(graphs->Graph()->RegName(), QStringLiteral("PRINT"));
+            ClickTab(graphs, QStringLiteral("RDI"));
+            ChooseStyle(graphs->Graph(), QStringLiteral("&3D"));
+            EXPECT_TRUE(graphs->Graph()->Is3D());
+            QTest::keyClick(graphs->TabStrip(), Qt::Key_Escape);
+            watch->start();
+        } else if (auto *print = qobject_cast<PrintDlg *>(modal)) {
+            if (seen.isEmpty()) {
+                seen << print->objectName();
+                QPushButton *design = print->Designer()->GraphDesignCmd();
+                EXPECT_TRUE(design->isVisible() && design->isEnabled());
+                // Clicked from outside this tick, which its modal window would hold.
+                QTimer::singleShot(0, design, [design] { QTest::mouseClick(design, Qt::LeftButton); });
+            } else {
+                watch->stop();
+                watch->deleteLater();
+                QTest::mouseClick(print->CancelCmd(), Qt::LeftButton);
+            }
+        }
+    });
+    watch->start();
+    FileMenu(QStringLiteral("Print..."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 2 && !QApplication::activeModalWidget(); }, 8000))
+        << seen.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(seen.value(1), QStringLiteral("Graphs"));
+    EXPECT_EQ(Win32API::ReadSetting(QStringLiteral("Graphs\\PRINT\\RDI"), QStringLiteral("GraphType"),
+                                    Variant(QString()), Win32API::SettingType::Text),
+              QStringLiteral("4"));
+
+    // The next preview prints the RDI bars with their side faces.
+    FileMenu(QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    pictures = PreviewPictures();
+    ASSERT_EQ(pictures.size(), printed);
+    // The RDI graph, the second printed after the EAR one, alone.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 1) {
+            EXPECT_GT(PixelsOf(pictures[i], green), 0);
+            EXPECT_GT(PixelsOf(pictures[i], side), 0);
+        } else {
+            EXPECT_EQ(PixelsOf(pictures[i], side), 0);
+        }
+    }
 }
 
 } // namespace

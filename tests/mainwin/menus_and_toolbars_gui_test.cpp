@@ -357,7 +357,8 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
     SetCommandAvailability(&available);
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    EXPECT_TRUE(Command(QStringLiteral("OptionsCmd"))->isEnabled());
+    EXPECT_TRUE(Command(QStringLiteral("ViewGraphs"))->isEnabled());
+    EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Graphs"))->isEnabled());
 }
 
 TEST_F(MenusAndToolbars, TheEditMenuFollowsTheEditorAndTheWindowsMode)

@@ -320,8 +320,6 @@ void CXGraph::resizeEvent(QResizeEvent *event)
     run(QStringLiteral("UserControl_Resize"), [this] { UserControl_Resize(); });
 }
 
-void CXGraph::showEvent(QShowEvent *event) { QWidget::showEvent(event); }
-
 void CXGraph::UserControl_Resize()
 {
     GraphControlLayout::Input in;

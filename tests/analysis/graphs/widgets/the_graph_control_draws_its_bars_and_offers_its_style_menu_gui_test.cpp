@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace the_graph_control_draws_its_bars {
@@ -125,6 +126,23 @@ TEST_F(GraphControl, ALeftClickDoesNothing)
     QTest::mouseClick(graph->Chart()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     EXPECT_FALSE(graph->GraphMenu()->isVisible());
     EXPECT_EQ(graph->Settings(), before);
+}
+
+TEST_F(GraphControl, ClickingABarNamesItsNutrient)
+{
+    PlotDietRecord();
+    graph->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(graph.get()));
+    QSignalSpy hits(graph.get(), &CXGraph::HotHit);
+    const QRectF iron = graph->Chart()->BarRect(1);
+    ASSERT_FALSE(iron.isEmpty());
+    QTest::mouseClick(graph->Chart()->viewport(), Qt::LeftButton, Qt::NoModifier, iron.center().toPoint());
+    ASSERT_EQ(hits.count(), 1);
+    EXPECT_EQ(hits.first().at(0).value<int32_t>(), 33);
+    // Beside the bars nothing is hit.
+    QTest::mouseClick(graph->Chart()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(graph->Chart()->width() - 3, graph->Chart()->height() / 2));
+    EXPECT_EQ(hits.count(), 1);
 }
 
 TEST_F(GraphControl, CopyPutsTheDrawnGraphOnTheClipboard)
