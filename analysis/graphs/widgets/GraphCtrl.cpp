@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCoreApplication>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalStackedBarSeries>
 #include <QMouseEvent>
@@ -299,9 +300,15 @@ QImage GraphCtrl::Picture(const QSize &size)
 {
     if (size != this->size())
         resize(size);
-    // A view never shown has not laid out its viewport and chart yet.
+    // A view never shown has not laid out its viewport and chart yet, and a
+    // chart changed since its last paint lays its axes out only when asked.
     QResizeEvent resized(size, size);
     QCoreApplication::sendEvent(this, &resized);
+    // The items of axes just replaced go with the deferred deletions.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(chart(), QEvent::LayoutRequest);
+    if (QGraphicsLayout *layout = chart()->layout())
+        layout->activate();
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -212,6 +212,24 @@ TEST_F(GraphControl, A3DGraphDrawsTheSideFacesOfItsBars)
     EXPECT_EQ(SettingsSandbox::Stored(QStringLiteral("Graphs\\RDI"), QStringLiteral("GraphType")), QStringLiteral("4"));
 }
 
+TEST_F(GraphControl, AStyleCommandRedrawsAsAFreshGraphOfThatStyleWould)
+{
+    // Turned upright by the command, nothing of the horizontal axes is left.
+    PlotDietRecord();
+    (void)graph->GraphPicture();
+    graph->Run(GraphCommand::BarVertical);
+    ASSERT_TRUE(graph->IsVerticalBar());
+    const QImage turned = graph->GraphPicture();
+
+    // The stored style is vertical now: a new graph draws it so from the start.
+    CXGraph fresh;
+    fresh.resize(graph->size());
+    auto source = DietRecord();
+    fresh.PlotSource([source] { return std::make_unique<SourceCopy>(source); });
+    ASSERT_TRUE(fresh.IsVerticalBar());
+    EXPECT_EQ(fresh.GraphPicture(), turned);
+}
+
 TEST_F(GraphControl, AnUnknownModeIsAFatalReport)
 {
     TestSupport::ExpectReports reports;
