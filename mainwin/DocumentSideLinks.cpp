@@ -2,6 +2,7 @@
 // are built, least forms for the work still to come.
 #include "mainwin/DocumentSideLinks.h"
 
+#include "analysis/graphs/widgets/GraphForm.h"
 #include "dbcontrol/DBCC.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"

@@ -16,6 +16,7 @@
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
 #include "nutrients/model/Nutrients.h"
+#include "reports/widgets/EditorReportAnswers.h"
 #include "session/DBClass.h"
 #include "startwindows/StartupWindows.h"
 
@@ -37,7 +38,7 @@ class MainWinForAnalysesWindow : public AnalysesWindowMain {
 public:
     explicit MainWinForAnalysesWindow(MainWin *window) : window_(window) {}
     ::DBClass *DB() const override { return window_ && window_->DB() ? window_->DB()->DBClass() : nullptr; }
-    QWidget *Doc() const override { return window_ ? window_->Doc() : nullptr; }
+    QObject *Doc() const override { return window_ ? window_->DocAnswers() : nullptr; }
     QObject *DocAnalysisSource() const override
     {
         return window_ && window_->Doc() ? window_->Doc()->FoodItemsGrid() : nullptr;
@@ -83,6 +84,17 @@ MainWin::MainWin(QWidget *parent) : QMainWindow(parent)
 MainWin::~MainWin()
 {
     Form_Terminate();
+}
+
+ReportEditor *MainWin::DocAnswers()
+{
+    if (!doc_)
+        return nullptr;
+    if (!docAnswers_ || docAnswers_->Editor() != doc_) {
+        delete docAnswers_;
+        docAnswers_ = new EditorReportAnswers(doc_, this);
+    }
+    return docAnswers_;
 }
 
 bool MainWin::eventFilter(QObject *watched, QEvent *event)

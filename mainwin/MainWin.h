@@ -35,7 +35,9 @@ class QKeySequence;
 class ResizerBar;
 class CXPrinter;
 class QueryView;
+class EditorReportAnswers;
 class GraphForm;
+class ReportEditor;
 class LabelForm;
 class XListFrm;
 class DynamicHelpFrm;
@@ -61,6 +63,8 @@ public:
     DBCC *DB() const { return db_; }
     DBView *View() const { return view_; }
     CiboluxCC1 *Doc() const { return doc_; }
+    // The editor as the graphs and reports read it.
+    ReportEditor *DocAnswers();
     // The form the editor and its panes hand to dialogs as their owner.
     Q_INVOKABLE QWidget *GetParentForm() { return this; }
 
@@ -542,6 +546,7 @@ private:
     DBCC *db_ = nullptr;
     DBView *view_ = nullptr;
     CiboluxCC1 *doc_ = nullptr;
+    EditorReportAnswers *docAnswers_ = nullptr;
     QMenu *newMenu_ = nullptr;
     QLabel *statusLabel_ = nullptr;
     // The commands by their names in lower case (names compare without regard to case).

@@ -5,6 +5,7 @@
 // status bar's text.
 #include "mainwin/MainWin.h"
 
+#include "analysis/graphs/widgets/GraphForm.h"
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/AppEvents.h"
@@ -20,6 +21,7 @@
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/PaneLayout.h"
 #include "reports/PrinterCatalogue.h"
+#include "reports/ReportEditor.h"
 #include "reports/widgets/CXPrinter.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "session/DBClass.h"
@@ -456,7 +458,7 @@ void MainWin::ViewGraphs_Click()
         return;
     }
     if (!graphwin) {
-        graphwin = InstalledToolWindows().NewGraphForm(this);
+        graphwin = new GraphForm(DocAnswers(), this);
         connect(graphwin, &GraphForm::Unloaded, this, [this] { graphwin_Unloaded(); });
     }
     graphwin->Refresh2();

@@ -20,25 +20,6 @@ ToolWindowMaker *installedMaker = nullptr;
 
 } // namespace
 
-ToolWindow::ToolWindow(const QString &name, const QString &notice, QWidget *owner) : QWidget(owner, Qt::Tool)
-{
-    setObjectName(name);
-    setAttribute(Qt::WA_DeleteOnClose);
-    addNotice(this, notice);
-}
-
-void ToolWindow::closeEvent(QCloseEvent *event)
-{
-    emit Unloaded();
-    event->accept();
-}
-
-GraphForm::GraphForm(QWidget *owner)
-    : ToolWindow(QStringLiteral("GraphForm"), QStringLiteral("Graphs are not available."), owner)
-{
-    setWindowTitle(QStringLiteral("Graphs"));
-}
-
 LabelForm::LabelForm(QWidget *owner)
     : ToolWindow(QStringLiteral("LabelForm"), QStringLiteral("Labels are not available."), owner)
 {

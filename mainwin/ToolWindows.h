@@ -1,9 +1,11 @@
-// The main window's own modeless tool windows (graphs, label, Food/Ingredient
-// Tree, dynamic help, keywords) and the query view, which can take the editor's
-// place. Each is made through an installed maker; the least forms say that the
-// window is not available yet and answer false to Available(), so the commands
-// that open them stay disabled.
+// The main window's own modeless tool windows (label, Food/Ingredient Tree,
+// dynamic help, keywords) and the query view, which can take the editor's
+// place; the graphs window it makes itself. Each is made through an installed
+// maker; the least forms say that the window is not available yet and answer
+// false to Available(), so the commands that open them stay disabled.
 #pragma once
+
+#include "ui/support/widgets/ToolWindow.h"
 
 #include <QWidget>
 
@@ -13,27 +15,6 @@ class CiboluxCC1;
 class DBCC;
 class DBClass;
 class RDIS;
-
-// A tool window that reports its own unload, whoever closes it.
-class ToolWindow : public QWidget {
-    Q_OBJECT
-public:
-    ToolWindow(const QString &name, const QString &notice, QWidget *owner);
-
-signals:
-    void Unloaded();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-};
-
-class GraphForm : public ToolWindow {
-    Q_OBJECT
-public:
-    explicit GraphForm(QWidget *owner);
-    // Refreshes the graphs for the main window's open document.
-    virtual void Refresh2() {}
-};
 
 class LabelForm : public ToolWindow {
     Q_OBJECT
@@ -97,12 +78,10 @@ private:
 class ToolWindowMaker {
 public:
     virtual ~ToolWindowMaker() = default;
-    virtual bool GraphsAvailable() const { return false; }
     virtual bool LabelAvailable() const { return false; }
     virtual bool TreeAvailable() const { return false; }
     virtual bool QueryAvailable() const { return false; }
     virtual bool KeywordsAvailable() const { return false; }
-    virtual GraphForm *NewGraphForm(QWidget *owner) { return new GraphForm(owner); }
     virtual LabelForm *NewLabelForm(QWidget *owner) { return new LabelForm(owner); }
     virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
     virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }

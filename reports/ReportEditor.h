@@ -2,8 +2,11 @@
 // name, pane set, texts, pane captions, grid view, nutrients, analysis, database
 // control, document and facades. The report library knows no editor widget; the
 // report control's library answers this from the editor, and tests bind a fake.
+// The graphs read the nutrients, document and facades by member name.
 #pragma once
 
+#include "analysis/graphs/GraphPlotSource.h"
+#include "analysis/reference/ReferenceFacades.h"
 #include "common/Variant.h"
 
 #include <QObject>
@@ -43,7 +46,7 @@ public:
     // The food-items grid's view for reports, made and bound on first use.
     virtual ::fi *FoodItems() = 0;
     // The nutrients of the editor's database control; none without one.
-    virtual std::shared_ptr<::Nutrients> Nutrients() const = 0;
+    Q_INVOKABLE virtual std::shared_ptr<::Nutrients> Nutrients() const = 0;
     // The document's live analysis; none before a calculation.
     virtual std::shared_ptr<Composition> Analysis() const = 0;
     // The database control the editor's document is bound to; null without one.
@@ -51,7 +54,7 @@ public:
     // The editor's document control (a widget the report library only passes on).
     virtual DocumentControl *DocControl() const = 0;
     // The open document; none without one.
-    virtual std::shared_ptr<DocumentClass> DocC() const = 0;
+    Q_INVOKABLE virtual std::shared_ptr<DocumentClass> DocC() const = 0;
     // One value of the document's property store ("NutLabelDefs" holds the
     // label's nutrient list).
     virtual Variant Properties(const QString &key) const = 0;
@@ -61,10 +64,10 @@ public:
     // when IsImmediate; reports pass false and true.
     virtual void Refresh2(bool IsDatabaseRefresh, bool IsImmediate) = 0;
     // The editor's facades, each made on first use.
-    virtual AnalysesClass *Analyses() = 0;
-    virtual std::shared_ptr<::RDIS> RDIS() = 0;
-    virtual std::shared_ptr<::mingoals> mingoals() = 0;
-    virtual std::shared_ptr<::maxgoals> maxgoals() = 0;
+    Q_INVOKABLE virtual AnalysesClass *Analyses() = 0;
+    Q_INVOKABLE virtual std::shared_ptr<::RDIS> RDIS() = 0;
+    Q_INVOKABLE virtual std::shared_ptr<::mingoals> mingoals() = 0;
+    Q_INVOKABLE virtual std::shared_ptr<::maxgoals> maxgoals() = 0;
     // The document's switch for the daily-intake column of the nutrition panel.
     virtual bool IsShowDIInNIP() const = 0;
 

@@ -1,6 +1,6 @@
-// The graphs side of a report. The graphs window installs its own; until then
-// there is no graph to design, so the designer shows "Design Graphs" disabled,
-// and no graph to print, so each printed graph says its values are invalid.
+// The graphs side of a report: a graph for each printed graph, drawn on a print
+// graphs form, and "Design Graphs", which opens the Graphs window modally with
+// its graph's settings under "PRINT". Tests may install a side of their own.
 #pragma once
 
 #include <QImage>
@@ -13,8 +13,8 @@ class ReportEditor;
 
 // One graph of a printed report, made for one kind of reference value and
 // dropped once its picture is on the page. The report sets it up, sizes it,
-// plots the editor's document on it and takes its picture. The least form keeps
-// what it is given and has nothing to show.
+// plots the editor's document on it and takes its picture. The base keeps what
+// it is given and has nothing to show.
 class PrintGraph {
 public:
     virtual ~PrintGraph() = default;
@@ -60,12 +60,12 @@ private:
 class ReportGraphs {
 public:
     virtual ~ReportGraphs() = default;
-    // Whether DesignGraphs can open the graphs window. Least: no.
+    // Whether DesignGraphs can open the graphs window.
     virtual bool CanDesignGraphs() const;
     // The graphs window for the editor's document, modal over owner, its graph
-    // storing its design under "PRINT" for printed reports. Least: nothing.
+    // storing its design under "PRINT" for printed reports.
     virtual void DesignGraphs(QWidget *owner, ReportEditor &editor);
-    // A graph for one printed graph, never shown. Least: one with nothing to show.
+    // A graph for one printed graph, on a print graphs form never shown.
     virtual std::unique_ptr<PrintGraph> NewPrintGraph();
 };
 

@@ -1,6 +1,6 @@
 // The least forms of the report's stand-ins and the slots their owners install
-// theirs in: no graph can be designed or printed, and the questions that need a
-// window say they are not available.
+// theirs in: the questions that need a window say they are not available. The
+// graphs' own forms are in ReportGraphForms.cpp.
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportCore.h"
 #include "reports/ReportGraphs.h"
@@ -52,18 +52,6 @@ PrinterDialogs &InstalledPrinterDialogs()
 void SetPrinterDialogs(std::shared_ptr<PrinterDialogs> dialogs)
 {
     installed<PrinterDialogs>() = std::move(dialogs);
-}
-
-bool ReportGraphs::CanDesignGraphs() const
-{
-    return false;
-}
-
-void ReportGraphs::DesignGraphs(QWidget *, ReportEditor &) {}
-
-std::unique_ptr<PrintGraph> ReportGraphs::NewPrintGraph()
-{
-    return std::make_unique<PrintGraph>();
 }
 
 ReportGraphs &InstalledReportGraphs()

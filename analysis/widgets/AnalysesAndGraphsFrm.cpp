@@ -20,12 +20,6 @@
 
 namespace {
 
-std::function<CXGraph *(QWidget *)> &graphMaker()
-{
-    static std::function<CXGraph *(QWidget *)> maker;
-    return maker;
-}
-
 std::shared_ptr<AnalysesWindowMain> &installedMain()
 {
     static std::shared_ptr<AnalysesWindowMain> main = std::make_shared<AnalysesWindowMain>();
@@ -41,18 +35,6 @@ QSize screenTwips()
 }
 
 } // namespace
-
-CXGraph::CXGraph(QWidget *parent) : QWidget(parent)
-{
-    auto *layout = new QVBoxLayout(this);
-    auto *notice = new QLabel(QStringLiteral("Graphs are not available in this version of the program."), this);
-    notice->setObjectName(QStringLiteral("Notice"));
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setWordWrap(true);
-    layout->addWidget(notice);
-}
-
-void SetCXGraphMaker(std::function<CXGraph *(QWidget *parent)> maker) { graphMaker() = std::move(maker); }
 
 AnalysesWindowMain &InstalledAnalysesWindowMain() { return *installedMain(); }
 
@@ -84,8 +66,7 @@ AnalysesAndGraphsFrm::AnalysesAndGraphsFrm(QWidget *parent) : QWidget(parent, Qt
         tabStrip_->setTabToolTip(index, QString::fromLatin1(tab.toolTip));
     }
 
-    graph_ = graphMaker() ? graphMaker()(this) : new CXGraph(this);
-    graph_->setParent(this);
+    graph_ = new CXGraph(this);
     graph_->setObjectName(QStringLiteral("CXGraph"));
     graph_->setGeometry(GlobalX::TwipsRectInPixels(this, QRect(3330, 990, 6510, 4935)));
 

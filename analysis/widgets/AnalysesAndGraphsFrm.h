@@ -1,9 +1,11 @@
 // The analyses and graphs window: an analysis pane on the left bound to the open
 // database and the main window's document, and on the right a tab per reference
 // kind above a graph of that document against the chosen reference. It places,
-// binds and plots itself when it loads. The graph and what the window needs of
-// the main window come through small interfaces that their owners fill.
+// binds and plots itself when it loads. What the window needs of the main window
+// comes through a small interface that the main window fills.
 #pragma once
+
+#include "analysis/graphs/widgets/CXGraph.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,26 +17,6 @@ class DBClass;
 class QTabBar;
 class Summaries2;
 
-// The nutrient graph. The least form only keeps its mode and says that graphs
-// are not available; the graphs' own part installs the real one.
-class CXGraph : public QWidget {
-    Q_OBJECT
-public:
-    explicit CXGraph(QWidget *parent = nullptr);
-    // A reference kind ("EAR", "AI", "UL", "RDI", "SDTMin", "SDTMax", "MinGoal",
-    // "MaxGoal", "PFCA", "PMS"): the graph's mode and caption.
-    virtual QString GraphMode() const { return mode_; }
-    virtual void SetGraphMode(const QString &mode) { mode_ = mode; }
-    // Plots the analysis of that document editor's document in the current mode.
-    virtual void Plot(QWidget *documentEditor) { (void)documentEditor; }
-
-private:
-    QString mode_;
-};
-
-// Makes the window's graph; null goes back to the least form.
-void SetCXGraphMaker(std::function<CXGraph *(QWidget *parent)> maker);
-
 // What the window reads of the main window. The main window installs its own at
 // start-up; until then there is no database and no document.
 class AnalysesWindowMain {
@@ -42,8 +24,8 @@ public:
     virtual ~AnalysesWindowMain() = default;
     // The session of the main window's database control; null when none is open.
     virtual ::DBClass *DB() const { return nullptr; }
-    // The main window's document editor, which the graph plots.
-    virtual QWidget *Doc() const { return nullptr; }
+    // The main window's document editor as the graph reads it (by member name).
+    virtual QObject *Doc() const { return nullptr; }
     // What the pane analyses: the document editor's food-items grid, which
     // answers the whole analysis-source contract (the editor itself does not).
     virtual QObject *DocAnalysisSource() const { return nullptr; }

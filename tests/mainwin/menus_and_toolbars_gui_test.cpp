@@ -341,11 +341,14 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
 {
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    for (const char *name : {"ViewGraphs", "ViewQuery", "ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities",
+    for (const char *name : {"ViewQuery", "ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities",
                              "PublishAsDataSource", "FDDMatchingTool"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
-    for (const char *key : {"Query", "Graphs", "Analyses"})
+    for (const char *key : {"Query", "Analyses"})
         EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QLatin1String(key))->isEnabled()) << key;
+    // The graphs are built: F7 and the Graphs button work.
+    EXPECT_TRUE(Command(QStringLiteral("ViewGraphs"))->isEnabled());
+    EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Graphs"))->isEnabled());
     EXPECT_TRUE(Command(QStringLiteral("SaveCmd"))->isEnabled());
     EXPECT_TRUE(Command(QStringLiteral("ExplorerBarCmd"))->isEnabled());
     EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Save"))->isEnabled());

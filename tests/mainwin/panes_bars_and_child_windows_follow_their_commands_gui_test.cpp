@@ -5,6 +5,7 @@
 #include "ReportFakes.h"
 #include "../dbcontrol/DBControlTestSupport.h"
 
+#include "analysis/graphs/widgets/GraphForm.h"
 #include "common/MessageBoxes.h"
 #include "common/SettingsStore.h"
 #include "common/diagnostics/AppEvents.h"
@@ -43,7 +44,6 @@ const QString kWindow = QStringLiteral("Window");
 // Every tool window is available; the printer catalogue is what the test sets.
 class AvailableToolWindows : public ToolWindowMaker {
 public:
-    bool GraphsAvailable() const override { return true; }
     bool LabelAvailable() const override { return true; }
     bool TreeAvailable() const override { return true; }
     bool QueryAvailable() const override { return true; }

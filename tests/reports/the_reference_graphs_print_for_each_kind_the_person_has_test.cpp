@@ -286,8 +286,10 @@ TEST_F(ReferenceGraphsTest, TheGraphsAndTablesSettingsLeaveTheHeadingsInPlace)
         {"tables off", true, false, true,
          {kRDI, "graph", kAI, "graph", kMinGoal, "graph", kMaxGoal, "graph", kPFCA, "graph", kPMS, "graph"}},
         {"both off", false, false, true, {kRDI, kAI, kMinGoal, kMaxGoal, kPFCA, kPMS}},
-        {"no graph side installed", true, true, false,
-         {kRDI, kUnable, "table", kAI, kUnable, "table", kMinGoal, kUnable, "table", kMaxGoal, kUnable, "table", kPFCA,
+        // The graph forms themselves: the person's references and the goals are
+        // drawn, the ratios need nutrients this record lacks.
+        {"the graph forms", true, true, false,
+         {kRDI, "graph", "table", kAI, "graph", "table", kMinGoal, "graph", "table", kMaxGoal, "graph", "table", kPFCA,
           kUnable, kPMS, kUnable}},
     };
     for (const auto &c : cases) {

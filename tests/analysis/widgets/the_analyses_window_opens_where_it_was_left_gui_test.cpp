@@ -17,19 +17,6 @@ namespace the_analyses_window_opens_where_it_was_left {
 
 using namespace AnalysisPaneTest;
 
-// A graph that records what it is asked.
-class FakeGraph : public CXGraph {
-public:
-    using CXGraph::CXGraph;
-    void Plot(QWidget *documentEditor) override
-    {
-        plots << GraphMode();
-        plottedEditor = documentEditor;
-    }
-    QStringList plots;
-    QWidget *plottedEditor = nullptr;
-};
-
 // The main window as the window reads it.
 class FakeMain : public AnalysesWindowMain {
 public:
@@ -53,12 +40,10 @@ protected:
         main->doc = &editor;
         main->grid = &source_;
         SetAnalysesWindowMain(main);
-        SetCXGraphMaker([this](QWidget *parent) { return graph = new FakeGraph(parent); });
     }
     void TearDown() override
     {
         window.reset();
-        SetCXGraphMaker(nullptr);
         SetAnalysesWindowMain(nullptr);
         PaneFixture::TearDown();
         MainModule::SetProgramName(program_);
@@ -66,9 +51,10 @@ protected:
     void Open()
     {
         window.reset();
-        graph = nullptr;
         window = std::make_unique<AnalysesAndGraphsFrm>();
+        graph = window->Graph();
         ASSERT_NE(graph, nullptr);
+        ASSERT_EQ(graph->objectName(), QStringLiteral("CXGraph"));
     }
     static QString Setting(const QString &name)
     {
@@ -83,7 +69,7 @@ protected:
 
     std::shared_ptr<FakeMain> main;
     QWidget editor;
-    FakeGraph *graph = nullptr;
+    CXGraph *graph = nullptr;
     std::unique_ptr<AnalysesAndGraphsFrm> window;
     QString program_;
 };
@@ -99,8 +85,11 @@ TEST_F(AnalysesWindow, TheFirstOpeningIs5760By4320TwipsOnTheEARsTab)
     EXPECT_EQ(window->TabStrip()->currentIndex(), 0);
     EXPECT_EQ(window->TabStrip()->tabText(0), QStringLiteral("EARs"));
     // The stored tab is plotted once as the window loads; nothing is stored.
-    EXPECT_EQ(graph->plots, QStringList{QStringLiteral("EAR")});
-    EXPECT_EQ(graph->plottedEditor, &editor);
+    EXPECT_EQ(graph->GraphMode(), QStringLiteral("EAR"));
+    EXPECT_EQ(graph->PlotCount(), 1);
+    EXPECT_EQ(graph->PlottedEditor(), &editor);
+    // A bare widget answers none of the graph's members: nothing to draw.
+    EXPECT_FALSE(graph->IsShowGraph());
     EXPECT_EQ(Setting(QStringLiteral("CurrentTab")), QStringLiteral("none"));
 }
 
@@ -115,12 +104,13 @@ TEST_F(AnalysesWindow, ChoosingMaxSDTStoresTab6AndPlotsThatMode)
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(5).center());
     EXPECT_EQ(Setting(QStringLiteral("CurrentTab")), QStringLiteral("6"));
     EXPECT_EQ(graph->GraphMode(), QStringLiteral("SDTMax"));
-    EXPECT_EQ(graph->plots.last(), QStringLiteral("SDTMax"));
+    EXPECT_EQ(graph->PlotCount(), 2);
 
     // The next opening comes back on that tab, plotted once.
     Open();
     EXPECT_EQ(window->TabStrip()->currentIndex(), 5);
-    EXPECT_EQ(graph->plots, QStringList{QStringLiteral("SDTMax")});
+    EXPECT_EQ(graph->GraphMode(), QStringLiteral("SDTMax"));
+    EXPECT_EQ(graph->PlotCount(), 1);
 }
 
 TEST_F(AnalysesWindow, AStoredTabThatDoesNotExistReadsAsTheFirst)
@@ -129,7 +119,8 @@ TEST_F(AnalysesWindow, AStoredTabThatDoesNotExistReadsAsTheFirst)
         Win32API::WriteSetting(QStringLiteral("Graphs\\Window"), QStringLiteral("CurrentTab"), Variant(stored));
         Open();
         EXPECT_EQ(window->TabStrip()->currentIndex(), 0) << stored;
-        EXPECT_EQ(graph->plots, QStringList{QStringLiteral("EAR")}) << stored;
+        EXPECT_EQ(graph->GraphMode(), QStringLiteral("EAR")) << stored;
+        EXPECT_EQ(graph->PlotCount(), 1) << stored;
     }
 }
 

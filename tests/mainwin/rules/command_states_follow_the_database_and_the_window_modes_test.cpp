@@ -331,15 +331,17 @@ public:
 
 TEST(CommandAvailability, NeighboursStayDisabledUntilTheirPartAnswers)
 {
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
     EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("optionscmd"))) << "any case";
+    // The graphs are built, so their command is no longer held back.
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("SaveCmd")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("UndoCmd")));
     EverythingAvailable fake;
     SetCommandAvailability(&fake);
-    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
     SetCommandAvailability(nullptr);
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
     EXPECT_EQ(CommandAvailability::CommandOfToolbarKey(QStringLiteral("print")), QStringLiteral("PrintCmd"));
 }
 

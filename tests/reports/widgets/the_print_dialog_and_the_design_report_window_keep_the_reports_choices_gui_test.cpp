@@ -267,7 +267,7 @@ TEST_F(ThePrintDialogs, ARecipeAQPKDatabaseAndMenuvoEachShowTheirOwnRowsAndContr
         EXPECT_FALSE(Rows(d).contains(QStringLiteral("NRVs+")));
         EXPECT_FALSE(d.NRVFrame()->isHidden());
         EXPECT_FALSE(d.GraphDesignCmd()->isHidden());
-        EXPECT_FALSE(d.GraphDesignCmd()->isEnabled()) << "no graphs window installed";
+        EXPECT_TRUE(d.GraphDesignCmd()->isEnabled()) << "the graphs are built";
     }
     session_.setDatabaseApplicationEdition(4);
 
