@@ -4,6 +4,8 @@
 // nutrient's full name, "Nutrient:" and the id when unknown, empty for -1 and -2.
 #pragma once
 
+#include "common/Variant.h"
+
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -29,3 +31,8 @@ std::optional<QVector<NutrientMenuEntry>> NutrientMenuEntries(const Nutrients *n
 
 // The button's caption; a missing collection is an assertion report and gives "".
 QString NutrientButtonCaption(const Nutrients *nutrients, int32_t id);
+
+// The nutrient of the analysis pane's selected row when it names one (a number of
+// 0 or more); none for the ingredient-list row (-2) and rows without a nutrient,
+// which leave the button and the list's value columns as they are.
+std::optional<int32_t> NutrientOfAnalysisRow(const Variant &nutrientId);
