@@ -341,11 +341,14 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
 {
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    for (const char *name : {"ViewGraphs", "ViewQuery", "ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities",
+    for (const char *name : {"ViewGraphs", "ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities",
                              "PublishAsDataSource", "FDDMatchingTool"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
-    for (const char *key : {"Query", "Graphs", "Analyses"})
+    for (const char *key : {"Graphs", "Analyses"})
         EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QLatin1String(key))->isEnabled()) << key;
+    // The Query view is built: its command and button work.
+    EXPECT_TRUE(Command(QStringLiteral("ViewQuery"))->isEnabled());
+    EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Query"))->isEnabled());
     EXPECT_TRUE(Command(QStringLiteral("SaveCmd"))->isEnabled());
     EXPECT_TRUE(Command(QStringLiteral("ExplorerBarCmd"))->isEnabled());
     EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Save"))->isEnabled());
