@@ -14,6 +14,7 @@
 #include "pickers/ChoiceSettings.h"
 #include "pickers/widgets/ChoiceAdapters.h"
 #include "session/DBClass.h"
+#include "ui/grid/widgets/GridView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -134,6 +135,10 @@ void GetFoodDlg::build()
     QAction *selectNone = selectMenu_->addAction(QStringLiteral("&None"));
     selectNone->setObjectName(QStringLiteral("SelectNone"));
 
+    // The controls take their designed properties now, before the dialog binds them.
+    foodList_->LoadProperties(PropertyBag());
+    dataSources_->LoadProperties(PropertyBag());
+
     setTabOrder(filter_, okButton_);
     setTabOrder(okButton_, cancelButton_);
     setTabOrder(cancelButton_, selectCmd_);
@@ -247,14 +252,15 @@ void GetFoodDlg::closeEvent(QCloseEvent *event)
 }
 
 // Up and Down move the list's row by one, Page Up and Page Down by ten; the caret
-// stays. A step past either end stops at the end row.
+// stays. A step past either end stops at the first or last hit: the list itself
+// would leave a step of exactly one past its last row where it was.
 void GetFoodDlg::moveInList(int step)
 {
     const int32_t rows = foodList_->ListCount();
-    if (rows <= 0)
+    const int32_t first = foodList_->Foods()->Model()->FixedRows();
+    if (rows <= first)
         return;
-    const int32_t target = std::clamp(foodList_->ListIndex() + step, 0, rows - 1);
-    foodList_->setListIndex(target);
+    foodList_->setListIndex(std::clamp(foodList_->ListIndex() + step, first, rows - 1));
 }
 
 bool GetFoodDlg::eventFilter(QObject *watched, QEvent *event)

@@ -15,6 +15,7 @@
 #include "pickers/QueryLayout.h"
 #include "pickers/widgets/ChoiceAdapters.h"
 #include "session/DBClass.h"
+#include "ui/grid/widgets/GridView.h"
 #include "ui/controls/CxTitle.h"
 #include "ui/controls/HResizer.h"
 #include "ui/controls/NutrientChooserPort.h"
@@ -130,6 +131,11 @@ void QueryCtrl::buildChildren()
     hResizer_ = new HResizer(this);
     hResizer_->setObjectName(QStringLiteral("HResizer"));
 
+    // The other controls take their designed properties now, before the view binds them.
+    for (UserControl *control : std::initializer_list<UserControl *>{tlFrame_, dataSources_, foodsLB_, analysisLabel_,
+                                                                     hResizerL_, hResizer_})
+        control->LoadProperties(PropertyBag());
+
     nutrientsMenu_ = new QMenu(this);
     nutrientsMenu_->setObjectName(QStringLiteral("NutrientsMenu"));
     selectMenu_ = new QMenu(this);
@@ -185,12 +191,9 @@ void QueryCtrl::connectChildren()
     });
     connect(analysis_, &Summaries2::Change, this, [this] {
         Guard(QStringLiteral("Analysis_Change"), [this] {
-            bool isNumber = false;
-            const Variant id = analysis_->NutrientId();
-            const int32_t nutrient = id.ToString().trimmed().toInt(&isNumber);
-            if (isNumber && nutrient >= 0) {
-                showNutrientCaption(nutrient);
-                foodsLB_->setNutrient(QString::number(nutrient));
+            if (const std::optional<int32_t> nutrient = NutrientOfAnalysisRow(analysis_->NutrientId())) {
+                showNutrientCaption(*nutrient);
+                foodsLB_->setNutrient(QString::number(*nutrient));
             }
         });
     });
@@ -407,10 +410,12 @@ void QueryCtrl::arrangePanes()
 
 void QueryCtrl::moveInList(int step)
 {
+    // As in the food picker: stop at the first or last hit.
     const int32_t rows = foodsLB_->ListCount();
-    if (rows <= 0)
+    const int32_t first = foodsLB_->Foods()->Model()->FixedRows();
+    if (rows <= first)
         return;
-    foodsLB_->setListIndex(std::clamp(foodsLB_->ListIndex() + step, 0, rows - 1));
+    foodsLB_->setListIndex(std::clamp(foodsLB_->ListIndex() + step, first, rows - 1));
 }
 
 bool QueryCtrl::eventFilter(QObject *watched, QEvent *event)
