@@ -10,10 +10,13 @@
 #include "pickers/widgets/DatasourceSelListBox2.h"
 #include "pickers/widgets/QueryCtrl.h"
 #include "ui/controls/CxTitle.h"
+#include "ui/controls/NutrientChooserPort.h"
 #include "ui/controls/TextBox2.h"
 #include "ui/grid/widgets/GridView.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -113,6 +116,56 @@ TEST_F(QueryView, ANutrientRowNamesTheColumnsAndTheIngredientListRowLeavesThem)
     EXPECT_EQ(view->NutrientBtn()->text(), caption);
     EXPECT_EQ(view->NutrientBtn()->geometry(), button);
     EXPECT_EQ(view->FoodsLB()->Nutrient(), id);
+}
+
+// The chooser as the user answers it: a nutrient, or Cancel.
+class ScriptedChooser : public NutrientChooserPort {
+public:
+    ScriptedChooser(int32_t id, bool cancel, bool &excludedRatios) : id_(id), cancel_(cancel), excluded_(excludedRatios) {}
+    void SelectNutrient(const NutrientsRef &, bool excludeRatios) override { excluded_ = excludeRatios; }
+    bool Cancelled() const override { return cancel_; }
+    int32_t NutId() const override { return cancel_ ? 0 : id_; }
+
+private:
+    int32_t id_;
+    bool cancel_;
+    bool &excluded_;
+};
+
+TEST_F(QueryView, OtherNutrientTakesTheChoosersAnswerAndCancelLeavesTheColumns)
+{
+    const NutrientsRef nutrients = db->DBClass()->Nutrients();
+    ASSERT_TRUE(nutrients && nutrients->Exists(QStringLiteral("3")));
+    const struct {
+        bool cancel;
+        const char *nutrient;
+    } cases[] = {{false, "3"}, {true, "3"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cancel);
+        bool excluded = false;
+        const NutrientChooserMaker before = SetNutrientChooserMaker([&](QWidget *) {
+            return std::make_unique<ScriptedChooser>(3, c.cancel, excluded);
+        });
+        ASSERT_TRUE(view->BuildNutrientsMenu());
+        QAction *other = view->NutrientsMenu()->findChild<QAction *>(QStringLiteral("OtherNutrientCmd"));
+        ASSERT_TRUE(other);
+        other->trigger();
+        SetNutrientChooserMaker(before);
+        EXPECT_TRUE(excluded) << "the energy and P:M:S ratios are left out";
+        EXPECT_EQ(view->FoodsLB()->Nutrient(), QLatin1String(c.nutrient));
+        EXPECT_EQ(view->NutrientBtn()->text(),
+                  QString(nutrients->Item(QStringLiteral("3"))->FullName).replace(QStringLiteral("&"), QStringLiteral("&&")));
+    }
+}
+
+TEST_F(QueryView, WithoutAnOpenDatabaseTheViewEmptiesItsListsAndDoesNothingElse)
+{
+    ASSERT_EQ(view->DataSources()->ListCount(), 1);
+    DBCC closed(&form);
+    view->Init(&closed, nullptr, nullptr);
+    EXPECT_EQ(view->DataSources()->ListCount(), 0);
+    EXPECT_EQ(view->ActiveDB(), nullptr);
+    EXPECT_EQ(GlobalX::RecordedMessages().size(), 0u);
 }
 
 } // namespace
