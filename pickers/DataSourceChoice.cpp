@@ -3,6 +3,7 @@
 #include "pickers/DataSourceChoice.h"
 
 #include "pickers/ChoiceSettings.h"
+#include "session/DBClass.h"
 
 namespace {
 const QString FirstUseName = QStringLiteral("FirstUse");
@@ -143,4 +144,15 @@ void DataSourceChoice::SetSearchExclusion(int32_t mask, bool on)
 {
     const int32_t bits = search_.SearchExcludeStatusSettings();
     search_.SetSearchExcludeStatusSettings(on ? (bits | mask) : (bits & ~mask));
+}
+
+std::function<QVector<int32_t>()> FoodSelectionDefaultsOf(DBClass *session)
+{
+    if (!session)
+        return {};
+    return [session] {
+        QVector<int32_t> ids;
+        session->FoodSelectionDSIds(ids);
+        return ids;
+    };
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class BooleanSettings;
+class DBClass;
 
 // The selector as the choice reads and ticks it; setting a tick raises no event.
 class DataSourceTicks {
@@ -83,3 +84,7 @@ private:
     std::function<QVector<int32_t>()> defaultIds_;
     bool filling_ = false;
 };
+
+// The defaults of a session for the choice: its food-selection data sources, read
+// when asked; an empty function without a session.
+std::function<QVector<int32_t>()> FoodSelectionDefaultsOf(DBClass *session);

@@ -17,7 +17,7 @@ int32_t NonNegativeTwips(double v)
         return 0;
     if (v >= 2147483647.0)
         return 2147483647;
-    return int32_t(std::lround(v));
+    return int32_t(std::rint(v)); // half to even, as the runtime rounds
 }
 
 TwipRect ArrangeNutrientButton(const NutrientButtonInput &in)

@@ -46,11 +46,8 @@ protected:
         FakeSelector selector(Installed);
         FakeSearch search;
         DatabaseBooleanSettings settings(*db);
-        DataSourceChoice choice(DataSourceChoice::PickerSection(key), selector, search, settings, settings, [db] {
-            QVector<int32_t> ids;
-            db->DBClass()->FoodSelectionDSIds(ids);
-            return ids;
-        });
+        DataSourceChoice choice(DataSourceChoice::PickerSection(key), selector, search, settings, settings,
+                                FoodSelectionDefaultsOf(db->DBClass()));
         choice.Restore();
         if (user)
             user(choice);
@@ -115,11 +112,8 @@ TEST_F(ChoiceOverDatabases, TheQueryViewsLocalChoiceIsPerUser)
         FakeSelector selector(Installed);
         FakeSearch search;
         DatabaseBooleanSettings ticks(*db);
-        DataSourceChoice choice(DataSourceChoice::QuerySection(), selector, search, ticks, user, [db] {
-            QVector<int32_t> ids;
-            db->DBClass()->FoodSelectionDSIds(ids);
-            return ids;
-        });
+        DataSourceChoice choice(DataSourceChoice::QuerySection(), selector, search, ticks, user,
+                                FoodSelectionDefaultsOf(db->DBClass()));
         choice.Restore();
         const bool wasShown = choice.LocalDocumentsShown();
         if (showLocal)
@@ -131,6 +125,20 @@ TEST_F(ChoiceOverDatabases, TheQueryViewsLocalChoiceIsPerUser)
     EXPECT_FALSE(Win32API::ReadSettingBool(QStringLiteral("Query"), QStringLiteral("FLSearchExclLocal"), true));
     EXPECT_TRUE(kitchen->GetUserSettingBoolean(QStringLiteral("Query\\DSList"), QStringLiteral("11"), false));
     EXPECT_FALSE(clinic->GetUserSettingBoolean(QStringLiteral("Query\\DSList"), QStringLiteral("11"), true));
+}
+
+TEST_F(ChoiceOverDatabases, NoSessionGivesNoDefaults)
+{
+    EXPECT_FALSE(FoodSelectionDefaultsOf(nullptr));
+    DBCC *kitchen = openDatabase(QStringLiteral("Kitchen.CXB"), {30, 11});
+    const auto defaults = FoodSelectionDefaultsOf(kitchen->DBClass());
+    ASSERT_TRUE(defaults);
+    QVector<int32_t> ids = defaults();
+    ASSERT_FALSE(ids.isEmpty());
+    EXPECT_EQ(ids.first(), -1);
+    ids.removeFirst();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QVector<int32_t>{11, 30}));
 }
 
 TEST_F(ChoiceOverDatabases, TheOfferRulesReadThePublishIdAndTheEdition)
