@@ -12,6 +12,7 @@
 #include "common/widgets/WindowPlacementUi.h"
 #include "dbcontrol/DBCC.h"
 #include "pickers/ChoiceSettings.h"
+#include "pickers/ListKeys.h"
 #include "pickers/widgets/ChoiceAdapters.h"
 #include "session/DBClass.h"
 #include "ui/grid/widgets/GridView.h"
@@ -217,12 +218,7 @@ QString GetFoodDlg::GetFoodID(DBCC *db, const QString &caption, const QString &k
     scope_ = std::make_unique<FoodListScope>(*foodList_);
     settings_ = std::make_unique<DatabaseBooleanSettings>(*db_);
     choice_ = std::make_unique<DataSourceChoice>(SettingsSection(), *ticks_, *scope_, *settings_, *settings_,
-                                                 [session] {
-                                                     QVector<int32_t> ids;
-                                                     if (session)
-                                                         session->FoodSelectionDSIds(ids);
-                                                     return ids;
-                                                 });
+                                                 FoodSelectionDefaultsOf(session));
     choice_->Restore();
     checkLocalData_->setChecked(choice_->LocalDocumentsShown());
     foodList_->setExcludeDocID(excludedDocId);
@@ -266,15 +262,7 @@ void GetFoodDlg::moveInList(int step)
 bool GetFoodDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == filter_ && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        int step = 0;
-        switch (key->key()) {
-        case Qt::Key_Down: step = 1; break;
-        case Qt::Key_Up: step = -1; break;
-        case Qt::Key_PageDown: step = 10; break;
-        case Qt::Key_PageUp: step = -10; break;
-        default: break;
-        }
+        const int32_t step = ListIndexStepForKey(static_cast<QKeyEvent *>(event)->key());
         if (step != 0) {
             guarded(QStringLiteral("Filter_KeyDown"), [this, step] { moveInList(step); });
             return true;

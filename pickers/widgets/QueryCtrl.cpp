@@ -11,6 +11,7 @@
 #include "dbcontrol/DBCC.h"
 #include "nutrients/model/Nutrients.h"
 #include "pickers/ChoiceSettings.h"
+#include "pickers/ListKeys.h"
 #include "pickers/NutrientMenu.h"
 #include "pickers/QueryLayout.h"
 #include "pickers/widgets/ChoiceAdapters.h"
@@ -267,13 +268,8 @@ void QueryCtrl::Init(DBCC *db, std::shared_ptr<::RDIS> rdis, QObject *goals)
     scope_ = std::make_unique<FoodListScope>(*foodsLB_);
     tickStore_ = std::make_unique<DatabaseBooleanSettings>(*db);
     localStore_ = std::make_unique<UserBooleanSettings>();
-    DBClass *session = activeDB_;
     choice_ = std::make_unique<DataSourceChoice>(DataSourceChoice::QuerySection(), *ticks_, *scope_, *tickStore_,
-                                                 *localStore_, [session] {
-                                                     QVector<int32_t> ids;
-                                                     session->FoodSelectionDSIds(ids);
-                                                     return ids;
-                                                 });
+                                                 *localStore_, FoodSelectionDefaultsOf(activeDB_));
     choice_->Restore();
     checkLocalData_->setChecked(choice_->LocalDocumentsShown());
     foodsLB_->setFilter(nameBox_->Text());
@@ -421,14 +417,7 @@ void QueryCtrl::moveInList(int step)
 bool QueryCtrl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == nameBox_->Box() && event->type() == QEvent::KeyPress) {
-        int step = 0;
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Down: step = 1; break;
-        case Qt::Key_Up: step = -1; break;
-        case Qt::Key_PageDown: step = 10; break;
-        case Qt::Key_PageUp: step = -10; break;
-        default: break;
-        }
+        const int32_t step = ListIndexStepForKey(static_cast<QKeyEvent *>(event)->key());
         if (step != 0) {
             Guard(QStringLiteral("NameBox_KeyDown"), [this, step] { moveInList(step); });
             return true;

@@ -79,6 +79,26 @@ TEST_F(QueryView, ACaseOnlyChangeOfTheNameDoesNotSearchAgain)
     EXPECT_EQ(view->FoodsLB()->Filter(), QStringLiteral("Apple 2"));
 }
 
+TEST_F(QueryView, TheNameBoxsArrowKeysMoveTheListAndStopAtItsEnds)
+{
+    Type(QStringLiteral("apple"));
+    ASSERT_EQ(view->FoodsLB()->ListCount(), 4);
+    const struct {
+        int32_t from;
+        Qt::Key key;
+        int32_t to;
+    } cases[] = {{1, Qt::Key_Down, 2}, {3, Qt::Key_Down, 3}, {2, Qt::Key_Up, 1},
+                 {1, Qt::Key_Up, 1},   {1, Qt::Key_PageDown, 3}, {3, Qt::Key_PageUp, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        SCOPED_TRACE(int(c.key));
+        view->FoodsLB()->setListIndex(c.from);
+        QTest::keyClick(view->NameBox()->Box(), c.key);
+        EXPECT_EQ(view->FoodsLB()->ListIndex(), c.to);
+        EXPECT_EQ(view->NameBox()->Text(), QStringLiteral("apple"));
+    }
+}
+
 TEST_F(QueryView, ANutrientRowNamesTheColumnsAndTheIngredientListRowLeavesThem)
 {
     Type(QStringLiteral("apple"));
