@@ -34,7 +34,7 @@ class QToolBar;
 class QKeySequence;
 class ResizerBar;
 class CXPrinter;
-class QueryView;
+class QueryCtrl;
 class EditorReportAnswers;
 class GraphForm;
 class ReportEditor;
@@ -503,7 +503,7 @@ private:
     QWidget *client_ = nullptr;
     ResizerBar *resizer_ = nullptr;
     CXPrinter *printer_ = nullptr;
-    QueryView *queryCtrl_ = nullptr;
+    QueryCtrl *queryCtrl_ = nullptr;
     int32_t dragStartX = 0;
     GraphForm *graphwin = nullptr;
     LabelForm *labelwin = nullptr;

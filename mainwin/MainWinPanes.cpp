@@ -20,6 +20,7 @@
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/PaneLayout.h"
+#include "pickers/widgets/QueryCtrl.h"
 #include "reports/PrinterCatalogue.h"
 #include "reports/ReportEditor.h"
 #include "reports/widgets/CXPrinter.h"
@@ -100,8 +101,8 @@ void MainWin::buildPanes()
     printerBag.WriteProperty(QStringLiteral("DataSource"), QStringLiteral("Doc"), QString());
     printer_->LoadProperties(printerBag);
     printer_->hide();
-    queryCtrl_ = InstalledToolWindows().NewQueryView(client_);
-    queryCtrl_->setObjectName(QStringLiteral("QueryCtrl"));
+    queryCtrl_ = new QueryCtrl(client_);
+    queryCtrl_->LoadProperties(PropertyBag());
     queryCtrl_->hide();
 
     // The client area's resize and the window's minimise and restore lay the panes out.

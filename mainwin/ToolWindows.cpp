@@ -56,19 +56,6 @@ EditKeywordsFrm::EditKeywordsFrm(QWidget *owner)
     setWindowTitle(QStringLiteral("Edit Keywords"));
 }
 
-QueryView::QueryView(QWidget *parent) : QWidget(parent)
-{
-    addNotice(this, QStringLiteral("The query view is not available."));
-}
-
-void QueryView::Init(DBCC *db, std::shared_ptr<::RDIS> rdis, QObject *goalsSource)
-{
-    (void)db;
-    (void)rdis;
-    (void)goalsSource;
-    ++initCount_;
-}
-
 ToolWindowMaker &InstalledToolWindows()
 {
     static ToolWindowMaker leastForms;

@@ -1,8 +1,8 @@
 // The main window's own modeless tool windows (label, Food/Ingredient Tree,
-// dynamic help, keywords) and the query view, which can take the editor's
-// place; the graphs window it makes itself. Each is made through an installed
-// maker; the least forms say that the window is not available yet and answer
-// false to Available(), so the commands that open them stay disabled.
+// dynamic help, keywords); the graphs window and the query view it makes
+// itself. Each is made through an installed maker; the least forms say that
+// the window is not available yet and answer false to Available(), so the
+// commands that open them stay disabled.
 #pragma once
 
 #include "ui/support/widgets/ToolWindow.h"
@@ -12,9 +12,7 @@
 #include <memory>
 
 class CiboluxCC1;
-class DBCC;
 class DBClass;
-class RDIS;
 
 class LabelForm : public ToolWindow {
     Q_OBJECT
@@ -61,32 +59,16 @@ private:
     CiboluxCC1 *editor_ = nullptr;
 };
 
-// The query view "QueryCtrl".
-class QueryView : public QWidget {
-    Q_OBJECT
-public:
-    explicit QueryView(QWidget *parent);
-    // Binds the view to the database control, the reference values and the
-    // goals source (the editor).
-    virtual void Init(DBCC *db, std::shared_ptr<::RDIS> rdis, QObject *goalsSource);
-    int InitCount() const { return initCount_; }
-
-private:
-    int initCount_ = 0;
-};
-
 class ToolWindowMaker {
 public:
     virtual ~ToolWindowMaker() = default;
     virtual bool LabelAvailable() const { return false; }
     virtual bool TreeAvailable() const { return false; }
-    virtual bool QueryAvailable() const { return false; }
     virtual bool KeywordsAvailable() const { return false; }
     virtual LabelForm *NewLabelForm(QWidget *owner) { return new LabelForm(owner); }
     virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
     virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }
     virtual EditKeywordsFrm *NewEditKeywordsFrm(QWidget *owner) { return new EditKeywordsFrm(owner); }
-    virtual QueryView *NewQueryView(QWidget *parent) { return new QueryView(parent); }
 };
 
 // The maker in use; nullptr puts the least forms back.

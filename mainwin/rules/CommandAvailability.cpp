@@ -16,8 +16,8 @@ bool CommandAvailability::IsAvailable(const QString &commandName) const
 const QStringList &CommandAvailability::GovernedCommands()
 {
     static const QStringList names = {
-        // The query view, the label, the food and ingredient tree
-        QStringLiteral("ViewQuery"), QStringLiteral("ViewReports"),
+        // The label, the food and ingredient tree
+        QStringLiteral("ViewReports"),
         QStringLiteral("ViewAnalyser"),
         // Publishing, exporting and sending
         QStringLiteral("Word97PublishCmd"), QStringLiteral("PublishLabelInfoCmd"),

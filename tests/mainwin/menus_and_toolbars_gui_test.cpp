@@ -341,14 +341,15 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
 {
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    for (const char *name : {"ViewQuery", "ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities",
-                             "PublishAsDataSource", "FDDMatchingTool"})
+    for (const char *name : {"ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities", "PublishAsDataSource",
+                             "FDDMatchingTool"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
-    for (const char *key : {"Query", "Analyses"})
-        EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QLatin1String(key))->isEnabled()) << key;
-    // The graphs are built: F7 and the Graphs button work.
-    EXPECT_TRUE(Command(QStringLiteral("ViewGraphs"))->isEnabled());
-    EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Graphs"))->isEnabled());
+    EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Analyses"))->isEnabled());
+    // The graphs and the Query view are built: their commands and buttons work.
+    for (const char *name : {"ViewGraphs", "ViewQuery"})
+        EXPECT_TRUE(Command(QLatin1String(name))->isEnabled()) << name;
+    for (const char *key : {"Graphs", "Query"})
+        EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QLatin1String(key))->isEnabled()) << key;
     EXPECT_TRUE(Command(QStringLiteral("SaveCmd"))->isEnabled());
     EXPECT_TRUE(Command(QStringLiteral("ExplorerBarCmd"))->isEnabled());
     EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Save"))->isEnabled());

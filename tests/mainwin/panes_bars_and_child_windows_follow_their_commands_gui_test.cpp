@@ -18,6 +18,8 @@
 #include "reports/PrinterCatalogue.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/model/Nutrients.h"
+#include "foods/widgets/FoodList2.h"
+#include "pickers/widgets/QueryCtrl.h"
 #include "ui/controls/ResizerBar.h"
 
 #include <QAction>
@@ -46,7 +48,6 @@ class AvailableToolWindows : public ToolWindowMaker {
 public:
     bool LabelAvailable() const override { return true; }
     bool TreeAvailable() const override { return true; }
-    bool QueryAvailable() const override { return true; }
 };
 
 class Panes : public ::testing::Test {
@@ -406,12 +407,12 @@ TEST_F(Panes, TheQueryViewTakesTheEditorsPlaceAndHidesTheToolWindows)
 {
     window_->ViewGraphs_Click();
     window_->ViewAnalyser_Click();
-    auto *query = window_->findChild<QueryView *>(QStringLiteral("QueryCtrl"));
+    auto *query = window_->findChild<QueryCtrl *>(QStringLiteral("QueryCtrl"));
     ASSERT_TRUE(query);
 
     window_->ViewQuery_Click();
     EXPECT_TRUE(window_->IsQueryView());
-    EXPECT_EQ(query->InitCount(), 1);
+    EXPECT_EQ(query->ActiveDB(), window_->DB()->DBClass()) << "bound to the open database on the way in";
     EXPECT_FALSE(query->isHidden());
     EXPECT_TRUE(window_->Doc()->isHidden());
     EXPECT_TRUE(window_->View()->isHidden());
@@ -428,7 +429,7 @@ TEST_F(Panes, TheQueryViewTakesTheEditorsPlaceAndHidesTheToolWindows)
     window_->ViewQuery_Click();
     EXPECT_FALSE(window_->IsQueryView());
     EXPECT_TRUE(query->isHidden());
-    EXPECT_EQ(query->InitCount(), 1) << "leaving keeps it initialised";
+    EXPECT_EQ(query->ActiveDB(), window_->DB()->DBClass()) << "leaving keeps it initialised";
     EXPECT_FALSE(window_->Doc()->isHidden());
     EXPECT_TRUE(window_->GraphWindow()->isVisible());
     EXPECT_TRUE(window_->TreeWindow()->isVisible());
@@ -438,8 +439,10 @@ TEST_F(Panes, TheQueryViewTakesTheEditorsPlaceAndHidesTheToolWindows)
     // A food record shows no Label button; a hidden action answers disabled.
     EXPECT_EQ(Button(QStringLiteral("Label"))->isEnabled(), Button(QStringLiteral("Label"))->isVisible());
 
+    // Each time it is turned on it searches again with the name box's text.
+    query->FoodsLB()->setFilter(QStringLiteral("left over"));
     window_->ViewQuery_Click();
-    EXPECT_EQ(query->InitCount(), 2) << "each time it is turned on";
+    EXPECT_EQ(query->FoodsLB()->Filter(), QString()) << "each time it is turned on";
 }
 
 TEST_F(Panes, TheViewMenusWindowCommandsAreOffInTheQueryView)

@@ -32,6 +32,10 @@ constexpr int16_t OutlineCollapsed = 2;
 constexpr int16_t NoCheckbox = 0;
 constexpr int16_t Checked = 1;
 constexpr int16_t Unchecked = 2;
+// The flat check box's two states: painted as the plain ones, told apart by hosts
+// that keep both kinds.
+constexpr int16_t FlatChecked = 3;
+constexpr int16_t FlatUnchecked = 4;
 constexpr int16_t Grayed = 5;
 // Sort orders; Custom asks the Compare event for each pair of rows.
 constexpr int16_t SortNone = 0;

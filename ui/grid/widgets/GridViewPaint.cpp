@@ -284,7 +284,7 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
         QStyleOptionButton box;
         box.rect = QRect(content.left() + TextPadding, content.top() + (content.height() - size) / 2, size, size);
         box.state = QStyle::State_Enabled;
-        box.state |= checked == GridCodes::Checked   ? QStyle::State_On
+        box.state |= checked == GridCodes::Checked || checked == GridCodes::FlatChecked ? QStyle::State_On
                      : checked == GridCodes::Grayed ? QStyle::State_NoChange
                                                     : QStyle::State_Off;
         box.palette = pal;
