@@ -331,17 +331,18 @@ public:
 
 TEST(CommandAvailability, NeighboursStayDisabledUntilTheirPartAnswers)
 {
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
     EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("optionscmd"))) << "any case";
-    // The graphs are built, so their command is no longer held back.
+    // The graphs and the Query view are built, so their commands are no longer held back.
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("SaveCmd")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("UndoCmd")));
     EverythingAvailable fake;
     SetCommandAvailability(&fake);
-    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
     SetCommandAvailability(nullptr);
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
     EXPECT_EQ(CommandAvailability::CommandOfToolbarKey(QStringLiteral("print")), QStringLiteral("PrintCmd"));
 }
 
