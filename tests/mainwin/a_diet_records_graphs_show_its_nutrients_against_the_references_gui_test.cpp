@@ -8,6 +8,7 @@
 // the 3D bars chosen there are what the next preview prints.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReportFakes.h"
+#include "SampleFoodRows.h"
 #include "ShippedReferenceValues.h"
 
 #include "analysis/graphs/GraphPalette.h"
@@ -57,45 +58,11 @@ protected:
         ShippedSampleWindow::TearDown();
         SetPrinterCatalogue(nullptr);
     }
-    void Type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
     FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
     // A food of the sample found by typing into the row's Food cell, then grams.
     void AddFood(int32_t row, const QString &typed, const QString &name, const QString &grams)
     {
-        GridView *cells = Grid()->Grid();
-        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, Column::Food).center());
-        Type(typed);
-        FoodList2 *list = Grid()->findChild<FoodList2 *>(QStringLiteral("FIEditLB"));
-        ASSERT_TRUE(list);
-        GridModel &hits = *list->Foods()->Model();
-        int32_t found = -1;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (int32_t r = 1; r < hits.Rows(); ++r)
-                    if (hits.TextMatrix(r, 1) == name)
-                        found = r;
-                return list->isVisible() && list->IsFilterComplete() && found > 0;
-            },
-            5000))
-            << name.toStdString();
-        list->Foods()->ShowCell(found, 1);
-        GridView *foods = list->Foods();
-        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, foods->CellRectPixels(found, 1).center());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_EQ(Grid()->Core().FoodName(row), name);
-        Type(grams);
-        auto *measures = Grid()->findChild<MeasuresListBox *>();
-        ASSERT_TRUE(measures);
-        ASSERT_TRUE(QTest::qWaitFor([measures] { return measures->isVisible(); }, 2000));
-        const QList<QListWidgetItem *> g = measures->findItems(QStringLiteral("g"), Qt::MatchExactly);
-        ASSERT_FALSE(g.isEmpty());
-        measures->scrollToItem(g.first());
-        QTest::mouseClick(measures->viewport(), Qt::LeftButton, {}, measures->visualItemRect(g.first()).center());
-        ASSERT_EQ(Grid()->Core().FoodQty(row), grams + QStringLiteral("g"));
+        AddSampleFood(Grid(), row, typed, name, grams);
     }
     void DietRecordOfMilkAndEgg()
     {

@@ -12,6 +12,7 @@
 // Excel as files the desktop opens.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReportFakes.h"
+#include "SampleFoodRows.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
@@ -133,46 +134,11 @@ protected:
         ASSERT_NE(button, nullptr) << key;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    void Type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
     FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
-
     // A food of the sample found by typing into the row's Food cell, then grams.
     void AddFood(int32_t row, const QString &typed, const QString &name, const QString &grams)
     {
-        GridView *cells = Grid()->Grid();
-        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, Column::Food).center());
-        Type(typed);
-        FoodList2 *list = Grid()->findChild<FoodList2 *>(QStringLiteral("FIEditLB"));
-        ASSERT_TRUE(list);
-        GridModel &hits = *list->Foods()->Model();
-        int32_t found = -1;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (int32_t r = 1; r < hits.Rows(); ++r)
-                    if (hits.TextMatrix(r, 1) == name)
-                        found = r;
-                return list->isVisible() && list->IsFilterComplete() && found > 0;
-            },
-            5000))
-            << name.toStdString();
-        list->Foods()->ShowCell(found, 1);
-        GridView *foods = list->Foods();
-        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, foods->CellRectPixels(found, 1).center());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_EQ(Grid()->Core().FoodName(row), name);
-        Type(grams);
-        auto *measures = Grid()->findChild<MeasuresListBox *>();
-        ASSERT_TRUE(measures);
-        ASSERT_TRUE(QTest::qWaitFor([measures] { return measures->isVisible(); }, 2000));
-        const QList<QListWidgetItem *> g = measures->findItems(QStringLiteral("g"), Qt::MatchExactly);
-        ASSERT_FALSE(g.isEmpty());
-        measures->scrollToItem(g.first());
-        QTest::mouseClick(measures->viewport(), Qt::LeftButton, {}, measures->visualItemRect(g.first()).center());
-        ASSERT_EQ(Grid()->Core().FoodQty(row), grams + QStringLiteral("g"));
+        AddSampleFood(Grid(), row, typed, name, grams);
     }
     void SaveRecipeOfTwoFoods()
     {
@@ -246,6 +212,31 @@ protected:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
     }
+    // The serves box in its number-of-serves mode, then the number typed.
+    void TypeServes(const QString &serves)
+    {
+        if (!Grid()->Core().IsNumberOfServes()) {
+            auto *mode = Grid()->findChild<QPushButton *>(QStringLiteral("ServesButton"));
+            ASSERT_TRUE(mode);
+            QTest::mouseClick(mode, Qt::LeftButton);
+            ASSERT_TRUE(Grid()->Core().IsNumberOfServes());
+        }
+        TypeIntoBox("Serves", serves);
+    }
+    // A new recipe "Fruit salad" of apples 200 g and bananas 100 g, 2 serves, not saved.
+    void FruitSaladOfTwoServes()
+    {
+        bool cancel = false;
+        window_->CreateNew(kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+        Doc()->NameBox()->selectAll();
+        QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Fruit salad"));
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+        AddFood(1, QStringLiteral("apples"), QStringLiteral("Apples,raw,with skin"), QStringLiteral("200"));
+        AddFood(2, QStringLiteral("bananas"), QStringLiteral("Bananas,raw"), QStringLiteral("100"));
+        TypeServes(QStringLiteral("2"));
+    }
     // The whole recipe: a description, three foods, 3 serves, a yield of 90 %
     // and a method, saved.
     void SaveWholeRecipe()
@@ -263,13 +254,7 @@ protected:
                 QStringLiteral("200"));
         AddFood(2, QStringLiteral("butter"), QStringLiteral("Butter,salted"), QStringLiteral("10"));
         AddFood(3, QStringLiteral("egg"), QStringLiteral("Egg,whole,raw,fresh"), QStringLiteral("50"));
-        if (!Grid()->Core().IsNumberOfServes()) {
-            auto *mode = Grid()->findChild<QPushButton *>(QStringLiteral("ServesButton"));
-            ASSERT_TRUE(mode);
-            QTest::mouseClick(mode, Qt::LeftButton);
-            ASSERT_TRUE(Grid()->Core().IsNumberOfServes());
-        }
-        TypeIntoBox("Serves", QStringLiteral("3"));
+        TypeServes(QStringLiteral("3"));
         TypeIntoBox("Yield", QStringLiteral("90"));
         Doc()->setView(CiboluxCC1::PaneMethod);
         TypeInto(Doc()->MethodBox(), QStringLiteral("Whisk the egg into warm milk and butter."));
@@ -566,18 +551,8 @@ TEST_F(ARecipesReport, ARecipesLabelPrintsItsPanelAndStatementsInTheReportAndAsA
 {
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    FruitSaladOfTwoServes();
     bool cancel = false;
-    window_->CreateNew(kRecipe, cancel);
-    ASSERT_FALSE(cancel);
-    Doc()->NameBox()->selectAll();
-    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Fruit salad"));
-    Doc()->setView(CiboluxCC1::PaneFoodItems);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
-    AddFood(1, QStringLiteral("apples"), QStringLiteral("Apples,raw,with skin"), QStringLiteral("200"));
-    AddFood(2, QStringLiteral("bananas"), QStringLiteral("Bananas,raw"), QStringLiteral("100"));
-    if (!Grid()->Core().IsNumberOfServes())
-        QTest::mouseClick(Grid()->findChild<QPushButton *>(QStringLiteral("ServesButton")), Qt::LeftButton);
-    TypeIntoBox("Serves", QStringLiteral("2"));
     // The label's name and its daily-intake column, as the label window sets them.
     ASSERT_TRUE(Doc()->setProperty("LabelName", QStringLiteral("morning fruit")));
     ASSERT_TRUE(Doc()->setProperty("IsShowDIInNIP", true));
@@ -690,18 +665,7 @@ TEST_F(ARecipesReport, ARecipesLabelInTheViewerGoesToWordAndExcelAsFilesTheDeskt
                                                                                  return true;
                                                                              },
                                                                              {}});
-    bool cancel = false;
-    window_->CreateNew(kRecipe, cancel);
-    ASSERT_FALSE(cancel);
-    Doc()->NameBox()->selectAll();
-    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Fruit salad"));
-    Doc()->setView(CiboluxCC1::PaneFoodItems);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
-    AddFood(1, QStringLiteral("apples"), QStringLiteral("Apples,raw,with skin"), QStringLiteral("200"));
-    AddFood(2, QStringLiteral("bananas"), QStringLiteral("Bananas,raw"), QStringLiteral("100"));
-    if (!Grid()->Core().IsNumberOfServes())
-        QTest::mouseClick(Grid()->findChild<QPushButton *>(QStringLiteral("ServesButton")), Qt::LeftButton);
-    TypeIntoBox("Serves", QStringLiteral("2"));
+    FruitSaladOfTwoServes();
     // The label's name and a statement that marks its allergen, as the label window sets them.
     ASSERT_TRUE(Doc()->setProperty("LabelName", QStringLiteral("morning fruit")));
     Doc()->DocC()->setIngredientStatementOverride(QStringLiteral("Apples, bananas, {milk} powder."));
