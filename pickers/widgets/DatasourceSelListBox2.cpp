@@ -248,21 +248,9 @@ void DatasourceSelListBox2::Layout()
     padRows();
 }
 
-// The grid works out its visible rows from its viewport, which Qt places only
-// when the grid receives its resize event: a list laid out before it is shown
-// gets it now.
-void DatasourceSelListBox2::layOutGridNow()
-{
-    if (!grid_->testAttribute(Qt::WA_PendingResizeEvent))
-        return;
-    QResizeEvent resized(grid_->size(), QSize());
-    QCoreApplication::sendEvent(grid_, &resized);
-    grid_->setAttribute(Qt::WA_PendingResizeEvent, false);
-}
-
 void DatasourceSelListBox2::padRows()
 {
-    layOutGridNow();
+    grid_->ApplyPendingResize();
     GridModel *model = grid_->Model();
     if (model->Rows() == 0)
         model->SetRows(1);

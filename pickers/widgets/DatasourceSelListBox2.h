@@ -75,7 +75,6 @@ private:
     void padRows();
     void toggle(int32_t row);
     void hoverTick();
-    void layOutGridNow();
 
     GridView *grid_ = nullptr;
     QWidget *rect_ = nullptr;

@@ -79,7 +79,6 @@ private:
     void showBarOnCurrentRow();
     void hoverTick();
     void paintHover(int32_t hoverRow);
-    void layOutGridNow();
 
     Flavour flavour_;
     GridView *grid_ = nullptr;

@@ -2,6 +2,8 @@
 // repaint and relayout it, and the conversion between twips and pixels.
 #include "ui/grid/widgets/GridViewParts.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -92,3 +94,12 @@ int GridView::TwipsToPixelsY(double twips) const { return int(std::lround(twips 
 double GridView::PixelsToTwipsX(int pixels) const { return pixels * 1440.0 / logicalDpiX(); }
 
 double GridView::PixelsToTwipsY(int pixels) const { return pixels * 1440.0 / logicalDpiY(); }
+
+void GridView::ApplyPendingResize()
+{
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    QResizeEvent resized(size(), QSize());
+    QCoreApplication::sendEvent(this, &resized);
+    setAttribute(Qt::WA_PendingResizeEvent, false);
+}

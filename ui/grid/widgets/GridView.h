@@ -109,6 +109,10 @@ public:
     // Scrolls the cell into view (nothing when it is shown already).
     void ShowCell(int32_t row, int32_t col);
     bool RowIsVisible(int32_t row) const;
+    // The grid works out its visible rows from its viewport, which Qt places
+    // only when the grid receives its resize event: a grid laid out before it
+    // is shown gets that event now, so RowIsVisible answers for its size.
+    void ApplyPendingResize();
     bool ColIsVisible(int32_t col) const;
     // The cursor cell's position and size in twips from the grid's top-left
     // corner; reading them first scrolls the cell into view.
