@@ -1,19 +1,24 @@
-// The graphs section. Each graph is made for its kind, sized from the type its
-// stored design gives it, plotted, copied onto the page as a picture scaled
-// into its rectangle and dropped; graphs share nothing. The sizes are whole
+// The graphs section. Each graph is drawn on a print graphs form of its own,
+// never shown, named "PRINT" for its stored design: sized from the type that
+// design gives it, plotted, copied onto the page as a picture scaled into its
+// rectangle and dropped with its form; graphs share nothing. The sizes are whole
 // twips; one taller than a 16-bit number of twips is capped at the printable
 // height, since no page holds it anyway.
 #include "reports/ReportGraphSection.h"
 
+#include "analysis/graphs/widgets/CXGraph.h"
+#include "analysis/graphs/widgets/PrintGraphsForm.h"
+#include "common/widgets/WindowPlacementUi.h"
+
 #include "reports/AnalysisTable.h"
 #include "reports/ReportCore.h"
 #include "reports/ReportEditor.h"
-#include "reports/ReportGraphs.h"
 #include "reports/ReportSections.h"
 #include "reports/surface/PrintSurface.h"
 
 #include <QColor>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -23,7 +28,7 @@ using AnalysisTable::ReferenceKind;
 constexpr int32_t MaxGraphWidth = 8000;
 constexpr int32_t MaxGraphHeight = 32767;
 
-struct GraphKind {
+struct PrintedKind {
     const char *key;
     const char *caption;
     int32_t points;
@@ -33,7 +38,7 @@ struct GraphKind {
     int32_t columns;
 };
 
-const GraphKind kKinds[] = {
+const PrintedKind kKinds[] = {
     {"EAR", "Estimated Average Requirement (EAR)", 10, "EAR", ReferenceKind::EAR, 1024, 8193},
     {"RDI", "Recommended Dietary Intakes (RDI)", 10, "RDI", ReferenceKind::RDI, 1, 33},
     {"AI", "Adequate Intake (AI)", 10, "AI", ReferenceKind::AI, 2048, 2049},
@@ -46,15 +51,53 @@ const GraphKind kKinds[] = {
     {"PMS", "Ratio Poly, Mono and Saturated Fats", 4, "Ratios", std::nullopt, 0, 0},
 };
 
-const GraphKind *findKind(const QString &key)
+const PrintedKind *findKind(const QString &key)
 {
-    for (const GraphKind &kind : kKinds)
+    for (const PrintedKind &kind : kKinds)
         if (key == QLatin1String(kind.key))
             return &kind;
     return nullptr;
 }
 
-int32_t graphHeight(const PrintGraph &graph, int32_t points, const PrintSurface &surface)
+// One printed graph with the form it is drawn on, found there by the name
+// "CXGraph"; sizes in twips.
+class FormGraph {
+public:
+    FormGraph() : form_(std::make_unique<PrintGraphsForm>())
+    {
+        graph_ = form_->findChild<CXGraph *>(QStringLiteral("CXGraph"));
+    }
+    CXGraph &graph() const { return *graph_; }
+    bool IsPie() const { return graph_->IsPie(); }
+    bool Is2D() const { return graph_->Is2D(); }
+    bool Is3D() const { return graph_->Is3D(); }
+    bool IsVerticalBar() const { return graph_->IsVerticalBar(); }
+    bool IsHorizontalBar() const { return graph_->IsHorizontalBar(); }
+    int32_t Height() const { return graph_->height() * Win32API::TwipsPerPixelY(); }
+    void setHeight(int32_t twips)
+    {
+        graph_->resize(graph_->width(), std::max(1, twips / Win32API::TwipsPerPixelY()));
+        fitForm();
+    }
+    void setWidth(int32_t twips)
+    {
+        graph_->resize(std::max(1, twips / Win32API::TwipsPerPixelX()), graph_->height());
+        fitForm();
+    }
+
+private:
+    // The form grows to hold the graph where it was put.
+    void fitForm()
+    {
+        const QSize need(graph_->x() + graph_->width(), graph_->y() + graph_->height());
+        form_->resize(form_->size().expandedTo(need));
+    }
+
+    std::unique_ptr<PrintGraphsForm> form_;
+    CXGraph *graph_ = nullptr;
+};
+
+int32_t graphHeight(const FormGraph &graph, int32_t points, const PrintSurface &surface)
 {
     int64_t height = graph.Height();
     if (graph.IsPie())
@@ -79,7 +122,7 @@ void PrintGraphsSection(ReportCore &core, PrintSurface &surface)
     surface.setParagraph(QString());
     int32_t top = RoundTwips(surface.CurrentY());
     const int32_t left = RoundTwips(surface.MarginLeft());
-    for (const GraphKind &kind : kKinds) {
+    for (const PrintedKind &kind : kKinds) {
         if (!core.IsSectionSelected(QLatin1String(kind.flag)))
             continue;
         if (kind.needs && !AnalysisTable::HasReferenceValues(core, *kind.needs))
@@ -94,19 +137,19 @@ void PrintReferenceGraph(ReportCore &core, PrintSurface &surface, const QString 
                          const QString &caption, int32_t left, int32_t right, int32_t top)
 {
     const bool showGraphs = core.Settings().ShowNRVGraphs();
-    std::unique_ptr<PrintGraph> graph;
+    std::unique_ptr<FormGraph> graph;
     int32_t height = 0;
     ReportEditor *editor = core.Doc();
     if (showGraphs) {
-        graph = InstalledReportGraphs().NewPrintGraph();
-        graph->setRegName(QStringLiteral("PRINT"));
-        graph->setShowCaption(false);
-        graph->setGraphMode(key);
+        graph = std::make_unique<FormGraph>();
+        graph->graph().setRegName(QStringLiteral("PRINT"));
+        graph->graph().setShowCaption(false);
+        graph->graph().SetGraphMode(key);
         graph->setHeight(graphHeight(*graph, points, surface));
         graph->setWidth(right - left);
         if (editor)
-            graph->Plot(*editor);
-        height = graphHeight(*graph, graph->NumPoints(), surface);
+            graph->graph().Plot(editor);
+        height = graphHeight(*graph, graph->graph().NumPoints(), surface);
         graph->setHeight(height);
 
         surface.setCurrentY(top);
@@ -119,12 +162,12 @@ void PrintReferenceGraph(ReportCore &core, PrintSurface &surface, const QString 
     PrintSectionHeading(surface, caption, 0);
 
     if (showGraphs) {
-        if (graph->IsShowGraph()) {
+        if (graph->graph().IsShowGraph()) {
             surface.setX1(left);
             surface.setX2(right);
             surface.setY1(surface.CurrentY());
             surface.setY2(height + surface.Y1());
-            surface.setPicture(graph->GraphPicture());
+            surface.setPicture(graph->graph().GraphPicture());
             surface.setCurrentY(surface.Y2());
         } else {
             surface.setParagraph(QStringLiteral("Unable to show graph - invalid values"));
@@ -134,7 +177,7 @@ void PrintReferenceGraph(ReportCore &core, PrintSurface &surface, const QString 
         graph.reset();
     }
 
-    const GraphKind *kind = findKind(key);
+    const PrintedKind *kind = findKind(key);
     if (core.Settings().ShowNRVTables() && kind && kind->rows != 0) {
         float width = 0;
         AnalysisTable::PrintAnalysisTable(core, surface, kind->rows, kind->columns, false, width);

@@ -1,9 +1,7 @@
 // The least forms of the report's stand-ins and the slots their owners install
-// theirs in: the questions that need a window say they are not available. The
-// graphs' own forms are in ReportGraphForms.cpp.
+// theirs in: the questions that need a window say they are not available.
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportCore.h"
-#include "reports/ReportGraphs.h"
 
 #include "common/MessageBoxes.h"
 
@@ -52,16 +50,4 @@ PrinterDialogs &InstalledPrinterDialogs()
 void SetPrinterDialogs(std::shared_ptr<PrinterDialogs> dialogs)
 {
     installed<PrinterDialogs>() = std::move(dialogs);
-}
-
-ReportGraphs &InstalledReportGraphs()
-{
-    static ReportGraphs least;
-    const auto &graphs = installed<ReportGraphs>();
-    return graphs ? *graphs : least;
-}
-
-void SetReportGraphs(std::shared_ptr<ReportGraphs> graphs)
-{
-    installed<ReportGraphs>() = std::move(graphs);
 }

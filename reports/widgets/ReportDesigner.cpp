@@ -4,9 +4,11 @@
 // makes itself runs no rule again.
 #include "reports/widgets/ReportDesigner.h"
 
+#include "analysis/graphs/widgets/CXGraph.h"
+#include "analysis/graphs/widgets/GraphForm.h"
+
 #include "reports/PrinterCatalogue.h"
 #include "reports/ReportEditor.h"
-#include "reports/ReportGraphs.h"
 
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
@@ -220,7 +222,7 @@ void ReportDesigner::SetDoc(ReportEditor &editor)
     nutrients_->setVisible(shown.nutrientsFrame);
     nrvFrame_->setVisible(shown.nrvFrame);
     graphDesignCmd_->setVisible(shown.designGraphs);
-    graphDesignCmd_->setEnabled(InstalledReportGraphs().CanDesignGraphs());
+    graphDesignCmd_->setEnabled(true);
     sections_->setCurrentRow(-1);
     SetAllSectionsQuietly(false);
 }
@@ -341,8 +343,14 @@ void ReportDesigner::PrinterPropertiesCmd_Click()
 
 void ReportDesigner::GraphDesignCmd_Click()
 {
-    if (editor_)
-        InstalledReportGraphs().DesignGraphs(this, *editor_);
+    if (!editor_)
+        return;
+    // The printed graphs keep their design under "PRINT", apart from the
+    // Graphs window beside the main window.
+    auto *window = new GraphForm(editor_, this);
+    window->Graph()->setRegName(QStringLiteral("PRINT"));
+    window->Refresh2();
+    GraphForm::ShowModal(window);
 }
 
 bool ReportDesigner::eventFilter(QObject *watched, QEvent *event)

@@ -2,22 +2,29 @@
 // reference value the person has, then the goals and the ratios, under their
 // flags and the graphs and tables settings; graphs as wide as the page allows
 // and as high as their type and points ask; a graph that does not fit starts a
-// new page; and with no graph side installed, a line saying so.
+// new page; and a graph with nothing to plot, a line saying so.
 #include "ReportCoreFixture.h"
 
 #include "PersonAndGoals.h"
 
+#include "analysis/graphs/widgets/CXGraph.h"
+#include "analysis/graphs/widgets/PrintGraphsForm.h"
+#include "common/SettingsStore.h"
+#include "common/widgets/WindowPlacementUi.h"
 #include "document/DocumentClass.h"
 #include "document/grid/FoodItemsPrintView.h"
 #include "document/grid/FooditemsArrayCore.h"
 #include "nutrients/model/Nutrients.h"
 #include "reports/ReportGraphSection.h"
-#include "reports/ReportGraphs.h"
 #include "reports/ReportSections.h"
 #include "tests/common/PrintQString.h"
 #include "tests/nutrients/model/NutrientTestHelpers.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ReportTest::ReferenceGraphs {
 
@@ -34,80 +41,33 @@ const QString kPMS = QStringLiteral("RATIO POLY, MONO AND SATURATED FATS");
 const QString kUnable = QStringLiteral("Unable to show graph - invalid values");
 const QStringList kHeadings = {kEAR, kRDI, kAI, kUL, kSDTMin, kSDTMax, kMinGoal, kMaxGoal, kPFCA, kPMS};
 
-// What a graph was asked, kept after it is dropped.
-struct GraphRecord {
-    QString mode;
-    QString regName;
-    bool showCaption = true;
-    int32_t heightAtPlot = -1;
-    int32_t widthAtPlot = -1;
-    ReportEditor *plotted = nullptr;
-    bool dropped = false;
-};
-
-// A graph side whose graphs have the type a test gives them and plot `points`.
-class FakeGraphs : public ReportGraphs {
+// Counts the print graphs forms the section makes, each as it gets its graph,
+// and how many are alive together.
+class FormWatcher : public QObject {
 public:
-    bool pie = false, is2D = true, is3D = false, vertical = false, horizontal = true;
-    int32_t points = 7;
-    bool show = true;
-    int32_t ownHeight = 1234;
-    std::vector<GraphRecord> made;
-    int alive = 0;
+    FormWatcher() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FormWatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void Clear()
+    {
+        made.clear();
+        mostAlive = 0;
+    }
+    int Alive() const
+    {
+        return int(std::count_if(made.begin(), made.end(), [](const QPointer<QObject> &f) { return !f.isNull(); }));
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<PrintGraphsForm *>(watched) &&
+            std::none_of(made.begin(), made.end(), [watched](const QPointer<QObject> &f) { return f == watched; })) {
+            made.emplace_back(watched);
+            mostAlive = std::max(mostAlive, Alive());
+        }
+        return false;
+    }
+    std::vector<QPointer<QObject>> made;
     int mostAlive = 0;
-
-    std::unique_ptr<PrintGraph> NewPrintGraph() override;
 };
-
-class FakeGraph : public PrintGraph {
-public:
-    FakeGraph(FakeGraphs &owner, size_t index) : owner_(owner), index_(index)
-    {
-        setHeight(owner.ownHeight);
-        owner_.mostAlive = std::max(owner_.mostAlive, ++owner_.alive);
-    }
-    ~FakeGraph() override
-    {
-        --owner_.alive;
-        record().dropped = true;
-    }
-    bool IsPie() const override { return owner_.pie; }
-    bool Is2D() const override { return owner_.is2D; }
-    bool Is3D() const override { return owner_.is3D; }
-    bool IsVerticalBar() const override { return owner_.vertical; }
-    bool IsHorizontalBar() const override { return owner_.horizontal; }
-    void Plot(ReportEditor &editor) override
-    {
-        GraphRecord &r = record();
-        r.mode = GraphMode();
-        r.regName = RegName();
-        r.showCaption = ShowCaption();
-        r.heightAtPlot = Height();
-        r.widthAtPlot = Width();
-        r.plotted = &editor;
-        plottedPoints_ = owner_.points;
-    }
-    int32_t NumPoints() const override { return plottedPoints_; }
-    bool IsShowGraph() const override { return owner_.show; }
-    QImage GraphPicture() const override
-    {
-        QImage picture(40, 20, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        return picture;
-    }
-
-private:
-    GraphRecord &record() { return owner_.made[index_]; }
-    FakeGraphs &owner_;
-    size_t index_;
-    int32_t plottedPoints_ = 0;
-};
-
-std::unique_ptr<PrintGraph> FakeGraphs::NewPrintGraph()
-{
-    made.emplace_back();
-    return std::make_unique<FakeGraph>(*this, made.size() - 1);
-}
 
 class ReferenceGraphsTest : public ReportCoreTest {
 protected:
@@ -130,7 +90,6 @@ protected:
         person_.goals.minimums[33] = 10;
         person_.goals.maximums[3] = 90;
         core_.setDoc(&person_);
-        SetReportGraphs(graphs_);
         surface().setPaperWidth(12240);
         surface().setPaperHeight(15840);
         surface().setMarginLeft(720);
@@ -141,7 +100,6 @@ protected:
     }
     void TearDown() override
     {
-        SetReportGraphs(nullptr);
         person_.foodItems = nullptr;
         view_.SetFoodItems(nullptr);
         ReportCoreTest::TearDown();
@@ -169,6 +127,55 @@ protected:
         person_.person.kinds.clear();
         for (const QString &kind : kinds)
             person_.person.kinds[kind][33] = 8;
+    }
+    // n more nutrients with a value of the kind, so its graph plots n more points.
+    void GiveMore(const QString &kind, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            const int32_t id = 200 + i;
+            if (std::none_of(definitions_.begin(), definitions_.end(), [id](const NutrientRef &d) { return d->id == id; }))
+                AddNutrient(id, QStringLiteral("Extra %1").arg(i), QStringLiteral("mg"));
+            person_.person.kinds[kind][id] = 8;
+        }
+    }
+    // The fats and an energy share, so that both ratios have something to plot.
+    void GiveRatios()
+    {
+        const struct {
+            int32_t id;
+            const char *name;
+            float value;
+            bool energyRatio;
+        } ratios[] = {{1016, "Mono", 30, false}, {1017, "Poly", 20, false}, {1018, "Sat", 50, false},
+                      {1100, "Protein energy", 20, true}};
+        for (const auto &r : ratios) {
+            AddNutrient(r.id, QLatin1String(r.name), QStringLiteral("%"));
+            definitions_.back()->IsEnergyRatio = r.energyRatio;
+            definitions_.back()->ShortName = QStringLiteral("Prot");
+            person_.grid.values[QString()][r.id] = r.value;
+        }
+    }
+    // The look chosen for the printed graphs of a kind: 1 and 2 pies, 3 and 4
+    // bars, each 2D then 3D; style 0 vertical, 1 horizontal.
+    void StoreType(const QString &mode, int type, int style)
+    {
+        const QString section = QStringLiteral("Graphs\\PRINT\\") + mode;
+        Win32API::WriteSetting(section, QStringLiteral("GraphType"), Variant(QString::number(type)));
+        Win32API::WriteSetting(section, QStringLiteral("GraphStyle"), Variant(QString::number(style)));
+    }
+    // The graph of a kind as the test draws it itself on a form of its own.
+    QImage DrawnHere(const QString &mode, const QSize &size, const QString &regName, bool caption, int *points = nullptr)
+    {
+        PrintGraphsForm form;
+        CXGraph *graph = form.findChild<CXGraph *>(QStringLiteral("CXGraph"));
+        graph->setRegName(regName);
+        graph->setShowCaption(caption);
+        graph->SetGraphMode(mode);
+        graph->resize(size);
+        graph->Plot(&person_);
+        if (points)
+            *points = graph->NumPoints();
+        return graph->GraphPicture();
     }
     void Store(const QString &subSection, const QString &key, bool on)
     {
@@ -199,6 +206,7 @@ protected:
     struct Picture {
         int32_t page = 0;
         QRectF rect;
+        QImage image;
     };
     std::vector<Picture> Pictures()
     {
@@ -206,7 +214,7 @@ protected:
         for (size_t p = 0; p < surface().Pages().size(); ++p)
             for (const ReportSurface::PageItem &item : surface().Pages()[p].items)
                 if (item.kind == ReportSurface::PageItem::Kind::Image)
-                    pictures.push_back({int32_t(p + 1), item.rect});
+                    pictures.push_back({int32_t(p + 1), item.rect, item.image});
         return pictures;
     }
     int32_t PageOf(const QString &text)
@@ -217,7 +225,7 @@ protected:
         return 0;
     }
 
-    std::shared_ptr<FakeGraphs> graphs_ = std::make_shared<FakeGraphs>();
+    FormWatcher forms_;
     PersonAndGoalsEditor person_;
     std::vector<NutrientRef> definitions_;
     std::unique_ptr<FooditemsArrayCore> grid_;
@@ -250,26 +258,35 @@ TEST_F(ReferenceGraphsTest, EachKindThePersonHasPrintsItsHeadingGraphAndTableThe
          {kRDI, "graph", "table", kAI, "graph", "table", kUL, "graph", "table"},
          {"RDI", "AI", "UL"}},
     };
+    StoreType(QStringLiteral("RDI"), 4, 1);
+    GiveRatios();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Give(c.kinds);
         for (const char *flag : {"EAR", "RDI", "AI", "UL", "SDTs", "Goals", "Ratios"})
             Store(QStringLiteral("Sections"), QLatin1String(flag), !c.flagsOff.contains(QLatin1String(flag)));
-        graphs_->made.clear();
+        forms_.Clear();
         surface().StartDoc();
         PrintGraphsSection(core_, surface());
         surface().EndDoc();
+        EXPECT_EQ(forms_.made.size(), size_t(c.modes.size())) << "a graph for each kind";
+        EXPECT_EQ(forms_.Alive(), 0) << "every graph is dropped";
+        EXPECT_EQ(forms_.mostAlive, 1) << "each graph is dropped before the next is made";
         EXPECT_EQ(Outline(), c.outline);
-        QStringList modes;
-        for (const GraphRecord &r : graphs_->made) {
-            modes << qPrintable(r.mode);
-            EXPECT_EQ(r.regName, QStringLiteral("PRINT")) << qPrintable(r.mode);
-            EXPECT_FALSE(r.showCaption) << qPrintable(r.mode);
-            EXPECT_EQ(r.plotted, &person_) << qPrintable(r.mode) << ": plotted from the bound editor";
-            EXPECT_TRUE(r.dropped) << qPrintable(r.mode);
+        // Each picture is the graph of its kind under "PRINT", without its
+        // caption, plotted from the bound editor: the one drawn here so.
+        const auto pictures = Pictures();
+        ASSERT_EQ(pictures.size(), size_t(c.modes.size()));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const QString mode = c.modes[qsizetype(i)];
+            const QImage &printed = pictures[i].image;
+            EXPECT_EQ(printed, DrawnHere(mode, printed.size(), QStringLiteral("PRINT"), false)) << qPrintable(mode);
+            EXPECT_NE(printed, DrawnHere(mode, printed.size(), QStringLiteral("PRINT"), true))
+                << qPrintable(mode) << ": captionless";
+            if (mode == QLatin1String("RDI")) {
+                EXPECT_NE(printed, DrawnHere(mode, printed.size(), QString(), false)) << "the design under PRINT";
+            }
         }
-        EXPECT_EQ(modes, c.modes);
-        EXPECT_EQ(graphs_->mostAlive, 1) << "each graph is dropped before the next is made";
     }
 }
 
@@ -278,32 +295,35 @@ TEST_F(ReferenceGraphsTest, TheGraphsAndTablesSettingsLeaveTheHeadingsInPlace)
     Give({"RDI", "AI"});
     const struct {
         const char *what;
-        bool graphs, tables, installed;
+        bool graphs, tables, ratios;
         QStringList outline;
     } cases[] = {
+        // Without the fats and energy shares the ratios have nothing to plot.
+        {"both on, the ratios missing", true, true, false,
+         {kRDI, "graph", "table", kAI, "graph", "table", kMinGoal, "graph", "table", kMaxGoal, "graph", "table", kPFCA,
+          kUnable, kPMS, kUnable}},
         {"graphs off", false, true, true,
          {kRDI, "table", kAI, "table", kMinGoal, "table", kMaxGoal, "table", kPFCA, kPMS}},
         {"tables off", true, false, true,
          {kRDI, "graph", kAI, "graph", kMinGoal, "graph", kMaxGoal, "graph", kPFCA, "graph", kPMS, "graph"}},
         {"both off", false, false, true, {kRDI, kAI, kMinGoal, kMaxGoal, kPFCA, kPMS}},
-        // The graph forms themselves: the person's references and the goals are
-        // drawn, the ratios need nutrients this record lacks.
-        {"the graph forms", true, true, false,
-         {kRDI, "graph", "table", kAI, "graph", "table", kMinGoal, "graph", "table", kMaxGoal, "graph", "table", kPFCA,
-          kUnable, kPMS, kUnable}},
     };
+    bool ratiosGiven = false;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.ratios && !ratiosGiven) {
+            GiveRatios();
+            ratiosGiven = true;
+        }
         Store(QString(), QStringLiteral("NRVGraphs"), c.graphs);
         Store(QString(), QStringLiteral("NRVTables"), c.tables);
-        SetReportGraphs(c.installed ? graphs_ : nullptr);
-        graphs_->made.clear();
+        forms_.Clear();
         surface().StartDoc();
         PrintGraphsSection(core_, surface());
         surface().EndDoc();
         EXPECT_EQ(Outline(), c.outline);
         if (!c.graphs) {
-            EXPECT_TRUE(graphs_->made.empty()) << "no graph is made while graphs are off";
+            EXPECT_TRUE(forms_.made.empty()) << "no graph is made while graphs are off";
         }
     }
 }
@@ -320,14 +340,12 @@ TEST_F(ReferenceGraphsTest, AGraphSpansTheUsableWidthUpTo8000Twips)
         surface().setPaperWidth(c.pageWidth);
         surface().setMarginLeft(c.margin);
         surface().setMarginRight(c.margin);
-        graphs_->made.clear();
         surface().StartDoc();
         PrintGraphsSection(core_, surface());
         surface().EndDoc();
-        ASSERT_FALSE(graphs_->made.empty());
-        EXPECT_EQ(graphs_->made[0].widthAtPlot, c.width);
         const auto pictures = Pictures();
         ASSERT_FALSE(pictures.empty());
+        EXPECT_EQ(pictures[0].image.width(), c.width / Win32API::TwipsPerPixelX()) << "the graph drawn that wide";
         EXPECT_DOUBLE_EQ(pictures[0].rect.left(), c.margin);
         EXPECT_DOUBLE_EQ(pictures[0].rect.right(), c.margin + c.width);
     }
@@ -338,46 +356,48 @@ TEST_F(ReferenceGraphsTest, AGraphIsAsHighAsItsTypeAndPointsAsk)
     const double printable = 15840 - 1080 - 1080;
     const struct {
         const char *what;
-        bool pie, is2D, is3D, vertical, horizontal;
+        int type, style;
         int32_t points;
-        int32_t sizedForTen, drawn;
+        int32_t drawn;
     } cases[] = {
-        {"2D horizontal bars", false, true, false, false, true, 7, 4950, 3600},
-        {"3D horizontal bars", false, false, true, false, true, 7, 3600, 2520},
-        {"2D vertical bars", false, true, false, true, false, 7, 4320, 4320},
-        {"3D vertical bars", false, false, true, true, false, 7, 4320, 4320},
-        {"a 2D pie", true, true, false, false, false, 4, 2880, 2880},
-        {"a 3D pie", true, false, true, false, false, 4, 2880, 2880},
-        {"any other type keeps its own height", false, false, false, false, true, 7, 1234, 1234},
-        {"71 2D horizontal bars still fit 16 bits", false, true, false, false, true, 71, 4950, 32400},
-        {"72 2D horizontal bars are capped", false, true, false, false, true, 72, 4950, int32_t(printable)},
-        {"91 3D horizontal bars still fit 16 bits", false, false, true, false, true, 91, 3600, 32760},
-        {"92 3D horizontal bars are capped", false, false, true, false, true, 92, 3600, int32_t(printable)},
+        {"2D horizontal bars", 3, 1, 7, 3600},
+        {"3D horizontal bars", 4, 1, 7, 2520},
+        {"2D vertical bars", 3, 0, 7, 4320},
+        {"3D vertical bars", 4, 0, 7, 4320},
+        {"a 2D pie", 1, 0, 4, 2880},
+        {"a 3D pie", 2, 0, 4, 2880},
+        {"a stored type outside the kinds draws as the kind's 2D horizontal bars", 7, 1, 7, 3600},
+        {"71 2D horizontal bars still fit 16 bits", 3, 1, 71, 32400},
+        {"72 2D horizontal bars are capped", 3, 1, 72, int32_t(printable)},
+        {"91 3D horizontal bars still fit 16 bits", 4, 1, 91, 32760},
+        {"92 3D horizontal bars are capped", 4, 1, 92, int32_t(printable)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        graphs_->pie = c.pie;
-        graphs_->is2D = c.is2D;
-        graphs_->is3D = c.is3D;
-        graphs_->vertical = c.vertical;
-        graphs_->horizontal = c.horizontal;
-        graphs_->points = c.points;
-        graphs_->made.clear();
+        Give({"AI"});
+        GiveMore(QStringLiteral("AI"), c.points - 1);
+        StoreType(QStringLiteral("AI"), c.type, c.style);
+        int plotted = 0;
+        DrawnHere(QStringLiteral("AI"), QSize(100, 100), QStringLiteral("PRINT"), false, &plotted);
+        ASSERT_EQ(plotted, c.points) << "the person's nutrients give the points";
+        forms_.Clear();
         surface().StartDoc();
-        PrintReferenceGraph(core_, surface(), QStringLiteral("RDI"), 10, QStringLiteral("Recommended Dietary Intakes (RDI)"),
-                            720, 8720, int32_t(surface().CurrentY()));
+        PrintReferenceGraph(core_, surface(), QStringLiteral("AI"), 10, QStringLiteral("Adequate Intake (AI)"), 720,
+                            8720, int32_t(surface().CurrentY()));
         surface().EndDoc();
-        ASSERT_EQ(graphs_->made.size(), 1u);
-        EXPECT_EQ(graphs_->made[0].heightAtPlot, c.sizedForTen) << "sized for the points expected";
+        ASSERT_EQ(forms_.made.size(), 1u);
+        EXPECT_EQ(forms_.Alive(), 0);
         const auto pictures = Pictures();
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_DOUBLE_EQ(pictures[0].rect.height(), c.drawn) << "sized again for the points plotted";
+        EXPECT_EQ(pictures[0].image.height(), c.drawn / Win32API::TwipsPerPixelY()) << "the graph drawn that high";
     }
 }
 
 TEST_F(ReferenceGraphsTest, AGraphThatDoesNotFitWithTwoLinesToSpareStartsANewPageBeforeItsHeading)
 {
-    graphs_->pie = true;
+    Give({"AI"});
+    StoreType(QStringLiteral("AI"), 1, 0);
     const int32_t line = core_.TextHeightOf(surface(), QStringLiteral("A"));
     const double bottom = surface().PageHeight() - surface().MarginBottom();
     const struct {
@@ -392,10 +412,10 @@ TEST_F(ReferenceGraphsTest, AGraphThatDoesNotFitWithTwoLinesToSpareStartsANewPag
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         surface().StartDoc();
-        PrintReferenceGraph(core_, surface(), QStringLiteral("PFCA"), 4, QStringLiteral("Ratio Poly"), 720, 8720,
-                            int32_t(bottom - c.room));
+        PrintReferenceGraph(core_, surface(), QStringLiteral("AI"), 10, QStringLiteral("Adequate Intake (AI)"), 720,
+                            8720, int32_t(bottom - c.room));
         surface().EndDoc();
-        EXPECT_EQ(PageOf(QStringLiteral("RATIO POLY")), c.page);
+        EXPECT_EQ(PageOf(kAI), c.page);
         const auto pictures = Pictures();
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0].page, c.page) << "the graph stands under its heading";

@@ -6,7 +6,8 @@
 #include "ReportCoreFixture.h"
 
 #include "common/ProductVariant.h"
-#include "reports/ReportGraphs.h"
+#include "analysis/graphs/widgets/CXGraph.h"
+#include "analysis/graphs/widgets/GraphForm.h"
 #include "reports/widgets/ReportDesigner.h"
 #include "reports/widgets/ReportDesignerDialogs.h"
 
@@ -19,25 +20,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace ReportTest;
-
-namespace {
-
-class GraphsWindow : public ReportGraphs {
-public:
-    bool CanDesignGraphs() const override { return true; }
-    void DesignGraphs(QWidget *owner, ReportEditor &editor) override
-    {
-        owners.push_back(owner);
-        editors.push_back(&editor);
-    }
-    std::vector<QWidget *> owners;
-    std::vector<ReportEditor *> editors;
-};
-
-} // namespace
 
 class ThePrintDialogs : public ReportCoreTest {
 protected:
@@ -51,7 +38,6 @@ protected:
     void TearDown() override
     {
         MainModule::SetProgramName(QStringLiteral("cibolux"));
-        SetReportGraphs(nullptr);
         ReportCoreTest::TearDown();
     }
 
@@ -348,18 +334,45 @@ TEST_F(ThePrintDialogs, DesignReportSavesEveryChoiceAndItsWindowShowsTheWholeDes
     EXPECT_EQ(Section("Description"), QStringLiteral("True"));
 }
 
-TEST_F(ThePrintDialogs, DesignGraphsOpensTheInstalledGraphsWindowForTheDocument)
+TEST_F(ThePrintDialogs, DesignGraphsOpensTheGraphsWindowModallyForThePrintedGraphs)
 {
-    auto graphs = std::make_shared<GraphsWindow>();
-    SetReportGraphs(graphs);
     PrintDlg dialog;
     dialog.SetDoc(editor_);
     QPushButton *design = dialog.Designer()->GraphDesignCmd();
     ASSERT_TRUE(design->isEnabled());
+    // What the open window shows is looked at from inside its modal loop, and
+    // the user then closes it.
+    struct Seen {
+        int windows = 0;
+        QWidget *owner = nullptr;
+        bool modal = false;
+        bool visible = false;
+        QString regName;
+        int tabs = 0;
+    } seen;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<GraphForm *>(widget);
+            if (!window || !window->isVisible())
+                continue;
+            ++seen.windows;
+            seen.owner = window->parentWidget();
+            seen.modal = window->windowModality() == Qt::ApplicationModal;
+            seen.visible = window->isVisible();
+            seen.regName = window->Graph()->RegName();
+            seen.tabs = window->TabStrip()->count();
+            window->close();
+        }
+    });
     QTest::mouseClick(design, Qt::LeftButton);
-    ASSERT_EQ(graphs->editors.size(), 1u);
-    EXPECT_EQ(graphs->editors.front(), &editor_);
-    EXPECT_EQ(graphs->owners.front(), dialog.Designer());
+    EXPECT_EQ(seen.windows, 1) << "the click returns once the window has closed";
+    EXPECT_EQ(seen.owner, dialog.Designer());
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.visible);
+    EXPECT_EQ(seen.regName, QStringLiteral("PRINT"));
+    EXPECT_EQ(seen.tabs, 10) << "a diet record's ten graph kinds";
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<GraphForm *>(widget)) << "the window is gone once closed";
 }
 
 TEST_F(ThePrintDialogs, PropertiesOpensThePrintersDialogAndKeepsTheListedDevice)
