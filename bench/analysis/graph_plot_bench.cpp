@@ -6,6 +6,7 @@
 #include "analysis/graphs/GraphPlotSource.h"
 #include "analysis/reference/ReferenceFacades.h"
 #include "nutrients/model/Nutrients.h"
+#include "GraphBenchNutrients.h"
 
 #include <QHash>
 #include <QObject>
@@ -13,24 +14,9 @@
 
 namespace {
 
-constexpr int32_t kNutrients = 475;
-constexpr int32_t kEnergy = 111;
-
-std::shared_ptr<Nutrients> LargeCollection()
-{
-    NutrientDictionary dictionary = NewNutrientDictionary();
-    for (int32_t id = 1; id <= kNutrients; ++id) {
-        auto n = std::make_shared<Nutrient>();
-        n->id = id;
-        n->Name = id == kEnergy ? QStringLiteral("Energy") : QStringLiteral("Nutrient number %1").arg(id);
-        n->ShortName = QStringLiteral("N%1").arg(id);
-        n->IsEnabledForDB = n->IsEnabledForView = true;
-        dictionary.Add(NutrientKey(id), n);
-    }
-    auto nutrients = std::make_shared<Nutrients>();
-    nutrients->LoadFrom(dictionary, {});
-    return nutrients;
-}
+using GraphBench::kEnergy;
+using GraphBench::kNutrients;
+using GraphBench::LargeCollection;
 
 // The food-items grid and the person details pane as the facades ask them.
 class Grid : public QObject {

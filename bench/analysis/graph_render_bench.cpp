@@ -6,6 +6,7 @@
 #include "analysis/graphs/widgets/CXGraph.h"
 #include "document/ReferenceGoals.h"
 #include "nutrients/model/Nutrients.h"
+#include "GraphBenchNutrients.h"
 #include "BenchSandbox.h"
 #include "OffscreenBenchMain.h"
 
@@ -15,24 +16,9 @@
 
 namespace {
 
-constexpr int32_t kNutrients = 475;
-constexpr int32_t kEnergy = 111;
-
-std::shared_ptr<Nutrients> largeCollection()
-{
-    NutrientDictionary dictionary = NewNutrientDictionary();
-    for (int32_t id = 1; id <= kNutrients; ++id) {
-        auto n = std::make_shared<Nutrient>();
-        n->id = id;
-        n->Name = id == kEnergy ? QStringLiteral("Energy") : QStringLiteral("Nutrient number %1").arg(id);
-        n->ShortName = QStringLiteral("N%1").arg(id);
-        n->IsEnabledForDB = n->IsEnabledForView = true;
-        dictionary.Add(NutrientKey(id), n);
-    }
-    auto nutrients = std::make_shared<Nutrients>();
-    nutrients->LoadFrom(dictionary, {});
-    return nutrients;
-}
+using GraphBench::kEnergy;
+using GraphBench::kNutrients;
+using GraphBench::LargeCollection;
 
 class Intakes : public ::RDIS {
 public:
@@ -45,7 +31,7 @@ public:
 
 class Source : public GraphPlotSource {
 public:
-    std::shared_ptr<Nutrients> nutrients = largeCollection();
+    std::shared_ptr<Nutrients> nutrients = LargeCollection();
     Intakes rdis;
     ::mingoals min;
     ::maxgoals max;
