@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace PresenceCodes;
+// A named namespace: the directives stay out of the other files of a batch.
+namespace codeRowsTakeA {
 
-namespace {
+using namespace PresenceCodes;
 
 struct LetterCase {
     int32_t dataType;
