@@ -12,6 +12,11 @@ LaneTable::LaneTable(std::vector<int32_t> ids)
 
 DerivationTrace::DerivationTrace(LaneCells &cells, SourcesOf sources) : cells_(cells), sources_(std::move(sources)) {}
 
+bool DerivationTrace::StartsTrace(int32_t row, int32_t col, int32_t id, bool haveAnalysis, bool derived)
+{
+    return col == 5 && row > 0 && id >= 0 && haveAnalysis && derived;
+}
+
 void DerivationTrace::ClearLaneMarks()
 {
     const int32_t rows = cells_.rowCount();

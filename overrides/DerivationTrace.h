@@ -72,6 +72,11 @@ public:
 
     int16_t depth() const { return depth_; }
 
+    // Moving into a cell starts a new trace only on a Result cell below the
+    // header whose nutrient's value was derived, once an analysis is held;
+    // anywhere else the lanes stay as they are.
+    static bool StartsTrace(int32_t row, int32_t col, int32_t id, bool haveAnalysis, bool derived);
+
 private:
     LaneCells &cells_;
     SourcesOf sources_;
