@@ -294,11 +294,9 @@ void Overrides::rowColChange()
 {
     GridModel *model = grid_->Model();
     const int32_t row = model->Row();
-    if (model->Col() == ColResult && row > 0 && current_) {
-        const int32_t id = RowId(*model, row);
-        if (id >= 0 && current_->IsDerived(id))
-            TraceDerivation(id, true, true);
-    }
+    const int32_t id = row > 0 && row < model->Rows() ? RowId(*model, row) : CategoryRowData;
+    if (DerivationTrace::StartsTrace(row, model->Col(), id, current_ != nullptr, current_ && id >= 0 && current_->IsDerived(id)))
+        TraceDerivation(id, true, true);
     PlacePickers();
 }
 

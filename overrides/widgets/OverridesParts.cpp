@@ -190,6 +190,15 @@ void Overrides::build()
     connect(grid_, &GridView::AfterEdit, this, [this](int32_t r, int32_t c) {
         guarded(QStringLiteral("Grid_AfterEdit"), [&] { afterEdit(r, c); });
     });
+    // The key that opens the cell's editor is typed into it without KeyPressEdit:
+    // the Override cell's filter applies to it here.
+    connect(grid_, &GridView::KeyPress, this, [this](int &key) {
+        guarded(QStringLiteral("Grid_KeyPress"), [&] {
+            const int32_t row = grid_->Model()->Row();
+            if (grid_->Model()->Col() == NutrientTree::ColOverride && !IsCodeRow(row))
+                keyPressEdit(row, NutrientTree::ColOverride, key);
+        });
+    });
     connect(grid_, &GridView::KeyDown, this, [this](int &key, int shift) {
         guarded(QStringLiteral("Grid_KeyDown"), [&] { gridKeyDown(key, shift); });
     });

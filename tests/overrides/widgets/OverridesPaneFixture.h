@@ -48,7 +48,7 @@ public:
     int32_t lastExcluded = -2;
 };
 
-class OverridesPane : public EditorTest::EditorFixture {
+class OverridesTab : public EditorTest::EditorFixture {
 protected:
     void SetUp() override
     {
@@ -58,6 +58,7 @@ protected:
         picker = std::make_shared<ScriptedPicker>();
         SetFoodPicker(picker);
         form.show();
+        EnableForTheDatabase();
         AddStored(kRecipe, storedRows());
         Reread();
         Open(kRecipe);
@@ -73,6 +74,19 @@ protected:
         EditorFixture::TearDown();
     }
     virtual QVector<CalcTest::Row> storedRows() const { return {}; }
+
+    // Every nutrient the user may edit is in use for the database, as in a
+    // database made from the standard template.
+    void EnableForTheDatabase()
+    {
+        const std::shared_ptr<::Nutrients> catalogue = control->Nutrients();
+        for (int16_t i = 0; i < catalogue->count(); ++i) {
+            const NutrientRef n = catalogue->items(i);
+            n->IsEnabledForDB = n->CanBeEnabled && n->IsEnabledForEdit;
+        }
+        catalogue->BuildEnabledTable();
+        catalogue->ResetCategorySet();
+    }
 
     Overrides *pane() const { return editor->OverridesGrid(); }
     GridView *grid() const { return pane()->grid(); }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace OverridesPaneTest;
 
-class Tree : public OverridesPane {
+class Tree : public OverridesTab {
 protected:
     int32_t CategoryRow(const QString &name) const
     {
@@ -97,8 +97,12 @@ TEST_F(Tree, OneLaneRunsFromTheTracedRowToItsContributor)
         const int x = r3.left() + 4;
         const int mid3 = r3.top() + int(std::lround(r3.height() / 2.0));
         const int mid5 = r5.top() + int(std::lround(r5.height() / 2.0));
+        // One line from mid row 3 to mid row 5, crossed only by the grid's lines between the rows.
+        int gaps = 0;
         for (int y = mid3; y < mid5; ++y)
-            ASSERT_EQ(image.pixelColor(x, y), orange) << y;
+            gaps += image.pixelColor(x, y) != orange;
+        EXPECT_LE(gaps, 2 * grid()->GridLineWidth());
+        EXPECT_EQ(image.pixelColor(x, grid()->CellRectPixels(4, ColResult).center().y()), orange);
         EXPECT_NE(image.pixelColor(x, r3.top() + 1), orange);
         EXPECT_NE(image.pixelColor(x, r5.bottom() - 1), orange);
         // The arrow head starts four pixels right of the lane on the traced row.

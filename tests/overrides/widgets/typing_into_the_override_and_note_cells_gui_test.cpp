@@ -15,7 +15,7 @@ namespace {
 using namespace OverridesPaneTest;
 using CalcTest::Protein;
 
-class Typing : public OverridesPane {};
+class Typing : public OverridesTab {};
 
 TEST_F(Typing, OnlyTheOverrideOfAnAmountRowAndTheNoteOfANutrientRowOpenAnEditor)
 {
