@@ -13,6 +13,7 @@
 #include "overrides/widgets/OverridesBaseOnSetUC.h"
 #include "overrides/widgets/PaneUnits.h"
 #include "ui/controls/ListBoxEx.h"
+#include "ui/controls/UserControl.h"
 #include "ui/grid/widgets/FlexArrayFunctions.h"
 #include "ui/grid/widgets/GridView.h"
 
@@ -125,6 +126,8 @@ void Overrides::build()
 
     categories_ = new ListBoxEx(this);
     categories_->setObjectName(QStringLiteral("NutrientCategories"));
+    // Set up now: its first show would set its rows up again over the categories.
+    categories_->LoadProperties(PropertyBag());
     categories_->hide();
 
     grid_ = new GridView(this);
