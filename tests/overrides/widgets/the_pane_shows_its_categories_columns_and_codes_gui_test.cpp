@@ -10,7 +10,9 @@
 #include "overrides/widgets/OverridesBaseOnSetUC.h"
 #include "ui/controls/ListBoxEx.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -54,6 +56,23 @@ TEST_F(Shown, ATreeLongerThanTheGridHasItsCategoriesListedBesideIt)
     for (int32_t i = 0; i < list->ListCount(); ++i)
         EXPECT_EQ(list->List(i), Categories()[i]);
     EXPECT_EQ(grid()->x(), list->geometry().right() + 1);
+}
+
+TEST_F(Shown, ANameTheColumnCutsShowsWholeUnderTheMouse)
+{
+    // The longest name of the tree is wider than the 2500 twips the column keeps.
+    int32_t row = -1;
+    for (int32_t r = 1; r < cells()->Rows(); ++r)
+        if (row < 0 || cells()->TextMatrix(r, ColName).size() > cells()->TextMatrix(row, ColName).size())
+            row = r;
+    const QString name = cells()->TextMatrix(row, ColName);
+    ASSERT_GT(grid()->fontMetrics().horizontalAdvance(name), grid()->CellRectPixels(1, ColName).width());
+    grid()->ShowCell(row, ColName);
+    const QRect cell = grid()->CellRectPixels(row, ColName);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid()->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid()->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), name);
+    QToolTip::hideText();
 }
 
 TEST_F(Shown, AClickOnAFoldedCategoryUnfoldsItAndGoesToItsFirstNutrient)
