@@ -12,7 +12,18 @@
 
 namespace {
 
-QString keyOf(int32_t id) { return QString::number(id); }
+// The recalculation asks for every id from 1 to 300 each time; their keys are
+// made once.
+QString keyOf(int32_t id)
+{
+    static const std::vector<QString> keys = [] {
+        std::vector<QString> k;
+        for (int32_t i = 0; i < 1000; ++i)
+            k.push_back(QString::number(i));
+        return k;
+    }();
+    return id >= 0 && id < 1000 ? keys[size_t(id)] : QString::number(id);
+}
 
 NutVal noOverride(int32_t id) { return id == 0 ? 100.0f : NV::Unknown; }
 
