@@ -83,6 +83,9 @@ public:
     bool Dirty2() const { return set_.Dirty(); }
     Q_INVOKABLE void Update(DocumentControl *doc, bool save = false, bool force = false);
     Q_INVOKABLE void DisableUI();
+    // The stress test's entries: keys typed into every row, or into row 1 only.
+    Q_INVOKABLE void TestModify();
+    Q_INVOKABLE void TestModifyQuick();
     // Rebuilds the tree from the held set and shows the per-group choices again.
     void Refresh2();
     // The analysis before the overrides (Default column) and the final one

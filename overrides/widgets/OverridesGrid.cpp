@@ -4,7 +4,10 @@
 // over the Result cells, and the presence-code letters and pickers.
 #include "overrides/widgets/Overrides.h"
 
+#include "common/IdPairs.h"
 #include "common/ProductVariant.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/widgets/FormsAndBusy.h"
 #include "document/DocumentClass.h"
 #include "document/widgets/DocumentControl.h"
 #include "ui/grid/GridColourScheme.h"
@@ -510,4 +513,70 @@ void Overrides::setAllergensToNo()
     }
     setAllergensToNoCmd_->setEnabled(HasUnknownAllergen());
     RecalcBoundGrids();
+}
+
+// ---- Stress-test entries
+
+namespace {
+
+QString RandomAmount()
+{
+    return QString::number(GlobalX::RandomUpTo(200)) + QStringLiteral(".") + QString::number(GlobalX::RandomUpTo(100));
+}
+
+} // namespace
+
+void Overrides::TestModify()
+{
+    guarded(QStringLiteral("TestModify"), [&] {
+        GridModel *model = grid_->Model();
+        if (model->Rows() < 2)
+            return;
+        model->Select(1, ColOverride, 1, ColOverride);
+        for (int32_t step = 0; step < model->Rows() + 1; ++step) {
+            grid_->setFocus();
+            const int32_t id = RowId(*model, model->Row());
+            QString keys;
+            if (id < 0) {
+                keys = QStringLiteral("{DOWN}");
+            } else {
+                switch (nutrientDataType(id)) {
+                case PresenceCodes::Amount: keys = RandomAmount() + QStringLiteral("{DOWN}"); break;
+                case PresenceCodes::YesNo:
+                case PresenceCodes::Suitability:
+                    keys = GlobalX::RandomUpTo(1) != 0 ? QStringLiteral("Y") : QStringLiteral("N");
+                    break;
+                case PresenceCodes::Presence: {
+                    static const QStringList letters{QStringLiteral("N"), QStringLiteral("Y"), QStringLiteral("F"),
+                                                     QStringLiteral("L")};
+                    keys = letters.at(std::clamp(GlobalX::RandomUpTo(3), 0, 3));
+                    break;
+                }
+                default: break;
+                }
+            }
+            if (!keys.isEmpty())
+                Publics::Sendkeys2(keys, grid_);
+            grid_->setFocus();
+        }
+    });
+}
+
+void Overrides::TestModifyQuick()
+{
+    guarded(QStringLiteral("TestModifyQuick"), [&] {
+        GridModel *model = grid_->Model();
+        if (model->Rows() < 2)
+            return;
+        if (!DebugMod::StressTestRunning)
+            return;
+        model->Select(1, NutrientTree::ColUnit, 1, NutrientTree::ColUnit);
+        grid_->setFocus();
+        Publics::Sendkeys2(RandomAmount() + QStringLiteral("{DOWN}"), grid_);
+        if (!DebugMod::StressTestRunning)
+            return;
+        model->Select(1, ColOverride, 1, ColOverride);
+        grid_->setFocus();
+        Publics::Sendkeys2(GlobalX::RandomLetters(10) + QStringLiteral("{DOWN}"), grid_);
+    });
 }
