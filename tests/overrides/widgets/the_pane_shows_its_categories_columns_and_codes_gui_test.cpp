@@ -183,5 +183,70 @@ TEST_F(Shown, ALetterOrAPickerClickSetsAnAllergensCode)
     EXPECT_TRUE(grid()->hasFocus());
 }
 
+TEST_F(Shown, EachKindOfCodeRowTakesOnlyItsOwnLetters)
+{
+    const int32_t yesNo = FirstOfType(3);
+    const int32_t suitability = FirstOfType(4);
+    ASSERT_GE(yesNo, 0);
+    ASSERT_GE(suitability, 0);
+    for (int32_t id : {yesNo, suitability})
+        pane()->setNutrientValue(id, -1, -2);
+    pane()->Refresh2();
+    struct Case {
+        const char *what;
+        int32_t id;
+        Qt::Key key;
+        float stored;
+        const char *shown;
+    };
+    const Case cases[] = {{"Y on a suitability row", suitability, Qt::Key_Y, -11, "Yes"},
+                          {"N on a suitability row", suitability, Qt::Key_N, -12, "No"},
+                          {"L on a yes-or-no row", yesNo, Qt::Key_L, -32, ""},
+                          {"Y on a yes-or-no row", yesNo, Qt::Key_Y, -1, "Yes"}};
+    grid()->setFocus();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t row = RowOf(c.id);
+        ASSERT_GT(row, 0);
+        pane()->setNutrientValue(c.id, -1, -32);
+        cells()->SetTextMatrix(row, ColOverride, QString());
+        cells()->Select(row, ColOverride, row, ColOverride);
+        QTest::keyClick(grid(), c.key);
+        EXPECT_FLOAT_EQ(float(pane()->NutrientValue(c.id, -1)), c.stored);
+        EXPECT_EQ(cells()->TextMatrix(row, ColOverride), QLatin1String(c.shown));
+    }
+}
+
+TEST_F(Shown, SetAllUnknownToNoGivesEveryEmptyAllergenNo)
+{
+    // Two allergens listed, their codes then removed: both unknown, their cells empty.
+    QList<int32_t> allergens;
+    const std::shared_ptr<::Nutrients> catalogue = control->Nutrients();
+    for (int16_t i = 0; i < catalogue->count() && allergens.size() < 2; ++i)
+        if (catalogue->items(i)->IsAllergen && catalogue->items(i)->DataType == 2)
+            allergens << catalogue->items(i)->id;
+    ASSERT_EQ(allergens.size(), 2);
+    for (int32_t id : allergens)
+        pane()->setNutrientValue(id, -1, -1);
+    pane()->Refresh2();
+    for (int32_t id : allergens) {
+        pane()->setNutrientValue(id, -1, -32);
+        cells()->SetTextMatrix(RowOf(id), ColOverride, QString());
+    }
+    grid()->setFocus();
+    cells()->Select(1, ColOverride, 1, ColOverride);
+    grid()->ShowCell(RowOf(allergens[0]), ColOverride);
+    cells()->Select(RowOf(allergens[0]), ColOverride, RowOf(allergens[0]), ColOverride);
+    ASSERT_TRUE(pane()->YesNoLFTip()->isVisible());
+    QPushButton *command = pane()->SetAllergensToNoCmd();
+    ASSERT_TRUE(command->isEnabled());
+    command->click();
+    for (int32_t id : allergens) {
+        EXPECT_FLOAT_EQ(float(pane()->NutrientValue(id, -1)), -2.0f);
+        EXPECT_EQ(cells()->TextMatrix(RowOf(id), ColOverride), QStringLiteral("No"));
+    }
+    EXPECT_FALSE(command->isEnabled());
+}
+
 } // namespace
 } // namespace OverridesShownTest
