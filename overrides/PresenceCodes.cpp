@@ -4,10 +4,21 @@
 #include "overrides/PresenceCodes.h"
 
 #include "common/TextConversions.h"
+#include "nutrients/model/Nutrients.h"
 
 namespace PresenceCodes {
 
 bool IsCodeType(int32_t dataType) { return dataType == Presence || dataType == YesNo || dataType == Suitability; }
+
+int32_t DataTypeOf(const Nutrients *catalogue, int32_t rowData)
+{
+    if (!catalogue || rowData < 0 || !catalogue->Exists2(rowData))
+        return Amount;
+    const NutrientRef nutrient = catalogue->Item2(rowData);
+    return nutrient ? nutrient->DataType : Amount;
+}
+
+bool IsCodeRow(const Nutrients *catalogue, int32_t rowData) { return IsCodeType(DataTypeOf(catalogue, rowData)); }
 
 std::optional<NutVal> CodeForLetter(int32_t dataType, QChar letter)
 {

@@ -12,21 +12,28 @@
 #include <optional>
 #include <vector>
 
+class Nutrients;
+
 namespace PresenceCodes {
 
 // Data types of a nutrient.
 enum DataType : int32_t { Amount = 1, Presence = 2, YesNo = 3, Suitability = 4 };
 
 // Codes as held values.
-constexpr NutVal Yes = -1;
-constexpr NutVal No = -2;
-constexpr NutVal Maybe = -8;
-constexpr NutVal SF = -9;
-constexpr NutVal SL = -10;
-constexpr NutVal Yes1 = -11;
-constexpr NutVal No1 = -12;
+constexpr NutVal Yes = NV::Yes;
+constexpr NutVal No = NV::No;
+constexpr NutVal Maybe = NV::Maybe;
+constexpr NutVal SF = NV::SF;
+constexpr NutVal SL = NV::SL;
+constexpr NutVal Yes1 = NV::Yes1;
+constexpr NutVal No1 = NV::No1;
 
 bool IsCodeType(int32_t dataType);
+// A row whose nutrient (its row data) the catalogue defines with a code type;
+// category rows, amount rows and a pane without a catalogue give false.
+bool IsCodeRow(const Nutrients *catalogue, int32_t rowData);
+// The nutrient's data type; Amount for a category row, an unknown id or no catalogue.
+int32_t DataTypeOf(const Nutrients *catalogue, int32_t rowData);
 
 // The code a letter sets on a row of the type (any case); none for a letter
 // that does not fit it, for an amount row and for Space.

@@ -9,9 +9,10 @@
 
 #include <map>
 
-using namespace LaneFlag;
+// A named namespace: the directives stay out of the other files of a batch.
+namespace aTracedValueDraws {
 
-namespace {
+using namespace LaneFlag;
 
 // Sources by id; an id missing here was not derived.
 DerivationTrace::SourcesOf sourcesFrom(std::map<int32_t, std::vector<int32_t>> derived)

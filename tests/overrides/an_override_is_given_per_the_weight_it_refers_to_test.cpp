@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"maximum glycaemic index", {{164, 70}}, 164, 250, 70},
         ValueCase{"a weight override of 0 leaves no scaled value", {{5, 10}, {0, 0}}, 5, 250, -32},
         ValueCase{"an index with a weight of 0 is still answered", {{70, 55}, {0, 0}}, 70, 250, 55},
-        ValueCase{"a status code is held", {{300, -1}}, 300, -1, -1}));
+        ValueCase{"a status code is held", {{300, -1}}, 300, -1, -1},
+        ValueCase{"a status code does not scale", {{300, -1}}, 300, 250, -1}));
 
 TEST(TheOverrideSet, ClearingAValueDropsItFromTheCount)
 {

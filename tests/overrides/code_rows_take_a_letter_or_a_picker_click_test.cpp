@@ -3,11 +3,14 @@
 // what a click on an option stores, and the "Set all unknown to No" command.
 #include "overrides/PresenceCodes.h"
 
+#include "OverridesFixtures.h"
+
 #include <gtest/gtest.h>
 
-using namespace PresenceCodes;
+// A named namespace: the directives stay out of the other files of a batch.
+namespace codeRowsTakeA {
 
-namespace {
+using namespace PresenceCodes;
 
 struct LetterCase {
     int32_t dataType;
@@ -51,6 +54,21 @@ TEST(ThePickers, FollowTheRowsType)
     EXPECT_EQ(PickerFor(Amount), NoPicker);
     EXPECT_FALSE(IsCodeType(Amount));
     EXPECT_TRUE(IsCodeType(Suitability));
+}
+
+TEST(ACodeRow, IsANutrientOfACodeType)
+{
+    const NutrientsRef catalogue =
+        OverridesFixtures::Catalogue({{0, QStringLiteral("Weight")},
+                                      {400, QStringLiteral("Peanut"), QStringLiteral("Allergens"), {}, -1, Presence},
+                                      {410, QStringLiteral("Vegan"), QStringLiteral("Suitability"), {}, -1, Suitability}});
+    EXPECT_TRUE(IsCodeRow(catalogue.get(), 400));
+    EXPECT_TRUE(IsCodeRow(catalogue.get(), 410));
+    EXPECT_EQ(DataTypeOf(catalogue.get(), 410), Suitability);
+    EXPECT_FALSE(IsCodeRow(catalogue.get(), 0));
+    EXPECT_FALSE(IsCodeRow(catalogue.get(), -1));
+    EXPECT_FALSE(IsCodeRow(catalogue.get(), 77));
+    EXPECT_FALSE(IsCodeRow(nullptr, 400));
 }
 
 struct OptionCase {

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace BaseOn;
 using OverridesFixtures::Catalogue;
 
-namespace {
+// A named namespace: the directives stay out of the other files of a batch.
+namespace theAnalysisCanBe {
+
+using namespace BaseOn;
 
 QString foodName(const QString &key)
 {

@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace OverridesLayout;
+// A named namespace: the directives stay out of the other files of a batch.
+namespace theOverridesPaneArranges {
 
-namespace {
+using namespace OverridesLayout;
 
 PaneLayoutInput pane(bool treeFits)
 {

@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace NutrientTree;
 using OverridesFixtures::Catalogue;
 
-namespace {
+// A named namespace: the directives stay out of the other files of a batch.
+namespace theOverridesTreeLists {
+
+using namespace NutrientTree;
 
 std::vector<int32_t> rowDataOf(const Tree &tree)
 {

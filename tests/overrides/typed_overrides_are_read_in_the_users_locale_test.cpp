@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace OverrideEditing;
+// A named namespace: the directives stay out of the other files of a batch.
+namespace typedOverridesAreRead {
 
-namespace {
+using namespace OverrideEditing;
 
 struct EditCase {
     const char *what;
