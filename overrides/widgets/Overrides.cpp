@@ -15,6 +15,7 @@
 #include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
+#include "overrides/AnalysisColumns.h"
 #include "overrides/NutrientTree.h"
 #include "overrides/widgets/OverridesBaseOnSetUC.h"
 #include "session/DBClass.h"
@@ -195,9 +196,7 @@ void Overrides::fillValueColumn(int col, const std::shared_ptr<Composition> &ana
 {
     GridModel *model = grid_->Model();
     const NutVal weight = set_.NutrientValue(0, -1);
-    auto copy = std::make_shared<Composition>();
-    copy->Copy(analysis);
-    copy->ScaleToAmount(weight, -1, QString(), 28);
+    const CompositionRef copy = AnalysisColumns::PerOverrideWeight(analysis, weight);
     vsFlexArrayFunctions::SetRedraw(*grid_, false);
     for (int32_t r = 1; r < model->Rows(); ++r) {
         const Variant data = model->RowData(r);
@@ -205,7 +204,7 @@ void Overrides::fillValueColumn(int col, const std::shared_ptr<Composition> &ana
         const int32_t id = data.IsNumeric() ? data.ToInt32() : -1;
         if (id < 0)
             continue;
-        model->SetTextMatrix(r, col, CalcFunctions::FormatNutVal(copy->Nutrient(id), QStringLiteral("?"), 3, -1));
+        model->SetTextMatrix(r, col, AnalysisColumns::CellText(copy->Nutrient(id)));
         if (colours) {
             const bool derived = analysis->IsDerived(id);
             const bool hasText = !model->TextMatrix(r, NutrientTree::ColOverride).isEmpty();
