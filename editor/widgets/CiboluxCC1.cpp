@@ -18,6 +18,7 @@
 #include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "editor/widgets/cxObjectsComboBox.h"
+#include "overrides/widgets/Overrides.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "ui/controls/CXTabStrip.h"
@@ -136,7 +137,7 @@ void CiboluxCC1::buildChildren()
     general_->setAutoFillBackground(true);
     buildGeneral();
 
-    overridesGrid_ = Named(makers.NewOverrides(this), QStringLiteral("OverridesGrid"));
+    overridesGrid_ = Named(new Overrides(this), QStringLiteral("OverridesGrid"));
     MarkPage(overridesGrid_);
     methodBox_ = Named(new CxTextBox(this), QStringLiteral("MethodBox"));
     methodBox_->setDataProperty(2);

@@ -12,6 +12,7 @@
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/EditorPanes.h"
+#include "overrides/widgets/Overrides.h"
 #include "editor/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 #include "ui/controls/NutrientTabButton.h"

@@ -13,6 +13,7 @@
 #include "editor/EditorLayout.h"
 #include "editor/widgets/DocInfo.h"
 #include "editor/widgets/EditorPanes.h"
+#include "overrides/widgets/Overrides.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/controls/CxTextBox.h"

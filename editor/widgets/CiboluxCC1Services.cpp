@@ -24,6 +24,7 @@
 #include "document/widgets/DocumentControl.h"
 #include "editor/UserIdConfig.h"
 #include "editor/widgets/EditorPanes.h"
+#include "overrides/widgets/Overrides.h"
 #include "editor/widgets/UserIdPrompt.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "editor/widgets/WordPublisherWindow.h"
@@ -318,7 +319,7 @@ void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly)
 
     const std::shared_ptr<Composition> analysis = documentAnalysis();
     if (!labelOnly) {
-        overridesGrid_->SetDefaultAnalysesA(analysis);
+        overridesGrid_->SetDefaultAnalyses(analysis);
         goalsGrid_->Refresh();
     }
 

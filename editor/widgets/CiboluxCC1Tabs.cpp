@@ -13,6 +13,7 @@
 #include "document/widgets/DocumentControl.h"
 #include "editor/PaneTabs.h"
 #include "editor/widgets/EditorPanes.h"
+#include "overrides/widgets/Overrides.h"
 #include "session/DBClass.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/controls/CxTextBox.h"

@@ -51,32 +51,6 @@ void BoundLeastPane::Update(DocumentControl *doc, bool save, bool force)
 }
 
 
-Overrides::Overrides(QWidget *parent)
-    : BoundLeastPane(QStringLiteral("Overrides are not available in this version of the program."), parent)
-{
-}
-
-double Overrides::NutrientValue(int32_t NutId, float weight) const
-{
-    (void)NutId;
-    (void)weight;
-    return -32;
-}
-
-QString Overrides::NutrientNote(int32_t NutId) const
-{
-    (void)NutId;
-    return QString();
-}
-
-void Overrides::setBackColor(const QColor &colour)
-{
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
-    setAutoFillBackground(true);
-}
-
 MeasuresDefinitionGrid::MeasuresDefinitionGrid(QWidget *parent)
     : BoundLeastPane(QStringLiteral("Measures are not available in this version of the program."), parent)
 {

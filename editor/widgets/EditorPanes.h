@@ -1,8 +1,9 @@
 // The panes the document editor hosts: the goals grid and the person details
 // come from the analysis library, the status box from this library; the
-// overrides, the measures and the ingredient declarations belong to other parts
-// of the program, and the forms here are their least versions, which show that
-// the pane is not available and store nothing. The part that builds a pane installs its maker
+// measures and the ingredient declarations belong to other parts of the
+// program, and the forms here are their least versions, which show that the
+// pane is not available and store nothing (the editor makes the overrides pane
+// itself). The part that builds a pane installs its maker
 // at start-up (SetEditorPanes), and every editor made afterwards hosts it.
 #pragma once
 
@@ -47,23 +48,6 @@ private:
     bool dirty_ = false;
 };
 
-// The nutrient value overrides of a recipe. The grid reads the overrides through
-// OverridesPane; the least form holds none.
-class Overrides : public BoundLeastPane, public OverridesPane {
-    Q_OBJECT
-public:
-    explicit Overrides(QWidget *parent = nullptr);
-    QString DataSource() const override { return BoundLeastPane::DataSource(); }
-    int16_t count() const override { return 0; }
-    double NutrientValue(int32_t NutId, float weight) const override;
-    QString NutrientNote(int32_t NutId) const override;
-
-    virtual void Refresh2() {}
-    virtual void setBackColor(const QColor &colour);
-    // The editor's analysis as the pane's default-value column.
-    virtual void SetDefaultAnalysesA(std::shared_ptr<Composition> analysis) { (void)analysis; }
-};
-
 // The measures of a recipe or food product.
 class MeasuresDefinitionGrid : public BoundLeastPane {
     Q_OBJECT
@@ -88,7 +72,6 @@ public:
     virtual ~EditorPanes() = default;
     virtual GoalsGrid *NewGoalsGrid(QWidget *parent) { return new GoalsGrid(parent); }
     virtual PersonInfo *NewPersonInfo(QWidget *parent) { return new PersonInfo(parent); }
-    virtual Overrides *NewOverrides(QWidget *parent) { return new Overrides(parent); }
     virtual MeasuresDefinitionGrid *NewMeasures(QWidget *parent) { return new MeasuresDefinitionGrid(parent); }
     virtual LabelIngredientsCtl *NewIngredientDeclarations(QWidget *parent) { return new LabelIngredientsCtl(parent); }
     virtual DocStatus *NewDocStatus(QWidget *parent) { return new DocStatus(parent); }

@@ -1,6 +1,7 @@
 // Every change of the analysis reaches the panes in one pass: the summary, the
 // overrides and the goals (not for a label change), the warnings (laid out
 // again only when their number changes), the document, and last the host, once.
+// The overrides pane is given the final analysis for its Result column.
 #include "EditorFixture.h"
 
 #include "analysis/widgets/Summaries2.h"
@@ -8,6 +9,7 @@
 #include "editor/WarningsRows.h"
 #include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/WarningsCtl.h"
+#include "overrides/widgets/Overrides.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
 
@@ -27,16 +29,6 @@ struct PaneCalls {
 };
 PaneCalls calls;
 
-class CountingOverrides : public Overrides {
-public:
-    using Overrides::Overrides;
-    void SetDefaultAnalysesA(std::shared_ptr<Composition> analysis) override
-    {
-        ++calls.overridesDefaults;
-        calls.lastDefault = std::move(analysis);
-    }
-};
-
 class CountingGoals : public GoalsGrid {
 public:
     using GoalsGrid::GoalsGrid;
@@ -45,7 +37,6 @@ public:
 
 class CountingPanes : public EditorPanes {
 public:
-    Overrides *NewOverrides(QWidget *parent) override { return new CountingOverrides(parent); }
     GoalsGrid *NewGoalsGrid(QWidget *parent) override { return new CountingGoals(parent); }
 };
 
@@ -69,6 +60,11 @@ protected:
         calls = PaneCalls();
         SetEditorPanes(std::make_shared<CountingPanes>());
         MakeEditor();
+        // The editor's own overrides pane says when it was given the final analysis.
+        QObject::connect(editor->OverridesGrid(), &Overrides::AnalysisShown, editor, [this] {
+            ++calls.overridesDefaults;
+            calls.lastDefault = editor->OverridesGrid()->CurrentAnalysis();
+        });
         form.show();
         AddStored(9301);
         Reread();
