@@ -92,6 +92,8 @@ protected:
     virtual void ShapeHelpChanged() {}
     // Raised when the current row changes, unless the change guard is set.
     virtual void OnListIndexChanged() {}
+    // The names the database control lists for the food, in display order.
+    virtual QStringList ListedMeasures() const;
     // The width of a row's text in the widget's font, in twips.
     virtual int32_t MeasureTextTwips(const QString &text) const;
     // Makes the row current as the rebuild and Find do, raising ListIndexChanged.
