@@ -113,21 +113,27 @@ void ShapeParser::parse()
     mInvalid = false;
     mVolume = NV::Unknown;
 
-    QString text = mMeasure.section(QLatin1Char(';'), 0, 0);
-    text.replace(QLatin1Char(','), QLatin1Char(' '));
-    text.replace(QLatin1Char('x'), QLatin1Char(' '), Qt::CaseInsensitive);
-    while (text.contains(QLatin1String("  ")))
-        text.replace(QLatin1String("  "), QLatin1String(" "));
-    text = text.trimmed();
-    if (text.isEmpty()) {
+    // The part before any ";", with "," and "x" as blanks, split at runs of
+    // blanks; words past the fifth are not read.
+    std::array<QString, 5> w;
+    size_t words = 0;
+    qsizetype start = -1;
+    const qsizetype end = mMeasure.indexOf(QLatin1Char(';')) < 0 ? mMeasure.size() : mMeasure.indexOf(QLatin1Char(';'));
+    for (qsizetype i = 0; i <= end && words < w.size(); ++i) {
+        const QChar c = i < end ? mMeasure.at(i) : QChar(u' ');
+        const bool blank = c == u' ' || c == u',' || c == u'x' || c == u'X';
+        if (!blank && start < 0) {
+            start = i;
+        } else if (blank && start >= 0) {
+            w[words++] = mMeasure.mid(start, i - start);
+            start = -1;
+        }
+    }
+    if (words == 0) {
         mValid = false;
         mMissing = true;
         return;
     }
-    const QStringList parts = text.split(QLatin1Char(' '));
-    std::array<QString, 5> w;
-    for (qsizetype i = 0; i < qsizetype(w.size()) && i < parts.size(); ++i)
-        w[size_t(i)] = parts.at(i);
 
     const QString length = QStringLiteral("length");
     const QString width = QStringLiteral("width");
