@@ -269,6 +269,8 @@ void MeasurePickerList::RebuildList()
         if (!mShown.isEmpty())
             moveCurrentRow(std::max(int32_t(0), int32_t(mShown.indexOf(chosen))));
     }
+    if (mListIndex < 0)
+        CurrentRowChanged(false);
     ShapeHelpChanged();
 }
 

@@ -220,11 +220,11 @@ void MeasuresListBox::CurrentRowChanged(bool scrollIntoView)
     if (mListIndex < 0 || mListIndex >= mList->Model()->Rows()) {
         mList->SetHighLight(0);
     } else {
+        // The row Enter would take is always shown as chosen, also after a rebuild.
         mList->Model()->SetRow(mListIndex);
-        if (scrollIntoView) {
-            mList->SetHighLight(1);
+        mList->SetHighLight(1);
+        if (scrollIntoView)
             mList->ShowCell(mListIndex, 0);
-        }
     }
     mFilling = false;
 }

@@ -87,6 +87,16 @@ TEST_F(MeasurePickerOverADatabase, the_butter_offers_its_four_measures_and_a_typ
     EXPECT_EQ(Offered(key, QStringLiteral("T")), (QStringList{QStringLiteral("tbsp")}));
 }
 
+TEST_F(MeasurePickerOverADatabase, the_row_enter_takes_is_shown_chosen_after_every_rebuild)
+{
+    Offered(QStringLiteral("999"), QString());
+    EXPECT_EQ(picker->List()->HighLight(), 0) << "nothing to show";
+    Offered(QString::number(kButterDoc), QStringLiteral("st"));
+    EXPECT_EQ(picker->ListIndex(), 0);
+    EXPECT_EQ(picker->List()->HighLight(), 1);
+    EXPECT_EQ(picker->List()->Model()->Row(), 0);
+}
+
 TEST_F(MeasurePickerOverADatabase, a_document_that_is_gone_offers_nothing_percent_or_not)
 {
     for (const bool percent : {false, true}) {
