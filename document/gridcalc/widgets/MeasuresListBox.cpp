@@ -80,6 +80,8 @@ MeasuresListBox::MeasuresListBox(QWidget *parent) : UserControl(QStringLiteral("
     model->SetCols(1);
     model->SetRows(0);
     model->SetEditable(false);
+    // Selected by whole rows, so the current row itself shows as chosen.
+    model->SetSelectionMode(1);
     mList->SetGridLines(0);
     mList->SetHighLight(1);
     mList->SetFocusRect(0);
