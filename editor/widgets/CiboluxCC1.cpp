@@ -18,6 +18,7 @@
 #include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "editor/widgets/cxObjectsComboBox.h"
+#include "measures/widgets/MeasuresDefinitionGrid.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "ui/controls/CXTabStrip.h"
@@ -111,7 +112,7 @@ void CiboluxCC1::buildChildren()
     autoSaveTimer_ = Named(new QTimer(this), QStringLiteral("AutoSaveTimer"));
     autoSaveTimer_->setInterval(15000);
 
-    measuresCC_ = Named(makers.NewMeasures(this), QStringLiteral("MeasuresCC"));
+    measuresCC_ = Named(new MeasuresDefinitionGrid(this), QStringLiteral("MeasuresCC"));
     MarkPage(measuresCC_);
 
     // The layout keeps the title bar's height and the splitter's width as designed.

@@ -77,9 +77,4 @@ void Overrides::setBackColor(const QColor &colour)
     setAutoFillBackground(true);
 }
 
-MeasuresDefinitionGrid::MeasuresDefinitionGrid(QWidget *parent)
-    : BoundLeastPane(QStringLiteral("Measures are not available in this version of the program."), parent)
-{
-}
-
 LabelIngredientsCtl::LabelIngredientsCtl(QWidget *parent) : BoundLeastPane(QString(), parent) {}

@@ -1,6 +1,6 @@
 // The panes the document editor hosts: the goals grid and the person details
 // come from the analysis library, the status box from this library; the
-// overrides, the measures and the ingredient declarations belong to other parts
+// overrides and the ingredient declarations belong to other parts
 // of the program, and the forms here are their least versions, which show that
 // the pane is not available and store nothing. The part that builds a pane installs its maker
 // at start-up (SetEditorPanes), and every editor made afterwards hosts it.
@@ -64,13 +64,6 @@ public:
     virtual void SetDefaultAnalysesA(std::shared_ptr<Composition> analysis) { (void)analysis; }
 };
 
-// The measures of a recipe or food product.
-class MeasuresDefinitionGrid : public BoundLeastPane {
-    Q_OBJECT
-public:
-    explicit MeasuresDefinitionGrid(QWidget *parent = nullptr);
-};
-
 // The ingredient declarations of a recipe on its general pane.
 class LabelIngredientsCtl : public BoundLeastPane {
     Q_OBJECT
@@ -89,7 +82,6 @@ public:
     virtual GoalsGrid *NewGoalsGrid(QWidget *parent) { return new GoalsGrid(parent); }
     virtual PersonInfo *NewPersonInfo(QWidget *parent) { return new PersonInfo(parent); }
     virtual Overrides *NewOverrides(QWidget *parent) { return new Overrides(parent); }
-    virtual MeasuresDefinitionGrid *NewMeasures(QWidget *parent) { return new MeasuresDefinitionGrid(parent); }
     virtual LabelIngredientsCtl *NewIngredientDeclarations(QWidget *parent) { return new LabelIngredientsCtl(parent); }
     virtual DocStatus *NewDocStatus(QWidget *parent) { return new DocStatus(parent); }
     // The analyses facade over the editor's grid.
