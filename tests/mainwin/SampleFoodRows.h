@@ -52,11 +52,15 @@ inline void AddSampleFood(FooditemsArray *grid, int32_t row, const QString &type
     TypeKeys(grams);
     auto *measures = grid->findChild<MeasuresListBox *>();
     ASSERT_TRUE(measures);
-    ASSERT_TRUE(QTest::qWaitFor([measures] { return measures->isVisible(); }, 2000));
-    const QList<QListWidgetItem *> g = measures->findItems(QStringLiteral("g"), Qt::MatchExactly);
-    ASSERT_FALSE(g.isEmpty());
-    measures->scrollToItem(g.first());
-    QTest::mouseClick(measures->viewport(), Qt::LeftButton, {}, measures->visualItemRect(g.first()).center());
+    ASSERT_TRUE(QTest::qWaitFor([measures] { return measures->List()->isVisible(); }, 2000));
+    GridModel &offered = *measures->List()->Model();
+    int32_t gRow = -1;
+    for (int32_t r = 0; r < offered.Rows() && gRow < 0; ++r)
+        if (offered.TextMatrix(r, 0) == QStringLiteral("g"))
+            gRow = r;
+    ASSERT_GE(gRow, 0);
+    measures->List()->ShowCell(gRow, 0);
+    QTest::mouseClick(measures->List()->viewport(), Qt::LeftButton, {}, measures->RowRectPixels(gRow).center());
     ASSERT_EQ(grid->Core().FoodQty(row), grams + QStringLiteral("g"));
 }
 

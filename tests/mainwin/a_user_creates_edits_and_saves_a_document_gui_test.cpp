@@ -154,9 +154,8 @@ TEST_F(MainJob, ARecipesFoodRowTypedIntoTheGridIsSavedByCtrlSAndComesBackAfterAR
     ASSERT_EQ(Grid()->Core().FoodName(1), QStringLiteral("Roast pumpkin"));
     EXPECT_EQ(Grid()->Core().foodid(1), QString::number(pumpkin));
     ASSERT_EQ(Grid()->Core().Model().Col(), Column::Quantity);
-    // An amount, its measure taken from the list under the cell.
-    Type(QStringLiteral("200"));
-    Press(Qt::Key_Down);
+    // An amount and its measure, the list under the cell narrowed to it.
+    Type(QStringLiteral("200g"));
     Press(Qt::Key_Return);
     const QString quantity = Grid()->Core().FoodQty(1);
     EXPECT_EQ(quantity, QStringLiteral("200g"));

@@ -358,8 +358,7 @@ protected:
                           grid->Grid()->CellRectPixels(1, FoodItemsGridCore::Column::Food).center());
         Type(QStringLiteral("pump"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Type(QStringLiteral("200"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        Type(QStringLiteral("200g"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(grid->Core().FoodName(1), QStringLiteral("Roast pumpkin"));
         window_->Save(cancel);

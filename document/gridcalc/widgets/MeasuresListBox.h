@@ -1,52 +1,79 @@
-// The measures list in its least form, bound to no data source: the scale
-// dialog carries it, and the food-items grid's in-cell editor pops it up under
-// the Quantity column, where it shows the editor's least measures narrowed by
-// the typed measure and raises its clicks. The measures and brands controls
-// build the real list.
+// The measure picker: the measures of one food in the program grid, narrowed by
+// the typed measure and rebuilt 200 ms after the last change, with the question
+// above the list and a shape's help in place of it in interview mode. The
+// food-items grid pops it up under the Quantity column; the scale dialog shows
+// it without a database control, where it offers "g" alone.
 #pragma once
 
-#include "document/grid/FoodItemsEditPorts.h"
+#include "document/grid/MeasurePicker.h"
+#include "ui/controls/UserControl.h"
 
-#include <QListWidget>
 #include <functional>
 
-class DBCC;
+class GridView;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
 
-class MeasuresListBox : public QListWidget, public GridMeasuresList {
+class MeasuresListBox : public UserControl, public MeasurePickerList {
     Q_OBJECT
 public:
     explicit MeasuresListBox(QWidget *parent = nullptr);
 
-    // Narrows the list; a chosen measure that is still shown stays chosen.
-    void setFilter(const QString &filter) override;
-    void Find(const QString &measure) override;
-    void setListIndex(int32_t index) override;
-    void MoveSelection(int32_t by) override;
-    // The width its widest entry needs in its font, in twips.
-    int32_t TextWidth() const override;
+    // The list's enabled state.
+    bool Enabled() const;
+    void SetEnabled(bool on);
+    void setIsButtonStyle(bool on) override;
+    void setIsInterviewMode(bool on) override;
+    void setPrompt(const QString &text) override;
+
     // Twips in the owner's client area; the owner converts them (its grid's
-    // conversion), else the list's own resolution does.
+    // conversion), else the control's own resolution does.
     void Place(const QRect &twips) override;
     void SetTwipsToPixels(std::function<QRect(const QRect &)> convert) { mToPixels = std::move(convert); }
     void setVisible(bool on) override;
     bool Visible() const override { return !isHidden(); }
 
+    // The list itself, for hosts and tests that look at its rows.
+    GridView *List() const { return mList; }
+    QTimer *RefreshTimer() const { return mTimer; }
+    // The pixel rectangle of a row in the list, in the list's viewport.
+    QRect RowRectPixels(int32_t row) const;
+
 signals:
-    // The events of the list the editor handles. AmountChanged belongs to the
-    // list's own amount box, which this one does not have: it is never raised.
+    void ListIndexChanged();
+    // Declared for the hosts that connect it; the picker has no amount box and never raises it.
+    void AmountChanged(const QString &text);
     void Click();
     void DblClick();
-    void AmountChanged(const QString &text);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void StartRebuildTimer() override;
+    void StopRebuildTimer() override;
+    void RowsChanged() override;
+    void CurrentRowChanged(bool scrollIntoView) override;
+    void ShapeHelpChanged() override;
+    void OnListIndexChanged() override;
+    int32_t MeasureTextTwips(const QString &text) const override;
+    void resizeEvent(QResizeEvent *event) override;
+    void AmbientChanged(const QString &propertyName) override;
 
 private:
-    void showMeasures();
-    void showListIndex();
+    void arrangeControls();
 
+    GridView *mList = nullptr;
+    QTimer *mTimer = nullptr;
+    QFrame *mGuides = nullptr;
+    QLabel *mGuideLabel = nullptr;
+    QPlainTextEdit *mGuideInfo = nullptr;
+    QFrame *mBottom = nullptr;
+    QPushButton *mOptions = nullptr;
+    QLineEdit *mInfo = nullptr;
+    QLabel *mPromptMsg = nullptr;
+    QFrame *mBorder = nullptr;
     std::function<QRect(const QRect &)> mToPixels;
     bool mFilling = false;
-    bool mAfterDoubleClick = false;
 };

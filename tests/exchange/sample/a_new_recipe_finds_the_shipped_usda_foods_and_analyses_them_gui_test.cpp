@@ -163,11 +163,15 @@ TEST_F(TheShippedSample, AMilkOfTheSampleAnalysesInANewRecipeAndTheDatabasePubli
     Type(QStringLiteral("200"));
     auto *measures = Grid()->findChild<MeasuresListBox *>();
     ASSERT_TRUE(measures);
-    ASSERT_TRUE(QTest::qWaitFor([measures] { return measures->isVisible(); }, 2000));
-    const QList<QListWidgetItem *> grams = measures->findItems(QStringLiteral("g"), Qt::MatchExactly);
-    ASSERT_FALSE(grams.isEmpty());
-    measures->scrollToItem(grams.first());
-    QTest::mouseClick(measures->viewport(), Qt::LeftButton, {}, measures->visualItemRect(grams.first()).center());
+    ASSERT_TRUE(QTest::qWaitFor([measures] { return measures->List()->isVisible(); }, 2000));
+    GridModel &offered = *measures->List()->Model();
+    int32_t gRow = -1;
+    for (int32_t r = 0; r < offered.Rows() && gRow < 0; ++r)
+        if (offered.TextMatrix(r, 0) == QStringLiteral("g"))
+            gRow = r;
+    ASSERT_GE(gRow, 0);
+    measures->List()->ShowCell(gRow, 0);
+    QTest::mouseClick(measures->List()->viewport(), Qt::LeftButton, {}, measures->RowRectPixels(gRow).center());
     EXPECT_EQ(Grid()->Core().FoodQty(1), QStringLiteral("200g"));
 
     // The analysis pane: the whole recipe on its Total tab, and per 100 g.

@@ -9,6 +9,7 @@
 #include "grid/RecordingEditing.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
+#include "document/gridcalc/widgets/MeasuresListBox.h"
 #include "foods/widgets/FoodList2.h"
 #include "ui/grid/widgets/GridView.h"
 
@@ -23,15 +24,16 @@ using CalcTest::Milk;
 using GridCalcTest::GridRow;
 using Column = FoodItemsGridCore::Column;
 
-// A part of the control by its name; the food search list it embeds has parts
-// of the same names ("Info"), which are not the control's.
+// A part of the control by its name; the food search list and the measure
+// picker it embeds have parts of the same names ("Info"), which are not the control's.
 template <typename T = QWidget>
 T *OwnPart(const QWidget &control, const QString &name)
 {
     for (T *widget : control.findChildren<T *>(name)) {
         bool inList = false;
         for (QObject *up = widget->parent(); up && up != &control; up = up->parent())
-            inList = inList || qobject_cast<::FoodList2 *>(up) != nullptr;
+            inList = inList || qobject_cast<::FoodList2 *>(up) != nullptr ||
+                     qobject_cast<::MeasuresListBox *>(up) != nullptr;
         if (!inList)
             return widget;
     }

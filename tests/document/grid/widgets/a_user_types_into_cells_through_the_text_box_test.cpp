@@ -267,12 +267,10 @@ TEST_F(UserTypesIntoCells, AQuantityTypedAndEnteredIsWrittenAndUndoneAndRedone)
     // The measures open under the cell, on the measure of "100 g".
     ASSERT_TRUE(measures()->isVisible());
     EXPECT_TRUE(cellInControl(1, Column::Quantity).bottom() < measures()->geometry().top());
-    ASSERT_NE(measures()->currentItem(), nullptr);
-    EXPECT_EQ(measures()->currentItem()->text(), QStringLiteral("g"));
+    EXPECT_EQ(measures()->Text(), QStringLiteral("g"));
     type(QStringLiteral("00"));
     EXPECT_EQ(box()->text(), QStringLiteral("200"));
-    ASSERT_NE(measures()->currentItem(), nullptr) << "the amount typed keeps the measure";
-    EXPECT_EQ(measures()->currentItem()->text(), QStringLiteral("g"));
+    EXPECT_EQ(measures()->Measure(), QStringLiteral("g")) << "the amount typed keeps the measure";
     press(Qt::Key_Return);
     EXPECT_FALSE(box()->isVisible());
     EXPECT_FALSE(measures()->isVisible());

@@ -31,7 +31,7 @@ TEST(FoodItemsControlParts, EveryPartIsThereUnderItsName)
     };
     const Part parts[] = {
         {"FoodItemsGrid", "GridView", true},        {"FIGridEditCtrl", "QLineEdit", false},
-        {"FIEditLB", "FoodList2", false},           {"FIMeasuresLB", "QListWidget", false},
+        {"FIEditLB", "FoodList2", false},           {"FIMeasuresLB", "MeasuresListBox", false},
         {"Calendar", "QCalendarWidget", false},     {"Prompt", "QWidget", false},
         {"Pane", "QFrame", true},                   {"ServesButton", "QPushButton", true},
         {"Serves", "QLineEdit", true},              {"YieldButton", "QPushButton", true},

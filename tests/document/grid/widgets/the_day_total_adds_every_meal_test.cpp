@@ -75,15 +75,14 @@ protected:
         type(name);
         press(Qt::Key_Return);
     }
-    // Milk typed under the last heading, and its grams chosen in the measures.
+    // Milk typed under the last heading, and its grams typed with their measure.
     void typeMilk(const QString &grams)
     {
         click(core().UsedRowCount(), Column::Food);
         type(QStringLiteral("mil"));
         press(Qt::Key_Return);
         ASSERT_TRUE(box()->isVisible()) << "the quantity is next";
-        type(grams);
-        press(Qt::Key_Down);
+        type(grams + QStringLiteral("g"));
         press(Qt::Key_Return);
         ASSERT_FALSE(box()->isVisible()) << core().FoodQty(cells().Row()).toStdString();
     }

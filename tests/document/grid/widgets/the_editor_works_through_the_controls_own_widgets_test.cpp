@@ -206,21 +206,26 @@ TEST_F(ControlWidgetsForTheEditor, TheFoodListsEventsReachTheEditor)
 
 TEST_F(ControlWidgetsForTheEditor, TheMeasuresListShowsTheTypedMeasuresAndItsWidth)
 {
+    // Without a database control the list offers grams alone, as the scale dialog's does.
     GridMeasuresList &port = editor().MeasuresList();
+    port.SetDatabaseControl(nullptr);
+    port.Place(QRect(0, 0, 3000, 3000));
     port.setVisible(true);
-    port.setFilter(QStringLiteral("t"));
-    ASSERT_EQ(measures()->count(), 2);
-    EXPECT_EQ(measures()->item(0)->text(), QStringLiteral("tbsp"));
-    EXPECT_EQ(measures()->item(1)->text(), QStringLiteral("tsp"));
-    port.Find(QStringLiteral("TSP"));
-    EXPECT_EQ(measures()->currentRow(), 1);
-    const int widest = QFontMetrics(measures()->font()).horizontalAdvance(QStringLiteral("tbsp"));
-    EXPECT_EQ(port.TextWidth(), int32_t(std::lround(widest * 1440.0 / measures()->logicalDpiX())));
+    port.setfoodid(QString());
+    port.setFilter(QStringLiteral("G"));
+    EXPECT_FALSE(measures()->List()->isVisible()) << "the rows are stale until the rebuild";
+    port.Find(QStringLiteral("g"));
+    GridModel &rows = *measures()->List()->Model();
+    ASSERT_EQ(rows.Rows(), 1);
+    EXPECT_EQ(rows.TextMatrix(0, 0), QStringLiteral("g"));
+    EXPECT_EQ(port.ListIndex(), 0);
+    EXPECT_TRUE(measures()->List()->isVisible());
+    const int widest = QFontMetrics(measures()->font()).horizontalAdvance(QStringLiteral("g"));
+    EXPECT_EQ(port.TextWidth(), int32_t(std::lround(widest * 1440.0 / measures()->logicalDpiX())) + 400);
 
     QSignalSpy clicks(measures(), &MeasuresListBox::Click);
-    QTest::mouseClick(measures()->viewport(), Qt::LeftButton, {},
-                      measures()->visualItemRect(measures()->item(0)).center());
-    EXPECT_EQ(port.Measure(), QStringLiteral("tbsp"));
+    QTest::mouseClick(measures()->List()->viewport(), Qt::LeftButton, {}, measures()->RowRectPixels(0).center());
+    EXPECT_EQ(port.Measure(), QStringLiteral("g"));
     EXPECT_EQ(clicks.count(), 1);
     port.setVisible(false);
 }

@@ -1,0 +1,389 @@
+// The measure picker's rows and choice over the database control's measure
+// list, its deferred rebuild and its interview step, with the shape help texts
+// the step shows.
+#include "document/grid/MeasurePicker.h"
+
+#include "common/TextConversions.h"
+#include "common/diagnostics/DebugMod.h"
+#include "dbcontrol/DBCC.h"
+#include "values/NutValText.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+// ---- Shape help
+
+namespace {
+
+struct ShapeHelpRow {
+    QStringList keys;
+    bool startsWithWord; // the row begins with the word as passed, in lower case
+    QStringList pieces;
+};
+
+const QList<ShapeHelpRow> &ShapeHelpRows()
+{
+    static const QList<ShapeHelpRow> rows = {
+        {{QStringLiteral("WEDGE")},
+         false,
+         {QStringLiteral("wedge  l  w  h;;Where:;;l = Length (cm);w = Width (cm);h = Height (cm);;"),
+          QStringLiteral("Option: For width use the codes from the Food Model Book.;;"),
+          QStringLiteral("Examples:;;Wedge 11 A 3;Wedge 11 4 3")}},
+        {{QStringLiteral("SLICE")},
+         false,
+         {QStringLiteral("slice  l  w  h "), QStringLiteral(" OR slice PRECUT;"), QStringLiteral(";"),
+          QStringLiteral("Where;;"), QStringLiteral("l = Length (cm);"), QStringLiteral("w = Width (cm);"),
+          QStringLiteral("h = Height (cm);"), QStringLiteral(";"),
+          QStringLiteral("PRECUT - use for commercial products with standard size;"), QStringLiteral(";"),
+          QStringLiteral("Option: For width use the codes from the Food Model Book;"), QStringLiteral(";"),
+          QStringLiteral("Examples;"), QStringLiteral(";"),
+          QStringLiteral("Slice 11 A 3, Slice 11 4 3, Slice PRECUT;")}},
+        {{QStringLiteral("CONE"), QStringLiteral("CONES")},
+         false,
+         {QStringLiteral("cone  l  d;;Where:;;l = Length (cm);d = Diameter (cm)")}},
+        {{QStringLiteral("PATTY"), QStringLiteral("PATTIES"), QStringLiteral("Mound"), QStringLiteral("Mounds"),
+          QStringLiteral("Scoop"), QStringLiteral("Scoops")},
+         true,
+         {QStringLiteral("  d h;;Where:;;d = Diameter (cm);h = Height (cm)")}},
+        {{QStringLiteral("Ball"), QStringLiteral("Balls")}, true, {QStringLiteral("  d;;Where:;;d = Diameter (cm);")}},
+        {{QStringLiteral("Square"), QStringLiteral("Squares")},
+         true,
+         {QStringLiteral("  l w h;;Where:;;l = Diameter (cm);w = Width (cm);h = Height (cm)")}},
+        {{QStringLiteral("Piece")}, true, {QStringLiteral(" l w h;;Where:;;l = Length (cm)")}},
+        {{QStringLiteral("Length")}, true, {QStringLiteral("  l;;Where:;;l = Length (cm)")}},
+        {{QStringLiteral("CAN")},
+         false,
+         {QStringLiteral("CAN <weight> G"), QStringLiteral(" OR CAN <volume> ML;"), QStringLiteral(";"),
+          QStringLiteral("Where;;"), QStringLiteral("<weight> = nett weight in grams;"),
+          QStringLiteral("<volume> = volume in mls;"), QStringLiteral(";"), QStringLiteral("Examples;"),
+          QStringLiteral(";"), QStringLiteral("CAN 300 g, CAN 270 ML;")}},
+        {{QStringLiteral("BOTTLE")},
+         false,
+         {QStringLiteral("BOTTLE <weight> G"), QStringLiteral(" OR BOTTLE <volume> ML;"), QStringLiteral(";"),
+          QStringLiteral("Where;;"), QStringLiteral("<weight> = nett weight in grams;"),
+          QStringLiteral("<volume> = volume in mls;"), QStringLiteral(";"), QStringLiteral("Examples;"),
+          QStringLiteral(";"), QStringLiteral("BOTTLE 300 g, BOTTLE 270 ML;")}},
+        {{QStringLiteral("UNKNOWN")},
+         false,
+         {QStringLiteral("Ensure this measure is quantifiable. To continue, press Enter.")}},
+    };
+    return rows;
+}
+
+const QString kUnknownShape = QStringLiteral("UNKNOWN");
+
+} // namespace
+
+QString ShapeHelpText(const QString &word)
+{
+    if (word.isEmpty())
+        return QString();
+    for (const ShapeHelpRow &row : ShapeHelpRows()) {
+        const bool matched = std::any_of(row.keys.begin(), row.keys.end(), [&](const QString &key) {
+            return QString::compare(key, word, Qt::CaseInsensitive) == 0;
+        });
+        if (!matched)
+            continue;
+        QString text = row.startsWithWord ? word.toLower() : QString();
+        for (const QString &piece : row.pieces)
+            text += piece;
+        return GlobalX::ReplaceAll(text, QStringLiteral(";"), QStringLiteral("\r\n"));
+    }
+    return QString();
+}
+
+// ---- The filter
+
+namespace {
+
+// The filter as a pattern that matches a name whose start, or the start of one
+// of whose words, the filter matches.
+QRegularExpression FilterPattern(const QString &filter)
+{
+    QString typed = filter.trimmed();
+    typed.replace(QLatin1Char('['), QLatin1Char('_')).replace(QLatin1Char(']'), QLatin1Char('_'));
+    QString body;
+    body.reserve(typed.size() * 2);
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('?'))
+            body += QLatin1Char('.');
+        else if (c == QLatin1Char('*'))
+            body += QStringLiteral(".*");
+        else if (c == QLatin1Char('#'))
+            body += QStringLiteral("[0-9]");
+        else
+            body += QRegularExpression::escape(QString(c));
+    }
+    QRegularExpression pattern(QStringLiteral("\\A(?:.* )?") + body,
+                               QRegularExpression::CaseInsensitiveOption |
+                                   QRegularExpression::DotMatchesEverythingOption);
+    pattern.optimize();
+    return pattern;
+}
+
+bool Offered(const QString &name, const QString &typed, const QRegularExpression &pattern)
+{
+    if (name.startsWith(QLatin1Char('_')))
+        return false;
+    return typed.isEmpty() || pattern.match(name).hasMatch();
+}
+
+} // namespace
+
+bool MeasureNameMatches(const QString &name, const QString &filter)
+{
+    const QString typed = filter.trimmed();
+    return typed.isEmpty() || FilterPattern(typed).match(name).hasMatch();
+}
+
+QStringList OfferedMeasures(const QStringList &names, const QString &filter)
+{
+    const QString typed = filter.trimmed();
+    const QRegularExpression pattern = typed.isEmpty() ? QRegularExpression() : FilterPattern(typed);
+    QStringList offered;
+    for (const QString &name : names)
+        if (Offered(name, typed, pattern))
+            offered << name;
+    return offered;
+}
+
+// ---- The interview step
+
+ShapeHelpView InterviewStep(const QString &filter, bool hasRows, const QString &howMuchPrompt)
+{
+    ShapeHelpView view;
+    const QString typed = filter.trimmed();
+    QString word = typed.section(QLatin1Char(' '), 0, 0);
+    QString help = ShapeHelpText(word);
+    if (help.isEmpty() && !hasRows) {
+        word = kUnknownShape;
+        help = ShapeHelpText(word);
+    }
+    if (help.isEmpty()) {
+        view.prompt = howMuchPrompt;
+        return view;
+    }
+    const bool notice = QString::compare(word, kUnknownShape, Qt::CaseInsensitive) == 0;
+    QString sentence = word;
+    view.shown = true;
+    view.word = word;
+    view.label = GlobalX::SentenceCase(sentence) + QLatin1Char(':');
+    view.labelShown = !notice;
+    view.help = help;
+    view.prompt = notice ? QString() : QStringLiteral("What was the size of the ") + word.toLower() + QLatin1Char('?');
+    return view;
+}
+
+// ---- The picker
+
+MeasurePickerList::MeasurePickerList() = default;
+MeasurePickerList::~MeasurePickerList() = default;
+
+void MeasurePickerList::SetDatabaseControl(DBCC *control)
+{
+    GridMeasuresList::SetDatabaseControl(control);
+}
+
+void MeasurePickerList::setfoodid(const QString &key)
+{
+    GridMeasuresList::setfoodid(key);
+    mTrimmedFilter.clear();
+    schedule();
+}
+
+void MeasurePickerList::setFilter(const QString &filter)
+{
+    const QString typed = filter.trimmed();
+    if (QString::compare(typed, mTrimmedFilter, Qt::CaseInsensitive) == 0)
+        return;
+    mTrimmedFilter = typed;
+    schedule();
+}
+
+void MeasurePickerList::setDataSource(const QString &name)
+{
+    mDataSource = name;
+    schedule();
+}
+
+QString MeasurePickerList::HowMuchPrompt() const
+{
+    const QString stored = GridMeasuresList::HowMuchPrompt();
+    return stored.isEmpty() ? QStringLiteral("How much did you have?") : stored;
+}
+
+QString MeasurePickerList::HowManyPrompt() const
+{
+    const QString stored = GridMeasuresList::HowManyPrompt();
+    return stored.isEmpty() ? QStringLiteral("How many did you have?") : stored;
+}
+
+void MeasurePickerList::Refresh2()
+{
+    schedule();
+}
+
+void MeasurePickerList::schedule()
+{
+    mPending = true;
+    StartRebuildTimer();
+}
+
+void MeasurePickerList::RunPendingRebuild()
+{
+    if (!mPending)
+        return;
+    mPending = false;
+    StopRebuildTimer();
+    if (DebugMod::ReportingOrClosing)
+        return;
+    RebuildList();
+}
+
+void MeasurePickerList::RebuildList()
+{
+    mPending = false;
+    QStringList names;
+    if (IsShowPercentOnly()) {
+        names << QStringLiteral("%");
+    } else if (!DatabaseControl()) {
+        names << QStringLiteral("g");
+    } else {
+        names = ListedMeasures();
+    }
+    mShown = OfferedMeasures(names, mTrimmedFilter);
+
+    mListIndex = -1;
+    RowsChanged();
+    if (IsInterviewMode()) {
+        runInterviewStep();
+    } else {
+        mShape = ShapeHelpView();
+        if (!mShown.isEmpty())
+            moveCurrentRow(0);
+    }
+    ShapeHelpChanged();
+}
+
+void MeasurePickerList::runInterviewStep()
+{
+    mShape = InterviewStep(mTrimmedFilter, !mShown.isEmpty(), HowMuchPrompt());
+    GridMeasuresList::setPrompt(mShape.prompt);
+}
+
+QStringList MeasurePickerList::Measures() const
+{
+    // Rows read while a rebuild waits would be the previous filter's.
+    const_cast<MeasurePickerList *>(this)->RunPendingRebuild();
+    return mShown;
+}
+
+void MeasurePickerList::Find(const QString &measure)
+{
+    if (mPending) {
+        mPending = false;
+        StopRebuildTimer();
+        if (DebugMod::ReportingOrClosing)
+            return;
+        RebuildList();
+    }
+    for (qsizetype i = 0; i < mShown.size(); ++i) {
+        if (mShown.at(i).startsWith(measure, Qt::CaseInsensitive)) {
+            moveCurrentRow(int32_t(i));
+            return;
+        }
+    }
+}
+
+void MeasurePickerList::moveCurrentRow(int32_t row)
+{
+    const int32_t before = mListIndex;
+    mListIndex = row;
+    CurrentRowChanged(false);
+    if (row != before && !mGuard) {
+        mGuard = true;
+        OnListIndexChanged();
+        mGuard = false;
+    }
+}
+
+void MeasurePickerList::setListIndex(int32_t index)
+{
+    const int32_t row = index >= 0 && index < mShown.size() ? index : -1;
+    const int32_t before = mListIndex;
+    mListIndex = row;
+    CurrentRowChanged(row >= 0);
+    if (row != before && !mGuard) {
+        mGuard = true;
+        OnListIndexChanged();
+        mGuard = false;
+    }
+}
+
+void MeasurePickerList::MoveSelection(int32_t by)
+{
+    RunPendingRebuild();
+    if (mShown.isEmpty())
+        return;
+    setListIndex(std::clamp(mListIndex + by, int32_t(0), int32_t(mShown.size() - 1)));
+}
+
+QString MeasurePickerList::Text() const
+{
+    if (mShape.shown)
+        return QString::compare(mTrimmedFilter, mShape.word, Qt::CaseInsensitive) == 0 ? QString() : mTrimmedFilter;
+    return mListIndex >= 0 && mListIndex < mShown.size() ? mShown.at(mListIndex) : QString();
+}
+
+void MeasurePickerList::setText(const QString &amountText)
+{
+    QString amount, measure;
+    CalcFunctions::SplitQuantityText(amountText, amount, measure);
+    int32_t row = -1;
+    if (!measure.isEmpty()) {
+        for (qsizetype i = 0; i < mShown.size() && row < 0; ++i)
+            if (QString::compare(mShown.at(i), measure, Qt::CaseInsensitive) == 0)
+                row = int32_t(i);
+        for (qsizetype i = 0; i < mShown.size() && row < 0; ++i)
+            if (mShown.at(i).startsWith(measure, Qt::CaseInsensitive))
+                row = int32_t(i);
+    } else if (mListIndex < 0 && !mShown.isEmpty()) {
+        row = 0;
+    } else {
+        return;
+    }
+    const bool guard = mGuard;
+    mGuard = true;
+    setListIndex(row);
+    mGuard = guard;
+}
+
+QString MeasurePickerList::Measure() const
+{
+    const_cast<MeasurePickerList *>(this)->RunPendingRebuild();
+    return Text();
+}
+
+QStringList MeasurePickerList::ListedMeasures() const
+{
+    QStringList listed;
+    QVector<float> weights;
+    DatabaseControl()->GetMeasureList(foodid(), listed, weights, IsIncludeCommonMeasures(), IsAllowPercents(),
+                                      IsShowCommonMeasuresFirst());
+    // The names come from slot 1.
+    return listed.mid(1);
+}
+
+int32_t MeasurePickerList::MeasureTextTwips(const QString &text) const
+{
+    return int32_t(text.size()) * 120;
+}
+
+int32_t MeasurePickerList::TextWidth() const
+{
+    int32_t widest = 0;
+    for (const QString &measure : mShown)
+        widest = std::max(widest, MeasureTextTwips(measure));
+    return widest + 400;
+}
