@@ -125,11 +125,11 @@ TEST_F(AFoodsMeasures, ACupIsDefinedUsedByARecipeKeptFromARenameAndReplacedByThe
         if (auto *list = dynamic_cast<GridMeasuresList *>(w); list && list->Visible())
             offered = list;
     ASSERT_NE(offered, nullptr) << "a measures list under the Quantity cell";
-    EXPECT_TRUE(offered->Measures().contains(QStringLiteral("Cup"), Qt::CaseInsensitive))
+    // The picker rebuilds its rows a moment after the last key.
+    EXPECT_TRUE(QTest::qWaitFor([offered] { return offered->Measures().contains(QStringLiteral("Cup")); }, 3000))
         << offered->Measures().join("|").toStdString();
     Press(Qt::Key_Return);
-    EXPECT_EQ(items->Core().FoodQty(1).compare(QStringLiteral("2 Cup"), Qt::CaseInsensitive), 0)
-        << items->Core().FoodQty(1).toStdString();
+    EXPECT_EQ(items->Core().FoodQty(1), QStringLiteral("2 Cup"));
     QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(Doc()->isnew());
     const int32_t recipe = Doc()->docid();
