@@ -188,6 +188,7 @@ void MeasurePickerList::SetDatabaseControl(DBCC *control)
 void MeasurePickerList::setfoodid(const QString &key)
 {
     GridMeasuresList::setfoodid(key);
+    mFoodChanged = true;
     mTrimmedFilter.clear();
     schedule();
 }
@@ -252,8 +253,13 @@ void MeasurePickerList::RebuildList()
     } else {
         names = ListedMeasures();
     }
+    // The measure chosen for the same food stays chosen while it is still
+    // offered: typing a new amount in front of "g" must not turn it into the
+    // first row's measure.
+    const QString chosen = !mFoodChanged && mListIndex >= 0 && mListIndex < mShown.size() ? mShown.at(mListIndex)
+                                                                                          : QString();
+    mFoodChanged = false;
     mShown = OfferedMeasures(names, mTrimmedFilter);
-
     mListIndex = -1;
     RowsChanged();
     if (IsInterviewMode()) {
@@ -261,7 +267,7 @@ void MeasurePickerList::RebuildList()
     } else {
         mShape = ShapeHelpView();
         if (!mShown.isEmpty())
-            moveCurrentRow(0);
+            moveCurrentRow(std::max(int32_t(0), int32_t(mShown.indexOf(chosen))));
     }
     ShapeHelpChanged();
 }

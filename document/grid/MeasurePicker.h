@@ -108,4 +108,5 @@ private:
     ShapeHelpView mShape;
     bool mPending = false;
     bool mGuard = false;
+    bool mFoodChanged = true;
 };

@@ -123,6 +123,25 @@ TEST_F(MeasurePicker, the_chosen_measure_read_while_stale_is_one_of_the_typed_fi
     EXPECT_EQ(picker.Measure(), QStringLiteral("cup"));
 }
 
+TEST_F(MeasurePicker, the_measure_chosen_stays_chosen_while_the_amount_is_retyped)
+{
+    // "200 g" retyped as "375": the filter empties, the rows widen, "g" stays.
+    Rows({QStringLiteral("cup"), QStringLiteral("g"), QStringLiteral("kg")}, QStringLiteral("g"));
+    ASSERT_EQ(picker.Measure(), QStringLiteral("g"));
+    picker.setFilter(QString());
+    picker.RunPendingRebuild();
+    EXPECT_EQ(picker.Measures().size(), 3);
+    EXPECT_EQ(picker.Measure(), QStringLiteral("g"));
+
+    // A measure no longer offered gives way to the first row; a new food starts at its first row.
+    picker.setFilter(QStringLiteral("c"));
+    EXPECT_EQ(picker.Measure(), QStringLiteral("cup"));
+    picker.setListIndex(0);
+    picker.names = {QStringLiteral("slice"), QStringLiteral("cup")};
+    picker.setfoodid(QStringLiteral("1:3"));
+    EXPECT_EQ(picker.Measure(), QStringLiteral("slice"));
+}
+
 struct TextCase {
     const char *text;
     int32_t current; // before
