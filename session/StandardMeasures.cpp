@@ -11,7 +11,15 @@ namespace {
 class SessionMeasures : public CxObject {
 public:
     QVector<StandardMeasure> units;
+    uint64_t generation = 0;
 };
+
+// Bumped by ForgetStandardMeasures: units kept under an older number are stale.
+uint64_t &keptGeneration()
+{
+    static uint64_t generation = 0;
+    return generation;
+}
 
 } // namespace
 
@@ -25,14 +33,20 @@ void SetStandardMeasures(std::shared_ptr<StandardMeasures> measures)
     ServiceSlot<StandardMeasures>::Install(std::move(measures));
 }
 
+void ForgetStandardMeasures()
+{
+    ++keptGeneration();
+}
+
 QVector<StandardMeasure> DBClass::Measures()
 {
     requireOpenDatabase();
     // Opening and closing release the kept units, so a new database loads its own.
     auto kept = std::dynamic_pointer_cast<SessionMeasures>(mMeasures);
-    if (!kept) {
+    if (!kept || kept->generation != keptGeneration()) {
         kept = std::make_shared<SessionMeasures>();
         kept->units = InstalledStandardMeasures().Units(*this);
+        kept->generation = keptGeneration();
         mMeasures = kept;
     }
     return kept->units;

@@ -53,3 +53,6 @@ public:
 StandardMeasures &InstalledStandardMeasures();
 // Null goes back to the least default.
 void SetStandardMeasures(std::shared_ptr<StandardMeasures> measures);
+// After the enabled flags were saved: every session drops the units it keeps,
+// so its next use reads the flags from its database again.
+void ForgetStandardMeasures();

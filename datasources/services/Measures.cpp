@@ -318,6 +318,7 @@ void Measures::SaveChanges(DBClass &session)
             rs->CloseRS();
             rs.reset();
             session.CommitTrans();
+            ForgetStandardMeasures();
         } catch (...) {
             // Nothing of a failed rewrite stays: the old rows come back.
             try {

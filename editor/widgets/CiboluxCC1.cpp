@@ -18,6 +18,7 @@
 #include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "editor/widgets/cxObjectsComboBox.h"
+#include "measures/widgets/MeasuresDefinitionGrid.h"
 #include "overrides/widgets/Overrides.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
@@ -112,7 +113,7 @@ void CiboluxCC1::buildChildren()
     autoSaveTimer_ = Named(new QTimer(this), QStringLiteral("AutoSaveTimer"));
     autoSaveTimer_->setInterval(15000);
 
-    measuresCC_ = Named(makers.NewMeasures(this), QStringLiteral("MeasuresCC"));
+    measuresCC_ = Named(new MeasuresDefinitionGrid(this), QStringLiteral("MeasuresCC"));
     MarkPage(measuresCC_);
 
     // The layout keeps the title bar's height and the splitter's width as designed.

@@ -51,9 +51,4 @@ void BoundLeastPane::Update(DocumentControl *doc, bool save, bool force)
 }
 
 
-MeasuresDefinitionGrid::MeasuresDefinitionGrid(QWidget *parent)
-    : BoundLeastPane(QStringLiteral("Measures are not available in this version of the program."), parent)
-{
-}
-
 LabelIngredientsCtl::LabelIngredientsCtl(QWidget *parent) : BoundLeastPane(QString(), parent) {}

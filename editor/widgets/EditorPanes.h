@@ -1,9 +1,9 @@
 // The panes the document editor hosts: the goals grid and the person details
 // come from the analysis library, the status box from this library; the
-// measures and the ingredient declarations belong to other parts of the
-// program, and the forms here are their least versions, which show that the
-// pane is not available and store nothing (the editor makes the overrides pane
-// itself). The part that builds a pane installs its maker
+// ingredient declarations belong to another part of the program, and the form
+// here is its least version, which shows that the pane is not available and
+// stores nothing (the editor makes the overrides and measures panes itself).
+// The part that builds a pane installs its maker
 // at start-up (SetEditorPanes), and every editor made afterwards hosts it.
 #pragma once
 
@@ -48,11 +48,6 @@ private:
     bool dirty_ = false;
 };
 
-// The measures of a recipe or food product.
-class MeasuresDefinitionGrid : public BoundLeastPane {
-    Q_OBJECT
-public:
-    explicit MeasuresDefinitionGrid(QWidget *parent = nullptr);
 };
 
 // The ingredient declarations of a recipe on its general pane.
@@ -72,7 +67,6 @@ public:
     virtual ~EditorPanes() = default;
     virtual GoalsGrid *NewGoalsGrid(QWidget *parent) { return new GoalsGrid(parent); }
     virtual PersonInfo *NewPersonInfo(QWidget *parent) { return new PersonInfo(parent); }
-    virtual MeasuresDefinitionGrid *NewMeasures(QWidget *parent) { return new MeasuresDefinitionGrid(parent); }
     virtual LabelIngredientsCtl *NewIngredientDeclarations(QWidget *parent) { return new LabelIngredientsCtl(parent); }
     virtual DocStatus *NewDocStatus(QWidget *parent) { return new DocStatus(parent); }
     // The analyses facade over the editor's grid.
