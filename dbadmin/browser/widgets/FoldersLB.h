@@ -71,10 +71,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Above 0 while the list changes by code: no Click nor ItemCheck then.
+    struct QuietScope {
+        explicit QuietScope(int &depth) : depth_(depth) { ++depth_; }
+        ~QuietScope() { --depth_; }
+        int &depth_;
+    };
+
     void Refill();
 
     QListWidget *listBox_ = nullptr;
     std::unique_ptr<ListWidgetList> items_;
     DBClass *db_ = nullptr;
     QString regKey_;
+    int quiet_ = 0;
 };
