@@ -139,6 +139,7 @@ TEST(NewFolderPrompt, ItIsLaidOutAsDesignedWithTheNameFirstInTheTabOrder)
     EXPECT_EQ(prompt.CommandCancel()->text(), QStringLiteral("&Cancel"));
     EXPECT_TRUE(prompt.CommandOK()->isDefault());
     EXPECT_EQ(prompt.findChild<QLineEdit *>(QStringLiteral("FolderName")), prompt.FolderName());
+    EXPECT_EQ(prompt.focusWidget(), prompt.FolderName());
     EXPECT_EQ(prompt.FolderName()->nextInFocusChain(), prompt.CommandOK());
     // 4395 x 1215 twips at 15 twips a pixel.
     EXPECT_EQ(prompt.size(), QSize(293, 81));
