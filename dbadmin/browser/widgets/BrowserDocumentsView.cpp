@@ -529,9 +529,11 @@ void BrowserDocumentsView::DocRename()
     QListWidgetItem *item = SelectedItem(docs_);
     if (!item || !CanRename(showType_, rules_.FolderID()))
         return;
+    // Made editable before the edit counts: the flag change itself is reported
+    // as a change of the item.
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
     renameOldText_ = item->text();
     renaming_ = true;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
     docs_->editItem(item);
 }
 

@@ -14,6 +14,7 @@ namespace DocumentListTest {
 constexpr int32_t kDesserts = 20;
 constexpr int32_t kSoups = 21;
 constexpr int32_t kArchive = 22;
+constexpr int32_t kSpare = 23; // empty
 constexpr int32_t kMine = ProgramDatabase::MyDocumentsFolderId;
 constexpr int32_t kTemplates = ProgramDatabase::TemplatesFolderId;
 constexpr int32_t kDeletedItems = ProgramDatabase::DeletedItemsFolderId;
@@ -58,6 +59,7 @@ protected:
         addFolder(kDesserts, QStringLiteral("Desserts"));
         addFolder(kSoups, QStringLiteral("Soups"));
         addFolder(kArchive, QStringLiteral("_Archive"));
+        addFolder(kSpare, QStringLiteral("Spare"));
         addTemplate(kBasicRecipe, QStringLiteral("Basic recipe"), 2);
         addTemplate(kPlainRecipe, QStringLiteral("Plain recipe"), 2);
         const Variant basic(kBasicRecipe);

@@ -190,8 +190,8 @@ TEST_F(ShownFolder, ClickAndEnterTellTheHost)
 
 TEST_F(ShownFolder, TheTooltipGivesThePosition)
 {
-    addItems(kMine, 11, 200);
-    show(kMine);
+    addItems(kSpare, 12, 200);
+    show(kSpare);
     ASSERT_EQ(view_.count(), 12);
     QListWidget *docs = DocsOf(view_);
     QTest::mouseMove(docs->viewport(), RowRect(view_, 3).center());
