@@ -7,6 +7,9 @@
 #include "common/diagnostics/DebugMod.h"
 #include "session/DBClass.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace {
 
 using namespace DocumentListTest;
@@ -72,6 +75,35 @@ TEST_F(ShownFolder, TheViewTypeShowsTheUserId)
     other.FinishLoadingForTests();
     EXPECT_EQ(other.ShowType(), DocumentList::kIdAndName);
 }
+
+struct EditionCase {
+    int32_t edition;
+    bool showMenu;
+};
+
+class ShowMenuByEdition : public ShownFolder, public ::testing::WithParamInterface<EditionCase> {};
+
+// Only a labelling database offers the choice of the view type; choosing one
+// applies it at once.
+TEST_P(ShowMenuByEdition, OfferedToTheLabellingEditionOnly)
+{
+    open();
+    session_.setDatabaseApplicationEdition(GetParam().edition);
+    view_.show();
+    view_.SetDataSource(&control_);
+    view_.setFolderID(kDesserts);
+    WaitLoaded(view_);
+    auto *menu = view_.findChild<QMenu *>(QStringLiteral("ShowMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->menuAction()->isVisible(), GetParam().showMenu);
+    view_.findChild<QAction *>(QStringLiteral("ShowType1"))->trigger();
+    EXPECT_EQ(view_.ShowType(), DocumentList::kNameAndId);
+    view_.FinishLoadingForTests();
+    EXPECT_EQ(Texts(view_), (QStringList{"Apple pie -- P-17", "Pie crust"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShowMenuByEdition,
+                         ::testing::Values(EditionCase{3, true}, EditionCase{1, false}, EditionCase{2, false}));
 
 TEST_F(ShownFolder, TheSameFolderTwiceReloadsOnceAllFoldersEachTime)
 {
