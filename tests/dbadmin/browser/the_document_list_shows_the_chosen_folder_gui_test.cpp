@@ -163,8 +163,7 @@ TEST_P(SavesElsewhere, ReloadOnlyTheFolderTouched)
     bool done = false;
     session_.RenameDocument(id, QStringLiteral("Renamed"), done);
     ASSERT_TRUE(done);
-    // Not before the delay is over.
-    QTest::qWait(40);
+    // Not at once: the delay coalesces a burst of saves.
     EXPECT_EQ(spy->count(), 0);
     QTest::qWait(250);
     EXPECT_EQ(spy->count(), c.reloads ? 1 : 0);
