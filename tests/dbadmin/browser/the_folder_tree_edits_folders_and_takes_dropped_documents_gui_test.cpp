@@ -280,6 +280,24 @@ TEST_F(TheFolderTree, PassesKeysOnToTheHostWithTheOnesItTookCleared)
     EXPECT_EQ(clicks.count(), 1) << "Enter reports the folder as a click does";
 }
 
+TEST_F(TheFolderTree, OpensItsMenuOverTheSelectedFolderOnARightClick)
+{
+    select(QStringLiteral("Recipes"));
+    QWidget *shownMenu = nullptr;
+    bool deleteEnabled = false;
+    QTimer::singleShot(0, [&] {
+        shownMenu = QApplication::activePopupWidget();
+        deleteEnabled = tree_->ContextMenu()->findChild<QAction *>(QStringLiteral("DeleteCmd"))->isEnabled();
+        if (shownMenu)
+            shownMenu->close();
+    });
+    QTest::mouseClick(tree_->Tree()->viewport(), Qt::RightButton, {}, pointOf(QStringLiteral("Templates")));
+    QTRY_VERIFY(shownMenu != nullptr);
+    EXPECT_EQ(shownMenu, tree_->ContextMenu());
+    EXPECT_TRUE(deleteEnabled) << "the menu is for Recipes, not the special folder under the pointer";
+    EXPECT_EQ(tree_->FolderName(), QStringLiteral("Recipes"));
+}
+
 TEST_F(TheFolderTree, DeletesAStandardFolderOnlyAfterYes)
 {
     struct Case {
