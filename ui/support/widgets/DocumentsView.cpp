@@ -5,6 +5,7 @@
 
 #include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
+#include "common/widgets/WindowPlacementUi.h"
 #include "data/access/MyRecordset.h"
 #include "session/DBClass.h"
 
@@ -51,6 +52,16 @@ protected:
 
 } // namespace
 
+int32_t DocumentsView::Width2() const
+{
+    return width() * Win32API::TwipsPerPixelX();
+}
+
+int32_t DocumentsView::Height2() const
+{
+    return height() * Win32API::TwipsPerPixelY();
+}
+
 LeastDocumentsView::LeastDocumentsView(QWidget *parent) : DocumentsView(parent)
 {
     auto *list = new DocumentList(this);
@@ -86,6 +97,29 @@ void LeastDocumentsView::setFolderID(int32_t folderId)
     // from it while the new folder's documents are on their way.
     list_->clearSelection();
     reloadTimer_->start();
+}
+
+void LeastDocumentsView::SetFolder(int32_t folderId)
+{
+    folderId_ = folderId;
+    Refresh();
+}
+
+void LeastDocumentsView::Refresh()
+{
+    reloadTimer_->stop();
+    reload();
+}
+
+int32_t LeastDocumentsView::count() const
+{
+    return list_->count();
+}
+
+int32_t LeastDocumentsView::CurrentIndex() const
+{
+    const QList<QListWidgetItem *> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.front()) + 1;
 }
 
 void LeastDocumentsView::FlushReload()
