@@ -8,6 +8,7 @@
 #include "ui/support/widgets/DocumentsView.h"
 
 #include <QPointer>
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -15,6 +16,7 @@ class QListWidgetItem;
 class QMenu;
 class QAction;
 class QTimer;
+class QDrag;
 
 class BrowserDocumentsView : public DocumentsView {
     Q_OBJECT
@@ -52,6 +54,13 @@ public:
     void FinishLoadingForTests();
     // Whether the list's rows are all in (its list is shown).
     bool IsLoaded() const;
+    // Tests: runs each drag the list starts in place of the system's loop and
+    // gives what the drop did; empty goes back to the system.
+    static void SetDragRunnerForTests(std::function<Qt::DropAction(QDrag *)> runner);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     friend class BrowserDocumentList;
@@ -69,6 +78,7 @@ private:
     bool keyTaken(int key, Qt::KeyboardModifiers modifiers);
     void startDrag(Qt::DropActions actions);
     void commitRename(QListWidgetItem *item, const QString &oldText);
+    void layoutControls();
 
     DatabaseControl *control_ = nullptr;
     // Guards control_: the control may go before the list does.
