@@ -56,10 +56,10 @@ DBView::DBView(QWidget *parent) : QWidget(parent)
         DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("Folders_Click"),
                                 [this] { documents_->setFolderID(folders_->id()); });
     });
-    connect(folders_, &FoldersView::UserAction, this, [this](int32_t action, int32_t folderId, const QString &name) {
+    connect(folders_, &FoldersView::UserAction, this, [this](int16_t action, const QString &text1, const QString &text2) {
         DebugMod::RunEntryPoint(-1, QStringLiteral("DBView"), QStringLiteral("Folders_UserAction"), [&] {
             documents_->setFolderID(folders_->id());
-            emit UserAction(static_cast<int16_t>(action + 10), QString::number(folderId), name);
+            emit UserAction(static_cast<int16_t>(action + 10), text1, text2);
         });
     });
     connect(documents_, &DocumentsView::Click, this, [this] {

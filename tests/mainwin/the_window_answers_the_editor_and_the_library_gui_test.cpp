@@ -253,7 +253,7 @@ TEST_F(TheWindowAnswers, AClickInTheLibraryOpensTheChosenDocument)
 TEST_F(TheWindowAnswers, TheLibraryPassesFolderActionsOnAndKeepsItsSplitterBar)
 {
     QSignalSpy actions(window_->View(), &DBView::UserAction);
-    emit window_->View()->Folders()->UserAction(5, 4, QStringLiteral("New Folder"));
+    emit window_->View()->Folders()->UserAction(5, QStringLiteral("X4"), QString());
     ASSERT_EQ(actions.count(), 1);
     EXPECT_EQ(actions[0][0].value<int16_t>(), 15) << "the tree's codes plus 10";
 

@@ -141,3 +141,31 @@ QString LeastFoldersView::FolderName() const
     const QList<QTreeWidgetItem *> selected = tree_->selectedItems();
     return selected.isEmpty() ? QString() : selected.front()->text(0);
 }
+
+void LeastFoldersView::ShowFolders(bool showDeletedItems, bool showTemplates, bool)
+{
+    showDeleted_ = showDeletedItems;
+    showTemplates_ = showTemplates;
+    Refresh();
+}
+
+bool LeastFoldersView::IsSpecialFolder(int32_t folderId) const
+{
+    DBClass *db = session();
+    return db && db->DB() && (folderId == db->DeletedItemsFolderID() || folderId == db->TemplatesFolderID());
+}
+
+Variant LeastFoldersView::docid() const
+{
+    return tree_->selectedItems().isEmpty() ? Variant::Null() : Variant();
+}
+
+QTreeWidgetItem *LeastFoldersView::getNode(const QString &key) const
+{
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree_->topLevelItem(i);
+        if (key == QLatin1Char('X') + QString::number(itemId(item)))
+            return item;
+    }
+    return nullptr;
+}
