@@ -95,9 +95,9 @@ QIcon DocumentIcon(int32_t icon)
     return *made.insert(icon, QIcon(page));
 }
 
-std::function<Qt::DropAction(QDrag *)> &DragRunner()
+std::function<Qt::DropAction(QDrag *, Qt::DropActions)> &DragRunner()
 {
-    static std::function<Qt::DropAction(QDrag *)> runner;
+    static std::function<Qt::DropAction(QDrag *, Qt::DropActions)> runner;
     return runner;
 }
 
@@ -488,10 +488,9 @@ void BrowserDocumentsView::startDrag(Qt::DropActions actions)
         return;
     auto *drag = new QDrag(docs_);
     drag->setMimeData(DragPayloadMime::StartDrag(payload));
-    const Qt::DropAction done = DragRunner() ? DragRunner()(drag) : drag->exec(actions, Qt::MoveAction);
-    if (!DragRunner())
-        drag->deleteLater();
-    else
+    const Qt::DropAction done = DragRunner() ? DragRunner()(drag, actions) : drag->exec(actions, Qt::MoveAction);
+    // The system's loop ends the drag object itself; the one of a test run goes here.
+    if (DragRunner())
         delete drag;
     // The documents left the shown folder.
     if (done == Qt::MoveAction)
@@ -529,9 +528,11 @@ void BrowserDocumentsView::DocRename()
     QListWidgetItem *item = SelectedItem(docs_);
     if (!item || !CanRename(showType_, rules_.FolderID()))
         return;
+    // Made editable before the edit counts: the flag change itself is reported
+    // as a change of the item.
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
     renameOldText_ = item->text();
     renaming_ = true;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
     docs_->editItem(item);
 }
 
@@ -675,7 +676,7 @@ void BrowserDocumentsView::TestDeleteCurrentItem()
     }
 }
 
-void BrowserDocumentsView::SetDragRunnerForTests(std::function<Qt::DropAction(QDrag *)> runner)
+void BrowserDocumentsView::SetDragRunnerForTests(std::function<Qt::DropAction(QDrag *, Qt::DropActions)> runner)
 {
     DragRunner() = std::move(runner);
 }

@@ -55,8 +55,9 @@ public:
     // Whether the list's rows are all in (its list is shown).
     bool IsLoaded() const;
     // Tests: runs each drag the list starts in place of the system's loop and
-    // gives what the drop did; empty goes back to the system.
-    static void SetDragRunnerForTests(std::function<Qt::DropAction(QDrag *)> runner);
+    // gives what the drop did (it gets the drag and the actions offered); empty
+    // goes back to the system.
+    static void SetDragRunnerForTests(std::function<Qt::DropAction(QDrag *, Qt::DropActions)> runner);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
