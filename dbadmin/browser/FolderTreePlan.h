@@ -32,9 +32,9 @@ struct FolderRow {
     int folderType = 0;
 };
 
-// The query of a reload: the folder types the flags let through, ordered by type
-// and name. With every flag off it asks for a type no folder has.
-QString FoldersQuery(bool showStandard, bool showDeletedItems, bool showTemplates);
+// The query of a reload: every folder, by type and name. Which of them show is
+// the plan's choice, since the special folders are known by their ids.
+QString FoldersQuery();
 
 // Whether the path names a template file: its extension is "CXT" in any case.
 bool IsTemplateFile(const QString &databasePath);
@@ -49,20 +49,27 @@ struct NodePlan {
 
 struct TreePlan {
     QList<NodePlan> nodes; // in the order they stand in the tree, the root first
-    bool unknownTypeSeen = false; // a folder type that is neither 0, 1 nor 2
 };
 
 struct PlanOptions {
     bool showAllFolders = false;
     bool showHiddenFolders = false;
+    bool showStandard = true;
+    bool showDeletedItems = true;
+    bool showTemplates = true;
+    // The special folders as the database's settings record names them; they
+    // are shown as what they are whatever folder type their rows carry.
+    int32_t deletedItemsFolderId = -1;
+    int32_t templatesFolderId = -1;
     QString databasePath;
 };
 
-// The tree a reload builds from the query's rows. Standard folders go under the
-// root, or at the top level without it; the special folders each go straight
-// after the root, or at the end without it. Folders named "_..." are left out
-// unless hidden folders are shown or the database is a template file; a folder
-// without a name shows as "Folder" and its key.
+// The tree a reload builds from the query's rows: the kinds the flags let
+// through, by kind, then in the rows' order. Standard folders go under the root,
+// or at the top level without it; the special folders each go straight after the
+// root, or at the end without it. Folders named "_..." are left out unless hidden
+// folders are shown or the database is a template file; a folder without a name
+// shows as "Folder" and its key. Rows of any other folder type are left out.
 TreePlan PlanTree(const QList<FolderRow> &rows, const PlanOptions &options);
 
 // What a reload remembers of the selection: the selected key and the key of its

@@ -80,7 +80,7 @@ private:
     void dragMoved(class QDragMoveEvent *event);
     void dropped(class QDropEvent *event);
     void runHandler(const char *name, const std::function<void()> &body);
-    void renameTyped(const QString &key, const QString &typed);
+    bool renameTyped(const QString &key, const QString &typed);
     void subscribe();
     void toggleTemplatesFolder(bool show);
     void toggleDeletedItemsFolder(bool show);
