@@ -231,6 +231,11 @@ DeletionOutcome RunDeletion(const std::vector<ListedItem> &items, int selectedRo
     return outcome;
 }
 
+bool FitsOneDrag(const QString &payloadText)
+{
+    return payloadText.size() <= 32767;
+}
+
 QString PositionTip(std::optional<int> row, int count)
 {
     if (!row)

@@ -141,6 +141,9 @@ struct DeletionOutcome {
 DeletionOutcome RunDeletion(const std::vector<ListedItem> &items, int selectedRow, bool forGood,
                             const std::function<bool(int32_t)> &removeOne);
 
+// Whether a drag payload's text fits the drag data's block (32767 characters).
+bool FitsOneDrag(const QString &payloadText);
+
 // "4 of 12" over the fourth of twelve items (row from 0); "" away from the items.
 QString PositionTip(std::optional<int> row, int count);
 

@@ -7,6 +7,7 @@
 #include "common/OLEDragDropObject.h"
 #include "common/ProductIdentity.h"
 #include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
 #include "common/widgets/WindowPlacementUi.h"
 #include "session/DBClass.h"
 #include "ui/controls/DragPayloadMime.h"
@@ -33,8 +34,6 @@ using namespace DocumentList;
 namespace {
 
 constexpr int kResizeDelayMs = 200;
-// A payload text longer than this does not fit the drag data's block.
-constexpr qsizetype kLongestPayload = 32767;
 constexpr int16_t kKeyDelete = 46;
 constexpr int16_t kKeyF2 = 113;
 
@@ -185,6 +184,7 @@ BrowserDocumentsView::BrowserDocumentsView(QWidget *parent) : DocumentsView(pare
     notifyMsg_->setObjectName(QStringLiteral("NotifyMsg"));
     notifyMsg_->setEnabled(false);
     notifyMsg_->hide();
+    notifyMsg_->stackUnder(docs_);
 
     loadTimer_ = new QTimer(this);
     loadTimer_->setObjectName(QStringLiteral("LoadDocListTimer"));
@@ -310,7 +310,11 @@ void BrowserDocumentsView::Refresh()
     } else {
         SetShowType(kNameAndId);
     }
+    const double started = clock_();
     filter_ = filter_.trimmed();
+    // A developer's search stops at its first "/".
+    if (DebugMod::DeveloperMode && !filter_.isEmpty())
+        filter_ = filter_.section(QLatin1Char('/'), 0, 0);
     docs_->hide();
     renaming_ = false;
     docs_->clear();
@@ -326,6 +330,8 @@ void BrowserDocumentsView::Refresh()
     notifyMsg_->repaint();
     loader_.Start(FetchRows(db, rules_.FolderID()), filter_, showType_);
     loadTimer_->start();
+    DebugMod::LogLine(QStringLiteral("REFRESH Docs=") + QString::number(clock_() - started, 'f', 3) +
+                      QStringLiteral("secs"));
 }
 
 void BrowserDocumentsView::loadBatch()
@@ -339,10 +345,13 @@ void BrowserDocumentsView::loadBatch()
         item->setData(Qt::UserRole + 2, row.docIcon);
         item->setIcon(DocumentIcon(row.docIcon));
     });
-    if (more)
+    if (more) {
         loadTimer_->start();
-    else
+    } else {
         docs_->show();
+        // The complete list covers the note.
+        notifyMsg_->hide();
+    }
 }
 
 void BrowserDocumentsView::FinishLoadingForTests()
@@ -453,7 +462,10 @@ void BrowserDocumentsView::mouseReleasedOver(QListWidgetItem *item, Qt::MouseBut
         return;
     QListWidgetItem *selected = SelectedItem(docs_);
     const QString selectedText = selected ? selected->text() : QString();
-    if (item->text().compare(selectedText, Qt::CaseInsensitive) != 0) {
+    // The press already made the item under the pointer current (a Ctrl+click
+    // may have taken it out of the selection); only a press elsewhere leaves
+    // another item current.
+    if (item != docs_->currentItem() && item->text().compare(selectedText, Qt::CaseInsensitive) != 0) {
         docs_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         return;
     }
@@ -484,7 +496,7 @@ void BrowserDocumentsView::startDrag(Qt::DropActions actions)
         if (docs_->item(row)->isSelected())
             payload.Add(QString::number(docs_->item(row)->data(Qt::UserRole).toInt()));
     }
-    if (payload.count() == 0 || payload.value().size() > kLongestPayload)
+    if (payload.count() == 0 || !FitsOneDrag(payload.value()))
         return;
     auto *drag = new QDrag(docs_);
     drag->setMimeData(DragPayloadMime::StartDrag(payload));

@@ -4,6 +4,7 @@
 // a slow fill adds rows over several ticks while the list stays hidden.
 #include "DocumentListWidgetSupport.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "session/DBClass.h"
 
 namespace {
@@ -42,6 +43,19 @@ TEST_F(ShownFolder, TheSearchNarrowsAFewMomentsLater)
     WaitLoaded(view_);
     EXPECT_EQ(Texts(view_), (QStringList{"Apple pie [Desserts]", "Pie crust [Desserts]"}));
     EXPECT_EQ(view_.Filter(), QStringLiteral("pie"));
+}
+
+TEST_F(ShownFolder, ADevelopersSearchStopsAtASlash)
+{
+    show(DocumentList::kAllFolders);
+    DebugMod::DeveloperMode = true;
+    view_.setFilter(QStringLiteral("soup/pie"));
+    WaitLoaded(view_);
+    DebugMod::DeveloperMode = false;
+    EXPECT_EQ(Texts(view_), (QStringList{"Chicken soup [Soups]", "Pea soup [Soups]"}));
+    view_.setFilter(QStringLiteral("soup/pie"));
+    WaitLoaded(view_);
+    EXPECT_EQ(view_.count(), 0);
 }
 
 TEST_F(ShownFolder, TheViewTypeShowsTheUserId)
@@ -186,6 +200,16 @@ TEST_F(ShownFolder, ClickAndEnterTellTheHost)
     press(Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 2);
     EXPECT_EQ(presses.count(), 1);
+}
+
+TEST_F(ShownFolder, CtrlClickTakesOneOutOfTheSelection)
+{
+    show(DocumentList::kAllFolders);
+    ClickRow(view_, 0);
+    ClickRow(view_, 1, Qt::ControlModifier);
+    ClickRow(view_, 2, Qt::ControlModifier);
+    ClickRow(view_, 1, Qt::ControlModifier);
+    EXPECT_EQ(SelectedTexts(view_), (QStringList{"Apple pie [Desserts]", "Pea soup [Soups]"}));
 }
 
 TEST_F(ShownFolder, TheTooltipGivesThePosition)
