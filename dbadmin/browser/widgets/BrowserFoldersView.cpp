@@ -80,6 +80,8 @@ int16_t virtualKeyOf(const QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter: return VirtualKey::Return;
     case Qt::Key_Shift: return VirtualKey::Shift;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
     case Qt::Key_Escape: return VirtualKey::Escape;
     case Qt::Key_Space: return VirtualKey::Space;
     case Qt::Key_PageUp: return VirtualKey::PageUp;

@@ -11,6 +11,7 @@
 #include "ui/controls/DragPayloadMime.h"
 
 #include <QAction>
+#include <QObject>
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -166,6 +167,31 @@ TEST_F(TheFolderTree, WithEveryKindOffHoldsTheRootAloneOrNothing)
     EXPECT_TRUE(tree_->docid().IsNull());
 }
 
+TEST_F(TheFolderTree, NarrowsToOneFolderForATemplateAndLocksTheToggles)
+{
+    auto toggles = [this] {
+        tree_->PrepareContextMenu();
+        return std::pair{tree_->ContextMenu()->findChild<QAction *>(QStringLiteral("ShowTemplatesFolderCmd"))->isEnabled(),
+                         tree_->ContextMenu()->findChild<QAction *>(QStringLiteral("ShowDeleteditemsFolderCmd"))->isEnabled()};
+    };
+    EXPECT_EQ(toggles(), std::pair(true, true));
+    tree_->setShowAllFolders(false);
+    tree_->setShow1Folder(true);
+    tree_->setId(kTemplatesId);
+    EXPECT_EQ(shown(), QStringList{"Templates"});
+    EXPECT_EQ(tree_->id(), kTemplatesId);
+    EXPECT_EQ(toggles(), std::pair(false, false));
+    tree_->setId(kArchive + 1000);
+    EXPECT_TRUE(shown().isEmpty()) << "a folder the database does not hold";
+
+    tree_->setShow1Folder(false);
+    EXPECT_EQ(shown().size(), 5) << "a reload lists by the flags again";
+    EXPECT_EQ(toggles(), std::pair(true, true));
+    tree_->ShowFolders(false, true, true);
+    EXPECT_EQ(toggles(), std::pair(false, false));
+    EXPECT_FALSE(shown().contains(QStringLiteral("Deleted Items")));
+}
+
 TEST_F(TheFolderTree, ShowsUnderscoreFoldersOnlyWhenTheDatabaseSaysSo)
 {
     EXPECT_FALSE(shown().contains(QStringLiteral("  _Archive")));
@@ -220,6 +246,56 @@ TEST_F(TheFolderTree, LeavesTheRootAndTheSpecialFoldersAloneOnDeleteAndF2)
     }
     EXPECT_EQ(actions.count(), 0);
     EXPECT_EQ(shown().size(), 6);
+}
+
+TEST_F(TheFolderTree, PassesKeysOnToTheHostWithTheOnesItTookCleared)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int16_t keyCodeSeen;
+    };
+    const Case cases[] = {
+        {Qt::Key_Delete, Qt::NoModifier, 0},       {Qt::Key_F2, Qt::NoModifier, 0},
+        {Qt::Key_Delete, Qt::ShiftModifier, 46},   {Qt::Key_F2, Qt::ControlModifier, 113},
+        {Qt::Key_Down, Qt::NoModifier, 40},
+    };
+    select(QStringLiteral("Templates"));
+    for (const Case &c : cases) {
+        AnswerWith no(GlobalX::Msg::ResultNo);
+        QList<int> seen;
+        auto link = QObject::connect(tree_, &FoldersView::KeyDown, tree_, [&](int16_t &keyCode, int16_t &) { seen << keyCode; },
+                            Qt::DirectConnection);
+        tree_->Tree()->setFocus();
+        QTest::keyClick(tree_->Tree(), c.key, c.modifiers);
+        QObject::disconnect(link);
+        // The modifier keys go down first, as themselves.
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), c.keyCodeSeen) << int(c.key) << " " << int(c.modifiers);
+        EXPECT_TRUE(no.shown.empty()) << "only plain Delete asks, and not on a special folder";
+    }
+
+    QSignalSpy clicks(tree_, &FoldersView::Click);
+    QTest::keyClick(tree_->Tree(), Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1) << "Enter reports the folder as a click does";
+}
+
+TEST_F(TheFolderTree, OpensItsMenuOverTheSelectedFolderOnARightClick)
+{
+    select(QStringLiteral("Recipes"));
+    QWidget *shownMenu = nullptr;
+    bool deleteEnabled = false;
+    QTimer::singleShot(0, [&] {
+        shownMenu = QApplication::activePopupWidget();
+        deleteEnabled = tree_->ContextMenu()->findChild<QAction *>(QStringLiteral("DeleteCmd"))->isEnabled();
+        if (shownMenu)
+            shownMenu->close();
+    });
+    QTest::mouseClick(tree_->Tree()->viewport(), Qt::RightButton, {}, pointOf(QStringLiteral("Templates")));
+    QTRY_VERIFY(shownMenu != nullptr);
+    EXPECT_EQ(shownMenu, tree_->ContextMenu());
+    EXPECT_TRUE(deleteEnabled) << "the menu is for Recipes, not the special folder under the pointer";
+    EXPECT_EQ(tree_->FolderName(), QStringLiteral("Recipes"));
 }
 
 TEST_F(TheFolderTree, DeletesAStandardFolderOnlyAfterYes)
