@@ -479,8 +479,12 @@ void BrowserDocumentsView::mouseMovedOver(QListWidgetItem *item, Qt::MouseButton
 {
     if (buttons && item) {
         DBClass *db = session();
-        if (db && db->DB() && db->DocFolderID(item->data(Qt::UserRole).toInt()) != db->TemplatesFolderID())
+        if (db && db->DB() && db->DocFolderID(item->data(Qt::UserRole).toInt()) != db->TemplatesFolderID()) {
             startDrag(Qt::CopyAction | Qt::MoveAction);
+            // A move reloaded the list: the item under the pointer may be gone.
+            docs_->setToolTip(QString());
+            return;
+        }
     }
     const int row = item ? docs_->row(item) : -1;
     const QString tip = PositionTip(row >= 0 ? std::optional<int>(row) : std::nullopt, docs_->count());

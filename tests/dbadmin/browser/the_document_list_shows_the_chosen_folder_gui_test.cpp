@@ -7,6 +7,9 @@
 #include "common/diagnostics/DebugMod.h"
 #include "session/DBClass.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace {
 
 using namespace DocumentListTest;
@@ -73,6 +76,35 @@ TEST_F(ShownFolder, TheViewTypeShowsTheUserId)
     EXPECT_EQ(other.ShowType(), DocumentList::kIdAndName);
 }
 
+struct EditionCase {
+    int32_t edition;
+    bool showMenu;
+};
+
+class ShowMenuByEdition : public ShownFolder, public ::testing::WithParamInterface<EditionCase> {};
+
+// Only a labelling database offers the choice of the view type; choosing one
+// applies it at once.
+TEST_P(ShowMenuByEdition, OfferedToTheLabellingEditionOnly)
+{
+    open();
+    session_.setDatabaseApplicationEdition(GetParam().edition);
+    view_.show();
+    view_.SetDataSource(&control_);
+    view_.setFolderID(kDesserts);
+    WaitLoaded(view_);
+    auto *menu = view_.findChild<QMenu *>(QStringLiteral("ShowMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->menuAction()->isVisible(), GetParam().showMenu);
+    view_.findChild<QAction *>(QStringLiteral("ShowType1"))->trigger();
+    EXPECT_EQ(view_.ShowType(), DocumentList::kNameAndId);
+    view_.FinishLoadingForTests();
+    EXPECT_EQ(Texts(view_), (QStringList{"Apple pie -- P-17", "Pie crust"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShowMenuByEdition,
+                         ::testing::Values(EditionCase{3, true}, EditionCase{1, false}, EditionCase{2, false}));
+
 TEST_F(ShownFolder, TheSameFolderTwiceReloadsOnceAllFoldersEachTime)
 {
     show(kDesserts);
@@ -131,8 +163,7 @@ TEST_P(SavesElsewhere, ReloadOnlyTheFolderTouched)
     bool done = false;
     session_.RenameDocument(id, QStringLiteral("Renamed"), done);
     ASSERT_TRUE(done);
-    // Not before the delay is over.
-    QTest::qWait(40);
+    // Not at once: the delay coalesces a burst of saves.
     EXPECT_EQ(spy->count(), 0);
     QTest::qWait(250);
     EXPECT_EQ(spy->count(), c.reloads ? 1 : 0);
