@@ -2,16 +2,15 @@
 // template with the shipped sample foods: two folders made with New Folder, a
 // recipe with a user id saved into one of them, found by a word typed into the
 // search box, listed by its folder, opened with a click, renamed with F2,
-// dropped onto the other folder and deleted from there into the deleted items.
+// dragged onto the other folder and deleted from there into the deleted items.
 #include "../exchange/sample/ShippedSampleWindow.h"
 
 #include "dbadmin/browser/widgets/BrowserDocumentsView.h"
 #include "dbadmin/browser/widgets/BrowserFoldersView.h"
-#include "common/OLEDragDropObject.h"
-#include "ui/controls/DragPayloadMime.h"
 #include "ui/controls/TextBox2.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -87,24 +86,33 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_NE(Node(name), nullptr) << name.toStdString();
     }
-    // The document carried onto the tree's node as a drag from the list carries
-    // it (the list's own drag start is tested with the list), and dropped there.
-    void DropOnto(int32_t documentId, const QString &folder)
+    // The row pressed and pulled away with the left button held; the drag
+    // ends over the tree's node, where it is dropped.
+    void DragOnto(const QString &row, const QString &folder)
     {
-        OLEDragDropObject payload;
-        payload.Setdbpath(window_->DB()->DatabasePath());
-        payload.Add(QString::number(documentId));
-        std::unique_ptr<QMimeData> data(DragPayloadMime::StartDrag(payload));
-        QWidget *viewport = Tree()->viewport();
-        const QPoint at = NodeRect(folder).center();
-        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(at, offered, data.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &enter);
-        QDragMoveEvent move(at, offered, data.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &move);
-        ASSERT_TRUE(move.isAccepted()) << folder.toStdString() << " takes the drop";
-        QDropEvent dropped(QPointF(at), offered, data.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &dropped);
+        BrowserDocumentsView::SetDragRunnerForTests([this, folder](QDrag *drag, Qt::DropActions offered) {
+            QWidget *viewport = Tree()->viewport();
+            const QPoint at = NodeRect(folder).center();
+            QDragEnterEvent enter(at, offered, drag->mimeData(), Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &enter);
+            QDragMoveEvent move(at, offered, drag->mimeData(), Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &move);
+            if (!move.isAccepted())
+                return Qt::IgnoreAction;
+            QDropEvent dropped(QPointF(at), offered, drag->mimeData(), Qt::LeftButton, {});
+            dropped.setDropAction(move.dropAction());
+            QApplication::sendEvent(viewport, &dropped);
+            return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
+        });
+        QWidget *viewport = List()->viewport();
+        const QPoint start = RowRect(row).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        const QPoint away = start + QPoint(QApplication::startDragDistance() + 5, 0);
+        QMouseEvent pull(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &pull);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
+        BrowserDocumentsView::SetDragRunnerForTests({});
     }
 };
 
@@ -177,13 +185,12 @@ TEST_F(TheNavigationPane, ARecipeIsFiledFoundOpenedRenamedMovedAndDeleted)
     EXPECT_EQ(Db()->DocName(pie), QStringLiteral("Apple tart"));
 
     // Dragged onto Soups it leaves Desserts' list, and Soups lists it.
-    DropOnto(pie, QStringLiteral("Soups"));
+    DragOnto(QStringLiteral("Apple tart"), QStringLiteral("Soups"));
+    MainWinDocumentTest::ShowListNow(Pane()->Documents());
     EXPECT_EQ(Db()->DocFolderID(pie), Db()->FolderIdFromName(QStringLiteral("Soups")));
-    ClickNode(QStringLiteral("Soups"));
-    ASSERT_EQ(Rows(), QStringList{QStringLiteral("Apple tart")});
-    ClickNode(QStringLiteral("Desserts"));
     EXPECT_TRUE(Rows().isEmpty()) << Rows().join('|').toStdString();
     ClickNode(QStringLiteral("Soups"));
+    ASSERT_EQ(Rows(), QStringList{QStringLiteral("Apple tart")});
 
     // Delete and Yes move it to the deleted items.
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, RowRect(QStringLiteral("Apple tart")).center());
