@@ -124,6 +124,9 @@ void DBClass::FolderAddNew(QString &NewFolderName, int32_t &newfolderid, const Q
     for (int attempt = 0;; ++attempt) {
         fields->Item(QStringLiteral("ID"))->setValue(Variant(FolderIdDraw::Next()));
         fields->Item(QStringLiteral("Name"))->setValue(Variant(UniqueFolderName(base)));
+        // A standard folder, typed as the template's own are: the folder lists
+        // read the type as a number.
+        fields->Item(QStringLiteral("FolderType"))->setValue(Variant(int32_t(0)));
         try {
             rs->Update();
             break;

@@ -25,6 +25,8 @@
 #include "common/StartupFlags.h"
 #include "common/widgets/ForceClose.h"
 #include "dbadmin/GetDBDlg.h"
+#include "dbadmin/browser/widgets/BrowserDocumentsView.h"
+#include "dbadmin/browser/widgets/BrowserFoldersView.h"
 #include "dbcontrol/DBCC.h"
 #include "document/widgets/QuickCreate.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
@@ -38,6 +40,7 @@
 #include "support/CXCFileInstaller.h"
 #include "support/LicenceRecord.h"
 #include "support/UpdateServiceFrm.h"
+#include "ui/support/widgets/DatabaseBrowserViews.h"
 #include "common/widgets/UxThemeMod.h"
 
 #include <QFileInfo>
@@ -49,6 +52,13 @@
 namespace MainModule {
 
 namespace {
+
+// The Open and Save As dialog shows the database through the browser's own tree and list.
+class BrowserViews : public DatabaseBrowserViews {
+public:
+    FoldersView *NewFoldersView(QWidget *parent) override { return new BrowserFoldersView(parent); }
+    DocumentsView *NewDocumentsView(QWidget *parent) override { return new BrowserDocumentsView(parent); }
+};
 
 constexpr int StopStatus = 1;
 
@@ -238,6 +248,7 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallReferenceFileValues();
     // The session's food-table imports and the control's data-source import show their dialogs.
     InstallImportDialogs();
+    SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     auto window = std::make_unique<MainWin>();
     splash->repaint();
 

@@ -6,6 +6,7 @@
 #include "../dbcontrol/DBControlTestSupport.h"
 
 #include "common/MessageBoxes.h"
+#include "dbadmin/browser/widgets/BrowserDocumentsView.h"
 #include "dbcontrol/DBCC.h"
 #include "dbcontrol/OpenSaveAsDialog.h"
 #include "editor/widgets/CiboluxCC1.h"
@@ -33,6 +34,15 @@ constexpr int32_t kFoodRecord = 10;
 constexpr int32_t kRecipe = 11;
 constexpr int32_t kFood = 12;
 constexpr int32_t kRecipes = 5;
+
+// The list's reload that its timer waits for, run at once, with every batch of
+// rows in: the list as the user sees it once it has settled.
+inline void ShowListNow(DocumentsView *documents)
+{
+    documents->FlushReload();
+    if (auto *full = qobject_cast<BrowserDocumentsView *>(documents))
+        full->FinishLoadingForTests();
+}
 
 // What the Save As dialog does: cancel, or take the name given into the folder given.
 struct SaveAsScript {

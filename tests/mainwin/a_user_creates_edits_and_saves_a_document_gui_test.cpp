@@ -88,7 +88,7 @@ protected:
     {
         DocumentsView *documents = window_->View()->Documents();
         documents->setFolderID(folder);
-        documents->FlushReload();
+        MainWinDocumentTest::ShowListNow(documents);
         documents->Find(name);
         ASSERT_EQ(documents->docid(), id);
         emit documents->Click();

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <span>
 
 namespace every_command_works_says_why_not_or_is_disabled_gui_test {
@@ -404,8 +405,10 @@ protected:
     {
         QStringList names;
         auto *tree = window_->View()->Folders()->findChild<QTreeWidget *>();
-        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
-            names << tree->topLevelItem(i)->text(0);
+        // Every folder, those under "All Folders" too.
+        if (tree)
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                names << (*it)->text(0);
         return names;
     }
 

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace importing_into_the_open_database_gui_test {
 namespace {
@@ -175,8 +176,10 @@ protected:
     {
         QStringList names;
         auto *tree = window_->View()->Folders()->findChild<QTreeWidget *>();
-        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
-            names << tree->topLevelItem(i)->text(0);
+        // Every folder, those under "All Folders" too.
+        if (tree)
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                names << (*it)->text(0);
         return names;
     }
 

@@ -17,6 +17,7 @@
 #include "ui/support/widgets/DocumentsView.h"
 
 #include <QAction>
+#include <functional>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,7 +129,20 @@ TEST_F(MenusAndToolbars, EveryMenuHoldsItsItemsWithTheirCaptionsAndShortcuts)
         {"PrintPreviewCmd2", "PrintMenu", "Print Pre&view", ""},
     };
     for (const auto &item : items) {
-        QAction *action = window_->findChild<QAction *>(QLatin1String(item.name));
+        // As findChild looks, leaving out the navigation pane, whose own menus
+        // may use the same names.
+        const QString name = QLatin1String(item.name);
+        std::function<QAction *(QObject *)> find = [&](QObject *parent) -> QAction * {
+            for (QObject *child : parent->children())
+                if (auto *found = qobject_cast<QAction *>(child); found && found->objectName() == name)
+                    return found;
+            for (QObject *child : parent->children())
+                if (child != window_->View())
+                    if (QAction *found = find(child))
+                        return found;
+            return nullptr;
+        };
+        QAction *action = find(window_);
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(Command(QLatin1String(item.name)), action) << item.name;
         EXPECT_EQ(Command(QString::fromLatin1(item.name).toUpper()), action) << "any case";
@@ -434,7 +448,7 @@ TEST_F(MenusAndToolbars, TheLibrarysSelectionOpensUnlessItIsAlreadyOpen)
     const int32_t saved = doc->docid();
     DocumentsView *documents = window_->View()->Documents();
     documents->setFolderID(kRecipes);
-    documents->FlushReload();
+    MainWinDocumentTest::ShowListNow(documents);
     documents->Find(QStringLiteral("Pumpkin"));
     ASSERT_EQ(documents->docid(), saved);
 

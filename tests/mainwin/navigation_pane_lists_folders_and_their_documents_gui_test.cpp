@@ -1,9 +1,11 @@
-// The main window's navigation pane lists the open database's folders and the
-// documents of the folder clicked in its tree.
+// The main window's navigation pane lists the open database's folders under
+// "All Folders", with the deleted items beside it, and the documents of the
+// folder clicked in its tree.
 #include "../dbcontrol/DBControlTestSupport.h"
 
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
+#include "dbadmin/browser/widgets/BrowserDocumentsView.h"
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "ui/support/widgets/DocumentsView.h"
@@ -49,21 +51,31 @@ TEST(NavigationPane, ListsTheFoldersAndTheDocumentsOfTheFolderClicked)
     auto *tree = pane->Folders()->findChild<QTreeWidget *>();
     auto *list = pane->Documents()->findChild<QListWidget *>();
     ASSERT_TRUE(tree && list);
-    QStringList folders;
+    auto settle = [&] {
+        pane->Documents()->FlushReload();
+        qobject_cast<BrowserDocumentsView *>(pane->Documents())->FinishLoadingForTests();
+    };
+    QStringList topLevel;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        folders << tree->topLevelItem(i)->text(0);
+        topLevel << tree->topLevelItem(i)->text(0);
+    EXPECT_EQ(topLevel, (QStringList{QStringLiteral("All Folders"), QStringLiteral("Deleted Items")}));
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    QStringList folders;
+    for (int i = 0; i < root->childCount(); ++i)
+        folders << root->child(i)->text(0);
     // With the folders of the templates' documents.
     EXPECT_EQ(folders, (QStringList{QStringLiteral("Food Records"), QStringLiteral("Foods"),
                                     QStringLiteral("Ingredients"), QStringLiteral("My Documents"),
-                                    QStringLiteral("Recipes"), QStringLiteral("Deleted Items")}));
-    QTreeWidgetItem *mine = tree->topLevelItem(3);
+                                    QStringLiteral("Recipes")}));
+    ASSERT_EQ(root->childCount(), 5);
+    QTreeWidgetItem *mine = root->child(3);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(mine).center());
-    pane->Documents()->FlushReload();
+    settle();
     EXPECT_EQ(rowsOf(list), QStringList{QStringLiteral("Leek soup")});
 
-    QTreeWidgetItem *deleted = tree->topLevelItem(5);
+    QTreeWidgetItem *deleted = tree->topLevelItem(1);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(deleted).center());
-    pane->Documents()->FlushReload();
+    settle();
     EXPECT_EQ(rowsOf(list), QStringList{QStringLiteral("Old stew")});
 }
 

@@ -1,16 +1,19 @@
-// The navigation pane's folder list as the user sees it: at start-up it is as
-// tall as the splitter position the window restores, whatever size the pane had
-// before it was shown, and the list inside fills all of that height; once the
-// user drags the bar, the list keeps the height chosen.
+// The navigation pane's folder list as the user sees it: at start-up it reaches
+// from the search box down to the splitter position the window restores,
+// whatever size the pane had before it was shown, and the list inside fills all
+// of that height; once the user drags the bar, the list keeps the height chosen.
 #include "ShippedDatabaseWindow.h"
 
-#include <QSplitter>
+#include "ui/controls/ResizerBar.h"
+
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace FolderListHeightGuiTest {
 
 constexpr int kTwipsPerPixel = 15;
+// The search box's area above the tree.
+constexpr int kSearchTwips = 420;
 
 class FolderListHeight : public MainWinDocumentTest::ShippedDatabaseWindow {
 protected:
@@ -29,17 +32,18 @@ protected:
 TEST_F(FolderListHeight, TheHeightTheUserLeftComesBackAtTheNextStartWithEveryFolderShown)
 {
     QCoreApplication::processEvents();
-    window_->View()->setSplitterBarTop(4500);
-    ASSERT_EQ(window_->View()->Folders()->height(), 4500 / kTwipsPerPixel);
+    window_->View()->setSplitterBarTop(3300);
+    ASSERT_EQ(window_->View()->Folders()->height(), (3300 - kSearchTwips) / kTwipsPerPixel);
     Restart();
     if (HasFatalFailure())
         return;
 
     DBView *pane = window_->View();
     ASSERT_NE(Tree(), nullptr);
-    EXPECT_EQ(pane->SplitterBarTop(), 4500);
-    EXPECT_EQ(pane->Folders()->height(), 4500 / kTwipsPerPixel) << "not a strip of four rows";
-    EXPECT_EQ(Tree()->height(), pane->Folders()->height()) << "the list fills what the pane gives it";
+    EXPECT_EQ(pane->SplitterBarTop(), 3300);
+    EXPECT_EQ(pane->Folders()->height(), (3300 - kSearchTwips) / kTwipsPerPixel) << "not a strip of four rows";
+    // The tree draws its own frame, two pixels at the top and bottom.
+    EXPECT_GE(Tree()->height(), pane->Folders()->height() - 4) << "the list fills what the pane gives it";
     const QTreeWidgetItem *last = Tree()->topLevelItem(Tree()->topLevelItemCount() - 1);
     EXPECT_TRUE(Tree()->viewport()->rect().contains(Tree()->visualItemRect(last))) << "every folder shows";
 }
@@ -57,31 +61,31 @@ TEST(FolderListBeforeItsPaneIsShown, TakesTheSplitterPositionGivenWhileThePaneWa
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    EXPECT_EQ(pane->Folders()->height(), 3000 / kTwipsPerPixel);
+    const int given = (3000 - kSearchTwips) / kTwipsPerPixel;
+    EXPECT_EQ(pane->Folders()->height(), given);
     EXPECT_EQ(pane->SplitterBarTop(), 3000);
 
     // A pane made shorter than the position and then taller again gets it back.
     form.resize(240, 150);
     QCoreApplication::processEvents();
-    EXPECT_LT(pane->Folders()->height(), 3000 / kTwipsPerPixel);
+    EXPECT_LT(pane->Folders()->height(), given);
     form.resize(240, 600);
     QCoreApplication::processEvents();
-    EXPECT_EQ(pane->Folders()->height(), 3000 / kTwipsPerPixel);
+    EXPECT_EQ(pane->Folders()->height(), given);
 
     // Once the user drags the bar, the list keeps the height the user chose.
-    auto *split = pane->findChild<QSplitter *>(QStringLiteral("SplitterBar"));
-    ASSERT_NE(split, nullptr);
-    QWidget *bar = split->handle(1);
+    ResizerBar *bar = pane->SplitterBar();
+    ASSERT_NE(bar, nullptr);
     const QPoint grip = bar->rect().center();
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     QTest::mouseMove(bar, grip - QPoint(0, 80));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, grip - QPoint(0, 80));
     const int chosen = pane->Folders()->height();
-    ASSERT_NEAR(chosen, 200 - 80, 2);
+    ASSERT_NEAR(chosen, given - 80, 2);
     form.resize(240, 650);
     QCoreApplication::processEvents();
     EXPECT_EQ(pane->Folders()->height(), chosen);
-    EXPECT_EQ(pane->SplitterBarTop(), chosen * kTwipsPerPixel);
+    EXPECT_EQ(pane->SplitterBarTop(), chosen * kTwipsPerPixel + kSearchTwips);
 }
 
 } // namespace FolderListHeightGuiTest

@@ -22,19 +22,20 @@ TEST_F(TheLibrarysWhereUsedTree, TheDocumentChosenInTheListBecomesTheTreesSearch
     DocWhereUsedCtl *tree = pane->WhereUsed();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->DB(), window_->DB());
-    EXPECT_TRUE(tree->isVisible());
-    EXPECT_GT(pane->Documents()->height(), tree->height()) << "the list keeps most of the height";
-    EXPECT_GT(tree->geometry().top(), pane->Documents()->geometry().top()) << "the tree stands below the list";
+    EXPECT_FALSE(tree->isVisible()) << "nothing chosen yet";
 
     DocumentsView *documents = pane->Documents();
     documents->setFolderID(kRecipes);
-    documents->FlushReload();
-    auto *list = documents->findChild<QListWidget *>(QStringLiteral("List"));
+    MainWinDocumentTest::ShowListNow(documents);
+    auto *list = documents->findChild<QListWidget *>();
     ASSERT_NE(list, nullptr);
     const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Soup"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
     EXPECT_EQ(tree->SearchFoodID(), QString::number(soup));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->isVisible(); }, 2000)) << "a recipe shows where it is used";
+    EXPECT_GT(pane->Documents()->height(), tree->height()) << "the list keeps most of the height";
+    EXPECT_GT(tree->geometry().top(), pane->Documents()->geometry().bottom()) << "the tree stands below the list";
 }
 
 TEST_F(TheLibrarysWhereUsedTree, ADocumentOpenedFromTheTreeIsAskedOfTheWindow)

@@ -175,29 +175,38 @@ TEST_F(TheWindowAnswers, ARenameInTheLibraryReachesTheNameBoxOfTheOpenDocumentOn
     window_->OpenDocument(soup, success);
     ASSERT_TRUE(success);
 
-    window_->View()->RenameDocument(stew, QStringLiteral("Irish stew"));
+    // The user renames a document in the list: F2, the new name, Enter.
+    DocumentsView *documents = window_->View()->Documents();
+    documents->SetFolder(kRecipes);
+    MainWinDocumentTest::ShowListNow(documents);
+    auto *list = documents->findChild<QListWidget *>();
+    ASSERT_NE(list, nullptr);
+    QSignalSpy actions(window_->View(), &DBView::UserAction);
+    // Enter ends the edit; for another document than the open one the user
+    // clicks back into the editor instead, which ends it too.
+    auto rename = [&](const QString &from, const QString &to, bool enter) {
+        const QList<QListWidgetItem *> found = list->findItems(from, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found[0]);
+        QTest::keyClick(list, Qt::Key_F2);
+        auto *editor = list->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr) << "edited in place";
+        editor->selectAll();
+        QTest::keyClicks(editor, to);
+        if (enter)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            Doc()->NameBox()->setFocus();
+        QCoreApplication::processEvents(); // the list takes the edit when the editor closes
+    };
+    rename(QStringLiteral("Stew"), QStringLiteral("Irish stew"), false);
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Soup")) << "another document";
     EXPECT_EQ(window_->DB()->DocName(stew), QStringLiteral("Irish stew"));
 
-    // The user renames the open document in the list: F2, the new name, Enter.
-    DocumentsView *documents = window_->View()->Documents();
-    documents->setFolderID(kRecipes);
-    documents->FlushReload();
-    auto *list = documents->findChild<QListWidget *>(QStringLiteral("List"));
-    ASSERT_NE(list, nullptr);
-    const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Soup"), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    list->setCurrentItem(found[0]);
-    QSignalSpy actions(window_->View(), &DBView::UserAction);
-    QTest::keyClick(list, Qt::Key_F2);
-    auto *editor = list->findChild<QLineEdit *>();
-    ASSERT_NE(editor, nullptr) << "edited in place";
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("Pumpkin soup"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the list takes the edit when the editor closes
-    ASSERT_EQ(actions.count(), 1);
-    EXPECT_EQ(actions[0][0].value<int16_t>(), 1);
+    rename(QStringLiteral("Soup"), QStringLiteral("Pumpkin soup"), true);
+    ASSERT_EQ(actions.count(), 2);
+    EXPECT_EQ(actions[1][0].value<int16_t>(), 1);
+    EXPECT_EQ(actions[1][1].toString(), QString::number(soup));
     EXPECT_EQ(window_->DB()->DocName(soup), QStringLiteral("Pumpkin soup"));
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Pumpkin soup"));
     EXPECT_FALSE(Doc()->isnew());
@@ -214,8 +223,27 @@ TEST_F(TheWindowAnswers, ARenameInTheLibraryReachesTheNameBoxOfTheOpenDocumentOn
 TEST_F(TheWindowAnswers, DeletingTheOpenDocumentInTheLibraryMakesItNew)
 {
     const int32_t soup = SavedRecipe(QStringLiteral("Soup"));
-    CommonTest::AnswerBoxes ok(GlobalX::Msg::ResultOK);
-    window_->View()->DeleteDocument(soup);
+    DocumentsView *documents = window_->View()->Documents();
+    auto *list = documents->findChild<QListWidget *>();
+    ASSERT_NE(list, nullptr);
+    auto deleteSoup = [&] {
+        const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Soup"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found[0]);
+        CommonTest::AnswerBoxes yes(GlobalX::Msg::ResultYes);
+        QTest::keyClick(list, Qt::Key_Delete);
+        ASSERT_EQ(yes.boxes.size(), 1u);
+    };
+    // Delete moves it to the deleted items; it still exists, so it stays saved.
+    documents->SetFolder(kRecipes);
+    MainWinDocumentTest::ShowListNow(documents);
+    deleteSoup();
+    ASSERT_TRUE(window_->DB()->DocExists(soup));
+    EXPECT_FALSE(Doc()->isnew());
+    // Deleted from there, it is gone for good and the open copy becomes new.
+    documents->SetFolder(window_->DB()->DBClass()->DeletedItemsFolderID());
+    MainWinDocumentTest::ShowListNow(documents);
+    deleteSoup();
     ASSERT_FALSE(window_->DB()->DocExists(soup));
     EXPECT_TRUE(Doc()->isnew());
     EXPECT_EQ(Doc()->NameBox()->text(), QStringLiteral("Soup")) << "its contents stay on screen";
@@ -229,8 +257,8 @@ TEST_F(TheWindowAnswers, AClickInTheLibraryOpensTheChosenDocument)
     window_->CreateNew(kRecipe, cancel);
     DocumentsView *documents = window_->View()->Documents();
     documents->setFolderID(kRecipes);
-    documents->FlushReload();
-    auto *list = documents->findChild<QListWidget *>(QStringLiteral("List"));
+    MainWinDocumentTest::ShowListNow(documents);
+    auto *list = documents->findChild<QListWidget *>();
     ASSERT_NE(list, nullptr);
     const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Soup"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
@@ -241,11 +269,12 @@ TEST_F(TheWindowAnswers, AClickInTheLibraryOpensTheChosenDocument)
     EXPECT_EQ(Doc()->docid(), soup);
     EXPECT_FALSE(Doc()->isnew());
 
-    // The open, saved document again: nothing to do.
+    // The open, saved document again: nothing to do. Enter is the list's click
+    // and its key both, so the window hears it twice.
     Doc()->NameBox()->setFocus();
     CommonTest::AnswerBoxes none(0);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.count(), 3);
     EXPECT_TRUE(none.boxes.empty());
     EXPECT_EQ(Doc()->docid(), soup);
 }

@@ -40,7 +40,7 @@ protected:
     {
         DocumentsView *documents = window_->View()->Documents();
         documents->setFolderID(kRecipes);
-        documents->FlushReload();
+        MainWinDocumentTest::ShowListNow(documents);
         documents->Find(window_->DB()->DocName(id));
         if (documents->docid() != id)
             return false;

@@ -6,6 +6,7 @@
 
 #include "common/MessageBoxes.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "dbadmin/browser/widgets/BrowserDocumentsView.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/DBView.h"
@@ -71,6 +72,9 @@ TEST_F(FreshProfile, TheLicenceThenANewRecipeSavedIntoTheLibrary)
     DocumentsView *library = main->View()->Documents();
     library->setFolderID(main->DB()->FolderIdFromName(QStringLiteral("Recipes")));
     library->FlushReload();
+    // Its rows come in batches; all of them, before the search.
+    if (auto *full = qobject_cast<BrowserDocumentsView *>(library))
+        full->FinishLoadingForTests();
     library->Find(QStringLiteral("Pumpkin"));
     EXPECT_EQ(library->docid(), doc->docid());
     EXPECT_EQ(library->DocName(), QStringLiteral("Pumpkin soup"));

@@ -53,6 +53,23 @@ void ResizerBar::takeFrameColour()
     paintBack(frame_, palette().color(QPalette::Window));
 }
 
+void ResizerBar::SetDragCursor(Qt::CursorShape shape)
+{
+    cursor_ = shape;
+    setCursor(shape);
+    frame_->setCursor(shape);
+}
+
+void ResizerBar::SetBackColour(const QColor &colour)
+{
+    if (!colour.isValid()) {
+        takeFrameColour();
+        return;
+    }
+    paintBack(this, colour);
+    paintBack(frame_, colour);
+}
+
 void ResizerBar::ReadProperties(const PropertyBag &)
 {
     takeFrameColour();
@@ -69,8 +86,8 @@ void ResizerBar::Layout()
     const int overhang = static_cast<int>(std::lround(double(kOverhangTwips) / Win32API::TwipsPerPixelY()));
     frame_->setFrameShape(QFrame::NoFrame);
     frame_->setGeometry(0, -overhang, width(), height() + 2 * overhang);
-    setCursor(Qt::SizeHorCursor);
-    frame_->setCursor(Qt::SizeHorCursor);
+    setCursor(cursor_);
+    frame_->setCursor(cursor_);
 }
 
 bool ResizerBar::passOn(const QString &surfaceName, QMouseEvent *event, const QPoint &offsetInBar)

@@ -12,6 +12,12 @@ class ResizerBar : public UserControl {
 
 public:
     explicit ResizerBar(QWidget *parent = nullptr);
+    // The pointer's shape over the bar: sideways unless told; a bar between
+    // panes one above the other takes Qt::SizeVerCursor.
+    void SetDragCursor(Qt::CursorShape shape);
+    // The bar's colour while its host drags it; an invalid colour gives the bar
+    // its face colour again.
+    void SetBackColour(const QColor &colour);
 
 signals:
     // Button: 1 left, 2 right, 4 middle (the buttons held, for MouseMove);
@@ -37,4 +43,5 @@ private:
     bool passOn(const QString &surfaceName, QMouseEvent *event, const QPoint &offsetInBar);
 
     QFrame *frame_;
+    Qt::CursorShape cursor_ = Qt::SizeHorCursor;
 };

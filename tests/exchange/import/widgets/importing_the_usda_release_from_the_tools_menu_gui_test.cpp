@@ -98,14 +98,14 @@ TEST_F(ImportingTheUsdaRelease, TheFoodGroupsBecomeFoldersOfTheirFoods)
     auto *tree = window_->View()->Folders()->findChild<QTreeWidget *>();
     auto *list = window_->View()->Documents()->findChild<QListWidget *>();
     ASSERT_TRUE(tree && list);
-    QTreeWidgetItem *dairy = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(0) == QStringLiteral("Dairy and Egg Products"))
-            dairy = tree->topLevelItem(i);
+    // The food groups are folders under "All Folders".
+    const QList<QTreeWidgetItem *> groups =
+        tree->findItems(QStringLiteral("Dairy and Egg Products"), Qt::MatchExactly | Qt::MatchRecursive);
+    QTreeWidgetItem *dairy = groups.isEmpty() ? nullptr : groups.first();
     ASSERT_TRUE(dairy) << "the library lists the food groups";
     tree->scrollToItem(dairy);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(dairy).center());
-    window_->View()->Documents()->FlushReload();
+    MainWinDocumentTest::ShowListNow(window_->View()->Documents());
     QStringList foods;
     for (int i = 0; i < list->count(); ++i)
         foods << list->item(i)->text();
