@@ -48,8 +48,6 @@ private:
     bool dirty_ = false;
 };
 
-};
-
 // The ingredient declarations of a recipe on its general pane.
 class LabelIngredientsCtl : public BoundLeastPane {
     Q_OBJECT
