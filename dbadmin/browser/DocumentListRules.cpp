@@ -29,7 +29,7 @@ QString ListQuery(int32_t folderId)
                                      "d!Icon as DocIcon,t!Icon as TemplIcon") +
                       QStringLiteral(" from Documents d, Documents t, Folders f") +
                       QStringLiteral(" WHERE (d!FolderID=f!ID)") + QStringLiteral(" AND (d!BasedOnTemplateID=t!ID)") +
-                      QStringLiteral(" AND (f!FolderType=0)");
+                      QStringLiteral(" AND (f!FolderType=0 OR f!FolderType IS NULL)");
         if (folderId == kAllFolders)
             sql += QStringLiteral(" AND NOT f!Name LIKE \"_*\" ");
         return sql + QStringLiteral(" ORDER BY d!Name;");

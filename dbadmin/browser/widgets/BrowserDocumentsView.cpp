@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
+#include "ui/grid/widgets/GridKeys.h"
 
 using namespace DocumentList;
 
@@ -36,18 +37,6 @@ namespace {
 constexpr int kResizeDelayMs = 200;
 constexpr int16_t kKeyDelete = 46;
 constexpr int16_t kKeyF2 = 113;
-
-int16_t ShiftState(Qt::KeyboardModifiers modifiers)
-{
-    int16_t shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= 1;
-    if (modifiers & Qt::ControlModifier)
-        shift |= 2;
-    if (modifiers & Qt::AltModifier)
-        shift |= 4;
-    return shift;
-}
 
 // The system's key code of a Qt key, for the keys the hosts look at.
 int16_t KeyCode(int key)
@@ -151,7 +140,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override
     {
         int16_t code = KeyCode(event->key());
-        int16_t shift = ShiftState(event->modifiers());
+        int16_t shift = static_cast<int16_t>(GridInput::ShiftStateOf(event->modifiers()));
         emit view_->KeyUp(code, shift);
         QListWidget::keyReleaseEvent(event);
     }
@@ -517,7 +506,7 @@ bool BrowserDocumentsView::keyTaken(int key, Qt::KeyboardModifiers modifiers)
 {
     const Qt::KeyboardModifiers shifts = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     int16_t code = KeyCode(key);
-    int16_t shift = ShiftState(modifiers);
+    int16_t shift = static_cast<int16_t>(GridInput::ShiftStateOf(modifiers));
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         emit Click();
     if (key == Qt::Key_Delete && !shifts) {

@@ -34,6 +34,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
+#include "ui/grid/widgets/GridKeys.h"
 
 namespace {
 
@@ -98,10 +99,11 @@ int16_t virtualKeyOf(const QKeyEvent *event)
     }
 }
 
-int16_t shiftStateOf(Qt::KeyboardModifiers modifiers)
+// Folders made by earlier versions of New Folder hold no type: they are
+// standard folders, and reading them so keeps the tree whole.
+int32_t folderTypeOf(const Variant &value)
 {
-    return static_cast<int16_t>(((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
-                                ((modifiers & Qt::AltModifier) ? 4 : 0));
+    return value.IsNull() ? 0 : value.ToInt32();
 }
 
 // Hands the typed label to the tree instead of writing it into the node: the
@@ -314,7 +316,7 @@ void BrowserFoldersView::refreshTree()
     auto rs = db->OpenRecordset(FolderTree::FoldersQuery(), RecordsetType::Dynaset);
     for (; !rs->EOF_(); rs->MoveNext()) {
         rows.append({rs->FValue(QStringLiteral("ID")).ToInt32(), GlobalX::NullToText(rs->FValue(QStringLiteral("Name"))),
-                     rs->FValue(QStringLiteral("FolderType")).ToInt32()});
+                     folderTypeOf(rs->FValue(QStringLiteral("FolderType")))});
     }
     rs->CloseRS();
 
@@ -358,7 +360,7 @@ void BrowserFoldersView::fillOneFolder(int32_t folderId)
     QList<FolderTree::FolderRow> rows;
     for (; !rs->EOF_(); rs->MoveNext()) {
         rows.append({rs->FValue(QStringLiteral("ID")).ToInt32(), GlobalX::NullToText(rs->FValue(QStringLiteral("Name"))),
-                     rs->FValue(QStringLiteral("FolderType")).ToInt32()});
+                     folderTypeOf(rs->FValue(QStringLiteral("FolderType")))});
     }
     rs->CloseRS();
     // The one folder shows whatever its name: the dialog narrows to it on purpose.
@@ -624,7 +626,7 @@ void BrowserFoldersView::ShowHiddenFoldersCmd_Click()
 void BrowserFoldersView::keyPressed(QKeyEvent *event)
 {
     int16_t keyCode = virtualKeyOf(event);
-    int16_t shift = shiftStateOf(event->modifiers());
+    int16_t shift = static_cast<int16_t>(GridInput::ShiftStateOf(event->modifiers()));
     const bool plain = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
     if (plain && keyCode == VirtualKey::Delete) {
         DeleteCmd_Click();
@@ -704,7 +706,7 @@ bool BrowserFoldersView::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == tree_ && event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        runHandler("Tree_KeyUp", [&] { emit KeyUp(virtualKeyOf(key), shiftStateOf(key->modifiers())); });
+        runHandler("Tree_KeyUp", [&] { emit KeyUp(virtualKeyOf(key), static_cast<int16_t>(GridInput::ShiftStateOf(key->modifiers()))); });
         return false;
     }
     if (watched == tree_->viewport()) {

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <limits>
+#include "ui/grid/widgets/GridKeys.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ template <class Body>
 void listHandler(const char *name, Body &&body)
 {
     DebugMod::RunEntryPoint(-1, kFoldersLBModule, QString::fromLatin1(name), std::forward<Body>(body));
-}
-
-// Shift, Ctrl and Alt as the bits 1, 2 and 4.
-int ShiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-           | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 } // namespace
@@ -210,7 +204,7 @@ bool FoldersLB::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     int keyCode = key->key();
-    int shift = ShiftState(key->modifiers());
+    int shift = GridInput::ShiftStateOf(key->modifiers());
     bool swallowed = false;
     if (event->type() == QEvent::KeyPress) {
         listHandler("ListBox_KeyDown", [&] { emit KeyDown(keyCode, shift); });

@@ -66,6 +66,18 @@ TEST_F(DocumentListQuery, TheUnderscoreIsAPlainCharacter)
     EXPECT_FALSE(shown.contains(QStringLiteral("Old cake [_Archive]")));
 }
 
+TEST_F(DocumentListQuery, AFolderWithoutATypeIsAStandardFolder)
+{
+    // Earlier versions made new folders without a type; their documents stay
+    // in the All Folders view.
+    addFolder(32, QStringLiteral("Untyped"));
+    execute(QStringLiteral("UPDATE Folders SET FolderType=NULL WHERE ID=32"));
+    addDocument(142, QStringLiteral("Scone"), 32, Variant(kBasicRecipe), Variant(2));
+    open();
+    const QStringList shown = texts(kAllFolders);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Scone [Untyped]"))) << shown.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(DocumentListQuery, RowsCarryIdAndIcon)
 {
     open();

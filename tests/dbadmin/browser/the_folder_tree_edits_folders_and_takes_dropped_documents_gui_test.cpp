@@ -156,6 +156,15 @@ TEST_F(TheFolderTree, ListsTheStandardFoldersUnderTheRootThenTemplatesThenDelete
     EXPECT_EQ(tree_->id(), kRecipes);
 }
 
+TEST_F(TheFolderTree, ListsAFolderWithoutATypeAsAStandardFolder)
+{
+    // Earlier versions made new folders without a type.
+    execute(QStringLiteral("UPDATE Folders SET FolderType=NULL WHERE ID=") + QString::number(kBreakfasts));
+    tree_->Refresh();
+    EXPECT_EQ(shown(), (QStringList{"All Folders", "  Breakfasts", "  My Documents", "  Recipes", "Templates",
+                                    "Deleted Items"}));
+}
+
 TEST_F(TheFolderTree, WithEveryKindOffHoldsTheRootAloneOrNothing)
 {
     tree_->ShowFolders(false, false, false);
