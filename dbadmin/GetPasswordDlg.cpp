@@ -5,6 +5,7 @@
 #include "common/diagnostics/WER.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
+#include "dbadmin/MaskedEntry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ GetPasswordDlg::GetPasswordDlg(QWidget *parent)
     label->setGeometry(px(120, 180, 1000, 285));
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("NewPassword"));
-    entry_->setEchoMode(QLineEdit::Password);
+    DbAdmin::MaskWithStars(entry_);
     entry_->setGeometry(px(1200, 150, 3360, 315));
     label->setBuddy(entry_);
     ok_ = new QPushButton(QStringLiteral("OK"), this);

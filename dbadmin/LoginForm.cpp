@@ -6,6 +6,7 @@
 #include "common/SettingsStore.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
+#include "dbadmin/MaskedEntry.h"
 #include "dbadmin/rules/WebLoginRules.h"
 
 #include <QCheckBox>
@@ -82,7 +83,7 @@ LoginForm::LoginForm(QWidget *parent)
         GlobalX::PrepareDialog(this);
         rememberMe_->setChecked(
             Win32API::ReadSettingBool(QString::fromLatin1(WebLogin::AuthenticationSection), kRememberMe, true));
-        password_->setEchoMode(QLineEdit::Password);
+        DbAdmin::MaskWithStars(password_);
     });
     userName_->setFocus();
 }

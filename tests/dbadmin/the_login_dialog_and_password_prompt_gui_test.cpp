@@ -10,10 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// The character a password box shows for each typed one.
+QChar maskOf(const QLineEdit *box)
+{
+    return QChar(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box));
+}
 
 QString rememberMeSetting()
 {
@@ -122,6 +129,7 @@ TEST(LoginDialog, ShowsAFailedAttemptAndAFixedProject)
     EXPECT_EQ(dialog.Password().size(), 20);
     EXPECT_EQ(dialog.url().size(), 30);
     EXPECT_EQ(dialog.PasswordBox()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(maskOf(dialog.PasswordBox()), '*');
     EXPECT_EQ(dialog.windowTitle(), "Login");
 }
 
@@ -146,6 +154,7 @@ TEST(PasswordPrompt, GivesTheTrimmedEntryAndNothingAfterCancel)
         GetPasswordDlg prompt;
         EXPECT_EQ(prompt.windowTitle(), "Database Password");
         EXPECT_EQ(prompt.NewPassword()->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(maskOf(prompt.NewPassword()), '*');
         bool okEnabled = false;
         bool shownAfterEnter = false;
         const QString how = QString::fromLatin1(c.how);
