@@ -5,6 +5,7 @@
 #include "tests/dbadmin/WebLoginFixture.h"
 
 #include "dbadmin/AdminDatabaseDialogs.h"
+#include "dbadmin/GetPasswordDlg.h"
 #include "session/DBClass.h"
 
 #include <QMainWindow>
@@ -66,7 +67,7 @@ TEST_F(WebDatabaseLogin, AnOperationRunsModallyWithTheBarAndKeepsTheOutcome)
 
     struct Seen {
         QString caption;
-        bool visible = false, modal = false, cancelEnabled = true, timerOn = false;
+        bool visible = false, modal = false, cancelEnabled = true, timerOn = false, shownAfterEscape = false;
         int maximum = 0, interval = 0;
         QString label;
     } seen;
@@ -87,6 +88,9 @@ TEST_F(WebDatabaseLogin, AnOperationRunsModallyWithTheBarAndKeepsTheOutcome)
             client->Listener()->ProgressDescription("Copying tables...");
             client->Listener()->ProgressPercent(80);
             seen.label = form->ProgressLabel()->text();
+            // Escape cannot break off the client's work.
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+            seen.shownAfterEscape = form->isVisible();
         }
         if (form->ProgressBar()->value() >= 6) {
             watch.stop();
@@ -102,6 +106,7 @@ TEST_F(WebDatabaseLogin, AnOperationRunsModallyWithTheBarAndKeepsTheOutcome)
     EXPECT_TRUE(seen.visible);
     EXPECT_TRUE(seen.modal);
     EXPECT_FALSE(seen.cancelEnabled);
+    EXPECT_TRUE(seen.shownAfterEscape);
     EXPECT_TRUE(seen.timerOn);
     EXPECT_EQ(seen.maximum, 100);
     EXPECT_EQ(seen.interval, 200);
@@ -179,4 +184,17 @@ TEST_F(WebDatabaseLogin, ASaveAsksFirstInDeveloperModeAndADeclineStartsNothing)
     EXPECT_EQ(script->calls, QStringList({"save Study"}));
     EXPECT_EQ(form->DatabaseName(), "Study");
     EXPECT_FALSE(form->Cancelled());
+}
+
+TEST_F(WebDatabaseLogin, DisablingAWindowDisablesEveryControlOnIt)
+{
+    CXZDatabaseFrm progress(nullptr, secrets_);
+    LoginForm login;
+    GetPasswordDlg prompt;
+    for (QWidget *window : std::initializer_list<QWidget *>{&progress, &login, &prompt}) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(window, "DisableUI")) << window->objectName().toStdString();
+        EXPECT_FALSE(window->isEnabled());
+        for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    }
 }
