@@ -4,7 +4,7 @@
 // Cancel changes nothing.
 #pragma once
 
-#include "session/DatabaseDialogs.h"
+#include "dbadmin/AdminDatabaseDialogs.h"
 
 #include <QDialog>
 
@@ -26,8 +26,9 @@ private:
     QComboBox *templates_ = nullptr;
 };
 
-// The database dialogs with this properties dialog; the rest as the session's least forms.
-class MainWinDatabaseDialogs : public DatabaseDialogs {
+// The database dialogs with this properties dialog; the rest as the database
+// management dialogs answer them.
+class MainWinDatabaseDialogs : public AdminDatabaseDialogs {
 public:
     void ShowPropertiesDialog(DatabaseControl *control, QObject *owner, int32_t tab, const QString &nutrientGroup,
                               bool &cancelled) override;

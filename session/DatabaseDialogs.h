@@ -28,7 +28,11 @@ public:
     virtual QString ErrorMessage() const = 0;
     virtual bool Cancelled() const = 0;
     virtual bool IsExtensionsOkay() const = 0;
+    // The local working copy an open works on.
     virtual QString LocalPath() const = 0;
+    // The shortcut file of the local copy that a create makes; the session opens
+    // it as a web database.
+    virtual QString LocalShortcutPath() const = 0;
     virtual QString LogInfo() const = 0;
     virtual bool RevertToServerVersion() = 0;
     virtual void CloseDB() = 0;

@@ -56,7 +56,7 @@ void DBClass::CreateCXZDatabase(QString &path, bool &success)
     WriteLog(form->LogInfo());
     startup.ShowWelcome(false);
     if (form->errorcode() == 0 && !form->Cancelled()) {
-        path = form->LocalPath();
+        path = form->LocalShortcutPath();
         success = true;
     }
     form->CloseDB();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git lld
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-charts-dev libgl-dev libxkbcommon-dev libvulkan-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-charts-dev qtkeychain-qt6-dev libgl-dev libxkbcommon-dev libvulkan-dev
   libsqlite3-dev sqlite3 libpq-dev postgresql
   mdbtools mdbtools-dev libglib2.0-dev
   libmspack-dev libgcab-dev gcab

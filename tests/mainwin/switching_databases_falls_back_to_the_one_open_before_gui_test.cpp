@@ -26,6 +26,7 @@ public:
     bool Cancelled() const override { return false; }
     bool IsExtensionsOkay() const override { return true; }
     QString LocalPath() const override { return localCopy_; }
+    QString LocalShortcutPath() const override { return {}; }
     QString LogInfo() const override { return {}; }
     bool RevertToServerVersion() override { return false; }
     void CloseDB() override {}

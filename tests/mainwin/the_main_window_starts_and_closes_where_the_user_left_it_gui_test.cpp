@@ -67,6 +67,7 @@ public:
     bool Cancelled() const override { return false; }
     bool IsExtensionsOkay() const override { return true; }
     QString LocalPath() const override { return local_; }
+    QString LocalShortcutPath() const override { return {}; }
     QString LogInfo() const override { return {}; }
     bool RevertToServerVersion() override { return false; }
     void CloseDB() override {}

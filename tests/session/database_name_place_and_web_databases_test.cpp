@@ -25,6 +25,7 @@ struct ClientScript {
     QList<int> errors;
     bool cancel = false;
     QString localPath;
+    QString shortcutPath;
     QString log = QStringLiteral("client log: 3 tables copied");
     int created = 0;
     int opened = 0;
@@ -51,6 +52,7 @@ public:
     bool Cancelled() const override { return script_->cancel; }
     bool IsExtensionsOkay() const override { return script_->extensionsOkay; }
     QString LocalPath() const override { return script_->localPath; }
+    QString LocalShortcutPath() const override { return script_->shortcutPath; }
     QString LogInfo() const override { return script_->log; }
     bool RevertToServerVersion() override
     {
@@ -322,12 +324,14 @@ TEST_F(WebDatabase, AFailedCreationIsOfferedAgainUntilItSucceeds)
     Boxes boxes([](const GlobalX::ComposedMessage &) { return GlobalX::Msg::ResultRetry; });
     script->errors = {7, 7};
     script->localPath = folder_.Path(QStringLiteral("Recall.CXB"));
+    script->shortcutPath = folder_.Path(QStringLiteral("Recall.CXZ"));
     script->log = QStringLiteral("created from 24 hour recall.cxt");
     QString path;
     bool success = false;
     session_.CreateCXZDatabase(path, success);
     EXPECT_TRUE(success);
-    EXPECT_EQ(path, script->localPath);
+    // The shortcut, which opens as a web database, not the local copy behind it.
+    EXPECT_EQ(path, script->shortcutPath);
     EXPECT_EQ(script->created, 3);
     EXPECT_EQ(boxes.Count(QStringLiteral("Error: The server is busy.")), 2) << boxes.All().toStdString();
     EXPECT_EQ(boxes.shown.size(), 2u);
