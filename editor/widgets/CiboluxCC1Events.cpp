@@ -12,7 +12,7 @@
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/EditorPanes.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 #include "ui/controls/NutrientTabButton.h"
 

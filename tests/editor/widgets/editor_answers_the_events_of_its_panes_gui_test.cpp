@@ -14,7 +14,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/EditorPanes.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 #include "ui/controls/NutrientTabButton.h"
 #include "ui/grid/GridModel.h"
