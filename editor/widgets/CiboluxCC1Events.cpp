@@ -17,6 +17,7 @@
 #include "ui/controls/NutrientTabButton.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -31,7 +32,9 @@ void CiboluxCC1::setUpEvents()
             [this] { Guard(QStringLiteral("NameBox_Change"), [this] { NameBox_Change(); }); });
     connect(folderBox_, &cxObjectsComboBox::Change, this,
             [this] { Guard(QStringLiteral("FolderBox_Change"), [this] { FolderBox_Change(); }); });
-    connect(folderBox_, &cxObjectsComboBox::Click, this,
+    // The box also raises Click when code selects a folder (opening a document,
+    // a refill); only the user's own choice changes the document.
+    connect(folderBox_->Combo(), &QComboBox::activated, this,
             [this] { Guard(QStringLiteral("FolderBox_Click"), [this] { FolderBox_Change(); }); });
     connect(changeTemplateCmd_, &QPushButton::clicked, this,
             [this] { Guard(QStringLiteral("ChangeTemplateCmd_Click"), [this] { ChangeTemplateCmd_Click(); }); });
