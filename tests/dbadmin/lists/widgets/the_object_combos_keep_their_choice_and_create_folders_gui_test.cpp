@@ -7,6 +7,8 @@
 #include "dbadmin/browser/widgets/NewFolderDlg.h"
 #include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "dbadmin/lists/widgets/cxObjectsComboDropDownListBox.h"
+#include "dbadmin/lists/widgets/cxObjectsListBox.h"
+#include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
 
 #include "common/diagnostics/AppEvents.h"
 #include "common/widgets/WindowPlacementUi.h"
@@ -300,6 +302,21 @@ TEST_F(ObjectCombos, TheSavedDesignKeepsTheKindAndOnlyTheFolderCombosText)
     again->LoadProperties(folders->SaveProperties());
     EXPECT_EQ(again->ObjectType(), 4);
     EXPECT_EQ(again->DataSource(), QStringLiteral("DB"));
+}
+
+TEST_F(ObjectCombos, DisableUISwitchesEveryObjectControlAndWhatIsOnItOff)
+{
+    std::vector<cxObjectsControl *> controls{Place<cxObjectsComboBox>(4), Place<cxObjectsComboDropDownListBox>(4),
+                                             new cxObjectsListBox(&form_), new cxObjectsSelListBox(&form_)};
+    form_.show();
+    for (cxObjectsControl *control : controls) {
+        ASSERT_TRUE(control->isEnabled());
+        QMetaObject::invokeMethod(control, "DisableUI");
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_FALSE(control->Enabled()) << control->objectName().toStdString() << ": the inner list";
+        for (QWidget *child : control->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(child->isEnabled()) << child->objectName().toStdString();
+    }
 }
 
 } // namespace
