@@ -1,5 +1,7 @@
 // The "Create New" dialog: a name box with the proposed name and the folder the
-// template's name suggests (or the one used last); OK while both are given.
+// template's name suggests (or the one used last); OK while both are given. The
+// folder box is the folder combo, so "..." makes a folder and selects it. A
+// document that cannot be opened or saved gives -1: the document has told why.
 #include "document/widgets/QuickCreate.h"
 
 #include "common/MessageBoxes.h"
@@ -8,15 +10,14 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/widgets/ControlHelpers.h"
-#include "data/access/MyRecordset.h"
+#include "common/widgets/DialogPreparation.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "dbcontrol/DBCC.h"
 #include "document/DocumentClass.h"
 #include "session/DBClass.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,17 @@
 namespace {
 const QString kSection = QStringLiteral("General");
 const QString kFolderSetting = QStringLiteral("NewDocFolderID");
+
+// The name as the Documents table keeps it: text fields drop their trailing
+// blanks, so a name typed with them must be checked without them, or it would
+// pass the check and be stored as a second document of the same name.
+QString NameAsStored(const QString &typed)
+{
+    qsizetype n = typed.size();
+    while (n > 0 && typed[n - 1] == u' ')
+        --n;
+    return typed.left(n);
+}
 } // namespace
 
 QuickCreate::QuickCreate(QWidget *parent) : QDialog(parent)
@@ -31,61 +43,67 @@ QuickCreate::QuickCreate(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("QuickCreate"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const auto place = [this](QWidget *control, int left, int top, int width, int height) {
+        control->setGeometry(GlobalX::TwipsRectInPixels(this, QRect(left, top, width, height)));
+    };
 
-    auto *nameLabel = new QLabel(QStringLiteral("&Name"), this);
-    nameLabel->setObjectName(QStringLiteral("Label18"));
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("NameBox"));
-    nameLabel->setBuddy(nameBox_);
-    auto *folderLabel = new QLabel(QStringLiteral("Folder"), this);
-    folderLabel->setObjectName(QStringLiteral("Label15"));
-    folderBox_ = new QComboBox(this);
+    place(nameBox_, 1125, 135, 3750, 330);
+    folderBox_ = new cxObjectsComboBox(this);
     folderBox_->setObjectName(QStringLiteral("FolderBox"));
+    folderBox_->setObjectType(cxObjectsComboBox::OrdinaryFolders);
+    place(folderBox_, 1125, 540, 3750, 325);
     okCmd_ = new QPushButton(QStringLiteral("OK"), this);
     okCmd_->setObjectName(QStringLiteral("OKCmd"));
     okCmd_->setDefault(true);
+    place(okCmd_, 2475, 990, 1140, 330);
     cancelCmd_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancelCmd_->setObjectName(QStringLiteral("CancelCmd"));
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(nameLabel, 0, 0);
-    grid->addWidget(nameBox_, 0, 1);
-    grid->addWidget(folderLabel, 1, 0);
-    grid->addWidget(folderBox_, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okCmd_);
-    buttons->addWidget(cancelCmd_);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
+    cancelCmd_->setAutoDefault(false);
+    place(cancelCmd_, 3735, 990, 1140, 330);
+    auto *nameLabel = new QLabel(QStringLiteral("&Name"), this);
+    nameLabel->setObjectName(QStringLiteral("Label18"));
+    nameLabel->setBuddy(nameBox_);
+    place(nameLabel, 135, 180, 1095, 330);
+    auto *folderLabel = new QLabel(QStringLiteral("Folder"), this);
+    folderLabel->setObjectName(QStringLiteral("Label15"));
+    place(folderLabel, 135, 630, 870, 240);
     setTabOrder(nameBox_, folderBox_);
     setTabOrder(folderBox_, okCmd_);
     setTabOrder(okCmd_, cancelCmd_);
+    setFixedSize(GlobalX::TwipsRectInPixels(this, QRect(0, 0, 4965, 1380)).size());
 
     connect(nameBox_, &QLineEdit::textChanged, this, [this] { UpdateOKButton(); });
-    connect(folderBox_, &QComboBox::currentIndexChanged, this, [this] { UpdateOKButton(); });
+    connect(folderBox_, &cxObjectsComboBox::Click, this, [this] {
+        DebugMod::RunEntryPoint(-1, QStringLiteral("QuickCreate"), QStringLiteral("FolderBox_Click"),
+                                [this] { UpdateOKButton(); });
+    });
     // The OK check reads the database: its errors are reported, never left to Qt.
     connect(okCmd_, &QPushButton::clicked, this, [this] {
         DebugMod::RunEntryPoint(-1, QStringLiteral("QuickCreate"), QStringLiteral("OKCmd_Click"),
                                 [this] { OKCmd_Click(); });
     });
     connect(cancelCmd_, &QPushButton::clicked, this, &QDialog::reject);
+    GlobalX::PrepareDialog(this);
 }
 
 int32_t QuickCreate::FolderID() const
 {
-    const QVariant id = folderBox_->currentData();
-    return id.isValid() ? id.toInt() : -1;
+    return folderBox_->id();
 }
 
-void QuickCreate::setFolderID(int32_t folderId) { folderBox_->setCurrentIndex(folderBox_->findData(folderId)); }
+void QuickCreate::DisableUI()
+{
+    GlobalX::DisableControlAndChildren(this);
+}
 
 // A name already used in the chosen folder is refused; the dialog stays open.
 void QuickCreate::OKCmd_Click()
 {
     if (nameBox_->text().trimmed().isEmpty() || FolderID() == -1)
         return;
-    if (database_ && database_->docid(nameBox_->text(), Variant(FolderID())) != -1) {
+    if (database_ && database_->docid(NameAsStored(nameBox_->text()), Variant(FolderID())) != -1) {
         GlobalX::ErrorBox(QStringLiteral("A document with this name already exists."));
         return;
     }
@@ -94,28 +112,7 @@ void QuickCreate::OKCmd_Click()
 
 void QuickCreate::UpdateOKButton()
 {
-    okCmd_->setEnabled(!nameBox_->text().trimmed().isEmpty() && !folderBox_->currentText().trimmed().isEmpty());
-}
-
-// The ordinary folders: not the templates or deleted-items folders, none named "_...".
-void QuickCreate::fillFolders(DBCC &database)
-{
-    folderBox_->clear();
-    ::DBClass *session = database.DBClass();
-    if (!session || !session->DB())
-        return;
-    auto rs = session->OpenRecordset(QStringLiteral("SELECT ID, Name FROM Folders ORDER BY Name"),
-                                     RecordsetType::Snapshot);
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        const int32_t folderId = rs->FValue(QStringLiteral("ID")).ToInt32();
-        const QString name = GlobalX::NullToText(rs->FValue(QStringLiteral("Name")));
-        if (folderId == session->TemplatesFolderID() || folderId == session->DeletedItemsFolderID()
-            || name.startsWith(QLatin1Char('_')))
-            continue;
-        folderBox_->addItem(name, folderId);
-    }
-    rs->CloseRS();
-    folderBox_->setCurrentIndex(-1);
+    okCmd_->setEnabled(!nameBox_->text().trimmed().isEmpty() && !folderBox_->Text().trimmed().isEmpty());
 }
 
 int32_t QuickCreate::NewDoc(DBCC &database, int32_t templateId, const QString &proposedName)
@@ -126,7 +123,7 @@ int32_t QuickCreate::NewDoc(DBCC &database, int32_t templateId, const QString &p
     WER::ReportAssert(templateExists, QStringLiteral("QuickCreate.NewDoc"));
     if (!templateExists)
         return -1;
-    fillFolders(database);
+    folderBox_->SetDB(&database);
 
     // A template named like a folder, or like one without its final "s", files
     // its documents there; otherwise the folder used last is offered.
@@ -136,7 +133,7 @@ int32_t QuickCreate::NewDoc(DBCC &database, int32_t templateId, const QString &p
         folder = database.FolderIdFromName(templateName + QStringLiteral("s"));
     if (folder == -1)
         folder = Win32API::ReadSettingLong(kSection, kFolderSetting, -1);
-    setFolderID(folder);
+    folderBox_->setId(folder);
     GlobalX::SelectAllText(nameBox_);
     UpdateOKButton();
     setWindowTitle(QStringLiteral("Create New ") + GlobalX::SentenceCase(templateName));
@@ -148,7 +145,6 @@ int32_t QuickCreate::NewDoc(DBCC &database, int32_t templateId, const QString &p
     document.SetDB(&database);
     bool opened = false;
     document.OpenDoc(templateId, true, true, opened);
-    WER::ReportAssert(opened, QStringLiteral("QuickCreate.OpenDoc"));
     if (!opened)
         return -1;
     const int32_t chosenFolder = FolderID();
@@ -157,7 +153,6 @@ int32_t QuickCreate::NewDoc(DBCC &database, int32_t templateId, const QString &p
     document.setDocName(nameBox_->text());
     bool saved = false;
     document.Save(saved, false, true, 0);
-    WER::ReportAssert(saved, QStringLiteral("QuickCreate.Save"));
     return saved ? document.docid() : -1;
 }
 

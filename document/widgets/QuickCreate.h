@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <cstdint>
 
+class cxObjectsComboBox;
 class DBCC;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -19,24 +19,26 @@ class QuickCreate : public QDialog {
 public:
     explicit QuickCreate(QWidget *parent = nullptr);
 
-    // The new document's id, or -1 when the user cancelled.
+    // The new document's id, or -1 when the user cancelled or the document could
+    // not be made (the document has said why).
     int32_t NewDoc(DBCC &database, int32_t templateId, const QString &proposedName);
 
     QLineEdit *NameBox() const { return nameBox_; }
-    QComboBox *FolderBox() const { return folderBox_; }
+    cxObjectsComboBox *FolderBox() const { return folderBox_; }
     QPushButton *OKCmd() const { return okCmd_; }
     QPushButton *CancelCmd() const { return cancelCmd_; }
     // The chosen folder's id; -1 with none.
     int32_t FolderID() const;
+    // Switches the dialog and every control on it off, each control's own
+    // DisableUI first where it has one.
+    Q_INVOKABLE void DisableUI();
 
 private:
-    void fillFolders(DBCC &database);
-    void setFolderID(int32_t folderId);
     void UpdateOKButton();
     void OKCmd_Click();
 
     QLineEdit *nameBox_;
-    QComboBox *folderBox_;
+    cxObjectsComboBox *folderBox_;
     QPushButton *okCmd_;
     QPushButton *cancelCmd_;
     DBCC *database_ = nullptr;

@@ -17,7 +17,7 @@
 #include "editor/widgets/DocInfo.h"
 #include "editor/widgets/EditorPanes.h"
 #include "editor/widgets/WarningsCtl.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "measures/widgets/MeasuresDefinitionGrid.h"
 #include "overrides/widgets/Overrides.h"
 #include "nutrients/model/Nutrients.h"
@@ -231,6 +231,7 @@ void CiboluxCC1::buildGeneral()
 
     fLabel_ = label(QStringLiteral("FLabel"), QStringLiteral("Folder:"), Twips(96, 912, 732, 240));
     folderBox_ = Named(new cxObjectsComboBox(g), QStringLiteral("FolderBox"));
+    folderBox_->setObjectType(cxObjectsComboBox::AllFolders);
     folderBox_->setGeometry(Twips(1200, 855, 4185, 325));
     foodGroupLabel_ =
         label(QStringLiteral("FoodGroupLabel"), QStringLiteral("Food Group:"), Twips(5712, 960, 900, 192), true);

@@ -22,7 +22,7 @@
 #include "editor/OpenDocumentRules.h"
 #include "editor/widgets/DocInfo.h"
 #include "editor/widgets/EditorPanes.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "session/DBClass.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/controls/CxTextBox.h"
@@ -176,10 +176,11 @@ void CiboluxCC1::proposeNewDocumentHeader(int32_t templateDocId)
 {
     DBCC *db = DB();
     const int32_t templatesFolder = db->TemplatesFolderID();
+    // The kind takes effect at the box's next refill, which setting its id runs.
     folderBox_->setObjectType(cxObjectsComboBox::OrdinaryFolders);
     folderBox_->setEnabled(true);
-    if (folderBox_->id() == templatesFolder)
-        folderBox_->setId(-1);
+    const int32_t shown = folderBox_->id();
+    folderBox_->setId(shown == templatesFolder ? -1 : shown);
 
     const Variant based = doc_->DataProperty(kBasedOnTemplateId);
     WER::ReportAssert(based.IsNumeric(), QStringLiteral("CXCC874873874"));
@@ -217,6 +218,7 @@ void CiboluxCC1::showFolderOf(int32_t folderId)
     const OpenDocumentRules::FolderBoxSetup setup = OpenDocumentRules::StoredDocumentFolderBox(
         folderId, db->FolderName(folderId), db->DeletedItemsFolderID(), db->TemplatesFolderID());
     folderBox_->setObjectType(setup.objectType);
+    folderBox_->setId(folderBox_->id());
     folderBox_->setEnabled(setup.enabled);
 }
 

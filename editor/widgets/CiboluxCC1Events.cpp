@@ -12,12 +12,13 @@
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/EditorPanes.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "overrides/widgets/Overrides.h"
-#include "editor/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 #include "ui/controls/NutrientTabButton.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -32,7 +33,9 @@ void CiboluxCC1::setUpEvents()
             [this] { Guard(QStringLiteral("NameBox_Change"), [this] { NameBox_Change(); }); });
     connect(folderBox_, &cxObjectsComboBox::Change, this,
             [this] { Guard(QStringLiteral("FolderBox_Change"), [this] { FolderBox_Change(); }); });
-    connect(folderBox_, &cxObjectsComboBox::Click, this,
+    // The box also raises Click when code selects a folder (opening a document,
+    // a refill); only the user's own choice changes the document.
+    connect(folderBox_->Combo(), &QComboBox::activated, this,
             [this] { Guard(QStringLiteral("FolderBox_Click"), [this] { FolderBox_Change(); }); });
     connect(changeTemplateCmd_, &QPushButton::clicked, this,
             [this] { Guard(QStringLiteral("ChangeTemplateCmd_Click"), [this] { ChangeTemplateCmd_Click(); }); });

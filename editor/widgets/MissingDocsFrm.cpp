@@ -1,5 +1,5 @@
 // The "Create new documents" dialog. OK takes the folder picked in the folder
-// box, or makes one of the name typed there; a blank name keeps the dialog open.
+// box, whose "..." button makes a new one; with none picked the dialog stays open.
 #include "editor/widgets/MissingDocsFrm.h"
 
 #include "common/diagnostics/DebugMod.h"
@@ -7,8 +7,9 @@
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
 #include "dbcontrol/DBCC.h"
+#include "dbadmin/browser/CXListModule.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "editor/MissingDocsRules.h"
-#include "editor/widgets/cxObjectsComboBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,12 +39,13 @@ MissingDocsFrm::MissingDocsFrm(QWidget *parent) : QDialog(parent)
     folderLabel->setObjectName(QStringLiteral("FolderLabel"));
     folderBox_ = new cxObjectsComboBox(this);
     folderBox_->setObjectName(QStringLiteral("FolderBox"));
+    folderBox_->setObjectType(cxObjectsComboBox::OrdinaryFolders);
     folderLabel->setBuddy(folderBox_->Combo());
     auto *templateLabel = new QLabel(QStringLiteral("&Template:"), this);
     templateLabel->setObjectName(QStringLiteral("TemplateLabel"));
     docTemplate_ = new cxObjectsComboBox(this);
     docTemplate_->setObjectName(QStringLiteral("DocTemplate"));
-    docTemplate_->setObjectType(cxObjectsComboBox::Templates);
+    docTemplate_->setObjectType(CXListModule::AllTemplates);
     templateLabel->setBuddy(docTemplate_->Combo());
     // The boxes place their drop-down by hand and have no size of their own.
     for (cxObjectsComboBox *box : {folderBox_, docTemplate_})
@@ -154,26 +156,12 @@ void MissingDocsFrm::FolderBox_Click()
     okCmd_->setEnabled(true);
 }
 
+// The folder box takes no typing: a new folder comes from its "..." button, so
+// OK only needs a folder chosen.
 void MissingDocsFrm::OKCmd_Click()
 {
-    if (folderBox_->id() == -1) {
-        const QString typed = folderBox_->Text().trimmed();
-        if (typed.isEmpty())
-            return;
-        // A typed name of a listed folder means that folder, not a numbered copy of it.
-        folderBox_->setText(typed);
-        if (folderBox_->id() == -1) {
-            if (!db_)
-                return;
-            QString newName;
-            int32_t newId = -1;
-            db_->FolderAddNew(newName, newId, typed);
-            if (newId == -1)
-                return;
-            folderBox_->Refresh();
-            folderBox_->setId(newId);
-        }
-    }
+    if (folderBox_->id() == -1)
+        return;
     hide();
     accepted_ = true;
     cancelled_ = false;

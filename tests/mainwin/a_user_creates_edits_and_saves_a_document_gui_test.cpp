@@ -10,7 +10,7 @@
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "editor/widgets/CiboluxCC1.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"

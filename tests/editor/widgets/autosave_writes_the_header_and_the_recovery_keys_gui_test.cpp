@@ -4,7 +4,7 @@
 #include "EditorFixture.h"
 
 #include "common/SettingsStore.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "session/DBClass.h"
 
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/EditorPanes.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 #include "ui/controls/NutrientTabButton.h"
 #include "ui/grid/GridModel.h"
@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -124,12 +125,14 @@ TEST_F(EditorEvents, TypingANameMarksTheDocumentModifiedAndRetitlesAtEveryKey)
     EXPECT_EQ(editor->TitleBar()->Caption(), QStringLiteral("CAKE PIE - My Documents"));
 }
 
-TEST_F(EditorEvents, TheFolderBoxMarksTheDocumentModified)
+TEST_F(EditorEvents, TheUsersFolderChoiceMarksTheDocumentModifiedAndACodeChoiceDoesNot)
 {
     OpenStored();
-    editor->FolderBox()->setId(ProgramDatabase::MyDocumentsFolderId);
     editor->setDirty(false);
-    emit editor->FolderBox()->Click();
+    editor->FolderBox()->setId(ProgramDatabase::MyDocumentsFolderId);
+    EXPECT_FALSE(editor->Dirty()) << "the box selecting by code is no change of the user's";
+    QComboBox *combo = editor->FolderBox()->Combo();
+    emit combo->activated(combo->currentIndex());
     EXPECT_TRUE(editor->Dirty());
 }
 

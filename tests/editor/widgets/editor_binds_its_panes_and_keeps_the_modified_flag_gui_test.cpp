@@ -8,7 +8,7 @@
 #include "document/ReferenceGoals.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/EditorPanes.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTextBox.h"
 
 #include <QPlainTextEdit>

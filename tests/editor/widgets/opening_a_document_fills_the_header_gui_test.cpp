@@ -6,7 +6,7 @@
 
 #include "common/ProductVariant.h"
 #include "editor/NewDocumentProposals.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 
 #include "tests/support/TestSupport.h"

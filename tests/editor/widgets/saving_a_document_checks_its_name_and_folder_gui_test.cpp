@@ -11,7 +11,7 @@
 #include "dbcontrol/OpenSaveAsDialog.h"
 #include "document/SaveDraws.h"
 #include "editor/NewDocumentProposals.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "ui/controls/CxTitle.h"
 
 #include <QLineEdit>

@@ -1,12 +1,13 @@
 // The "Create new documents" dialog over the editor's database, driven while it
 // is shown modally: a template pick proposes the folder named like the template
-// until a folder is chosen, OK takes the chosen folder or makes the one typed, a
-// blank folder name keeps the dialog open, and Cancel makes nothing.
+// until a folder is chosen, OK takes the chosen folder, the folder box's "..."
+// makes a new one, OK with none keeps the dialog open, and Cancel makes nothing.
 #include "EditorFixture.h"
 
 #include "data/access/MyRecordset.h"
+#include "dbadmin/browser/widgets/NewFolderDlg.h"
 #include "editor/widgets/MissingDocsFrm.h"
-#include "editor/widgets/cxObjectsComboBox.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "session/DBClass.h"
 
 #include "tests/support/TestSupport.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -100,10 +102,23 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
         ASSERT_EQ(combo->currentText(), name);
     }
-    static void Type(cxObjectsComboBox *box, const QString &text)
+    // Gives the name to the box's "..." button, as a user does in its prompt.
+    static void MakeWithButton(cxObjectsComboBox *box, const QString &text)
     {
-        box->Combo()->lineEdit()->clear();
-        QTest::keyClicks(box->Combo()->lineEdit(), text);
+        bool prompted = false;
+        QTimer::singleShot(0, [&] {
+            auto *prompt = qobject_cast<NewFolderDlg *>(QApplication::activeModalWidget());
+            prompted = prompt != nullptr;
+            if (!prompt)
+                return;
+            prompt->FolderName()->setText(text);
+            if (text.trimmed().isEmpty())
+                QTest::mouseClick(prompt->CommandCancel(), Qt::LeftButton);
+            else
+                QTest::mouseClick(prompt->CommandOK(), Qt::LeftButton);
+        });
+        QTest::mouseClick(box->CommandNewFolder(), Qt::LeftButton);
+        EXPECT_TRUE(prompted);
     }
     static QStringList Items(cxObjectsComboBox *box)
     {
@@ -171,7 +186,7 @@ TEST_F(MissingDocuments, AFolderOnceChosenStaysThroughTemplatePicks)
     } cases[] = {
         {"by the first template pick", [](MissingDocsFrm &d) { Pick(d.DocTemplate(), "Recipe"); }, "Recipes"},
         {"picked by hand", [](MissingDocsFrm &d) { Pick(d.FolderBox(), "My Documents"); }, "My Documents"},
-        {"typed by hand", [](MissingDocsFrm &d) { Type(d.FolderBox(), "Soups"); }, "Soups"},
+        {"made with its button", [](MissingDocsFrm &d) { MakeWithButton(d.FolderBox(), "Soups"); }, "Soups"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,11 +202,11 @@ TEST_F(MissingDocuments, AFolderOnceChosenStaysThroughTemplatePicks)
     }
 }
 
-TEST_F(MissingDocuments, OKWithANewFolderNameCreatesItAndClosesWithItSelected)
+TEST_F(MissingDocuments, AFolderMadeWithTheButtonIsTakenByOK)
 {
     const int before = FolderCount();
     const bool leftOpen = Show([](MissingDocsFrm &d) {
-        Type(d.FolderBox(), "  Soups ");
+        MakeWithButton(d.FolderBox(), "  Soups ");
         Pick(d.DocTemplate(), "Recipe");
         QTest::mouseClick(d.OKCmd(), Qt::LeftButton);
     });
@@ -206,7 +221,7 @@ TEST_F(MissingDocuments, OKWithANewFolderNameCreatesItAndClosesWithItSelected)
     EXPECT_EQ(dialog->TemplateID(), kRecipeTemplate);
 }
 
-TEST_F(MissingDocuments, OKWithAFolderPickedOrNamedTakesItAndMakesNothing)
+TEST_F(MissingDocuments, OKWithAFolderPickedOrNamedToTheButtonTakesItAndMakesNothing)
 {
     const int before = FolderCount();
     struct Case {
@@ -214,7 +229,8 @@ TEST_F(MissingDocuments, OKWithAFolderPickedOrNamedTakesItAndMakesNothing)
         std::function<void(MissingDocsFrm &)> choose;
     } cases[] = {
         {"picked", [](MissingDocsFrm &d) { Pick(d.FolderBox(), "My Documents"); }},
-        {"its name typed in another case", [](MissingDocsFrm &d) { Type(d.FolderBox(), "my documents "); }},
+        {"its name given to the button in another case",
+         [](MissingDocsFrm &d) { MakeWithButton(d.FolderBox(), "my documents "); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,14 +246,15 @@ TEST_F(MissingDocuments, OKWithAFolderPickedOrNamedTakesItAndMakesNothing)
     }
 }
 
-TEST_F(MissingDocuments, OKWithABlankFolderNameKeepsTheDialogOpenAndMakesNothing)
+TEST_F(MissingDocuments, OKWithNoFolderChosenKeepsTheDialogOpenAndMakesNothing)
 {
     const int before = FolderCount();
     for (const QString &blank : {QString(), QStringLiteral("   ")}) {
         SCOPED_TRACE(blank.size());
         bool openAfterOK = false;
         const bool leftOpen = Show([&](MissingDocsFrm &d) {
-            Type(d.FolderBox(), blank);
+            MakeWithButton(d.FolderBox(), blank);
+            EXPECT_EQ(d.FolderID(), -1);
             QTest::mouseClick(d.OKCmd(), Qt::LeftButton);
             openAfterOK = d.isVisible();
         });
@@ -261,7 +278,6 @@ TEST_F(MissingDocuments, CancelMakesNothingAndReportsCancelled)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const bool leftOpen = Show([&](MissingDocsFrm &d) {
-            Type(d.FolderBox(), "Soups");
             Pick(d.DocTemplate(), "Recipe");
             c.cancel(d);
         });

@@ -13,6 +13,7 @@
 #include "dbcontrol/DBCC.h"
 #include "document/grid/FoodItemsGridEditor.h"
 #include "document/widgets/DocumentControl.h"
+#include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "document/widgets/QuickCreate.h"
 #include "foods/widgets/FoodList2.h"
 #include "session/DBClass.h"
@@ -196,7 +197,7 @@ protected:
             watcher_->stop();
             ++dialogsShown;
             proposedName = dialog->NameBox()->text();
-            proposedFolder = dialog->FolderBox()->currentText();
+            proposedFolder = dialog->FolderBox()->Text();
             if (answer_ == Answer::OK)
                 QTest::keyClick(dialog->NameBox(), Qt::Key_Return);
             else
