@@ -15,9 +15,11 @@ class DatabaseControl;
 class ObjectListControl;
 class QListWidget;
 
+// Its DataSource is deliberately no Qt property: a database control that
+// updates the controls bound to it by name passes this one over, as it has
+// nothing to update.
 class DataSourceListBox : public UserControl {
     Q_OBJECT
-    Q_PROPERTY(QString DataSource READ DataSource WRITE SetDataSource)
 
 public:
     explicit DataSourceListBox(QWidget *parent = nullptr);

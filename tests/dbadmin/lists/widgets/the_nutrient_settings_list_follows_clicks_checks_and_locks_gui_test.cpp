@@ -164,5 +164,40 @@ TEST_F(NutrientSettingsOnDatabase, TheOnlyCheckedViewListsTheCheckedRowsAndSaveW
     EXPECT_TRUE(db->Nutrients()->Item2(id)->IsEnabledForDB);
 }
 
+TEST_F(NutrientSettingsOnDatabase, ACheckHiddenByANarrowerSetIsLeftAloneBySaveAndComesBackChecked)
+{
+    NutListCtl control;
+    control.InitNew();
+    DBClass *db = Open(MakeDatabase(QStringLiteral("Narrow.CXB")));
+    control.SetDatabase(db);
+    auto *list = control.findChild<QListWidget *>(QStringLiteral("NutListbox"));
+    auto rowOf = [list](int32_t id) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->data(Qt::UserRole).toInt() == id)
+                return i;
+        return -1;
+    };
+    int32_t hiddenId = -1;
+    int32_t keptId = -1;
+    for (int i = 0; i < list->count() && (hiddenId < 0 || keptId < 0); ++i) {
+        const int32_t id = list->item(i)->data(Qt::UserRole).toInt();
+        if (id < 0 || list->item(i)->checkState() == Qt::Checked)
+            continue;
+        (hiddenId < 0 ? hiddenId : keptId) = id;
+    }
+    ASSERT_GE(keptId, 0);
+    list->item(rowOf(hiddenId))->setCheckState(Qt::Checked);
+
+    control.SetAvailableNutrients(std::make_shared<NutList>(std::initializer_list<int32_t>{keptId}));
+    EXPECT_EQ(rowOf(hiddenId), -1);
+    EXPECT_GE(rowOf(keptId), 0);
+    control.Save();
+    EXPECT_FALSE(db->Nutrients()->Item2(hiddenId)->IsEnabledForDB);
+
+    control.SetAvailableNutrients(nullptr);
+    ASSERT_GE(rowOf(hiddenId), 0);
+    EXPECT_EQ(list->item(rowOf(hiddenId))->checkState(), Qt::Checked);
+}
+
 } // namespace
 } // namespace NutrientSettingsListGuiTest
