@@ -199,5 +199,40 @@ TEST_F(NutrientSettingsOnDatabase, ACheckHiddenByANarrowerSetIsLeftAloneBySaveAn
     EXPECT_EQ(list->item(rowOf(hiddenId))->checkState(), Qt::Checked);
 }
 
+TEST_F(NutrientSettingsOnDatabase, TheLabellingEditionListsTheAllergensButNotTheGlycaemicIndex)
+{
+    DBClass *db = Open(MakeDatabase(QStringLiteral("Editions.CXB")));
+    QString glycaemic;
+    QString allergens;
+    const NutrientsRef nutrients = db->Nutrients();
+    for (int16_t p = 0; p < nutrients->count(); ++p) {
+        const NutrientRef n = nutrients->items(p);
+        if (n->CategoryID == 27 && n->CanBeEnabled)
+            glycaemic = n->CategoryName;
+        if (n->CategoryID == 25 && n->CanBeEnabled)
+            allergens = n->CategoryName;
+    }
+    ASSERT_FALSE(glycaemic.isEmpty());
+    ASSERT_FALSE(allergens.isEmpty());
+    const struct {
+        int32_t edition;
+        bool glycaemicListed;
+        bool allergensListed;
+    } cases[] = {{1, true, false}, {3, false, true}, {2, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition);
+        db->setDatabaseApplicationEdition(c.edition);
+        NutListCtl control;
+        control.InitNew();
+        control.SetDatabase(db);
+        QStringList categories;
+        auto *groups = control.findChild<QListWidget *>(QStringLiteral("NGroups"));
+        for (int i = 0; i < groups->count(); ++i)
+            categories << groups->item(i)->text();
+        EXPECT_EQ(categories.contains(glycaemic), c.glycaemicListed);
+        EXPECT_EQ(categories.contains(allergens), c.allergensListed);
+    }
+}
+
 } // namespace
 } // namespace NutrientSettingsListGuiTest
