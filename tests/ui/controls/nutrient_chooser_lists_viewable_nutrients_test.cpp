@@ -9,8 +9,10 @@
 #include "ui/controls/NutrientChooserPort.h"
 #include "ui/controls/SelectNutrientDlg.h"
 
+#include "common/widgets/ControlHelpers.h"
+
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -90,8 +92,8 @@ Seen selectAs(NutrientChooserPort &chooser, const NutrientsRef &nutrients, bool 
             return;
         seen.shown = true;
         seen.title = dialog->windowTitle();
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("NutrientList"));
-        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("Nutrients"));
+        QPushButton *ok = dialog->findChild<QPushButton *>(QStringLiteral("OKCmd"));
         seen.rows = rowsOf(*list);
         seen.okBeforeChoosing = ok->isEnabled();
         act(*list, *ok);
@@ -152,6 +154,56 @@ TEST(SelectNutrientDialog, ItListsTheViewableNutrientsAndGivesThePickedOne)
         EXPECT_EQ(chooser->Cancelled(), c.cancelled);
         EXPECT_EQ(chooser->NutId(), c.id);
     }
+}
+
+// Enough nutrients to fill the first column several times over.
+NutrientsRef longCollection(int count)
+{
+    NutrientDictionary dictionary = NewNutrientDictionary();
+    for (int id = 1; id <= count; ++id) {
+        NutrientRef n = MakeDefinition(id, QStringLiteral("Nutrient %1").arg(id));
+        n->Units = QStringLiteral("mg");
+        n->FullName = FullNameOf(n->Name, n->Units);
+        n->IsEnabledForView = true;
+        n->IsEnabledForDB = true;
+        dictionary.Add(NutrientKey(n->id), n);
+    }
+    auto nutrients = std::make_shared<Nutrients>();
+    nutrients->LoadFrom(dictionary, {});
+    return nutrients;
+}
+
+TEST(SelectNutrientDialog, ItAsksForANutrientAndWrapsTheListIntoASecondColumn)
+{
+    SelectNutrientDlg chooser;
+    QLabel *label = chooser.findChild<QLabel *>(QStringLiteral("Label1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Select nutrient or component:"));
+    ASSERT_NE(chooser.findChild<QPushButton *>(QStringLiteral("CancelButton")), nullptr);
+    // 9270 by 6930 twips at the screen's resolution.
+    EXPECT_EQ(chooser.size(), GlobalX::TwipsRectInPixels(&chooser, QRect(0, 0, 9270, 6930)).size());
+
+    struct Columns {
+        int firstLeft = -1;
+        int secondLeft = -1;
+        int lastRowWithFirstLeft = -1;
+    } columns;
+    selectAs(chooser, longCollection(80), true, [&](QListWidget &list, QPushButton &) {
+        columns.firstLeft = list.visualItemRect(list.item(0)).left();
+        for (int row = 0; row < list.count(); ++row) {
+            const int left = list.visualItemRect(list.item(row)).left();
+            if (left == columns.firstLeft)
+                columns.lastRowWithFirstLeft = row;
+            else if (columns.secondLeft < 0)
+                columns.secondLeft = left;
+        }
+    });
+    // The rows run down the first column, then go on in a second one half the
+    // list's width to the right, in their collection order.
+    ASSERT_GT(columns.lastRowWithFirstLeft, 0);
+    EXPECT_LT(columns.lastRowWithFirstLeft, 79);
+    const int half = chooser.findChild<QListWidget *>(QStringLiteral("Nutrients"))->viewport()->width() / 2;
+    EXPECT_EQ(columns.secondLeft - columns.firstLeft, half);
 }
 
 TEST(SelectNutrientDialog, WithRatiosAllowedTheListStaysEmpty)
