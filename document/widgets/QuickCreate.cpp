@@ -93,6 +93,11 @@ int32_t QuickCreate::FolderID() const
     return folderBox_->id();
 }
 
+void QuickCreate::DisableUI()
+{
+    GlobalX::DisableControlAndChildren(this);
+}
+
 // A name already used in the chosen folder is refused; the dialog stays open.
 void QuickCreate::OKCmd_Click()
 {

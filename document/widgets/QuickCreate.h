@@ -29,6 +29,9 @@ public:
     QPushButton *CancelCmd() const { return cancelCmd_; }
     // The chosen folder's id; -1 with none.
     int32_t FolderID() const;
+    // Switches the dialog and every control on it off, each control's own
+    // DisableUI first where it has one.
+    Q_INVOKABLE void DisableUI();
 
 private:
     void UpdateOKButton();

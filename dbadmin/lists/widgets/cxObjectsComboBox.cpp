@@ -140,13 +140,12 @@ void cxObjectsComboBox::Layout()
     const int innerTwips = std::max(0, width() * perX - ButtonWidthTwips - GapTwips);
     const int innerWidth = ToPixels(innerTwips, perX);
     Combo()->setGeometry(0, 0, innerWidth, listHeight);
-    const int height = ToPixels(listHeight * perY + GapTwips, perY);
-    if (this->height() != height) {
-        resize(width(), height);
-        return;
-    }
     button_->setGeometry(ToPixels(innerTwips + GapTwips, perX), ToPixels(GapTwips, perY),
                          ToPixels(ButtonWidthTwips, perX), ToPixels(std::max(0, listHeight * perY - 30), perY));
+    // Last, as a control not yet shown gets this resize's event only later.
+    const int height = ToPixels(listHeight * perY + GapTwips, perY);
+    if (this->height() != height)
+        resize(width(), height);
 }
 
 void cxObjectsComboBox::AmbientChanged(const QString &propertyName)

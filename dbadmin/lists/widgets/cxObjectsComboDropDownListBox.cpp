@@ -58,7 +58,7 @@ void cxObjectsComboDropDownListBox::Layout()
 void cxObjectsComboDropDownListBox::AmbientChanged(const QString &propertyName)
 {
     if (propertyName.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0) {
-        FollowContainerFont();
+        FollowAmbientFont();
         Layout();
     }
 }

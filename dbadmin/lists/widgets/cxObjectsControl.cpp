@@ -3,6 +3,8 @@
 // binding is seen; a control that is gone leaves the list unbound.
 #include "dbadmin/lists/widgets/cxObjectsControl.h"
 
+#include "common/widgets/ControlHelpers.h"
+#include "common/widgets/DialogPreparation.h"
 #include "session/DatabaseControls.h"
 
 #include <QApplication>
@@ -97,6 +99,25 @@ void cxObjectsControl::BindSession(DBClass *db)
 QFont cxObjectsControl::AmbientFont() const
 {
     return Container() ? Container()->font() : QApplication::font();
+}
+
+void cxObjectsControl::FollowAmbientFont()
+{
+    QWidget *container = Container();
+    if (!container)
+        return;
+    const QFont source = container->font();
+    QFont own = inner_->font();
+    GlobalX::CopyAmbientFont(&own, &source);
+    inner_->setFont(own);
+    for (QWidget *child : GlobalX::ControlsOnSurface(this))
+        GlobalX::ApplyFontToControl(child, &source, nullptr);
+}
+
+void cxObjectsControl::AmbientChanged(const QString &propertyName)
+{
+    if (propertyName == QLatin1String("Font"))
+        FollowAmbientFont();
 }
 
 void cxObjectsControl::ReadCommon(const PropertyBag &bag, bool readLook, bool readDataSource)

@@ -70,6 +70,11 @@ protected:
     void WriteCommon(PropertyBag &bag, bool writeDataSource);
     // The font a control starts with: the container's, or the application's.
     QFont AmbientFont() const;
+    // The container's face and size into the inner list's font, then the
+    // container's font to each inner control by the program's font rule.
+    void FollowAmbientFont();
+    // Follows the font when the ambient property is "Font", compared exactly.
+    void AmbientChanged(const QString &propertyName) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

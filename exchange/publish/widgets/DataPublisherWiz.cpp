@@ -3,6 +3,9 @@
 // writes to while page 7 shows.
 #include "exchange/publish/widgets/DataPublisherWiz.h"
 
+#include "dbadmin/browser/CXListModule.h"
+#include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
+
 #include "common/Cp1252.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
@@ -240,8 +243,9 @@ void DataPublisherWiz::buildControls()
         auto *layout = new QVBoxLayout(pages[3]);
         layout->addWidget(wrappedLabel(pages[3], QStringLiteral("Label19"),
                                        QStringLiteral("Which folders contain the documents you want to publish?")));
-        folders_ = new QListWidget(pages[3]);
+        folders_ = new cxObjectsSelListBox(pages[3]);
         folders_->setObjectName(QStringLiteral("FoldersToPublish"));
+        folders_->setObjectType(CXListModule::Folders);
         layout->addWidget(folders_, 1);
     }
 
@@ -380,23 +384,13 @@ int32_t DataPublisherWiz::RandomID(int32_t lower)
     return Publishing::RandomID(lower);
 }
 
+// The folders of the database but its templates and deleted items, ticked where
+// they are published already.
 void DataPublisherWiz::fillFolders(DBClass &session)
 {
-    folders_->clear();
-    auto rs = session.OpenRecordset(QStringLiteral("SELECT ID, Name FROM Folders WHERE ID<>") +
-                                        QString::number(session.TemplatesFolderID()) + QStringLiteral(" AND ID<>") +
-                                        QString::number(session.DeletedItemsFolderID()) +
-                                        QStringLiteral(" AND (FolderType IS NULL OR FolderType=0) ORDER BY Name;"),
-                                    0);
-    while (!rs->EOF_()) {
-        const int32_t id = rs->FValue(QStringLiteral("ID")).ToInt32();
-        auto *item = new QListWidgetItem(GlobalX::NullToText(rs->FValue(QStringLiteral("Name"))), folders_);
-        item->setData(Qt::UserRole, id);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(session.FolderIsPublished(id) ? Qt::Checked : Qt::Unchecked);
-        rs->MoveNext();
-    }
-    rs->CloseRS();
+    folders_->SetDB2(&session);
+    for (int16_t i = 0; i < folders_->ListCount(); ++i)
+        folders_->setSelected(i, session.FolderIsPublished(folders_->ItemData(i).toInt()));
 }
 
 void DataPublisherWiz::fill(DBClass &session)
@@ -571,10 +565,8 @@ Publishing::PublishChoices DataPublisherWiz::Choices() const
     choices.publishId = publishId_->text();
     choices.revision = revision_->text();
     choices.country = countryId_->text();
-    for (int i = 0; i < folders_->count(); ++i) {
-        const QListWidgetItem *item = folders_->item(i);
-        choices.folders.push_back({item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked});
-    }
+    for (int16_t i = 0; i < folders_->ListCount(); ++i)
+        choices.folders.push_back({folders_->ItemData(i).toInt(), folders_->Selected(i)});
     for (int i = 0; i < nutrients_->count(); ++i) {
         const QListWidgetItem *item = nutrients_->item(i);
         const int id = item->data(Qt::UserRole).toInt();

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class cxObjectsSelListBox;
 class QPushButton;
 class QStackedWidget;
 class cxsdrv;
@@ -130,7 +131,7 @@ private:
     QPushButton *setPublishIdCmd_;
     ProgressBarEx *progress_;
     // Pages 3 to 7
-    QListWidget *folders_;
+    cxObjectsSelListBox *folders_;
     QCheckBox *includeAll_;
     QListWidget *nutrients_;
     QCheckBox *createCabFile_;

@@ -245,6 +245,11 @@ TEST_F(CreateNew, TheDialogIsLaidOutInTwipsAtItsFixedSize)
         EXPECT_EQ(dialog.NameBox()->geometry(), pixels(1125, 135, 3750, 330));
         EXPECT_EQ(dialog.FolderBox()->pos(), pixels(1125, 540, 3750, 325).topLeft());
         EXPECT_EQ(dialog.FolderBox()->width(), pixels(1125, 540, 3750, 325).width());
+        const QRect list = dialog.FolderBox()->Combo()->geometry();
+        const QRect button = dialog.FolderBox()->CommandNewFolder()->geometry();
+        EXPECT_GT(button.left(), list.right()) << "the button lies beside the list, not over it";
+        EXPECT_LE(button.right(), dialog.FolderBox()->width());
+        EXPECT_GT(button.height(), 0);
         EXPECT_EQ(dialog.OKCmd()->geometry(), pixels(2475, 990, 1140, 330));
         EXPECT_EQ(dialog.CancelCmd()->geometry(), pixels(3735, 990, 1140, 330));
         QTest::mouseClick(dialog.CancelCmd(), Qt::LeftButton);

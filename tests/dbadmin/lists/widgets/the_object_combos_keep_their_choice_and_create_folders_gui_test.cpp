@@ -7,6 +7,8 @@
 #include "dbadmin/browser/widgets/NewFolderDlg.h"
 #include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "dbadmin/lists/widgets/cxObjectsComboDropDownListBox.h"
+#include "dbadmin/lists/widgets/cxObjectsListBox.h"
+#include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
 
 #include "common/diagnostics/AppEvents.h"
 #include "common/widgets/WindowPlacementUi.h"
@@ -261,6 +263,60 @@ TEST_F(ObjectCombos, TheUsersChoiceRaisesClickAndTheListTakesNoTyping)
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(combo->id(), 7);
     EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(ObjectCombos, TheContainersFontReachesTheListsAndEachComboTakesItsListsHeight)
+{
+    auto *folders = Place<cxObjectsComboBox>(4);
+    auto *list = Place<cxObjectsComboDropDownListBox>(4);
+    form_.show();
+    QFont large = form_.font();
+    large.setPointSizeF(large.pointSizeF() + 6);
+    const int listHeightBefore = list->Combo()->height();
+    form_.setFont(large);
+    for (cxObjectsComboControl *combo : {static_cast<cxObjectsComboControl *>(folders),
+                                         static_cast<cxObjectsComboControl *>(list)}) {
+        EXPECT_EQ(combo->InnerFont().pointSizeF(), large.pointSizeF()) << combo->objectName().toStdString();
+        EXPECT_EQ(combo->Combo()->height(), combo->Combo()->sizeHint().height()) << combo->objectName().toStdString();
+    }
+    EXPECT_GT(list->Combo()->height(), listHeightBefore);
+    EXPECT_EQ(list->height(), list->Combo()->height());
+    const int perY = Win32API::TwipsPerPixelY();
+    EXPECT_EQ(folders->height(), int(std::lround((folders->Combo()->height() * perY + 10) / double(perY))));
+}
+
+TEST_F(ObjectCombos, TheSavedDesignKeepsTheKindAndOnlyTheFolderCombosText)
+{
+    auto *folders = Place<cxObjectsComboBox>(4);
+    auto *list = Place<cxObjectsComboDropDownListBox>(4);
+    folders->setId(7);
+    list->setId(7);
+    const PropertyBag folderBag = folders->SaveProperties();
+    const PropertyBag listBag = list->SaveProperties();
+    EXPECT_EQ(folderBag.ReadProperty(QStringLiteral("ObjectType")).ToInt32(), 4);
+    EXPECT_EQ(folderBag.ReadProperty(QStringLiteral("Text")).ToString(), QStringLiteral("Recipes"));
+    EXPECT_EQ(listBag.ReadProperty(QStringLiteral("ObjectType")).ToInt32(), 4);
+    EXPECT_FALSE(listBag.Contains(QStringLiteral("Text")));
+    folders->setDataSource(QStringLiteral("DB"));
+    auto *again = new cxObjectsComboBox(&form_);
+    again->LoadProperties(folders->SaveProperties());
+    EXPECT_EQ(again->ObjectType(), 4);
+    EXPECT_EQ(again->DataSource(), QStringLiteral("DB"));
+}
+
+TEST_F(ObjectCombos, DisableUISwitchesEveryObjectControlAndWhatIsOnItOff)
+{
+    std::vector<cxObjectsControl *> controls{Place<cxObjectsComboBox>(4), Place<cxObjectsComboDropDownListBox>(4),
+                                             new cxObjectsListBox(&form_), new cxObjectsSelListBox(&form_)};
+    form_.show();
+    for (cxObjectsControl *control : controls) {
+        ASSERT_TRUE(control->isEnabled());
+        QMetaObject::invokeMethod(control, "DisableUI");
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        EXPECT_FALSE(control->Enabled()) << control->objectName().toStdString() << ": the inner list";
+        for (QWidget *child : control->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(child->isEnabled()) << child->objectName().toStdString();
+    }
 }
 
 } // namespace

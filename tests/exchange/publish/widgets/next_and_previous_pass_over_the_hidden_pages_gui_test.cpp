@@ -4,6 +4,8 @@
 // wizard as its window, which goes once the run is over.
 #include "PublishWizardFixture.h"
 
+#include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
+
 namespace publish_wizard_moves {
 
 using namespace PublishWizardTest;
@@ -62,7 +64,7 @@ TEST_F(PublishWizardMoves, FinishHandsTheRunTheChoicesOfThePagesAndTheWizardGoes
     };
     const bool answer = shown([&](DataPublisherWiz &w) {
         click(&w, "NextBtn"); // 3: folders
-        auto *folders = Find<QListWidget>(&w, "FoldersToPublish");
+        auto *folders = Find<cxObjectsSelListBox>(&w, "FoldersToPublish")->ListBox();
         for (int i = 0; i < folders->count(); ++i)
             if (folders->item(i)->text() == QLatin1String("Drafts"))
                 folders->item(i)->setCheckState(Qt::Checked);

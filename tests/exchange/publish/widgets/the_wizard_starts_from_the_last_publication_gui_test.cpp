@@ -5,6 +5,8 @@
 // lists start from what is marked published.
 #include "PublishWizardFixture.h"
 
+#include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
+
 namespace publish_wizard_start {
 
 using namespace PublishWizardTest;
@@ -87,7 +89,7 @@ TEST_F(PublishWizardStart, TheFolderListHoldsEveryFolderButTemplatesAndDeletedIt
 {
     open();
     shown([&](DataPublisherWiz &w) {
-        auto *list = Find<QListWidget>(&w, "FoldersToPublish");
+        auto *list = Find<cxObjectsSelListBox>(&w, "FoldersToPublish")->ListBox();
         QStringList lines;
         for (int i = 0; i < list->count(); ++i)
             lines << QStringLiteral("%1 %2 %3")
