@@ -17,7 +17,7 @@ using namespace NewDatabaseTest;
 using GlobalX::FileDialogFilter;
 namespace Kind = GlobalX::FileKind;
 
-class DatabaseDialogs : public NewDatabaseMachine {
+class NewAndOpenedDatabases : public NewDatabaseMachine {
 protected:
     void SetUp() override
     {
@@ -31,7 +31,7 @@ protected:
     DialogUser user_;
 };
 
-TEST_F(DatabaseDialogs, CreateCopiesTheChosenTemplateAndAddsTheExtension)
+TEST_F(NewAndOpenedDatabases, CreateCopiesTheChosenTemplateAndAddsTheExtension)
 {
     struct Case {
         const char *given;
@@ -55,7 +55,7 @@ TEST_F(DatabaseDialogs, CreateCopiesTheChosenTemplateAndAddsTheExtension)
     EXPECT_EQ(LastDBFolder(), "unset") << "the loader's entry writes no setting";
 }
 
-TEST_F(DatabaseDialogs, ATemplateFromWindowsIsFoundInAnyLetterCase)
+TEST_F(NewAndOpenedDatabases, ATemplateFromWindowsIsFoundInAnyLetterCase)
 {
     QFile::rename(standard_, TemplateFile("AUSTRALIA - standard.cxt"));
     user_.Choose("AUSTRALIA - standard");
@@ -63,7 +63,7 @@ TEST_F(DatabaseDialogs, ATemplateFromWindowsIsFoundInAnyLetterCase)
     EXPECT_EQ(ContentOf(Work("Databases/Diet.CXB")), standardBytes_);
 }
 
-TEST_F(DatabaseDialogs, AnExistingFileIsRefusedAfterTheChoiceAndKept)
+TEST_F(NewAndOpenedDatabases, AnExistingFileIsRefusedAfterTheChoiceAndKept)
 {
     WriteBytes(Work("Databases/Diet.CXB"), "my own data");
     // "Diet" becomes "Diet.CXB", which exists: it is refused as well.
@@ -78,7 +78,7 @@ TEST_F(DatabaseDialogs, AnExistingFileIsRefusedAfterTheChoiceAndKept)
     }
 }
 
-TEST_F(DatabaseDialogs, WithoutTemplatesBothEntriesSayItIsAConfigurationError)
+TEST_F(NewAndOpenedDatabases, WithoutTemplatesBothEntriesSayItIsAConfigurationError)
 {
     QFile::remove(standard_);
     for (bool isNew : {true, false}) {
@@ -98,7 +98,7 @@ TEST_F(DatabaseDialogs, WithoutTemplatesBothEntriesSayItIsAConfigurationError)
     EXPECT_TRUE(WorkFiles().isEmpty());
 }
 
-TEST_F(DatabaseDialogs, ACopyThatCannotBeWrittenIsShownAndLeavesNoFile)
+TEST_F(NewAndOpenedDatabases, ACopyThatCannotBeWrittenIsShownAndLeavesNoFile)
 {
     // The kernel's own folder refuses new files, whoever runs the test.
     const QString refused = "/proc/Diet.CXB";
@@ -139,7 +139,7 @@ private:
     void (*previousSignal_)(int) = nullptr;
 };
 
-TEST_F(DatabaseDialogs, ACopyThatFailsHalfwayLeavesNothingAndTheNameStaysFree)
+TEST_F(NewAndOpenedDatabases, ACopyThatFailsHalfwayLeavesNothingAndTheNameStaysFree)
 {
     // A large template: its copy breaks off after the first bytes are written.
     QFile::remove(standard_);
@@ -160,7 +160,7 @@ TEST_F(DatabaseDialogs, ACopyThatFailsHalfwayLeavesNothingAndTheNameStaysFree)
     EXPECT_EQ(boxes_.boxes.size(), 1u);
 }
 
-TEST_F(DatabaseDialogs, CancellingAnyStepGivesNothing)
+TEST_F(NewAndOpenedDatabases, CancellingAnyStepGivesNothing)
 {
     struct Case {
         const char *step;
@@ -187,7 +187,7 @@ TEST_F(DatabaseDialogs, CancellingAnyStepGivesNothing)
     EXPECT_TRUE(boxes_.boxes.empty());
 }
 
-TEST_F(DatabaseDialogs, TheCloseBoxCancelsTheTemplateChoice)
+TEST_F(NewAndOpenedDatabases, TheCloseBoxCancelsTheTemplateChoice)
 {
     user_.act = [](GetDBDlg &dialog) { dialog.close(); };
     ScriptedChooser chooser({Work("Databases/Diet")});
@@ -196,7 +196,7 @@ TEST_F(DatabaseDialogs, TheCloseBoxCancelsTheTemplateChoice)
     EXPECT_TRUE(WorkFiles().isEmpty());
 }
 
-TEST_F(DatabaseDialogs, OpeningReturnsAnyChosenFileUnchangedAndRemembersItsFolder)
+TEST_F(NewAndOpenedDatabases, OpeningReturnsAnyChosenFileUnchangedAndRemembersItsFolder)
 {
     const QString access = Work("Databases/nwind.mdb");
     ASSERT_TRUE(QFile::copy(TestSupport::FixturesDir() + "/access/nwind.mdb", access));
@@ -220,7 +220,7 @@ TEST_F(DatabaseDialogs, OpeningReturnsAnyChosenFileUnchangedAndRemembersItsFolde
     EXPECT_TRUE(user_.seen.empty()) << "opening shows no template choice";
 }
 
-TEST_F(DatabaseDialogs, ANewNameThatIsTakenAsksAgainUntilAFreeOne)
+TEST_F(NewAndOpenedDatabases, ANewNameThatIsTakenAsksAgainUntilAFreeOne)
 {
     WriteBytes(Work("Databases/Diet.CXB"), "my own data");
     WriteBytes(Work("Databases/Lunch.cxb"), "lunches");
@@ -238,7 +238,7 @@ TEST_F(DatabaseDialogs, ANewNameThatIsTakenAsksAgainUntilAFreeOne)
     EXPECT_EQ(chooser.calls[0].filter, FileDialogFilter(Kind::CiboluxDatabase));
 }
 
-TEST_F(DatabaseDialogs, ANameThatIsTakenAndThenACancelGivesNothingAndKeepsTheFile)
+TEST_F(NewAndOpenedDatabases, ANameThatIsTakenAndThenACancelGivesNothingAndKeepsTheFile)
 {
     WriteBytes(Work("Databases/Diet.CXB"), "my own data");
     Win32API::WriteSetting("General", "LastDBFolder", Variant(work_.path()));
@@ -249,7 +249,7 @@ TEST_F(DatabaseDialogs, ANameThatIsTakenAndThenACancelGivesNothingAndKeepsTheFil
     EXPECT_EQ(LastDBFolder(), work_.path());
 }
 
-TEST_F(DatabaseDialogs, AChosenCabinetIsInstalledAndItsDatabaseReturned)
+TEST_F(NewAndOpenedDatabases, AChosenCabinetIsInstalledAndItsDatabaseReturned)
 {
     struct Case {
         const char *installed;
@@ -274,7 +274,7 @@ TEST_F(DatabaseDialogs, AChosenCabinetIsInstalledAndItsDatabaseReturned)
     }
 }
 
-TEST_F(DatabaseDialogs, AForgottenLastFolderFallsBackToTheDefaultFolder)
+TEST_F(NewAndOpenedDatabases, AForgottenLastFolderFallsBackToTheDefaultFolder)
 {
     Win32API::WriteSetting("General", "LastDBFolder", Variant(Work("Gone")));
     ScriptedChooser chooser;
@@ -284,7 +284,7 @@ TEST_F(DatabaseDialogs, AForgottenLastFolderFallsBackToTheDefaultFolder)
     EXPECT_FALSE(Win32API::DefaultFolder().isEmpty());
 }
 
-TEST_F(DatabaseDialogs, TheRealDialogsCarryTheirTitlesAndStartFolder)
+TEST_F(NewAndOpenedDatabases, TheRealDialogsCarryTheirTitlesAndStartFolder)
 {
     WriteBytes(Work("Databases/Diet.CXB"), "my own data");
     Win32API::WriteSetting("General", "LastDBFolder", Variant(Work("Databases")));
