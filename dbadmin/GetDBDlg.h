@@ -1,35 +1,97 @@
-// Creating and opening program databases from the start-up windows. New databases
-// are copies of a database template from the templates folder; opening chooses a
-// file of the database types. The file dialogs go through a chooser that tests
-// replace.
+// The "New Database" dialog: the user picks the template a new program database
+// is copied from. Its four entries serve the start window (create or open a
+// file), the loader (create a missing database), the main window and the
+// properties dialog (choose a template) and its own "Other..." button; the file
+// dialogs go through a chooser that tests replace, and so does the cabinet installer.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <functional>
 
-class QWidget;
+class BottomPane;
+class cxObjectsListBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
-namespace GetDBDlg {
+class GetDBDlg : public QDialog {
+    Q_OBJECT
 
-// The template every new database is copied from, in the templates folder.
-inline constexpr char StandardTemplateName[] = "Australia - Standard.CXT";
+public:
+    // The template shipped with the program.
+    static constexpr char StandardTemplateName[] = "Australia - Standard.CXT";
 
-// Creates the database file at the path from the standard template without
-// asking. A path that exists is refused ("A file with this name already exists."),
-// ".CXB" is added to a name without an extension; a missing template or a failed
-// copy is shown. The created path, or "" when nothing was created.
-QString CreateDB(const QString &fileName, QWidget *owner = nullptr);
+    explicit GetDBDlg(QWidget *owner = nullptr);
+    ~GetDBDlg() override;
 
-// isNew: a new file name from "Save New Database As", then as CreateDB (a copy
-// error shows "Unable to create database <name>" and the error). Otherwise an
-// "Open Database" dialog over the database types; a chosen cabinet (".cxc") is
-// installed and the installed database returned. "" when cancelled or failed.
-// On success the chosen folder is stored as General\LastDBFolder.
-QString GetDB(bool isNew, QWidget *owner = nullptr);
+    // isNew: the template choice, then "Save New Database As" until a name that
+    // no file has; the template is copied there (".CXB" added to a name without
+    // an extension). Otherwise "Open Database"; a chosen cabinet (".cxc") is
+    // installed and its database returned. "" when cancelled or failed; on
+    // success the chosen file's folder becomes General\LastDBFolder.
+    static QString GetDB(bool isNew, QWidget *owner = nullptr);
+    // The template choice, then the copy to the path (".CXB" added to a name
+    // without an extension); an existing file is refused. The path, or "".
+    static QString CreateDB(const QString &fileName, QWidget *owner = nullptr);
+    // The chosen template file's full path, or "": a lone template is taken
+    // without asking; otherwise the dialog with that caption and instruction.
+    static QString GetDBTemplate(const QString &captionstr, const QString &msg, QWidget *owner = nullptr);
+    // "Other...": a template file from anywhere; a chosen one ends the dialog
+    // as accepted, a cancel keeps it open.
+    void GetOtherDBTemplate();
+    Q_INVOKABLE void DisableUI();
 
-// The file dialogs: (isNew, owner, start folder, filter) -> chosen path or "".
-using FileChooser = std::function<QString(bool isNew, QWidget *owner, const QString &folder, const QString &filter)>;
-// Installs a chooser (empty restores the real dialogs) and returns the previous one.
-FileChooser SetFileChooser(FileChooser chooser);
+    bool Cancelled() const { return cancelled_; }
+    QString OtherTemplatePath() const { return otherTemplatePath_; }
 
-} // namespace GetDBDlg
+    QLabel *LBCaption() const { return caption_; }
+    cxObjectsListBox *DBTemplates() const { return templates_; }
+    QPlainTextEdit *DBDescription() const { return description_; }
+    QPushButton *FindTemplateCmd() const { return other_; }
+    QPushButton *OKCmd() const { return ok_; }
+    QPushButton *CancelCmd() const { return cancel_; }
+
+    // One file dialog as the form asks for it.
+    struct FileRequest {
+        QString title;
+        bool save = false;
+        QString folder;
+        QString filter; // in the program's "Description|pattern|..." form
+        QString defaultExtension;
+    };
+    // Gives the chosen path, "" for a cancel.
+    using FileChooser = std::function<QString(const FileRequest &request, QWidget *owner)>;
+    // Installs a chooser (empty restores the real dialogs) and returns the previous one.
+    static FileChooser SetFileChooser(FileChooser chooser);
+    // Asks the installed chooser.
+    static QString ChooseFile(const FileRequest &request, QWidget *owner);
+    // Installs a cabinet and gives the installed database's path, "" when none.
+    using CabinetInstaller = std::function<QString(const QString &cabinetPath)>;
+    static CabinetInstaller SetCabinetInstaller(CabinetInstaller installer);
+
+public slots:
+    void reject() override;
+
+private:
+    bool passTemplateGate();
+    QString templateInUse() const;
+    QString selectedTemplatePath() const;
+    void showTemplateDescription();
+    void templateClicked();
+    void okClicked();
+    QString createNew();
+    QString openExisting();
+    bool copyTemplate(const QString &templatePath, const QString &path, bool nameThePath);
+    QString chooseFile(FileRequest request);
+
+    bool cancelled_ = false;
+    QString otherTemplatePath_;
+    QLabel *caption_;
+    cxObjectsListBox *templates_;
+    QPlainTextEdit *description_;
+    BottomPane *band_;
+    QPushButton *other_;
+    QPushButton *ok_;
+    QPushButton *cancel_;
+};

@@ -1,15 +1,13 @@
-// The recent-database links. The list is read once, when the control is made;
+// The recent-database links, read from the recent list the main window keeps
+// ("File01" onwards) once, when the control is made;
 // an entry is shown whether or not its file still exists, so that a database on a
 // slow or absent drive does not hold up the start window. The links take their
 // texts "|"-separated, so a "|" inside a name is shown as a look-alike sign; the
 // path itself is kept whole for the click.
 #include "dbadmin/RecentDatabasesCommandList.h"
 
-#include "common/CommandLine.h"
-#include "common/FileFilters.h"
-#include "common/FilesAndPaths.h"
-#include "common/ServerAddress.h"
-#include "common/SettingsStore.h"
+#include "common/FileListClass.h"
+#include "dbadmin/rules/RecentDatabaseTexts.h"
 #include "ui/controls/CommandLinkList.h"
 
 #include <QResizeEvent>
@@ -18,7 +16,6 @@ namespace {
 
 constexpr int kSlots = 20;
 constexpr int kMostShown = 5;
-constexpr int kFolderLength = 50;
 // The links without arrows, as the start window shows its recent databases.
 constexpr int32_t kLinkStyleWithoutArrow = 1;
 
@@ -38,11 +35,12 @@ RecentDatabasesCommandList::RecentDatabasesCommandList(QWidget *parent) : QWidge
     design.WriteProperty(QStringLiteral("Style"), kLinkStyleWithoutArrow, int32_t(0));
     links_->LoadProperties(design);
 
-    for (int slot = 1; slot <= kSlots && paths_.size() < kMostShown; ++slot) {
-        const QString path = Win32API::ReadSetting(QStringLiteral("RecentDatabases"), QString::number(slot),
-                                                   Variant(QString()), Win32API::SettingType::Text)
-                                 .trimmed();
-        if (!path.isEmpty())
+    FileListClass recent;
+    recent.setSection(QStringLiteral("RecentDatabases"));
+    const QStringList entries = recent.FileNames(kSlots);
+    for (const QString &entry : entries) {
+        const QString path = entry.trimmed();
+        if (!path.isEmpty() && paths_.size() < kMostShown)
             paths_.append(path);
     }
 
@@ -57,14 +55,14 @@ RecentDatabasesCommandList::RecentDatabasesCommandList(QWidget *parent) : QWidge
     }
     links_->SetMainInstructions(mainTexts.join(QLatin1Char('|')));
     links_->SetSecondaryInstructions(secondLines.join(QLatin1Char('|')));
-    // Without entries the list's own placeholder link would show.
-    links_->setVisible(!paths_.isEmpty());
+    // Without a main text the list's own placeholder link would show.
+    links_->setVisible(IsRecentDatabases());
     connect(links_, &CommandLinkList::Click, this, &RecentDatabasesCommandList::Click);
 }
 
 bool RecentDatabasesCommandList::IsRecentDatabases() const
 {
-    return !paths_.isEmpty();
+    return !links_->MainInstructions().isEmpty();
 }
 
 QString RecentDatabasesCommandList::DatabasePath(int index) const
@@ -91,25 +89,10 @@ CommandLinkList *RecentDatabasesCommandList::Links() const
 void RecentDatabasesCommandList::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The list sets its own height; it takes the width.
-    links_->setGeometry(0, 0, width(), links_->height());
+    links_->setGeometry(0, 0, width(), height());
 }
 
 void RecentDatabasesCommandList::DescribeEntry(const QString &path, QString &mainText, QString &secondLine)
 {
-    if (GlobalX::IsServerPath(path)) {
-        mainText = GlobalX::ServerPathCatalog(path);
-        secondLine = QStringLiteral("Server: ") + GlobalX::ServerPathServer(path);
-    } else if (MainModule::IsUrl(path)) {
-        mainText = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        // An address that ends in "/" has no name after it: show it whole.
-        if (mainText.isEmpty())
-            mainText = path;
-        secondLine = path;
-    } else {
-        mainText = GlobalX::FileBaseName(path);
-        if (mainText.isEmpty())
-            mainText = path;
-        secondLine = GlobalX::AbbreviatePath(GlobalX::FolderOfPath(path), kFolderLength);
-    }
+    RecentDatabaseTexts::LinkTexts(path, mainText, secondLine);
 }

@@ -1,6 +1,6 @@
-// The recently opened databases as command links, read from the settings section
-// "RecentDatabases" when the list is made: slots 1 to 20 in order, trimmed, blanks
-// skipped, at most five. No file is tested when the list is built.
+// The recently opened databases as command links, read from the recent list of
+// the settings section "RecentDatabases" when the control is made: entries 1 to
+// 20 in order, trimmed, blanks skipped, at most five. No file is tested.
 #pragma once
 
 #include <QStringList>
@@ -14,7 +14,7 @@ class RecentDatabasesCommandList : public QWidget {
 public:
     explicit RecentDatabasesCommandList(QWidget *parent = nullptr);
 
-    // True when at least one database is shown.
+    // True when the links' main text is not empty.
     bool IsRecentDatabases() const;
     // The full path of the entry (0-based); "" outside the list.
     QString DatabasePath(int index) const;

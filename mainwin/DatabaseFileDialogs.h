@@ -1,8 +1,6 @@
 // What the database file commands ask of the database management dialogs that
-// are not part of the main window: the template chooser of a new database and
-// the database utilities window. The least forms take the templates folder's
-// only template (or let the user pick one from a plain list) and show no
-// utilities window. Tests install their own.
+// are not part of the main window: the database utilities window. The least
+// form shows no utilities window. Tests install their own.
 #pragma once
 
 #include <QString>
@@ -14,9 +12,6 @@ class QWidget;
 class DatabaseFileDialogs {
 public:
     virtual ~DatabaseFileDialogs() = default;
-    // The full path of the chosen template; "" when cancelled or when there is
-    // none (then "Configuration Error: " and "No database templates are available." show).
-    virtual QString GetDBTemplate(QWidget *owner, const QString &caption, const QString &message);
     // The "Database Utilities" window over the session, modeless and owned by
     // the owner; the least form shows nothing.
     virtual void ShowDatabaseUtilities(QWidget *owner, DBClass &session);

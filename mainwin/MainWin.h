@@ -8,7 +8,7 @@
 #include "mainwin/MainWinCommandTable.h"
 #include "mainwin/rules/CommandStateRules.h"
 #include "mainwin/rules/FileBrowser.h"
-#include "mainwin/rules/FileListClass.h"
+#include "mainwin/rules/RecentDatabaseMenu.h"
 #include "startwindows/StressTestTarget.h"
 #include "ui/support/widgets/ToolBarImageLists.h"
 

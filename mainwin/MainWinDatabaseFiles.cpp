@@ -17,12 +17,13 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "dbadmin/GetDBDlg.h"
 #include "dbcontrol/DBCC.h"
 #include "mainwin/CommonDialog.h"
 #include "mainwin/DatabaseFileDialogs.h"
 #include "mainwin/MainWinClock.h"
 #include "mainwin/rules/DatabaseFileNames.h"
-#include "mainwin/rules/FileListClass.h"
+#include "common/FileListClass.h"
 #include "session/DBClass.h"
 #include "support/CXCFileInstaller.h"
 
@@ -96,8 +97,8 @@ void MainWin::NewDBCmd_Click()
     SaveChanges(cancel, true);
     if (cancel)
         return;
-    const QString templatePath = InstalledDatabaseFileDialogs().GetDBTemplate(
-        this, QStringLiteral("New Database"), QStringLiteral("Select the type of database you want to create:"));
+    const QString templatePath = GetDBDlg::GetDBTemplate(
+        QStringLiteral("New Database"), QStringLiteral("Select the type of database you want to create:"), this);
     if (templatePath.isEmpty())
         return;
     repaint();

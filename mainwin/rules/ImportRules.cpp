@@ -3,7 +3,7 @@
 
 #include "common/FileFilters.h"
 #include "common/FilesAndPaths.h"
-#include "mainwin/rules/FileListClass.h"
+#include "common/FileListClass.h"
 
 namespace ImportRules {
 

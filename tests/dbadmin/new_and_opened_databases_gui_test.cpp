@@ -1,102 +1,38 @@
-// Creating a database from the standard template and choosing one to open, with a
-// stand-in for the file dialogs: what is copied, what is refused and said, and
-// which folder is remembered for the next time.
-#include "tests/common/CommonTestSupport.h"
+// Creating a database from a template and choosing one to open, with the file
+// dialogs scripted: what is copied, what is refused and said, and which folder
+// is remembered for the next time.
+#include "NewDatabaseMachine.h"
 
-#include "dbadmin/GetDBDlg.h"
+#include "common/FileFilters.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
 
+namespace new_and_opened_databases_gui_test {
 namespace {
 
-const QByteArray kTemplateBytes("SQLite format 3\0template", 24);
+using namespace NewDatabaseTest;
+using GlobalX::FileDialogFilter;
+namespace Kind = GlobalX::FileKind;
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Shown text with the box's wrapping undone: "\n\n" before the detail, blanks for the wraps.
-QString plain(const GlobalX::ComposedMessage &box)
-{
-    QString text = box.text;
-    text.replace("\r\n\r\n", "\n\n");
-    text.replace('\r', ' ');
-    return text;
-}
-
-// A program folder of its own with a templates folder, fresh settings and a
-// presenter that answers every box.
-class DatabaseDialogs : public ::testing::Test {
+class NewAndOpenedDatabases : public NewDatabaseMachine {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(program_.filePath("Templates"));
-        QDir().mkpath(work_.filePath("Databases"));
-        GlobalX::SetProgramFolderOverride(program_.path());
+        NewDatabaseMachine::SetUp();
+        standard_ = AddTemplate(GetDBDlg::StandardTemplateName, "The standard database");
+        standardBytes_ = ContentOf(standard_);
+        user_.Choose("Australia - Standard");
     }
-    void TearDown() override { GlobalX::SetProgramFolderOverride({}); }
-
-    void InstallTemplate(const QString &name = GetDBDlg::StandardTemplateName)
-    {
-        writeFile(program_.filePath("Templates/" + name), kTemplateBytes);
-    }
-    QString Work(const QString &name) const { return work_.filePath(name); }
-    QString LastDBFolder() const
-    {
-        return Win32API::ReadSetting("General", "LastDBFolder", Variant(QString("unset")), Win32API::SettingType::Text);
-    }
-    QStringList WorkFiles(const QString &folder = "Databases") const
-    {
-        return QDir(work_.filePath(folder)).entryList(QDir::Files);
-    }
-
-    CommonTest::SettingsSandbox settings_;
-    CommonTest::AnswerBoxes boxes_{GlobalX::Msg::ResultOK};
-    QTemporaryDir program_;
-    QTemporaryDir work_;
+    QString standard_;
+    QByteArray standardBytes_;
+    DialogUser user_;
 };
 
-// The chooser's calls and its one answer.
-struct StubChooser {
-    explicit StubChooser(QString answer) : answer_(std::move(answer))
-    {
-        previous_ = GetDBDlg::SetFileChooser([this](bool isNew, QWidget *, const QString &folder, const QString &filter) {
-            calls.push_back({isNew, folder, filter});
-            return answer_;
-        });
-    }
-    ~StubChooser() { GetDBDlg::SetFileChooser(previous_); }
-
-    struct Call {
-        bool isNew;
-        QString folder;
-        QString filter;
-    };
-    std::vector<Call> calls;
-
-private:
-    QString answer_;
-    GetDBDlg::FileChooser previous_;
-};
-
-} // namespace
-
-TEST_F(DatabaseDialogs, CreateCopiesTheTemplateAndAddsTheExtension)
+TEST_F(NewAndOpenedDatabases, CreateCopiesTheChosenTemplateAndAddsTheExtension)
 {
-    InstallTemplate();
     struct Case {
         const char *given;
         const char *created;
@@ -110,128 +46,247 @@ TEST_F(DatabaseDialogs, CreateCopiesTheTemplateAndAddsTheExtension)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.given);
         EXPECT_EQ(GetDBDlg::CreateDB(Work(c.given)), Work(c.created));
-        EXPECT_EQ(contentOf(Work(c.created)), kTemplateBytes);
+        EXPECT_EQ(ContentOf(Work(c.created)), standardBytes_);
         EXPECT_TRUE(QFileInfo(Work(c.created)).isWritable());
     }
+    // The Cibolux variant asks even for its one template.
+    EXPECT_EQ(user_.seen.size(), 4u);
     EXPECT_TRUE(boxes_.boxes.empty());
+    EXPECT_EQ(LastDBFolder(), "unset") << "the loader's entry writes no setting";
 }
 
-TEST_F(DatabaseDialogs, ATemplateFromWindowsIsFoundInAnyLetterCase)
+TEST_F(NewAndOpenedDatabases, ATemplateFromWindowsIsFoundInAnyLetterCase)
 {
-    InstallTemplate("AUSTRALIA - standard.cxt");
+    QFile::rename(standard_, TemplateFile("AUSTRALIA - standard.cxt"));
+    user_.Choose("AUSTRALIA - standard");
     EXPECT_EQ(GetDBDlg::CreateDB(Work("Databases/Diet")), Work("Databases/Diet.CXB"));
-    EXPECT_EQ(contentOf(Work("Databases/Diet.CXB")), kTemplateBytes);
+    EXPECT_EQ(ContentOf(Work("Databases/Diet.CXB")), standardBytes_);
 }
 
-TEST_F(DatabaseDialogs, AnExistingFileIsRefusedAndKept)
+TEST_F(NewAndOpenedDatabases, AnExistingFileIsRefusedAfterTheChoiceAndKept)
 {
-    InstallTemplate();
-    writeFile(Work("Databases/Diet.CXB"), "my own data");
+    WriteBytes(Work("Databases/Diet.CXB"), "my own data");
     // "Diet" becomes "Diet.CXB", which exists: it is refused as well.
     for (const char *given : {"Databases/Diet.CXB", "Databases/Diet"}) {
         SCOPED_TRACE(given);
         boxes_.boxes.clear();
+        user_.seen.clear();
         EXPECT_EQ(GetDBDlg::CreateDB(Work(given)), "");
-        ASSERT_EQ(boxes_.boxes.size(), 1u);
-        EXPECT_EQ(plain(boxes_.boxes[0]), "A file with this name already exists.");
-        EXPECT_EQ(contentOf(Work("Databases/Diet.CXB")), "my own data");
+        EXPECT_EQ(user_.seen.size(), 1u);
+        EXPECT_EQ(BoxTexts(), QStringList{"A file with this name already exists."});
+        EXPECT_EQ(ContentOf(Work("Databases/Diet.CXB")), "my own data");
     }
 }
 
-TEST_F(DatabaseDialogs, AMissingTemplateIsAConfigurationError)
+TEST_F(NewAndOpenedDatabases, WithoutTemplatesBothEntriesSayItIsAConfigurationError)
 {
-    EXPECT_EQ(GetDBDlg::CreateDB(Work("Databases/Diet")), "");
-    ASSERT_EQ(boxes_.boxes.size(), 1u);
-    EXPECT_EQ(plain(boxes_.boxes[0]), "Configuration Error: no database templates are available.");
-    EXPECT_EQ(boxes_.boxes[0].Icon(), GlobalX::Msg::Critical);
+    QFile::remove(standard_);
+    for (bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew);
+        boxes_.boxes.clear();
+        ScriptedChooser chooser({Work("Databases/Diet")});
+        if (isNew)
+            EXPECT_EQ(GetDBDlg::GetDB(true), "");
+        else
+            EXPECT_EQ(GetDBDlg::CreateDB(Work("Databases/Diet")), "");
+        ASSERT_EQ(boxes_.boxes.size(), 1u);
+        EXPECT_EQ(Plain(boxes_.boxes[0]), "Configuration Error: no database templates are available.");
+        EXPECT_EQ(boxes_.boxes[0].Icon(), GlobalX::Msg::Information);
+        EXPECT_TRUE(chooser.calls.empty());
+    }
+    EXPECT_TRUE(user_.seen.empty());
     EXPECT_TRUE(WorkFiles().isEmpty());
 }
 
-TEST_F(DatabaseDialogs, AFailedCopyIsShownWithItsReason)
+TEST_F(NewAndOpenedDatabases, ACopyThatCannotBeWrittenIsShownAndLeavesNoFile)
 {
-    InstallTemplate();
-    const QString path = Work("No such folder/Diet.CXB");
-    EXPECT_EQ(GetDBDlg::CreateDB(path), "");
-    ASSERT_EQ(boxes_.boxes.size(), 1u);
-    const QString shown = plain(boxes_.boxes[0]);
-    EXPECT_TRUE(shown.startsWith("Unable to create database " + path + "\n\n")) << shown.toStdString();
-    EXPECT_GT(shown.size(), QString("Unable to create database " + path + "\n\n").size());
-    EXPECT_FALSE(QFileInfo::exists(path));
+    // The kernel's own folder refuses new files, whoever runs the test.
+    const QString refused = "/proc/Diet.CXB";
+    for (bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew);
+        boxes_.boxes.clear();
+        ScriptedChooser chooser({refused});
+        EXPECT_EQ(isNew ? GetDBDlg::GetDB(true) : GetDBDlg::CreateDB(refused), "");
+        ASSERT_EQ(boxes_.boxes.size(), 1u);
+        const QString shown = Plain(boxes_.boxes[0]);
+        const QString head = "Unable to create database " + refused + ".\n\n";
+        EXPECT_TRUE(shown.startsWith(head)) << shown.toStdString();
+        EXPECT_GT(shown.size(), head.size()) << "the reason follows";
+        EXPECT_FALSE(QFileInfo::exists(refused));
+    }
+    EXPECT_EQ(LastDBFolder(), "unset");
 }
 
-TEST_F(DatabaseDialogs, CancellingEitherDialogGivesNothing)
+// Writes beyond the size stop with an error (for root too) while in scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+TEST_F(NewAndOpenedDatabases, ACopyThatFailsHalfwayLeavesNothingAndTheNameStaysFree)
 {
-    InstallTemplate();
-    for (bool isNew : {true, false}) {
-        StubChooser chooser("");
-        EXPECT_EQ(GetDBDlg::GetDB(isNew), "");
-        ASSERT_EQ(chooser.calls.size(), 1u);
-        EXPECT_EQ(chooser.calls[0].isNew, isNew);
+    // A large template: its copy breaks off after the first bytes are written.
+    QFile::remove(standard_);
+    WriteTemplate(standard_, QString(200000, QLatin1Char('x')));
+    ASSERT_GT(QFileInfo(standard_).size(), 100000);
+    ScriptedChooser chooser({Work("Databases/Diet"), Work("Databases/Diet")});
+    {
+        FileSizeLimit limit(16384);
+        EXPECT_EQ(GetDBDlg::GetDB(true), "");
+    }
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(Plain(boxes_.boxes[0]).startsWith("Unable to create database " + Work("Databases/Diet.CXB") + "."));
+    EXPECT_EQ(WorkFiles(), QStringList()) << "no half-written database and no leftover";
+
+    // The same name is free for the next attempt, which makes a whole copy.
+    EXPECT_EQ(GetDBDlg::GetDB(true), Work("Databases/Diet.CXB"));
+    EXPECT_EQ(ContentOf(Work("Databases/Diet.CXB")), ContentOf(standard_));
+    EXPECT_EQ(boxes_.boxes.size(), 1u);
+}
+
+TEST_F(NewAndOpenedDatabases, CancellingAnyStepGivesNothing)
+{
+    struct Case {
+        const char *step;
+        bool isNew;
+        bool cancelTemplate;
+    };
+    const Case cases[] = {
+        {"the template", true, true},
+        {"the save dialog", true, false},
+        {"the open dialog", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.cancelTemplate)
+            user_.Cancel();
+        else
+            user_.Choose("Australia - Standard");
+        ScriptedChooser chooser;
+        EXPECT_EQ(GetDBDlg::GetDB(c.isNew), "");
+        EXPECT_EQ(chooser.calls.size(), c.cancelTemplate ? 0u : 1u);
     }
     EXPECT_EQ(LastDBFolder(), "unset");
     EXPECT_TRUE(WorkFiles().isEmpty());
     EXPECT_TRUE(boxes_.boxes.empty());
 }
 
-TEST_F(DatabaseDialogs, OpeningReturnsTheChosenFileAndRemembersItsFolder)
+TEST_F(NewAndOpenedDatabases, TheCloseBoxCancelsTheTemplateChoice)
 {
-    StubChooser chooser(Work("Databases/Diet.CXB"));
-    EXPECT_EQ(GetDBDlg::GetDB(false), Work("Databases/Diet.CXB"));
-    EXPECT_EQ(LastDBFolder(), Work("Databases"));
-    ASSERT_EQ(chooser.calls.size(), 1u);
-    EXPECT_EQ(chooser.calls[0].folder, Win32API::DefaultFolder());
-    EXPECT_TRUE(chooser.calls[0].filter.contains("*.cxb"));
-    EXPECT_TRUE(chooser.calls[0].filter.contains("*.cxc"));
-
-    // The next dialog starts where the last one ended.
-    GetDBDlg::GetDB(false);
-    EXPECT_EQ(chooser.calls[1].folder, Work("Databases"));
+    user_.act = [](GetDBDlg &dialog) { dialog.close(); };
+    ScriptedChooser chooser({Work("Databases/Diet")});
+    EXPECT_EQ(GetDBDlg::GetDB(true), "");
+    EXPECT_TRUE(chooser.calls.empty());
+    EXPECT_TRUE(WorkFiles().isEmpty());
 }
 
-TEST_F(DatabaseDialogs, ANewDatabaseIsTheTemplateUnderTheChosenName)
+TEST_F(NewAndOpenedDatabases, OpeningReturnsAnyChosenFileUnchangedAndRemembersItsFolder)
 {
-    InstallTemplate();
-    StubChooser chooser(Work("Databases/Diet"));
-    EXPECT_EQ(GetDBDlg::GetDB(true), Work("Databases/Diet.CXB"));
-    EXPECT_EQ(contentOf(Work("Databases/Diet.CXB")), kTemplateBytes);
+    const QString access = Work("Databases/nwind.mdb");
+    ASSERT_TRUE(QFile::copy(TestSupport::FixturesDir() + "/access/nwind.mdb", access));
+    const QByteArray before = ContentOf(access);
+    ScriptedChooser chooser({access, Work("Databases/Diet.CXB")});
+    EXPECT_EQ(GetDBDlg::GetDB(false), access);
+    EXPECT_EQ(ContentOf(access), before);
     EXPECT_EQ(LastDBFolder(), Work("Databases"));
     ASSERT_EQ(chooser.calls.size(), 1u);
-    EXPECT_TRUE(chooser.calls[0].filter.contains("*.cxb"));
-    EXPECT_FALSE(chooser.calls[0].filter.contains("*.cxc"));
+    EXPECT_EQ(chooser.calls[0].title, "Open Database");
+    EXPECT_FALSE(chooser.calls[0].save);
+    EXPECT_EQ(chooser.calls[0].folder, Win32API::DefaultFolder());
+    EXPECT_EQ(chooser.calls[0].filter, FileDialogFilter(Kind::CiboluxDatabase, Kind::MenuvoDatabase,
+                                                        Kind::CabinetFile, Kind::AllTemplates, Kind::AllFiles));
+    EXPECT_TRUE(chooser.calls[0].filter.contains("*.cxc"));
 
-    // The same name again is refused, and the folder stays as it was.
+    // The next dialog starts where the last one ended, not in the process's folder.
+    GetDBDlg::GetDB(false);
+    EXPECT_EQ(chooser.calls[1].folder, Work("Databases"));
+    EXPECT_NE(QDir::currentPath(), Work("Databases"));
+    EXPECT_TRUE(user_.seen.empty()) << "opening shows no template choice";
+}
+
+TEST_F(NewAndOpenedDatabases, ANewNameThatIsTakenAsksAgainUntilAFreeOne)
+{
+    WriteBytes(Work("Databases/Diet.CXB"), "my own data");
+    WriteBytes(Work("Databases/Lunch.cxb"), "lunches");
+    // "Diet" is refused because "Diet.CXB" exists: its data is not copied over.
+    ScriptedChooser chooser({Work("Databases/Diet"), Work("Databases/Lunch.cxb"), Work("Databases/x")});
+    EXPECT_EQ(GetDBDlg::GetDB(true), Work("Databases/x.CXB"));
+    EXPECT_EQ(BoxTexts(), (QStringList{"A file with this name already exists.", "A file with this name already exists."}));
+    EXPECT_EQ(ContentOf(Work("Databases/Diet.CXB")), "my own data");
+    EXPECT_EQ(ContentOf(Work("Databases/Lunch.cxb")), "lunches");
+    EXPECT_EQ(ContentOf(Work("Databases/x.CXB")), standardBytes_);
+    EXPECT_EQ(LastDBFolder(), Work("Databases"));
+    ASSERT_EQ(chooser.calls.size(), 3u);
+    EXPECT_EQ(chooser.calls[0].title, "Save New Database As");
+    EXPECT_TRUE(chooser.calls[0].save);
+    EXPECT_EQ(chooser.calls[0].filter, FileDialogFilter(Kind::CiboluxDatabase));
+}
+
+TEST_F(NewAndOpenedDatabases, ANameThatIsTakenAndThenACancelGivesNothingAndKeepsTheFile)
+{
+    WriteBytes(Work("Databases/Diet.CXB"), "my own data");
     Win32API::WriteSetting("General", "LastDBFolder", Variant(work_.path()));
+    ScriptedChooser chooser({Work("Databases/Diet")});
     EXPECT_EQ(GetDBDlg::GetDB(true), "");
-    ASSERT_EQ(boxes_.boxes.size(), 1u);
-    EXPECT_EQ(plain(boxes_.boxes[0]), "A file with this name already exists.");
+    EXPECT_EQ(BoxTexts(), QStringList{"A file with this name already exists."});
+    EXPECT_EQ(ContentOf(Work("Databases/Diet.CXB")), "my own data");
     EXPECT_EQ(LastDBFolder(), work_.path());
 }
 
-TEST_F(DatabaseDialogs, AChosenCabinetGoesToTheInstaller)
+TEST_F(NewAndOpenedDatabases, AChosenCabinetIsInstalledAndItsDatabaseReturned)
 {
-    writeFile(Work("Databases/Foods.CXC"), "MSCF");
-    StubChooser chooser(Work("Databases/Foods.CXC"));
-    EXPECT_EQ(GetDBDlg::GetDB(false), "");
-    ASSERT_EQ(boxes_.boxes.size(), 1u);
-    EXPECT_EQ(boxes_.boxes[0].text, "Components not installed");
-    EXPECT_EQ(boxes_.boxes[0].title, "Cibolux Cabinet Installer");
-    EXPECT_EQ(LastDBFolder(), "unset");
+    struct Case {
+        const char *installed;
+        const char *result;
+        const char *lastFolder;
+    };
+    const Case cases[] = {{"Installed/Foods.CXB", "Installed/Foods.CXB", "Cabinets"}, {"", "", "unset"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.installed);
+        settings_ = {};
+        QStringList installedCabinets;
+        const QString installed = *c.installed ? Work(c.installed) : QString();
+        auto previous = GetDBDlg::SetCabinetInstaller([&](const QString &cabinet) {
+            installedCabinets << cabinet;
+            return installed;
+        });
+        ScriptedChooser chooser({Work("Cabinets/Foods.cXc")});
+        EXPECT_EQ(GetDBDlg::GetDB(false), *c.result ? Work(c.result) : QString());
+        EXPECT_EQ(installedCabinets, QStringList{Work("Cabinets/Foods.cXc")});
+        EXPECT_EQ(LastDBFolder(), QString(c.lastFolder) == "unset" ? "unset" : Work(c.lastFolder));
+        GetDBDlg::SetCabinetInstaller(previous);
+    }
 }
 
-TEST_F(DatabaseDialogs, AForgottenLastFolderFallsBackToTheDefaultFolder)
+TEST_F(NewAndOpenedDatabases, AForgottenLastFolderFallsBackToTheDefaultFolder)
 {
     Win32API::WriteSetting("General", "LastDBFolder", Variant(Work("Gone")));
-    StubChooser chooser("");
+    ScriptedChooser chooser;
     GetDBDlg::GetDB(false);
     ASSERT_EQ(chooser.calls.size(), 1u);
     EXPECT_EQ(chooser.calls[0].folder, Win32API::DefaultFolder());
     EXPECT_FALSE(Win32API::DefaultFolder().isEmpty());
 }
 
-TEST_F(DatabaseDialogs, TheRealDialogsCarryTheirTitlesAndStartFolder)
+TEST_F(NewAndOpenedDatabases, TheRealDialogsCarryTheirTitlesAndStartFolder)
 {
-    InstallTemplate();
-    writeFile(Work("Databases/Diet.CXB"), "my own data");
+    WriteBytes(Work("Databases/Diet.CXB"), "my own data");
     Win32API::WriteSetting("General", "LastDBFolder", Variant(Work("Databases")));
     struct Case {
         bool isNew;
@@ -249,9 +304,12 @@ TEST_F(DatabaseDialogs, TheRealDialogsCarryTheirTitlesAndStartFolder)
         QString seenTitle;
         QString seenFolder;
         QFileDialog::AcceptMode seenMode = QFileDialog::AcceptOpen;
-        QTimer::singleShot(0, [&] {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+            if (!dialog || dialog->property("seen").toBool())
+                return;
+            dialog->setProperty("seen", true);
             seenTitle = dialog->windowTitle();
             seenFolder = dialog->directory().absolutePath();
             seenMode = dialog->acceptMode();
@@ -260,11 +318,15 @@ TEST_F(DatabaseDialogs, TheRealDialogsCarryTheirTitlesAndStartFolder)
             QTest::keyClicks(name, QString::fromUtf8(c.typed));
             QTest::keyClick(name, Qt::Key_Return);
         });
+        poll.start(5);
         EXPECT_EQ(GetDBDlg::GetDB(c.isNew), Work(c.result));
         EXPECT_EQ(seenTitle, c.title);
         EXPECT_EQ(seenMode, c.mode);
         EXPECT_EQ(seenFolder, QDir(Work("Databases")).absolutePath());
     }
-    EXPECT_EQ(contentOf(Work("Databases/Lunch.CXB")), kTemplateBytes);
+    EXPECT_EQ(ContentOf(Work("Databases/Lunch.CXB")), standardBytes_);
     EXPECT_TRUE(boxes_.boxes.empty());
 }
+
+} // namespace
+} // namespace new_and_opened_databases_gui_test

@@ -18,7 +18,7 @@ namespace {
 
 void setSlot(int slot, const QString &path)
 {
-    Win32API::WriteSetting("RecentDatabases", QString::number(slot), Variant(path));
+    Win32API::WriteSetting("RecentDatabases", QString("File%1").arg(slot, 2, 10, QChar('0')), Variant(path));
 }
 
 QString mainTextOf(const RecentDatabasesCommandList &list, int index)
@@ -88,6 +88,7 @@ TEST(RecentDatabases, EachKindIsDescribed)
         {"cxserver::dbhost.Canteen", "Canteen", "Server: dbhost"},
         {"CXSERVER::db.example.org.Menus", "Menus", "Server: db.example.org"},
         {"https://www.example.org/data/Foods.cxb", "Foods.cxb", "https://www.example.org/data/Foods.cxb"},
+        {"https://www.example.org/data/", "", "https://www.example.org/data/"},
         {"www.example.org/Menus", "Menus", "www.example.org/Menus"},
         {"/data/Diet.CXB", "Diet", "/data"},
         {"/data/Week 1.backup.CXB", "Week 1.backup", "/data"},
@@ -167,4 +168,47 @@ TEST(RecentDatabases, HideAndDisableReachTheLinks)
     EXPECT_FALSE(list.Links()->CommandLink(0)->IsHot());
     list.DisableUI();
     EXPECT_FALSE(list.Links()->Link(0)->isEnabled());
+}
+
+TEST(RecentDatabases, AnAddressEndingInASlashHasNoNameAndAloneShowsNoList)
+{
+    struct Case {
+        QStringList entries;
+        bool any;
+        QString mainTexts;
+    };
+    const Case cases[] = {
+        {{"https://www.example.org/data/"}, false, ""},
+        {{"https://www.example.org/data/", "/data/Two.CXB"}, true, "|Two"},
+        {{"/data/One.CXB", "https://www.example.org/"}, true, "One|"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entries.join(",").toStdString());
+        CommonTest::SettingsSandbox settings;
+        for (int i = 0; i < c.entries.size(); ++i)
+            setSlot(i + 1, c.entries[i]);
+        RecentDatabasesCommandList list;
+        EXPECT_EQ(list.IsRecentDatabases(), c.any);
+        EXPECT_EQ(list.Links()->MainInstructions(), c.mainTexts);
+        EXPECT_EQ(list.Links()->isVisibleTo(&list), c.any);
+        // Each link still gives its own path.
+        for (int i = 0; i < c.entries.size(); ++i)
+            EXPECT_EQ(list.DatabasePath(i), c.entries[i]);
+    }
+}
+
+TEST(RecentDatabases, TheLinksTakeTheControlsWholeWidthFromItsCorner)
+{
+    CommonTest::SettingsSandbox settings;
+    setSlot(1, "/data/One.CXB");
+    RecentDatabasesCommandList list;
+    list.resize(300, 250);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    // The links fit their own height to their texts.
+    EXPECT_EQ(list.Links()->pos(), QPoint(0, 0));
+    EXPECT_EQ(list.Links()->width(), 300);
+    list.resize(420, 250);
+    QApplication::processEvents();
+    EXPECT_EQ(list.Links()->width(), 420);
 }

@@ -6,10 +6,16 @@
 #include "DatabaseFileScripts.h"
 
 #include "common/FileFilters.h"
-#include "mainwin/DatabaseFileDialogs.h"
-#include "mainwin/rules/FileListClass.h"
+#include "dbadmin/GetDBDlg.h"
+#include "common/ProgramFolders.h"
+#include "common/FileListClass.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QFileInfo>
 
 namespace database_file_commands_create_open_and_back_up_gui_test {
@@ -17,18 +23,54 @@ namespace {
 
 using namespace DatabaseFileScripts;
 
-// The template chooser gives the path a test sets; "" cancels.
-class TemplateChooser : public DatabaseFileDialogs {
+// The user at the New Database dialog: picks the template a test sets with
+// "Other..." (a test's templates live beside the database), or cancels for "".
+// The program folder is the real one but for a templates folder of two
+// templates of its own, so that the dialog is shown.
+class TemplateChooser {
 public:
+    TemplateChooser()
+    {
+        const QString real = GlobalX::ProgramFolder();
+        for (const QString &entry : QDir(real).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry.compare(QLatin1String("Templates"), Qt::CaseInsensitive) != 0)
+                QFile::link(real + QLatin1Char('/') + entry, program_.filePath(entry));
+        QDir(program_.path()).mkdir(QStringLiteral("Templates"));
+        for (const char *name : {"First.CXT", "Second.CXT"})
+            QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"),
+                        program_.filePath(QStringLiteral("Templates/") + QLatin1String(name)));
+        GlobalX::SetProgramFolderOverride(program_.path());
+        previous_ = GetDBDlg::SetFileChooser([this](const GetDBDlg::FileRequest &, QWidget *) { return chosen; });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+    ~TemplateChooser()
+    {
+        GetDBDlg::SetFileChooser(previous_);
+        GlobalX::SetProgramFolderOverride({});
+    }
     QString chosen;
     int asked = 0;
-    QString GetDBTemplate(QWidget *, const QString &caption, const QString &message) override
+
+private:
+    void answer()
     {
+        auto *form = qobject_cast<GetDBDlg *>(QApplication::activeModalWidget());
+        if (!form || form->property("answered").toBool())
+            return;
+        form->setProperty("answered", true);
         ++asked;
-        EXPECT_EQ(caption, QStringLiteral("New Database"));
-        EXPECT_EQ(message, QStringLiteral("Select the type of database you want to create:"));
-        return chosen;
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("New Database"));
+        EXPECT_EQ(form->LBCaption()->text(), QStringLiteral("Select the type of database you want to create:"));
+        if (!chosen.isEmpty())
+            QTest::mouseClick(form->FindTemplateCmd(), Qt::LeftButton);
+        // A file that is no template leaves the dialog open: the user gives up.
+        if (form->isVisible())
+            QTest::mouseClick(form->CancelCmd(), Qt::LeftButton);
     }
+    QTemporaryDir program_;
+    GetDBDlg::FileChooser previous_;
+    QTimer timer_;
 };
 
 class DatabaseFileCommands : public FoodsWindow {
@@ -36,12 +78,11 @@ protected:
     void SetUp() override
     {
         FoodsWindow::SetUp();
-        templates_ = std::make_shared<TemplateChooser>();
-        SetDatabaseFileDialogs(templates_);
+        templates_ = std::make_unique<TemplateChooser>();
     }
     void TearDown() override
     {
-        SetDatabaseFileDialogs(nullptr);
+        templates_.reset();
         FoodsWindow::TearDown();
     }
     // A template file beside the database, a copy of the shipped one.
@@ -53,7 +94,7 @@ protected:
     }
     void Trigger(const char *name) { Command(QLatin1String(name))->trigger(); }
 
-    std::shared_ptr<TemplateChooser> templates_;
+    std::unique_ptr<TemplateChooser> templates_;
 };
 
 TEST_F(DatabaseFileCommands, NewDatabaseAsksAgainOnATakenNameAddsCXBAndOpensTheCopy)

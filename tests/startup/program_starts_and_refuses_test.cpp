@@ -13,6 +13,7 @@
 #include "session/DataSources.h"
 #include "session/ExportPublishing.h"
 #include "startwindows/StartCibolux2.h"
+#include "tests/dbadmin/NewDatabaseDialogUser.h"
 #include "startwindows/Welcome.h"
 #include "support/LicenseAgreementFrm.h"
 #include "support/UpdateServiceFrm.h"
@@ -133,9 +134,13 @@ TEST_F(ProgramStarts, AMissingDefaultDatabaseIsCreatedOnlyWhenTheUserSaysYes)
     EXPECT_FALSE(QFileInfo::exists(path));
 
     AnswerBoxes({});
+    // The Cibolux variant shows the template choice even for its one template.
+    NewDatabaseTest::DialogUser user;
+    user.Choose(QStringLiteral("Australia - Standard"));
     const auto outcome = Start(QStringLiteral("cibolux"));
     ASSERT_TRUE(outcome.runMessageLoop) << AllBoxes().toStdString();
     EXPECT_EQ(BoxCount(question), 1);
+    EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(path));
     ASSERT_NE(LoadedMainWin(), nullptr);
     EXPECT_EQ(LoadedMainWin()->DB()->DatabasePath(), path);

@@ -5,6 +5,7 @@
 #include "common/ProgramFolders.h"
 #include "dbadmin/GetDBDlg.h"
 #include "dbadmin/RecentDatabasesCommandList.h"
+#include "tests/dbadmin/NewDatabaseDialogUser.h"
 #include "startwindows/StartCibolux2.h"
 #include "startwindows/StartupWindows.h"
 #include "ui/controls/CommandLinkList.h"
@@ -55,7 +56,8 @@ protected:
     static void setRecent(const QStringList &paths)
     {
         for (int i = 0; i < paths.size(); ++i)
-            Win32API::WriteSetting(QStringLiteral("RecentDatabases"), QString::number(i + 1), Variant(paths.at(i)));
+            Win32API::WriteSetting(QStringLiteral("RecentDatabases"), QStringLiteral("File%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                                   Variant(paths.at(i)));
     }
 
     static void clickRecent(StartCibolux2 &window, int index)
@@ -202,15 +204,15 @@ TEST_F(StartWindowTest, CreateCopiesTheTemplateToTheChosenNameAndStoresIt)
     QDir(files_.path()).mkpath(QStringLiteral("Templates"));
     file(QStringLiteral("Templates/") + QString::fromLatin1(GetDBDlg::StandardTemplateName), true);
     const QString wanted = file(QStringLiteral("New Diet"), false);
-    bool askedForNew = false;
-    GetDBDlg::SetFileChooser([&](bool isNew, QWidget *, const QString &, const QString &) {
-        askedForNew = isNew;
-        return wanted;
-    });
+    NewDatabaseTest::DialogUser user;
+    user.Choose(QStringLiteral("Australia - Standard"));
+    NewDatabaseTest::ScriptedChooser chooser({wanted});
     StartCibolux2 window;
     window.show();
     clickMainLink(window, 0);
-    EXPECT_TRUE(askedForNew);
+    EXPECT_EQ(user.seen.size(), 1u) << "the template is chosen first";
+    ASSERT_EQ(chooser.calls.size(), 1u);
+    EXPECT_TRUE(chooser.calls[0].save);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.IsCancelled());
     EXPECT_EQ(GlobalX::GetDatabasePath(), wanted + QStringLiteral(".CXB"));
@@ -220,15 +222,13 @@ TEST_F(StartWindowTest, CreateCopiesTheTemplateToTheChosenNameAndStoresIt)
 TEST_F(StartWindowTest, OpenStoresTheChosenFile)
 {
     const QString diet = file(QStringLiteral("Diet.CXB"), true);
-    bool askedForNew = true;
-    GetDBDlg::SetFileChooser([&](bool isNew, QWidget *, const QString &, const QString &) {
-        askedForNew = isNew;
-        return diet;
-    });
+    NewDatabaseTest::ScriptedChooser chooser({diet});
     StartCibolux2 window;
     window.show();
     clickMainLink(window, 1);
-    EXPECT_FALSE(askedForNew);
+    ASSERT_EQ(chooser.calls.size(), 1u);
+    EXPECT_FALSE(chooser.calls[0].save);
+    EXPECT_EQ(chooser.calls[0].title, QStringLiteral("Open Database"));
     EXPECT_FALSE(window.IsCancelled());
     EXPECT_EQ(GlobalX::GetDatabasePath(), diet);
 }
@@ -236,7 +236,7 @@ TEST_F(StartWindowTest, OpenStoresTheChosenFile)
 TEST_F(StartWindowTest, CancellingTheDatabaseDialogLeavesTheWindowOpen)
 {
     for (int link : {0, 1}) {
-        GetDBDlg::SetFileChooser([](bool, QWidget *, const QString &, const QString &) { return QString(); });
+        NewDatabaseTest::ScriptedChooser chooser;
         StartCibolux2 window;
         window.show();
         clickMainLink(window, link);

@@ -5,7 +5,7 @@
 #include "../../common/CommonTestSupport.h"
 
 #include "common/SettingsStore.h"
-#include "mainwin/rules/FileListClass.h"
+#include "mainwin/rules/RecentDatabaseMenu.h"
 
 #include <QDir>
 #include <QFile>

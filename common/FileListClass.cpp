@@ -1,6 +1,5 @@
-// The recent-files list over the settings store, and the recent-database
-// menu items made from it.
-#include "mainwin/rules/FileListClass.h"
+// The recent-files list over the settings store.
+#include "common/FileListClass.h"
 
 #include "common/CommandLine.h"
 #include "common/FileFilters.h"
@@ -119,27 +118,4 @@ QString FileListClass::DisplayNameOf(const QString &path)
         return path;
     const QString folder = GlobalX::AbbreviatePath(GlobalX::FolderOfPath(path), 20);
     return GlobalX::FileBaseName(path) + QStringLiteral(" (") + folder + QStringLiteral(")");
-}
-
-QVector<RecentDatabaseItem> RecentDatabaseItems(const FileListClass &list, const QString &openDatabasePath)
-{
-    QVector<RecentDatabaseItem> items;
-    const QStringList paths = list.FileNames(kRecentDatabaseItems);
-    for (int16_t i = 1; i <= kRecentDatabaseItems; ++i) {
-        RecentDatabaseItem item;
-        const QString &path = paths.at(i - 1);
-        if (!FileListClass::SamePath(path, openDatabasePath)) {
-            QString text = FileListClass::DisplayNameOf(path);
-            item.visible = !text.isEmpty();
-            item.caption = text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            item.path = path;
-        }
-        items.append(item);
-    }
-    return items;
-}
-
-bool IsRecentDatabaseCandidate(const QString &path)
-{
-    return QFileInfo(path).suffix().compare(QLatin1String("info"), Qt::CaseInsensitive) != 0;
 }
