@@ -1,5 +1,6 @@
-// The list adapters: items appended at the end in both widgets, their data in
-// one role, a list widget's ticks as check states or as its selection.
+// The list adapters: items placed where InsertPosition says in both widgets,
+// their data in one role, a list widget's ticks as check states or as its
+// selection.
 #include "dbadmin/browser/widgets/ObjectListAdapters.h"
 
 #include <QComboBox>
@@ -38,8 +39,9 @@ void ListWidgetList::AddItem(const QString &text)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    list_->addItem(item);
-    newIndex_ = list_->row(item);
+    const int32_t position = InsertPosition(text);
+    list_->insertItem(position, item);
+    newIndex_ = position;
 }
 
 void ListWidgetList::RemoveItem(int32_t index)
@@ -56,7 +58,7 @@ void ListWidgetList::Clear()
 bool ListWidgetList::Selected(int32_t index) const
 {
     const QListWidgetItem *item = list_->item(index);
-    if (!item)
+    if (!item || ticks_ == Ticks::None)
         return false;
     return ticks_ == Ticks::CheckBoxes ? item->checkState() == Qt::Checked : item->isSelected();
 }
@@ -64,7 +66,7 @@ bool ListWidgetList::Selected(int32_t index) const
 void ListWidgetList::SetSelected(int32_t index, bool ticked)
 {
     QListWidgetItem *item = list_->item(index);
-    if (!item)
+    if (!item || ticks_ == Ticks::None)
         return;
     if (ticks_ == Ticks::CheckBoxes)
         item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
@@ -97,8 +99,9 @@ void ComboBoxList::SetItemData(int32_t index, int32_t data)
 
 void ComboBoxList::AddItem(const QString &text)
 {
-    combo_->addItem(text, 0);
-    newIndex_ = combo_->count() - 1;
+    const int32_t position = InsertPosition(text);
+    combo_->insertItem(position, text, 0);
+    newIndex_ = position;
 }
 
 void ComboBoxList::RemoveItem(int32_t index)

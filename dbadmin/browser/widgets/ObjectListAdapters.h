@@ -1,6 +1,7 @@
 // The list-filling helpers' view of a QListWidget and of a QComboBox. The item
 // data lives in ObjectListDataRole; a list widget's ticks are its items' check
-// states when it shows check boxes, else its selection. A combo box has no ticks.
+// states when it shows check boxes, its selection, or none. A combo box has no
+// ticks. New items go at the end unless a derived adapter places them.
 #pragma once
 
 #include "dbadmin/browser/ObjectListControl.h"
@@ -14,7 +15,7 @@ inline constexpr int ObjectListDataRole = Qt::UserRole;
 
 class ListWidgetList : public ObjectListControl {
 public:
-    enum class Ticks { CheckBoxes, Selection };
+    enum class Ticks { CheckBoxes, Selection, None };
 
     // The widget stays the caller's. With check boxes every added item is
     // user-checkable and starts unticked.
@@ -28,9 +29,13 @@ public:
     void AddItem(const QString &text) override;
     void RemoveItem(int32_t index) override;
     void Clear() override;
-    bool HasTicks() const override { return true; }
+    bool HasTicks() const override { return ticks_ != Ticks::None; }
     bool Selected(int32_t index) const override;
     void SetSelected(int32_t index, bool ticked) override;
+
+protected:
+    // Where AddItem puts a new item: at the end.
+    virtual int32_t InsertPosition(const QString &text) const { (void)text; return ListCount(); }
 
 private:
     QListWidget *list_;
@@ -53,6 +58,9 @@ public:
     bool HasTicks() const override { return false; }
     bool Selected(int32_t) const override { return false; }
     void SetSelected(int32_t, bool) override {}
+
+protected:
+    virtual int32_t InsertPosition(const QString &text) const { (void)text; return ListCount(); }
 
 private:
     QComboBox *combo_;

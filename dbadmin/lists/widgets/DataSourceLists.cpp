@@ -4,7 +4,7 @@
 #include "dbadmin/lists/widgets/DataSourceLists.h"
 
 #include "dbadmin/lists/DataSourceSelFill.h"
-#include "dbadmin/browser/widgets/ObjectListAdapters.h"
+#include "dbadmin/lists/widgets/SortedListAdapters.h"
 
 #include "common/CxError.h"
 #include "common/widgets/ControlHelpers.h"
@@ -14,36 +14,6 @@
 #include <QListWidget>
 
 namespace {
-
-// The inner list seen by the list-filling helpers as a sorted list box: an
-// added item goes before the first item whose text sorts after it, letter case
-// ignored (Qt's own sort counts case), and the place it took is the new index.
-class CaseBlindSortedRows : public ListWidgetList {
-public:
-    CaseBlindSortedRows(QListWidget *list, Ticks ticks) : ListWidgetList(list, ticks), rows_(list) {}
-
-    int32_t NewIndex() const override { return placed_; }
-    void AddItem(const QString &text) override
-    {
-        ListWidgetList::AddItem(text);
-        const int last = rows_->count() - 1;
-        int place = last;
-        while (place > 0 && rows_->item(place - 1)->text().compare(text, Qt::CaseInsensitive) > 0)
-            --place;
-        if (place != last)
-            rows_->insertItem(place, rows_->takeItem(last));
-        placed_ = place;
-    }
-    void Clear() override
-    {
-        ListWidgetList::Clear();
-        placed_ = -1;
-    }
-
-private:
-    QListWidget *rows_;
-    int32_t placed_ = -1;
-};
 
 QListWidgetItem *rowOf(const QListWidget *list, int32_t index)
 {
@@ -120,7 +90,7 @@ void DataSourceListBox::FillListWithFolderNames()
 {
     if (!db_)
         return;
-    CaseBlindSortedRows rows(list_, ListWidgetList::Ticks::Selection);
+    SortedListWidgetList rows(list_, ListWidgetList::Ticks::Selection);
     CXListModule::FillList(rows, CXListModule::TemplateFiles, db_, nullptr, -1);
 }
 
@@ -218,7 +188,7 @@ void DataSourceSelListBox::fillListWithDataSources()
     list_->clear();
     if (!db_)
         return;
-    CaseBlindSortedRows rows(list_, ListWidgetList::Ticks::CheckBoxes);
+    SortedListWidgetList rows(list_, ListWidgetList::Ticks::CheckBoxes);
     CXListModule::FillDataSourceList(rows, db_, nullptr, -1);
 }
 

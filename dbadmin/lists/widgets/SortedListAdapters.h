@@ -1,55 +1,28 @@
-// The database-object controls' view of their inner QListWidget and QComboBox:
-// every added item goes to its place in the order of the texts, letter case
-// ignored (Qt's own sorting counts case), with its data in ObjectListDataRole.
+// The list adapters of the database-bound lists: the browser's adapters with
+// each new item placed by the shared rule of a list sorted ignoring case, so
+// the list widget and the combo order their items alike.
 #pragma once
 
-#include "dbadmin/browser/ObjectListControl.h"
 #include "dbadmin/browser/widgets/ObjectListAdapters.h"
 
-class QComboBox;
-class QListWidget;
-
-class SortedListWidgetList : public ObjectListControl {
+class SortedListWidgetList : public ListWidgetList {
 public:
     // With check boxes the ticks are the items' check states, else the list
     // has none (a single-choice list).
-    SortedListWidgetList(QListWidget *list, bool checkBoxes);
+    SortedListWidgetList(QListWidget *list, bool checkBoxes)
+        : ListWidgetList(list, checkBoxes ? Ticks::CheckBoxes : Ticks::None)
+    {
+    }
+    SortedListWidgetList(QListWidget *list, Ticks ticks) : ListWidgetList(list, ticks) {}
 
-    int32_t ListCount() const override;
-    QString List(int32_t index) const override;
-    int32_t ItemData(int32_t index) const override;
-    void SetItemData(int32_t index, int32_t data) override;
-    int32_t NewIndex() const override { return newIndex_; }
-    void AddItem(const QString &text) override;
-    void RemoveItem(int32_t index) override;
-    void Clear() override;
-    bool HasTicks() const override { return checkBoxes_; }
-    bool Selected(int32_t index) const override;
-    void SetSelected(int32_t index, bool ticked) override;
-
-private:
-    QListWidget *list_;
-    bool checkBoxes_;
-    int32_t newIndex_ = -1;
+protected:
+    int32_t InsertPosition(const QString &text) const override;
 };
 
-class SortedComboBoxList : public ObjectListControl {
+class SortedComboBoxList : public ComboBoxList {
 public:
-    explicit SortedComboBoxList(QComboBox *combo);
+    explicit SortedComboBoxList(QComboBox *combo) : ComboBoxList(combo) {}
 
-    int32_t ListCount() const override;
-    QString List(int32_t index) const override;
-    int32_t ItemData(int32_t index) const override;
-    void SetItemData(int32_t index, int32_t data) override;
-    int32_t NewIndex() const override { return newIndex_; }
-    void AddItem(const QString &text) override;
-    void RemoveItem(int32_t index) override;
-    void Clear() override;
-    bool HasTicks() const override { return false; }
-    bool Selected(int32_t) const override { return false; }
-    void SetSelected(int32_t, bool) override {}
-
-private:
-    QComboBox *combo_;
-    int32_t newIndex_ = -1;
+protected:
+    int32_t InsertPosition(const QString &text) const override;
 };
