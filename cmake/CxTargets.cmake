@@ -45,7 +45,7 @@ function(cx_add_test name)
   # UNITY compiles the program's files in batches: far fewer headers parsed, for
   # programs whose files keep their file-local names apart.
   if(ARG_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE cxtestmain_gui)

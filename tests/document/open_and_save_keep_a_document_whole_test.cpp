@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t kTemplate = 11;
 constexpr int32_t kWizard = 12;
-constexpr int32_t kApplePie = 201;
+constexpr int32_t kApplePieDoc = 201;
 
 double fractionFor(int32_t id)
 {
@@ -86,7 +86,7 @@ protected:
                     {QStringLiteral("1 cup"), QStringLiteral("2 tbsp")});
         addDocument(kWizard, QStringLiteral("@Quick recipe"), ProgramDatabase::TemplatesFolderId, Variant::Null(),
                     {QStringLiteral("3 g")});
-        addDocument(kApplePie, QStringLiteral("Apple pie"), ProgramDatabase::MyDocumentsFolderId, kTemplate,
+        addDocument(kApplePieDoc, QStringLiteral("Apple pie"), ProgramDatabase::MyDocumentsFolderId, kTemplate,
                     {QStringLiteral("4 g"), QStringLiteral("5 g"), QStringLiteral("6 g")});
         database.Open();
     }
@@ -199,8 +199,8 @@ TEST_P(OpenAndSave, APreferredIdIsUsedWhenFreeAndATakenIdIsDrawnAgain)
         {"no preference", 0, {601}, 601, {}},
         // The random id is drawn either way.
         {"a free preference", 777, {602}, 777, {}},
-        {"a taken preference", kApplePie, {650, 603}, 603, {QString::number(kApplePie)}},
-        {"a taken draw", 0, {kTemplate, kApplePie, 604}, 604, {QString::number(kTemplate), QString::number(kApplePie)}},
+        {"a taken preference", kApplePieDoc, {650, 603}, 603, {QString::number(kApplePieDoc)}},
+        {"a taken draw", 0, {kTemplate, kApplePieDoc, 604}, 604, {QString::number(kTemplate), QString::number(kApplePieDoc)}},
     };
     for (const auto &c : cases) {
         SessionTest::Folder logFolder;
@@ -233,7 +233,7 @@ TEST_P(OpenAndSave, SaveAsOverwritesTheDocumentOfThatNameOrMakesANewOne)
         QString name;
         int32_t expected;
     } cases[] = {
-        {QStringLiteral("Apple pie"), kApplePie},
+        {QStringLiteral("Apple pie"), kApplePieDoc},
         {quoted, 700},
     };
     ScriptedIds ids({700});
@@ -277,11 +277,11 @@ TEST_P(OpenAndSave, OpeningNewFromAWizardTemplateStartsWithoutRows)
 
 TEST_P(OpenAndSave, OpeningAnIdWithoutARowChangesNothing)
 {
-    auto doc = open(kApplePie, false);
+    auto doc = open(kApplePieDoc, false);
     bool opened = true;
     doc->OpenDoc(9999, false, true, opened);
     EXPECT_FALSE(opened);
-    EXPECT_EQ(doc->docid(), kApplePie);
+    EXPECT_EQ(doc->docid(), kApplePieDoc);
     EXPECT_EQ(doc->DocName(), QStringLiteral("Apple pie"));
     EXPECT_FALSE(doc->DataProperty(QStringLiteral("Foods")).IsNull());
 }
@@ -300,7 +300,7 @@ TEST_P(OpenAndSave, AFailedSaveLeavesTheDatabaseAsItWas)
         {"inside the write, new", true, false, true},
     };
     for (const auto &c : cases) {
-        auto doc = open(c.isNew ? kTemplate : kApplePie, c.isNew);
+        auto doc = open(c.isNew ? kTemplate : kApplePieDoc, c.isNew);
         doc->setDataProperty(QStringLiteral("Description"), QStringLiteral("changed"));
         if (c.dropTable)
             dropCellFormats();
@@ -331,7 +331,7 @@ TEST_P(OpenAndSave, AFailedSaveLeavesTheDatabaseAsItWas)
 
 TEST_P(OpenAndSave, SaveAsOfANewNameThatFailsLeavesNoCopy)
 {
-    auto doc = open(kApplePie, false);
+    auto doc = open(kApplePieDoc, false);
     dropCellFormats();
     const QStringList before = snapshot();
     const Variant modifiedBefore = doc->DataProperty(QStringLiteral("DateLastModified"));
@@ -342,12 +342,12 @@ TEST_P(OpenAndSave, SaveAsOfANewNameThatFailsLeavesNoCopy)
     doc->SaveAs(QStringLiteral("Pear pie"), ProgramDatabase::MyDocumentsFolderId, saved);
     EXPECT_FALSE(saved);
     EXPECT_EQ(database.Boxes().Count(QStringLiteral("Unable to save document: ")), 1);
-    EXPECT_EQ(doc->docid(), kApplePie);
+    EXPECT_EQ(doc->docid(), kApplePieDoc);
     EXPECT_EQ(database.Column(QStringLiteral("SELECT * FROM Documents WHERE ID=950"), QStringLiteral("Name")),
               QStringList{});
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(foodRows(950), 0);
-    EXPECT_EQ(foodRows(kApplePie), 3);
+    EXPECT_EQ(foodRows(kApplePieDoc), 3);
     // Nothing was written, and the document in memory says so.
     EXPECT_EQ(doc->DataProperty(QStringLiteral("DateLastModified")), modifiedBefore);
     restoreCellFormats();
@@ -385,7 +385,7 @@ TEST_P(OpenAndSave, TheInstalledDocumentStoreGivesBoundDocuments)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->db2(), &session());
     bool opened = false;
-    stored->OpenDoc(kApplePie, false, true, opened);
+    stored->OpenDoc(kApplePieDoc, false, true, opened);
     EXPECT_TRUE(opened);
     EXPECT_EQ(doc->DocName(), QStringLiteral("Apple pie"));
 }

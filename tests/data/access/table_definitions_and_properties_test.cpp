@@ -16,7 +16,7 @@
 
 namespace {
 
-int32_t errorOf(const std::function<void()> &f)
+int32_t definitionErrorOf(const std::function<void()> &f)
 {
     try {
         f();
@@ -49,7 +49,7 @@ TEST_F(TableDefinitions, ExistsIgnoresLetterCaseAndLeavesNoError)
     EXPECT_FALSE(defs->Exists(QString()));
     EXPECT_FALSE(defs->Exists(QStringLiteral("Drinks")));
     EXPECT_TRUE(GlobalDBFunctions::TableExists(*db, QStringLiteral("foods")));
-    EXPECT_EQ(errorOf([&] { defs->Item(Variant(QStringLiteral("Drinks"))); }), DaoErr::ItemNotFound);
+    EXPECT_EQ(definitionErrorOf([&] { defs->Item(Variant(QStringLiteral("Drinks"))); }), DaoErr::ItemNotFound);
 }
 
 TEST_F(TableDefinitions, ItemsCountFromZero)
@@ -61,7 +61,7 @@ TEST_F(TableDefinitions, ItemsCountFromZero)
     for (int i = 0; i < n; ++i)
         names << defs->Item(Variant(i))->name();
     EXPECT_TRUE(names.contains(QStringLiteral("Foods")));
-    EXPECT_EQ(errorOf([&] { defs->Item(Variant(n)); }), DaoErr::ItemNotFound);
+    EXPECT_EQ(definitionErrorOf([&] { defs->Item(Variant(n)); }), DaoErr::ItemNotFound);
 }
 
 TEST_F(TableDefinitions, ANewDefinitionIsNoTableUntilAppended)
@@ -77,12 +77,12 @@ TEST_F(TableDefinitions, ANewDefinitionIsNoTableUntilAppended)
     EXPECT_EQ(defs->count(), before + 1);
     EXPECT_EQ(t->Connect(), QString());
     EXPECT_EQ(t->SourceTableName(), QString());
-    EXPECT_EQ(errorOf([&] { defs->Append(t); }), DaoErr::NameInCollection);
+    EXPECT_EQ(definitionErrorOf([&] { defs->Append(t); }), DaoErr::NameInCollection);
     auto empty = db->CreateTableDef(QString());
     EXPECT_EQ(empty->name(), QString());
     auto twice = db->CreateTableDef(QStringLiteral("Foods"));
     twice->Fields()->Append(twice->CreateField(QStringLiteral("X"), Variant(DaoType::Long)));
-    EXPECT_EQ(errorOf([&] { defs->Append(twice); }), DaoErr::TableExists);
+    EXPECT_EQ(definitionErrorOf([&] { defs->Append(twice); }), DaoErr::TableExists);
 }
 
 TEST_F(TableDefinitions, ATableIsRenamedAndDropped)
@@ -93,12 +93,12 @@ TEST_F(TableDefinitions, ATableIsRenamedAndDropped)
     EXPECT_EQ(GlobalDBFunctions::FullRecordCount(*rs), 3);
     rs->CloseRS();
     db->Execute(QStringLiteral("INSERT INTO Ingredients (Name) VALUES ('x')"), Variant(128));
-    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Ingredients (Name) VALUES ('')"), Variant(128)); }),
+    EXPECT_EQ(definitionErrorOf([&] { db->Execute(QStringLiteral("INSERT INTO Ingredients (Name) VALUES ('')"), Variant(128)); }),
               DaoErr::ZeroLength);
     db->TableDefs()->Delete(QStringLiteral("ingredients"));
     EXPECT_FALSE(db->TableDefs()->Exists(QStringLiteral("Ingredients")));
-    EXPECT_EQ(errorOf([&] { db->TableDefs()->Delete(QStringLiteral("Ingredients")); }), DaoErr::ItemNotFound);
-    EXPECT_EQ(errorOf([&] { db->OpenRecordset(QStringLiteral("SELECT * FROM Ingredients")); }), DaoErr::TableNotFound);
+    EXPECT_EQ(definitionErrorOf([&] { db->TableDefs()->Delete(QStringLiteral("Ingredients")); }), DaoErr::ItemNotFound);
+    EXPECT_EQ(definitionErrorOf([&] { db->OpenRecordset(QStringLiteral("SELECT * FROM Ingredients")); }), DaoErr::TableNotFound);
 }
 
 TEST_F(TableDefinitions, ALinkedTableReadsAnotherFileAndJoinsWithLocalTables)
@@ -141,7 +141,7 @@ TEST_F(TableDefinitions, ALinkToAMissingFileFailsOnRefresh)
     auto link = db->CreateTableDef(QStringLiteral("Gone"));
     link->setConnect(QStringLiteral(";DATABASE=") + dir.filePath(QStringLiteral("none.CXB")));
     link->setSourceTableName(QStringLiteral("X"));
-    EXPECT_EQ(errorOf([&] { db->TableDefs()->Append(link); }), DaoErr::FileNotFound);
+    EXPECT_EQ(definitionErrorOf([&] { db->TableDefs()->Append(link); }), DaoErr::FileNotFound);
 }
 
 TEST_F(TableDefinitions, PropertiesAreFoundWhateverTheirCase)
@@ -151,10 +151,10 @@ TEST_F(TableDefinitions, PropertiesAreFoundWhateverTheirCase)
     EXPECT_EQ(props->Item(Variant(QStringLiteral("Updatable")))->value(), Variant(true));
     auto missing = props->Item(Variant(QStringLiteral("Replicable")));
     EXPECT_FALSE(props->Exists(QStringLiteral("Replicable")));
-    EXPECT_EQ(errorOf([&] { missing->value(); }), CxErr::ObjectNotSet);
+    EXPECT_EQ(definitionErrorOf([&] { missing->value(); }), CxErr::ObjectNotSet);
     props->Append(QStringLiteral("AppTitle"), DaoType::Text, Variant(QStringLiteral("Cibolux")));
     EXPECT_EQ(db->Properties()->Item(Variant(QStringLiteral("apptitle")))->value().ToString(), QStringLiteral("Cibolux"));
-    EXPECT_EQ(errorOf([&] { props->Append(QStringLiteral("AppTitle"), DaoType::Text, Variant(QStringLiteral("x"))); }),
+    EXPECT_EQ(definitionErrorOf([&] { props->Append(QStringLiteral("AppTitle"), DaoType::Text, Variant(QStringLiteral("x"))); }),
               DaoErr::NameInCollection);
     const int before = props->count();
     db->CreateProperty(QStringLiteral("Unappended"), Variant(DaoType::Text), QStringLiteral("x"));
@@ -166,7 +166,7 @@ TEST_F(TableDefinitions, PropertiesAreFoundWhateverTheirCase)
 TEST_F(TableDefinitions, DatabaseFilesCarryNoPassword)
 {
     db->NewPassword(QString(), QString());
-    EXPECT_EQ(errorOf([&] { db->NewPassword(QString(), QStringLiteral("secret")); }), DaoErr::NotSupported);
+    EXPECT_EQ(definitionErrorOf([&] { db->NewPassword(QString(), QStringLiteral("secret")); }), DaoErr::NotSupported);
 }
 
 TEST_F(TableDefinitions, TheEngineIsReportedAsADatabaseFile)
@@ -185,12 +185,12 @@ TEST_F(TableDefinitions, ACompactedCopyKeepsEveryTableAndRule)
     db->CloseDB();
     const QString copy = dir.filePath(QStringLiteral("copy.CXB"));
     DAODBEngine::CompactDatabase(dir.filePath(QStringLiteral("main.CXB")), copy);
-    EXPECT_EQ(errorOf([&] { DAODBEngine::CompactDatabase(dir.filePath(QStringLiteral("main.CXB")), copy); }),
+    EXPECT_EQ(definitionErrorOf([&] { DAODBEngine::CompactDatabase(dir.filePath(QStringLiteral("main.CXB")), copy); }),
               DaoErr::DatabaseExists);
     auto c = DAODBEngine::OpenDatabase(copy);
     auto rs = c->OpenRecordset(QStringLiteral("Foods"), RecordsetType::Snapshot);
     EXPECT_EQ(GlobalDBFunctions::FullRecordCount(*rs), 3);
-    EXPECT_EQ(errorOf([&] { c->Execute(QStringLiteral("INSERT INTO Foods (Name) VALUES ('") + QString(51, QLatin1Char('x')) + QStringLiteral("')"), Variant(128)); }),
+    EXPECT_EQ(definitionErrorOf([&] { c->Execute(QStringLiteral("INSERT INTO Foods (Name) VALUES ('") + QString(51, QLatin1Char('x')) + QStringLiteral("')"), Variant(128)); }),
               DaoErr::FieldTooSmall);
 }
 

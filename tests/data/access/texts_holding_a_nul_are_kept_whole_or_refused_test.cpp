@@ -27,7 +27,7 @@ struct NulCase {
     int wholeOnAFile;
 };
 
-const NulCase kCases[] = {
+const NulCase kNulCases[] = {
     {"AddNew on a dynaset",
      [](MyDatabase &db) {
          auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Foods"), RecordsetType::Dynaset);
@@ -143,7 +143,7 @@ TEST_P(NulText, IsKeptWholeByAFileAndRefusedByAServer)
     EXPECT_EQ(rows(), before) << "a refused text changed nothing";
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<Engine, NulCase>> &info)
+std::string nulCaseName(const ::testing::TestParamInfo<std::tuple<Engine, NulCase>> &info)
 {
     std::string name = Fixtures::EngineName(std::get<0>(info.param)).toStdString() + "_";
     bool wordStart = true;
@@ -159,8 +159,8 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Engine, NulCase>>
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, NulText,
-                         ::testing::Combine(::testing::Values(Engine::Sqlite, Engine::Postgres), ::testing::ValuesIn(kCases)),
-                         caseName);
+                         ::testing::Combine(::testing::Values(Engine::Sqlite, Engine::Postgres), ::testing::ValuesIn(kNulCases)),
+                         nulCaseName);
 
 TEST(NulTextOnAServer, InAStatementIsRefused)
 {

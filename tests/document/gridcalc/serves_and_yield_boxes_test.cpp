@@ -17,7 +17,7 @@ using ServeBox = FoodItemsGridCore::ServeBox;
 
 namespace {
 
-constexpr float U = NV::Unknown;
+constexpr float kUnknownValue = NV::Unknown;
 
 class ServesAndYield : public GridCalcFixture {
 protected:
@@ -73,7 +73,7 @@ TEST_F(ServesAndYield, LoadingFillsTheBoxesWithoutAnEdit)
 
     // Other texts select the default modes; an unknown value is an empty box.
     Store("ServeType", QStringLiteral("Serves"));
-    Store("ServeValue", U);
+    Store("ServeValue", kUnknownValue);
     Store("YieldType", QStringLiteral("Gram"));
     Store("MoistureType", QStringLiteral("yes"));
     grid->LoadServesAndYield();
@@ -94,7 +94,7 @@ TEST_F(ServesAndYield, TypingInABoxStoresItAndMarksTheGridModified)
     EXPECT_EQ(StoredText("ServeType"), QStringLiteral("Weight"));
     EXPECT_EQ(StoredText("YieldType"), QStringLiteral("Percent"));
     EXPECT_EQ(StoredText("MoistureType"), QStringLiteral("FALSE"));
-    EXPECT_EQ(StoredValue("ServeValue"), U);
+    EXPECT_EQ(StoredValue("ServeValue"), kUnknownValue);
 
     grid->SetServesPerPackText(QStringLiteral("6"));
     EXPECT_EQ(StoredValue("ServesPerPack"), 6);
@@ -117,7 +117,7 @@ TEST_F(ServesAndYield, AModeSwitchEmptiesTheBoxAndStoresItUnknown)
     EXPECT_EQ(grid->ServesText(), QString());
     EXPECT_EQ(grid->ServesButtonCaption(), QStringLiteral("Number of Serves"));
     EXPECT_EQ(StoredText("ServeType"), QStringLiteral("NumServes"));
-    EXPECT_EQ(StoredValue("ServeValue"), U);
+    EXPECT_EQ(StoredValue("ServeValue"), kUnknownValue);
     EXPECT_TRUE(grid->Dirty());
     EXPECT_GE(changes.count(), 1);
     EXPECT_EQ(grid->FocusedBox(), ServeBox::Serves);
@@ -158,9 +158,9 @@ TEST_F(ServesAndYield, ServesAndServeWeightFromTheTotal)
     EXPECT_EQ(grid->ServeWeight(), 250);
     EXPECT_TRUE(grid->IsServes());
     grid->SetServesText(QStringLiteral("0"));
-    EXPECT_EQ(grid->ServeWeight(), U) << "division by 0";
+    EXPECT_EQ(grid->ServeWeight(), kUnknownValue) << "division by 0";
     grid->SetServesText(QStringLiteral("lots"));
-    EXPECT_EQ(grid->NumServes(), U);
+    EXPECT_EQ(grid->NumServes(), kUnknownValue);
     EXPECT_FALSE(grid->IsServes());
 
     grid->ServesButton_Click();
@@ -168,7 +168,7 @@ TEST_F(ServesAndYield, ServesAndServeWeightFromTheTotal)
     EXPECT_EQ(grid->ServeWeight(), 250);
     EXPECT_EQ(grid->NumServes(), 4);
     grid->SetServesText(QStringLiteral("0"));
-    EXPECT_EQ(grid->NumServes(), U);
+    EXPECT_EQ(grid->NumServes(), kUnknownValue);
 
     // The serve's volume by the document's reference volume.
     grid->SetServesText(QStringLiteral("250"));
@@ -176,7 +176,7 @@ TEST_F(ServesAndYield, ServesAndServeWeightFromTheTotal)
     Store("VolumeG", 50.0f);
     EXPECT_EQ(grid->ServeVolume(), 500);
     Store("VolumeG", Variant::Null());
-    EXPECT_EQ(grid->ServeVolume(), U);
+    EXPECT_EQ(grid->ServeVolume(), kUnknownValue);
 
     // In percent mode the yield weight is the total as the pass left it.
     grid->SetYieldText(QStringLiteral("80"));
@@ -192,14 +192,14 @@ TEST_F(ServesAndYield, WithoutATotalTheDerivedValuesAreUnknown)
     grid->LoadServesAndYield();
     grid->SetServesText(QStringLiteral("250"));
     EXPECT_EQ(grid->ServeWeight(), 250) << "the box alone";
-    EXPECT_EQ(grid->NumServes(), U);
+    EXPECT_EQ(grid->NumServes(), kUnknownValue);
     EXPECT_FALSE(grid->IsServes());
-    EXPECT_EQ(grid->ServeVolume(), U);
-    EXPECT_EQ(grid->YieldWeight(), U);
+    EXPECT_EQ(grid->ServeVolume(), kUnknownValue);
+    EXPECT_EQ(grid->YieldWeight(), kUnknownValue);
     grid->ServesButton_Click();
     grid->SetServesText(QStringLiteral("4"));
     EXPECT_EQ(grid->NumServes(), 4);
-    EXPECT_EQ(grid->ServeWeight(), U);
+    EXPECT_EQ(grid->ServeWeight(), kUnknownValue);
 }
 
 TEST_F(ServesAndYield, TheBoxesTakeNumbersOnly)
@@ -222,8 +222,8 @@ TEST_F(ServesAndYield, TheBoxesTakeNumbersOnly)
 
     // A pasted text is not filtered; what is not a number reads as unknown.
     grid->SetYieldText(QStringLiteral("about 80"));
-    EXPECT_EQ(grid->YieldPercent(), U);
-    EXPECT_EQ(StoredValue("YieldValue"), U);
+    EXPECT_EQ(grid->YieldPercent(), kUnknownValue);
+    EXPECT_EQ(StoredValue("YieldValue"), kUnknownValue);
 }
 
 TEST_F(ServesAndYield, BoxesReadTheUsersNumbersAndTheToolsPointNumbers)
