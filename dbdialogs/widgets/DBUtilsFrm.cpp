@@ -94,7 +94,7 @@ void DBUtilsFrm::runSelected(DBClass &session, int32_t code)
             tasks->ShowNameTree(*kept_);
         break;
     case UtilityAction::UpgradeTemplates:
-        upgradeDatabaseTemplates();
+        UpgradeDatabaseTemplates_Click();
         break;
     case UtilityAction::ProductCodeData:
         tasks->ShowProductCodeData(this);
@@ -104,7 +104,7 @@ void DBUtilsFrm::runSelected(DBClass &session, int32_t code)
             tasks->ShowDataManager(this, *kept_);
         break;
     case UtilityAction::Obfuscate:
-        obfuscateData();
+        ObfuscatedataCmd();
         break;
     case UtilityAction::Recipes:
         session.ReportRecipes();
@@ -112,7 +112,7 @@ void DBUtilsFrm::runSelected(DBClass &session, int32_t code)
     }
 }
 
-void DBUtilsFrm::upgradeDatabaseTemplates()
+void DBUtilsFrm::UpgradeDatabaseTemplates_Click()
 {
     // Opening a template brings it up to the current schema; one that cannot
     // be written (an installed, read-only folder) is passed over.
@@ -127,7 +127,7 @@ void DBUtilsFrm::upgradeDatabaseTemplates()
     }
 }
 
-void DBUtilsFrm::obfuscateData()
+void DBUtilsFrm::ObfuscatedataCmd()
 {
     if (!DebugMod::IdeMode) {
         GlobalX::InformationBox(QStringLiteral("This command is unavailable. Please contact Ombrix technical support."));

@@ -30,10 +30,15 @@ public:
     // Runs the selected step; a task's error is reported here and the bar hidden.
     void UtilCmd_Click();
 
+    // Opens every program template of the templates folder once, which brings
+    // it up to the current schema; one that cannot be written is passed over.
+    void UpgradeDatabaseTemplates_Click();
+    // Overwrites the documents' names and texts after two questions; only for
+    // a run started with "-ide".
+    void ObfuscatedataCmd();
+
 private:
     void runSelected(DBClass &session, int32_t code);
-    void upgradeDatabaseTemplates();
-    void obfuscateData();
 
     std::function<DBClass *()> currentSession_;
     DBClass *kept_ = nullptr;

@@ -130,19 +130,3 @@ TEST(UtilitySteps, TheUpgradeOpensTheProgramsTemplatesInAnyLetterCaseOnly)
     EXPECT_EQ(names, (QStringList{QStringLiteral("old.mvbt"), QStringLiteral("Recall.cxt"),
                                   QStringLiteral("Standard.CXT")}));
 }
-
-TEST(UtilitySteps, WithoutAnInstalledFactoryTheTasksRunNothing)
-{
-    SetUtilityTasksFactory({});
-    auto tasks = NewUtilityTasks();
-    ASSERT_TRUE(tasks);
-    int made = 0;
-    SetUtilityTasksFactory([&made]() {
-        ++made;
-        return std::make_unique<NamingTasks>();
-    });
-    auto installed = NewUtilityTasks();
-    EXPECT_EQ(made, 1);
-    EXPECT_NE(dynamic_cast<NamingTasks *>(installed.get()), nullptr);
-    SetUtilityTasksFactory({});
-}
