@@ -42,11 +42,6 @@ QString DatabaseFileDialogs::GetDBTemplate(QWidget *owner, const QString &captio
     return templates.at(static_cast<int>(names.indexOf(name))).absoluteFilePath();
 }
 
-void DatabaseFileDialogs::ShowDatabaseUtilities(QWidget *owner, DBClass &session)
-{
-    (void)owner, (void)session;
-}
-
 DatabaseFileDialogs &InstalledDatabaseFileDialogs()
 {
     static DatabaseFileDialogs least;
