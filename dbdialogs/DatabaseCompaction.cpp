@@ -177,15 +177,35 @@ void CopyTable(MyDatabase &source, MyTableDef &from, MyDatabase &destination, My
     const auto quotedTo = QuotedName(to.name());
     if (!quotedFrom || !quotedTo)
         return;
-    auto in = source.OpenRecordset(QStringLiteral("SELECT * FROM ") + *quotedFrom, RecordsetType::Dynaset);
-    auto out = destination.OpenRecordset(QStringLiteral("SELECT * FROM ") + *quotedTo, RecordsetType::Dynaset);
-    while (!in->EOF_()) {
-        out->AddNew();
-        out->CopyRowFrom(*in, true);
-        out->Update();
-        in->MoveNext();
+    // The rows go in with their own values, counters included, so that every
+    // key and every reference to it stays as it was.
+    auto in = source.OpenRecordset(QStringLiteral("SELECT * FROM ") + *quotedFrom, RecordsetType::Snapshot);
+    auto theirs = in->Fields();
+    auto mine = to.Fields();
+    QStringList columns;
+    QStringList marks;
+    QList<int> sourceColumns;
+    for (int i = 0; i < mine->count(); ++i) {
+        const QString name = mine->Item(Variant(int32_t(i)))->name();
+        const auto quoted = QuotedName(name);
+        if (!quoted || !theirs->Exists(name))
+            continue;
+        columns << *quoted;
+        marks << QStringLiteral("?");
+        sourceColumns << in->ColumnOf(name);
     }
-    out->CloseRS();
+    if (!columns.isEmpty()) {
+        const QString insert = QStringLiteral("INSERT INTO ") + *quotedTo + QStringLiteral(" (") +
+                               columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                               marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        while (!in->EOF_()) {
+            QVector<Variant> values;
+            for (int column : sourceColumns)
+                values << in->FieldValue(column);
+            destination.Execute(insert, Variant(int32_t(128)), values);
+            in->MoveNext();
+        }
+    }
     in->CloseRS();
 }
 
@@ -211,9 +231,11 @@ void RebuildDatabase(const QString &source, const QString &destination, const QS
     // destination's place in one rename once it is whole.
     const QString work = freeNameBeside(destination, QStringLiteral("-rebuild-"));
     DatabaseFiles::CopyToNewFile(templatePath, work);
+    std::shared_ptr<MyDatabase> from;
+    std::shared_ptr<MyDatabase> to;
     try {
-        auto from = DAODBEngine::OpenDatabase(source, false, true, false);
-        auto to = DAODBEngine::OpenDatabase(work, true, false, false);
+        from = DAODBEngine::OpenDatabase(source, false, true, false);
+        to = DAODBEngine::OpenDatabase(work, true, false, false);
         to->BeginTrans();
         DeleteTableRows(*to, bar);
         to->CommitTrans();
@@ -221,9 +243,18 @@ void RebuildDatabase(const QString &source, const QString &destination, const QS
         CopyTables(*from, *to, bar);
         to->CommitTrans();
         to->CloseDB();
+        to.reset();
         from->CloseDB();
+        from.reset();
         DatabaseFiles::ReplaceAtomically(destination, work);
     } catch (...) {
+        if (to) {
+            while (to->TransactionDepth() > 0)
+                to->Rollback();
+            to->CloseDB();
+        }
+        if (from)
+            from->CloseDB();
         QFile::remove(work);
         throw;
     }
