@@ -18,6 +18,8 @@ CompactAndRepairDlg::CompactAndRepairDlg(QWidget *owner)
     auto *layout = new QVBoxLayout(this);
     bar_ = new ProgressBarEx(this);
     bar_->setObjectName(QStringLiteral("ProgressBar"));
+    // The bar places its bar and status line itself: room for both.
+    bar_->setMinimumHeight(2 * fontMetrics().height() + 16);
     bar_->setMinimumWidth(360);
     bar_->hide();
     layout->addWidget(bar_);

@@ -37,6 +37,8 @@ DBUtilsFrm::DBUtilsFrm(QWidget *owner, std::function<DBClass *()> currentSession
     layout->addWidget(list_, 1);
     bar_ = new ProgressBarEx(this);
     bar_->setObjectName(QStringLiteral("ProgressBar"));
+    // The bar places its bar and status line itself: room for both.
+    bar_->setMinimumHeight(2 * fontMetrics().height() + 16);
     bar_->hide();
     layout->addWidget(bar_);
     auto *row = new QHBoxLayout;
