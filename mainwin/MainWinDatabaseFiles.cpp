@@ -19,8 +19,8 @@
 #include "common/widgets/FormsAndBusy.h"
 #include "dbadmin/GetDBDlg.h"
 #include "dbcontrol/DBCC.h"
+#include "dbdialogs/widgets/DBUtilsFrm.h"
 #include "mainwin/CommonDialog.h"
-#include "mainwin/DatabaseFileDialogs.h"
 #include "mainwin/MainWinClock.h"
 #include "mainwin/rules/DatabaseFileNames.h"
 #include "common/FileListClass.h"
@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -299,6 +300,12 @@ void MainWin::ToolsQueryWithAccessCmd_Click()
 
 void MainWin::Utilities_Click()
 {
-    if (::DBClass *session = db_->DBClass())
-        InstalledDatabaseFileDialogs().ShowDatabaseUtilities(this, *session);
+    ::DBClass *session = db_->DBClass();
+    if (!session)
+        return;
+    // Modeless and owned; a run takes the session open at the time of the click.
+    auto *window = new DBUtilsFrm(this, [db = QPointer<DBCC>(db_)]() { return db ? db->DBClass() : nullptr; });
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Init(*session);
+    window->show();
 }

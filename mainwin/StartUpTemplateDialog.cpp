@@ -3,9 +3,11 @@
 
 #include "common/diagnostics/DebugMod.h"
 #include "data/access/MyDatabase.h"
+#include "dbdialogs/widgets/CompactAndRepairDlg.h"
 #include "dbcontrol/DBCC.h"
 #include "session/DBClass.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -48,4 +50,13 @@ void MainWinDatabaseDialogs::ShowPropertiesDialog(DatabaseControl *control, QObj
     (void)tab, (void)nutrientGroup;
     StartUpTemplateDialog dialog(dynamic_cast<DBCC *>(control), qobject_cast<QWidget *>(owner));
     cancelled = dialog.exec() != QDialog::Accepted;
+}
+
+void MainWinDatabaseDialogs::CompactAndRepairDatabase(DBClass &session, const QString &path, bool iscompact)
+{
+    // Loaded hidden, shown by the run once the file is this process's alone,
+    // unloaded when the run returns.
+    QWidget *owner = QApplication::activeWindow();
+    CompactAndRepairDlg dialog(owner);
+    dialog.CompactAndRepairDatabase(session, path, iscompact);
 }

@@ -26,10 +26,11 @@ private:
     QComboBox *templates_ = nullptr;
 };
 
-// The database dialogs with this properties dialog; the rest as the database
-// management dialogs answer them.
+// The database dialogs with this properties dialog and the compact-and-repair
+// window; the rest as the database management dialogs answer them.
 class MainWinDatabaseDialogs : public AdminDatabaseDialogs {
 public:
+    void CompactAndRepairDatabase(DBClass &session, const QString &path, bool iscompact) override;
     void ShowPropertiesDialog(DatabaseControl *control, QObject *owner, int32_t tab, const QString &nutrientGroup,
                               bool &cancelled) override;
 };

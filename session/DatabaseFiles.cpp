@@ -355,6 +355,8 @@ void ReplaceAtomically(const QString &targetIn, const QString &replacement)
     ::close(fd);
     if (!flushed)
         raiseErrno(flushError);
+    if (TestHook)
+        TestHook(Moment::ReplacementFlushed);
     if (::rename(from.constData(), to.constData()) != 0)
         raiseErrno(errno);
     flushFolder(QFileInfo(target).absolutePath());

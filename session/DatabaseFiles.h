@@ -101,6 +101,7 @@ QString FileStateText(const QString &path);
 // a power cut would.
 enum class Moment {
     CopyPartlyWritten, // the first block of a copy is written, not yet flushed
+    ReplacementFlushed, // a replacement is whole on disk, not yet renamed over its target
 };
 extern void (*TestHook)(Moment moment);
 

@@ -22,9 +22,9 @@ const QStringList &CommandAvailability::GovernedCommands()
         // Publishing, exporting and sending
         QStringLiteral("Word97PublishCmd"), QStringLiteral("PublishLabelInfoCmd"),
         QStringLiteral("ToolsExportMenu"), QStringLiteral("XMLPublisherCmd"),
-        // Options, About, keywords, food matching, the database utilities
+        // Options, About, keywords, food matching
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
-        QStringLiteral("FDDMatchingTool"), QStringLiteral("Utilities"),
+        QStringLiteral("FDDMatchingTool"),
         // Help and the web
         QStringLiteral("ViewDynamicHelp"),
         // The imports and the ingredient mapping, whose importers answer for them

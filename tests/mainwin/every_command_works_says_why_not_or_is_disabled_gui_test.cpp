@@ -240,7 +240,7 @@ const Row kDeveloperCommands[] = {
     {"MapIngredientsCmd", Disabled, Nothing, ""},
     {"EditKeyWordsCmd", Disabled, Nothing, ""},
     {"FDDMatchingTool", Disabled, Nothing, ""},
-    {"Utilities", Disabled, Nothing, ""},
+    {"Utilities", Enabled, Window, "DBUtilsFrm"},
 };
 
 // What reached the user while one command ran.

@@ -355,7 +355,7 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
 {
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    for (const char *name : {"ViewAnalyser", "OptionsCmd", "AboutCmd", "Utilities", "PublishAsDataSource",
+    for (const char *name : {"ViewAnalyser", "OptionsCmd", "AboutCmd", "PublishAsDataSource",
                              "FDDMatchingTool"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
     EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Analyses"))->isEnabled());
