@@ -5,20 +5,13 @@
 #pragma once
 
 #include "analysis/graphs/GraphModes.h"
+#include "common/TwipsRect.h"
 #include "common/WindowPlacement.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
-
-struct TwipsRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    friend bool operator==(const TwipsRect &, const TwipsRect &) = default;
-};
 
 namespace GraphControlLayout {
 

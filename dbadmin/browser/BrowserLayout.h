@@ -5,6 +5,8 @@
 // splitters' drag rules live here too.
 #pragma once
 
+#include "common/TwipsRect.h"
+
 #include <cstdint>
 
 namespace BrowserLayoutRules {
@@ -25,13 +27,7 @@ constexpr int32_t LeastDocumentsHeight = 800;
 // The where-used splitter never rises above this.
 constexpr int32_t HighestWhereUsedSplitterTop = 2880;
 
-struct Rect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool operator==(const Rect &) const = default;
-};
+using Rect = TwipsRect;
 
 struct BrowserLayoutInput {
     // The pane's inner area.

@@ -4,6 +4,8 @@
 // The splitter's drag limits live here too.
 #pragma once
 
+#include "common/TwipsRect.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -19,13 +21,7 @@ constexpr int32_t LeastStatusPanelWidth = 100;
 // The splitter keeps this far from either edge of the client area.
 constexpr int32_t SplitterMargin = 20;
 
-struct Rect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool operator==(const Rect &) const = default;
-};
+using Rect = TwipsRect;
 
 struct PaneLayoutInput {
     // A database is open; without one nothing but the toolbars is placed.
