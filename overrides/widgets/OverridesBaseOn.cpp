@@ -2,6 +2,7 @@
 // "..." button and the food picker behind it, foods dropped on the list, and
 // the final-moisture box. Every choice is written to the document at once.
 #include "overrides/widgets/Overrides.h"
+#include "overrides/widgets/CalcMethodsBox.h"
 
 #include "common/MessageBoxes.h"
 #include "common/OLEDragDropObject.h"
@@ -42,24 +43,7 @@ void Overrides::fillCalcMethods()
 
 void Overrides::showCalcMethod(int16_t method, const QString &key)
 {
-    int index = -1;
-    if (method == BaseOn::OtherItemValue) {
-        {
-            // The entries go quietly: the new choice below is the one the list announces.
-            const QSignalBlocker blocker(calcMethods_);
-            for (int i = calcMethods_->count() - 1; i >= 0; --i)
-                if (calcMethods_->itemData(i).toInt() == BaseOn::MappedEntryValue)
-                    calcMethods_->removeItem(i);
-        }
-        if (!key.isEmpty()) {
-            calcMethods_->addItem(MappedEntryText(key), BaseOn::MappedEntryValue);
-            index = calcMethods_->count() - 1;
-        }
-    } else {
-        index = calcMethods_->findData(int(method));
-    }
-    if (calcMethods_->currentIndex() != index)
-        calcMethods_->setCurrentIndex(index);
+    ShowCalcMethodIn(calcMethods_, method, key, [&] { return MappedEntryText(key); });
 }
 
 void Overrides::calcMethodsClick()

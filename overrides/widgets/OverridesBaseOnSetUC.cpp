@@ -2,6 +2,7 @@
 // group's method and mapped food in the document, runs the food picker under
 // its own settings key and takes a dropped food as the picker's choice.
 #include "overrides/widgets/OverridesBaseOnSetUC.h"
+#include "overrides/widgets/CalcMethodsBox.h"
 
 #include "common/MessageBoxes.h"
 #include "common/OLEDragDropObject.h"
@@ -114,25 +115,10 @@ void OverridesBaseOnUC::fillMethods(int32_t method, const QString &key)
 
 void OverridesBaseOnUC::showCalcMethod(int32_t method, const QString &key)
 {
-    int index = -1;
-    if (method == BaseOn::OtherItemValue) {
-        {
-            const QSignalBlocker blocker(calcMethods_);
-            for (int i = calcMethods_->count() - 1; i >= 0; --i)
-                if (calcMethods_->itemData(i).toInt() == BaseOn::MappedEntryValue)
-                    calcMethods_->removeItem(i);
-        }
-        if (!key.isEmpty()) {
-            DBCC *db = DatabaseOf(doc_);
-            calcMethods_->addItem(BaseOn::MappedEntryText(key, db ? db->DBClass() : nullptr, false),
-                                  BaseOn::MappedEntryValue);
-            index = calcMethods_->count() - 1;
-        }
-    } else {
-        index = calcMethods_->findData(int(method));
-    }
-    if (calcMethods_->currentIndex() != index)
-        calcMethods_->setCurrentIndex(index);
+    ShowCalcMethodIn(calcMethods_, method, key, [&] {
+        DBCC *db = DatabaseOf(doc_);
+        return BaseOn::MappedEntryText(key, db ? db->DBClass() : nullptr, false);
+    });
 }
 
 void OverridesBaseOnUC::calcMethodsClick()
