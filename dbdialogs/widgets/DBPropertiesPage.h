@@ -5,11 +5,9 @@
 // SetModified(true) on every change the user makes.
 #pragma once
 
-#include <QString>
-#include <QVariant>
+#include "dbdialogs/PropertiesSettings.h"
 
 #include <cstdint>
-#include <map>
 
 class DBCC;
 class DBClass;
@@ -37,10 +35,6 @@ public:
     virtual bool IsReadOnly() const = 0;
 };
 
-// The columns of the one-row Properties record the pages fill; the dialog
-// writes them in its own fixed order. A null QVariant stores Null.
-using PropertiesFields = std::map<QString, QVariant>;
-
 // The steps of the save after the Properties record, in the order the dialog
 // runs them, all inside its one transaction.
 enum class PropertiesSaveStep {
@@ -48,15 +42,6 @@ enum class PropertiesSaveStep {
     Components,
     Measures,            // run only for a file format above 3
     TemplateRestrictions,
-};
-
-// The values the validation looks at; each page fills what it owns.
-struct PropertiesValidationInput {
-    QString startUpTemplateText;   // General
-    QString referenceSourceText;   // Advanced
-    bool createLocalCopies = false; // Local Copies
-    QString localFolderText;
-    QString localTemplateText;
 };
 
 class DBPropertiesPage {
