@@ -424,7 +424,9 @@ void DBPropertiesDlg::keyPressEvent(QKeyEvent *event)
 
 void DBPropertiesDlg::closeEvent(QCloseEvent *event)
 {
-    // The title bar's close box unloads the dialog without touching Cancelled.
+    // The close box saves nothing, so the caller hears a cancel: a start-up
+    // with a missing template must not go on as if one had been chosen.
+    cancelled_ = true;
     event->accept();
     done(QDialog::Rejected);
 }
