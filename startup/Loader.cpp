@@ -32,7 +32,7 @@
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
 #include "mainwin/MainWin.h"
-#include "mainwin/StartUpTemplateDialog.h"
+#include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "session/DBClass.h"
 #include "session/DataSources.h"
 #include "startwindows/StartupWindows.h"
@@ -237,7 +237,7 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
 
     InstalledDataSources().Server();
     // The properties dialog lets the user set a missing start-up template.
-    SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
+    SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
     // The food search list's "New ..." rows open the Create New dialog.
     InstallQuickCreate();
     // The food search lists group their hits by keyword and run the interview listing.

@@ -17,7 +17,7 @@
 #include "mainwin/CommonDialog.h"
 #include "mainwin/DatabaseSending.h"
 #include "mainwin/MainWinCommandTable.h"
-#include "mainwin/StartUpTemplateDialog.h"
+#include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "mainwin/ToolWindows.h"
 #include "reports/PrinterCatalogue.h"
 #include "mainwin/rules/MountedVolumes.h"
@@ -334,7 +334,7 @@ protected:
     {
         // What start-up makes and installs, and the desktop's side as fakes.
         CreateAppEventHub();
-        SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
+        SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
         SetDatabaseSending(mail_);
         SetPrinterCatalogue(printers_);
         SetMountedVolumes(&volumes_);

@@ -13,7 +13,7 @@
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "foods/widgets/FoodList2.h"
-#include "mainwin/StartUpTemplateDialog.h"
+#include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "session/DatabaseDialogs.h"
 #include "startwindows/StartCibolux2.h"
 #include "ui/controls/CXTabStrip.h"
@@ -201,7 +201,7 @@ TEST_F(EveryTextFits, ThePrintPreview)
 TEST_F(EveryTextFits, TheDatabasePropertiesWindow)
 {
     // The dialogs the program installs at start-up.
-    SetDatabaseDialogs(std::make_shared<MainWinDatabaseDialogs>());
+    SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
     bool seen = false;
     // Looked at while it is open; the timer goes with the window.
     QTimer::singleShot(0, window_, [&] {
