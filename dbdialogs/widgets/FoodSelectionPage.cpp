@@ -5,7 +5,7 @@
 
 #include "common/SettingsStore.h"
 #include "common/WindowPlacement.h"
-#include "common/diagnostics/WER.h"
+#include "dbdialogs/widgets/PageHandlers.h"
 #include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
 #include "dbcontrol/DBCC.h"
 #include "dbdialogs/FoodSelections.h"
@@ -22,19 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-template <class Body>
-void Guarded(const char *name, Body body)
-{
-    try {
-        body();
-    } catch (const CxError &e) {
-        WER::ReportRuntimeError(QStringLiteral("DBProperties2"), QString::fromLatin1(name), 0, e);
-    }
-}
-
-} // namespace
+using PageHandlers::Guarded;
 
 FoodSelectionPage::FoodSelectionPage(QWidget *parent) : QWidget(parent)
 {
