@@ -29,6 +29,7 @@ ComponentsPage::ComponentsPage(QWidget *parent) : QWidget(parent)
     grid->addWidget(choice_, 0, 1);
     list_ = new NutListCtl(this);
     list_->setObjectName(QStringLiteral("NutList"));
+    list_->InitNew();
     grid->addWidget(list_, 1, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
@@ -109,6 +110,7 @@ MeasuresPage::MeasuresPage(QWidget *parent) : QWidget(parent)
     grid->addWidget(caption, 0, 0);
     measures_ = new StandardMeasuresLB(this);
     measures_->setObjectName(QStringLiteral("StandardMeasuresLB"));
+    measures_->InitNew();
     grid->addWidget(measures_, 1, 0);
     auto *explain = new QLabel(QStringLiteral("Select the measures to show when setting the quantity of a food or recipe."),
                                this);

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 namespace {
-// Twips to pixels at the dialog's 96 dpi.
+// Twips to pixels at 96 dots an inch.
 int px(int twips)
 {
     return twips * 96 / 1440;
@@ -25,6 +25,7 @@ DBSelectTemplatesDlg::DBSelectTemplatesDlg(QWidget *owner)
     label->setGeometry(px(180), px(135), px(1815), px(240));
     templates_ = new cxObjectsSelListBox(this);
     templates_->setObjectName(QStringLiteral("TemplatesLB"));
+    templates_->InitNew();
     templates_->setObjectType(8);
     templates_->setGeometry(px(135), px(360), px(2715), px(2130));
     ok_ = new QPushButton(QStringLiteral("OK"), this);

@@ -33,6 +33,7 @@ FoodSelectionPage::FoodSelectionPage(QWidget *parent) : QWidget(parent)
     grid->addWidget(heading, 0, 0, 1, 3);
     profiles_ = new cxObjectsSelListBox(this);
     profiles_->setObjectName(QStringLiteral("Profiles"));
+    profiles_->InitNew();
     profiles_->setObjectType(3);
     grid->addWidget(profiles_, 1, 0, 1, 3);
     auto *showFor = new QLabel(QStringLiteral("Show for:"), this);
@@ -40,6 +41,7 @@ FoodSelectionPage::FoodSelectionPage(QWidget *parent) : QWidget(parent)
     grid->addWidget(showFor, 2, 0);
     country_ = new CountriesDropDownList(this);
     country_->setObjectName(QStringLiteral("Country"));
+    country_->InitNew();
     grid->addWidget(country_, 2, 1);
     includeDB_ = new QCheckBox(QStringLiteral("Also allow selections from the current database"), this);
     includeDB_->setObjectName(QStringLiteral("IncludeDB"));
@@ -63,6 +65,7 @@ FoodSelectionPage::FoodSelectionPage(QWidget *parent) : QWidget(parent)
     grid->addWidget(change_, 6, 2);
     templates_ = new cxObjectsSelListBox(this);
     templates_->setObjectName(QStringLiteral("TemplatesLB"));
+    templates_->InitNew();
     templates_->setObjectType(8);
     templates_->hide();
     grid->setColumnStretch(1, 1);

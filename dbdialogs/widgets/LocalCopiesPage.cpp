@@ -54,11 +54,13 @@ LocalCopiesPage::LocalCopiesPage(QWidget *parent) : QWidget(parent)
     grid->addWidget(wrapped(QStringLiteral("Base on Template:"), "Label12", this), 3, 0);
     template_ = new cxObjectsComboDropDownListBox(this);
     template_->setObjectName(QStringLiteral("DefaultLocalDocTemplate"));
+    template_->InitNew();
     template_->setObjectType(9);
     grid->addWidget(template_, 3, 1);
     grid->addWidget(wrapped(QStringLiteral("Create in folder:"), "Label11", this), 4, 0);
     folder_ = new cxObjectsComboBox(this);
     folder_->setObjectName(QStringLiteral("DefaultLocalDocFolder"));
+    folder_->InitNew();
     folder_->setObjectType(4);
     grid->addWidget(folder_, 4, 1);
     grid->addWidget(wrapped(QStringLiteral("Create local copies for all foods from data sources which are used by "
