@@ -41,7 +41,8 @@ FoodSelectionPage::FoodSelectionPage(QWidget *parent) : QWidget(parent)
     grid->addWidget(showFor, 2, 0);
     country_ = new CountriesDropDownList(this);
     country_->setObjectName(QStringLiteral("Country"));
-    country_->InitNew();
+    // Read now, so that the countries are listed before the first load chooses one.
+    country_->LoadProperties(PropertyBag());
     grid->addWidget(country_, 2, 1);
     includeDB_ = new QCheckBox(QStringLiteral("Also allow selections from the current database"), this);
     includeDB_->setObjectName(QStringLiteral("IncludeDB"));

@@ -9,9 +9,11 @@
 #include "dbcontrol/DBCC.h"
 #include "dbdialogs/widgets/DBSelectTemplatesDlg.h"
 #include "dbdialogs/widgets/FoodSelectionPage.h"
+#include "ui/controls/CountriesDropDownList.h"
 #include "session/DBClass.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -124,6 +126,10 @@ TEST_F(FoodSelectionPageTest, TheStoredTicksShowAndASaveLeavesExactlyTheTickedSo
     selectRow(8, true);
     selectRow(9, false);
     open();
+    const QComboBox *filter = page_->Country()->findChild<QComboBox *>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->currentText(), QStringLiteral("All")) << "the dialog opens on every data source";
+    EXPECT_EQ(page_->Profiles()->ListCount(), 3);
     EXPECT_EQ(ticked(), QVector<int32_t>{8});
     EXPECT_FALSE(host_.modified);
     int changes = 0;
