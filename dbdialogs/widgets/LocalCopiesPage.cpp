@@ -75,8 +75,9 @@ LocalCopiesPage::LocalCopiesPage(QWidget *parent) : QWidget(parent)
     bar_->hide();
     grid->addWidget(bar_, 7, 0, 1, 2);
     // The folder box is taller than a plain drop-down: its row keeps room for it.
-    grid->setRowMinimumHeight(3, template_->sizeHint().height() + 4);
-    grid->setRowMinimumHeight(4, folder_->sizeHint().height() + 8);
+    template_->setMinimumHeight(24);
+    folder_->setMinimumHeight(26);
+    grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(8, 1);
 
