@@ -78,6 +78,8 @@ public:
     // Does nothing, with or without a session: server databases are not made here.
     void CreateCXZDatabase() {}
     void ExecuteSQL(const QString &statement);
+    // Values for the statement's "?" marks are bound, never spliced in.
+    void ExecuteSQL(const QString &statement, const QVector<Variant> &values);
     // Calculation: a composition of unknown values, -32 weights and values
     // while no database is open.
     void CalcAmount(std::shared_ptr<Composition> &c, const QString &FoodName, const QString &foodid,

@@ -97,6 +97,12 @@ void DBCC::ExecuteSQL(const QString &statement)
         session_->ExecuteSQL(statement);
 }
 
+void DBCC::ExecuteSQL(const QString &statement, const QVector<Variant> &values)
+{
+    if (session_)
+        session_->ExecuteSQL(statement, values);
+}
+
 std::shared_ptr<::Nutrients> DBCC::Nutrients()
 {
     return session_ ? session_->Nutrients() : nullptr;

@@ -155,6 +155,8 @@ public:
 
     // ---- Content-service members the session relies on
     void ExecuteSQL(const QString &statement);
+    // The same with values for the statement's "?" marks, bound, never spliced in.
+    void ExecuteSQL(const QString &statement, const QVector<Variant> &values);
     std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t type = 0);
     void EditRecord(MyRecordset &recordset);
     void UpdateRecord(MyRecordset &recordset);

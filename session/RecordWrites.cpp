@@ -25,6 +25,11 @@ void DBClass::ExecuteSQL(const QString &statement)
     openDatabase(mDB).Execute(statement, Variant(int32_t(128)));
 }
 
+void DBClass::ExecuteSQL(const QString &statement, const QVector<Variant> &values)
+{
+    openDatabase(mDB).Execute(statement, Variant(int32_t(128)), values);
+}
+
 std::shared_ptr<MyRecordset> DBClass::OpenRecordset(const QString &source, int32_t type)
 {
     // Snapshots are what read-only lookups should use; anything else is worth a
