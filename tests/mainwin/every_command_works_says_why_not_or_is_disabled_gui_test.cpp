@@ -103,7 +103,7 @@ const Row kCommands[] = {
     {"PrintpreviewCmd", Enabled, Responds, ""},
     {"FilePageSetup", Enabled, Responds, ""},
     {"PublishCmd", Hidden, Nothing, ""},
-    {"FileDatabasePropertiesCmd", Enabled, Opens, "Database Properties"},
+    {"FileDatabasePropertiesCmd", Enabled, Opens, "DBPropertiesDlg"},
     {"PackAndSendMenu", Enabled, Menu, ""},
     {"PackAndSendEmailCmd", Enabled, Sends, ""},
     {"PackAndSendToFloppyCmd", Hidden, Nothing, ""},

@@ -226,10 +226,12 @@ TEST_F(StartAndClose, AMissingStartUpTemplateIsAskedForUntilItExists)
     EXPECT_EQ(window_->Doc()->Properties(QStringLiteral("BasedOnTemplateID")).ToInt32(), 11);
 }
 
-// Waits for a reference-values file in the sandbox's Data folder: the full
-// dialog refuses a save without one while its Advanced page shows.
-TEST_F(StartAndClose, DISABLED_ThePropertiesDialogOffersTheStartUpTemplate)
+// The full dialog refuses a save without a reference-values file while its
+// Advanced page shows, so the program folder gets the shipped one.
+TEST_F(StartAndClose, ThePropertiesDialogOffersTheStartUpTemplate)
 {
+    const QString reference = QStringLiteral("/Data/Nutrient Reference Values for Australia and New Zealand.CXX");
+    ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + reference, folder_.Path(QStringLiteral("program")) + reference));
     {
         DBClass session;
         session.OpenDB2(path_);
