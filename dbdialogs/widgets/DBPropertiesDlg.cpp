@@ -13,7 +13,10 @@
 #include "dbadmin/GetDBDlg.h"
 #include "dbcontrol/DBCC.h"
 #include "dbdialogs/PropertiesSettings.h"
+#include "dbdialogs/widgets/ComponentsPages.h"
 #include "dbdialogs/widgets/DBPropertiesGeneralPages.h"
+#include "dbdialogs/widgets/FoodSelectionPage.h"
+#include "dbdialogs/widgets/LocalCopiesPage.h"
 #include "session/DBClass.h"
 
 #include <QAbstractButton>
@@ -41,21 +44,10 @@ const char *const kCaptions[] = {"General",     "Food Selections", "Nutrients &&
 constexpr PropertiesSaveStep kSaveSteps[] = {PropertiesSaveStep::DataSourceSelection, PropertiesSaveStep::Components,
                                              PropertiesSaveStep::Measures, PropertiesSaveStep::TemplateRestrictions};
 
-DBPropertiesDlg::PageFactory &pageFactory()
-{
-    static DBPropertiesDlg::PageFactory factory;
-    return factory;
-}
-
 // The engine's own errors; anything below is the program's.
 constexpr int32_t kFirstEngineError = 3001;
 
 } // namespace
-
-void DBPropertiesDlg::SetPageFactory(PageFactory factory)
-{
-    pageFactory() = std::move(factory);
-}
 
 DBPropertiesDlg::DBPropertiesDlg(QWidget *owner) : QDialog(owner)
 {
@@ -111,10 +103,11 @@ DBPropertiesDlg::DBPropertiesDlg(QWidget *owner) : QDialog(owner)
     testTimer_->setInterval(1000);
 
     AddPage(std::make_unique<DBPropertiesGeneralPage>());
+    AddPage(std::make_unique<FoodSelectionPage>());
+    AddPage(std::make_unique<ComponentsPage>());
+    AddPage(std::make_unique<LocalCopiesPage>());
+    AddPage(std::make_unique<MeasuresPage>());
     AddPage(std::make_unique<DBPropertiesAdvancedPage>());
-    if (pageFactory())
-        for (std::unique_ptr<DBPropertiesPage> &page : pageFactory()())
-            AddPage(std::move(page));
 
     GlobalX::FitFormToBottomMarker(this);
     // The strip keeps only its bar; the frames lie below it.

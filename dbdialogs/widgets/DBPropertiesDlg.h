@@ -8,7 +8,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,10 +19,6 @@ class DBPropertiesDlg : public QDialog, public DBPropertiesHost {
     Q_OBJECT
 
 public:
-    // Makes the pages other than General and Advanced; installed by their library.
-    using PageFactory = std::function<std::vector<std::unique_ptr<DBPropertiesPage>>()>;
-    static void SetPageFactory(PageFactory factory);
-
     explicit DBPropertiesDlg(QWidget *owner = nullptr);
     ~DBPropertiesDlg() override;
 
