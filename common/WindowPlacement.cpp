@@ -1,7 +1,6 @@
 // The placement rule for restored windows, the logon name and the country code.
 #include "common/WindowPlacement.h"
 
-#include "common/diagnostics/WER.h"
 #include "common/SettingsStore.h"
 #include "common/TextConversions.h"
 
@@ -102,9 +101,9 @@ int16_t CountryCodeOfLocale(const QString &localeName)
 
 int16_t GetCountryCode()
 {
-    const int16_t code = CountryCodeOfLocale(QLocale::system().name());
-    WER::ReportAssert(code != 0, QStringLiteral("WIN878"));
-    return code;
+    // A territory without a prefix here answers 0: the callers read a code no
+    // data source has as "any country", so nothing needs reporting.
+    return CountryCodeOfLocale(QLocale::system().name());
 }
 
 } // namespace Win32API

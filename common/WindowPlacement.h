@@ -36,7 +36,7 @@ void WriteWindowPlacement(const QString &sectionPath, const Placement &placement
 QString GetLogonName();
 QString CurrentUserName();
 // The international telephone prefix of the user's country (61 Australia, 1 USA),
-// from the user's locale.
+// from the user's locale; 0 for a territory that has none here.
 int16_t GetCountryCode();
 // The prefix for a locale name such as "en_AU"; 0 when the territory is unknown.
 int16_t CountryCodeOfLocale(const QString &localeName);

@@ -63,6 +63,12 @@ int32_t ComponentsPage::ShowComponentsChoice() const
     return choice_->currentData().toInt();
 }
 
+void ComponentsPage::ShowNutrientGroup(const QString &group)
+{
+    FillComponentsPage();
+    list_->SetNGroup(group);
+}
+
 void ComponentsPage::FillComponentsPage()
 {
     if (available_)

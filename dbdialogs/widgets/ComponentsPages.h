@@ -32,6 +32,8 @@ public:
     // A data source was ticked or unticked: the next showing builds the list again.
     void DropAvailableNutrients() { available_.reset(); }
     int32_t ShowComponentsChoice() const;
+    // Shows one nutrient group of the list, as the label dialogs ask for.
+    void ShowNutrientGroup(const QString &group);
 
     QComboBox *ShowAvailableNutrients() const { return choice_; }
     NutListCtl *NutList() const { return list_; }

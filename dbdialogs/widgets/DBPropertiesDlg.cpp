@@ -135,6 +135,10 @@ DBPropertiesDlg::DBPropertiesDlg(QWidget *owner) : QDialog(owner)
 
 DBPropertiesDlg::~DBPropertiesDlg()
 {
+    if (control_)
+        if (auto *components = dynamic_cast<ComponentsPage *>(Page(PropertiesTab::NutrientsAndComponents)))
+            control_->SaveUserSetting(QStringLiteral("General"), QStringLiteral("ShowWhichNutrients"),
+                                      Variant(int16_t(components->ShowAvailableNutrients()->currentIndex())));
     // The pages' widgets belong to their frames; only the interface objects that
     // are not widgets are ours to delete.
     for (std::unique_ptr<DBPropertiesPage> &page : pages_)
@@ -186,6 +190,9 @@ void DBPropertiesDlg::SetDB(DBCC *control)
     (menuvo_ ? close_ : ok_)->setDefault(true);
 
     tabs_->setCurrentIndex(0);
+    storedComponentsChoice_ = control->GetUserSettingLong(QStringLiteral("General"), QStringLiteral("ShowWhichNutrients"), 1);
+    if (storedComponentsChoice_ < 0)
+        storedComponentsChoice_ = 1;
     setWindowTitle(session.DatabaseName() + QStringLiteral(" Properties"));
     for (const std::unique_ptr<DBPropertiesPage> &page : pages_)
         page->Bind(*control);
@@ -220,6 +227,15 @@ void DBPropertiesDlg::setCurrentTab(int32_t position)
             return;
         }
     tabs_->setCurrentIndex(0);
+}
+
+void DBPropertiesDlg::setCurrentNutrientGroup(const QString &group)
+{
+    nutrientGroup_ = group;
+    if (group.isEmpty())
+        return;
+    if (auto *components = dynamic_cast<ComponentsPage *>(Page(PropertiesTab::NutrientsAndComponents)))
+        components->ShowNutrientGroup(group);
 }
 
 bool DBPropertiesDlg::HasTab(PropertiesTab tab) const

@@ -25,7 +25,8 @@ public:
     void SetDB(DBCC *control);
     // A position the strip lacks after binding shows the first page.
     void setCurrentTab(int32_t position);
-    void setCurrentNutrientGroup(const QString &group) { nutrientGroup_ = group; }
+    // Not empty: the components page shows that nutrient group.
+    void setCurrentNutrientGroup(const QString &group);
     QString CurrentNutrientGroup() const { return nutrientGroup_; }
     bool Cancelled() const { return cancelled_; }
     bool ResetApplied() const { return resetApplied_; }
@@ -63,6 +64,9 @@ private:
     bool resetApplied_ = false;
     bool menuvo_ = false;
     QString nutrientGroup_;
+    // The stored "Show Components" position, read at binding; the page always
+    // opens on "all nutrients" and the position is written back at unload.
+    int32_t storedComponentsChoice_ = 1;
     QTabBar *tabs_ = nullptr;
     std::vector<QWidget *> frames_;
     std::vector<std::unique_ptr<DBPropertiesPage>> pages_;

@@ -123,8 +123,10 @@ DBPropertiesGeneralPage::DBPropertiesGeneralPage(QWidget *parent) : QWidget(pare
         if (host_)
             host_->SetModified(true);
     });
+    // A refill that puts the selection back (the list loading with the dialog,
+    // a folder notice) is no change of the user's.
     connect(startUp_, &cxObjectsControl::Click, this, [this] {
-        if (host_)
+        if (host_ && !startUp_->IsRefilling())
             host_->SetModified(true);
     });
     connect(type_, &QComboBox::activated, this, [this] {
@@ -265,7 +267,10 @@ DBPropertiesAdvancedPage::DBPropertiesAdvancedPage(QWidget *parent) : QWidget(pa
         if (host_)
             host_->SetModified(true);
     };
-    connect(source_, &cxObjectsControl::Click, this, modified);
+    connect(source_, &cxObjectsControl::Click, this, [this, modified] {
+        if (!source_->IsRefilling())
+            modified();
+    });
     connect(source_, &cxObjectsControl::KeyPress, this, modified);
 }
 

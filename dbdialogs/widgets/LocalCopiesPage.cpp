@@ -85,12 +85,17 @@ LocalCopiesPage::LocalCopiesPage(QWidget *parent) : QWidget(parent)
             [this] { Guarded("CreateLocalDocsFromFoodsCB_Click", [this] { modified(); }); });
     connect(folder_, &cxObjectsComboBox::Change, this,
             [this] { Guarded("DefaultLocalDocFolder_Change", [this] { modified(); }); });
-    connect(folder_, &cxObjectsComboBox::Click, this,
-            [this] { Guarded("DefaultLocalDocFolder_Click", [this] { modified(); }); });
+    // A refill that puts the selection back is no change of the user's.
+    connect(folder_, &cxObjectsComboBox::Click, this, [this] {
+        if (!folder_->IsRefilling())
+            Guarded("DefaultLocalDocFolder_Click", [this] { modified(); });
+    });
     connect(template_, &cxObjectsComboDropDownListBox::Change, this,
             [this] { Guarded("DefaultLocalDocTemplate_Change", [this] { modified(); }); });
-    connect(template_, &cxObjectsComboDropDownListBox::Click, this,
-            [this] { Guarded("DefaultLocalDocTemplate_Click", [this] { modified(); }); });
+    connect(template_, &cxObjectsComboDropDownListBox::Click, this, [this] {
+        if (!template_->IsRefilling())
+            Guarded("DefaultLocalDocTemplate_Click", [this] { modified(); });
+    });
     connect(create_, &QPushButton::clicked, this,
             [this] { Guarded("CreateLocalDocsFromFoodsCmd_Click", [this] { createNow(); }); });
 }
