@@ -109,6 +109,8 @@ DBPropertiesGeneralPage::DBPropertiesGeneralPage(QWidget *parent) : QWidget(pare
     startUp_ = new cxObjectsComboDropDownListBox(this);
     startUp_->setObjectName(QStringLiteral("StartUpTemplateID"));
     startUp_->setObjectType(8);
+    // The control sizes itself to its list; the grid must leave it that height.
+    startUp_->setMinimumHeight(startUp_->Combo()->sizeHint().height());
     addRow(startupLabel_, startUp_);
     explanation_ = label(this, "Label3",
                          QStringLiteral("When Cibolux is first started a new document is created based on the "
@@ -261,6 +263,7 @@ DBPropertiesAdvancedPage::DBPropertiesAdvancedPage(QWidget *parent) : QWidget(pa
     source_ = new cxObjectsComboDropDownListBox(this);
     source_->setObjectName(QStringLiteral("RDSource"));
     source_->setObjectType(1);
+    source_->setMinimumHeight(source_->Combo()->sizeHint().height());
     layout->addWidget(source_);
     layout->addStretch(1);
     auto modified = [this] {

@@ -87,6 +87,7 @@ TEST_F(PropertiesFromTheFileMenu, ANewDescriptionAndStartUpTemplateAreKeptAndSho
     WithTheDialog([](DBPropertiesDlg &dialog) {
         EXPECT_EQ(dialog.Tabs()->tabText(dialog.Tabs()->currentIndex()), QStringLiteral("General"));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Kitchen Properties"));
+        EXPECT_FALSE(Button(dialog, "ApplyCmd")->isEnabled()) << "nothing changed yet";
         auto *description = dialog.findChild<QLineEdit *>(QStringLiteral("DescriptionBox"));
         description->selectAll();
         QTest::keyClicks(description, QStringLiteral("Our bakery's recipes"));
