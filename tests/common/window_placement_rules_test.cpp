@@ -79,6 +79,6 @@ TEST(SystemQueries, UserNameAndCountryCode)
     EXPECT_EQ(CountryCodeOfLocale("en_GB"), 44);
     EXPECT_EQ(CountryCodeOfLocale("de_DE"), 49);
     EXPECT_EQ(CountryCodeOfLocale("C"), 1);
-    EXPECT_EQ(CountryCodeOfLocale("en_AQ"), 0) << "a territory without a prefix";
+    EXPECT_EQ(CountryCodeOfLocale("pt_AO"), 0) << "a territory without a prefix here";
     EXPECT_GT(GetCountryCode(), 0);
 }
