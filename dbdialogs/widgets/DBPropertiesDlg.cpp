@@ -103,8 +103,13 @@ DBPropertiesDlg::DBPropertiesDlg(QWidget *owner) : QDialog(owner)
     testTimer_->setInterval(1000);
 
     AddPage(std::make_unique<DBPropertiesGeneralPage>());
-    AddPage(std::make_unique<FoodSelectionPage>());
-    AddPage(std::make_unique<ComponentsPage>());
+    auto foodSelections = std::make_unique<FoodSelectionPage>();
+    auto components = std::make_unique<ComponentsPage>();
+    // The nutrients a data source offers change with the ticked sources, so a
+    // tick drops the components page's list until it shows again.
+    foodSelections->DataSourcesChanged = [page = components.get()] { page->DropAvailableNutrients(); };
+    AddPage(std::move(foodSelections));
+    AddPage(std::move(components));
     AddPage(std::make_unique<LocalCopiesPage>());
     AddPage(std::make_unique<MeasuresPage>());
     AddPage(std::make_unique<DBPropertiesAdvancedPage>());

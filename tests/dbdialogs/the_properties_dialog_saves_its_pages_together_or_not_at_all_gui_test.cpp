@@ -2,6 +2,7 @@
 // the tab it opens on, the read-only lock, the Menuvo and edition-3 forms,
 // Apply, Cancel and Reset..., a save the engine refuses half-way, and the
 // General page's texts.
+#include "tests/data/access/DatabaseFixtures.h"
 #include "tests/dbadmin/browser/BrowserDatabases.h"
 
 #include "common/ProgramFolders.h"
@@ -12,6 +13,9 @@
 #include "dbcontrol/DBCC.h"
 #include "dbdialogs/widgets/ComponentsPages.h"
 #include "dbdialogs/widgets/DBPropertiesDlg.h"
+#include "dbdialogs/widgets/FoodSelectionPage.h"
+#include "dbadmin/lists/widgets/NutListCtl.h"
+#include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
 #include "session/DBClass.h"
 
 #include <QApplication>
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -84,7 +89,8 @@ protected:
     {
         dialog_.reset();
         control_.reset();
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        if (QFile::exists(path_))
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
         BrowserMachine::TearDown();
     }
 
@@ -324,6 +330,51 @@ TEST_F(PropertiesDialogTest, CompactAnsweredNoChangesNothing)
     dialog_.reset();
     control_.reset();
     EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(PropertiesDialogTest, ADataSourceTickRebuildsTheOfferedNutrientsAtTheNextShowing)
+{
+    InstallDataSources({{3, QStringLiteral("Garden foods")}});
+    DBPropertiesDlg &dialog = open(3);
+    auto *components = dynamic_cast<ComponentsPage *>(dialog.Page(PropertiesTab::NutrientsAndComponents));
+    ASSERT_NE(components, nullptr);
+    QComboBox *choice = components->ShowAvailableNutrients();
+    // As the user picks the entry from the drop-down.
+    choice->setCurrentIndex(choice->findText(QStringLiteral("commonly used for labelling")));
+    emit choice->activated(choice->currentIndex());
+    const NutListRef first = components->NutList()->AvailableNutrients();
+    ASSERT_NE(first, nullptr) << "the labelling choice restricts the list";
+    dialog.Tabs()->setCurrentIndex(0);
+    dialog.Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(components->NutList()->AvailableNutrients(), first) << "nothing changed: the list is kept";
+    dialog.Tabs()->setCurrentIndex(1);
+    auto *sources = dynamic_cast<FoodSelectionPage *>(dialog.Page(PropertiesTab::FoodSelections));
+    ASSERT_GT(sources->Profiles()->ListBox()->count(), 0);
+    QListWidgetItem *garden = sources->Profiles()->ListBox()->item(0);
+    garden->setCheckState(garden->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    dialog.Tabs()->setCurrentIndex(2);
+    EXPECT_NE(components->NutList()->AvailableNutrients(), first) << "a tick rebuilds the offered nutrients";
+}
+
+TEST_F(PropertiesDialogTest, AServerDatabaseShowsItsNameAndServerWithoutTheFileDetails)
+{
+    QString whyNot;
+    const QString address = Fixtures::ServerAddress(
+        QStringLiteral("cxp") + QUuid::createUuid().toString(QUuid::Id128).left(12), &whyNot);
+    if (address.isEmpty())
+        GTEST_SKIP() << whyNot.toStdString();
+    {
+        auto db = DAODBEngine::OpenDatabase(address);
+        ProgramDatabase::CreateIn(*db, ProgramSchema::CurrentVersion);
+        db->CloseDB();
+    }
+    path_ = address;
+    open();
+    EXPECT_EQ(child<QLabel>("FileNameLabel")->text(), QStringLiteral("Database:"));
+    EXPECT_EQ(child<QLabel>("LocationLabel")->text(), QStringLiteral("Server:"));
+    for (const char *empty : {"DBVersion", "Size", "Modified"})
+        EXPECT_TRUE(child<QLineEdit>(empty)->text().isEmpty()) << empty;
+    EXPECT_FALSE(child<QLineEdit>("FileNameBox")->text().isEmpty());
 }
 
 } // namespace
