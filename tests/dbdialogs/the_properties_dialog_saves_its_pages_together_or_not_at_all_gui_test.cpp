@@ -332,6 +332,30 @@ TEST_F(PropertiesDialogTest, CompactAnsweredNoChangesNothing)
     EXPECT_EQ(bytes(), before);
 }
 
+TEST_F(PropertiesDialogTest, AMissingReferenceSourceStopsASaveOnlyWhereItsPageShows)
+{
+    for (const int32_t edition : {4, 3}) {
+        SCOPED_TRACE(edition);
+        Execute(path_, QStringLiteral("UPDATE Properties SET RefDataSourcePathName = NULL, StatusID = ?, "
+                                      "Description = 'Kitchen recipes'"),
+                {Variant(edition)});
+        Answers answers;
+        DBPropertiesDlg &dialog = open();
+        typeDescription(QStringLiteral("Edition %1").arg(edition));
+        QTest::mouseClick(button("OKCmd"), Qt::LeftButton);
+        if (edition == 4) {
+            EXPECT_EQ(answers.said, QStringList{QStringLiteral("Reference source required.")});
+            EXPECT_EQ(dialog.Tabs()->tabText(dialog.Tabs()->currentIndex()), QStringLiteral("Advanced"));
+            EXPECT_EQ(stored(QStringLiteral("Description")), QStringLiteral("Kitchen recipes"));
+        } else {
+            EXPECT_TRUE(answers.said.isEmpty()) << answers.said.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(stored(QStringLiteral("Description")), QStringLiteral("Edition 3"));
+        }
+        dialog_.reset();
+        control_.reset();
+    }
+}
+
 TEST_F(PropertiesDialogTest, ADataSourceTickRebuildsTheOfferedNutrientsAtTheNextShowing)
 {
     InstallDataSources({{3, QStringLiteral("Garden foods")}});
