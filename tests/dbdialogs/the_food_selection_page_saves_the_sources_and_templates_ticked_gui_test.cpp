@@ -3,6 +3,7 @@
 // ticked sources, a source no longer installed goes, "Select Templates"
 // cancelled changes nothing, and a clicked source's details follow a pause.
 #include "tests/dbadmin/browser/BrowserDatabases.h"
+#include "PropertiesTestSupport.h"
 
 #include "data/access/DAODBEngine.h"
 #include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
@@ -25,15 +26,6 @@
 
 namespace FoodSelectionPageGuiTest {
 namespace {
-
-class RecordingHost : public DBPropertiesHost {
-public:
-    void SetModified(bool value) override { modified = modified || value; }
-    bool HasTab(PropertiesTab) const override { return true; }
-    void SelectTab(PropertiesTab) override {}
-    bool IsReadOnly() const override { return false; }
-    bool modified = false;
-};
 
 constexpr int32_t kFoodTemplateId = 41;
 constexpr int32_t kRecipeTemplateId = 42;
@@ -116,7 +108,7 @@ protected:
     }
 
     QString path_;
-    RecordingHost host_;
+    PropertiesTest::PageHost host_;
     std::unique_ptr<DBCC> control_;
     std::unique_ptr<FoodSelectionPage> page_;
 };

@@ -2,6 +2,7 @@
 // setting are offered only with a folder and a template, the stored choices
 // come back, the validation sees what the page shows, and the command asks
 // first, reports, and stops once the dialog is hidden.
+#include "PropertiesTestSupport.h"
 #include "tests/dbadmin/browser/BrowserDatabases.h"
 
 #include "common/MessageBoxes.h"
@@ -22,34 +23,11 @@
 namespace LocalCopiesPageGuiTest {
 namespace {
 
-class PageHost : public DBPropertiesHost {
-public:
-    void SetModified(bool value) override { modified = modified || value; }
-    bool HasTab(PropertiesTab) const override { return true; }
-    void SelectTab(PropertiesTab) override {}
-    bool IsReadOnly() const override { return false; }
-    bool modified = false;
-};
+using PropertiesTest::Answers;
+using PropertiesTest::PageHost;
 
 constexpr int32_t kPageTemplate = 51;
 constexpr int32_t kPageFolder = 30;
-
-// Answers every question with the given button and keeps the texts shown.
-class Answers {
-public:
-    explicit Answers(int answer)
-    {
-        previous_ = GlobalX::SetMessagePresenter([this, answer](const GlobalX::ComposedMessage &box) {
-            texts << QString(box.text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
-            return answer;
-        });
-    }
-    ~Answers() { GlobalX::SetMessagePresenter(previous_); }
-    QStringList texts;
-
-private:
-    GlobalX::MessagePresenter previous_;
-};
 
 class LocalCopiesPageTest : public BrowserTest::BrowserMachine {
 protected:

@@ -4,6 +4,7 @@
 // General page's texts.
 #include "tests/data/access/DatabaseFixtures.h"
 #include "tests/dbadmin/browser/BrowserDatabases.h"
+#include "PropertiesTestSupport.h"
 
 #include "common/ProgramFolders.h"
 #include "common/MessageBoxes.h"
@@ -52,23 +53,7 @@ private:
     QString previous_;
 };
 
-// Answers every message box with its default button and keeps its text.
-class Answers {
-public:
-    Answers()
-    {
-        previous_ = GlobalX::SetMessagePresenter([this](const GlobalX::ComposedMessage &message) {
-            said << QString(message.text).replace(QLatin1Char('\r'), QLatin1Char(' '));
-            return answer != 0 ? answer : message.DefaultResult();
-        });
-    }
-    ~Answers() { GlobalX::SetMessagePresenter(previous_); }
-    QStringList said;
-    int answer = 0;
-
-private:
-    GlobalX::MessagePresenter previous_;
-};
+using PropertiesTest::Answers;
 
 class PropertiesDialogTest : public BrowserTest::BrowserMachine {
 protected:
@@ -230,7 +215,7 @@ TEST_F(PropertiesDialogTest, ApplyKeepsItsSaveThroughALaterCancel)
     typeDescription(QStringLiteral("Bakery"));
     ASSERT_TRUE(button("ApplyCmd")->isEnabled());
     QTest::mouseClick(button("ApplyCmd"), Qt::LeftButton);
-    EXPECT_TRUE(answers.said.isEmpty()) << answers.said.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(stored(QStringLiteral("Description")), QStringLiteral("Bakery"));
     EXPECT_TRUE(button("OKCmd")->isEnabled()) << "after Apply only OK stays enabled";
     EXPECT_FALSE(button("ApplyCmd")->isEnabled());
@@ -254,9 +239,9 @@ TEST_F(PropertiesDialogTest, ResetFromAnotherEditionIsRefusedAndChangesNothing)
     Answers answers;
     open();
     QTest::mouseClick(button("CopyFromCmd"), Qt::LeftButton);
-    EXPECT_EQ(answers.said,
+    EXPECT_EQ(answers.texts,
               QStringList{QStringLiteral("Cannot apply these setting: the database editions are incompatible.")})
-        << answers.said.join(QLatin1Char('|')).toStdString();
+        << answers.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(description()->text(), QStringLiteral("Kitchen recipes"));
     EXPECT_FALSE(dialog_->ResetApplied());
     EXPECT_FALSE(button("OKCmd")->isEnabled());
@@ -285,7 +270,7 @@ TEST_F(PropertiesDialogTest, ResetThenOKKeepsTheDescriptionAndTheEdition)
     ASSERT_TRUE(dialog_->ResetApplied());
     // The template names no start-up template, so the save asks for one first.
     QTest::mouseClick(button("OKCmd"), Qt::LeftButton);
-    ASSERT_EQ(answers.said, QStringList{QStringLiteral("Startup template required.")});
+    ASSERT_EQ(answers.texts, QStringList{QStringLiteral("Startup template required.")});
     EXPECT_TRUE(dialog_->isVisible());
     child<cxObjectsComboDropDownListBox>("StartUpTemplateID")->setId(kRecipeTemplateId);
     QTest::mouseClick(button("OKCmd"), Qt::LeftButton);
@@ -309,8 +294,8 @@ TEST_F(PropertiesDialogTest, ASaveTheEngineRefusesHalfWayRollsEverythingBackAndK
     DBPropertiesDlg &dialog = open();
     typeDescription(QStringLiteral("Never stored"));
     QTest::mouseClick(button("OKCmd"), Qt::LeftButton);
-    ASSERT_EQ(answers.said.size(), 1);
-    EXPECT_TRUE(answers.said.first().startsWith(QStringLiteral("Unable to save changes: "))) << answers.said.first().toStdString();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts.first().startsWith(QStringLiteral("Unable to save changes: "))) << answers.texts.first().toStdString();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(description()->text(), QStringLiteral("Never stored"));
     EXPECT_EQ(stored(QStringLiteral("Description")), QStringLiteral("Kitchen recipes"));
@@ -319,12 +304,11 @@ TEST_F(PropertiesDialogTest, ASaveTheEngineRefusesHalfWayRollsEverythingBackAndK
 
 TEST_F(PropertiesDialogTest, CompactAnsweredNoChangesNothing)
 {
-    Answers answers;
-    answers.answer = GlobalX::Msg::ResultNo;
+    Answers answers(GlobalX::Msg::ResultNo);
     open();
     const QByteArray before = bytes();
     QTest::mouseClick(button("CompactCmd"), Qt::LeftButton);
-    ASSERT_EQ(answers.said.size(), 1);
+    ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_FALSE(control_->DBClass()->iserror());
     dialog_.reset();
@@ -344,11 +328,11 @@ TEST_F(PropertiesDialogTest, AMissingReferenceSourceStopsASaveOnlyWhereItsPageSh
         typeDescription(QStringLiteral("Edition %1").arg(edition));
         QTest::mouseClick(button("OKCmd"), Qt::LeftButton);
         if (edition == 4) {
-            EXPECT_EQ(answers.said, QStringList{QStringLiteral("Reference source required.")});
+            EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Reference source required.")});
             EXPECT_EQ(dialog.Tabs()->tabText(dialog.Tabs()->currentIndex()), QStringLiteral("Advanced"));
             EXPECT_EQ(stored(QStringLiteral("Description")), QStringLiteral("Kitchen recipes"));
         } else {
-            EXPECT_TRUE(answers.said.isEmpty()) << answers.said.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(stored(QStringLiteral("Description")), QStringLiteral("Edition 3"));
         }
         dialog_.reset();
