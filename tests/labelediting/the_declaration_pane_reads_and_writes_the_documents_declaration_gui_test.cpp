@@ -267,3 +267,28 @@ TEST_F(DeclarationPane, AWideOrNarrowPaneSizesItsBoxes)
 
 } // namespace
 } // namespace the_declaration_pane_reads_and_writes_the_documents_declaration_gui_test
+
+namespace the_declaration_pane_reads_and_writes_the_documents_declaration_gui_test {
+namespace {
+
+// Before its first load notice the pane has no type: it lays itself out at
+// the height of no type, with no report, and its edits write nothing.
+TEST(DeclarationPaneWithoutDocument, ItLaysItselfOutAsNoTypeAndStoresNothing)
+{
+    QWidget host;
+    auto *pane = new LabelEditing::LabelIngredientsCtl(&host);
+    pane->resize(300, pane->height());
+    EXPECT_EQ(pane->SelectedType(), -1);
+    EXPECT_EQ(pane->IngredientType(), -1);
+    EXPECT_EQ(pane->Height(), 873);
+    EXPECT_FALSE(pane->Layout().dnFrame.visible);
+    QSignalSpy changes(pane, &LabelEditing::LabelIngredientsCtl::Change);
+    auto *name = pane->findChild<QLineEdit *>(QStringLiteral("IlistNameBox"));
+    ASSERT_TRUE(name);
+    name->setText(QStringLiteral("Oats"));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(pane->Dirty());
+}
+
+} // namespace
+} // namespace the_declaration_pane_reads_and_writes_the_documents_declaration_gui_test
