@@ -220,6 +220,15 @@ TEST_F(DeclarationPane, TheStoreNoticeOfASaveWritesNothingAndClearsDirty)
     pane()->Update(doc(), true, true);
     EXPECT_FALSE(pane()->Dirty());
     EXPECT_EQ(storedText("IlistName"), before);
+
+    // A save sends the store notice itself, and the saved document is clean.
+    typeInto(nameBox(), QStringLiteral("Oat porridge"));
+    ASSERT_TRUE(pane()->Dirty());
+    bool success = false;
+    ASSERT_TRUE(doc()->Save(success));
+    EXPECT_FALSE(pane()->Dirty());
+    EXPECT_FALSE(doc()->Dirty());
+    EXPECT_EQ(storedText("IlistName"), QStringLiteral("Oat porridge"));
 }
 
 TEST_F(DeclarationPane, ACompoundFromIngredientsKeepsItsOldStatementThroughASave)
