@@ -31,6 +31,7 @@
 #include "document/widgets/QuickCreate.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
+#include "labelediting/widgets/LabelIngredientsCtl.h"
 #include "mainwin/MainWin.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "session/DBClass.h"
@@ -244,6 +245,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallKeywordSide();
     // Editors read the document's person and goals through the facades.
     InstallReferenceFacades();
+    // Editors host the ingredient declaration pane on their General page.
+    InstallIngredientDeclarations();
     // A database's reference-values file is read as its reference-values source.
     InstallReferenceFileValues();
     // The session's food-table imports and the control's data-source import show their dialogs.

@@ -167,7 +167,7 @@ void CiboluxCC1::buildChildren()
                           static_cast<QObject *>(descriptionBox_), static_cast<QObject *>(docInfo_),
                           static_cast<QObject *>(measuresCC_), static_cast<QObject *>(goalsGrid_),
                           static_cast<QObject *>(overridesGrid_), static_cast<QObject *>(personInfo_),
-                          static_cast<QObject *>(docStatus_)})
+                          static_cast<QObject *>(docStatus_), static_cast<QObject *>(iListPane_)})
         pane->setProperty("DataSource", bound);
     foodItemsGrid_->setDataSource(bound);
     // The goals grid shows the reference values of the editor's person.
