@@ -221,6 +221,25 @@ TEST_F(AdvancedLabelProperties, ApplyStoresAtOnceAndACancelAfterItKeepsWhatWasAp
     EXPECT_TRUE(Spec().ShowLabelFootnotes());
 }
 
+TEST_F(AdvancedLabelProperties, ApplyThenOKStoresEveryOptionAgainAfterTheDialogCloses)
+{
+    Open([&](EditLabelDBPropertiesDlg &d) {
+        Select(d, 0);
+        Find<CaseCombo>(d, "NameCaps")->SetCaps(1);
+        Click(d, "ApplyCmd");
+        // Written behind the dialog's back: only a second save puts it right.
+        Spec().setIsShowMMOLS(true);
+        Spec().setIsAppendCCToIS(false);
+        Find<CaseCombo>(d, "NameCaps")->SetCaps(0);
+        Click(d, "OKButton");
+        EXPECT_TRUE(Spec().IsShowMMOLS());
+    });
+    EXPECT_FALSE(Spec().IsShowMMOLS());
+    EXPECT_TRUE(Spec().IsAppendCCToIS());
+    EXPECT_EQ(Spec().NameCase(), 0);
+    EXPECT_EQ(editor->refreshes, 1);
+}
+
 TEST_F(AdvancedLabelProperties, EachSectionKeepsItsOwnShowFlagAndOtherOptionsHasNone)
 {
     Open([&](EditLabelDBPropertiesDlg &d) {
