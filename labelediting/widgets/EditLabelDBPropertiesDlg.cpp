@@ -446,22 +446,17 @@ void EditLabelDBPropertiesDlg::applyOption(LabelOption option, const Variant &va
         chooser->SetCaps(value.ToInt32());
         return;
     }
-    // Errors presetting the chooser leave its earlier value.
-    try {
-        switch (option) {
-        case LabelOption::ContaminantsStatementPhrase: contaminantsStatement_->setText(value.ToString()); break;
-        case LabelOption::FontNAme: chooserFont_.setFamily(value.ToString()); break;
-        case LabelOption::FontSize:
-            if (value.ToSingle() > 0)
-                chooserFont_.setPointSizeF(value.ToSingle());
-            break;
-        case LabelOption::FontBold: chooserFont_.setBold(value.ToBool()); break;
-        case LabelOption::FontItalic: chooserFont_.setItalic(value.ToBool()); break;
-        default: break;
-        }
-    } catch (const CxError &) {
-        if (option == LabelOption::ContaminantsStatementPhrase)
-            throw;
+    switch (option) {
+    case LabelOption::ContaminantsStatementPhrase: contaminantsStatement_->setText(value.ToString()); break;
+    case LabelOption::FontNAme: chooserFont_.setFamily(value.ToString()); break;
+    case LabelOption::FontSize:
+        // A size the chooser cannot take leaves its earlier one.
+        if (value.ToSingle() > 0)
+            chooserFont_.setPointSizeF(value.ToSingle());
+        break;
+    case LabelOption::FontBold: chooserFont_.setBold(value.ToBool()); break;
+    case LabelOption::FontItalic: chooserFont_.setItalic(value.ToBool()); break;
+    default: break;
     }
 }
 
