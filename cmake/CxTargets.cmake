@@ -69,6 +69,9 @@ function(cx_add_test name)
   # programs whose files keep their file-local names apart.
   if(ARG_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # A batch includes each test file, so GCC takes the file-local fixtures as
+    # declared in a header and warns for every test on them.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE cxtestmain_gui)
