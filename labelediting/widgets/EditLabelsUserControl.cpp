@@ -352,13 +352,15 @@ void EditLabelsUserControl::Init(bool flag, CiboluxCC1 *editor)
 
 void EditLabelsUserControl::connectEditor()
 {
+    disconnect(analysisChanged_);
+    disconnect(afterOpen_);
     if (!mDoc_)
         return;
-    connect(mDoc_, &CiboluxCC1::AnalysisChanged, this, [this] {
+    analysisChanged_ = connect(mDoc_, &CiboluxCC1::AnalysisChanged, this, [this] {
         Guard(QStringLiteral("mDoc_AnalysisChanged"), [this] { refreshTimer_->start(); });
-    }, Qt::UniqueConnection);
-    connect(mDoc_, &CiboluxCC1::AfterOpenDocument, this,
-            [this] { Guard(QStringLiteral("mDoc_AfterOpenDocument"), [this] { Init0(); }); }, Qt::UniqueConnection);
+    });
+    afterOpen_ = connect(mDoc_, &CiboluxCC1::AfterOpenDocument, this,
+                         [this] { Guard(QStringLiteral("mDoc_AfterOpenDocument"), [this] { Init0(); }); });
 }
 
 void EditLabelsUserControl::InitLayout()

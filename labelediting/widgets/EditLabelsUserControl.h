@@ -101,6 +101,8 @@ private:
     void beep();
 
     QPointer<CiboluxCC1> mDoc_;
+    QMetaObject::Connection analysisChanged_;
+    QMetaObject::Connection afterOpen_;
     bool isLoading_ = false;
     bool isEditorRefreshNeeded_ = false;
     bool isCancelled_ = false;

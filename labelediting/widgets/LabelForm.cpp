@@ -126,6 +126,9 @@ void LabelForm::ArrangePanes()
 {
     const int tx = Win32API::TwipsPerPixelX();
     const int ty = Win32API::TwipsPerPixelY();
+    // The bar takes its height first: its own layout fixes its thickness,
+    // which places the preview.
+    resizer_->resize(resizer_->width(), height());
     LabelWindowLayout::Input in;
     in.scaleWidth = width() * tx;
     in.scaleHeight = height() * ty;
@@ -134,9 +137,6 @@ void LabelForm::ArrangePanes()
     const LabelWindowLayout::Layout out = LabelWindowLayout::ArrangePanes(in);
     resizer_->SetLeft(out.splitter.left);
     resizer_->SetTop(out.splitter.top);
-    const QRect bar = GlobalX::TwipsRectInPixels(this, QRect(out.splitter.left, out.splitter.top, out.splitter.width,
-                                                              out.splitter.height));
-    resizer_->resize(resizer_->width(), bar.height());
     editLabels_->setGeometry(
         GlobalX::TwipsRectInPixels(this, QRect(out.pane.left, out.pane.top, out.pane.width, out.pane.height)));
     report_->setGeometry(GlobalX::TwipsRectInPixels(
@@ -152,6 +152,14 @@ void LabelForm::HResizer_Moved()
 void LabelForm::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);
+    run(QStringLiteral("Form_Resize"), [this] { ArrangePanes(); });
+}
+
+// A hidden bar learns its thickness only once shown, so the first showing lays
+// the panes out again.
+void LabelForm::showEvent(QShowEvent *event)
+{
+    ToolWindow::showEvent(event);
     run(QStringLiteral("Form_Resize"), [this] { ArrangePanes(); });
 }
 
