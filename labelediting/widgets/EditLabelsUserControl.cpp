@@ -281,9 +281,20 @@ void EditLabelsUserControl::build()
     connect(refreshTimer_, &QTimer::timeout, this,
             [this] { Guard(QStringLiteral("RefreshTimer_Timer"), [this] { RefreshTimer_Timer(); }); });
     connect(labelNameBox_, &QLineEdit::textChanged, this, changed("LabelNameBox_Change"));
-    connect(labelDescriptionBox_, &QPlainTextEdit::textChanged, this, changed("LabelDescriptionBox_Change"));
+    // A multi-line box also reports a change of its font as a text change; only
+    // a new text counts.
+    auto textChanged = [this, changed](QPlainTextEdit *box, const char *procedure) {
+        connect(box, &QPlainTextEdit::textChanged, this, [box, report = changed(procedure)] {
+            const QString text = box->toPlainText();
+            if (box->property("LastText").toString() == text)
+                return;
+            box->setProperty("LastText", text);
+            report();
+        });
+    };
+    textChanged(labelDescriptionBox_, "LabelDescriptionBox_Change");
     connect(servingSizeDescriptionBox_, &QLineEdit::textChanged, this, changed("ServingSizeDescriptionBox_Change"));
-    connect(labelFootnotesBox_, &QPlainTextEdit::textChanged, this, changed("LabelFootnotesBox_Change"));
+    textChanged(labelFootnotesBox_, "LabelFootnotesBox_Change");
     connect(showPerServe_, &QCheckBox::stateChanged, this, changed("ShowPerServeCheckBox_Click"));
     connect(showDI_, &QCheckBox::stateChanged, this, changed("ShowDICheckbox_Click"));
     connect(showPer100ml_, &QCheckBox::stateChanged, this, changed("ShowPer100mlCheckbox_Click"));
@@ -444,8 +455,11 @@ void EditLabelsUserControl::Init0()
                          mDoc_->StorageInstructions());
         fillInstructions(preparationInstructions_, session ? session->PreparationInstructions() : QStringList(),
                          mDoc_->PreparationInstructions());
-        labelDescriptionBox_->setPlainText(mDoc_->LabelDescription());
-        labelFootnotesBox_->setPlainText(mDoc_->LabelFootnotes());
+        for (auto [box, text] : {std::pair{labelDescriptionBox_, mDoc_->LabelDescription()},
+                                 std::pair{labelFootnotesBox_, mDoc_->LabelFootnotes()}}) {
+            box->setPlainText(text);
+            box->setProperty("LastText", text);
+        }
         auto setIfDiffers = [](QCheckBox *box, bool on) {
             const Qt::CheckState state = on ? Qt::Checked : Qt::Unchecked;
             if (box->checkState() != state)

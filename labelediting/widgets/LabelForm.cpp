@@ -43,9 +43,19 @@ QList<QPointer<QWidget>> &mainWindowsSeen()
     return seen;
 }
 
+// The window's own editor "Doc", not one nested in another editor's pane.
 CiboluxCC1 *editorOf(QWidget *window)
 {
-    return window ? window->findChild<CiboluxCC1 *>(QStringLiteral("Doc"), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window)
+        return nullptr;
+    for (CiboluxCC1 *editor : window->findChildren<CiboluxCC1 *>(QStringLiteral("Doc"))) {
+        QWidget *up = editor->parentWidget();
+        while (up && up != window && !qobject_cast<CiboluxCC1 *>(up))
+            up = up->parentWidget();
+        if (up == window)
+            return editor;
+    }
+    return nullptr;
 }
 
 } // namespace
