@@ -253,6 +253,21 @@ TEST_F(TheLabelPane, ADisabledCharacterisingComponentIsNotListed)
         if (list->item(i)->text() == protein->FullName)
             EXPECT_EQ(list->item(i)->checkState(), Qt::Checked);
     EXPECT_EQ(list->currentRow(), -1);
+
+    // A click where no entry is current does nothing; a click on an entry is a
+    // change even when it toggles nothing.
+    QTest::mouseClick(pane->Tabs(), Qt::LeftButton, {}, pane->Tabs()->tabRect(2).center());
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_LT(list->visualItemRect(list->item(list->count() - 1)).bottom(), list->viewport()->height() - 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+    EXPECT_FALSE(pane->Timer()->isActive());
+    const QList<QListWidgetItem *> found = list->findItems(protein->FullName, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QRect entry = list->visualItemRect(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(entry.right() - 5, entry.center().y()));
+    EXPECT_TRUE(pane->Timer()->isActive());
+    Fire(pane->Timer());
+    EXPECT_TRUE(editor->CharacterisingComponentsDefs()->Exists(CalcTest::Protein));
     protein->IsCharacterisingComponent = false;
     protein->IsEnabledForDB = proteinInDB;
     fat->IsCharacterisingComponent = false;
