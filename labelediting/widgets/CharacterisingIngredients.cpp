@@ -20,6 +20,11 @@ void CharacterisingIngredients::SetList(IList &ingredients, const std::shared_pt
 
 void CharacterisingIngredients::SetList0(IList &ingredients, const std::shared_ptr<DocumentClass> &document)
 {
+    Guard(QStringLiteral("SetList0"), [&] { fill(ingredients, document); });
+}
+
+void CharacterisingIngredients::fill(IList &ingredients, const std::shared_ptr<DocumentClass> &document)
+{
     document_ = document;
     const KeyedCollection<QString> names = ingredients.Listing3();
     const KeyedCollection<QString> stored =
@@ -30,24 +35,20 @@ void CharacterisingIngredients::SetList0(IList &ingredients, const std::shared_p
         current.push_back(List()->item(i)->text());
     const std::vector<CheckEntry> entries = MergeCharacterisingIngredients(current, names, stored);
 
-    setSuppressUpdate(true);
-    try {
-        const int keep = std::min(int(entries.size()), List()->count());
-        for (int i = 0; i < keep; ++i)
-            setEntry(i, entries[size_t(i)]);
-        while (List()->count() > int(entries.size()))
-            delete List()->takeItem(List()->count() - 1);
-        for (size_t i = size_t(keep); i < entries.size(); ++i)
-            appendEntry(entries[i]);
-    } catch (...) {
-        setSuppressUpdate(false);
-        throw;
-    }
-    setSuppressUpdate(false);
+    const SuppressUpdate quiet(*this);
+    const int keep = std::min(int(entries.size()), List()->count());
+    for (int i = 0; i < keep; ++i)
+        setEntry(i, entries[size_t(i)]);
+    while (List()->count() > int(entries.size()))
+        delete List()->takeItem(List()->count() - 1);
+    for (size_t i = size_t(keep); i < entries.size(); ++i)
+        appendEntry(entries[i]);
 }
 
 void CharacterisingIngredients::UpdateDoc()
 {
-    if (document_)
-        document_->SetBaseCharacterisingIngredients(TickedNames(Entries()));
+    Guard(QStringLiteral("UpdateDoc"), [this] {
+        if (document_)
+            document_->SetBaseCharacterisingIngredients(TickedNames(Entries()));
+    });
 }

@@ -16,4 +16,7 @@ public:
     // Updates the list in place; the current entry stays.
     void SetList0(IList &ingredients, const std::shared_ptr<DocumentClass> &document);
     void UpdateDoc() override;
+
+private:
+    void fill(IList &ingredients, const std::shared_ptr<DocumentClass> &document);
 };

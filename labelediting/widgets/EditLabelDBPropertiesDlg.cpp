@@ -277,20 +277,21 @@ void EditLabelDBPropertiesDlg::buildForm()
           0, 0, PaneWidth);
     auto *defaultFont = new QLabel(QStringLiteral("Default Font"), p);
     defaultFont->setObjectName(QStringLiteral("Label11"));
-    place(defaultFont, 0, 34, 120);
+    // The layout option is always hidden, so the font takes the top of the pane.
+    place(defaultFont, 0, 0, 120);
     fontInfo_ = new QLineEdit(p);
     fontInfo_->setObjectName(QStringLiteral("FontInfo"));
     fontInfo_->setReadOnly(true);
-    place(fontInfo_, 0, 56, 340, 24);
+    place(fontInfo_, 0, 22, 340, 24);
     auto *fontCmd = new QPushButton(QStringLiteral("..."), p);
     fontCmd->setObjectName(QStringLiteral("FontCmd"));
-    place(fontCmd, 346, 56, 40, 24);
+    place(fontCmd, 346, 22, 40, 24);
     connect(fontCmd, &QPushButton::clicked, this, [this] {
         guard(QStringLiteral("FontCmd_Click"), [this] { FontCmd_Click(); });
     });
     fontSample_ = new QLabel(QStringLiteral("AaBbCcDdEeFfGgHhIi"), p);
     fontSample_->setObjectName(QStringLiteral("FontSample"));
-    place(fontSample_, 0, 90, PaneWidth, 60);
+    place(fontSample_, 0, 56, PaneWidth, 60);
 
     p = newPane(10);
     caseRow(p, "AdvisoryCaps", "Label5", QStringLiteral("Case"), O::AdvisoryCase, 0);
@@ -445,22 +446,17 @@ void EditLabelDBPropertiesDlg::applyOption(LabelOption option, const Variant &va
         chooser->SetCaps(value.ToInt32());
         return;
     }
-    // Errors presetting the chooser leave its earlier value.
-    try {
-        switch (option) {
-        case LabelOption::ContaminantsStatementPhrase: contaminantsStatement_->setText(value.ToString()); break;
-        case LabelOption::FontNAme: chooserFont_.setFamily(value.ToString()); break;
-        case LabelOption::FontSize:
-            if (value.ToSingle() > 0)
-                chooserFont_.setPointSizeF(value.ToSingle());
-            break;
-        case LabelOption::FontBold: chooserFont_.setBold(value.ToBool()); break;
-        case LabelOption::FontItalic: chooserFont_.setItalic(value.ToBool()); break;
-        default: break;
-        }
-    } catch (const CxError &) {
-        if (option == LabelOption::ContaminantsStatementPhrase)
-            throw;
+    switch (option) {
+    case LabelOption::ContaminantsStatementPhrase: contaminantsStatement_->setText(value.ToString()); break;
+    case LabelOption::FontNAme: chooserFont_.setFamily(value.ToString()); break;
+    case LabelOption::FontSize:
+        // A size the chooser cannot take leaves its earlier one.
+        if (value.ToSingle() > 0)
+            chooserFont_.setPointSizeF(value.ToSingle());
+        break;
+    case LabelOption::FontBold: chooserFont_.setBold(value.ToBool()); break;
+    case LabelOption::FontItalic: chooserFont_.setItalic(value.ToBool()); break;
+    default: break;
     }
 }
 

@@ -38,7 +38,17 @@ protected:
     // Sets an entry's text and tick as a fill does: only what differs.
     void setEntry(int row, const CheckEntry &entry);
     void appendEntry(const CheckEntry &entry);
-    void setSuppressUpdate(bool on) { isSuppressUpdate_ = on; }
+    // IsSuppressUpdate while a fill runs, cleared however the fill ends.
+    class SuppressUpdate {
+    public:
+        explicit SuppressUpdate(IngredientCheckList &list) : list_(list) { list_.isSuppressUpdate_ = true; }
+        ~SuppressUpdate() { list_.isSuppressUpdate_ = false; }
+        SuppressUpdate(const SuppressUpdate &) = delete;
+        SuppressUpdate &operator=(const SuppressUpdate &) = delete;
+
+    private:
+        IngredientCheckList &list_;
+    };
 
     void AmbientChanged(const QString &propertyName) override;
     void Layout() override;

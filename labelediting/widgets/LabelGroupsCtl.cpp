@@ -14,26 +14,27 @@ LabelGroupsCtl::LabelGroupsCtl(QWidget *parent) : IngredientCheckList(QStringLit
 
 void LabelGroupsCtl::SetList(IList &ingredients, const std::shared_ptr<DocumentClass> &document)
 {
+    Guard(QStringLiteral("SetList"), [&] { fill(ingredients, document); });
+}
+
+void LabelGroupsCtl::fill(IList &ingredients, const std::shared_ptr<DocumentClass> &document)
+{
     document_ = document;
     const KeyedCollection<QString> groups = ingredients.LabelGroups();
     const KeyedCollection<QString> stored = document ? document->IngredientGroups() : KeyedCollection<QString>(true);
     const std::vector<CheckEntry> entries = BuildIngredientGroupEntries(groups, stored);
 
-    setSuppressUpdate(true);
-    try {
-        List()->clear();
-        for (const CheckEntry &entry : entries)
-            appendEntry(entry);
-        List()->setCurrentRow(-1);
-    } catch (...) {
-        setSuppressUpdate(false);
-        throw;
-    }
-    setSuppressUpdate(false);
+    const SuppressUpdate quiet(*this);
+    List()->clear();
+    for (const CheckEntry &entry : entries)
+        appendEntry(entry);
+    List()->setCurrentRow(-1);
 }
 
 void LabelGroupsCtl::UpdateDoc()
 {
-    if (document_)
-        document_->setIngredientGroups(TickedNames(Entries()));
+    Guard(QStringLiteral("UpdateDoc"), [this] {
+        if (document_)
+            document_->setIngredientGroups(TickedNames(Entries()));
+    });
 }

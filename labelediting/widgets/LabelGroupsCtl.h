@@ -14,4 +14,7 @@ public:
     // Rebuilds the list; no entry is current afterwards.
     void SetList(IList &ingredients, const std::shared_ptr<DocumentClass> &document);
     void UpdateDoc() override;
+
+private:
+    void fill(IList &ingredients, const std::shared_ptr<DocumentClass> &document);
 };

@@ -100,6 +100,8 @@ std::shared_ptr<::NutList> LabelNutrientsTreeView::NutList() const
 
 void LabelNutrientsTreeView::setNutList(const ::NutList &ids)
 {
+    // The owner's marks open no node: only the user's checks do.
+    const QSignalBlocker quiet(tree_);
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
         const bool on = ids.Exists(NutIdFromKey((*it)->data(0, NodeKeyRole).toString()));
         if (((*it)->checkState(0) == Qt::Checked) != on)
