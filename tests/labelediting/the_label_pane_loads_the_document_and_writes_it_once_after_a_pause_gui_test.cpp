@@ -52,6 +52,7 @@ TEST_F(TheLabelPane, OpensOnGeneralAndLoadsWithoutWriting)
     }
     EXPECT_FALSE(pane->Timer()->isActive()) << "loading starts no write";
     EXPECT_FALSE(pane->RefreshTimer()->isActive());
+
     EXPECT_FALSE(editor->Dirty());
     EXPECT_TRUE(pane->IsCancelled());
 }

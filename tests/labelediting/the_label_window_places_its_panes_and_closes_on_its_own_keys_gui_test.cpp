@@ -46,6 +46,10 @@ TEST_F(TheLabelWindow, WithNoSettingsStandsHalfAcrossATenthDownWithAThreeThousan
     EXPECT_EQ(window->HResizer()->Left(), 3000);
     EXPECT_EQ(window->CXReport()->x(), Pixels({3000 + window->HResizer()->Width(), 0, 0, 0}).x());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pancakes label"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->EditLabels()->Timer()->isActive()) << "opening and showing the window write nothing";
+    EXPECT_FALSE(editor->Dirty());
 }
 
 TEST_F(TheLabelWindow, AStoredWidthOfFiftyIsLaidOutAtOneHundredAndStaysFifty)
@@ -116,6 +120,15 @@ TEST_F(TheLabelWindow, ACaseOnlyRenameKeepsTheCaptionAndAnEmptyNameGivesLabelAlo
     editor->setDocName(QString());
     window->Refresh2();
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" label"));
+}
+
+TEST_F(TheLabelWindow, DisableUISwitchesTheWindowAndItsControlsOff)
+{
+    MakeWindow();
+    window->DisableUI();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(window->EditLabels()->LabelNameBox()->isEnabled());
+    EXPECT_FALSE(window->CXReport()->isEnabled());
 }
 
 TEST_F(TheLabelWindow, ClosingKeepsThePlacementAndUnloadsOnce)
