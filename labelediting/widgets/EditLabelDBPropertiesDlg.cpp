@@ -349,7 +349,9 @@ private:
 
 void EditLabelDBPropertiesDlg::Edit(bool IsShowNutrientsFirst, CiboluxCC1 *editor, QWidget *owner, bool IsModeless)
 {
-    Edit(IsShowNutrientsFirst, editor ? std::make_shared<CiboluxEditor>(editor) : nullptr, owner, IsModeless);
+    // Callers pass no owner: the dialog then opens over the editor's window.
+    QWidget *over = owner ? owner : editor ? editor->window() : nullptr;
+    Edit(IsShowNutrientsFirst, editor ? std::make_shared<CiboluxEditor>(editor) : nullptr, over, IsModeless);
 }
 
 void EditLabelDBPropertiesDlg::Edit(bool IsShowNutrientsFirst, std::shared_ptr<LabelOptionsEditor> editor,

@@ -126,11 +126,13 @@ TEST_F(PanelNutrientList, ResetOnTheMandatorySetWritesNothingAndOtherwiseLeavesT
 {
     recipe.SetPanel({});
     list.Init(recipe.Doc());
-    const Variant before = recipe->DataProperty(QStringLiteral("NutLabelDefs"));
+    // Any write stores a new list object.
+    const std::shared_ptr<NutList> before = recipe->NutLabelDefs();
     QSignalSpy chack(&list, &LabelNutrientsLB::ItemChack);
 
     list.ResetToMandatoryNutrients();
     EXPECT_EQ(chack.count(), 0);
+    EXPECT_EQ(recipe->NutLabelDefs(), before);
 
     ClickTick(VitaminC);
     ClickTick(Carbohydrate);
@@ -138,7 +140,6 @@ TEST_F(PanelNutrientList, ResetOnTheMandatorySetWritesNothingAndOtherwiseLeavesT
     list.ResetToMandatoryNutrients();
     EXPECT_EQ(chack.count(), 2);
     EXPECT_EQ(Panel(), (std::vector<int32_t>{Energy, Protein, Fat, Sodium}));
-    (void)before;
 }
 
 TEST_F(PanelNutrientList, ShowAllNutrientsIsAcceptedAndChangesNothing)
