@@ -122,6 +122,21 @@ TEST_F(TheLabelWindow, ACaseOnlyRenameKeepsTheCaptionAndAnEmptyNameGivesLabelAlo
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" label"));
 }
 
+TEST_F(TheLabelWindow, WithASecondMainWindowItStillShowsTheFirstOnesDocument)
+{
+    QWidget second;
+    auto *other = new CiboluxCC1(&second);
+    other->setObjectName(QStringLiteral("Doc"));
+    second.show();
+    MakeWindow();
+    EXPECT_EQ(window->EditLabels()->Editor(), editor);
+    EXPECT_EQ(window->CXReport()->Doc(), editor);
+    window->Refresh2();
+    EXPECT_EQ(window->CXReport()->Doc(), editor) << "at every refresh too";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pancakes label"));
+    delete window;
+}
+
 TEST_F(TheLabelWindow, DisableUISwitchesTheWindowAndItsControlsOff)
 {
     MakeWindow();
