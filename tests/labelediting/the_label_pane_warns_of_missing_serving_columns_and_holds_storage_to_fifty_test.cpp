@@ -15,7 +15,7 @@ struct ComplianceCase {
 
 class TheComplianceWarning : public testing::TestWithParam<ComplianceCase> {};
 
-TEST_P(TheComplianceWarning, NamesEachUnshownPieceInOrder)
+TEST_P(TheComplianceWarning, NamesWhatIsNotShownInOrder)
 {
     const ComplianceCase &c = GetParam();
     EXPECT_EQ(ComplianceText(c.perServe, c.serveSize, c.servesPerPack), QString::fromUtf8(c.text));
