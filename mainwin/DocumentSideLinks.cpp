@@ -4,6 +4,7 @@
 
 #include "analysis/graphs/widgets/GraphForm.h"
 #include "dbcontrol/DBCC.h"
+#include "labelediting/widgets/LabelForm.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"
 

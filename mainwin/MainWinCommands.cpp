@@ -442,8 +442,6 @@ bool MainWin::isCommandAvailable(const QString &name) const
         return true;
     // The tool windows answer for the commands that open them.
     const ToolWindowMaker &windows = InstalledToolWindows();
-    if (name.compare(QLatin1String("ViewReports"), Qt::CaseInsensitive) == 0)
-        return windows.LabelAvailable();
     if (name.compare(QLatin1String("ViewAnalyser"), Qt::CaseInsensitive) == 0)
         return windows.TreeAvailable();
     if (name.compare(QLatin1String("EditKeyWordsCmd"), Qt::CaseInsensitive) == 0)

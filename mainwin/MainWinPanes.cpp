@@ -17,6 +17,7 @@
 #include "data/access/MyRecordset.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "labelediting/widgets/LabelForm.h"
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/PaneLayout.h"
@@ -509,7 +510,7 @@ void MainWin::ShowLabelWindow(bool show)
         return;
     }
     if (!labelwin) {
-        labelwin = InstalledToolWindows().NewLabelForm(this);
+        labelwin = new LabelForm(this);
         connect(labelwin, &LabelForm::Unloaded, this, [this] { labelwin_Unloaded(); });
     }
     labelwin->Refresh2();

@@ -20,12 +20,6 @@ ToolWindowMaker *installedMaker = nullptr;
 
 } // namespace
 
-LabelForm::LabelForm(QWidget *owner)
-    : ToolWindow(QStringLiteral("LabelForm"), QStringLiteral("Labels are not available."), owner)
-{
-    setWindowTitle(QStringLiteral("Label"));
-}
-
 DynamicHelpFrm::DynamicHelpFrm(QWidget *owner)
     : ToolWindow(QStringLiteral("DynamicHelpFrm"), QStringLiteral("Dynamic help is not available."), owner)
 {

@@ -1,7 +1,7 @@
-// The main window's own modeless tool windows (label, Food/Ingredient Tree,
-// dynamic help, keywords); the graphs window and the query view it makes
-// itself. Each is made through an installed maker; the least forms say that
-// the window is not available yet and answer false to Available(), so the
+// The main window's own modeless tool windows (Food/Ingredient Tree, dynamic
+// help, keywords); the graphs window, the label window and the query view it
+// makes itself. Each is made through an installed maker; the least forms say
+// that the window is not available yet and answer false to Available(), so the
 // commands that open them stay disabled.
 #pragma once
 
@@ -13,13 +13,6 @@
 
 class CiboluxCC1;
 class DBClass;
-
-class LabelForm : public ToolWindow {
-    Q_OBJECT
-public:
-    explicit LabelForm(QWidget *owner);
-    virtual void Refresh2() {}
-};
 
 class DynamicHelpFrm : public ToolWindow {
     Q_OBJECT
@@ -62,10 +55,8 @@ private:
 class ToolWindowMaker {
 public:
     virtual ~ToolWindowMaker() = default;
-    virtual bool LabelAvailable() const { return false; }
     virtual bool TreeAvailable() const { return false; }
     virtual bool KeywordsAvailable() const { return false; }
-    virtual LabelForm *NewLabelForm(QWidget *owner) { return new LabelForm(owner); }
     virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
     virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }
     virtual EditKeywordsFrm *NewEditKeywordsFrm(QWidget *owner) { return new EditKeywordsFrm(owner); }

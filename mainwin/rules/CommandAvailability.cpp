@@ -16,8 +16,7 @@ bool CommandAvailability::IsAvailable(const QString &commandName) const
 const QStringList &CommandAvailability::GovernedCommands()
 {
     static const QStringList names = {
-        // The label, the food and ingredient tree
-        QStringLiteral("ViewReports"),
+        // The food and ingredient tree
         QStringLiteral("ViewAnalyser"),
         // Publishing, exporting and sending
         QStringLiteral("Word97PublishCmd"), QStringLiteral("PublishLabelInfoCmd"),

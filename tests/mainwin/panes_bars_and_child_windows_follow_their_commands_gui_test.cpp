@@ -12,6 +12,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "labelediting/widgets/LabelForm.h"
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"
@@ -46,7 +47,6 @@ const QString kWindow = QStringLiteral("Window");
 // Every tool window is available; the printer catalogue is what the test sets.
 class AvailableToolWindows : public ToolWindowMaker {
 public:
-    bool LabelAvailable() const override { return true; }
     bool TreeAvailable() const override { return true; }
 };
 

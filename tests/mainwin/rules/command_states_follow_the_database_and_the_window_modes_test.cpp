@@ -331,18 +331,20 @@ public:
 
 TEST(CommandAvailability, NeighboursStayDisabledUntilTheirPartAnswers)
 {
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
     EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("optionscmd"))) << "any case";
-    // The graphs and the Query view are built, so their commands are no longer held back.
+    // The graphs, the label window and the Query view are built, so their
+    // commands are no longer held back.
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("SaveCmd")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("UndoCmd")));
     EverythingAvailable fake;
     SetCommandAvailability(&fake);
-    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
     SetCommandAvailability(nullptr);
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
     EXPECT_EQ(CommandAvailability::CommandOfToolbarKey(QStringLiteral("print")), QStringLiteral("PrintCmd"));
 }
 
