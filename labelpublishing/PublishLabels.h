@@ -68,6 +68,13 @@ struct PublishLabelsResult {
 // and of the file system pass to the caller as CxError.
 PublishLabelsResult PublishLabels(DBClass &session, const PublishLabelsSettings &settings);
 
+// Reports one difference of a document's label into the changes report: the
+// heading line ("<document> (<folder>):") before the document's first one,
+// then one line, or two with the common start cut when a value is long. Sets
+// changed. Nothing without a report.
+void CompareLabelValue(QTextStream *report, const QString &heading, const QString &oldValue,
+                       const QString &newValue, const QString &label, bool &changed);
+
 // Whether the database holds a table "cx_labels".
 bool IsExistLabelInfoTables(MyDatabase &database);
 
