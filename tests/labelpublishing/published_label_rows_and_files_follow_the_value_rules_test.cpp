@@ -17,12 +17,6 @@ const QStringList kLineFields{QStringLiteral("DocID"),         QStringLiteral("R
                               QStringLiteral("Per100gValue"),  QStringLiteral("Per100mlValue"),
                               QStringLiteral("DailyIntakePercentValue")};
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 class Published : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,7 +31,7 @@ protected:
     QStringList lines() { return Rows(*destination, QStringLiteral("SELECT * FROM cx_labelnutrients"), kLineFields); }
     QList<QByteArray> fileLines(const QString &name)
     {
-        QList<QByteArray> out = fileBytes(db.Path(name)).split('\n');
+        QList<QByteArray> out = FileBytes(db.Path(name)).split('\n');
         out.removeLast(); // after the last line end
         return out;
     }
@@ -119,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, PanelLine, ::testing::ValuesIn(kLines));
 
 TEST_F(Published, TheFilesStartWithTheirExactHeaderLines)
 {
-    const QByteArray labels = fileBytes(db.Path(QStringLiteral("Labels.TAB")));
+    const QByteArray labels = FileBytes(db.Path(QStringLiteral("Labels.TAB")));
     EXPECT_TRUE(labels.startsWith("ID\tRefID\tRefID2\tDocName\tLabelName\tFolder\tServeSize\tServesPerPack\tIsPer100ML\t"
                                   "IngredientStatement\tStorageInstructions\tAdvisoryStatements\t"
                                   "ContainsAllergensStatement\tContaminantsStatement\tDescription\tFooter\t"
                                   "PreparationInstructions\r\n"))
         << labels.left(300).toStdString();
-    const QByteArray nutrients = fileBytes(db.Path(QStringLiteral("LabelNutrients.TAB")));
+    const QByteArray nutrients = FileBytes(db.Path(QStringLiteral("LabelNutrients.TAB")));
     EXPECT_TRUE(nutrients.startsWith("ID\tRefID\tRefID2\tNutrientName\tIndex\tNutrientPerServeValue\t"
                                      "NutrientPer100gValue\tNutrientPer100mlValue\tNutrientDailyIntakePercent\t\r\n"))
         << nutrients.left(200).toStdString();
@@ -154,8 +148,8 @@ TEST(PublishingNothing, EmptiesBothTablesAndWritesOnlyTheHeaderLines)
     EXPECT_EQ(result.documentCount, 0);
     EXPECT_TRUE(Rows(*destination, QStringLiteral("SELECT * FROM cx_labels"), {QStringLiteral("DocID")}).isEmpty());
     EXPECT_TRUE(Rows(*destination, QStringLiteral("SELECT * FROM cx_labelnutrients"), {QStringLiteral("DocID")}).isEmpty());
-    EXPECT_EQ(fileBytes(db.Path(QStringLiteral("Labels.TAB"))).count("\r\n"), 1);
-    EXPECT_EQ(fileBytes(db.Path(QStringLiteral("LabelNutrients.TAB"))).count("\r\n"), 1);
+    EXPECT_EQ(FileBytes(db.Path(QStringLiteral("Labels.TAB"))).count("\r\n"), 1);
+    EXPECT_EQ(FileBytes(db.Path(QStringLiteral("LabelNutrients.TAB"))).count("\r\n"), 1);
 }
 
 TEST(AnOlderLayout, IsCompletedByThePreparationAndLosesItsRows)
