@@ -111,7 +111,8 @@ void RecipeXMLDocumentor::Run()
         while (!lines->NoMatch() && !lines->EOF_() &&
                lines->Fields()->Item(Variant(QStringLiteral("DocID")))->value().ToInt32() == docId) {
             xml.writeStartElement(QStringLiteral("line"));
-            xml.writeAttribute(QStringLiteral("seq"), text(*lines, QStringLiteral("SeqNo")));
+            xml.writeAttribute(QStringLiteral("seq"),
+                               QString::number(lines->Fields()->Item(Variant(QStringLiteral("SeqNo")))->value().ToInt32()));
             xml.writeAttribute(QStringLiteral("name"), text(*lines, QStringLiteral("NutrientName")));
             const std::pair<const char *, const char *> values[] = {{"perServe", "PerServe"},
                                                                      {"per100g", "Per100g"},

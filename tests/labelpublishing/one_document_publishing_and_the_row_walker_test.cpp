@@ -4,8 +4,7 @@
 // text is always empty.
 #include "PublishedRecipes.h"
 
-#include "common/diagnostics/DebugMod.h"
-#include "common/diagnostics/WER.h"
+#include "tests/support/TestSupport.h"
 #include "labelpublishing/SpecPublisher.h"
 #include "labelpublishing/XMLSerializer.h"
 
@@ -20,20 +19,6 @@ struct CountingProgress : PublishProgress {
     void SetValue(int32_t v) override { value = v; }
     void Increment() override { ++value; }
     void SetActionName(const QString &) override {}
-};
-
-// Reports made through the report hook, kept for the test.
-struct Reports {
-    Reports()
-    {
-        WER::SetReportHook([this](const WER::SubmittedReport &r) { signatures << r.Signature; });
-    }
-    ~Reports()
-    {
-        WER::SetReportHook({});
-        DebugMod::ReportingOrClosing = false;
-    }
-    QStringList signatures;
 };
 
 class OneDocument : public ::testing::Test {
@@ -100,7 +85,7 @@ TEST_F(OneDocument, LeavesNoRowInTheSecondLinesTable)
 
 TEST_F(OneDocument, AMissingNutrientColumnRollsBackAndIsReported)
 {
-    Reports reports;
+    TestSupport::ExpectReports reports;
     const QStringList before = lines();
     db.Labels().Def(Id::Fat).IsMandatoryNutrient = true; // no Fat columns in cx_labels
     db.Execute(QStringLiteral("UPDATE Documents SET LabelName='Sourdough' WHERE ID=1001"));
@@ -108,9 +93,9 @@ TEST_F(OneDocument, AMissingNutrientColumnRollsBackAndIsReported)
     EXPECT_EQ(lines(), before);
     EXPECT_EQ(Rows(*program, QStringLiteral("SELECT * FROM cx_labels WHERE DocID=1001"), {QStringLiteral("LabelName")}),
               QStringList{QStringLiteral("Bread Label")});
-    ASSERT_EQ(reports.signatures.size(), 1);
-    EXPECT_TRUE(reports.signatures[0].contains(QStringLiteral("-F-SpecPublisher.UpdateXX-E3265")))
-        << reports.signatures[0].toStdString();
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_TRUE(reports.Signatures()[0].contains(QStringLiteral("-F-SpecPublisher.UpdateXX-E3265")))
+        << reports.Signatures()[0].toStdString();
 }
 
 TEST_F(OneDocument, TwoAllDocumentRunsGiveTheSameTables)
@@ -137,13 +122,13 @@ TEST(TheRowWalker, MakesItsFatalReportAndReadsEmpty)
     db.AddRecipe(2001, QStringLiteral("Scone"), Folder::Marked, {{Id::Energy, 300}});
     db.Execute(QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, FoodName, Qty) VALUES (2001, 2, 'Milk', '1 cup')"));
     db.Execute(QStringLiteral("INSERT INTO DocFoods (Id, SeqNo, FoodName, Qty) VALUES (2001, 1, 'Flour', '2 cups')"));
-    Reports reports;
+    TestSupport::ExpectReports reports;
     XMLSerializer serializer;
     serializer.setxml(QStringLiteral("<x/>"));
     serializer.Init(&db.Session(), 2001);
     serializer.Init1();
-    ASSERT_EQ(reports.signatures.size(), 1);
-    EXPECT_TRUE(reports.signatures[0].contains(QStringLiteral("F-XMLS873461"))) << reports.signatures[0].toStdString();
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_TRUE(reports.Signatures()[0].contains(QStringLiteral("F-XMLS873461"))) << reports.Signatures()[0].toStdString();
     EXPECT_EQ(serializer.xml(), QString());
     // Where the report returns, the rows are walked and nothing is written.
     EXPECT_EQ(serializer.WalkedTables(), (QStringList{QStringLiteral("Documents:1"), QStringLiteral("DocFoods:2"),
