@@ -32,6 +32,7 @@
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
 #include "labelediting/widgets/LabelIngredientsCtl.h"
+#include "labelpublishing/InstallLabelPublishing.h"
 #include "mainwin/MainWin.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "session/DBClass.h"
@@ -251,6 +252,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallReferenceFileValues();
     // The session's food-table imports and the control's data-source import show their dialogs.
     InstallImportDialogs();
+    // The upgrade's label regression report and the XML publisher's documentor.
+    InstallLabelPublishing();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     auto window = std::make_unique<MainWin>();
     splash->repaint();
