@@ -31,6 +31,7 @@
 #include "document/widgets/QuickCreate.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
+#include "labelpublishing/InstallLabelPublishing.h"
 #include "labelpublishing/widgets/LabelPublishingPages.h"
 #include "mainwin/MainWin.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
@@ -249,6 +250,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallReferenceFileValues();
     // The session's food-table imports and the control's data-source import show their dialogs.
     InstallImportDialogs();
+    // The upgrade's label regression report and the XML publisher's documentor.
+    InstallLabelPublishing();
     // The wizard frame finds the label publishing and XML documents pages.
     InstallLabelPublishingPages();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());

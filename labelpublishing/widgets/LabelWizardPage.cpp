@@ -4,6 +4,7 @@
 #include "labelpublishing/widgets/LabelWizardPage.h"
 
 #include "common/widgets/ControlHelpers.h"
+#include "ui/support/widgets/ProgressBarEx.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -25,6 +26,44 @@ LabelWizardPage::LabelWizardPage(QWidget *parent) : QWidget(parent)
         new QVBoxLayout(step);
         panes_->addTab(step, QStringLiteral("."));
     }
+}
+
+namespace {
+
+class BarProgress : public PublishProgress {
+public:
+    explicit BarProgress(ProgressBarEx *bar) : bar_(bar) {}
+    void SetMax(int32_t maximum) override { bar_->SetMax(maximum); }
+    int32_t Max() const override { return bar_->Max(); }
+    void start() override { bar_->start(); }
+    void SetValue(int32_t position) override { bar_->SetValue(position); }
+    void Increment() override { bar_->Increment(); }
+    void SetActionName(const QString &name) override { bar_->SetActionName(name); }
+    void Repaint() override { bar_->repaint(); }
+
+private:
+    ProgressBarEx *bar_;
+};
+
+class PageCancel : public PublishCancel {
+public:
+    explicit PageCancel(const LabelWizardPage *page) : page_(page) {}
+    bool IsCancel() override { return page_->IsCancel(); }
+
+private:
+    const LabelWizardPage *page_;
+};
+
+} // namespace
+
+PublishLabelsResult LabelWizardPage::RunPublishLabels(DBClass &session, PublishLabelsSettings settings,
+                                                      ProgressBarEx *bar)
+{
+    BarProgress progress(bar);
+    PageCancel cancel(this);
+    settings.progress = &progress;
+    settings.cancel = &cancel;
+    return PublishLabels(session, settings);
 }
 
 QWidget *LabelWizardPage::Host() const

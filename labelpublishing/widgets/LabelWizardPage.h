@@ -4,11 +4,14 @@
 // switch's passing over of hidden steps.
 #pragma once
 
+#include "labelpublishing/PublishLabels.h"
 #include "ui/support/widgets/Wizard.h"
 
 #include <QWidget>
 #include <cstdint>
 
+class DBClass;
+class ProgressBarEx;
 class QLabel;
 class QTabWidget;
 
@@ -42,6 +45,9 @@ protected:
     void SetCaptions(const QString &caption, const QString &instruction);
     // The frame this page sits on, found by its state member.
     QWidget *Host() const;
+    // The publishing run over the session, its progress on the bar and its
+    // cancel question this page's.
+    PublishLabelsResult RunPublishLabels(DBClass &session, PublishLabelsSettings settings, ProgressBarEx *bar);
 
     // A line of text on a step.
     QLabel *AddText(QWidget *step, const char *name, const QString &text);

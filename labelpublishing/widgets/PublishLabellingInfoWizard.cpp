@@ -306,17 +306,25 @@ bool PublishLabellingInfoWizard::PublishLabellingInfo()
     progress_->start();
     progress_->show();
     msg_->setText(QStringLiteral("Publishing..."));
-    bool failed = runPublishLabels(destination_.get(), folder, nullptr, nullptr, progress_);
+    PublishLabelsSettings publish;
+    publish.destination = destination_;
+    publish.destinationFolder = folder;
+    const PublishLabelsResult published = RunPublishLabels(*session_, publish, progress_);
+    bool failed = published.failed();
     progress_->SetValue(0);
     if (!IsCancel() && !failed) {
         msg_->setText(QStringLiteral("Updating current database..."));
-        failed = runPublishLabels(session_->DB().get(), QString(), nullptr, nullptr, progress_);
+        PublishLabelsSettings update;
+        update.destination = session_->DB();
+        failed = RunPublishLabels(*session_, update, progress_).failed();
     }
     progress_->hide();
     if (!failed && destination_) {
         destination_->CloseDB();
         destination_.reset();
     }
+    // The second run skips the same documents: one message names them.
+    TellSkippedDocuments(published.skippedDocuments);
     if (IsCancel() || failed)
         return false;
     saveSettings();
@@ -347,7 +355,7 @@ void PublishLabellingInfoWizard::ShowChangesSincelastPublished()
         throw CxError(CxErr::PermissionDenied, file.errorString());
     reportPath_ = file.fileName();
     std::shared_ptr<MyDatabase> program = session_->DB();
-    if (!program->TableDefs()->Exists(QStringLiteral("cx_labels"))) {
+    if (!IsExistLabelInfoTables(*program)) {
         GlobalX::InformationBox(QStringLiteral("This database has not been published using Cibolux version 3.02 or later."));
         return;
     }
@@ -358,20 +366,17 @@ void PublishLabellingInfoWizard::ShowChangesSincelastPublished()
     {
         QTextStream report(&file);
         report.setEncoding(QStringConverter::Utf8);
-        runPublishLabels(nullptr, QString(), &report, program.get(), showChangesProgressBar_);
+        PublishLabelsSettings compare;
+        compare.changesReport = &report;
+        compare.compareWith = program;
+        const PublishLabelsResult result = RunPublishLabels(*session_, compare, showChangesProgressBar_);
         report.flush();
+        showChangesProgressBar_->hide();
+        TellSkippedDocuments(result.skippedDocuments);
     }
     file.close();
-    showChangesProgressBar_->hide();
     if (!IsCancel() && !Win32API::ShellExecuteFile(window(), QStringLiteral("open"), reportPath_, QString(), QString(), 1))
         GlobalX::ErrorBox(QStringLiteral("Unable to open ") + reportPath_ + QLatin1Char('.'));
-}
-
-bool PublishLabellingInfoWizard::runPublishLabels(MyDatabase *destination, const QString &folder, QTextStream *report,
-                                                  MyDatabase *compare, ProgressBarEx *bar)
-{
-    (void)destination, (void)folder, (void)report, (void)compare, (void)bar;
-    return true;
 }
 
 void PublishLabellingInfoWizard::fileExistsTimerFired()

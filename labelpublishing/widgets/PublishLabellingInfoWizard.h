@@ -68,8 +68,6 @@ private:
     // The driver of one publication. False when it stopped short of
     // publishing (No to the retry, a refused file, files that could not be made).
     bool PublishLabellingInfo();
-    bool runPublishLabels(MyDatabase *destination, const QString &folder, QTextStream *report, MyDatabase *compare,
-                          ProgressBarEx *bar);
     void storeFolderTicks();
     void saveSettings();
     void showDestinationPanel();

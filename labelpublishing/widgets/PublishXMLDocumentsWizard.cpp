@@ -14,6 +14,8 @@
 #include "data/access/MyDatabase.h"
 #include "dbadmin/browser/widgets/FoldersLB.h"
 #include "labelpublishing/DocFoodNames.h"
+#include "labelpublishing/XMLDocumentor.h"
+#include "session/LabelPublishing.h"
 #include "session/DBClass.h"
 #include "ui/support/widgets/ProgressBarEx.h"
 
@@ -170,7 +172,90 @@ bool PublishXMLDocumentsWizard::PublishXMLDocuments()
         }
     } ending{this};
     (void)ending;
-    return false;
+
+    try {
+        documentor_ = std::dynamic_pointer_cast<XMLDocumentor>(InstalledLabelPublishing().NewXMLDocumentor());
+        if (!documentor_)
+            throw CxError(CxErr::CannotCreateObject, QStringLiteral("The XML documentor is not installed"));
+    } catch (const CxError &e) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to publish data: ") + e.Description());
+        return false;
+    }
+    connect(documentor_.get(), &XMLDocumentor::ProgressPercent, this, [this](int32_t percent) {
+        progress_->SetValue(percent);
+    });
+    publishing_ = true;
+    setCurrentState(4);
+
+    for (int16_t row = 0; row < foldersToPublish_->ListCount(); ++row)
+        session_->setFolderIsPublishedForLabels(foldersToPublish_->ItemData(row).toInt(),
+                                                foldersToPublish_->Selected(row));
+    const QString output = folderPath_->text();
+    const QFileInfo place(output);
+    if (place.exists() && !place.isDir()) {
+        GlobalX::ErrorBox(QStringLiteral("A file with this name already exists: ") + output);
+        return false;
+    }
+    if (!Win32API::FolderExists(output)) {
+        msg_->setText(QStringLiteral("Creating folder..."));
+        try {
+            Win32API::CreateFolder(output);
+        } catch (const CxError &e) {
+            GlobalX::InformationBox(e.Description());
+            return false;
+        }
+        msg_->clear();
+    }
+    if (!Win32API::FolderExists(output)) {
+        GlobalX::ErrorBox(QStringLiteral("Folder does not exist: ") + output);
+        return false;
+    }
+
+    progress_->SetValue(0);
+    progress_->show();
+    msg_->setText(QStringLiteral("Updating current database..."));
+    DocFoodNames::RefreshDocFoodNames(*session_, {[this](int32_t maximum) {
+                                                      progress_->SetMax(maximum);
+                                                      repaint();
+                                                  },
+                                                  [this] { progress_->Increment(); }});
+    progress_->SetValue(0);
+    msg_->setText(QStringLiteral("Updating current database..."));
+    PublishLabelsSettings tables;
+    tables.destination = session_->DB();
+    tables.withoutNumericColumns = true;
+    const PublishLabelsResult result = RunPublishLabels(*session_, tables, progress_);
+    TellSkippedDocuments(result.skippedDocuments);
+    progress_->SetValue(0);
+    msg_->setText(QStringLiteral("Publishing..."));
+    msg_->repaint();
+    progress_->SetMax(100);
+
+    for (int16_t row = 0; row < foldersToPublish_->ListCount(); ++row)
+        if (foldersToPublish_->Selected(row))
+            documentor_->AddFolderId(foldersToPublish_->ItemData(row).toInt());
+    documentor_->SetDatabasePath(session_->DatabasePath());
+    const QString publisher = publisherFolder();
+    if (!Win32API::FolderExists(publisher)) {
+        GlobalX::ErrorBox(QStringLiteral("Folder ") + publisher + QStringLiteral(" does not exist."));
+        return false;
+    }
+    documentor_->SetPublisherFolder(publisher);
+    documentor_->SetOutputFolder(output);
+    if (DebugMod::DeveloperMode) {
+        try {
+            documentor_->Run();
+        } catch (const CxError &e) {
+            GlobalX::ErrorBox(QStringLiteral("Error running Documentor: ") + e.Description() + QStringLiteral(" (") +
+                              QString::number(e.Number()) + QLatin1Char(')'));
+            return false;
+        }
+    } else {
+        documentor_->Run();
+    }
+    progress_->hide();
+    msg_->clear();
+    return true;
 }
 
 bool PublishXMLDocumentsWizard::eventFilter(QObject *watched, QEvent *event)
