@@ -24,9 +24,10 @@ namespace {
 constexpr int kNutrientNameWidth = 50;
 const QLatin1Char kTab('\t');
 
-MyField &field(MyRecordset &rs, const QString &name)
+// Held by the caller's full expression: the collection lets go of its items.
+std::shared_ptr<MyField> field(MyRecordset &rs, const QString &name)
 {
-    return *rs.Fields()->Item(Variant(name));
+    return rs.Fields()->Item(Variant(name));
 }
 
 bool has(MyRecordset &rs, const QString &name)
@@ -36,7 +37,7 @@ bool has(MyRecordset &rs, const QString &name)
 
 void setText(MyRecordset &rs, const QString &name, const QString &text)
 {
-    GlobalDBFunctions::SetFieldString(field(rs, name), text);
+    GlobalDBFunctions::SetFieldString(*field(rs, name), text);
 }
 
 void setTextIfPresent(MyRecordset &rs, const QString &name, const QString &text)
@@ -64,6 +65,9 @@ float rounded(float value, int32_t decimals)
 
 QString QueryText(MyRecordset &query, const QString &column)
 {
+    // Program databases of some versions carry no third or fourth reference.
+    if (!has(query, column))
+        return {};
     return GlobalDBFunctions::FieldString(*query.Fields()->Item(Variant(column)), QString());
 }
 
@@ -72,7 +76,7 @@ void AddLabelRow(DBClass &session, MyRecordset &labels, const Source &source, co
     LabelSpec &label = source.label;
     MyRecordset &query = source.query;
     labels.AddNew();
-    GlobalDBFunctions::SetFieldLong(field(labels, QStringLiteral("DocID")), source.docId);
+    GlobalDBFunctions::SetFieldLong(*field(labels, QStringLiteral("DocID")), source.docId);
     setText(labels, QStringLiteral("RefID"), QueryText(query, QStringLiteral("sourceid")));
     setText(labels, QStringLiteral("RefID2"), QueryText(query, QStringLiteral("SourceID2")));
     if (columns.laterReferences) {
@@ -80,7 +84,7 @@ void AddLabelRow(DBClass &session, MyRecordset &labels, const Source &source, co
         setTextIfPresent(labels, QStringLiteral("RefID4"), QueryText(query, QStringLiteral("SourceID4")));
     }
     if (columns.datePublished && has(labels, QStringLiteral("DatePublished")))
-        GlobalDBFunctions::SetFieldDate(field(labels, QStringLiteral("DatePublished")),
+        GlobalDBFunctions::SetFieldDate(*field(labels, QStringLiteral("DatePublished")),
                                         DateValue::FromDateTime(QDateTime::currentDateTime()));
     setText(labels, QStringLiteral("DocName"), QueryText(query, QStringLiteral("Name")));
     if (columns.folder)
@@ -88,7 +92,7 @@ void AddLabelRow(DBClass &session, MyRecordset &labels, const Source &source, co
     setText(labels, QStringLiteral("LabelName"), label.LabelName());
     setText(labels, QStringLiteral("ServeSize"), label.ServeSize());
     setText(labels, QStringLiteral("ServesPerPack"), label.ServesPerPack());
-    GlobalDBFunctions::SetFieldBoolean(field(labels, QStringLiteral("IsPer100ML")), label.IsShowPer100ml());
+    GlobalDBFunctions::SetFieldBoolean(*field(labels, QStringLiteral("IsPer100ML")), label.IsShowPer100ml());
     setText(labels, QStringLiteral("IngredientStatement"), label.IngredientStatement(false));
     setText(labels, QStringLiteral("StorageInstructions"), label.StorageInstructions());
     setText(labels, QStringLiteral("AdvisoryStatements"), label.WarningsAndAdvisoriesStatement());
@@ -136,21 +140,21 @@ void AddNutrientRows(MyRecordset &nutrients, const Source &source, const Columns
     const int32_t count = label.NutrientCount();
     for (int32_t i = 0; i < count; ++i) {
         nutrients.AddNew();
-        GlobalDBFunctions::SetFieldLong(field(nutrients, QStringLiteral("DocID")), source.docId);
-        field(nutrients, QStringLiteral("RefID")).setValue(queryValue(query, QStringLiteral("sourceid")));
-        field(nutrients, QStringLiteral("RefID2")).setValue(queryValue(query, QStringLiteral("SourceID2")));
+        GlobalDBFunctions::SetFieldLong(*field(nutrients, QStringLiteral("DocID")), source.docId);
+        field(nutrients, QStringLiteral("RefID"))->setValue(queryValue(query, QStringLiteral("sourceid")));
+        field(nutrients, QStringLiteral("RefID2"))->setValue(queryValue(query, QStringLiteral("SourceID2")));
         if (columns.laterReferences) {
             setTextIfPresent(nutrients, QStringLiteral("RefID3"), QueryText(query, QStringLiteral("SourceID3")));
             setTextIfPresent(nutrients, QStringLiteral("RefID4"), QueryText(query, QStringLiteral("SourceID4")));
         }
         if (hasDate)
-            GlobalDBFunctions::SetFieldDate(field(nutrients, QStringLiteral("DatePublished")),
+            GlobalDBFunctions::SetFieldDate(*field(nutrients, QStringLiteral("DatePublished")),
                                             DateValue::FromDateTime(QDateTime::currentDateTime()));
         // The name keeps its indentation; only what the column cannot hold goes.
         const QString name = label.NutrientName(i);
         field(nutrients, QStringLiteral("NutrientName"))
-            .setValue(name.isEmpty() ? Variant::Null() : Variant(name.left(kNutrientNameWidth)));
-        field(nutrients, QStringLiteral("SeqNo")).setValue(Variant(int16_t(i + 1)));
+            ->setValue(name.isEmpty() ? Variant::Null() : Variant(name.left(kNutrientNameWidth)));
+        field(nutrients, QStringLiteral("SeqNo"))->setValue(Variant(int16_t(i + 1)));
         setText(nutrients, QStringLiteral("PerServe"), label.NutrientPerServeValue(i));
         setText(nutrients, QStringLiteral("Per100g"), per100ml ? QString() : label.NutrientPer100gValue(i));
         setText(nutrients, QStringLiteral("Per100ml"), per100ml ? label.NutrientPer100mlValue(i) : QString());
@@ -164,7 +168,7 @@ void AddNutrientRows(MyRecordset &nutrients, const Source &source, const Columns
             const int32_t decimals = (definition ? definition->ANZFALabelDecimalPlaces : 0) + 2;
             const auto setValue = [&](const QString &column, float value) {
                 if (has(nutrients, column))
-                    GlobalDBFunctions::SetFieldNutValue(field(nutrients, column), value);
+                    GlobalDBFunctions::SetFieldNutValue(*field(nutrients, column), value);
             };
             const bool known = analysis && definition;
             setValue(QStringLiteral("PerServeValue"), known ? rounded(analysis->NutrientPerServe(id), decimals) : -32.0f);
