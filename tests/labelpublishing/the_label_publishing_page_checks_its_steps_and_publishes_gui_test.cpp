@@ -333,8 +333,9 @@ TEST_F(LabelPublishingPage, StopDuringPublishingEndsWithoutTheFinishedStep)
     page->ValidatePublishPage(4);
     page->ValidatePublishPage(5);
     page->ValidatePublishPage(6);
-    // The driver asks twice before the run; the run asks before each document.
-    frame.stopAt = 4;
+    // The driver asks three times before the run; the run asks before each
+    // document: Stop comes before the second.
+    frame.stopAt = 5;
     page->ValidatePublishPage(7);
     EXPECT_EQ(frame.states.mid(frame.states.size() - 2), (QList<int>{3, 6}));
     EXPECT_EQ(page->CurrentStep(), 7);
