@@ -170,7 +170,9 @@ void AddNutrientRows(MyRecordset &nutrients, const Source &source, const Columns
                 if (has(nutrients, column))
                     GlobalDBFunctions::SetFieldNutValue(*field(nutrients, column), value);
             };
-            const bool known = analysis && definition;
+            // A status (Trace and the like) is not an amount, though scaling
+            // turns it into a number.
+            const bool known = analysis && definition && !CalcFunctions::IsStatusNutVal(analysis->Nutrient(id));
             setValue(QStringLiteral("PerServeValue"), known ? rounded(analysis->NutrientPerServe(id), decimals) : -32.0f);
             setValue(QStringLiteral("Per100gValue"), known ? rounded(analysis->NutrientPer100G(id), decimals) : -32.0f);
             setValue(QStringLiteral("Per100mlValue"), known ? rounded(analysis->NutrientPer100ML(id), decimals) : -32.0f);

@@ -127,9 +127,11 @@ PublishLabelsResult Run::Go()
 
     std::shared_ptr<MyRecordset> labels, nutrients;
     if (s_.destination) {
-        // Completed first, so a nutrient that has become a labelling nutrient
-        // since the table was made has its columns.
-        session_.CreateLabelInfoTables(*s_.destination, false);
+        // The program database's table is otherwise completed only by the
+        // upgrade: completed here, a nutrient that has become a labelling
+        // nutrient since has its columns. A label database the caller prepares.
+        if (s_.destination == session_.DB())
+            session_.CreateLabelInfoTables(*s_.destination, false);
         s_.destination->Execute(QStringLiteral("DELETE FROM cx_labels"));
         s_.destination->Execute(QStringLiteral("DELETE FROM cx_labelnutrients"));
         if (s_.withoutNumericColumns && GlobalDBFunctions::TableExists(*s_.destination, QStringLiteral("cx_labelnutrients2")))

@@ -14,6 +14,7 @@
 #include "labelpublishing/PublishLabels.h"
 #include "session/DocumentCalculation.h"
 
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -183,6 +184,13 @@ inline QStringList Rows(MyDatabase &db, const QString &sql, const QStringList &f
     }
     rs->CloseRS();
     return rows;
+}
+
+// A file's bytes, "<missing>" when it cannot be read.
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace PublishTest
