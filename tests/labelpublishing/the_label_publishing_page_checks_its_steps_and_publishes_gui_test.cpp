@@ -48,12 +48,15 @@ public:
     bool IsCancel()
     {
         ++questions;
+        if (onAsk)
+            onAsk(questions);
         return stopAt > 0 && questions >= stopAt;
     }
 
     QList<int> states;
     int questions = 0;
     int stopAt = 0;
+    std::function<void(int)> onAsk;
 };
 
 class LabelPublishingPage : public ::testing::Test {
@@ -347,6 +350,26 @@ TEST_F(LabelPublishingPage, StopDuringPublishingEndsWithoutTheFinishedStep)
               QStringList{"2"})
         << "the document done before Stop stays";
     published->CloseDB();
+}
+
+TEST_F(LabelPublishingPage, ARecipeThatCannotBeLoadedIsNamedOnceAfterThePublication)
+{
+    StoppingFrame frame;
+    auto *page = new PublishLabellingInfoWizard(&frame);
+    page->Init(&session());
+    for (int step : {4, 5, 6})
+        page->ValidatePublishPage(step);
+    // Another user deletes "Scones" while the run works on "Damper".
+    frame.onAsk = [this](int n) {
+        if (n == 4)
+            db_.Execute(QStringLiteral("DELETE FROM Documents WHERE ID=1"));
+    };
+    AnsweredBoxes boxes;
+    page->ValidatePublishPage(7);
+    EXPECT_EQ(boxes.Texts(), QStringList{"These documents could not be loaded and were not published: Scones"});
+    EXPECT_EQ(page->CurrentStep(), 8);
+    EXPECT_EQ(page->FinishedText()->text(), "Finished publishing data.");
+    EXPECT_EQ(programLabels(), QStringList{"2|Damper"});
 }
 
 TEST_F(LabelPublishingPage, TheChangesReportListsTheRecipesAndOpensOnTheDesktop)

@@ -298,6 +298,22 @@ TEST_F(XMLPublisherPage, EachMessageThatEndsThePublicationSaysItDidNotComplete)
     }
 }
 
+TEST_F(XMLPublisherPage, ARunThatFailsOutsideDeveloperModeHidesTheWindowAndIsReported)
+{
+    publishing_->prepare = [](FakeDocumentor &d) { d.fails = true; };
+    AnsweredBoxes boxes;
+    TestSupport::ExpectReports reports;
+    Page p(session());
+    ready(p, {QStringLiteral("Bakery")}, output_);
+    p.Next();
+    EXPECT_EQ(p.frame.CurrentState(), 6);
+    EXPECT_FALSE(p.frame.isVisible());
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_TRUE(reports.Signatures().first().endsWith(QStringLiteral("-F-PublishXMLDocumentsW.Action-E1001")))
+        << reports.Signatures().first().toStdString();
+    EXPECT_FALSE(p.page->IsPublishing());
+}
+
 TEST_F(XMLPublisherPage, TheWindowStaysOpenWhileThePublicationRuns)
 {
     AnsweredBoxes boxes;
