@@ -82,6 +82,8 @@ PublishLabellingInfoWizard::PublishLabellingInfoWizard(QWidget *parent) : LabelW
     showChangesProgressBar_->hide();
     changesLayout->addWidget(commandShowChanges_);
     changesLayout->addWidget(showChangesProgressBar_, 1);
+    // The button keeps its own width while the bar is hidden.
+    changesLayout->addStretch();
     folders->layout()->addWidget(changesRow);
 
     QWidget *format = Step(4);
