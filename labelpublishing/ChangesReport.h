@@ -5,6 +5,7 @@
 
 #include "labelpublishing/PublishLabels.h"
 
+#include <QFile>
 #include <QString>
 #include <memory>
 
@@ -23,6 +24,10 @@ QString NotPublishedMessage();
 // Creates the report file and, when the program database has its label tables,
 // runs the comparison into it. Errors pass to the caller as CxError.
 ChangesReportFile WriteChangesSinceLastPublished(DBClass &session, PublishProgress *progress, PublishCancel *cancel);
+
+// A new file in the per-user temporary folder, made with exclusive creation
+// and left in place.
+std::unique_ptr<QFile> CreateTemporaryReport();
 
 // "it is a Microsoft Access file, which this program can read but not write."
 QString AccessFileRefusedReason();

@@ -83,27 +83,13 @@ void PublishLabellingInformation::Init(DBClass *session, PublishCancel *host)
 
 QString PublishLabellingInformation::ShowChangesSincelastPublished(PublishProgress *progress)
 {
-    const QString folder = Win32API::TempFolder();
-    if (folder.isEmpty())
-        throw CxError(CxErr::PathFileAccessError, QStringLiteral("No private temporary folder"));
-    QString path;
-    QFile file;
-    for (int attempt = 0;; ++attempt) {
-        path = folder + QStringLiteral("cx") + QString::number(qHash(QDateTime::currentDateTime().toString() +
-                                                                     QString::number(attempt)),
-                                                               16) +
-               QStringLiteral(".TXT");
-        file.setFileName(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            break;
-        if (attempt > 100)
-            throw CxError(CxErr::PathFileAccessError, file.errorString());
-    }
+    std::unique_ptr<QFile> file = CreateTemporaryReport();
+    const QString path = file->fileName();
     if (!IsExistLabelInfoTables(*session_->DB())) {
         GlobalX::InformationBox(NotPublishedMessage());
         return path;
     }
-    QTextStream stream(&file);
+    QTextStream stream(file.get());
     stream.setEncoding(QStringConverter::Utf8);
     if (progress) {
         progress->start();

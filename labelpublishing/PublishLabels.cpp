@@ -14,6 +14,7 @@
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
+#include "data/access/TransactionScope.h"
 #include "document/DocumentClass.h"
 #include "labelpublishing/LabelComparison.h"
 #include "labelpublishing/LabelRows.h"
@@ -212,8 +213,13 @@ PublishLabelsResult Run::Go()
             if (report)
                 compare(*query, label, id, heading, changed);
             if (labels) {
+                // One transaction a document: a file database otherwise syncs
+                // every row, and a stop or an error still keeps the documents
+                // done so far, whole.
+                TransactionScope<MyDatabase> written(*s_.destination);
                 LabelRows::AddLabelRow(session_, *labels, source, columns);
                 LabelRows::AddNutrientRows(*nutrients, source, columns);
+                written.Commit();
             }
             if (labelsFile) {
                 labelsFile->WriteLine(LabelRows::LabelsLine(source));

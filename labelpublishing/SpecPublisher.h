@@ -22,6 +22,6 @@ public:
     const QStringList &SkippedDocuments() const { return skipped_; }
 
 private:
-    void UpdateXX(DBClass &session, DocumentClass &document);
+    void UpdateXX(DBClass &session, const std::shared_ptr<DocumentClass> &document);
     QStringList skipped_;
 };
