@@ -240,7 +240,15 @@ void PublishLabellingInfoWizard::ValidatePublishPage(int n)
     case 7: {
         setCurrentState(3);
         Panes()->setCurrentIndex(7);
-        const bool published = PublishLabellingInfo();
+        bool published = false;
+        try {
+            published = PublishLabellingInfo();
+        } catch (...) {
+            // State 3 refuses the window's close: after an error the frame
+            // hides itself, or the user could not leave it.
+            setCurrentState(6);
+            throw;
+        }
         if (IsCancel()) {
             setCurrentState(6);
             return;

@@ -352,6 +352,28 @@ TEST_F(LabelPublishingPage, StopDuringPublishingEndsWithoutTheFinishedStep)
     published->CloseDB();
 }
 
+TEST_F(LabelPublishingPage, AnErrorDuringThePublicationIsReportedAndTheWindowCloses)
+{
+    const QString parent = db_.Path(QStringLiteral("gone"));
+    QDir().mkpath(parent);
+    AnsweredBoxes boxes;
+    TestSupport::ExpectReports reports;
+    Page p(session());
+    p.Next();
+    p.page->OptionTabFiles()->setChecked(true);
+    p.Next();
+    p.page->FolderPath()->setText(parent + QStringLiteral("/labels"));
+    p.Next();
+    ASSERT_EQ(p.page->CurrentStep(), 6);
+    // The folder made on leaving the destination step goes, with its parent.
+    QDir(parent).removeRecursively();
+    p.Next();
+    EXPECT_EQ(reports.Count(), 1);
+    EXPECT_EQ(p.frame.CurrentState(), 6);
+    EXPECT_FALSE(p.frame.isVisible()) << "the window does not stay behind in its busy state";
+    EXPECT_EQ(stored("LabelPublishingFolderPath"), "<none>");
+}
+
 TEST_F(LabelPublishingPage, ARecipeThatCannotBeLoadedIsNamedOnceAfterThePublication)
 {
     StoppingFrame frame;
