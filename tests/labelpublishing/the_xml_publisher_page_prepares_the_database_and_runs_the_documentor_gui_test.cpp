@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 namespace the_xml_publisher_page_prepares_the_database_and_runs_the_documentor_gui_test {
@@ -237,9 +238,14 @@ TEST_F(XMLPublisherPage, AMissingOutputFolderIsCreatedOnTheWay)
     QStringList messages;
     publishing_->prepare = [&](FakeDocumentor &d) { d.during = [&] { messages << p.page->Msg()->text(); }; };
     ready(p, {QStringLiteral("Bakery")}, fresh);
+    QSignalSpy steps(p.page->Msg(), &QLineEdit::textChanged);
     p.Next();
     EXPECT_TRUE(QFileInfo(fresh).isDir());
     EXPECT_EQ(messages, QStringList{"Publishing..."});
+    QStringList shown;
+    for (const QList<QVariant> &step : steps)
+        shown << step.first().toString();
+    EXPECT_EQ(shown, (QStringList{"Creating folder...", "", "Updating current database...", "Publishing...", ""}));
     EXPECT_EQ(p.page->FinishedText()->text(), "Finished publishing data.");
 }
 
