@@ -7,6 +7,7 @@
 #include "PageFixture.h"
 
 #include "common/FilesAndPaths.h"
+#include "dbadmin/GetDBDlg.h"
 #include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
 #include "labelpublishing/LabelDestinations.h"
 #include "labelpublishing/widgets/PublishLabellingInfoWizard.h"
@@ -190,6 +191,36 @@ TEST_F(LabelPublishingPage, TheDestinationStepRefusesWhatCannotBePublishedTo)
     EXPECT_TRUE(QFileInfo(base + QStringLiteral("/parent/labels")).isDir()) << "made when Next left the step";
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/missing")));
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/Labels.MDB"))) << "nothing is made before publishing";
+}
+
+TEST_F(LabelPublishingPage, TheBrowseButtonsTakeTheChosenFileOrItsFolderAndACancelKeepsThePath)
+{
+    QList<GetDBDlg::FileRequest> asked;
+    QString answer;
+    const GetDBDlg::FileChooser previous = GetDBDlg::SetFileChooser([&](const GetDBDlg::FileRequest &r, QWidget *) {
+        asked << r;
+        return answer;
+    });
+    Page p(session());
+    const QString before = p.page->DestFileName()->text();
+    answer.clear();
+    QTest::mouseClick(p.page->DestFileBrowse(), Qt::LeftButton);
+    EXPECT_EQ(p.page->DestFileName()->text(), before) << "a cancel changes nothing";
+    answer = QStringLiteral("/srv/labels/Shop.MDB");
+    QTest::mouseClick(p.page->DestFileBrowse(), Qt::LeftButton);
+    EXPECT_EQ(p.page->DestFileName()->text(), answer);
+    EXPECT_TRUE(p.page->FileExistsTimer()->isActive());
+    answer = QStringLiteral("/srv/labels/out/Labels.TXT");
+    QTest::mouseClick(p.page->CommandFolderBrowse(), Qt::LeftButton);
+    EXPECT_EQ(p.page->FolderPath()->text(), "/srv/labels/out");
+    ASSERT_EQ(asked.size(), 3);
+    for (const GetDBDlg::FileRequest &r : asked) {
+        EXPECT_EQ(r.title, "Publish Labelling Information");
+        EXPECT_TRUE(r.save);
+    }
+    EXPECT_TRUE(asked[0].filter.startsWith(QStringLiteral("Microsoft Access database (*.MDB)|*.MDB|")));
+    EXPECT_TRUE(asked[2].filter.startsWith(QStringLiteral("Tab Delimited File (*.TXT)|*.TXT|")));
+    GetDBDlg::SetFileChooser(previous);
 }
 
 TEST_F(LabelPublishingPage, AnExistingDestinationDisablesTheVersionButtonsWhenTheTimerFires)
