@@ -194,6 +194,45 @@ TEST(TheProgramDatabase, IsCompletedForALaterLabellingNutrientBeforeItIsWritten)
               QStringList{QStringLiteral("7.0g")});
 }
 
+TEST(APanelLineNameOverFiftyCharacters, IsCutToFiftyInTheTableAndKeptInTheFile)
+{
+    PublishingDatabase db;
+    const QString longName = QStringLiteral("Energy From All The Ingredients Of This Recipe, As Eaten");
+    db.Labels().Def(Id::Energy).LabelName = longName;
+    db.AddRecipe(2001, QStringLiteral("Scone"), Folder::Marked, {{Id::Energy, 300}});
+    auto destination = db.NewLabelDatabase(db.Path(QStringLiteral("labels.MDB")));
+    PublishLabelsSettings settings;
+    settings.destination = destination;
+    settings.destinationFolder = db.Path(QString());
+    PublishLabels(db.Session(), settings);
+    const QStringList names =
+        Rows(*destination, QStringLiteral("SELECT * FROM cx_labelnutrients WHERE SeqNo=1"), {QStringLiteral("NutrientName")});
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names[0], longName.left(50));
+    EXPECT_TRUE(FileBytes(db.Path(QStringLiteral("LabelNutrients.TAB"))).contains(longName.toUtf8()));
+}
+
+TEST(TheXmlPublishersForm, LeavesTheDateReferencesAndNumbersNullAndEmptiesTheSecondLines)
+{
+    PublishingDatabase db;
+    db.AddRecipe(2001, QStringLiteral("Scone"), Folder::Marked, {{Id::Energy, 300}}, {QStringLiteral("S1")});
+    auto program = db.Session().DB();
+    db.Session().CreateLabelInfoTables(*program, false);
+    program->Execute(QStringLiteral("CREATE TABLE cx_labelnutrients2 (DocID LONG, NutrientName TEXT(50))"));
+    program->Execute(QStringLiteral("INSERT INTO cx_labelnutrients2 (DocID, NutrientName) VALUES (7, 'Energy')"));
+    PublishLabelsSettings settings;
+    settings.destination = program;
+    settings.withoutNumericColumns = true;
+    PublishLabels(db.Session(), settings);
+    EXPECT_EQ(Rows(*program, QStringLiteral("SELECT * FROM cx_labels"),
+                   {QStringLiteral("RefID"), QStringLiteral("DatePublished"), QStringLiteral("EnergyKJ_PerServe")}),
+              QStringList{QStringLiteral("S1|<null>|150kJ (36Cal)")});
+    EXPECT_EQ(Rows(*program, QStringLiteral("SELECT * FROM cx_labelnutrients WHERE SeqNo=1"),
+                   {QStringLiteral("PerServe"), QStringLiteral("PerServeValue"), QStringLiteral("Per100gValue")}),
+              QStringList{QStringLiteral("150kJ (36Cal)|<null>|<null>")});
+    EXPECT_TRUE(Rows(*program, QStringLiteral("SELECT * FROM cx_labelnutrients2"), {QStringLiteral("DocID")}).isEmpty());
+}
+
 TEST(ALabelDatabaseNamedAfterNames, IsWrittenUnderTheNameColumns)
 {
     PublishingDatabase db;

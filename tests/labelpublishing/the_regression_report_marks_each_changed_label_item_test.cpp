@@ -114,6 +114,22 @@ TEST_F(RegressionReport, TheInstalledPublishingWritesItIntoTheUpgradeReport)
     EXPECT_TRUE(text.endsWith(QStringLiteral("</table>\r\n</html>")));
 }
 
+TEST_F(RegressionReport, GoesIntoTheUpgradeReportOfAVersion3Database)
+{
+    stored(QStringLiteral("UPDATE cx_labels SET ServeSize='40g' WHERE DocID=1006"));
+    SetLabelPublishing(std::make_shared<LabelPublishingService>());
+    // The older program's database and its label database lie side by side.
+    db.Session().GenerateUpgradeReportForVersion3(db.Path(QStringLiteral("Shop.CX3")));
+    SetLabelPublishing(nullptr);
+    ASSERT_TRUE(db.Session().IsUpgradeReport());
+    const QByteArray page = FileBytes(db.Session().UpgradeReportPath());
+    const qsizetype part2 = page.indexOf("Part 2: Labels");
+    const qsizetype section = page.indexOf("<b>Pie &lt;large&gt; (BAKERY)</b>");
+    EXPECT_GT(part2, 0) << page.toStdString();
+    EXPECT_GT(section, part2) << page.toStdString();
+    EXPECT_TRUE(page.contains("<span class=DeletedText>40g</span><span class=NewText>50g</span>"));
+}
+
 TEST(ADatabaseNeverPublished, HasNoChangesToShow)
 {
     PublishingDatabase db;
