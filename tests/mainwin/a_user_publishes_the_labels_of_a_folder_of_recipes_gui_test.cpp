@@ -7,6 +7,7 @@
 // and Show Changes Since Last Published lists both recipes as unchanged.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "SampleFoodRows.h"
+#include "TextFitCheck.h"
 
 #include "common/ShellServices.h"
 #include "data/access/DAODBEngine.h"
@@ -118,6 +119,7 @@ TEST_F(PublishingLabels, TheRecipesOfTheTickedFolderArePublishedAndThenReportedU
                QStringLiteral("20"));
 
     QString finished, destination;
+    std::vector<TextFit::Finding> cut;
     CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
     WithWizard([&](Wizard &frame, PublishLabellingInfoWizard &page) {
         cxObjectsSelListBox *folders = page.FoldersToPublish();
@@ -126,12 +128,19 @@ TEST_F(PublishingLabels, TheRecipesOfTheTickedFolderArePublishedAndThenReportedU
                 folders->setSelected(row, true);
         destination = page.DestFileName()->text();
         auto *next = frame.findChild<QPushButton *>(QStringLiteral("NextCmd"));
-        for (int i = 0; i < 4; ++i)
+        // Every step's texts fit their places as the user sees them.
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<TextFit::Finding> found = TextFit::CaptionsThatDoNotFit(&frame, QStringLiteral("Wizard"));
+            cut.insert(cut.end(), found.begin(), found.end());
             QTest::mouseClick(next, Qt::LeftButton);
+        }
+        const std::vector<TextFit::Finding> found = TextFit::CaptionsThatDoNotFit(&frame, QStringLiteral("Wizard"));
+        cut.insert(cut.end(), found.begin(), found.end());
         finished = page.FinishedText()->text();
         QTest::mouseClick(next, Qt::LeftButton); // "&Close"
     });
     EXPECT_EQ(finished, "Finished publishing data.");
+    EXPECT_TRUE(cut.empty()) << TextFit::Describe(cut).toStdString();
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(destination, QFileInfo(path_).absolutePath() + QStringLiteral("/Default labels.MDB"));
     ASSERT_EQ(DAODBEngine::KindOfFile(destination), DAODBEngine::FileKind::Sqlite);
