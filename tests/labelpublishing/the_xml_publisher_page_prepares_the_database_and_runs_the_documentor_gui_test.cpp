@@ -340,6 +340,25 @@ TEST_F(XMLPublisherPage, TheWindowStaysOpenWhileThePublicationRuns)
     EXPECT_FALSE(p.frame.isVisible()) << "once it has ended the window closes";
 }
 
+TEST_F(XMLPublisherPage, CancelDuringThePublicationHidesTheWindowAndThePublicationGoesOn)
+{
+    AnsweredBoxes boxes;
+    Page p(session());
+    int state = 0;
+    publishing_->prepare = [&](FakeDocumentor &d) {
+        d.during = [&] {
+            state = p.frame.CurrentState();
+            QTest::mouseClick(p.frame.findChild<QPushButton *>(QStringLiteral("CancelCmd")), Qt::LeftButton);
+        };
+    };
+    ready(p, {QStringLiteral("Bakery")}, output_);
+    p.Next();
+    EXPECT_EQ(state, 4) << "no stop can be asked for once the documentor exists";
+    EXPECT_FALSE(p.frame.isVisible());
+    EXPECT_EQ(p.page->FinishedText()->text(), "Finished publishing data.");
+    EXPECT_EQ(boxes.Texts(), QStringList());
+}
+
 TEST_F(XMLPublisherPage, TheFoodNamesOfTheDocumentsAreBroughtUpToDate)
 {
     auto sources = std::make_shared<FakeSources>();
