@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTextStream;
 class QTimer;
 class cxObjectsSelListBox;
 
