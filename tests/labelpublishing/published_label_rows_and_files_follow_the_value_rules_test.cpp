@@ -194,6 +194,20 @@ TEST(TheProgramDatabase, IsCompletedForALaterLabellingNutrientBeforeItIsWritten)
               QStringList{QStringLiteral("7.0g")});
 }
 
+TEST(TheFiles, AreWindows1252WithAQuestionMarkForWhatItCannotHold)
+{
+    PublishingDatabase db;
+    db.AddRecipe(2001, QString::fromUtf8("Crème brûlée \u2615"), Folder::Marked, {{Id::Energy, 300}});
+    auto destination = db.NewLabelDatabase(db.Path(QStringLiteral("labels.MDB")));
+    PublishLabelsSettings settings;
+    settings.destination = destination;
+    settings.destinationFolder = db.Path(QString());
+    PublishLabels(db.Session(), settings);
+    EXPECT_TRUE(FileBytes(db.Path(QStringLiteral("Labels.TAB"))).contains("\tCr\xe8me br\xfbl\xe9\x65 ?\t"));
+    EXPECT_EQ(Rows(*destination, QStringLiteral("SELECT * FROM cx_labels"), {QStringLiteral("DocName")}),
+              QStringList{QString::fromUtf8("Crème brûlée \u2615")});
+}
+
 TEST(APanelLineNameOverFiftyCharacters, IsCutToFiftyInTheTableAndKeptInTheFile)
 {
     PublishingDatabase db;

@@ -130,6 +130,31 @@ TEST_F(RegressionReport, GoesIntoTheUpgradeReportOfAVersion3Database)
     EXPECT_TRUE(page.contains("<span class=DeletedText>40g</span><span class=NewText>50g</span>"));
 }
 
+TEST(TheChangesInHtml, RepeatTheFolderHeadingWhenTheFolderChangesBetweenDocumentsByName)
+{
+    PublishingDatabase db;
+    AddSharedRecipes(db);
+    db.AddRecipe(1005, QStringLiteral("Damper"), Folder::Marked, {{Id::Energy, 900}});
+    auto program = db.Session().DB();
+    db.Session().CreateLabelInfoTables(*program, false);
+    PublishLabelsSettings settings;
+    settings.destination = program;
+    PublishLabels(db.Session(), settings);
+    program->Execute(QStringLiteral("UPDATE cx_labels SET ServeSize='1g'"));
+    PublishLabellingInformation publisher;
+    publisher.Init(&db.Session(), nullptr);
+    const QString path = publisher.ShowChangesSincelastPublished(nullptr);
+    const QByteArray html = FileBytes(path);
+    QFile::remove(path);
+    QList<QByteArray> headings;
+    for (const QByteArray &line : html.split('\n'))
+        if (line.startsWith("<p class=DocumentName>") || line.startsWith("<table valign=top>    "))
+            headings << line.mid(line.indexOf("<b>") + 3, line.indexOf("</b>") - line.indexOf("<b>") - 3);
+    EXPECT_EQ(headings, (QList<QByteArray>{"BAKERY", "Apple juice (Bakery)", "Bread (Bakery)", "_X", "Crumble (_x)",
+                                           "BAKERY", "Damper (Bakery)"}))
+        << html.toStdString();
+}
+
 TEST(ADatabaseNeverPublished, HasNoChangesToShow)
 {
     PublishingDatabase db;
