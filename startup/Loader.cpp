@@ -33,6 +33,7 @@
 #include "foods/widgets/KeywordSide.h"
 #include "labelediting/widgets/LabelIngredientsCtl.h"
 #include "labelpublishing/InstallLabelPublishing.h"
+#include "labelpublishing/widgets/LabelPublishingPages.h"
 #include "mainwin/MainWin.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "session/DBClass.h"
@@ -254,6 +255,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallImportDialogs();
     // The upgrade's label regression report and the XML publisher's documentor.
     InstallLabelPublishing();
+    // The wizard frame finds the label publishing and XML documents pages.
+    InstallLabelPublishingPages();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     auto window = std::make_unique<MainWin>();
     splash->repaint();

@@ -14,6 +14,8 @@
 #include "common/diagnostics/DebugMod.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
+#include "labelpublishing/widgets/LabelPublishingPages.h"
+#include "ui/support/widgets/Wizard.h"
 #include "mainwin/CommonDialog.h"
 #include "mainwin/DatabaseSending.h"
 #include "mainwin/MainWinCommandTable.h"
@@ -161,7 +163,7 @@ const Row kCommands[] = {
     {"ImportFromNuttabDatabaseCmd", Hidden, Nothing, ""},
     {"ImportAllFromFolder", Hidden, Nothing, ""},
     {"ToolsExportMenu", Hidden, Nothing, ""},
-    {"PublishLabelInfoCmd", Disabled, Nothing, ""},
+    {"PublishLabelInfoCmd", Enabled, Opens, "Publish Labelling Information"},
     {"XMLPublisherCmd", Hidden, Nothing, ""},
     {"ToolsQueryWithAccessCmd", Hidden, Nothing, ""},
     {"ToolsCompactDatabase", Enabled, Says, "Cibolux is ready to compact and repair this database."},
@@ -335,6 +337,8 @@ protected:
         // What start-up makes and installs, and the desktop's side as fakes.
         CreateAppEventHub();
         SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
+        GlobalX::SetWizardFactory(&Wizard::NewHost);
+        InstallLabelPublishingPages();
         SetDatabaseSending(mail_);
         SetPrinterCatalogue(printers_);
         SetMountedVolumes(&volumes_);
@@ -376,6 +380,9 @@ protected:
         DebugMod::DeveloperMode = false;
         MainModule::ExtendedFeaturesOn = false;
         ShippedDatabaseWindow::TearDown();
+        Wizard::RegisterPage(QStringLiteral("PublishLabellingInfoWizard"), {});
+        Wizard::RegisterPage(QStringLiteral("PublishXMLDocumentsWizard"), {});
+        GlobalX::SetWizardFactory({});
         UpdateServiceFrm::SetService(previousUpdates_);
         SetMountedVolumes(nullptr);
         SetPrinterCatalogue(nullptr);
