@@ -223,7 +223,12 @@ public:
     }
 
     // ---- Reading the target
-    Variant Lookup(const QString &sql) { return session_.DB()->LookupValue(sql, {}); }
+    Variant Lookup(const QString &sql)
+    {
+        if (!session_.DB())
+            Open();
+        return session_.DB()->LookupValue(sql, {});
+    }
     int32_t Count(const QString &sql)
     {
         const Variant n = Lookup(sql);

@@ -248,6 +248,28 @@ const std::vector<Case> kCases = {
              EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM %1").arg(QLatin1String(table))), 0) << table;
          EXPECT_NE(t.FolderNamed(QStringLiteral("Fruit")), -1);
      }},
+    {"CancelWhileFindingTheDocumentsMakesNoFolderAndCopiesNothing",
+     [](CopyTest &t) {
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.SourceDoc(800, CopyTest::kDrinks, QStringLiteral("Cider"));
+         t.SourceFood(500, 1, 800);
+     },
+     [](CopyTest &t) {
+         const int32_t folders = t.Count(QStringLiteral("SELECT Count(*) FROM Folders"));
+         const auto o = t.Import({CopyTest::kFruit}, nullptr, [] { return true; });
+         EXPECT_TRUE(o.cancelled);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Folders")), folders);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents")), 0);
+     }},
+    {"ChosenFoldersWithoutDocumentsAreStillMade",
+     [](CopyTest &t) { t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples")); },
+     [](CopyTest &t) {
+         const auto o = t.Import({CopyTest::kDrinks});
+         EXPECT_TRUE(o.ids.IsEmpty());
+         EXPECT_NE(t.FolderNamed(QStringLiteral("Drinks")), -1);
+         EXPECT_EQ(t.FolderNamed(QStringLiteral("Fruit")), -1);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents")), 0);
+     }},
 };
 
 class TheCopy : public CopyTest, public ::testing::WithParamInterface<Case> {};
