@@ -122,6 +122,11 @@ public:
         closeWriters();
         SessionTest::RawStatement(source_, sql.toUtf8().constData());
     }
+    void TargetRaw(const QString &sql)
+    {
+        closeWriters();
+        SessionTest::RawStatement(target_, sql.toUtf8().constData());
+    }
     void AddDoc(const QString &path, int32_t id, int32_t folder, const QString &name, int32_t templateId,
                 const QString &extraColumns = {}, const QString &extraValues = {})
     {

@@ -248,6 +248,22 @@ const std::vector<Case> kCases = {
              EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM %1").arg(QLatin1String(table))), 0) << table;
          EXPECT_NE(t.FolderNamed(QStringLiteral("Fruit")), -1);
      }},
+    {"AFoodRowTheTargetRefusesIsShownAndTheRestArrive",
+     [](CopyTest &t) {
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.SourceFood(500, 1, 77, 5, QStringLiteral("Poison"));
+         t.SourceFood(500, 2, 78, 5, QStringLiteral("Sugar"));
+         t.TargetRaw(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON DocFoods WHEN NEW.SeqNo = 1 "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+     },
+     [](CopyTest &t) {
+         const auto o = t.Import({CopyTest::kFruit});
+         EXPECT_FALSE(o.failed);
+         EXPECT_EQ(t.boxes_.Count(QStringLiteral("unbale to import all..")), 1) << t.boxes_.All().toStdString();
+         EXPECT_EQ(t.Column(QStringLiteral("SELECT FoodName FROM DocFoods WHERE ID=500"), QStringLiteral("FoodName")),
+                   QStringList{QStringLiteral("Sugar")});
+         EXPECT_EQ(t.DocColumn(500, QStringLiteral("Name")), QStringLiteral("Apples"));
+     }},
     {"CancelWhileFindingTheDocumentsMakesNoFolderAndCopiesNothing",
      [](CopyTest &t) {
          t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
