@@ -11,6 +11,7 @@ namespace documents_of_another_database_arrive_under_free_ids_with_what_they_nee
 
 using dcopy::CopyTest;
 using dcopy::Draws;
+using Outcome = CopyTest::Outcome;
 
 struct Case {
     const char *name;
@@ -263,6 +264,21 @@ const std::vector<Case> kCases = {
          EXPECT_EQ(t.Column(QStringLiteral("SELECT FoodName FROM DocFoods WHERE ID=500"), QStringLiteral("FoodName")),
                    QStringList{QStringLiteral("Sugar")});
          EXPECT_EQ(t.DocColumn(500, QStringLiteral("Name")), QStringLiteral("Apples"));
+     }},
+    {"AHundredClashingDrawsStopTheCopyWithNothingWritten",
+     [](CopyTest &t) {
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.TargetDoc(500, QStringLiteral("Mine"));
+     },
+     [](CopyTest &t) {
+         Draws draws(std::deque<int32_t>(200, 500));
+         Outcome o;
+         const QStringList reports = SessionTest::WithReports([&] { o = t.Import({CopyTest::kFruit}, &draws); });
+         EXPECT_TRUE(o.failed);
+         EXPECT_EQ(draws.drawn, 100);
+         EXPECT_TRUE(reports.join(QLatin1Char(' ')).contains(QStringLiteral("DC89798797"))) << reports.join(' ').toStdString();
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE Name='Apples'")), 0);
+         EXPECT_EQ(t.DocColumn(500, QStringLiteral("Name")), QStringLiteral("Mine"));
      }},
     {"CancelWhileFindingTheDocumentsMakesNoFolderAndCopiesNothing",
      [](CopyTest &t) {
