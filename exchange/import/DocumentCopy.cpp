@@ -630,6 +630,7 @@ void DocumentCopy::NewDocId(const QString &folderName, const QString &descriptio
     if (RecallMode())
         x.recallTemplateId = Target().docid(QStringLiteral("24 hour recall"), Variant(Target().TemplatesFolderID()));
     run_.Pump();
+    copied_.clear();
     run_.InTransaction([&] {
         x.publishId = ReadSourcePublishID(false);
         const QString idList = IdList(idMap_);
@@ -650,6 +651,8 @@ void DocumentCopy::NewDocId(const QString &folderName, const QString &descriptio
             run_.IncrementBar();
         }
     });
+    if (!run_.Cancelled())
+        copied_ = x.written;
     run_.EndRows();
     run_.Repaint();
 }
