@@ -530,8 +530,12 @@ bool DocumentCopy::documentsRow(PassContext &x, MyRecordset &t, MyRecordset &s)
 bool DocumentCopy::overrideMappingsRow(PassContext &x, MyRecordset &t, MyRecordset &s)
 {
     const int c = t.ColumnOf(QStringLiteral("MapFoodID"));
-    if (c >= 0 && s.ColumnOf(QStringLiteral("MapFoodID")) >= 0)
-        t.SetFieldValue(c, Variant(MapFoodKey(x.publishId, text(s.FValue(QStringLiteral("MapFoodID"))))));
+    if (c >= 0 && s.ColumnOf(QStringLiteral("MapFoodID")) >= 0) {
+        // A document that did not come along maps to nothing; the column takes
+        // no empty text, and refusing the row would undo the whole copy.
+        const QString key = MapFoodKey(x.publishId, text(s.FValue(QStringLiteral("MapFoodID"))));
+        t.SetFieldValue(c, key.isEmpty() ? Variant::Null() : Variant(key));
+    }
     return true;
 }
 

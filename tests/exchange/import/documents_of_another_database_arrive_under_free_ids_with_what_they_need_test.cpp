@@ -142,6 +142,20 @@ const std::vector<Case> kCases = {
                             QStringLiteral("MapFoodID")),
                    (QStringList{QStringLiteral("9800"), QStringLiteral("5:77")}));
      }},
+    {"AnOverrideMappingOfADocumentLeftBehindIsEmptiedAndTheCopyGoesOn",
+     [](CopyTest &t) {
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.SourceDoc(800, CopyTest::kDrinks, QStringLiteral("Cider"));
+         t.Source(QStringLiteral("INSERT INTO DocOverrideMappings (DocID, Type, CalculationMethod, MapFoodID) "
+                                 "VALUES (500, 1, 1, '800')"));
+     },
+     [](CopyTest &t) {
+         const auto o = t.Import({CopyTest::kFruit});
+         EXPECT_FALSE(o.failed) << t.boxes_.All().toStdString();
+         EXPECT_EQ(t.DocColumn(500, QStringLiteral("Name")), QStringLiteral("Apples"));
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM DocOverrideMappings WHERE DocID=500 AND MapFoodID IS NULL")), 1);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE ID=800")), 0);
+     }},
     {"AnUnchosenTemplateWhoseNameIsTakenIsNumbered",
      [](CopyTest &t) {
          t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));

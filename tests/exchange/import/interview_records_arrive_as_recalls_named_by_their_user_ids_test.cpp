@@ -159,6 +159,19 @@ const std::vector<RecallCase> kCases = {
          EXPECT_NE(t.FolderNamed(QStringLiteral("Interviews")), -1);
          EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE Description='empty study'")), 0);
      }},
+    {"AnOverrideMappingOfADocumentNotCopiedIsEmptied",
+     [](CopyTest &t) {
+         t.Source(QStringLiteral("INSERT INTO Folders (ID, Name, FolderType) VALUES (12, '_foods', 0)"));
+         Record(t, 602, CopyTest::kFruit, QStringLiteral("a"), QStringLiteral("A1"), QStringLiteral("3"), QString());
+         Record(t, 700, 12, QStringLiteral("House salad"), QString(), QString(), QString());
+         t.Source(QStringLiteral("INSERT INTO DocOverrideMappings (DocID, Type, CalculationMethod, MapFoodID) "
+                                 "VALUES (602, 1, 1, '700')"));
+     },
+     [](CopyTest &t) {
+         t.Recall(QStringLiteral("study1"));
+         EXPECT_EQ(t.DocColumn(602, QStringLiteral("Name")), QStringLiteral("A1:3")) << t.boxes_.All().toStdString();
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM DocOverrideMappings WHERE DocID=602 AND MapFoodID IS NULL")), 1);
+     }},
     {"ATakenIdMovesAndTheFolderIsMadeOnce",
      [](CopyTest &t) {
          Record(t, 602, CopyTest::kFruit, QStringLiteral("a"), QStringLiteral("A1"), QStringLiteral("3"), QString());
