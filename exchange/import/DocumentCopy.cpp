@@ -70,6 +70,13 @@ void setIfPresent(MyRecordset &rs, const QString &column, const Variant &value)
         rs.SetFieldValue(c, value);
 }
 
+// Stored by the text-column rule: right-trimmed, empty as Null, cut to size.
+void setTextIfPresent(MyRecordset &rs, const QString &column, const QString &value)
+{
+    if (rs.ColumnOf(column) >= 0)
+        GlobalDBFunctions::SetFieldString(*rs.Fields()->Item(Variant(column)), value);
+}
+
 QString idSql(const QString &table, const QString &column, const QString &idList)
 {
     QString sql = QStringLiteral("SELECT * FROM ") + table;
@@ -485,7 +492,8 @@ bool DocumentCopy::documentsRow(PassContext &x, MyRecordset &t, MyRecordset &s)
         const QString sourceId = text(t.FValue(QStringLiteral("SourceID")));
         const QString sourceId2 =
             t.ColumnOf(QStringLiteral("SourceID2")) >= 0 ? text(t.FValue(QStringLiteral("SourceID2"))) : QString();
-        setIfPresent(t, QStringLiteral("Name"), Variant(RecallName(sourceId, sourceId2, x.description)));
+        // A long database name is cut to the column rather than refused.
+        setTextIfPresent(t, QStringLiteral("Name"), RecallName(sourceId, sourceId2, x.description));
         if (afterZeroDate(x.dateCreatedOverride))
             setIfPresent(t, QStringLiteral("DateCreated"), Variant(DateValue::FromDateTime(x.dateCreatedOverride)));
     } else {
@@ -506,7 +514,7 @@ bool DocumentCopy::documentsRow(PassContext &x, MyRecordset &t, MyRecordset &s)
         }
     }
     if (!x.description.isEmpty())
-        setIfPresent(t, QStringLiteral("Description"), Variant(x.description));
+        setTextIfPresent(t, QStringLiteral("Description"), x.description);
     if (t.ColumnOf(QStringLiteral("MapTo")) >= 0) {
         try {
             const QString mapTo =

@@ -151,6 +151,16 @@ const std::vector<RecallCase> kCases = {
                    QStringList{QStringLiteral("House salad")});
          EXPECT_EQ(t.Text(QStringLiteral("SELECT FoodDSID FROM DocFoods WHERE ID=602 AND SeqNo=2")), QStringLiteral("5"));
      }},
+    {"ALongDatabaseNameIsCutToTheColumnsAndTheRecordsArrive",
+     [](CopyTest &t) {
+         Record(t, 602, CopyTest::kFruit, QStringLiteral("a"), QString(), QString(), QString());
+     },
+     [](CopyTest &t) {
+         const QString guid = QString(300, QLatin1Char('g'));
+         t.Recall(guid);
+         EXPECT_EQ(t.DocColumn(602, QStringLiteral("Name")), (QStringLiteral("::invalid::") + guid).left(100));
+         EXPECT_EQ(t.DocColumn(602, QStringLiteral("Description")), guid.left(255));
+     }},
     {"AnInterviewWithoutRecordsMakesTheFolderAndComparesNothing",
      [](CopyTest &t) { t.Source(QStringLiteral("DELETE FROM Documents")); },
      [](CopyTest &t) {
