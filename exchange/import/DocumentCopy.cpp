@@ -16,6 +16,7 @@
 #include "session/DBClass.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -474,12 +475,20 @@ bool DocumentCopy::sourceHasTable(const QString &table)
     return GlobalDBFunctions::TableExists(source_, table);
 }
 
-QString DocumentCopy::addedTemplateName(const QString &copiedName)
+QString DocumentCopy::addedTemplateName(const QString &copiedName, int32_t size)
 {
     const int32_t templates = Target().TemplatesFolderID();
-    QString name = QStringLiteral("_") + copiedName;
+    // The copied name gives way to the mark and the number, so a name that
+    // filled its column still fits.
+    const auto made = [&](const QString &suffix) {
+        QString base = copiedName;
+        if (size > 0)
+            base = base.left(std::max<qsizetype>(0, size - 1 - suffix.size()));
+        return QStringLiteral("_") + base + suffix;
+    };
+    QString name = made(QString());
     for (int n = 1; Target().docid(name, Variant(templates)) != -1; ++n)
-        name = QStringLiteral("_") + copiedName + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
+        name = made(QStringLiteral(" (") + QString::number(n) + QLatin1Char(')'));
     return name;
 }
 
@@ -501,7 +510,8 @@ bool DocumentCopy::documentsRow(PassContext &x, MyRecordset &t, MyRecordset &s)
         setIfPresent(t, QStringLiteral("BasedOnTemplateID"), Variant(idMap_.Value(sourceTemplate, sourceTemplate)));
         const int32_t id = s.FValue(QStringLiteral("ID")).ToInt32();
         if (addedTemplates_->contains(id)) {
-            setIfPresent(t, QStringLiteral("Name"), Variant(addedTemplateName(text(s.FValue(QStringLiteral("Name"))))));
+            const int32_t size = t.Fields()->Item(Variant(QStringLiteral("Name")))->Size();
+            setIfPresent(t, QStringLiteral("Name"), Variant(addedTemplateName(text(s.FValue(QStringLiteral("Name"))), size)));
             setIfPresent(t, QStringLiteral("FolderID"), Variant(Target().TemplatesFolderID()));
         } else {
             int32_t folder = 0;

@@ -146,7 +146,7 @@ private:
     bool overrideMappingsRow(PassContext &context, MyRecordset &target, MyRecordset &source);
     bool sourceHasTable(const QString &table);
     void runPass(const Pass &pass, PassContext &context, const QString &idList);
-    QString addedTemplateName(const QString &copiedName);
+    QString addedTemplateName(const QString &copiedName, int32_t size);
 
     SteppedRun &run_;
     MyDatabase &source_;

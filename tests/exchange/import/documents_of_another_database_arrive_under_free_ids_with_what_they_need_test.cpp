@@ -167,6 +167,18 @@ const std::vector<Case> kCases = {
          EXPECT_EQ(t.DocColumn(1001, QStringLiteral("Name")), QStringLiteral("_Recipe (2)"));
          EXPECT_EQ(t.DocColumn(1, QStringLiteral("Name")), QStringLiteral("_Recipe"));
      }},
+    {"AnUnchosenTemplateWhoseNameFillsItsColumnStillFits",
+     [](CopyTest &t) {
+         t.Source(QStringLiteral("UPDATE Documents SET Name='%1' WHERE ID=1001").arg(QString(100, QLatin1Char('R'))));
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.TargetDoc(1, QStringLiteral("_") + QString(99, QLatin1Char('R')), ProgramDatabase::TemplatesFolderId);
+     },
+     [](CopyTest &t) {
+         const auto o = t.Import({CopyTest::kFruit});
+         EXPECT_FALSE(o.failed) << t.boxes_.All().toStdString();
+         EXPECT_EQ(t.DocColumn(1001, QStringLiteral("Name")), QStringLiteral("_") + QString(95, QLatin1Char('R')) + QStringLiteral(" (1)"));
+         EXPECT_EQ(t.DocColumn(500, QStringLiteral("Name")), QStringLiteral("Apples"));
+     }},
     {"AChosenTemplateKeepsItsNameAndFolder",
      [](CopyTest &t) {
          t.Source(QStringLiteral("INSERT INTO Folders (ID, Name, FolderType) VALUES (12, 'My templates', 0)"));
