@@ -2,9 +2,11 @@
 // start-up: each command shows its form or wizard modally over the open
 // database and unloads it again. The least default has no importer: it answers
 // that neither import is available, so their commands stay disabled, and
-// imports nothing; the version-1 import counts as cancelled, so nothing is refreshed.
+// imports nothing (the recall import answers false); the version-1 import
+// counts as cancelled, so nothing is refreshed.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,16 @@ public:
     {
         (void)session, (void)source, (void)docId, (void)folderId;
         return 0;
+    }
+    // The records of one interview database copied into the open one as recall
+    // records, in the folder of that name (made when missing), described by
+    // dbguid and dated datecreatedoverride when that is set; false when no
+    // importer is installed, so nothing was copied.
+    virtual bool Import24HourRecall(DBClass &db, MyDatabase &fromdb, const QString &dbguid,
+                                    const QString &copytofoldername, const QDateTime &datecreatedoverride)
+    {
+        (void)db, (void)fromdb, (void)dbguid, (void)copytofoldername, (void)datecreatedoverride;
+        return false;
     }
     // Version-1 documents, through their wizard; true when the wizard was cancelled.
     virtual bool ImportCXVersion1Data(DBCC &control, QWidget *owner)
