@@ -45,6 +45,10 @@ int32_t ImportFromCiboluxDatabaseProgressDlg::ImportDoc(QWidget *owner, DBClass 
 {
     (void)owner;
     WER::ReportAssert(FolderID != -1, QStringLiteral("IFD939283"));
+    // With no folder to receive it the copy would keep the other database's
+    // folder id, which may name no folder here: nothing is copied instead.
+    if (FolderID == -1)
+        return 0;
     SteppedRun run(db, sourceName(fromdb));
     run.SetTaskList(this);
     run.SetProgressBar(this);
