@@ -29,10 +29,11 @@ const QString kRefused = QStringLiteral("Unable to import data.\r\n\r\n");
 
 // Places and sizes in twips of the window's inside.
 const QSize kWindow(6495, 4170);
-const QRect kLabel19(120, 120, 3000, 255);
-const QRect kFolders(120, 390, 3000, 3180);
-const QRect kDocumentsLabel(3255, 120, 3120, 255);
-const QRect kDocuments(3255, 390, 3120, 3180);
+// The documents' title has two lines, as a long folder name needs.
+const QRect kLabel19(120, 300, 3000, 255);
+const QRect kFolders(120, 585, 3000, 2985);
+const QRect kDocumentsLabel(3255, 75, 3120, 480);
+const QRect kDocuments(3255, 585, 3120, 2985);
 const QRect kAllFolders(120, 3720, 2400, 315);
 const QRect kImport(3855, 3705, 1215, 375);
 const QRect kCancel(5160, 3705, 1215, 375);
@@ -70,6 +71,8 @@ ImportFromCiboluxDatabaseFrm::ImportFromCiboluxDatabaseFrm()
     place(importFromFolders_, "ImportFromFolders", kFolders);
     place(documentsLabel_, "DocumentsLabel", kDocumentsLabel);
     documentsLabel_->setText(QStringLiteral("Contains:"));
+    documentsLabel_->setWordWrap(true);
+    documentsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     place(fromDocuments_, "FromDocuments", kDocuments);
     place(allFolderCB_, "AllFolderCB", kAllFolders);
     allFolderCB_->setText(QStringLiteral("All Folders"));
@@ -81,9 +84,14 @@ ImportFromCiboluxDatabaseFrm::ImportFromCiboluxDatabaseFrm()
     cancelCmd_->setText(QStringLiteral("Cancel"));
 
     // A tick and a change of the highlighted folder are both the list's click.
-    connect(importFromFolders_, &QListWidget::itemChanged, this, [this] {
-        if (!filling_)
-            handler("ImportFromFolders_Click", [this] { ImportFromFolders_Click(); });
+    connect(importFromFolders_, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (filling_)
+            return;
+        // Ticking a folder highlights it too, so its documents show.
+        filling_ = true;
+        importFromFolders_->setCurrentItem(item);
+        filling_ = false;
+        handler("ImportFromFolders_Click", [this] { ImportFromFolders_Click(); });
     });
     connect(importFromFolders_, &QListWidget::currentRowChanged, this, [this] {
         if (!filling_)
@@ -151,6 +159,8 @@ void ImportFromCiboluxDatabaseFrm::fillFolders()
     rs->CloseRS();
     importFromFolders_->setCurrentRow(-1);
     filling_ = false;
+    // The list taking the focus would highlight its first folder.
+    allFolderCB_->setFocus();
 }
 
 QVector<int32_t> ImportFromCiboluxDatabaseFrm::CheckedFolders() const

@@ -187,10 +187,13 @@ TEST_F(ChoosingFolders, ATickOffersImportAndHighlightingAFolderListsItsDocuments
     QString label;
     QStringList documents;
     QVector<int32_t> checked;
+    QString labelAfterTick;
     ASSERT_TRUE(Choose([&](Chooser &c) {
         clickTick(c.ImportFromFolders(), 1);
         offered = c.ImportCmd()->isEnabled();
         checked = c.CheckedFolders();
+        labelAfterTick = c.DocumentsLabel()->text();
+        clickRow(c.ImportFromFolders(), 0);
         clickRow(c.ImportFromFolders(), 1);
         label = c.DocumentsLabel()->text();
         documents = itemTexts(c.FromDocuments());
@@ -200,6 +203,7 @@ TEST_F(ChoosingFolders, ATickOffersImportAndHighlightingAFolderListsItsDocuments
     }));
     EXPECT_TRUE(offered);
     EXPECT_EQ(checked, QVector<int32_t>{53});
+    EXPECT_EQ(labelAfterTick, QStringLiteral("Contents of Bean dishes:")) << "a tick highlights its folder";
     EXPECT_EQ(label, QStringLiteral("Contents of Bean dishes:"));
     EXPECT_EQ(documents, QStringList{QStringLiteral("Bean soup")});
     EXPECT_FALSE(offeredAfterUntick);
