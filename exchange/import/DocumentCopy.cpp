@@ -160,6 +160,14 @@ QVector<SteppedRun::Step> DocumentCopy::ImportSteps()
     };
 }
 
+void DocumentCopy::BeginImportDoc(int32_t docId, int32_t folderId)
+{
+    idMap_.Clear();
+    idMap_.Add(docId, docId);
+    folderMap_.Clear();
+    targetFolderId_ = folderId;
+}
+
 QVector<SteppedRun::Step> DocumentCopy::ImportDocSteps()
 {
     return {
@@ -567,8 +575,10 @@ void DocumentCopy::runPass(const Pass &pass, PassContext &x, const QString &idLi
     const bool isDocuments = pass.table.compare(QStringLiteral("Documents"), Qt::CaseInsensitive) == 0;
     while (!s.EOF_() && !run_.Cancelled()) {
         int32_t doc = 0;
+        // A document is written once (a damaged source may hold its id in two
+        // folders), and its child rows only once it was.
         const bool copied = wholeNumber(s.FieldValue(sourceDoc), doc) && idMap_.Contains(doc) &&
-                            (isDocuments || x.written.contains(doc));
+                            (isDocuments ? !x.written.contains(doc) : x.written.contains(doc));
         if (copied && (!isDocuments || !isBlank(s.FValue(QStringLiteral("BasedOnTemplateID"))))) {
             t.AddNew();
             t.CopyRowFrom(s, true);
