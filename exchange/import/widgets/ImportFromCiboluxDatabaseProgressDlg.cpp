@@ -54,11 +54,7 @@ int32_t ImportFromCiboluxDatabaseProgressDlg::ImportDoc(QWidget *owner, DBClass 
     run.SetProgressBar(this);
     run.SetEventPump(this);
     DocumentCopy copy(run, fromdb);
-    // The one document with itself as its id, no folders, and the folder it goes to.
-    copy.IdMap().Clear();
-    copy.IdMap().Add(docid, docid);
-    copy.FolderMap().Clear();
-    copy.SetTargetFolderID(FolderID);
+    copy.BeginImportDoc(docid, FolderID);
     const QVector<SteppedRun::Step> steps = copy.ImportDocSteps();
     // Straight through, the window never shown: an error in a step goes on to
     // the caller rather than into a message of the run's own.

@@ -5,7 +5,10 @@
 // documents still arrive; hidden, it copies one document and answers its id.
 #include "TwoProgramDatabases.h"
 
+#include "dbcontrol/Importers.h"
+#include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "exchange/import/widgets/ImportFromCiboluxDatabaseFrm.h"
+#include "session/Importers.h"
 #include "exchange/import/widgets/ImportFromCiboluxDatabaseProgressDlg.h"
 #include "ui/support/widgets/ProgressBarEx.h"
 #include "ui/support/widgets/ProgressPane.h"
@@ -192,6 +195,26 @@ TEST_F(CopyWindow, TwoFoldersTickedInTheChooserArriveWithTheirDocuments)
     EXPECT_EQ(DocumentsIn(QStringLiteral("Bean dishes")), 1);
     EXPECT_EQ(TargetFolderId(QStringLiteral("Empty shelf")), -1) << "an unticked folder stays behind";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "both windows have closed";
+}
+
+TEST_F(CopyWindow, TheImportersInstalledAtStartUpOfferTheImportAndBringInterviewRecallsIn)
+{
+    OpenTarget();
+    EXPECT_FALSE(InstalledImporters().ImportFromCiboluxDatabaseAvailable()) << "nothing offered before";
+    InstallImportDialogs();
+    const bool offered = InstalledImporters().ImportFromCiboluxDatabaseAvailable();
+    auto source = OpenSource();
+    const bool imported = InstalledImporters().Import24HourRecall(session_, *source, QStringLiteral("Kitchen-17"),
+                                                                  QStringLiteral("Study week"), QDateTime());
+    SetImporters(nullptr);
+    SetFoodTableImporters(nullptr);
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(imported);
+    EXPECT_EQ(TargetColumn(QStringLiteral("SELECT Name FROM Documents WHERE FolderID=") +
+                               QString::number(TargetFolderId(QStringLiteral("Study week"))),
+                           QStringLiteral("Name")),
+              QStringList(4, QStringLiteral("::invalid::Kitchen-17")))
+        << "the interview's four records, named for a copy without user ids";
 }
 
 } // namespace
