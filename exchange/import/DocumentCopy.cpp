@@ -132,6 +132,8 @@ QString DocumentCopy::TaskLabels()
 
 void DocumentCopy::BeginImport(const QVector<int32_t> &fromFolders)
 {
+    // Events go through after the first task too, as after every other.
+    run_.SetPumpAfterFirstStep(true);
     targetFolderId_ = -1;
     folderMap_.Clear();
     for (int32_t id : fromFolders)
@@ -162,6 +164,7 @@ QVector<SteppedRun::Step> DocumentCopy::ImportSteps()
 
 void DocumentCopy::BeginImportDoc(int32_t docId, int32_t folderId)
 {
+    run_.SetPumpAfterFirstStep(true);
     idMap_.Clear();
     idMap_.Add(docId, docId);
     folderMap_.Clear();
@@ -627,6 +630,7 @@ void DocumentCopy::NewDocId(const QString &folderName, const QString &descriptio
     if (RecallMode())
         x.recallTemplateId = Target().docid(QStringLiteral("24 hour recall"), Variant(Target().TemplatesFolderID()));
     run_.Pump();
+    copied_.clear();
     run_.InTransaction([&] {
         x.publishId = ReadSourcePublishID(false);
         const QString idList = IdList(idMap_);
@@ -647,6 +651,8 @@ void DocumentCopy::NewDocId(const QString &folderName, const QString &descriptio
             run_.IncrementBar();
         }
     });
+    if (!run_.Cancelled())
+        copied_ = x.written;
     run_.EndRows();
     run_.Repaint();
 }

@@ -83,7 +83,13 @@ public:
     // is made. ImportedID then answers the document's target id.
     void BeginImportDoc(int32_t docId, int32_t folderId);
     QVector<SteppedRun::Step> ImportDocSteps();
-    int32_t ImportedID(int32_t sourceDocId) const { return idMap_.Value(sourceDocId, 0); }
+    // The target id of a source document the copy wrote and kept; 0 for one
+    // it left out (no template), and for every one when the copy was
+    // cancelled, failed or never ran, so no caller links to a missing document.
+    int32_t ImportedID(int32_t sourceDocId) const
+    {
+        return copied_.contains(sourceDocId) ? idMap_.Value(sourceDocId, 0) : 0;
+    }
 
     // ---- The steps
     void AddFolderDocuments();
@@ -150,6 +156,7 @@ private:
     int32_t targetFolderId_ = -1;
     int32_t sourcePublishId_ = -1;
     int32_t nonUniqueDraws_ = 0;
+    QSet<int32_t> copied_;  // source ids of the documents the last copy committed
     std::function<int32_t()> randomDocId_;
 };
 

@@ -122,6 +122,11 @@ public:
         closeWriters();
         SessionTest::RawStatement(source_, sql.toUtf8().constData());
     }
+    void TargetRaw(const QString &sql)
+    {
+        closeWriters();
+        SessionTest::RawStatement(target_, sql.toUtf8().constData());
+    }
     void AddDoc(const QString &path, int32_t id, int32_t folder, const QString &name, int32_t templateId,
                 const QString &extraColumns = {}, const QString &extraValues = {})
     {
@@ -223,7 +228,12 @@ public:
     }
 
     // ---- Reading the target
-    Variant Lookup(const QString &sql) { return session_.DB()->LookupValue(sql, {}); }
+    Variant Lookup(const QString &sql)
+    {
+        if (!session_.DB())
+            Open();
+        return session_.DB()->LookupValue(sql, {});
+    }
     int32_t Count(const QString &sql)
     {
         const Variant n = Lookup(sql);

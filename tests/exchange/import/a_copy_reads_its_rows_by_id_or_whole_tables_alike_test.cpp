@@ -82,4 +82,34 @@ INSTANTIATE_TEST_SUITE_P(Ids, TheGridsCopy,
                          ::testing::Values(OneDocument{"FreeIdKept", false, 500}, OneDocument{"TakenIdDrawn", true, 9000}),
                          [](const ::testing::TestParamInfo<OneDocument> &info) { return std::string(info.param.name); });
 
+// A document the copy leaves out, or a copy cancelled, answers no id: the grid
+// would otherwise link its row to a document that does not exist.
+TEST_F(CopyTest, TheGridsCopyOfADocumentLeftOutAnswersNoId)
+{
+    SourceDoc(500, kFruit, QStringLiteral("Orphan"), 0);
+
+    EXPECT_EQ(ImportDoc(500, ProgramDatabase::MyDocumentsFolderId), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE ID=500")), 0);
+    EXPECT_EQ(boxes_.Count(QStringLiteral("Unable to import Orphan.")), 2) << boxes_.All().toStdString();
+}
+
+TEST_F(CopyTest, TheGridsCopyCancelledDuringTheCopyAnswersNoId)
+{
+    SourceDoc(500, kFruit, QStringLiteral("Apples"));
+    SourceFood(500, 1, 77, 5);
+    Open();
+    SteppedRun run(session_, QStringLiteral("Source"));
+    dcopy::RunPump pump;
+    pump.run = &run;
+    pump.cancelWhen = [this] { return Count(QStringLiteral("SELECT Count(*) FROM Documents")) > 0; };
+    run.SetEventPump(&pump);
+    DocumentCopy copy(run, *fromdb_);
+    copy.BeginImportDoc(500, ProgramDatabase::MyDocumentsFolderId);
+    run.Run(copy.ImportDocSteps(), {}, false);
+
+    EXPECT_TRUE(run.Cancelled());
+    EXPECT_EQ(copy.ImportedID(500), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM Documents")), 0);
+}
+
 } // namespace a_copy_reads_its_rows_by_id_or_whole_tables_alike

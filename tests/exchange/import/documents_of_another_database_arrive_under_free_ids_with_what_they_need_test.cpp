@@ -11,6 +11,7 @@ namespace documents_of_another_database_arrive_under_free_ids_with_what_they_nee
 
 using dcopy::CopyTest;
 using dcopy::Draws;
+using Outcome = CopyTest::Outcome;
 
 struct Case {
     const char *name;
@@ -247,6 +248,59 @@ const std::vector<Case> kCases = {
          for (const char *table : {"DocFoods", "DocMeasures", "DocNutrients"})
              EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM %1").arg(QLatin1String(table))), 0) << table;
          EXPECT_NE(t.FolderNamed(QStringLiteral("Fruit")), -1);
+     }},
+    {"AFoodRowTheTargetRefusesIsShownAndTheRestArrive",
+     [](CopyTest &t) {
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.SourceFood(500, 1, 77, 5, QStringLiteral("Poison"));
+         t.SourceFood(500, 2, 78, 5, QStringLiteral("Sugar"));
+         t.TargetRaw(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON DocFoods WHEN NEW.SeqNo = 1 "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+     },
+     [](CopyTest &t) {
+         const auto o = t.Import({CopyTest::kFruit});
+         EXPECT_FALSE(o.failed);
+         EXPECT_EQ(t.boxes_.Count(QStringLiteral("unbale to import all..")), 1) << t.boxes_.All().toStdString();
+         EXPECT_EQ(t.Column(QStringLiteral("SELECT FoodName FROM DocFoods WHERE ID=500"), QStringLiteral("FoodName")),
+                   QStringList{QStringLiteral("Sugar")});
+         EXPECT_EQ(t.DocColumn(500, QStringLiteral("Name")), QStringLiteral("Apples"));
+     }},
+    {"AHundredClashingDrawsStopTheCopyWithNothingWritten",
+     [](CopyTest &t) {
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.TargetDoc(500, QStringLiteral("Mine"));
+     },
+     [](CopyTest &t) {
+         Draws draws(std::deque<int32_t>(200, 500));
+         Outcome o;
+         const QStringList reports = SessionTest::WithReports([&] { o = t.Import({CopyTest::kFruit}, &draws); });
+         EXPECT_TRUE(o.failed);
+         EXPECT_EQ(draws.drawn, 100);
+         EXPECT_TRUE(reports.join(QLatin1Char(' ')).contains(QStringLiteral("DC89798797"))) << reports.join(' ').toStdString();
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE Name='Apples'")), 0);
+         EXPECT_EQ(t.DocColumn(500, QStringLiteral("Name")), QStringLiteral("Mine"));
+     }},
+    {"CancelWhileFindingTheDocumentsMakesNoFolderAndCopiesNothing",
+     [](CopyTest &t) {
+         t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples"));
+         t.SourceDoc(800, CopyTest::kDrinks, QStringLiteral("Cider"));
+         t.SourceFood(500, 1, 800);
+     },
+     [](CopyTest &t) {
+         const int32_t folders = t.Count(QStringLiteral("SELECT Count(*) FROM Folders"));
+         const auto o = t.Import({CopyTest::kFruit}, nullptr, [] { return true; });
+         EXPECT_TRUE(o.cancelled);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Folders")), folders);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents")), 0);
+     }},
+    {"ChosenFoldersWithoutDocumentsAreStillMade",
+     [](CopyTest &t) { t.SourceDoc(500, CopyTest::kFruit, QStringLiteral("Apples")); },
+     [](CopyTest &t) {
+         const auto o = t.Import({CopyTest::kDrinks});
+         EXPECT_TRUE(o.ids.IsEmpty());
+         EXPECT_NE(t.FolderNamed(QStringLiteral("Drinks")), -1);
+         EXPECT_EQ(t.FolderNamed(QStringLiteral("Fruit")), -1);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents")), 0);
      }},
 };
 
