@@ -110,14 +110,33 @@ void ImportFromCiboluxDatabaseFrm::Import(QWidget *owner, DBClass &session, cons
 {
     owner_ = owner;
     const QString baseName = GlobalX::FileBaseName(path);
-    if (session.DBVersion2(path) < session.CanImportFromVersion()) {
+    // A file that is no database fails its first read: it is named as one
+    // that will not open, not reported as a fault of the program.
+    const auto unableToOpen = [&path](const CxError &e) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to open ") + path + QStringLiteral(".\r\n\r\n") + e.Description());
+    };
+    int32_t version = 0;
+    try {
+        version = session.DBVersion2(path);
+    } catch (const CxError &e) {
+        unableToOpen(e);
+        return;
+    }
+    if (version < session.CanImportFromVersion()) {
         GlobalX::ErrorBox(kRefused + QStringLiteral("The database '") + baseName +
                           QStringLiteral("' was created using an earlier version of Cibolux. ") +
                           QStringLiteral("You will need to open this database using the current version of Cibolux "
                                          "before data can be imported from it."));
         return;
     }
-    if (session.DatabaseApplicationEdition2(path) != session.DatabaseApplicationEdition()) {
+    int16_t edition = 0;
+    try {
+        edition = session.DatabaseApplicationEdition2(path);
+    } catch (const CxError &e) {
+        unableToOpen(e);
+        return;
+    }
+    if (edition != session.DatabaseApplicationEdition()) {
         GlobalX::ErrorBox(kRefused + QStringLiteral("The database '") + baseName +
                           QStringLiteral("' was based on a different database type."));
         return;
@@ -126,7 +145,7 @@ void ImportFromCiboluxDatabaseFrm::Import(QWidget *owner, DBClass &session, cons
     try {
         source = DAODBEngine::OpenDatabase(path, false, true, false, false);
     } catch (const CxError &e) {
-        GlobalX::ErrorBox(QStringLiteral("Unable to open ") + path + QStringLiteral(".\r\n\r\n") + e.Description());
+        unableToOpen(e);
         return;
     }
     session_ = &session;

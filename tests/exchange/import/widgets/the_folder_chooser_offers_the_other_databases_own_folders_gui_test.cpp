@@ -97,6 +97,26 @@ TEST_F(ChoosingFolders, ASourceTooOldOrOfAnotherEditionIsRefusedWithoutAWindow)
     }
 }
 
+TEST_F(ChoosingFolders, AFileThatIsNoDatabaseIsNamedAsOneThatWillNotOpen)
+{
+    OpenTarget();
+    const QString junk = folder_.Path(QStringLiteral("Shopping list.CXB"));
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eggs, flour, two lemons\n");
+    }
+    const int32_t documents = TargetDocuments();
+    EXPECT_FALSE(Choose([](Chooser &c) { c.CancelCmd()->click(); }, junk)) << "no dialog shows";
+    ASSERT_EQ(boxes_.shown.size(), 1u) << boxes_.All().toStdString();
+    const QString text = boxes_.shown[0].text;
+    const qsizetype split = text.indexOf(QStringLiteral("\r\n\r\n"));
+    ASSERT_GT(split, 0) << "a main text and the engine's reason";
+    EXPECT_EQ(SessionTest::Boxes::Flat(text.left(split)), QStringLiteral("Unable to open ") + junk + QLatin1Char('.'));
+    EXPECT_FALSE(SessionTest::Boxes::Flat(text.mid(split)).isEmpty());
+    EXPECT_EQ(TargetDocuments(), documents);
+}
+
 TEST_F(ChoosingFolders, SchemaVersionNineteenAndLaterPassTheVersionCheck)
 {
     OpenTarget();
