@@ -171,6 +171,10 @@ const std::vector<Case> kCases = {
          t.Source(QStringLiteral("UPDATE Documents SET IsPublished=True, IsIncrementalPublish=True, TemplateRanking=NULL, "
                                  "CObj='state' WHERE ID=500"));
          t.Source(QStringLiteral("UPDATE Documents SET TemplateRanking=4 WHERE ID=1001"));
+         // The column a publication adds.
+         t.Source(QStringLiteral("ALTER TABLE Documents ADD COLUMN LastPublishRevisionNo LONG"));
+         t.Target(QStringLiteral("ALTER TABLE Documents ADD COLUMN LastPublishRevisionNo LONG"));
+         t.Source(QStringLiteral("UPDATE Documents SET LastPublishRevisionNo=3"));
      },
      [](CopyTest &t) {
          t.Import({CopyTest::kFruit});
@@ -178,6 +182,7 @@ const std::vector<Case> kCases = {
          EXPECT_EQ(t.DocColumn(500, QStringLiteral("TemplateRanking")), QStringLiteral("1"));
          EXPECT_EQ(t.DocColumn(1001, QStringLiteral("TemplateRanking")), QStringLiteral("4"));
          EXPECT_EQ(t.DocColumn(500, QStringLiteral("CObj")), QStringLiteral("<null>"));
+         EXPECT_EQ(t.DocColumn(500, QStringLiteral("LastPublishRevisionNo")), QStringLiteral("<null>"));
      }},
     {"ADocumentWithoutATemplateIsLeftOutWithTwoWarningsAndNoChildRows",
      [](CopyTest &t) {

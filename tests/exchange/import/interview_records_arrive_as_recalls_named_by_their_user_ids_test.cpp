@@ -151,6 +151,14 @@ const std::vector<RecallCase> kCases = {
                    QStringList{QStringLiteral("House salad")});
          EXPECT_EQ(t.Text(QStringLiteral("SELECT FoodDSID FROM DocFoods WHERE ID=602 AND SeqNo=2")), QStringLiteral("5"));
      }},
+    {"AnInterviewWithoutRecordsMakesTheFolderAndComparesNothing",
+     [](CopyTest &t) { t.Source(QStringLiteral("DELETE FROM Documents")); },
+     [](CopyTest &t) {
+         t.Recall(QStringLiteral("empty study"));
+         EXPECT_TRUE(t.boxes_.shown.empty()) << t.boxes_.All().toStdString();
+         EXPECT_NE(t.FolderNamed(QStringLiteral("Interviews")), -1);
+         EXPECT_EQ(t.Count(QStringLiteral("SELECT Count(*) FROM Documents WHERE Description='empty study'")), 0);
+     }},
     {"ATakenIdMovesAndTheFolderIsMadeOnce",
      [](CopyTest &t) {
          Record(t, 602, CopyTest::kFruit, QStringLiteral("a"), QStringLiteral("A1"), QStringLiteral("3"), QString());
