@@ -1,6 +1,7 @@
 // The food-table imports' dialogs: each frames the stepped import window,
 // makes its importer's steps and runs them; and their installation.
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
+#include "exchange/import/widgets/ImportFromCiboluxDatabaseProgressDlg.h"
 
 #include "common/FilesAndPaths.h"
 #include "common/diagnostics/WER.h"
@@ -59,7 +60,8 @@ public:
     }
 };
 
-class DataSourceDialog : public Importers {
+// With the importers of other program databases.
+class DataSourceDialog : public ProgramDatabaseImporters {
 public:
     bool ImportFromDataSourceAvailable() const override { return true; }
     void ImportFromDataSource(QWidget *owner, DBClass &session, const QString &cxs) override
