@@ -29,6 +29,7 @@
 #include "dbadmin/browser/widgets/BrowserFoldersView.h"
 #include "dbcontrol/DBCC.h"
 #include "document/widgets/QuickCreate.h"
+#include "exchange/import/widgets/CastTransferImport.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
 #include "mainwin/MainWin.h"
@@ -248,6 +249,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallReferenceFileValues();
     // The session's food-table imports and the control's data-source import show their dialogs.
     InstallImportDialogs();
+    // A transfer file named on the command line is read into the editor's document.
+    InstallCastTransferImport();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     auto window = std::make_unique<MainWin>();
     splash->repaint();

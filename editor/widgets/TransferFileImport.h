@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CiboluxCC1;
@@ -14,9 +15,9 @@ public:
     virtual ~TransferFileImport() = default;
     // Reads the file at the path, whichever version it is.
     virtual void ImportCASTTransferData(CiboluxCC1 &editor, const QString &path);
-    // Reads an open file's lines of version 1.0 or 1.1 from the current line on.
-    virtual void ImportCASTVersion10(CiboluxCC1 &editor, const QString &path);
-    virtual void ImportCASTVersion11(CiboluxCC1 &editor, const QString &path);
+    // Imports the lines of a file whose header and version were accepted.
+    virtual void ImportCASTVersion10(CiboluxCC1 &editor, const QStringList &lines);
+    virtual void ImportCASTVersion11(CiboluxCC1 &editor, const QStringList &lines);
 };
 
 TransferFileImport &InstalledTransferFileImport();
