@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace TransferTexts {
 
 // Empty for "NULL" in any case, else the text without leading and trailing blanks.
 QString NullTextToEmpty(const QString &text);
+// The same over a part of a longer text, for readers that go field by field.
+QStringView NullTextToEmpty(QStringView text);
 // count times two spaces; empty for a count of 0 or less.
 QString IndentSpaces(int16_t count);
 

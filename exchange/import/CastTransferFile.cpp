@@ -8,6 +8,7 @@
 #include "editor/TransferTexts.h"
 
 #include <QFile>
+#include <QStringBuilder>
 #include <charconv>
 #include <cmath>
 
@@ -16,17 +17,17 @@ using TransferTexts::NullTextToEmpty;
 
 namespace {
 
-const QString kEnd = QStringLiteral("[END]");
+constexpr QLatin1StringView kEnd("[END]");
 // Lines of the three free blocks lie at line 98 or before.
 constexpr int kLastBlockLine = 98;
 
 // An empty line has no fields.
-QStringList FieldsOf(const QString &line)
+QList<QStringView> FieldsOf(const QString &line)
 {
-    return line.isEmpty() ? QStringList() : line.split(QLatin1Char('\t'));
+    return line.isEmpty() ? QList<QStringView>() : QStringView(line).split(u'\t');
 }
 
-bool SameText(const QString &a, const QString &b)
+bool SameText(QStringView a, QLatin1StringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -67,23 +68,54 @@ QString TwoDecimals(float value)
 
 } // namespace
 
-CastTransferFile::CastTransferFile(const QLocale &locale) : locale_(locale) {}
-
-bool CastTransferFile::IsNumber(const QString &text, float *value) const
+CastTransferFile::CastTransferFile(const QLocale &locale) : locale_(locale)
 {
-    const QString trimmed = text.trimmed();
+    const QString point = locale_.decimalPoint();
+    decimal_ = point.size() == 1 ? point.at(0) : QChar();
+}
+
+bool CastTransferFile::IsNumber(QStringView text, float *value) const
+{
+    const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return false;
-    bool ok = false;
-    const double number = locale_.toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(number) || std::fabs(number) > 3.402823466e38)
+    double number = 0;
+    // Plain digits with at most one decimal separator of the locale read as the
+    // locale reads them, without its general parser: a file holds thousands.
+    char plain[64];
+    qsizetype length = 0;
+    bool digits = false;
+    bool separator = false;
+    bool simple = trimmed.size() < qsizetype(sizeof plain);
+    for (qsizetype i = 0; simple && i < trimmed.size(); ++i) {
+        const char16_t c = trimmed.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            plain[length++] = static_cast<char>(c);
+            digits = true;
+        } else if (!separator && digits && i + 1 < trimmed.size() && QChar(c) == decimal_) {
+            plain[length++] = '.';
+            separator = true;
+            digits = false;
+        } else {
+            simple = false;
+        }
+    }
+    if (simple && digits) {
+        std::from_chars(plain, plain + length, number);
+    } else {
+        bool ok = false;
+        number = locale_.toDouble(trimmed, &ok);
+        if (!ok)
+            return false;
+    }
+    if (!std::isfinite(number) || std::fabs(number) > 3.402823466e38)
         return false;
     if (value)
         *value = static_cast<float>(number);
     return true;
 }
 
-QString CastTransferFile::CASTQuantityText(const QString &portions, const QString &grams) const
+QString CastTransferFile::CASTQuantityText(QStringView portions, QStringView grams) const
 {
     float count = 0;
     float weight = 0;
@@ -95,11 +127,11 @@ QString CastTransferFile::CASTQuantityText(const QString &portions, const QStrin
     return TwoDecimals(product) + QLatin1Char('g');
 }
 
-QString CastTransferFile::CASTFrequencyText(const QString &count, const QString &unit)
+QString CastTransferFile::CASTFrequencyText(QStringView count, QStringView unit)
 {
-    if (count.startsWith(QLatin1Char('<')) && SameText(unit, QStringLiteral("w")))
-        return QLatin1Char('0') + unit;
-    return NullTextToEmpty(count) + NullTextToEmpty(unit);
+    if (count.startsWith(u'<') && SameText(unit, QLatin1StringView("w")))
+        return u'0' % unit;
+    return NullTextToEmpty(count) % NullTextToEmpty(unit);
 }
 
 CastEffects CastTransferFile::ImportCASTTransferData(const QString &path) const
@@ -124,7 +156,7 @@ CastEffects CastTransferFile::ImportBytes(const QByteArray &bytes, const QString
     if (bytes.isEmpty())
         return {Message(CastEffect::Kind::Error, QStringLiteral("Error: Empty CAST file: ") + name)};
     const QString text = Cp1252::Decode(bytes);
-    if (!SameText(text.left(4), QStringLiteral("CAST"))) {
+    if (!SameText(text.left(4), QLatin1StringView("CAST"))) {
         qsizetype end = text.size();
         for (const QChar c : {QChar(13), QChar(10)}) {
             const qsizetype at = text.indexOf(c);
@@ -144,9 +176,9 @@ CastEffects CastTransferFile::ImportBytes(const QByteArray &bytes, const QString
                                                      QString::number(kMaxLines) + QStringLiteral(" lines: ") + name)};
     }
     const QString version = lines.at(1);
-    if (SameText(version, QStringLiteral("1.0")))
+    if (SameText(version, QLatin1StringView("1.0")))
         return ImportCASTVersion10(lines);
-    if (SameText(version, QStringLiteral("1.1")))
+    if (SameText(version, QLatin1StringView("1.1")))
         return ImportCASTVersion11(lines);
     return {Message(CastEffect::Kind::Error, QStringLiteral("Error: Invalid Version: ") + version)};
 }
@@ -170,18 +202,18 @@ bool CastTransferFile::ImportHead(const QStringList &lines, CastEffects &effects
         effects << Message(CastEffect::Kind::Warning, QStringLiteral("Error: Invalid date format: ") + lines.at(3));
 
     const QString &personLine = lines.at(4);
-    const QStringList person = FieldsOf(personLine);
+    const QList<QStringView> person = FieldsOf(personLine);
     if (person.size() != 4) {
         effects << Message(CastEffect::Kind::Warning, QStringLiteral("Error: Invalid personal details: ") + personLine);
         return true;
     }
-    if (!SameText(person.at(0), QStringLiteral("F")) && !SameText(person.at(0), QStringLiteral("M"))) {
+    if (!SameText(person.at(0), QLatin1StringView("F")) && !SameText(person.at(0), QLatin1StringView("M"))) {
         effects << Message(CastEffect::Kind::Error, QStringLiteral("Invalid type for gender: ") + personLine);
         return false;
     }
     CastEffect values;
     values.kind = CastEffect::Kind::Person;
-    values.sex = person.at(0);
+    values.sex = person.at(0).toString();
     if (!IsNumber(person.at(1), &values.age)) {
         effects << Message(CastEffect::Kind::Error, QStringLiteral("Invalid type in age: ") + personLine);
         return false;
@@ -258,7 +290,7 @@ bool CastTransferFile::ImportProfile(const QStringList &lines, CastEffects &effe
     static const char *const activities[] = {"VigorousActivity: ", "ModerateActivity: ", "Walking: ", "Sitting: "};
     for (int a = 0; a < 4; ++a) {
         const QString &line = lines.at(i + a);
-        const QStringList fields = FieldsOf(line);
+        const QList<QStringView> fields = FieldsOf(line);
         if (fields.isEmpty())
             continue;
         const bool sitting = a == 3;
@@ -268,10 +300,9 @@ bool CastTransferFile::ImportProfile(const QStringList &lines, CastEffects &effe
         }
         text += crlf + QLatin1String(activities[a]);
         if (sitting) {
-            text += fields.at(0) + QStringLiteral(" hours ") + fields.at(1) + QStringLiteral(" minutes");
+            text += fields.at(0) % u" hours " % fields.at(1) % u" minutes";
         } else {
-            text += fields.at(0) + QStringLiteral(" days ") + fields.at(1) + QStringLiteral(" hours ") + fields.at(2) +
-                    QStringLiteral(" minutes");
+            text += fields.at(0) % u" days " % fields.at(1) % u" hours " % fields.at(2) % u" minutes";
         }
     }
     static const char *const labels[] = {"Activity: ", "TotalMets:", "Smoking:", "Marrital Status:", "Children:",
@@ -290,26 +321,27 @@ bool CastTransferFile::ImportProfile(const QStringList &lines, CastEffects &effe
 
 void CastTransferFile::ImportRows(const QStringList &lines, int firstRow, CastEffects &effects) const
 {
+    effects.reserve(effects.size() + lines.size() - firstRow + 1);
     int16_t row = 1;
     for (int i = firstRow; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        const QStringList fields = FieldsOf(line);
-        const QString kind = fields.isEmpty() ? QStringLiteral("ATEND") : fields.at(0);
+        const QList<QStringView> fields = FieldsOf(line);
+        const QStringView kind = fields.isEmpty() ? QStringView(u"ATEND") : fields.at(0);
 
         CastEffect effect;
         effect.kind = CastEffect::Kind::Row;
         int needed = 4;
-        if (SameText(kind, QStringLiteral("ME"))) {
+        if (SameText(kind, QLatin1StringView("ME"))) {
             effect.rowKind = CastEffect::RowKind::Meal;
-        } else if (SameText(kind, QStringLiteral("SC")) || SameText(kind, QStringLiteral("AS"))) {
+        } else if (SameText(kind, QLatin1StringView("SC")) || SameText(kind, QLatin1StringView("AS"))) {
             effect.rowKind = CastEffect::RowKind::Heading;
-        } else if (SameText(kind, QStringLiteral("FT")) || SameText(kind, QStringLiteral("AF"))) {
+        } else if (SameText(kind, QLatin1StringView("FT")) || SameText(kind, QLatin1StringView("AF"))) {
             effect.rowKind = CastEffect::RowKind::Food;
             needed = 9;
-        } else if (SameText(kind, QStringLiteral("ATEND")) || IsNumber(kind)) {
+        } else if (SameText(kind, QLatin1StringView("ATEND")) || IsNumber(kind)) {
             continue;
         } else {
-            effects << Message(CastEffect::Kind::Warning, QStringLiteral("Invalid row header: ") + kind);
+            effects << Message(CastEffect::Kind::Warning, QStringLiteral("Invalid row header: ") + kind.toString());
             continue;
         }
         if (fields.size() < needed) {
@@ -321,30 +353,30 @@ void CastTransferFile::ImportRows(const QStringList &lines, int firstRow, CastEf
         effect.row = row;
         switch (effect.rowKind) {
         case CastEffect::RowKind::Meal:
-            effect.mealName = fields.at(3);
+            effect.mealName = fields.at(3).toString();
             break;
         case CastEffect::RowKind::Heading: {
-            const int16_t indent = SameText(kind, QStringLiteral("SC")) ? 1 : 3;
-            effect.note = IndentSpaces(indent) + NullTextToEmpty(fields.at(3)).toUpper();
+            const int16_t indent = SameText(kind, QLatin1StringView("SC")) ? 1 : 3;
+            effect.note = IndentSpaces(indent) + NullTextToEmpty(fields.at(3)).toString().toUpper();
             break;
         }
         case CastEffect::RowKind::Food: {
-            const int16_t indent = SameText(kind, QStringLiteral("FT")) ? 2 : 4;
-            const QString code = NullTextToEmpty(fields.at(2));
-            const QString description = NullTextToEmpty(fields.at(3));
-            effect.foodKey = code;
-            effect.foodName = description + QStringLiteral(" [") + code + QStringLiteral("]  ");
+            const int16_t indent = SameText(kind, QLatin1StringView("FT")) ? 2 : 4;
+            const QStringView code = NullTextToEmpty(fields.at(2));
+            const QStringView description = NullTextToEmpty(fields.at(3));
+            effect.foodKey = code.toString();
+            effect.foodName = description % u" [" % code % u"]  ";
             effect.quantity = CASTQuantityText(fields.at(5), fields.at(8));
             effect.frequency = CASTFrequencyText(fields.at(6), fields.at(7));
-            effect.note = IndentSpaces(indent) + description + QStringLiteral(" [") + NullTextToEmpty(fields.at(5)) +
-                          QLatin1Char(' ') + NullTextToEmpty(fields.at(4)) + QLatin1Char(' ') +
-                          NullTextToEmpty(fields.at(6)) + NullTextToEmpty(fields.at(7)) + QLatin1Char(']');
+            effect.note = IndentSpaces(indent) % description % u" [" % NullTextToEmpty(fields.at(5)) % u' ' %
+                          NullTextToEmpty(fields.at(4)) % u' ' % NullTextToEmpty(fields.at(6)) %
+                          NullTextToEmpty(fields.at(7)) % u']';
             break;
         }
         case CastEffect::RowKind::None:
             break;
         }
-        effects << effect;
+        effects << std::move(effect);
         ++row;
     }
 }

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 
 // One step of an import, in file order.
@@ -62,13 +63,13 @@ public:
     CastEffects ImportCASTVersion11(const QStringList &lines) const;
 
     // Portions times grams as "0.00" and "g" when both are numbers, else empty.
-    QString CASTQuantityText(const QString &portions, const QString &grams) const;
+    QString CASTQuantityText(QStringView portions, QStringView grams) const;
     // "0" and the unit for a count starting "<" by the week, else the cleaned
     // count and unit.
-    static QString CASTFrequencyText(const QString &count, const QString &unit);
+    static QString CASTFrequencyText(QStringView count, QStringView unit);
 
     // The locale's numeric test of a whole field, blanks around it allowed.
-    bool IsNumber(const QString &text, float *value = nullptr) const;
+    bool IsNumber(QStringView text, float *value = nullptr) const;
 
 private:
     // The head both versions share; false when the import ended there.
@@ -77,4 +78,6 @@ private:
     void ImportRows(const QStringList &lines, int firstRow, CastEffects &effects) const;
 
     QLocale locale_;
+    // The locale's one-character decimal separator (none when it has a longer one).
+    QChar decimal_;
 };

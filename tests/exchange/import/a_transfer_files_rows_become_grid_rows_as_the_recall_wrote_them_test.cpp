@@ -3,6 +3,7 @@
 // nothing take no row number, and an unknown kind is named and passed over.
 #include "CastFiles.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace transfer_file_rows {
@@ -157,6 +158,27 @@ TEST(TransferFileRows, TheQuantityIsTheProductOfTwoNumbersOfTheLocaleWrittenLoca
         EXPECT_EQ(reader.CASTQuantityText(QString::fromLatin1(c.portions), QString::fromLatin1(c.grams)),
                   QString::fromLatin1(c.text))
             << c.locale << " " << c.portions << " x " << c.grams;
+    }
+}
+
+TEST(TransferFileRows, ANumberIsWhatTheLocaleReadsAsOneWhateverItsShape)
+{
+    const char *texts[] = {"150",  "150.5", " 62.5 ", "007",   "0.125", "2.",   ".5",    "1e2",   "-2",
+                           "+3",   "1,5",   "1.234,5", "1,234.5", "12a", "..5",  "5..",   "",      "   ",
+                           "3.40282e38", "3.5e38", "99999999999999999999999999999999999999999", "nan", "inf", "0x10"};
+    for (const char *name : {"C", "de_DE", "fr_FR", "en_US"}) {
+        const QLocale locale{QString::fromLatin1(name)};
+        const CastTransferFile reader(locale);
+        for (const char *raw : texts) {
+            const QString text = QString::fromLatin1(raw);
+            bool ok = false;
+            const double expected = locale.toDouble(text.trimmed(), &ok);
+            ok = ok && std::isfinite(expected) && std::fabs(expected) <= 3.402823466e38;
+            float value = 0;
+            EXPECT_EQ(reader.IsNumber(text, &value), ok) << name << " '" << raw << "'";
+            if (ok)
+                EXPECT_EQ(value, static_cast<float>(expected)) << name << " '" << raw << "'";
+        }
     }
 }
 
