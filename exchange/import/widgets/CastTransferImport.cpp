@@ -60,10 +60,13 @@ void CastTransferImport::Replay(CiboluxCC1 &editor, const CastEffects &effects)
     for (const CastEffect &effect : effects) {
         switch (effect.kind) {
         case CastEffect::Kind::NameAndID:
-            if (QLineEdit *box = editor.NameBox())
-                box->setText(effect.text);
-            if (QLineEdit *box = editor.UserIDBox(0))
-                box->setText(effect.text);
+            // A name longer than its box shows from its start, not its end.
+            for (QLineEdit *box : {editor.NameBox(), editor.UserIDBox(0)}) {
+                if (box) {
+                    box->setText(effect.text);
+                    box->setCursorPosition(0);
+                }
+            }
             break;
         case CastEffect::Kind::Modified:
             editor.setDirty(true);

@@ -104,6 +104,7 @@ TEST_F(TransferFileIntoTheEditor, TheRecordGetsThePersonAndRowsAboveItsOwnAndIsL
     EXPECT_EQ(Shown(boxes_), Shown({QStringLiteral("Invalid row header: ZZ")}));
     EXPECT_EQ(Doc()->NameBox()->text(), kName);
     EXPECT_EQ(Doc()->UserIDBox(0)->text(), kName);
+    EXPECT_EQ(Doc()->UserIDBox(0)->cursorPosition(), 0) << "the short ID box shows the name's start";
     EXPECT_EQ(PersonBox("Age"), QStringLiteral("70"));
     EXPECT_EQ(PersonBox("Weight"), QStringLiteral("80.5"));
     EXPECT_EQ(PersonBox("PHeight"), QStringLiteral("180"));
