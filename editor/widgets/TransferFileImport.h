@@ -1,7 +1,7 @@
 // Reading a recall program's transfer file into the open food record. The
-// editor asks the importer installed here; until the importer is part of the
-// program, the least form says that the file cannot be imported and changes
-// nothing.
+// editor asks the importer installed here, which the program installs at
+// start-up; without one, the least form says that the file cannot be imported
+// and changes nothing.
 #pragma once
 
 #include <QString>
