@@ -169,6 +169,7 @@ TEST_F(TransferFileIntoTheEditor, ARefusedFileShowsOneBoxAndChangesNothing)
     } cases[] = {
         {"header", QByteArray("RECALL\n1.0\n"), QStringLiteral("Error: Invalid CAST header: RECALL")},
         {"version", Bytes(Version10(kRows), QStringLiteral("\r\n")), QStringLiteral("Error: Invalid Version: \n1.0")},
+        {"empty", QByteArray(), QStringLiteral("Error: Empty CAST file: ") + dir_.path() + QStringLiteral("/recall.CXV")},
     };
     for (const auto &c : cases) {
         boxes_.clear();
@@ -179,6 +180,18 @@ TEST_F(TransferFileIntoTheEditor, ARefusedFileShowsOneBoxAndChangesNothing)
         EXPECT_FALSE(Doc()->Dirty()) << c.what;
         EXPECT_EQ(RowOf(QStringLiteral("Apple [A12]")), -1) << c.what;
     }
+}
+
+TEST_F(TransferFileIntoTheEditor, AFileThatEndsInItsProfileKeepsTheNameAndPersonWithOneBox)
+{
+    QStringList lines = Version11(kRows);
+    window_->ImportCASTTransferData(Written(Bytes(lines.mid(0, 12))));
+    EXPECT_EQ(boxes_.size(), 1);
+    EXPECT_EQ(Shown(boxes_), Shown({QStringLiteral("Error: Invalid CAST profile: block 2 has no [END] line")}));
+    EXPECT_EQ(Doc()->NameBox()->text(), kName);
+    EXPECT_EQ(PersonBox("Age"), QStringLiteral("34"));
+    EXPECT_TRUE(Doc()->DescriptionBox()->Text().isEmpty());
+    EXPECT_TRUE(Doc()->Dirty());
 }
 
 TEST_F(TransferFileIntoTheEditor, TheVersionRoutinesTakeTheFilesLines)
