@@ -29,6 +29,7 @@
 #include "dbadmin/browser/widgets/BrowserFoldersView.h"
 #include "dbcontrol/DBCC.h"
 #include "document/widgets/QuickCreate.h"
+#include "exchange/import/widgets/CastTransferImport.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
 #include "labelediting/widgets/LabelIngredientsCtl.h"
@@ -257,6 +258,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallLabelPublishing();
     // The wizard frame finds the label publishing and XML documents pages.
     InstallLabelPublishingPages();
+    // A transfer file named on the command line is read into the editor's document.
+    InstallCastTransferImport();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     auto window = std::make_unique<MainWin>();
     splash->repaint();

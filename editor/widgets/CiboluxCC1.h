@@ -155,8 +155,8 @@ public:
 
     // ---- Transfer files (TransferFileImport.cpp): the installed importer reads them
     Q_INVOKABLE void ImportCASTTransferData(const QString &path);
-    void ImportCASTVersion10(const QString &path);
-    void ImportCASTVersion11(const QString &path);
+    void ImportCASTVersion10(const QStringList &lines);
+    void ImportCASTVersion11(const QStringList &lines);
 
     // ---- Layout (CiboluxCC1Layout.cpp)
     // Places every child from the editor's size and state; nothing before Init

@@ -22,6 +22,7 @@
 #include "document/DocumentClass.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/DocumentControl.h"
+#include "editor/TransferTexts.h"
 #include "editor/UserIdConfig.h"
 #include "editor/widgets/EditorPanes.h"
 #include "overrides/widgets/Overrides.h"
@@ -623,12 +624,10 @@ void CiboluxCC1::TestCyleTabs()
 
 QString CiboluxCC1::NullTextToEmpty(const QString &text)
 {
-    if (text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
-        return QString();
-    return GlobalX::TrimBlanks(text);
+    return TransferTexts::NullTextToEmpty(text);
 }
 
 QString CiboluxCC1::IndentSpaces(int16_t count)
 {
-    return count <= 0 ? QString() : QString(count * 2, QLatin1Char(' '));
+    return TransferTexts::IndentSpaces(count);
 }

@@ -36,16 +36,16 @@ void TransferFileImport::ImportCASTTransferData(CiboluxCC1 &editor, const QStrin
     NotAvailable(path);
 }
 
-void TransferFileImport::ImportCASTVersion10(CiboluxCC1 &editor, const QString &path)
+void TransferFileImport::ImportCASTVersion10(CiboluxCC1 &editor, const QStringList &lines)
 {
     (void)editor;
-    NotAvailable(path);
+    NotAvailable(lines.value(2));
 }
 
-void TransferFileImport::ImportCASTVersion11(CiboluxCC1 &editor, const QString &path)
+void TransferFileImport::ImportCASTVersion11(CiboluxCC1 &editor, const QStringList &lines)
 {
     (void)editor;
-    NotAvailable(path);
+    NotAvailable(lines.value(2));
 }
 
 // The editor's members hand the file to the installed importer.
@@ -55,12 +55,12 @@ void CiboluxCC1::ImportCASTTransferData(const QString &path)
     InstalledTransferFileImport().ImportCASTTransferData(*this, path);
 }
 
-void CiboluxCC1::ImportCASTVersion10(const QString &path)
+void CiboluxCC1::ImportCASTVersion10(const QStringList &lines)
 {
-    InstalledTransferFileImport().ImportCASTVersion10(*this, path);
+    InstalledTransferFileImport().ImportCASTVersion10(*this, lines);
 }
 
-void CiboluxCC1::ImportCASTVersion11(const QString &path)
+void CiboluxCC1::ImportCASTVersion11(const QStringList &lines)
 {
-    InstalledTransferFileImport().ImportCASTVersion11(*this, path);
+    InstalledTransferFileImport().ImportCASTVersion11(*this, lines);
 }

@@ -1,10 +1,11 @@
 // Reading a recall program's transfer file into the open food record. The
-// editor asks the importer installed here; until the importer is part of the
-// program, the least form says that the file cannot be imported and changes
-// nothing.
+// editor asks the importer installed here, which the program installs at
+// start-up; without one, the least form says that the file cannot be imported
+// and changes nothing.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CiboluxCC1;
@@ -14,9 +15,9 @@ public:
     virtual ~TransferFileImport() = default;
     // Reads the file at the path, whichever version it is.
     virtual void ImportCASTTransferData(CiboluxCC1 &editor, const QString &path);
-    // Reads an open file's lines of version 1.0 or 1.1 from the current line on.
-    virtual void ImportCASTVersion10(CiboluxCC1 &editor, const QString &path);
-    virtual void ImportCASTVersion11(CiboluxCC1 &editor, const QString &path);
+    // Imports the lines of a file whose header and version were accepted.
+    virtual void ImportCASTVersion10(CiboluxCC1 &editor, const QStringList &lines);
+    virtual void ImportCASTVersion11(CiboluxCC1 &editor, const QStringList &lines);
 };
 
 TransferFileImport &InstalledTransferFileImport();
