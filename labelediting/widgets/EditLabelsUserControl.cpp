@@ -627,6 +627,25 @@ void EditLabelsUserControl::AmbientChanged(const QString &propertyName)
     TakeContainerBackColour();
 }
 
+int EditLabelsUserControl::NeededHeight() const
+{
+    // The frames lie between the strip's tabs and the button bar whatever the
+    // pane's height, so the General page's lowest control fixes the height.
+    EditLabelsLayout::Input in;
+    in.scaleWidth = twipsX(this, std::max(width(), 1));
+    in.scaleHeight = 100000;
+    in.buttonPaneHeight = EditLabelsLayout::ButtonPaneHeight;
+    in.tabsHeight = twipsY(tabs_->sizeHint().height());
+    const EditLabelsLayout::Layout out = EditLabelsLayout::ArrangeControls(in);
+    int lowest = 0;
+    for (QObject *child : frames_[0]->children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && w->isVisibleTo(frames_[0]) && w != complianceMsg_)
+            lowest = std::max(lowest, twipsY(w->geometry().bottom() + 1));
+    const int below = in.scaleHeight - (out.frame.top + out.frame.height);
+    return (out.frame.top + lowest + EditLabelsLayout::FrameMargin + below + Win32API::TwipsPerPixelY() - 1) /
+           Win32API::TwipsPerPixelY();
+}
+
 void EditLabelsUserControl::Layout()
 {
     EditLabelsLayout::Input in;

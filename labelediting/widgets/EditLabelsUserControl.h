@@ -35,6 +35,9 @@ public:
     void Init(bool flag, CiboluxCC1 *editor);
     void Init0();
     void InitLayout();
+    // The pane's height in pixels at which the General page shows all its
+    // boxes (its warning line aside, which takes what room is left).
+    int NeededHeight() const;
     void SetTabs();
     // A write the 300 ms timer still holds back runs now (the window is left or closed).
     void FlushPendingWrite();

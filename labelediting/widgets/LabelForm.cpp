@@ -115,6 +115,9 @@ void LabelForm::Form_Load()
     report_->setReportType(1);
     report_->SetDoc(editor);
     editLabels_->Init(false, editor);
+    // The first placement is lower than the General page: the window keeps the
+    // height at which none of its boxes is hidden, with the pane's margins.
+    setMinimumHeight(editLabels_->NeededHeight() + (40 + Win32API::TwipsPerPixelY() - 1) / Win32API::TwipsPerPixelY());
     ArrangePanes();
 }
 

@@ -78,8 +78,23 @@ TEST_F(TheLabelWindow, ANarrowOrLowWindowGivesThePreviewOrThePaneZeroNeverLess)
     window->resize(150, 400);
     EXPECT_EQ(window->CXReport()->width(), 0) << "narrower than the pane and the bar";
     EXPECT_EQ(window->EditLabels()->width(), Pixels({20, 20, 2960, 10}).width());
+    // The window keeps the General page's height; the layout still copes
+    // with a lower one, as a window manager may give.
+    window->setMinimumHeight(0);
     window->resize(600, 2);
     EXPECT_EQ(window->EditLabels()->height(), 0);
+}
+
+TEST_F(TheLabelWindow, IsNeverLowerThanItsGeneralPageSoNoBoxIsHidden)
+{
+    MakeWindow();
+    window->resize(window->width(), 100);
+    QWidget *lowest = window->EditLabels()->findChild<QWidget *>(QStringLiteral("ShowServesPerPackCB"));
+    QWidget *buttons = window->EditLabels()->findChild<QWidget *>(QStringLiteral("BPane"));
+    ASSERT_NE(lowest, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    const QPoint bottom = lowest->mapTo(window->EditLabels(), QPoint(0, lowest->height()));
+    EXPECT_LE(bottom.y(), buttons->y()) << "the last check box stands above the button bar";
 }
 
 TEST_F(TheLabelWindow, F7WithAModifierOrInATextBoxDoesNothingAndPlainF7OrEscapeOnTheWindowCloses)
