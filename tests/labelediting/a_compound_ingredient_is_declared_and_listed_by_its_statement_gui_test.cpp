@@ -9,7 +9,13 @@
 #include "document/DocumentClass.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "labels/LabelSpec.h"
+#include "labelediting/widgets/LabelForm.h"
 #include "labelediting/widgets/LabelIngredientsCtl.h"
+#include "reports/PrinterCatalogue.h"
+#include "reports/surface/KeptPage.h"
+#include "reports/widgets/CXPrinter.h"
+#include "reports/widgets/CXReportsCtl.h"
+#include "tests/reports/ReportFakes.h"
 #include "mainwin/MainWin.h"
 
 #include <QComboBox>
@@ -30,6 +36,7 @@ protected:
     {
         // As the loader installs it before the main window opens.
         InstallIngredientDeclarations();
+        SetPrinterCatalogue(catalogue_);
         ShippedSampleWindow::SetUp();
         if (HasFatalFailure())
             return;
@@ -41,7 +48,21 @@ protected:
     {
         ShippedSampleWindow::TearDown();
         SetEditorPanes(nullptr);
+        SetPrinterCatalogue(nullptr);
     }
+    // The words the label window's preview draws, in page order.
+    static QString PreviewText(CXReportsCtl *viewer)
+    {
+        CXPrinter *shown = viewer->IsScreenView() ? viewer->CXPrinterScreen() : viewer->CXPrinterPrint();
+        QMetaObject::invokeMethod(shown->UpdateTimer(), "timeout");
+        QStringList texts;
+        for (const ReportSurface::KeptPage &page : shown->Core().vsPrinterCtlA().Pages())
+            for (const ReportSurface::PageItem &item : page.items)
+                if (item.kind == ReportSurface::PageItem::Kind::Text)
+                    texts << item.text;
+        return texts.join(QLatin1Char(' ')).simplified();
+    }
+    std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
     LabelEditing::LabelIngredientsCtl *Pane() const
     {
         return qobject_cast<LabelEditing::LabelIngredientsCtl *>(Doc()->IListPane());
@@ -121,6 +142,16 @@ TEST_F(DeclaredIngredient, ACompoundIngredientKeepsItsStatementAndIsListedByItIn
     const QString listed = label.IngredientStatement(false);
     EXPECT_TRUE(listed.contains(QStringLiteral("Custard mix (egg, milk solids)"), Qt::CaseInsensitive))
         << listed.toStdString();
+
+    // The same statement on the tart's label in the label window.
+    window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Label"))->trigger();
+    LabelForm *labelWindow = window_->LabelWindow();
+    ASSERT_TRUE(labelWindow);
+    const QString preview = PreviewText(labelWindow->CXReport());
+    EXPECT_TRUE(preview.contains(QStringLiteral("Custard mix"), Qt::CaseInsensitive) &&
+                preview.contains(QStringLiteral("milk solids"), Qt::CaseInsensitive))
+        << preview.toStdString();
+    labelWindow->close();
 }
 
 } // namespace
