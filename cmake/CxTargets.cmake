@@ -15,11 +15,33 @@ target_link_libraries(cxlibpch PUBLIC Qt6::Core)
 target_precompile_headers(cxlibpch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/LibraryPrecompiled.h)
 cx_warnings(cxlibpch)
 
+# cx_moc_only_where_needed(target sources...)
+# Many targets declare no QObject: moc has nothing to do there, and its scan and
+# its empty compilation cost every build. AUTOMOC stays on only for a target
+# whose sources, or the headers named like them, declare one.
+function(cx_moc_only_where_needed target)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(source_path ${source} ABSOLUTE ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(source_dir ${source_path} DIRECTORY)
+    get_filename_component(source_stem ${source_path} NAME_WE)
+    foreach(candidate ${source_path} ${source_dir}/${source_stem}.h)
+      if(EXISTS ${candidate})
+        file(STRINGS ${candidate} moc_lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include \".*\\.moc\"")
+        if(moc_lines)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # cx_add_library(name SOURCES ... LIBS ...)
 # A static library of one area. Logic libraries never link Qt Widgets.
 function(cx_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  cx_moc_only_where_needed(${name} ${ARG_SOURCES})
   # Compiled in batches of files, so each batch parses the headers once. A file
   # whose file-local names meet a neighbour's is kept out of the batches by its
   # folder's CMakeLists (SKIP_UNITY_BUILD_INCLUSION).
@@ -42,29 +64,7 @@ endfunction()
 function(cx_add_test name)
   cmake_parse_arguments(ARG "GUI;NO_PCH;UNITY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  # Most test programs declare no QObject of their own: moc has nothing to do
-  # there, and its scan and empty compilation cost every build.
-  set(needs_moc OFF)
-  foreach(source IN LISTS ARG_SOURCES)
-    get_filename_component(source_path ${source} ABSOLUTE ${CMAKE_CURRENT_SOURCE_DIR})
-    get_filename_component(source_dir ${source_path} DIRECTORY)
-    get_filename_component(source_stem ${source_path} NAME_WE)
-    foreach(candidate ${source_path} ${source_dir}/${source_stem}.h)
-      if(EXISTS ${candidate})
-        file(STRINGS ${candidate} moc_lines REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include \".*\\.moc\"")
-        if(moc_lines)
-          set(needs_moc ON)
-          break()
-        endif()
-      endif()
-    endforeach()
-    if(needs_moc)
-      break()
-    endif()
-  endforeach()
-  if(NOT needs_moc)
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  endif()
+  cx_moc_only_where_needed(${name} ${ARG_SOURCES})
   # UNITY compiles the program's files in batches: far fewer headers parsed, for
   # programs whose files keep their file-local names apart.
   if(ARG_UNITY)
