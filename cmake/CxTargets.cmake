@@ -83,6 +83,8 @@ function(cx_add_test name)
     target_precompile_headers(${name} REUSE_FROM cxtestpch)
   endif()
   cx_warnings(${name})
+  # Test tables give only the fields a case needs; the rest keep their defaults.
+  target_compile_options(${name} PRIVATE -Wno-missing-field-initializers)
   if(CX_TESTS_PER_CASE)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
