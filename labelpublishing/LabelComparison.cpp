@@ -1,6 +1,8 @@
 // The change test of published label values.
 #include "labelpublishing/LabelComparison.h"
 
+#include "labels/LabelSpec.h"
+
 namespace LabelComparison {
 
 bool Differs(const QString &stored, const QString &fresh)
@@ -23,6 +25,25 @@ bool IdeTolerates(const QString &stored, const QString &fresh)
 QString BooleanText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString CurrentText(LabelSpec &label, const QString &column)
+{
+    if (column == QLatin1String("StorageInstructions"))
+        return label.StorageInstructions();
+    if (column == QLatin1String("AdvisoryStatements"))
+        return label.WarningsAndAdvisoriesStatement();
+    if (column == QLatin1String("ContainsAllergensStatement"))
+        return label.ContainsAllergenStatement(false);
+    if (column == QLatin1String("UnknownAdvisories"))
+        return label.UnknownWarningAndAdvisoriesStatement();
+    if (column == QLatin1String("UnknownAllergens"))
+        return label.UnknownAllergens();
+    if (column == QLatin1String("LabelDescription"))
+        return label.LabelDescription();
+    if (column == QLatin1String("Footer"))
+        return label.LabelFootnotes();
+    return label.PreparationInstructions();
 }
 
 } // namespace LabelComparison

@@ -6,7 +6,19 @@
 
 #include <QString>
 
+class LabelSpec;
+
 namespace LabelComparison {
+
+// The label texts both reports compare when the stored table has their column,
+// in the reports' order: StorageInstructions, AdvisoryStatements,
+// ContainsAllergensStatement, UnknownAdvisories, UnknownAllergens,
+// LabelDescription, Footer, PreparationInstructions.
+inline constexpr const char *kOptionalTextColumns[] = {
+    "StorageInstructions", "AdvisoryStatements", "ContainsAllergensStatement", "UnknownAdvisories",
+    "UnknownAllergens",    "LabelDescription",   "Footer",                     "PreparationInstructions"};
+// The label's current text for one of those columns.
+QString CurrentText(LabelSpec &label, const QString &column);
 
 // The stored and new values differ (before any "-ide" tolerance).
 bool Differs(const QString &stored, const QString &fresh);

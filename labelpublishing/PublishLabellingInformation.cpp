@@ -230,38 +230,15 @@ void PublishLabellingInformation::ComparePass(MyDatabase &stored, QTextStream *r
                                        document->CompoundIngredientStatementGE5().isEmpty();
                 if (!isOwnName)
                     compareValue(rows, statement, label.IngredientStatement(false), QStringLiteral("IngredientStatement"));
-                const std::pair<const char *, const char *> optional[] = {
-                    {"StorageInstructions", "StorageInstructions"},
-                    {"AdvisoryStatements", "AdvisoryStatements"},
-                    {"AllergenStatement", "ContainsAllergensStatement"},
-                    {"UnknownAdvisories", "UnknownAdvisories"},
-                    {"UnknownAllergens", "UnknownAllergens"},
-                    {"Description", "LabelDescription"},
-                    {"Footnotes", "Footer"},
-                    {"PreparationInstructions", "PreparationInstructions"},
-                };
-                for (const auto &[itemLabel, columnName] : optional) {
-                    const QString column = QString::fromLatin1(columnName);
-                    if (!has(column))
-                        continue;
-                    QString fresh;
-                    if (column == QLatin1String("StorageInstructions"))
-                        fresh = label.StorageInstructions();
-                    else if (column == QLatin1String("AdvisoryStatements"))
-                        fresh = label.WarningsAndAdvisoriesStatement();
-                    else if (column == QLatin1String("ContainsAllergensStatement"))
-                        fresh = label.ContainsAllergenStatement(false);
-                    else if (column == QLatin1String("UnknownAdvisories"))
-                        fresh = label.UnknownWarningAndAdvisoriesStatement();
-                    else if (column == QLatin1String("UnknownAllergens"))
-                        fresh = label.UnknownAllergens();
-                    else if (column == QLatin1String("LabelDescription"))
-                        fresh = label.LabelDescription();
-                    else if (column == QLatin1String("Footer"))
-                        fresh = label.LabelFootnotes();
-                    else
-                        fresh = label.PreparationInstructions();
-                    compareValue(rows, storedText(row, column), fresh, QString::fromLatin1(itemLabel));
+                // The report's own names for the texts, in the shared column order.
+                const char *const itemLabels[] = {"StorageInstructions", "AdvisoryStatements", "AllergenStatement",
+                                                  "UnknownAdvisories",   "UnknownAllergens",   "Description",
+                                                  "Footnotes",           "PreparationInstructions"};
+                for (size_t i = 0; i < std::size(itemLabels); ++i) {
+                    const QString column = QString::fromLatin1(LabelComparison::kOptionalTextColumns[i]);
+                    if (has(column))
+                        compareValue(rows, storedText(row, column), LabelComparison::CurrentText(label, column),
+                                     QString::fromLatin1(itemLabels[i]));
                 }
             }
 

@@ -310,38 +310,14 @@ void Run::compare(MyRecordset &query, LabelSpec &label, int32_t id, const QStrin
         }
         item(QStringLiteral("IngredientStatement"), old(QStringLiteral("IngredientStatement")),
              label.IngredientStatement(false));
-        const std::pair<const char *, const char *> optional[] = {
-            {"StorageInstructions", "StorageInstructions"},
-            {"AdvisoryStatements", "AdvisoryStatements"},
-            {"AllergenStatement", "ContainsAllergensStatement"},
-            {"UnknownAdvisories", "UnknownAdvisories"},
-            {"UnknownAllergens", "UnknownAllergens"},
-            {"Description", "LabelDescription"},
-            {"Footer/Message", "Footer"},
-            {"PreparationInstructions", "PreparationInstructions"},
-        };
-        for (const auto &[itemLabel, column] : optional) {
-            const QString name = QString::fromLatin1(column);
-            if (!has(name))
-                continue;
-            QString fresh;
-            if (name == QLatin1String("StorageInstructions"))
-                fresh = label.StorageInstructions();
-            else if (name == QLatin1String("AdvisoryStatements"))
-                fresh = label.WarningsAndAdvisoriesStatement();
-            else if (name == QLatin1String("ContainsAllergensStatement"))
-                fresh = label.ContainsAllergenStatement(false);
-            else if (name == QLatin1String("UnknownAdvisories"))
-                fresh = label.UnknownWarningAndAdvisoriesStatement();
-            else if (name == QLatin1String("UnknownAllergens"))
-                fresh = label.UnknownAllergens();
-            else if (name == QLatin1String("LabelDescription"))
-                fresh = label.LabelDescription();
-            else if (name == QLatin1String("Footer"))
-                fresh = label.LabelFootnotes();
-            else
-                fresh = label.PreparationInstructions();
-            item(QString::fromLatin1(itemLabel), old(name), fresh);
+        // The report's own names for the texts, in the shared column order.
+        const char *const itemLabels[] = {"StorageInstructions", "AdvisoryStatements", "AllergenStatement",
+                                          "UnknownAdvisories",   "UnknownAllergens",   "Description",
+                                          "Footer/Message",      "PreparationInstructions"};
+        for (size_t i = 0; i < std::size(itemLabels); ++i) {
+            const QString name = QString::fromLatin1(LabelComparison::kOptionalTextColumns[i]);
+            if (has(name))
+                item(QString::fromLatin1(itemLabels[i]), old(name), LabelComparison::CurrentText(label, name));
         }
     }
 
