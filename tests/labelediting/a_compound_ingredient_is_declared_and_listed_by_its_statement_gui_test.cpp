@@ -16,6 +16,7 @@
 #include "reports/widgets/CXPrinter.h"
 #include "reports/widgets/CXReportsCtl.h"
 #include "tests/reports/ReportFakes.h"
+#include "tests/reports/widgets/ViewerTexts.h"
 #include "mainwin/MainWin.h"
 
 #include <QComboBox>
@@ -49,18 +50,6 @@ protected:
         ShippedSampleWindow::TearDown();
         SetEditorPanes(nullptr);
         SetPrinterCatalogue(nullptr);
-    }
-    // The words the label window's preview draws, in page order.
-    static QString PreviewText(CXReportsCtl *viewer)
-    {
-        CXPrinter *shown = viewer->IsScreenView() ? viewer->CXPrinterScreen() : viewer->CXPrinterPrint();
-        QMetaObject::invokeMethod(shown->UpdateTimer(), "timeout");
-        QStringList texts;
-        for (const ReportSurface::KeptPage &page : shown->Core().vsPrinterCtlA().Pages())
-            for (const ReportSurface::PageItem &item : page.items)
-                if (item.kind == ReportSurface::PageItem::Kind::Text)
-                    texts << item.text;
-        return texts.join(QLatin1Char(' ')).simplified();
     }
     std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
     LabelEditing::LabelIngredientsCtl *Pane() const
@@ -147,7 +136,7 @@ TEST_F(DeclaredIngredient, ACompoundIngredientKeepsItsStatementAndIsListedByItIn
     window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Label"))->trigger();
     LabelForm *labelWindow = window_->LabelWindow();
     ASSERT_TRUE(labelWindow);
-    const QString preview = PreviewText(labelWindow->CXReport());
+    const QString preview = ReportTest::ViewerTexts(labelWindow->CXReport()).join(QLatin1Char(' ')).simplified();
     EXPECT_TRUE(preview.contains(QStringLiteral("Custard mix"), Qt::CaseInsensitive) &&
                 preview.contains(QStringLiteral("milk solids"), Qt::CaseInsensitive))
         << preview.toStdString();

@@ -7,6 +7,7 @@
 // command's check mark and button go off.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReportFakes.h"
+#include "tests/reports/widgets/ViewerTexts.h"
 #include "SampleFoodRows.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
@@ -69,18 +70,6 @@ protected:
     QAction *LabelButton() const { return window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Label")); }
     QAction *ViewReports() const { return window_->Command(QStringLiteral("ViewReports")); }
     // The texts of the label as the preview's renderer in use drew it.
-    static QStringList PreviewTexts(CXReportsCtl *viewer)
-    {
-        CXPrinter *shown = viewer->IsScreenView() ? viewer->CXPrinterScreen() : viewer->CXPrinterPrint();
-        QMetaObject::invokeMethod(shown->UpdateTimer(), "timeout");
-        QStringList texts;
-        for (const ReportSurface::KeptPage &page : shown->Core().vsPrinterCtlA().Pages())
-            for (const ReportSurface::PageItem &item : page.items)
-                if (item.kind == ReportSurface::PageItem::Kind::Text)
-                    texts << item.text;
-        return texts;
-    }
-
     std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ = std::make_shared<ReportTest::FakePrinterCatalogue>();
 };
 
@@ -102,7 +91,7 @@ TEST_F(ARecipesLabel, TheToolbarsLabelOpensTheWindowWhoseNameTypingIsWrittenOnce
     EditLabelsUserControl *pane = label->EditLabels();
     EXPECT_EQ(pane->Tabs()->tabText(pane->Tabs()->currentIndex()), QStringLiteral("General"));
     EXPECT_FALSE(pane->Timer()->isActive()) << "opening writes nothing";
-    const QStringList before = PreviewTexts(label->CXReport());
+    const QStringList before = ReportTest::ViewerTexts(label->CXReport());
     EXPECT_TRUE(before.join(QLatin1Char('|')).contains(QStringLiteral("NUTRITION INFORMATION"), Qt::CaseInsensitive))
         << before.join(QLatin1Char('|')).toStdString();
 
@@ -116,7 +105,7 @@ TEST_F(ARecipesLabel, TheToolbarsLabelOpensTheWindowWhoseNameTypingIsWrittenOnce
     EXPECT_EQ(Doc()->LabelName(), QStringLiteral("Dew"));
     EXPECT_FALSE(pane->Timer()->isActive()) << "written once";
     EXPECT_GT(analysis.count(), 0);
-    const QStringList after = PreviewTexts(label->CXReport());
+    const QStringList after = ReportTest::ViewerTexts(label->CXReport());
     EXPECT_TRUE(after.contains(QStringLiteral("Dew"))) << after.join(QLatin1Char('|')).toStdString();
 
     label->activateWindow();
