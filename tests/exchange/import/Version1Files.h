@@ -13,13 +13,14 @@
 
 namespace Version1Files {
 
-// A recipe file whose rows name the foods.
+// A recipe file whose rows name the foods: the food name is a row's eleventh
+// field, amount and measure the next two.
 inline QByteArray RecipeNaming(const QStringList &foods)
 {
     LegacyFixture::Spec spec;
     spec.rows = QStringList{QStringLiteral("Header\tQty")};
     for (const QString &food : foods)
-        spec.rows << food + QStringLiteral("\t100 g");
+        spec.rows << QString(10, QLatin1Char('\t')) + food + QStringLiteral("\t100\tg");
     return LegacyFixture::Build(spec).bytes;
 }
 

@@ -4,7 +4,9 @@
 // saying why, a cancel leaves nothing behind, and food names are linked.
 #include "Version1Files.h"
 
+#include "document/DocumentStoreService.h"
 #include "exchange/import/Version1Import.h"
+#include "session/DocumentStore.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -70,11 +72,17 @@ class Version1Import_ : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Place holders are documents the session makes through the store.
+        InstallDocumentStore();
         path_ = ImportTest::CopyOfShippedTemplate(db_);
         session_.OpenDB2(path_);
         ASSERT_FALSE(session_.iserror()) << boxes_.All().toStdString();
     }
-    void TearDown() override { session_.CloseDB(); }
+    void TearDown() override
+    {
+        session_.CloseDB();
+        SetDocumentStore(nullptr);
+    }
 
     QString Source(const QString &relative) const { return source_.Path(relative); }
     void WriteFile(const QString &relative, const QByteArray &bytes) { ASSERT_TRUE(Write(Source(relative), bytes)); }
@@ -143,11 +151,13 @@ TEST_F(Version1Import_, EachFolderBecomesADatabaseFolderOfItsDocumentsNamedByThe
     WriteFile(QStringLiteral("diets/Monday.CXD"), RecipeNaming({QStringLiteral("Apple")}));
     WriteFile(QStringLiteral("diets/Cake.CXR"), RecipeNaming({QStringLiteral("Pear")}));
     WriteFile(QStringLiteral("diets/old.CXT"), QByteArray("x"));
-    WriteFile(QStringLiteral("foods/Pear.CXF"), RecipeNaming({}));
-    const auto outcome = run().ImportDocuments({Source(QStringLiteral("diets")), Source(QStringLiteral("foods"))});
-    ASSERT_EQ(outcome, Version1Import::Outcome::Finished) << boxes_.All().toStdString();
+    WriteFile(QStringLiteral("fruit/Pear.CXF"), RecipeNaming({}));
+    Version1Import import = run();
+    const auto outcome = import.ImportDocuments({Source(QStringLiteral("diets")), Source(QStringLiteral("fruit"))});
+    ASSERT_EQ(outcome, Version1Import::Outcome::Finished)
+        << import.ErrorText().toStdString() << boxes_.All().toStdString();
     EXPECT_EQ(DocsIn(QStringLiteral("diets")), (QStringList{QStringLiteral("Cake"), QStringLiteral("Monday")}));
-    EXPECT_EQ(DocsIn(QStringLiteral("foods")), QStringList{QStringLiteral("Pear")});
+    EXPECT_EQ(DocsIn(QStringLiteral("fruit")), QStringList{QStringLiteral("Pear")});
     // The .CXT file counts towards the bar but is not imported.
     ASSERT_FALSE(bar_.maxima.isEmpty());
     EXPECT_EQ(bar_.maxima.first(), 4);
@@ -183,22 +193,24 @@ TEST_F(Version1Import_, AnUnreadableFileIsNamedAndTheOthersAreImported)
     ASSERT_EQ(run().ImportDocuments({Source(QStringLiteral("diets"))}), Version1Import::Outcome::Finished);
     EXPECT_EQ(DocsIn(QStringLiteral("diets")), QStringList{QStringLiteral("Monday")});
     ASSERT_EQ(boxes_.shown.size(), 1u) << boxes_.All().toStdString();
-    EXPECT_TRUE(boxes_.shown[0].text.startsWith(QStringLiteral("Unable to open ") + Source(QStringLiteral("diets/Broken.CXD")) +
-                                                QStringLiteral("\r\n")))
+    // The box may wrap the path itself.
+    EXPECT_TRUE(SessionTest::Boxes::Flat(boxes_.shown[0].text)
+                    .startsWith(QStringLiteral("Unable to open ") + Source(QStringLiteral("diets/Broken.CXD")) +
+                                QStringLiteral(" File")))
         << boxes_.All().toStdString();
 }
 
 TEST_F(Version1Import_, ACancelLeavesNoneOfTheImportsFoldersOrDocuments)
 {
     WriteFile(QStringLiteral("diets/Monday.CXD"), RecipeNaming({QStringLiteral("Apple")}));
-    WriteFile(QStringLiteral("foods/Pear.CXF"), RecipeNaming({}));
-    WriteFile(QStringLiteral("foods/Plum.CXF"), RecipeNaming({}));
+    WriteFile(QStringLiteral("fruit/Pear.CXF"), RecipeNaming({}));
+    WriteFile(QStringLiteral("fruit/Plum.CXF"), RecipeNaming({}));
     const QStringList before = FolderNames();
     const QString documents = QStringLiteral("SELECT COUNT(*) AS n FROM Documents");
     const QStringList countBefore = Column(session_, documents, QStringLiteral("n"));
     // The third file's pump: two documents and both folders are written by then.
     pump_.onPump = [this](int call) { flag_.cancelled = call == 3; };
-    EXPECT_EQ(run().ImportDocuments({Source(QStringLiteral("diets")), Source(QStringLiteral("foods"))}),
+    EXPECT_EQ(run().ImportDocuments({Source(QStringLiteral("diets")), Source(QStringLiteral("fruit"))}),
               Version1Import::Outcome::Cancelled);
     EXPECT_EQ(FolderNames(), before);
     EXPECT_EQ(Column(session_, documents, QStringLiteral("n")), countBefore);
@@ -217,11 +229,11 @@ TEST_F(Version1Import_, TheLinkUpdateLinksTheItemsOfDocumentsThatWereThereBefore
                                         "WHERE d.Name='Cake' AND f.FoodName='Pear'");
     ASSERT_EQ(Column(session_, link, QStringLiteral("FoodID")), QStringList{QStringLiteral("<null>")});
 
-    WriteFile(QStringLiteral("foods/Pear.CXF"), RecipeNaming({}));
-    ASSERT_EQ(run().ImportDocuments({Source(QStringLiteral("foods"))}), Version1Import::Outcome::Finished);
+    WriteFile(QStringLiteral("fruit/Pear.CXF"), RecipeNaming({}));
+    ASSERT_EQ(run().ImportDocuments({Source(QStringLiteral("fruit"))}), Version1Import::Outcome::Finished);
     EXPECT_EQ(Column(session_, link, QStringLiteral("FoodID")),
               QStringList{QString::number(session_.docid(QStringLiteral("Pear"), Variant(session_.FolderIdFromName(
-                                                                                   QStringLiteral("foods")))))});
+                                                                                   QStringLiteral("fruit")))))});
 }
 
 } // namespace
