@@ -238,3 +238,30 @@ TEST_F(Version1Import_, TheLinkUpdateLinksTheItemsOfDocumentsThatWereThereBefore
 
 } // namespace
 } // namespace version1_import
+
+namespace version1_import {
+namespace {
+
+TEST_F(Version1Import_, ADocumentThatCannotBeSavedIsPassedOverAndTheOthersStay)
+{
+    // The database refuses the one food row, halfway through that document's save.
+    session_.CloseDB();
+    SessionTest::RawStatement(path_, "CREATE TRIGGER refuse BEFORE INSERT ON DocFoods WHEN NEW.FoodName='Poison' "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    session_.OpenDB2(path_);
+    ASSERT_FALSE(session_.iserror());
+    WriteFile(QStringLiteral("diets/A.CXD"), RecipeNaming({QStringLiteral("Apple")}));
+    WriteFile(QStringLiteral("diets/B.CXD"), RecipeNaming({QStringLiteral("Poison")}));
+    WriteFile(QStringLiteral("diets/C.CXD"), RecipeNaming({QStringLiteral("Pear")}));
+    Version1Import import = run();
+    ASSERT_EQ(import.ImportDocuments({Source(QStringLiteral("diets"))}), Version1Import::Outcome::Finished)
+        << import.ErrorText().toStdString();
+    EXPECT_EQ(DocsIn(QStringLiteral("diets")), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_EQ(Column(session_, QStringLiteral("SELECT COUNT(*) AS n FROM Documents WHERE Name='B'"),
+                     QStringLiteral("n")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(boxes_.Count(QStringLiteral("Finished")), 0);
+}
+
+} // namespace
+} // namespace version1_import
