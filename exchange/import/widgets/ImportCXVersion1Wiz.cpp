@@ -143,6 +143,9 @@ ImportCXVersion1Wiz::ImportCXVersion1Wiz(QWidget *parent) : QDialog(parent)
     folderPage->layout()->addWidget(wrapped(QStringLiteral("Which folders do you want to import data from?"), folderPage));
     folders_ = new QListWidget(folderPage);
     folders_->setObjectName(QStringLiteral("Folders"));
+    // A long path keeps its end, the folder's own name, in sight.
+    folders_->setTextElideMode(Qt::ElideMiddle);
+    folders_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     folderPage->layout()->addWidget(folders_);
 
     QWidget *ready = page(panes_, QStringLiteral("Page3"));
@@ -153,6 +156,8 @@ ImportCXVersion1Wiz::ImportCXVersion1Wiz(QWidget *parent) : QDialog(parent)
     QWidget *progress = page(panes_, QStringLiteral("Page4"));
     bar_ = new ProgressBarEx(progress);
     bar_->setObjectName(QStringLiteral("ProgressBar"));
+    // The bar asks for no height of its own: room for the bar and its status line.
+    bar_->setFixedHeight(bar_->fontMetrics().height() * 3 + 8);
     progress->layout()->addWidget(bar_);
     info_ = new QLineEdit(progress);
     info_->setObjectName(QStringLiteral("Info"));
@@ -330,6 +335,7 @@ void ImportCXVersion1Wiz::searchFolders()
     }
     for (const QString &folder : found) {
         auto *item = new QListWidgetItem(folder, folders_);
+        item->setToolTip(folder);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
