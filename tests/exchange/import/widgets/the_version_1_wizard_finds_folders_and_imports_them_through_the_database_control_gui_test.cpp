@@ -227,8 +227,10 @@ TEST_F(Version1Wizard, AVolumeWithoutDocumentsSaysSoAndStaysOnTheDrivePage)
 {
     WriteFile(QStringLiteral("a/notes.CXT"), "x");
     int page = -1;
+    bool backOnWelcome = true;
     Run([&](ImportCXVersion1Wiz &w) {
         Picture(w);
+        backOnWelcome = Button(w, "PreviousBtn")->isEnabled();
         Click(w, "NextBtn");
         ChooseTheVolume(w);
         Picture(w);
@@ -237,6 +239,7 @@ TEST_F(Version1Wizard, AVolumeWithoutDocumentsSaysSoAndStaysOnTheDrivePage)
         Click(w, "CancelCmd");
     });
     EXPECT_EQ(page, 1);
+    EXPECT_FALSE(backOnWelcome);
     EXPECT_TRUE(boxes_.contains(QStringLiteral("No Cibolux Version 1 documents were found on drive ") + source_.path()))
         << boxes_.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Refreshes(), 0) << "a cancelled wizard refreshes nothing";
@@ -288,37 +291,51 @@ TEST_F(Version1Wizard, TheFoldersAreTickedKeptOnBackAndImportedToTheEnd)
     EXPECT_EQ(Refreshes(), 1);
 }
 
-TEST_F(Version1Wizard, CancelDuringTheImportLeavesNothingAndSaysNothing)
+// Cancel, or the close box, while the import pumps events after its third file.
+class Version1WizardStop : public Version1Wizard, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Version1WizardStop, DuringTheImportLeavesNothingAndSaysNothing)
 {
+    const bool closeBox = GetParam();
     for (int i = 0; i < 6; ++i)
         WriteFile(QStringLiteral("a/Cake%1.CXR").arg(i), Recipe(QStringLiteral("Pear")));
     const int before = Documents(QStringLiteral("Recipes"));
-    QString infoAtCancel;
+    QString infoAtCancel, cancelCaption;
+    bool nextShown = false, nextEnabled = true;
     Run([&](ImportCXVersion1Wiz &w) {
         Click(w, "NextBtn");
         ChooseTheVolume(w);
         Click(w, "NextBtn");
         Click(w, "NextBtn");
-        Picture(w);
         auto *info = w.findChild<QLineEdit *>(QStringLiteral("Info"));
-        // Cancel is pressed while the import pumps events, after its third file.
-        auto *watch = new QTimer(&w);
-        QObject::connect(info, &QLineEdit::textChanged, &w, [&w, info, &infoAtCancel](const QString &text) {
-            if (text == QStringLiteral("Importing Cake2...")) {
-                Picture(w);
-                infoAtCancel = info->text();
-                QTimer::singleShot(0, Button(w, "CancelCmd"), [&w] { Click(w, "CancelCmd"); });
-            }
+        QObject::connect(info, &QLineEdit::textChanged, &w, [&, info, closeBox](const QString &text) {
+            if (text != QStringLiteral("Importing Cake2..."))
+                return;
+            Picture(w);
+            infoAtCancel = info->text();
+            cancelCaption = Button(w, "CancelCmd")->text();
+            nextShown = Button(w, "NextBtn")->isVisible();
+            nextEnabled = Button(w, "NextBtn")->isEnabled();
+            QTimer::singleShot(0, &w, [&w, closeBox] {
+                if (closeBox)
+                    w.close();
+                else
+                    Click(w, "CancelCmd");
+            });
         });
-        Q_UNUSED(watch);
         Click(w, "FinishCmd");
     });
     EXPECT_EQ(infoAtCancel, QStringLiteral("Importing Cake2..."));
+    EXPECT_EQ(cancelCaption, QStringLiteral("&Close"));
+    EXPECT_TRUE(nextShown);
+    EXPECT_FALSE(nextEnabled);
     EXPECT_EQ(Documents(QStringLiteral("a")), -1) << "the folder was rolled back";
     EXPECT_EQ(Documents(QStringLiteral("Recipes")), before);
     EXPECT_FALSE(boxes_.contains(QStringLiteral("Finished importing data")));
     EXPECT_EQ(Refreshes(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(CancelOrCloseBox, Version1WizardStop, ::testing::Bool());
 
 } // namespace
 } // namespace version1_wizard
