@@ -16,6 +16,7 @@
 #include "session/DBClass.h"
 #include "session/ProgressWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <sys/stat.h>
 
@@ -139,9 +140,12 @@ Version1Import::Outcome Version1Import::ImportDocuments(const QStringList &folde
         inTransaction = true;
         int32_t total = 0;
         for (const QString &folder : folders) {
-            ExtDir files;
-            files.FindFor(folder, QStringLiteral("*.CX?"), 0);
-            total += files.count();
+            // Counted in full: the folder list's own 16-bit count would wrap
+            // round for a folder of more files than it holds.
+            QDir dir(folder);
+            dir.setFilter(QDir::Files);
+            dir.setNameFilters({QStringLiteral("*.CX?")});
+            total += static_cast<int32_t>(qMin<qsizetype>(dir.count(), 32768));
             // The count is a 16-bit number, as the progress bar's was.
             if (total > 32767)
                 throw CxError(CxErr::Overflow, CxError::StandardDescription(CxErr::Overflow));
@@ -152,7 +156,8 @@ Version1Import::Outcome Version1Import::ImportDocuments(const QStringList &folde
         }
         for (const QString &folder : folders) {
             DebugMod::LogLine(QStringLiteral("Importing Version 1 data from ") + folder);
-            QString baseName = Win32API::FolderName(folder);
+            // A volume's root has no name of its own: its path names the folder.
+            QString baseName = QDir(folder).isRoot() ? QString() : Win32API::FolderName(folder);
             if (baseName.isEmpty())
                 baseName = folder;
             QString folderName;

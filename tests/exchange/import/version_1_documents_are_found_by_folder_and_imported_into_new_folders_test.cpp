@@ -5,6 +5,7 @@
 #include "Version1Files.h"
 
 #include "document/DocumentStoreService.h"
+#include "common/CxError.h"
 #include "exchange/import/Version1Import.h"
 #include "session/DocumentStore.h"
 
@@ -261,6 +262,29 @@ TEST_F(Version1Import_, ADocumentThatCannotBeSavedIsPassedOverAndTheOthersStay)
                      QStringLiteral("n")),
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(boxes_.Count(QStringLiteral("Finished")), 0);
+}
+
+} // namespace
+} // namespace version1_import
+
+namespace version1_import {
+namespace {
+
+TEST_F(Version1Import_, MoreFilesThanTheCountHoldsEndTheImportBeforeAnyFileWithNothingLeft)
+{
+    // Files of any "CX?" extension count; 32,768 are one too many.
+    WriteFile(QStringLiteral("many/Monday.CXD"), RecipeNaming({}));
+    for (int i = 1; i < 32768; ++i) {
+        QFile file(Source(QStringLiteral("many/n%1.CXT").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = FolderNames();
+    Version1Import import = run();
+    EXPECT_EQ(import.ImportDocuments({Source(QStringLiteral("many"))}), Version1Import::Outcome::Failed);
+    EXPECT_EQ(import.ErrorText(), CxError::StandardDescription(CxErr::Overflow));
+    EXPECT_EQ(FolderNames(), before);
+    EXPECT_TRUE(info_.texts.isEmpty());
+    EXPECT_EQ(session_.DB()->TransactionDepth(), 0);
 }
 
 } // namespace
