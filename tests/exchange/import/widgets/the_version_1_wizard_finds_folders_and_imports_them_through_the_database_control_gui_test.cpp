@@ -5,6 +5,7 @@
 #include "../../../dbcontrol/DBControlTestSupport.h"
 #include "../../../document/LegacyDocumentFixtures.h"
 
+#include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "dbcontrol/DBCC.h"
 #include "dbcontrol/Importers.h"
@@ -289,6 +290,28 @@ TEST_F(Version1Wizard, TheFoldersAreTickedKeptOnBackAndImportedToTheEnd)
     EXPECT_EQ(Documents(QStringLiteral("b")), 1);
     EXPECT_EQ(Documents(QStringLiteral("Version 1 Place Holders")), 1) << "Water has no document";
     EXPECT_EQ(Refreshes(), 1);
+}
+
+TEST_F(Version1Wizard, AnImportThatFailsSaysWhyAndTheControlIsRefreshed)
+{
+    // 32,768 files of "CX?" extensions are more than the import counts.
+    WriteFile(QStringLiteral("a/Cake.CXR"), Recipe(QStringLiteral("Pear")));
+    for (int i = 1; i < 32768; ++i) {
+        QFile file(Source(QStringLiteral("a/n%1.CXT").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Run([&](ImportCXVersion1Wiz &w) {
+        Click(w, "NextBtn");
+        ChooseTheVolume(w);
+        Click(w, "NextBtn");
+        Click(w, "NextBtn");
+        Click(w, "FinishCmd");
+        EXPECT_FALSE(w.isVisible());
+    });
+    ASSERT_FALSE(boxes_.isEmpty());
+    EXPECT_EQ(boxes_.last(), QStringLiteral("Error importing:") + CxError::StandardDescription(CxErr::Overflow));
+    EXPECT_EQ(Documents(QStringLiteral("a")), -1);
+    EXPECT_EQ(Refreshes(), 1) << "a failed import is not a cancelled one";
 }
 
 // Cancel, or the close box, while the import pumps events after its third file.
