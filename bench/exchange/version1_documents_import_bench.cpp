@@ -25,12 +25,12 @@ class NoCancel : public Version1CancelFlag {};
 
 QByteArray recipe(int n)
 {
-    LegacyFixture::Spec spec;
-    spec.rows = QStringList{QStringLiteral("Header\tQty")};
+    LegacyFixture::Spec layout;
+    layout.rows = QStringList{QStringLiteral("Header\tQty")};
     for (int i = 0; i < 20; ++i)
-        spec.rows << QString(10, QLatin1Char('\t')) + QStringLiteral("Food %1").arg((n * 7 + i) % 60) +
+        layout.rows << QString(10, QLatin1Char('\t')) + QStringLiteral("Food %1").arg((n * 7 + i) % 60) +
                          QStringLiteral("\t100\tg");
-    return LegacyFixture::Build(spec).bytes;
+    return LegacyFixture::Build(layout).bytes;
 }
 
 // 10 x 10 x 10 folders under 10 x 10 and 10; the last of each top folder's

@@ -17,11 +17,11 @@ namespace Version1Files {
 // field, amount and measure the next two.
 inline QByteArray RecipeNaming(const QStringList &foods)
 {
-    LegacyFixture::Spec spec;
-    spec.rows = QStringList{QStringLiteral("Header\tQty")};
+    LegacyFixture::Spec layout;
+    layout.rows = QStringList{QStringLiteral("Header\tQty")};
     for (const QString &food : foods)
-        spec.rows << QString(10, QLatin1Char('\t')) + food + QStringLiteral("\t100\tg");
-    return LegacyFixture::Build(spec).bytes;
+        layout.rows << QString(10, QLatin1Char('\t')) + food + QStringLiteral("\t100\tg");
+    return LegacyFixture::Build(layout).bytes;
 }
 
 inline bool Write(const QString &path, const QByteArray &bytes)

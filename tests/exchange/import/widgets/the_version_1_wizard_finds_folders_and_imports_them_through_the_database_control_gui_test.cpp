@@ -51,9 +51,9 @@ public:
 
 QByteArray Recipe(const QString &food)
 {
-    LegacyFixture::Spec spec;
-    spec.rows = QStringList{QStringLiteral("Header\tQty"), QString(10, QLatin1Char('\t')) + food + QStringLiteral("\t1\tg")};
-    return LegacyFixture::Build(spec).bytes;
+    LegacyFixture::Spec layout;
+    layout.rows = QStringList{QStringLiteral("Header\tQty"), QString(10, QLatin1Char('\t')) + food + QStringLiteral("\t1\tg")};
+    return LegacyFixture::Build(layout).bytes;
 }
 
 class Version1Wizard : public DatabaseControlTest {
