@@ -254,10 +254,19 @@ TEST_F(Version1Wizard, TheFoldersAreTickedKeptOnBackAndImportedToTheEnd)
     const QString a = Source(QStringLiteral("a")), b = Source(QStringLiteral("a/b"));
     QStringList first, keptOnBack, afterSearchAgain, noneTicked;
     int pageWithNone = -1;
+    QStringList searching;
+    bool labelShown = false, labelHiddenAfter = false;
     Run([&](ImportCXVersion1Wiz &w) {
         Click(w, "NextBtn");
         ChooseTheVolume(w);
+        auto *label = w.findChild<QLineEdit *>(QStringLiteral("FoldersSearchlabel"));
+        QObject::connect(label, &QLineEdit::textChanged, &w, [&, label](const QString &text) {
+            if (!text.isEmpty())
+                searching << text;
+            labelShown = labelShown || label->isVisible();
+        });
         Click(w, "NextBtn");
+        labelHiddenAfter = !label->isVisible();
         Picture(w);
         first = Listed(w, true);
         Folders(w)->item(0)->setCheckState(Qt::Unchecked);
@@ -280,6 +289,11 @@ TEST_F(Version1Wizard, TheFoldersAreTickedKeptOnBackAndImportedToTheEnd)
         EXPECT_FALSE(Button(w, "NextBtn")->isVisible());
         Click(w, "FinishCmd");
     });
+    EXPECT_TRUE(labelShown);
+    EXPECT_TRUE(labelHiddenAfter);
+    ASSERT_FALSE(searching.isEmpty());
+    EXPECT_EQ(searching.first(), QStringLiteral("Searching ") + source_.path() + QStringLiteral("..."));
+    EXPECT_TRUE(searching.contains(QStringLiteral("Searching ") + b + QStringLiteral("...")));
     EXPECT_EQ(first, (QStringList{b, a}));
     EXPECT_EQ(keptOnBack, QStringList{a});
     EXPECT_EQ(afterSearchAgain, (QStringList{b, a}));
@@ -312,6 +326,16 @@ TEST_F(Version1Wizard, AnImportThatFailsSaysWhyAndTheControlIsRefreshed)
     EXPECT_EQ(boxes_.last(), QStringLiteral("Error importing:") + CxError::StandardDescription(CxErr::Overflow));
     EXPECT_EQ(Documents(QStringLiteral("a")), -1);
     EXPECT_EQ(Refreshes(), 1) << "a failed import is not a cancelled one";
+}
+
+TEST_F(Version1Wizard, DisableUIDisablesTheWizardAndEveryControlOnIt)
+{
+    ImportCXVersion1Wiz wizard;
+    wizard.DisableUI();
+    EXPECT_FALSE(wizard.isEnabled());
+    for (const char *name : {"NextBtn", "PreviousBtn", "FinishCmd", "CancelCmd", "Drive", "Folders", "ProgressBar", "Info"})
+        // Disabled in its own right, not only through the wizard.
+        EXPECT_TRUE(wizard.findChild<QWidget *>(QLatin1String(name))->testAttribute(Qt::WA_ForceDisabled)) << name;
 }
 
 // Cancel, or the close box, while the import pumps events after its third file.
