@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace version1_wizard {
@@ -251,6 +252,7 @@ TEST_F(Version1Wizard, TheFoldersAreTickedKeptOnBackAndImportedToTheEnd)
     WriteFile(QStringLiteral("a/Cake.CXR"), Recipe(QStringLiteral("Pear")));
     WriteFile(QStringLiteral("a/b/Pear.CXF"), Recipe(QStringLiteral("Water")));
     WriteFile(QStringLiteral("a/old.CXT"), "x");
+    WriteFile(QStringLiteral("a/Broken.CXD"), "not a document");
     const QString a = Source(QStringLiteral("a")), b = Source(QStringLiteral("a/b"));
     QStringList first, keptOnBack, afterSearchAgain, noneTicked;
     int pageWithNone = -1;
@@ -299,6 +301,9 @@ TEST_F(Version1Wizard, TheFoldersAreTickedKeptOnBackAndImportedToTheEnd)
     EXPECT_EQ(afterSearchAgain, (QStringList{b, a}));
     EXPECT_EQ(pageWithNone, 2);
     EXPECT_TRUE(noneTicked.contains(QStringLiteral("No folders have been selected.")));
+    EXPECT_TRUE(std::any_of(boxes_.begin(), boxes_.end(), [](const QString &box) {
+        return box.startsWith(QStringLiteral("Unable to open ")) && box.endsWith(QStringLiteral("File has an invalid file format."));
+    })) << boxes_.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boxes_.last(), QStringLiteral("Finished importing data"));
     EXPECT_EQ(Documents(QStringLiteral("a")), 1);
     EXPECT_EQ(Documents(QStringLiteral("b")), 1);
