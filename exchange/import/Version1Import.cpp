@@ -11,6 +11,7 @@
 #include "common/WindowPlacement.h"
 #include "common/diagnostics/CxErrObj.h"
 #include "common/diagnostics/DebugMod.h"
+#include "data/access/TransactionScope.h"
 #include "datasources/ExtDir.h"
 #include "document/DocumentClass.h"
 #include "session/DBClass.h"
@@ -134,81 +135,76 @@ void Version1Import::setInfo(const QString &text)
 Version1Import::Outcome Version1Import::ImportDocuments(const QStringList &folders)
 {
     error_.clear();
-    bool inTransaction = false;
     try {
-        session_.BeginTrans();
-        inTransaction = true;
-        int32_t total = 0;
-        for (const QString &folder : folders) {
-            // Counted in full: the folder list's own 16-bit count would wrap
-            // round for a folder of more files than it holds.
-            QDir dir(folder);
-            dir.setFilter(QDir::Files);
-            dir.setNameFilters({QStringLiteral("*.CX?")});
-            total += static_cast<int32_t>(qMin<qsizetype>(dir.count(), 32768));
-            // The count is a 16-bit number, as the progress bar's was.
-            if (total > 32767)
-                throw CxError(CxErr::Overflow, CxError::StandardDescription(CxErr::Overflow));
-        }
-        if (bar_) {
-            bar_->Show(total);
-            bar_->Repaint();
-        }
-        for (const QString &folder : folders) {
-            DebugMod::LogLine(QStringLiteral("Importing Version 1 data from ") + folder);
-            // A volume's root has no name of its own: its path names the folder.
-            QString baseName = QDir(folder).isRoot() ? QString() : Win32API::FolderName(folder);
-            if (baseName.isEmpty())
-                baseName = folder;
-            QString folderName;
-            int32_t folderId = 0;
-            // Not announced: the folder may yet be rolled back; the control is
-            // refreshed once the import has finished.
-            session_.FolderAddNew(folderName, folderId, baseName, false);
-            ExtDir files;
-            files.FindFor(folder, QStringLiteral("*.CX?"), 0);
-            for (int16_t i = 0; i < files.count(); ++i) {
-                pump_.Pump();
-                if (cancel_.Cancelled()) {
-                    session_.Rollback();
-                    return Outcome::Cancelled;
-                }
-                const QString path = files.file(i);
-                if (!isVersion1Extension(path))
-                    continue;
-                setInfo(QStringLiteral("Importing ") + GlobalX::FileBaseName(path) + QStringLiteral("..."));
-                ImportFile(path, folderId);
-                if (bar_)
-                    bar_->Increment();
+        {
+            TransactionScope<DBClass> documents(session_);
+            int32_t total = 0;
+            for (const QString &folder : folders) {
+                // Counted in full: the folder list's own 16-bit count would wrap
+                // round for a folder of more files than it holds.
+                QDir dir(folder);
+                dir.setFilter(QDir::Files);
+                dir.setNameFilters({QStringLiteral("*.CX?")});
+                total += static_cast<int32_t>(qMin<qsizetype>(dir.count(), 32768));
+                // The count is a 16-bit number, as the progress bar's was.
+                if (total > 32767)
+                    throw CxError(CxErr::Overflow, CxError::StandardDescription(CxErr::Overflow));
             }
+            if (bar_) {
+                bar_->Show(total);
+                bar_->Repaint();
+            }
+            for (const QString &folder : folders) {
+                DebugMod::LogLine(QStringLiteral("Importing Version 1 data from ") + folder);
+                // A volume's root has no name of its own: its path names the folder.
+                QString baseName = QDir(folder).isRoot() ? QString() : Win32API::FolderName(folder);
+                if (baseName.isEmpty())
+                    baseName = folder;
+                QString folderName;
+                int32_t folderId = 0;
+                // Not announced: the folder may yet be rolled back; the control is
+                // refreshed once the import has finished.
+                session_.FolderAddNew(folderName, folderId, baseName, false);
+                ExtDir files;
+                files.FindFor(folder, QStringLiteral("*.CX?"), 0);
+                for (int16_t i = 0; i < files.count(); ++i) {
+                    pump_.Pump();
+                    // Leaving the scope rolls back every folder and document of the run.
+                    if (cancel_.Cancelled())
+                        return Outcome::Cancelled;
+                    const QString path = files.file(i);
+                    if (!isVersion1Extension(path))
+                        continue;
+                    setInfo(QStringLiteral("Importing ") + GlobalX::FileBaseName(path) + QStringLiteral("..."));
+                    ImportFile(path, folderId);
+                    if (bar_)
+                        bar_->Increment();
+                }
+            }
+            documents.Commit();
         }
-        inTransaction = false;
-        session_.CommitTrans();
-
-        session_.BeginTrans();
-        inTransaction = true;
-        setInfo(QStringLiteral("Updating data..."));
-        session_.ExecuteSQL(QStringLiteral("UPDATE DocFoods AS df, Documents AS d") + QStringLiteral(" SET df!FoodID=d!ID") +
-                            QStringLiteral(" WHERE df!FoodName=d!Name") + QStringLiteral(" AND df!FoodId IS NULL ") +
-                            QStringLiteral(" AND d!FolderId<>") + QString::number(session_.DeletedItemsFolderID()) +
-                            QStringLiteral(" AND d!FolderId<>") + QString::number(session_.TemplatesFolderID()) +
-                            QStringLiteral(";"));
-        inTransaction = false;
-        session_.CommitTrans();
-
-        session_.BeginTrans();
-        inTransaction = true;
-        setInfo(QStringLiteral("Creating Place Holders..."));
-        BarProgress progress(bar_);
-        session_.CreatePlaceHolderDocuments(Variant(), QLatin1String(kPlaceHolderFolder), &progress);
-        inTransaction = false;
-        session_.CommitTrans();
+        {
+            TransactionScope<DBClass> links(session_);
+            setInfo(QStringLiteral("Updating data..."));
+            session_.ExecuteSQL(
+                QStringLiteral("UPDATE DocFoods AS df, Documents AS d") + QStringLiteral(" SET df!FoodID=d!ID") +
+                QStringLiteral(" WHERE df!FoodName=d!Name") + QStringLiteral(" AND df!FoodId IS NULL ") +
+                QStringLiteral(" AND d!FolderId<>") + QString::number(session_.DeletedItemsFolderID()) +
+                QStringLiteral(" AND d!FolderId<>") + QString::number(session_.TemplatesFolderID()) +
+                QStringLiteral(";"));
+            links.Commit();
+        }
+        {
+            TransactionScope<DBClass> placeHolders(session_);
+            setInfo(QStringLiteral("Creating Place Holders..."));
+            BarProgress progress(bar_);
+            session_.CreatePlaceHolderDocuments(Variant(), QLatin1String(kPlaceHolderFolder), &progress);
+            placeHolders.Commit();
+        }
         setInfo(QStringLiteral("Updating..."));
         return Outcome::Finished;
     } catch (const CxError &e) {
         CxErrObj captured(e);
-        if (inTransaction)
-            session_.Rollback(true);
         error_ = captured.Description();
         return Outcome::Failed;
     }
