@@ -8,6 +8,7 @@
 #include "data/access/MyDatabase.h"
 #include "datasources/cxsdrv.h"
 #include "dbcontrol/Importers.h"
+#include "exchange/import/widgets/ImportCXVersion1Wiz.h"
 #include "exchange/import/DataSourceFileImport.h"
 #include "exchange/import/NuttabImport.h"
 #include "exchange/import/PellagoImport.h"
@@ -69,6 +70,7 @@ public:
         ImportFromDataSourceDlg dialog;
         dialog.Import(owner, session, cxs);
     }
+    bool ImportCXVersion1Data(DBCC &control, QWidget *owner) override { return ImportCXVersion1Wiz::Run(control, owner); }
 };
 
 } // namespace
