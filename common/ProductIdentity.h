@@ -12,8 +12,6 @@ namespace GlobalX {
 constexpr int VersionMajor = 6;
 constexpr int VersionMinor = 0;
 constexpr int VersionRevision = 2562;
-// The technical-support telephone number the program's messages give.
-constexpr const char *SupportTelephone = "+61 2 9555 0142";
 
 QString ExeName();
 Variant ProductTitleById();

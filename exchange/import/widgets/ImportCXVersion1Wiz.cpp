@@ -4,6 +4,8 @@
 // file, so Cancel and the close box are handled while they run.
 #include "exchange/import/widgets/ImportCXVersion1Wiz.h"
 
+#include "common/diagnostics/INIFile.h"
+
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
 #include "common/CxError.h"
@@ -213,10 +215,13 @@ void ImportCXVersion1Wiz::StartWizard(DBCC &control, QWidget *owner)
     else if (code == 64)
         country = QStringLiteral("New Zealand");
     if (country.isEmpty()) {
+        // The support line is the installation's to give (cx.ini's "SupportTelephone"):
+        // without one the message names none rather than a number that may be wrong.
+        const QString telephone = IniSettings.value(QStringLiteral("SupportTelephone")).trimmed();
         GlobalX::ShowError(QStringLiteral("Cibolux is unable to import data.\r\n\r\nThe country code ") +
-                           QString::number(code) +
-                           QStringLiteral(" is not yet supported. Please contact technical support on ") +
-                           QLatin1String(GlobalX::SupportTelephone) + QStringLiteral(" for more information."));
+                           QString::number(code) + QStringLiteral(" is not yet supported. Please contact technical support") +
+                           (telephone.isEmpty() ? QString() : QStringLiteral(" on ") + telephone) +
+                           QStringLiteral(" for more information."));
         return;
     }
     if (!GlobalX::AskYesNo(QStringLiteral("Cibolux has detected that you are working in ") + country +

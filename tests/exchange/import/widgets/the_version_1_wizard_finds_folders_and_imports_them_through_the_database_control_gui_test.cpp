@@ -2,6 +2,7 @@
 // template checks that keep it from showing, the search of the chosen volume,
 // the folder ticks kept or renewed as the user goes back, the import to its
 // end or to a cancel, and whether the control is refreshed afterwards.
+#include "common/diagnostics/INIFile.h"
 #include "../../../dbcontrol/DBControlTestSupport.h"
 #include "../../../document/LegacyDocumentFixtures.h"
 
@@ -209,9 +210,20 @@ TEST_P(Version1WizardStart, ACheckThatFailsShowsNoWizardAndTheControlIsRefreshed
 INSTANTIATE_TEST_SUITE_P(
     Cases, Version1WizardStart,
     ::testing::Values(StartCase{1, 0, "unable to import data. The country code 1 is not yet supported. Please contact "
-                                      "technical support on +61 2 9555 0142 for more information."},
+                                      "technical support for more information."},
                       StartCase{64, GlobalX::Msg::ResultNo, "working in New Zealand. Cibolux will map"},
                       StartCase{1001, 0, "The country code 1001 is not yet supported"}));
+
+TEST_F(Version1WizardStart, TheInstallationsSupportLineIsNamedWhenItGivesOne)
+{
+    IniSettings.setValue(QStringLiteral("SupportTelephone"), QStringLiteral("1800 000 000"));
+    country_.code = 1;
+    Run([](ImportCXVersion1Wiz &) {});
+    IniSettings.setValue(QStringLiteral("SupportTelephone"), QString());
+    ASSERT_FALSE(boxes_.isEmpty());
+    EXPECT_TRUE(boxes_.last().contains(QStringLiteral("Please contact technical support on 1800 000 000 for more information.")))
+        << boxes_.join(QLatin1Char('|')).toStdString();
+}
 
 TEST_F(Version1Wizard, MissingTemplatesAreNamedAndTheWizardDoesNotShow)
 {
