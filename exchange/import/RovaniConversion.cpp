@@ -232,7 +232,11 @@ int RovaniConversion::AwaitConverter()
             DeleteTempFiles();
             return -1;
         }
-        QThread::msleep(kMarkerPollMs);
+        // The pause between looks; it also sees the converter end.
+        if (process_)
+            process_->waitForFinished(kMarkerPollMs);
+        else
+            QThread::msleep(kMarkerPollMs);
     }
     Status(QString());
     if (QFile::exists(WorkFile(kBreakMarker))) {
