@@ -8,6 +8,7 @@
 #include "ShippedTemplateCopy.h"
 #include "../../session/SessionTestSupport.h"
 
+#include "document/DocumentStoreService.h"
 #include "exchange/import/RovaniConversion.h"
 #include "session/DBClass.h"
 
@@ -53,6 +54,8 @@ class RovaniConversionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Place holders are documents made from the "Recipe" template.
+        InstallDocumentStore();
         path_ = ImportTest::CopyOfShippedTemplate(folder_);
         session_.OpenDB2(path_);
         ASSERT_FALSE(session_.iserror()) << boxes_.All().toStdString();
