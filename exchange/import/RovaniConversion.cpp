@@ -86,6 +86,14 @@ Variant NumberOrNull(const QVariant &value)
     return IsNumber(value) ? Variant(static_cast<float>(value.toDouble())) : Variant::Null();
 }
 
+QString RightTrimmed(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' '))
+        --n;
+    return text.left(n);
+}
+
 // What follows the amount in a row's quantity: the mapped, capitalised measure.
 QString QuantityText(const QString &amount, QString measure)
 {
@@ -372,16 +380,11 @@ bool RovaniConversion::ConvertDatabase(const QString &sourcePath)
         inTransaction = false;
 
         Status(QStringLiteral("Updating..."));
-        const QString f = QString::number(foods), r = QString::number(recipes), d = QString::number(diets);
-        const QString converted = QStringLiteral(" AND DocFoods.Id IN (SELECT ID FROM Documents WHERE FolderId=") + f +
-                                  QStringLiteral(" OR FolderId=") + r + QStringLiteral(" OR FolderId=") + d +
-                                  QStringLiteral(");");
-        const QString link = QStringLiteral("UPDATE DocFoods INNER JOIN Documents ON DocFoods.FoodName = Documents.Name "
-                                            "SET DocFoods.FoodID = Documents.ID, DocFoods.fooddsid = Null WHERE ");
+        // The converted documents' rows are known, so each is linked by its
+        // own key rather than by a join over the whole table.
         db_.BeginTrans();
         inTransaction = true;
-        db_.ExecuteSQL(link + QStringLiteral("(Documents.FolderId=") + f + QStringLiteral(" OR Documents.FolderId=") +
-                       r + QLatin1Char(')') + converted);
+        LinkWrittenRows(convertedNames_);
         db_.CommitTrans();
         inTransaction = false;
 
@@ -416,7 +419,22 @@ bool RovaniConversion::ConvertDatabase(const QString &sourcePath)
 
         db_.BeginTrans();
         inTransaction = true;
-        db_.ExecuteSQL(link + QStringLiteral("1=1") + converted);
+        QHash<QString, int32_t> everyName;
+        {
+            auto all = db_.OpenRecordset(QStringLiteral("SELECT ID, Name FROM Documents ORDER BY ID;"), 0);
+            while (!all->EOF_()) {
+                const Variant n = all->FValue(QStringLiteral("Name"));
+                if (!n.IsNull())
+                {
+                    const QString key = n.ToString().toLower();
+                    if (!everyName.contains(key))
+                        everyName.insert(key, all->FValue(QStringLiteral("ID")).ToInt32());
+                }
+                all->MoveNext();
+            }
+            all->CloseRS();
+        }
+        LinkWrittenRows(everyName);
         db_.CommitTrans();
         inTransaction = false;
     } catch (...) {
@@ -431,6 +449,16 @@ bool RovaniConversion::ConvertDatabase(const QString &sourcePath)
         db_.CreatePlaceHolderDocuments(Variant(folder), QLatin1String(kPlaceHolderFolder));
     succeeded = true;
     return end();
+}
+
+void RovaniConversion::LinkWrittenRows(const QHash<QString, int32_t> &names)
+{
+    const QString update = QStringLiteral("UPDATE DocFoods SET FoodID=?, fooddsid=Null WHERE Id=? AND SeqNo=? AND FoodName=?;");
+    for (const WrittenRow &row : written_) {
+        const auto found = names.constFind(row.foodName.toLower());
+        if (found != names.constEnd())
+            db_.ExecuteSQL(update, {Variant(found.value()), Variant(row.docId), Variant(row.seqNo), Variant(row.foodName)});
+    }
 }
 
 bool RovaniConversion::ImportFoodRecords(FieldReader &reader, int32_t folderId, bool isFoods)
@@ -506,6 +534,8 @@ bool RovaniConversion::ImportFoodRecords(FieldReader &reader, int32_t folderId, 
         SetString(*documents, "YieldType", QStringLiteral("Percent"));
         SetString(*documents, "ServeType", QStringLiteral("NumServes"));
         SetNutValue(*documents, "ServeValue", record.serves);
+        if (!convertedNames_.contains(name.toLower()))
+            convertedNames_.insert(name.toLower(), id);
         Set(*documents, "CObj", Variant::Null());
         db_.UpdateRecord(*documents);
 
@@ -522,11 +552,15 @@ bool RovaniConversion::ImportFoodRecords(FieldReader &reader, int32_t folderId, 
         for (const Ingredient &line : record.ingredients) {
             rows->AddNew();
             Set(*rows, "Id", Variant(id));
-            Set(*rows, "SeqNo", NumberOrNull(line.seqNo).IsNull() ? Variant::Null()
-                                                                    : Variant(int32_t(line.seqNo.toDouble())));
+            const bool numbered = IsNumber(line.seqNo);
+            const auto seqNo = static_cast<int32_t>(line.seqNo.toDouble());
+            Set(*rows, "SeqNo", numbered ? Variant(seqNo) : Variant::Null());
             Set(*rows, "FoodID", Variant::Null());
             Set(*rows, "fooddsid", Variant::Null());
-            SetString(*rows, "FoodName", Capitalised(line.foodName));
+            const QString foodName = RightTrimmed(Capitalised(line.foodName));
+            SetString(*rows, "FoodName", foodName);
+            if (numbered && !foodName.isEmpty())
+                written_.append({id, seqNo, foodName});
             SetString(*rows, "Qty", QuantityText(ValueText(line.amount), line.measure));
             db_.UpdateRecord(*rows);
         }
@@ -616,7 +650,10 @@ bool RovaniConversion::ImportPersons(FieldReader &reader, int32_t folderId)
                 SetTrimOrNull(*rows, "Meal", item.meal);
                 Set(*rows, "FoodID", Variant::Null());
                 Set(*rows, "fooddsid", Variant::Null());
+                const QVariant foodName = TrimOrNull(Capitalised(item.foodName));
                 SetTrimOrNull(*rows, "FoodName", Capitalised(item.foodName));
+                if (foodName.isValid())
+                    written_.append({id, seq - 1, foodName.toString()});
                 SetTrimOrNull(*rows, "Qty", QuantityText(item.amount, item.measure));
                 SetTrimOrNull(*rows, "Freq", item.frequency);
                 db_.UpdateRecord(*rows);

@@ -9,6 +9,8 @@
 #include "exchange/import/RovaniDump.h"
 
 #include <QFile>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -102,6 +104,14 @@ private:
     int32_t NewDocId();
     void InvalidDump(const RovaniDump::FieldReader &reader);
     QString WorkFile(const char *name) const;
+    // Every written row whose food name (in any case) is in names gets that document.
+    void LinkWrittenRows(const QHash<QString, int32_t> &names);
+
+    struct WrittenRow {
+        int32_t docId;
+        int32_t seqNo;
+        QString foodName;
+    };
 
     DBClass &db_;
     Ui ui_;
@@ -113,4 +123,6 @@ private:
     int32_t recipeTemplate_ = -1;
     int32_t dietTemplate_ = -1;
     QString country_;
+    QHash<QString, int32_t> convertedNames_;
+    QList<WrittenRow> written_;
 };
