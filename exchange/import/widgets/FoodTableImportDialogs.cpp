@@ -1,6 +1,7 @@
 // The food-table imports' dialogs: each frames the stepped import window,
 // makes its importer's steps and runs them; and their installation.
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
+#include "exchange/import/widgets/ImportRovani1DataWiz.h"
 #include "exchange/import/widgets/ImportFromCiboluxDatabaseProgressDlg.h"
 
 #include "common/FilesAndPaths.h"
@@ -69,6 +70,7 @@ public:
         ImportFromDataSourceDlg dialog;
         dialog.Import(owner, session, cxs);
     }
+    void ImportRovani1Data(DBCC &control) override { RunImportRovani1DataWiz(control); }
 };
 
 } // namespace
