@@ -137,6 +137,8 @@ ImportRovani1DataWiz::ImportRovani1DataWiz(QWidget *parent) : QDialog(parent)
     auto *progressLayout = new QVBoxLayout(progressPage);
     progressBar_ = new ProgressBarEx(progressPage);
     progressBar_->setObjectName(QStringLiteral("ProgressBar"));
+    // The bar lays out its own bar and status line; give it their height.
+    progressBar_->setMinimumHeight(40);
     progressBar_->setVisible(false);
     info_ = new QLineEdit(progressPage);
     info_->setObjectName(QStringLiteral("Info"));
