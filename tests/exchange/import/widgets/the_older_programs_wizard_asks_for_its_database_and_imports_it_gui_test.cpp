@@ -6,9 +6,14 @@
 
 #include "common/ProductIdentity.h"
 #include "common/RuntimeSettings.h"
+#include "common/SettingsStore.h"
+#include "dbcontrol/DBCC.h"
+#include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "exchange/import/widgets/ImportRovani1DataWiz.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QSettings>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -196,6 +201,41 @@ TEST_F(RovaniWizard, CloseDuringTheRunStopsItWithoutTheFinishedMessageAndLeavesN
     EXPECT_FALSE(QDir(work).exists());
     wiz->deleteLater();
     QCoreApplication::processEvents();
+}
+
+TEST_F(RovaniWizard, TheDatabaseControlOpensTheWizardAndTheSettingsNameTheConverter)
+{
+    InstallImportDialogs();
+    {
+        QSettings settings(Win32API::SettingsFilePath(Win32API::RegRoot::CurrentUser, QStringLiteral("Ombrix Software"),
+                                                      GlobalX::ProductTitle()),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("RovaniConverter"),
+                          Converter(QStringLiteral("done"), Dump({DumpFood()}, {}, {})));
+    }
+    DBCC control;
+    control.SetDatabasePath(ImportTest::CopyOfShippedTemplate(folder_, QStringLiteral("Kitchen.CXB")));
+    ASSERT_NE(control.DBClass(), nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *wiz = qobject_cast<ImportRovani1DataWiz *>(QApplication::activeModalWidget());
+        ASSERT_NE(wiz, nullptr);
+        shown = true;
+        QTest::keyClicks(Source(*wiz), source_);
+        Click(*wiz, "NextBtn");
+        Click(*wiz, "FinishCmd");
+    });
+    control.ImportRovani1Data();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(boxes_.All(), QStringLiteral("Finished importing Rovani/1 data."));
+    EXPECT_EQ(SessionTest::Column(*control.DB(), QStringLiteral("SELECT Name AS V FROM Documents WHERE Name='Apple'"),
+                                  QStringLiteral("V")),
+              QStringList{QStringLiteral("Apple")});
+    control.SetDatabasePath(QString());
+    QSettings(Win32API::SettingsFilePath(Win32API::RegRoot::CurrentUser, QStringLiteral("Ombrix Software"),
+                                         GlobalX::ProductTitle()),
+              QSettings::IniFormat)
+        .remove(QStringLiteral("RovaniConverter"));
 }
 
 } // namespace
