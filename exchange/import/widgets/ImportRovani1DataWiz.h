@@ -3,6 +3,8 @@
 // conversion run, which this form drives through its status text, progress
 // bar, event pump and cancel flag. Cancel or the close box stop a running
 // conversion at its next look; the form is deleted only once Import returns.
+// The older form's character replacement and sentence casing, which no step
+// used, are left out.
 #pragma once
 
 #include "exchange/import/RovaniConversion.h"
