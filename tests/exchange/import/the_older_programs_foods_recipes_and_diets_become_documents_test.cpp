@@ -26,6 +26,7 @@ TEST_F(RovaniConversionTest, FoodNamesAreTrimmedCapitalisedAndLoggedAsRead)
     DumpFood litres = Food(QStringLiteral("Q:Cordial"));
     litres.volumeUnit = QStringLiteral("L");
     litres.yield = QStringLiteral("100");
+    litres.weightUnit = QStringLiteral("KG");
     ASSERT_TRUE(RunDump(Dump({blank, capitals, empty, litres}, {}, {}))) << boxes_.All().toStdString();
 
     EXPECT_EQ(InFolder(QStringLiteral("Rovani1 Foods"), QStringLiteral("Name")),
@@ -37,6 +38,12 @@ TEST_F(RovaniConversionTest, FoodNamesAreTrimmedCapitalisedAndLoggedAsRead)
     EXPECT_FALSE(log.contains(QStringLiteral("Renamed to Banana")));
     EXPECT_TRUE(log.contains(QStringLiteral("Cordial\r\n    Warning: Invalid volume measure L - Volume not defined\r\n")))
         << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "    Warning: Invalid volume measure L - Volume not defined\r\n"
+        "    Warning: Invalid volume reference measure KG - Volume not defined\r\n")))
+        << log.toStdString();
+    EXPECT_EQ(InFolder(QStringLiteral("Rovani1 Foods"), QStringLiteral("VolumeG")),
+              (QStringList{QStringLiteral("240"), QStringLiteral("240"), QStringLiteral("<null>"), QStringLiteral("240")}));
     // The volume of an unknown unit and a yield of 100 are Null; 80 is kept.
     EXPECT_EQ(InFolder(QStringLiteral("Rovani1 Foods"), QStringLiteral("VolumeML")),
               (QStringList{QStringLiteral("250"), QStringLiteral("250"), QStringLiteral("<null>"), QStringLiteral("250")}));
