@@ -6,6 +6,7 @@
 
 #include "common/ControlLookups.h"
 #include "common/ProductIdentity.h"
+#include "common/RuntimeSettings.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/TimerClass.h"
 #include "common/widgets/DialogPreparation.h"
@@ -66,25 +67,20 @@ QPointer<StressTestFrm> &loadedForm()
     return form;
 }
 
-// The runtime's per-user application settings: one file per application name
-// beside the program's own settings store, so they follow its folder in tests.
 std::unique_ptr<QSettings> runtimeSettings(const QString &application)
 {
-    auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application);
-    settings->setFallbacksEnabled(false);
-    return settings;
+    return GlobalX::RuntimeSettings(application);
 }
 
 QString readRuntimeSetting(const QString &application, const QString &section, const QString &key,
                            const QString &defaultValue)
 {
-    const QVariant value = runtimeSettings(application)->value(section + QLatin1Char('/') + key);
-    return value.isValid() ? value.toString() : defaultValue;
+    return GlobalX::ReadRuntimeSetting(application, section, key, defaultValue);
 }
 
 void writeRuntimeSetting(const QString &application, const QString &section, const QString &key, const QString &value)
 {
-    runtimeSettings(application)->setValue(section + QLatin1Char('/') + key, value);
+    GlobalX::WriteRuntimeSetting(application, section, key, value);
 }
 
 QRect screenPixels()

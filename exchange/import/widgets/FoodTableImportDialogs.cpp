@@ -1,6 +1,7 @@
 // The food-table imports' dialogs: each frames the stepped import window,
 // makes its importer's steps and runs them; and their installation.
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
+#include "exchange/import/widgets/ImportRovani1DataWiz.h"
 #include "exchange/import/widgets/ImportFromCiboluxDatabaseProgressDlg.h"
 
 #include "common/FilesAndPaths.h"
@@ -71,6 +72,7 @@ public:
         dialog.Import(owner, session, cxs);
     }
     bool ImportCXVersion1Data(DBCC &control, QWidget *owner) override { return ImportCXVersion1Wiz::Run(control, owner); }
+    void ImportRovani1Data(DBCC &control) override { RunImportRovani1DataWiz(control); }
 };
 
 } // namespace
