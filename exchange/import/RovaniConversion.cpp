@@ -132,6 +132,16 @@ void RovaniConversion::Pump()
         ui_.pump->Pump();
 }
 
+bool RovaniConversion::NextRecord(int position)
+{
+    Pump();
+    if (Cancelled())
+        return false;
+    if (ui_.progress)
+        ui_.progress->SetValue(position);
+    return true;
+}
+
 void RovaniConversion::Status(const QString &text)
 {
     if (ui_.status)
@@ -480,13 +490,10 @@ bool RovaniConversion::ImportFoodRecords(FieldReader &reader, int32_t folderId, 
             (*rs)->CloseRS();
     };
     for (int i = 0; i < n; ++i) {
-        Pump();
-        if (Cancelled()) {
+        if (!NextRecord(i)) {
             close();
             return false;
         }
-        if (ui_.progress)
-            ui_.progress->SetValue(i);
         RovaniDump::FoodRecord record;
         if (!ReadFoodRecord(reader, isFoods ? u"FOOD" : u"RECIPE", record)) {
             close();
@@ -597,13 +604,10 @@ bool RovaniConversion::ImportPersons(FieldReader &reader, int32_t folderId)
         rows->CloseRS();
     };
     for (int i = 0; i < n; ++i) {
-        Pump();
-        if (Cancelled()) {
+        if (!NextRecord(i)) {
             close();
             return false;
         }
-        if (ui_.progress)
-            ui_.progress->SetValue(i);
         RovaniDump::Person person;
         if (!ReadPerson(reader, person)) {
             close();

@@ -99,6 +99,9 @@ private:
     int AwaitConverter();
     bool Cancelled() const;
     void Pump();
+    // Between two records: lets the user's events run and answers false once
+    // the run was cancelled, else moves the bar to the record's position.
+    bool NextRecord(int position);
     void Status(const QString &text);
     void Log(const QString &line);
     int32_t NewDocId();
