@@ -52,6 +52,12 @@ void ExportWriter::Task(int task)
         options_.tasks->SetCurrentTask(task);
 }
 
+void ExportWriter::Maximum(int32_t maximum)
+{
+    if (options_.progress)
+        options_.progress->SetMaximum(maximum);
+}
+
 bool ExportWriter::Tick(int32_t done, int every)
 {
     if (options_.progress)
@@ -143,6 +149,7 @@ bool ExportWriter::PrepareExportData()
     fsource->CloseRS();
     fout->CloseRS();
 
+    Task(1);
     auto dsource = session_.OpenRecordset(
         QStringLiteral(
             " SELECT D.Id AS DocID, D.SourceID AS UserID1, D.SourceId2 AS UserID2,D.SourceID3 AS UserID3, "
@@ -180,7 +187,7 @@ bool ExportWriter::PrepareExportData()
 
 bool ExportWriter::ExportFoodAnalyses()
 {
-    Task(1);
+    Task(2);
     ExportColumns::PrepareNutrientColumns(out_, QStringLiteral("Foods"), -1, exportNutrients_);
     auto foods = out_.OpenRecordset(QStringLiteral("Foods"), Dynaset);
     auto deep = out_.OpenRecordset(QStringLiteral("FoodAnalyses"), Dynaset);
@@ -188,6 +195,7 @@ bool ExportWriter::ExportFoodAnalyses()
     auto source = session_.OpenRecordset(QStringLiteral("SELECT fooddsid,foodid,min(foodname) AS FName FROM DocFoods "
                                                         " WHERE not FoodId IS NULL  GROUP BY foodDSID,FoodID;"),
                                          Snapshot);
+    Maximum(GlobalDBFunctions::FullRecordCount(*source));
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
@@ -241,10 +249,11 @@ bool ExportWriter::ExportFoodAnalyses()
 
 bool ExportWriter::ExportDocumentAnalyses()
 {
-    Task(2);
+    Task(3);
     ExportColumns::PrepareNutrientColumns(out_, QStringLiteral("Documents"), -1, exportNutrients_);
     auto docs = out_.OpenRecordset(QStringLiteral("SELECT DocID, DocType FROM Documents;"), Snapshot);
     auto deep = out_.OpenRecordset(QStringLiteral("DocAnalyses"), Dynaset);
+    Maximum(GlobalDBFunctions::FullRecordCount(*docs));
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
@@ -296,7 +305,7 @@ bool ExportWriter::ExportDocumentAnalyses()
 
 bool ExportWriter::ExportFoodItems()
 {
-    Task(3);
+    Task(4);
     ExportColumns::PrepareNutrientColumns(out_, QStringLiteral("DocFoods"), -1, exportNutrients_);
     const QString templates = QString::number(session_.TemplatesFolderID());
     const QString deleted = QString::number(session_.DeletedItemsFolderID());
@@ -307,6 +316,7 @@ bool ExportWriter::ExportFoodItems()
         Snapshot);
     auto out = out_.OpenRecordset(QStringLiteral("DocFoods"), Dynaset);
     const bool hasGroup = GlobalDBFunctions::RecordsetFieldExists(*out, QStringLiteral("FoodGroup"));
+    Maximum(GlobalDBFunctions::FullRecordCount(*source));
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
@@ -350,7 +360,10 @@ bool ExportWriter::ExportFoodItems()
 bool ExportWriter::WriteAll()
 {
     WriteNutrientsTable();
-    return PrepareExportData() && ExportFoodAnalyses() && ExportDocumentAnalyses() && ExportFoodItems();
+    if (!(PrepareExportData() && ExportFoodAnalyses() && ExportDocumentAnalyses() && ExportFoodItems()))
+        return false;
+    Task(5);
+    return true;
 }
 
 } // namespace ExportWriting

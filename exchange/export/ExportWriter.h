@@ -23,7 +23,9 @@ namespace ExportWriting {
 class ExportTaskList {
 public:
     virtual ~ExportTaskList() = default;
-    virtual void SetCurrentTask(int task) = 0; // 0 to 4
+    // 0 "Preparing data to export", 1 documents, 2 food analyses, 3 document
+    // analyses, 4 food items; 5 when all are done.
+    virtual void SetCurrentTask(int task) = 0;
 };
 class ExportProgressBar {
 public:
@@ -69,6 +71,7 @@ public:
 
 private:
     bool Tick(int32_t done, int every);
+    void Maximum(int32_t maximum);
     void Task(int task);
 
     DBClass &session_;
