@@ -94,6 +94,43 @@ protected:
                  .arg(qty));
     }
 
+    // A scripted window: records the tasks and raises Stop once the task given starts.
+    struct Window : ExportWriting::ExportTaskList, ExportWriting::ExportProgressBar, ExportWriting::ExportPump {
+        void SetCurrentTask(int task) override { tasks.append(task); }
+        void SetMaximum(int32_t maximum) override { maxima.append(maximum); }
+        void SetValue(int32_t) override {}
+        void Pump() override
+        {
+            ++pumps;
+            if (stopAtTask >= 0 && !tasks.isEmpty() && tasks.last() == stopAtTask)
+                stop = true;
+        }
+        QList<int> tasks;
+        QList<int32_t> maxima;
+        int pumps = 0;
+        int stopAtTask = -1;
+        bool stop = false;
+    };
+
+    bool Run(Window &window)
+    {
+        if (writer_) {
+            writer_->CloseDB();
+            writer_.reset();
+        }
+        session_.OpenDB2(path_);
+        EXPECT_FALSE(session_.iserror()) << boxes_.All().toStdString();
+        out_ = DAODBEngine::OpenDatabase(ExportTest::CopyOfTemplate(folder_), true, false, false, false);
+        ExportWriting::ExportOptions options;
+        options.installedSources = {{kSource, QStringLiteral("Test foods"), 1}};
+        options.tasks = &window;
+        options.progress = &window;
+        options.pump = &window;
+        options.stop = &window.stop;
+        ExportWriting::ExportWriter writer(session_, *out_, *session_.Nutrients(), options);
+        return writer.WriteAll();
+    }
+
     void Export(bool deep = true)
     {
         if (writer_) {
@@ -214,6 +251,49 @@ TEST_F(ExportFile, TheFirstNutrientHasAColumnAndDocumentRowsButNoFoodRows)
     EXPECT_EQ(Count(QStringLiteral("DocAnalyses"), QStringLiteral("NutrientId=%1").arg(first)), 1);
     EXPECT_EQ(Count(QStringLiteral("FoodAnalyses")), positions.size() - 1);
     EXPECT_EQ(Count(QStringLiteral("NUTRIENTS")) >= positions.size(), true);
+}
+
+TEST_F(ExportFile, RunsTheFiveTasksInOrderWithAProgressMaximumForEachAnalysis)
+{
+    Doc(600, QStringLiteral("Dressing"), kRecipeTemplate);
+    Item(600, 1, 1, kSource, QStringLiteral("Oil blend"), QStringLiteral("400g"));
+    Item(600, 2, 2, kSource, QStringLiteral("Template food"), QStringLiteral("100g"));
+    Window window;
+    ASSERT_TRUE(Run(window));
+    EXPECT_EQ(window.tasks, (QList<int>{0, 1, 2, 3, 4, 5}));
+    // Two foods, one document, two food items.
+    EXPECT_EQ(window.maxima, (QList<int32_t>{2, 1, 2}));
+}
+
+TEST_F(ExportFile, StopDuringTheFoodAnalysesEndsTheRunThere)
+{
+    for (int32_t i = 0; i < 12; ++i) {
+        Doc(600 + i, QStringLiteral("Doc %1").arg(i), kRecipeTemplate);
+        Item(600 + i, 1, 100 + i, 12, QString(), QStringLiteral("100g"));
+    }
+    Window window;
+    window.stopAtTask = 2;
+    EXPECT_FALSE(Run(window));
+    EXPECT_EQ(window.tasks, (QList<int>{0, 1, 2}));
+    // Stopped at the first pump, after ten foods.
+    EXPECT_EQ(Count(QStringLiteral("Foods")), 10);
+    EXPECT_EQ(Count(QStringLiteral("DocFoods")), 0);
+}
+
+TEST_F(ExportFile, ADietRecordOfThreeDaysWritesItsAverageDay)
+{
+    constexpr int32_t kFoodRecordTemplate = 10;
+    Doc(700, QStringLiteral("Three days"), kFoodRecordTemplate);
+    for (int day = 1; day <= 3; ++day)
+        Exec(QStringLiteral("INSERT INTO DocFoods (ID, SeqNo, Day, FoodID, FoodDSID, FoodName, Qty) VALUES (700, %1, 'Day %1', 1, 500, 'Oil blend', '%2g')")
+                 .arg(day)
+                 .arg(day * 100));
+    Export();
+    // 600 g over three days: 200 g a day, 5 g of fat.
+    EXPECT_EQ(Value(QStringLiteral("SELECT DocType FROM Documents WHERE DocID=700")).ToInt32(), 2);
+    EXPECT_FLOAT_EQ(Number(QStringLiteral("SELECT [total-fat_g] FROM Documents WHERE DocID=700")), 5.0);
+    EXPECT_DOUBLE_EQ(Number(QStringLiteral("SELECT AvgDay FROM DocAnalyses WHERE DocID=700 AND NutrientId=4")), 5.0);
+    EXPECT_TRUE(Value(QStringLiteral("SELECT Per100g FROM DocAnalyses WHERE DocID=700 AND NutrientId=4")).IsNull());
 }
 
 } // namespace exportFile
