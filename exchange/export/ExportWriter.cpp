@@ -58,8 +58,12 @@ void ExportWriter::Maximum(int32_t maximum)
         options_.progress->SetMaximum(maximum);
 }
 
-bool ExportWriter::Tick(int32_t done, int every)
+bool ExportWriter::Tick(int32_t done, int every, int commitEvery)
 {
+    if (done % commitEvery == 0) {
+        out_.CommitTrans();
+        out_.BeginTrans();
+    }
     if (options_.progress)
         options_.progress->SetValue(done);
     if (done % every == 0 && options_.pump)
@@ -166,6 +170,7 @@ bool ExportWriter::PrepareExportData()
         Dynaset);
     auto dout = out_.OpenRecordset(QStringLiteral("Documents"), Dynaset);
     int32_t n = 0;
+    out_.BeginTrans();
     for (; !dsource->EOF_(); dsource->MoveNext()) {
         dout->AddNew();
         dout->CopyRowFrom(*dsource, true);
@@ -174,12 +179,14 @@ bool ExportWriter::PrepareExportData()
         const Variant templateId = dsource->FValue(QStringLiteral("TemplateID"));
         SetText(*dout, QStringLiteral("TemplateName"), session_.DocName(templateId.ToInt32()));
         dout->Update();
-        if (!Tick(++n, 10)) {
+        if (!Tick(++n, 10, 500)) {
+            out_.CommitTrans();
             dsource->CloseRS();
             dout->CloseRS();
             return false;
         }
     }
+    out_.CommitTrans();
     dsource->CloseRS();
     dout->CloseRS();
     return true;
@@ -199,6 +206,7 @@ bool ExportWriter::ExportFoodAnalyses()
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
+    out_.BeginTrans();
     for (; !source->EOF_(); source->MoveNext()) {
         const Variant foodId = source->FValue(QStringLiteral("foodid"));
         const Variant dsId = source->FValue(QStringLiteral("fooddsid"));
@@ -236,11 +244,12 @@ bool ExportWriter::ExportFoodAnalyses()
                 deep->Update();
             }
         }
-        if (!Tick(++n, 10)) {
+        if (!Tick(++n, 10, 500)) {
             stopped = true;
             break;
         }
     }
+    out_.CommitTrans();
     source->CloseRS();
     foods->CloseRS();
     deep->CloseRS();
@@ -257,6 +266,7 @@ bool ExportWriter::ExportDocumentAnalyses()
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
+    out_.BeginTrans();
     for (; !docs->EOF_(); docs->MoveNext()) {
         const int32_t id = docs->FValue(QStringLiteral("DocID")).ToInt32();
         const QString name = session_.DocName(id);
@@ -293,11 +303,12 @@ bool ExportWriter::ExportDocumentAnalyses()
                 deep->Update();
             }
         }
-        if (!Tick(++n, 10)) {
+        if (!Tick(++n, 10, 500)) {
             stopped = true;
             break;
         }
     }
+    out_.CommitTrans();
     docs->CloseRS();
     deep->CloseRS();
     return !stopped;
@@ -320,6 +331,7 @@ bool ExportWriter::ExportFoodItems()
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
+    out_.BeginTrans();
     for (; !source->EOF_(); source->MoveNext()) {
         const Variant dsId = source->FValue(QStringLiteral("FoodDSID"));
         const QString foodId = Text(source->FValue(QStringLiteral("FoodID")));
@@ -347,11 +359,12 @@ bool ExportWriter::ExportFoodItems()
         GlobalDBFunctions::SetFieldNutValue(*out->Fields()->Item(Variant(QStringLiteral("Weight"))), weight);
         ExportColumns::WriteNutrientColumns(*out, *composition, exportNutrients_, int16_t(error));
         out->Update();
-        if (!Tick(++n, 50)) {
+        if (!Tick(++n, 50, 1500)) {
             stopped = true;
             break;
         }
     }
+    out_.CommitTrans();
     source->CloseRS();
     out->CloseRS();
     return !stopped;

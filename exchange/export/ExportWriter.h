@@ -70,7 +70,9 @@ public:
     bool WriteAll();
 
 private:
-    bool Tick(int32_t done, int every);
+    // Moves the progress on; commits the step's transaction every commitEvery
+    // items and pumps every `every`; false once Stop was asked for.
+    bool Tick(int32_t done, int every, int commitEvery);
     void Maximum(int32_t maximum);
     void Task(int task);
 

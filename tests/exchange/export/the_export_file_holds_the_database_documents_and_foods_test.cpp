@@ -17,6 +17,7 @@
 #include "data/access/MyDatabase.h"
 #include "datasources/Server.h"
 #include "datasources/services/DataSourceServices.h"
+#include "exchange/export/ExportFile.h"
 #include "exchange/export/ExportValues.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "session/DBClass.h"
@@ -112,7 +113,9 @@ protected:
         bool stop = false;
     };
 
-    bool Run(Window &window)
+    // The export as the wizard runs it: through the file steps into Export.MDB,
+    // which is then opened for reading back.
+    bool Run(Window *window, bool deep = true)
     {
         if (writer_) {
             writer_->CloseDB();
@@ -120,32 +123,30 @@ protected:
         }
         session_.OpenDB2(path_);
         EXPECT_FALSE(session_.iserror()) << boxes_.All().toStdString();
-        out_ = DAODBEngine::OpenDatabase(ExportTest::CopyOfTemplate(folder_), true, false, false, false);
-        ExportWriting::ExportOptions options;
-        options.installedSources = {{kSource, QStringLiteral("Test foods"), 1}};
-        options.tasks = &window;
-        options.progress = &window;
-        options.pump = &window;
-        options.stop = &window.stop;
-        ExportWriting::ExportWriter writer(session_, *out_, *session_.Nutrients(), options);
-        return writer.WriteAll();
-    }
-
-    void Export(bool deep = true)
-    {
-        if (writer_) {
-            writer_->CloseDB();
-            writer_.reset();
-        }
-        session_.OpenDB2(path_);
-        ASSERT_FALSE(session_.iserror()) << boxes_.All().toStdString();
-        out_ = DAODBEngine::OpenDatabase(ExportTest::CopyOfTemplate(folder_), true, false, false, false);
         ExportWriting::ExportOptions options;
         options.deepTables = deep;
         options.installedSources = {{kSource, QStringLiteral("Test foods"), 1}};
-        ExportWriting::ExportWriter writer(session_, *out_, *session_.Nutrients(), options);
-        ASSERT_TRUE(writer.WriteAll());
+        if (window) {
+            options.tasks = window;
+            options.progress = window;
+            options.pump = window;
+            options.stop = &window->stop;
+        }
+        const QString templateCopy = ExportTest::CopyOfTemplate(folder_, QStringLiteral("Template.MDB"));
+        const ::ExportFile::Result r =
+            ::ExportFile::WriteExportFile(templateCopy, exportPath(), [&](MyDatabase &db) {
+                ExportWriting::ExportWriter writer(session_, db, *session_.Nutrients(), options);
+                return writer.WriteAll();
+            });
+        EXPECT_NE(r.outcome, ::ExportFile::Outcome::Failed) << r.message.toStdString();
+        if (r.outcome != ::ExportFile::Outcome::Written)
+            return false;
+        out_ = DAODBEngine::OpenDatabase(exportPath(), false, true, false, false);
+        return true;
     }
+    QString exportPath() const { return folder_.Path(QStringLiteral("Export.MDB")); }
+
+    void Export(bool deep = true) { ASSERT_TRUE(Run(nullptr, deep)); }
 
     Variant Value(const QString &sql) { return out_->LookupValue(sql, {}); }
     // A number read back; NaN for Null, so a missing value fails the comparison.
@@ -259,7 +260,7 @@ TEST_F(ExportFile, RunsTheFiveTasksInOrderWithAProgressMaximumForEachAnalysis)
     Item(600, 1, 1, kSource, QStringLiteral("Oil blend"), QStringLiteral("400g"));
     Item(600, 2, 2, kSource, QStringLiteral("Template food"), QStringLiteral("100g"));
     Window window;
-    ASSERT_TRUE(Run(window));
+    ASSERT_TRUE(Run(&window));
     EXPECT_EQ(window.tasks, (QList<int>{0, 1, 2, 3, 4, 5}));
     // Two foods, one document, two food items.
     EXPECT_EQ(window.maxima, (QList<int32_t>{2, 1, 2}));
@@ -273,11 +274,12 @@ TEST_F(ExportFile, StopDuringTheFoodAnalysesEndsTheRunThere)
     }
     Window window;
     window.stopAtTask = 2;
-    EXPECT_FALSE(Run(window));
+    EXPECT_FALSE(Run(&window));
     EXPECT_EQ(window.tasks, (QList<int>{0, 1, 2}));
-    // Stopped at the first pump, after ten foods.
-    EXPECT_EQ(Count(QStringLiteral("Foods")), 10);
-    EXPECT_EQ(Count(QStringLiteral("DocFoods")), 0);
+    // One pump after ten documents, then Stop at the one after ten foods: no file is left.
+    EXPECT_EQ(window.pumps, 2);
+    EXPECT_FALSE(QFile::exists(exportPath()));
+    EXPECT_EQ(folder_.Files().filter(QStringLiteral("Export.MDB")), QStringList());
 }
 
 TEST_F(ExportFile, ADietRecordOfThreeDaysWritesItsAverageDay)
