@@ -19,6 +19,7 @@
 #include "datasources/services/DataSourceServices.h"
 #include "exchange/export/ExportFile.h"
 #include "exchange/export/ExportValues.h"
+#include "exchange/export/InstalledSources.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "session/DBClass.h"
 #include "session/DocumentCalculation.h"
@@ -125,7 +126,7 @@ protected:
         EXPECT_FALSE(session_.iserror()) << boxes_.All().toStdString();
         ExportWriting::ExportOptions options;
         options.deepTables = deep;
-        options.installedSources = {{kSource, QStringLiteral("Test foods"), 1}};
+        options.installedSources = ExportWriting::InstalledSourcesOfServer();
         if (window) {
             options.tasks = window;
             options.progress = window;
@@ -296,6 +297,20 @@ TEST_F(ExportFile, ADietRecordOfThreeDaysWritesItsAverageDay)
     EXPECT_FLOAT_EQ(Number(QStringLiteral("SELECT [total-fat_g] FROM Documents WHERE DocID=700")), 5.0);
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("SELECT AvgDay FROM DocAnalyses WHERE DocID=700 AND NutrientId=4")), 5.0);
     EXPECT_TRUE(Value(QStringLiteral("SELECT Per100g FROM DocAnalyses WHERE DocID=700 AND NutrientId=4")).IsNull());
+}
+
+// The shipped sample foods: a recipe of 200 g of butter and 200 g of whole milk.
+TEST_F(ExportFile, ARecipeOfTheShippedSampleFoodsHasItsProteinAndFatAndTheSampleDataSource)
+{
+    ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Data/USDA SR28.CXS"),
+                            folder_.Path(QStringLiteral("USDA SR28.CXS"))));
+    Doc(800, QStringLiteral("Butter milk"), kRecipeTemplate);
+    Item(800, 1, 1001, 1028, QStringLiteral("Butter,salted"), QStringLiteral("200g"));
+    Item(800, 2, 1077, 1028, QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d"), QStringLiteral("200g"));
+    ASSERT_TRUE(Run(nullptr));
+    EXPECT_NEAR(Number(QStringLiteral("SELECT protein_g FROM Documents WHERE DocID=800")), 8.0, 1e-4);
+    EXPECT_NEAR(Number(QStringLiteral("SELECT [total-fat_g] FROM Documents WHERE DocID=800")), 168.72, 1e-3);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Name FROM DataSources WHERE dsid=1028")).ToString(), QStringLiteral("USDA SR28"));
 }
 
 } // namespace exportFile
