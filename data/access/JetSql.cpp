@@ -1154,6 +1154,25 @@ SelectShape AnalyzeSelect(const QString &jetSql)
 
 StatementKind KindOf(const QString &jetSql)
 {
+    // The first word decides; a statement the program runs thousands of times
+    // need not be read whole for it. Anything else is read as before, so a
+    // statement that is no query keeps the tokenizer's errors.
+    qsizetype i = 0;
+    while (i < jetSql.size() && (jetSql[i].isSpace() || jetSql[i] == u'('))
+        ++i;
+    qsizetype end = i;
+    while (end < jetSql.size() && isWordChar(jetSql[end]))
+        ++end;
+    const QStringView first = QStringView(jetSql).mid(i, end - i);
+    const auto is = [&first](QLatin1StringView word) { return first.compare(word, Qt::CaseInsensitive) == 0; };
+    if (is(QLatin1StringView("SELECT")) || is(QLatin1StringView("TRANSFORM")))
+        return StatementKind::Select;
+    if (is(QLatin1StringView("INSERT")))
+        return StatementKind::Insert;
+    if (is(QLatin1StringView("UPDATE")))
+        return StatementKind::Update;
+    if (is(QLatin1StringView("DELETE")))
+        return StatementKind::Delete;
     for (const Token &t : Tokenize(jetSql)) {
         if (t.kind == Tok::Space || isOp(t, "("))
             continue;

@@ -93,6 +93,7 @@ void Catalog::Refresh()
 
 void Catalog::Invalidate()
 {
+    ++generation_;
     tables_.clear();
     links_.reset();
     names_.reset();

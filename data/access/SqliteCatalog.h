@@ -29,6 +29,9 @@ public:
     // Forgets what it knows when another connection changed the file.
     void Refresh();
     void Invalidate();
+    // Moves on at every Invalidate: what was worked out from the catalog under
+    // an older generation must be worked out again.
+    uint64_t Generation() const { return generation_; }
 
     bool HasMeta();
     void EnsureMeta();
@@ -55,6 +58,7 @@ private:
     QString TableText(const QString &table) const override;
 
     int64_t pragma(const QString &name);
+    uint64_t generation_ = 0;
     std::optional<TableSchema> load(const QString &name);
     // The indexes of a table the layer did not make: SQLite's own list.
     void inferIndexes(TableSchema &t, const QString &rowidAlias);

@@ -320,8 +320,8 @@ Connection::~Connection()
 
 void Connection::ClearCache()
 {
-    for (sqlite3_stmt *s : std::as_const(cache_))
-        sqlite3_finalize(s);
+    for (const Cached &s : std::as_const(cache_))
+        sqlite3_finalize(s.statement);
     cache_.clear();
     order_.clear();
 }
@@ -336,9 +336,10 @@ Statement Connection::Prepare(const QString &sql, BusyMeans busy, const QString 
 {
     auto it = cache_.find(sql);
     if (it != cache_.end()) {
-        order_.remove(sql);
-        order_.push_back(sql);
-        return Statement(*this, it.value(), true, shownAs);
+        // Bulk writes reuse a few statements thousands of times: moving the
+        // entry to the back is one splice, not a search of the whole list.
+        order_.splice(order_.end(), order_, it->use);
+        return Statement(*this, it->statement, true, shownAs);
     }
     sqlite3_stmt *s = nullptr;
     const QByteArray b = sql.toUtf8();
@@ -348,10 +349,10 @@ Statement Connection::Prepare(const QString &sql, BusyMeans busy, const QString 
     if (cache_.size() >= kCacheSize) {
         const QString oldest = order_.front();
         order_.pop_front();
-        sqlite3_finalize(cache_.take(oldest));
+        sqlite3_finalize(cache_.take(oldest).statement);
     }
-    cache_.insert(sql, s);
     order_.push_back(sql);
+    cache_.insert(sql, Cached{s, std::prev(order_.end())});
     return Statement(*this, s, true, shownAs);
 }
 

@@ -106,7 +106,11 @@ private:
 
     sqlite3 *db_ = nullptr;
     QString mainPath_;
-    QHash<QString, sqlite3_stmt *> cache_;
+    struct Cached {
+        sqlite3_stmt *statement = nullptr;
+        std::list<QString>::iterator use; // its place in order_
+    };
+    QHash<QString, Cached> cache_;
     std::list<QString> order_; // least recently used first
 };
 

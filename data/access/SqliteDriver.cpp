@@ -233,6 +233,33 @@ private:
     FileDriver &d_;
 };
 
+// Notes whether the statement named a linked table.
+class LinkNoticingResolver : public Resolver {
+public:
+    using Resolver::Resolver;
+    QString Table(const QString &name, bool &renamed) const override
+    {
+        QString text = Resolver::Table(name, renamed);
+        linked = linked || renamed;
+        return text;
+    }
+    mutable bool linked = false;
+};
+
+struct ExecutedTranslation {
+    uint64_t generation = 0;
+    JetSql::Translation translation;
+};
+constexpr int kExecutedKept = 64;
+
+enum class RowWork { Insert, Update, Read };
+struct RowPlan {
+    uint64_t generation = 0;
+    QString sql;
+    QVector<int32_t> types; // of the columns, in the caller's order
+};
+constexpr int kRowPlansKept = 64;
+
 class FileDriver : public EngineDriver, public SharedTableHost {
 public:
     FileDriver(std::shared_ptr<Attachment> a, const QString &path, bool compact)
@@ -348,8 +375,7 @@ public:
     int64_t Execute(const QString &jetSql, const QVector<Variant> &parameters, bool failOnError) override
     {
         cat().Refresh();
-        Resolver r(*this);
-        const JetSql::Translation tr = JetSql::Translate(jetSql, Dialect::Get().Rules(), &r);
+        const JetSql::Translation tr = executable(jetSql);
         if (tr.kind == JetSql::StatementKind::Select)
             DaoErrors::Raise(DaoErr::SelectNotExecutable);
         if (tr.parameters != parameters.size())
@@ -365,6 +391,71 @@ public:
             throw;
         }
         return c().Changes();
+    }
+
+    // A bulk write runs one statement with new values thousands of times: its
+    // translation is kept while the catalog stays as it was. One that names a
+    // linked table is worked out each time, as the link's host may move.
+    JetSql::Translation executable(const QString &jetSql)
+    {
+        const uint64_t generation = cat().Generation();
+        if (const auto it = executed_.constFind(jetSql); it != executed_.cend() && it->generation == generation)
+            return it->translation;
+        LinkNoticingResolver r(*this);
+        JetSql::Translation tr = JetSql::Translate(jetSql, Dialect::Get().Rules(), &r);
+        if (!r.linked) {
+            if (executed_.size() >= kExecutedKept)
+                executed_.clear();
+            executed_.insert(jetSql, ExecutedTranslation{generation, tr});
+        }
+        return tr;
+    }
+
+    // The statement that inserts, updates or reads these columns of a row, with
+    // the columns' types, worked out once while the catalog stays as it was:
+    // a bulk write asks for the same one for every row.
+    const RowPlan &rowPlan(RowWork work, const QString &table, const QStringList &columns)
+    {
+        const uint64_t generation = cat().Generation();
+        QString key;
+        key.reserve(table.size() + 2 + columns.size() * 12);
+        key += QChar(u'0' + static_cast<int>(work));
+        key += table;
+        for (const QString &col : columns) {
+            key += QChar(0x1f);
+            key += col;
+        }
+        if (const auto it = rowPlans_.constFind(key); it != rowPlans_.cend() && it->generation == generation)
+            return *it;
+        const TableSchema t = DriverCommon::RequireTable(*this, table);
+        RowPlan plan;
+        plan.generation = generation;
+        QStringList names;
+        for (const QString &col : columns) {
+            const FieldSchema &f = DriverCommon::RequireField(t, col);
+            names << q(f.name);
+            plan.types << f.type;
+        }
+        switch (work) {
+        case RowWork::Insert:
+            plan.sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1.%2 DEFAULT VALUES").arg(schema(), q(t.name))
+                                       : QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
+                                             .arg(schema(), q(t.name), names.join(QLatin1Char(',')),
+                                                  QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+            break;
+        case RowWork::Update:
+            plan.sql = QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4=?")
+                           .arg(schema(), q(t.name), names.join(QStringLiteral("=?,")) + QStringLiteral("=?"),
+                                Dialect::Get().RowIdentity());
+            break;
+        case RowWork::Read:
+            plan.sql = QStringLiteral("SELECT %3 FROM %1.%2 WHERE %4=?")
+                           .arg(schema(), q(t.name), names.join(QLatin1Char(',')), Dialect::Get().RowIdentity());
+            break;
+        }
+        if (rowPlans_.size() >= kRowPlansKept)
+            rowPlans_.clear();
+        return *rowPlans_.insert(key, std::move(plan));
     }
 
     // A linked table's writes go to the file it lives in.
@@ -390,19 +481,10 @@ public:
         if (EngineDriver *d = linkedDriver(table, source))
             return d->InsertRow(source, columns, values);
         requireWritable();
-        const TableSchema t = DriverCommon::RequireTable(*this, table);
-        QStringList names, marks;
-        for (const QString &col : columns) {
-            names << q(DriverCommon::RequireField(t, col).name);
-            marks << QStringLiteral("?");
-        }
-        const QString sql = names.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1.%2 DEFAULT VALUES").arg(schema(), q(t.name))
-                                : QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
-                                      .arg(schema(), q(t.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        Statement s = c().Prepare(sql, BusyMeans::Write);
+        const RowPlan plan = rowPlan(RowWork::Insert, table, columns);
+        Statement s = c().Prepare(plan.sql, BusyMeans::Write);
         for (int i = 0; i < columns.size(); ++i)
-            s.Bind(i + 1, JetValues::ToStored(values[i], t.Field(columns[i])->type));
+            s.Bind(i + 1, JetValues::ToStored(values[i], plan.types[i]));
         s.Run(BusyMeans::Write);
         return Variant(static_cast<double>(c().LastInsertRowId()));
     }
@@ -416,15 +498,10 @@ public:
         requireWritable();
         if (columns.isEmpty())
             return identity;
-        const TableSchema t = DriverCommon::RequireTable(*this, table);
-        QStringList sets;
-        for (const QString &col : columns)
-            sets << q(DriverCommon::RequireField(t, col).name) + QStringLiteral("=?");
-        Statement s = c().Prepare(
-            QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4=?").arg(schema(), q(t.name), sets.join(QLatin1Char(',')), Dialect::Get().RowIdentity()),
-            BusyMeans::Write);
+        const RowPlan plan = rowPlan(RowWork::Update, table, columns);
+        Statement s = c().Prepare(plan.sql, BusyMeans::Write);
         for (int i = 0; i < columns.size(); ++i)
-            s.Bind(i + 1, JetValues::ToStored(values[i], t.Field(columns[i])->type));
+            s.Bind(i + 1, JetValues::ToStored(values[i], plan.types[i]));
         s.Bind(static_cast<int>(columns.size()) + 1, JetValues::Stored::Int(static_cast<int64_t>(identity.ToDouble())));
         s.Run(BusyMeans::Write);
         if (c().Changes() == 0)
@@ -437,16 +514,9 @@ public:
         QString source;
         if (EngineDriver *d = linkedDriver(table, source))
             return d->ReadRow(source, identity, columns);
-        const TableSchema t = DriverCommon::RequireTable(*this, table);
-        QStringList names;
-        QVector<int32_t> types;
-        for (const QString &col : columns) {
-            const FieldSchema &f = DriverCommon::RequireField(t, col);
-            names << q(f.name);
-            types << f.type;
-        }
-        Statement s = c().Prepare(
-            QStringLiteral("SELECT %3 FROM %1.%2 WHERE %4=?").arg(schema(), q(t.name), names.join(QLatin1Char(',')), Dialect::Get().RowIdentity()));
+        const RowPlan plan = rowPlan(RowWork::Read, table, columns);
+        const QVector<int32_t> &types = plan.types;
+        Statement s = c().Prepare(plan.sql);
         s.Bind(1, JetValues::Stored::Int(static_cast<int64_t>(identity.ToDouble())));
         if (!s.Step())
             DaoErrors::Raise(DaoErr::RecordDeleted);
@@ -990,6 +1060,8 @@ public:
     }
 
     std::shared_ptr<Attachment> a_;
+    QHash<QString, ExecutedTranslation> executed_;
+    QHash<QString, RowPlan> rowPlans_;
     QString path_;
     bool compact_;
     QHash<QString, std::shared_ptr<SharedTableHost>> links_;

@@ -103,6 +103,11 @@ bool IndexSchema::UsesField(const QString &field) const
 
 int TableSchema::FieldIndex(const QString &field) const
 {
+    // Callers nearly always spell a name as the table does; names are unique
+    // without regard to case, so an exact match is the only match.
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name == field)
+            return i;
     for (int i = 0; i < fields.size(); ++i)
         if (JetText::Equal(fields[i].name, field))
             return i;

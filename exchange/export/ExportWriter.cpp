@@ -22,6 +22,18 @@ constexpr int32_t Dynaset = 2;
 constexpr int32_t Snapshot = 4;
 constexpr int32_t FailOnError = 128;
 
+// The deep tables take one row per nutrient: thousands of rows of a few
+// columns, written as one bound statement each rather than through a recordset.
+const QString kFoodAnalysisRow = QStringLiteral(
+    "INSERT INTO FoodAnalyses (FoodID, nutrientid, FoodName, NutrientName, NutrientUnit, IsUnknown, [value]) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?);");
+const QString kDocumentPer100gRow = QStringLiteral(
+    "INSERT INTO DocAnalyses (DocID, DocName, NutrientId, NutrientName, NutrientUnit, IsUnknown, Per100g) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?);");
+const QString kDocumentAvgDayRow = QStringLiteral(
+    "INSERT INTO DocAnalyses (DocID, DocName, NutrientId, NutrientName, NutrientUnit, IsUnknown, AvgDay) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?);");
+
 void Set(MyRecordset &rs, const QString &field, const Variant &value)
 {
     rs.Fields()->Item(Variant(field))->setValue(value);
@@ -29,12 +41,6 @@ void Set(MyRecordset &rs, const QString &field, const Variant &value)
 void SetText(MyRecordset &rs, const QString &field, const QString &text)
 {
     GlobalDBFunctions::SetFieldString(*rs.Fields()->Item(Variant(field)), text);
-}
-void SetDeep(MyRecordset &rs, const QString &field, float encoded)
-{
-    const ExportValues::DeepValue d = ExportValues::DeepForm(encoded);
-    Set(rs, QStringLiteral("IsUnknown"), Variant(d.isUnknown));
-    Set(rs, field, d.value ? Variant(*d.value) : Variant::Null());
 }
 QString Text(const Variant &v) { return v.IsNull() || v.IsEmpty() ? QString() : v.ToString(); }
 
@@ -197,12 +203,12 @@ bool ExportWriter::ExportFoodAnalyses()
     Task(2);
     ExportColumns::PrepareNutrientColumns(out_, QStringLiteral("Foods"), -1, exportNutrients_);
     auto foods = out_.OpenRecordset(QStringLiteral("Foods"), Dynaset);
-    auto deep = out_.OpenRecordset(QStringLiteral("FoodAnalyses"), Dynaset);
     const bool hasGroup = GlobalDBFunctions::RecordsetFieldExists(*foods, QStringLiteral("FoodGroup"));
     auto source = session_.OpenRecordset(QStringLiteral("SELECT fooddsid,foodid,min(foodname) AS FName FROM DocFoods "
                                                         " WHERE not FoodId IS NULL  GROUP BY foodDSID,FoodID;"),
                                          Snapshot);
     Maximum(GlobalDBFunctions::FullRecordCount(*source));
+    const ExportColumns::NutrientColumnPlan columns = ExportColumns::PlanNutrientColumns(*foods, exportNutrients_);
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
@@ -227,21 +233,17 @@ bool ExportWriter::ExportFoodAnalyses()
         SetText(*foods, QStringLiteral("Name"), name);
         if (hasGroup)
             SetText(*foods, QStringLiteral("FoodGroup"), composition->FoodGroup());
-        ExportColumns::WriteNutrientColumns(*foods, *composition, exportNutrients_, int16_t(error));
+        ExportColumns::WriteNutrientColumns(*foods, *composition, columns, int16_t(error));
         foods->Update();
         if (options_.deepTables) {
             for (const int16_t position : ExportValues::ExportNutrientPositions(nutrients_)) {
                 if (position == 0)
                     continue;
                 const NutrientRef nut = nutrients_.items(position);
-                deep->AddNew();
-                Set(*deep, QStringLiteral("FoodID"), Variant(key));
-                Set(*deep, QStringLiteral("nutrientid"), Variant(nut->id));
-                Set(*deep, QStringLiteral("FoodName"), Variant(name));
-                Set(*deep, QStringLiteral("NutrientName"), Variant(nut->Name));
-                Set(*deep, QStringLiteral("NutrientUnit"), Variant(nut->Units));
-                SetDeep(*deep, QStringLiteral("value"), composition->NutrientVal(nut->id, 100, -1));
-                deep->Update();
+                const ExportValues::DeepValue d = ExportValues::DeepForm(composition->NutrientVal(nut->id, 100, -1));
+                out_.Execute(kFoodAnalysisRow, Variant(FailOnError),
+                             {Variant(key), Variant(nut->id), Variant(name), Variant(nut->Name), Variant(nut->Units),
+                              Variant(d.isUnknown), d.value ? Variant(*d.value) : Variant::Null()});
             }
         }
         if (!Tick(++n, 10, 500)) {
@@ -252,7 +254,6 @@ bool ExportWriter::ExportFoodAnalyses()
     out_.CommitTrans();
     source->CloseRS();
     foods->CloseRS();
-    deep->CloseRS();
     return !stopped;
 }
 
@@ -261,7 +262,6 @@ bool ExportWriter::ExportDocumentAnalyses()
     Task(3);
     ExportColumns::PrepareNutrientColumns(out_, QStringLiteral("Documents"), -1, exportNutrients_);
     auto docs = out_.OpenRecordset(QStringLiteral("SELECT DocID, DocType FROM Documents;"), Snapshot);
-    auto deep = out_.OpenRecordset(QStringLiteral("DocAnalyses"), Dynaset);
     Maximum(GlobalDBFunctions::FullRecordCount(*docs));
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
@@ -288,19 +288,14 @@ bool ExportWriter::ExportDocumentAnalyses()
         }
         row->CloseRS();
         if (options_.deepTables) {
+            const QString &statement = type == 1 ? kDocumentPer100gRow : kDocumentAvgDayRow;
+            const int16_t per = type == 1 ? int16_t(-1) : int16_t(-3);
             for (const int16_t position : ExportValues::ExportNutrientPositions(nutrients_)) {
                 const NutrientRef nut = nutrients_.items(position);
-                deep->AddNew();
-                Set(*deep, QStringLiteral("DocID"), Variant(id));
-                Set(*deep, QStringLiteral("DocName"), Variant(name));
-                Set(*deep, QStringLiteral("NutrientId"), Variant(nut->id));
-                Set(*deep, QStringLiteral("NutrientName"), Variant(nut->Name));
-                Set(*deep, QStringLiteral("NutrientUnit"), Variant(nut->Units));
-                if (type == 1)
-                    SetDeep(*deep, QStringLiteral("Per100g"), composition->NutrientVal(nut->id, 100, -1));
-                else
-                    SetDeep(*deep, QStringLiteral("AvgDay"), composition->NutrientVal(nut->id, 100, -3));
-                deep->Update();
+                const ExportValues::DeepValue d = ExportValues::DeepForm(composition->NutrientVal(nut->id, 100, per));
+                out_.Execute(statement, Variant(FailOnError),
+                             {Variant(id), Variant(name), Variant(nut->id), Variant(nut->Name), Variant(nut->Units),
+                              Variant(d.isUnknown), d.value ? Variant(*d.value) : Variant::Null()});
             }
         }
         if (!Tick(++n, 10, 500)) {
@@ -310,7 +305,6 @@ bool ExportWriter::ExportDocumentAnalyses()
     }
     out_.CommitTrans();
     docs->CloseRS();
-    deep->CloseRS();
     return !stopped;
 }
 
@@ -328,6 +322,7 @@ bool ExportWriter::ExportFoodItems()
     auto out = out_.OpenRecordset(QStringLiteral("DocFoods"), Dynaset);
     const bool hasGroup = GlobalDBFunctions::RecordsetFieldExists(*out, QStringLiteral("FoodGroup"));
     Maximum(GlobalDBFunctions::FullRecordCount(*source));
+    const ExportColumns::NutrientColumnPlan columns = ExportColumns::PlanNutrientColumns(*out, exportNutrients_);
     auto composition = std::make_shared<Composition>();
     int32_t n = 0;
     bool stopped = false;
@@ -357,7 +352,7 @@ bool ExportWriter::ExportFoodItems()
         Set(*out, QStringLiteral("FoodID"),
             Text(dsId).isEmpty() ? source->FValue(QStringLiteral("FoodID")) : Variant(key));
         GlobalDBFunctions::SetFieldNutValue(*out->Fields()->Item(Variant(QStringLiteral("Weight"))), weight);
-        ExportColumns::WriteNutrientColumns(*out, *composition, exportNutrients_, int16_t(error));
+        ExportColumns::WriteNutrientColumns(*out, *composition, columns, int16_t(error));
         out->Update();
         if (!Tick(++n, 50, 1500)) {
             stopped = true;

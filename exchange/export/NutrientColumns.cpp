@@ -12,6 +12,7 @@
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace ExportColumns {
@@ -50,21 +51,41 @@ void PrepareNutrientColumns(MyDatabase &database, const QString &table, int star
     }
 }
 
-void WriteNutrientColumns(MyRecordset &recordset, const Composition &composition,
-                          const QList<ExportNutrient> &nutrients, int16_t errorCode)
+NutrientColumnPlan PlanNutrientColumns(MyRecordset &recordset, const QList<ExportNutrient> &nutrients)
 {
     auto fields = recordset.Fields();
-    fields->Item(Variant(ErrorCode))->setValue(Variant(errorCode));
+    QHash<QString, int16_t> positions; // by the name folded, as the engine compares names
+    for (int16_t i = 0; i < fields->count(); ++i)
+        positions.insert(fields->Item(Variant(i))->name().toCaseFolded(), i);
+    NutrientColumnPlan plan;
+    plan.errorCode = positions.value(ErrorCode.toCaseFolded(), -1);
     QSet<QString> written;
     for (const ExportNutrient &n : nutrients) {
-        const QString key = n.column.toLower();
+        const QString key = n.column.toCaseFolded();
         if (written.contains(key))
             continue;
         written.insert(key);
-        if (!fields->Exists(n.column))
-            continue;
-        GlobalDBFunctions::SetFieldNutValue(*fields->Item(Variant(n.column)), composition.Nutrient(n.id));
+        if (const auto it = positions.constFind(key); it != positions.cend())
+            plan.columns.append({*it, n.id});
     }
+    return plan;
+}
+
+void WriteNutrientColumns(MyRecordset &recordset, const Composition &composition, const NutrientColumnPlan &plan,
+                          int16_t errorCode)
+{
+    auto fields = recordset.Fields();
+    // A table without the column raises the layer's error for it by name.
+    const Variant errorColumn = plan.errorCode < 0 ? Variant(ErrorCode) : Variant(plan.errorCode);
+    fields->Item(errorColumn)->setValue(Variant(errorCode));
+    for (const NutrientColumnPlan::Column &c : plan.columns)
+        GlobalDBFunctions::SetFieldNutValue(*fields->Item(Variant(c.field)), composition.Nutrient(c.nutrientId));
+}
+
+void WriteNutrientColumns(MyRecordset &recordset, const Composition &composition,
+                          const QList<ExportNutrient> &nutrients, int16_t errorCode)
+{
+    WriteNutrientColumns(recordset, composition, PlanNutrientColumns(recordset, nutrients), errorCode);
 }
 
 } // namespace ExportColumns

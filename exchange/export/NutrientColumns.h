@@ -36,4 +36,18 @@ void PrepareNutrientColumns(MyDatabase &database, const QString &table, int star
 void WriteNutrientColumns(MyRecordset &recordset, const Composition &composition,
                           const QList<ExportNutrient> &nutrients, int16_t errorCode);
 
+// The recordset's field positions of the columns above, worked out once for a
+// table whose rows are all written alike.
+struct NutrientColumnPlan {
+    struct Column {
+        int16_t field = 0;
+        int32_t nutrientId = 0;
+    };
+    int16_t errorCode = -1;
+    QList<Column> columns;
+};
+NutrientColumnPlan PlanNutrientColumns(MyRecordset &recordset, const QList<ExportNutrient> &nutrients);
+void WriteNutrientColumns(MyRecordset &recordset, const Composition &composition, const NutrientColumnPlan &plan,
+                          int16_t errorCode);
+
 } // namespace ExportColumns
