@@ -19,7 +19,46 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+
+// A folder too long for its box shows its start and end with "…" between,
+// worked out again as the box is resized; the whole path is its tooltip.
+class PathBox : public QLineEdit {
+public:
+    explicit PathBox(QWidget *parent) : QLineEdit(parent)
+    {
+        setObjectName(QStringLiteral("Location"));
+        setReadOnly(true);
+    }
+    void SetPath(const QString &path)
+    {
+        path_ = path;
+        setToolTip(path);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLineEdit::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QMargins margins = textMargins();
+        const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() -
+                         margins.left() - margins.right() - 2 * 2;
+        setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, std::max(room, 0)));
+        setCursorPosition(0);
+    }
+    QString path_;
+};
 
 namespace {
 
@@ -94,7 +133,7 @@ DBPropertiesGeneralPage::DBPropertiesGeneralPage(QWidget *parent) : QWidget(pare
     size_ = displayBox(this, "Size");
     addRow(label(this, "SizeLabel", QStringLiteral("Size:")), size_);
     locationLabel_ = label(this, "LocationLabel", QStringLiteral("Location:"));
-    location_ = displayBox(this, "Location");
+    location_ = new PathBox(this);
     addRow(locationLabel_, location_);
     modified_ = displayBox(this, "Modified");
     addRow(label(this, "Label2", QStringLiteral("Last Modified:")), modified_);
@@ -149,7 +188,7 @@ void DBPropertiesGeneralPage::Bind(DBCC &control)
     const bool server = session.IsSQLServerDatabase();
     fileNameLabel_->setText(server ? QStringLiteral("Database:") : QStringLiteral("File Name:"));
     locationLabel_->setText(server ? QStringLiteral("Server:") : QStringLiteral("Location:"));
-    location_->setText(session.DatabaseLocation());
+    location_->SetPath(session.DatabaseLocation());
     fileName_->setText(session.DatabaseName());
     const Variant published = session.PublishID();
     id_->setText(published.IsNull() ? QStringLiteral("Not published") : published.ToString());

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class PathBox;
 class cxObjectsComboDropDownListBox;
 
 class DBPropertiesGeneralPage : public QWidget, public DBPropertiesPage {
@@ -51,7 +52,7 @@ private:
     QLineEdit *fileName_ = nullptr;
     QLineEdit *size_ = nullptr;
     QLabel *locationLabel_ = nullptr;
-    QLineEdit *location_ = nullptr;
+    PathBox *location_ = nullptr;
     QLineEdit *modified_ = nullptr;
     QPushButton *convert_ = nullptr;
     QPushButton *compact_ = nullptr;

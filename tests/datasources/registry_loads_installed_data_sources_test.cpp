@@ -35,6 +35,14 @@ struct LoadCase {
 
 class RegistryLoading : public Machine {
 protected:
+    // A file rewritten a minute from now, past the clock's resolution: the
+    // time can only be set on an open file.
+    static void markRewritten(const QString &path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
     QString FolderOf(Where where) const
     {
         switch (where) {
@@ -279,7 +287,7 @@ TEST_F(RegistryLoading, ReReadingTellsWhetherAFileChanged)
 
     Source renamed = OneFood(7, QStringLiteral("Seven Renamed"));
     WriteDataSource(DatabaseFolder(), QStringLiteral("a.CXS"), renamed);
-    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    markRewritten(path);
     registry.Refresh2(changed);
     EXPECT_TRUE(changed);
     EXPECT_EQ(registry.dsname(7), QStringLiteral("Seven Renamed"));
@@ -298,7 +306,7 @@ TEST_F(RegistryLoading, AFileDamagedSinceItWasReadIsToldOfAndTheRestGoesOn)
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
-    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    markRewritten(path);
     bool changed = false;
     registry.Refresh2(changed);
 

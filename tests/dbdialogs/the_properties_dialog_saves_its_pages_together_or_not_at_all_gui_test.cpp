@@ -160,6 +160,23 @@ TEST_F(PropertiesDialogTest, OpensOnTheAskedPageAndNutrientGroupWithTheDatabases
     EXPECT_TRUE(child<QLineEdit>("FileNameBox")->isReadOnly()) << "display boxes show, never take typing";
 }
 
+TEST_F(PropertiesDialogTest, AFolderTooLongForItsBoxShowsItsEndsWithTheWholePathAsTooltip)
+{
+    const QString deep = DatabaseFolder() + QStringLiteral("/Recipes of the Kitchen/Development/Seasonal menus/"
+                                                           "Winter and spring trials/Approved by the dietitian");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString moved = deep + QStringLiteral("/Kitchen.CXB");
+    ASSERT_TRUE(QFile::rename(path_, moved));
+    path_ = moved;
+    open();
+    auto *location = child<QLineEdit>("Location");
+    const QString folder = QFileInfo(moved).absolutePath();
+    EXPECT_EQ(location->toolTip(), folder);
+    EXPECT_TRUE(location->text().contains(QChar(0x2026))) << location->text().toStdString();
+    EXPECT_TRUE(folder.endsWith(location->text().section(QChar(0x2026), 1))) << "the end of the path shows";
+    EXPECT_LE(location->fontMetrics().horizontalAdvance(location->text()), location->width());
+}
+
 TEST_F(PropertiesDialogTest, APositionTheStripLacksShowsTheFirstPage)
 {
     Execute(path_, QStringLiteral("UPDATE Properties SET StatusID = 3"));
