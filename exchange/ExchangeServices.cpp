@@ -5,6 +5,9 @@
 #include "datasources/cxsdrv.h"
 #include "datasources/services/DataSourceServices.h"
 #include "exchange/publish/widgets/DataPublisherWiz.h"
+#include "exchange/export/widgets/SaveToWebDlg.h"
+
+#include <QWidget>
 
 bool ExchangeServices::PublishData(DBClass &session)
 {
@@ -25,6 +28,17 @@ bool ExchangeServices::WriteAnalysesAsDataSource(DBClass &session, const QString
     std::shared_ptr<cxsdrv> built = ::BuildCXS(session, cancelled);
     // The writer renames its file over the path only once it is whole.
     return built && built->SaveAs(path);
+}
+
+bool ExchangeServices::ShowCommitDialog(DBClass &session, QObject *owner)
+{
+    SaveToWebDlg dialog;
+    dialog.Init(session);
+    if (auto *form = qobject_cast<QWidget *>(owner))
+        dialog.setParent(form, dialog.windowFlags());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.exec();
+    return dialog.Cancelled;
 }
 
 void InstallExchangeServices()

@@ -13,6 +13,7 @@ public:
     bool WriteAnalysesAsDataSource(DBClass &session, const QString &path) override;
     bool PublishData(DBClass &session) override;
     std::shared_ptr<DataSourceFile> BuildCXS(DBClass &session, bool &cancelled) override;
+    bool ShowCommitDialog(DBClass &session, QObject *owner) override;
 };
 
 // Installs the services in place of the least default.
