@@ -77,6 +77,20 @@ bool ExportWriter::Tick(int32_t done, int every, int commitEvery)
     return !(options_.stop && *options_.stop);
 }
 
+int32_t ExportWriter::Calculate(const std::shared_ptr<Composition> &composition, const QString &foodName,
+                                const QString &key, const QString &amount, const QString &measure,
+                                const QString &frequency, QString &newName)
+{
+    QString newId;
+    float newMeasure = 0;
+    int32_t mapStatus = 0, error = 0;
+    auto target = composition;
+    target->Init();
+    session_.CalcAmount(target, foodName, key, Variant(amount), measure, 0, frequency, newName, newId, newMeasure,
+                        mapStatus, error);
+    return error;
+}
+
 void ExportWriter::WriteNutrientsTable()
 {
     out_.Execute(QStringLiteral("DELETE FROM NUTRIENTS;"));
@@ -217,12 +231,8 @@ bool ExportWriter::ExportFoodAnalyses()
         const Variant foodId = source->FValue(QStringLiteral("foodid"));
         const Variant dsId = source->FValue(QStringLiteral("fooddsid"));
         const QString key = ExportValues::ExportFoodKey(foodId, dsId);
-        QString newName, newId;
-        float newMeasure = 0;
-        int32_t mapStatus = 0, error = 0;
-        composition->Init();
-        session_.CalcAmount(composition, {}, key, Variant(QStringLiteral("100")), QStringLiteral("g"), 0, {}, newName,
-                            newId, newMeasure, mapStatus, error);
+        QString newName;
+        const int32_t error = Calculate(composition, {}, key, QStringLiteral("100"), QStringLiteral("g"), {}, newName);
         QString name = newName;
         if (name.isEmpty())
             name = Text(source->FValue(QStringLiteral("FName")));
@@ -272,12 +282,9 @@ bool ExportWriter::ExportDocumentAnalyses()
         const QString name = session_.DocName(id);
         const Variant typeValue = docs->FValue(QStringLiteral("DocType"));
         const int16_t type = typeValue.IsNull() || typeValue.IsEmpty() ? int16_t(0) : int16_t(typeValue.ToInt32());
-        QString newName, newId;
-        float newMeasure = 0;
-        int32_t mapStatus = 0, error = 0;
-        composition->Init();
-        session_.CalcAmount(composition, {}, QString::number(id), Variant(QStringLiteral("100")), QStringLiteral("%%"),
-                            0, {}, newName, newId, newMeasure, mapStatus, error);
+        QString newName;
+        const int32_t error =
+            Calculate(composition, {}, QString::number(id), QStringLiteral("100"), QStringLiteral("%%"), {}, newName);
         auto row = out_.OpenRecordset(QStringLiteral("SElect * from Documents WHERE DocID=") + QString::number(id) +
                                           QLatin1Char(';'),
                                       Dynaset);
@@ -331,14 +338,10 @@ bool ExportWriter::ExportFoodItems()
         const Variant dsId = source->FValue(QStringLiteral("FoodDSID"));
         const QString foodId = Text(source->FValue(QStringLiteral("FoodID")));
         const QString key = (Text(dsId).isEmpty() ? QString() : Text(dsId) + QLatin1Char(':')) + foodId;
-        QString newName, newId;
-        float newMeasure = 0;
-        int32_t mapStatus = 0, error = 0;
-        composition->Init();
-        session_.CalcAmount(composition, Text(source->FValue(QStringLiteral("FoodName"))), key,
-                            Variant(Text(source->FValue(QStringLiteral("Qty")))), {}, 0,
-                            Text(source->FValue(QStringLiteral("Freq"))), newName, newId, newMeasure, mapStatus,
-                            error);
+        QString newName;
+        const int32_t error = Calculate(composition, Text(source->FValue(QStringLiteral("FoodName"))), key,
+                                        Text(source->FValue(QStringLiteral("Qty"))), {},
+                                        Text(source->FValue(QStringLiteral("Freq"))), newName);
         const float weight = error == 0 ? composition->Weight() : -32.0F;
         const Variant idValue = source->FValue(QStringLiteral("Id"));
         const int32_t id = idValue.IsNull() || idValue.IsEmpty() ? 0 : idValue.ToInt32();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class Composition;
 class DBClass;
 class MyDatabase;
 class Nutrients;
@@ -75,6 +76,10 @@ private:
     bool Tick(int32_t done, int every, int commitEvery);
     void Maximum(int32_t maximum);
     void Task(int task);
+    // The analysis of the amount of the food or document as the program shows
+    // it, into `composition`; the calculation's error code.
+    int32_t Calculate(const std::shared_ptr<Composition> &composition, const QString &foodName, const QString &key,
+                      const QString &amount, const QString &measure, const QString &frequency, QString &newName);
 
     DBClass &session_;
     MyDatabase &out_;
