@@ -4,6 +4,7 @@
 
 #include "datasources/cxsdrv.h"
 #include "datasources/services/DataSourceServices.h"
+#include "exchange/export/widgets/ExportCXDataAsMDBWiz.h"
 #include "exchange/publish/widgets/DataPublisherWiz.h"
 
 bool ExchangeServices::PublishData(DBClass &session)
@@ -25,6 +26,13 @@ bool ExchangeServices::WriteAnalysesAsDataSource(DBClass &session, const QString
     std::shared_ptr<cxsdrv> built = ::BuildCXS(session, cancelled);
     // The writer renames its file over the path only once it is whole.
     return built && built->SaveAs(path);
+}
+
+void ExchangeServices::StartExportWizard(DatabaseControl &control, QObject *owner)
+{
+    // Loaded for this one export and unloaded once it returns.
+    ExportCXDataAsMDBWiz wizard;
+    wizard.StartWizard(control, qobject_cast<QWidget *>(owner));
 }
 
 void InstallExchangeServices()
