@@ -362,6 +362,8 @@ void ExportCXDataAsMDBWiz::SetMaximum(int32_t maximum)
     progressBar_->show();
     progressBar_->SetMax(std::max<int32_t>(maximum, 0));
     progressBar_->start();
+    // A step of fewer items than pump once shows its bar all the same.
+    repaint();
 }
 
 void ExportCXDataAsMDBWiz::SetValue(int32_t value)
