@@ -6,6 +6,12 @@
 
 #include "common/SettingsStore.h"
 #include "session/DBClass.h"
+#include "session/DatabaseControls.h"
+#include "session/ProgramDatabaseBuilder.h"
+#include "session/ProgramSchema.h"
+#include "tests/data/access/DatabaseFixtures.h"
+
+#include <QUuid>
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -109,6 +115,50 @@ TEST(ExportWizardPath, AServerDatabaseProposesTheDocumentsFolderAndItsCatalog)
                   c.expected)
             << c.database;
     }
+}
+
+// A session held as the database control holds it, for a database the
+// control cannot open by itself here (a server's).
+class HeldSession : public DatabaseControl {
+public:
+    explicit HeldSession(std::shared_ptr<::DBClass> session) : session_(std::move(session)) {}
+    QString DatabasePath() const override { return session_->DatabasePath(); }
+    ::DBClass *DBClass() const override { return session_.get(); }
+    std::shared_ptr<::DBClass> SharedSession() const override { return session_; }
+    QObject *ControlObject() override { return nullptr; }
+
+private:
+    std::shared_ptr<::DBClass> session_;
+};
+
+TEST_F(ExportWizard, AServerDatabaseOpenInTheWindowProposesTheDocumentsFolder)
+{
+    QString whyNot;
+    const QString catalog = QStringLiteral("cxexp") + QUuid::createUuid().toString(QUuid::Id128).left(10);
+    const QString address = Fixtures::ServerAddress(catalog, &whyNot);
+    if (address.isEmpty())
+        GTEST_SKIP() << whyNot.toStdString();
+    {
+        auto db = DAODBEngine::OpenDatabase(address);
+        ProgramDatabase::CreateIn(*db, ProgramSchema::CurrentVersion);
+        db->CloseDB();
+    }
+    Boxes boxes;
+    auto session = std::make_shared<DBClass>();
+    session->OpenDB2(address);
+    ASSERT_FALSE(session->iserror()) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    HeldSession held(session);
+    ExportCXDataAsMDBWiz wizard;
+    QString caption, proposed;
+    QTimer::singleShot(0, &wizard, [&] {
+        caption = wizard.windowTitle();
+        proposed = wizard.ExportFilePathBox()->text();
+        QTest::mouseClick(wizard.CloseCmd(), Qt::LeftButton);
+    });
+    wizard.StartWizard(held, nullptr);
+    session->CloseDB();
+    EXPECT_EQ(caption, QStringLiteral("Export from ") + catalog);
+    EXPECT_EQ(proposed, Win32API::DefaultFolder() + QLatin1Char('/') + catalog + QStringLiteral(".MDB"));
 }
 
 } // namespace
