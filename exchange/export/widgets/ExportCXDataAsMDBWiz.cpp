@@ -21,7 +21,6 @@
 #include "session/DatabaseControls.h"
 #include "ui/controls/BottomPane.h"
 #include "ui/support/widgets/ProgressBarEx.h"
-#include "ui/support/widgets/ProgressControlSupport.h"
 #include "ui/support/widgets/ProgressPane.h"
 
 #include <QCheckBox>
@@ -249,11 +248,7 @@ void ExportCXDataAsMDBWiz::StartWizard(DatabaseControl &db, QWidget *ownerfrm)
 
 void ExportCXDataAsMDBWiz::DisableUI()
 {
-    try {
-        ProgressControls::DisableWithChildren(this);
-    } catch (...) {
-        // Best effort: a control that refuses stays as it is.
-    }
+    GlobalX::DisableControlAndChildren(this);
 }
 
 void ExportCXDataAsMDBWiz::browseCmdClick()
@@ -268,6 +263,12 @@ void ExportCXDataAsMDBWiz::browseCmdClick()
 void ExportCXDataAsMDBWiz::exportCmdClick()
 {
     const QString path = exportFilePathBox_->text();
+    // Without a name there is no file to create, and nothing is tried.
+    if (path.trimmed().isEmpty()) {
+        GlobalX::ErrorBox(QStringLiteral("Cannot create file ") + path + QStringLiteral(": No file name was given (Template=") +
+                          TemplatePath() + QLatin1Char(')'));
+        return;
+    }
     // An Access file can be read here but never written: refused before any
     // question, and the window stays for another choice.
     if (ExportFile::IsAccessFile(path)) {
@@ -378,10 +379,15 @@ void ExportCXDataAsMDBWiz::Pump()
 
 void ExportCXDataAsMDBWiz::closeCmdClick()
 {
-    if (closeCmd_->text().compare(QStringLiteral("Stop"), Qt::CaseInsensitive) == 0)
+    const QString caption = closeCmd_->text();
+    if (caption.compare(QStringLiteral("Stop"), Qt::CaseInsensitive) == 0) {
         exportStopped_ = true;
-    else
-        hide();
+        return;
+    }
+    // Cancel before any export leaves nothing exported.
+    if (caption.compare(QStringLiteral("Cancel"), Qt::CaseInsensitive) == 0)
+        exportStopped_ = true;
+    hide();
 }
 
 void ExportCXDataAsMDBWiz::cancelCmdClick()

@@ -75,6 +75,22 @@ TEST_F(ExportWizard, AMissingTemplateSaysTheFileCannotBeCreated)
     EXPECT_TRUE(OutFiles().isEmpty());
 }
 
+TEST_F(ExportWizard, AnEmptyPathIsRefusedAndTheWindowStaysForAName)
+{
+    const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
+    Boxes boxes(GlobalX::Msg::ResultYes);
+    Run([&](ExportCXDataAsMDBWiz &w) {
+        w.ExportFilePathBox()->selectAll();
+        QTest::keyClick(w.ExportFilePathBox(), Qt::Key_Delete);
+        QTest::mouseClick(w.ExportCmd(), Qt::LeftButton);
+    });
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Cannot create file : No file name was given (Template=") +
+                                       TemplatePath() + QLatin1Char(')')});
+    EXPECT_TRUE(stillShownAfterScript_);
+    EXPECT_TRUE(exportEnabledAfterScript_);
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden), before) << "nothing was made in the working folder";
+}
+
 TEST_F(ExportWizard, AnAccessFileIsRefusedBeforeAnyQuestionAndKeepsItsBytes)
 {
     InstallAccess();

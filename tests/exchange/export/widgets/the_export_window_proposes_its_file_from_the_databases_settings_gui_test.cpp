@@ -117,6 +117,25 @@ TEST(ExportWizardPath, AServerDatabaseProposesTheDocumentsFolderAndItsCatalog)
     }
 }
 
+TEST_F(ExportWizard, DisableUITurnsOffEveryControlAndTheStressTimer)
+{
+    DebugMod::StressTestRunning = true;
+    QStringList stillOn;
+    bool timerOn = true;
+    Run([&](ExportCXDataAsMDBWiz &w) {
+        w.DisableUI();
+        for (const char *name : {"ExportFilePathBox", "BrowseCmd", "Access2000Btn", "Access97Btn", "isV2Compatible",
+                                 "ProgressP", "ProgressBar", "ExportCmd", "CloseCmd", "CancelCmd", "BottomPane1"})
+            if (auto *control = w.findChild<QWidget *>(QLatin1String(name)); !control || control->isEnabled())
+                stillOn << QLatin1String(name);
+        timerOn = w.findChild<QTimer *>(QStringLiteral("TestTimer"))->isActive();
+        w.hide();
+    });
+    EXPECT_TRUE(stillOn.isEmpty()) << stillOn.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(timerOn);
+    EXPECT_TRUE(OutFiles().isEmpty());
+}
+
 // A session held as the database control holds it, for a database the
 // control cannot open by itself here (a server's).
 class HeldSession : public DatabaseControl {
