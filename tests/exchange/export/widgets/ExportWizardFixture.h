@@ -26,6 +26,7 @@
 #include "session/DocumentCalculation.h"
 #include "session/StandardMeasures.h"
 #include "tests/common/PrintQString.h"
+#include "ui/support/widgets/ProgressBarEx.h"
 #include "ui/support/widgets/ProgressPane.h"
 
 #include <QApplication>
