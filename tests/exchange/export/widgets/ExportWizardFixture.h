@@ -56,24 +56,17 @@ inline void WriteBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// Every box composed while the window runs, with the answer a test chose.
-class Boxes {
+// The boxes shown while the window runs, answered with the button a test chose.
+class Boxes : public CommonTest::AnswerBoxes {
 public:
-    explicit Boxes(int answer = GlobalX::Msg::ResultNo)
+    explicit Boxes(int answer = GlobalX::Msg::ResultNo) : AnswerBoxes(answer) {}
+    QStringList Texts() const
     {
-        previous_ = GlobalX::SetMessagePresenter([this](const GlobalX::ComposedMessage &box) {
+        QStringList texts;
+        for (const GlobalX::ComposedMessage &box : boxes)
             texts << CommonTest::FlatText(box.text);
-            return answer_;
-        });
-        answer_ = answer;
+        return texts;
     }
-    ~Boxes() { GlobalX::SetMessagePresenter(previous_); }
-    void Answer(int answer) { answer_ = answer; }
-    QStringList texts;
-
-private:
-    int answer_;
-    GlobalX::MessagePresenter previous_;
 };
 
 class ExportWizard : public ::testing::Test {

@@ -46,7 +46,7 @@ TEST_P(StoppedExport, DuringTheFoodAnalysesLeavesTheOlderFileAndClosesTheWindow)
     EXPECT_TRUE(barShown) << "the food analyses show their progress";
     EXPECT_TRUE(wizard_->ExportStopped());
     EXPECT_FALSE(stillShownAfterScript_) << "the window closes";
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("The file ") + Out() + QStringLiteral(" already exists. Replace?")})
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("The file ") + Out() + QStringLiteral(" already exists. Replace?")})
         << "no Access question";
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(Bytes(Out()), QByteArray("an older export"));
@@ -64,11 +64,11 @@ TEST_F(ExportWizard, AMissingTemplateSaysTheFileCannotBeCreated)
     QFile::remove(TemplatePath());
     Boxes boxes(GlobalX::Msg::ResultYes);
     Run([&](ExportCXDataAsMDBWiz &w) { TypePathAndExport(w, Out()); });
-    ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(boxes.texts[0].startsWith(QStringLiteral("Cannot create file ") + Out() + QStringLiteral(": ")))
-        << boxes.texts[0].toStdString();
-    EXPECT_TRUE(boxes.texts[0].endsWith(QStringLiteral(" (Template=") + TemplatePath() + QLatin1Char(')')))
-        << boxes.texts[0].toStdString();
+    ASSERT_EQ(boxes.Texts().size(), 1) << boxes.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("Cannot create file ") + Out() + QStringLiteral(": ")))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].endsWith(QStringLiteral(" (Template=") + TemplatePath() + QLatin1Char(')')))
+        << boxes.Texts()[0].toStdString();
     EXPECT_TRUE(wizard_->ExportStopped());
     EXPECT_FALSE(stillShownAfterScript_);
     EXPECT_TRUE(started.isEmpty());
@@ -84,7 +84,7 @@ TEST_F(ExportWizard, AnEmptyPathIsRefusedAndTheWindowStaysForAName)
         QTest::keyClick(w.ExportFilePathBox(), Qt::Key_Delete);
         QTest::mouseClick(w.ExportCmd(), Qt::LeftButton);
     });
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Cannot create file : No file name was given (Template=") +
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Cannot create file : No file name was given (Template=") +
                                        TemplatePath() + QLatin1Char(')')});
     EXPECT_TRUE(stillShownAfterScript_);
     EXPECT_TRUE(exportEnabledAfterScript_);
@@ -99,7 +99,7 @@ TEST_F(ExportWizard, AnAccessFileIsRefusedBeforeAnyQuestionAndKeepsItsBytes)
     const QByteArray before = Bytes(Out());
     Boxes boxes(GlobalX::Msg::ResultYes);
     Run([&](ExportCXDataAsMDBWiz &w) { TypePathAndExport(w, Out()); });
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("The file ") + Out() +
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("The file ") + Out() +
                                        QStringLiteral(" is a Microsoft Access file, which this program can read but "
                                                       "not write. Choose another file.")});
     EXPECT_TRUE(stillShownAfterScript_) << "the window stays for another file";
@@ -124,8 +124,8 @@ TEST_F(ExportWizard, AnErrorOfTheExportDatabaseIsReportedAndNotOfferedToAccess)
     Run([&](ExportCXDataAsMDBWiz &w) { TypePathAndExport(w, Out()); });
     ASSERT_EQ(reports.Signatures().size(), 1);
     EXPECT_TRUE(wizard_->ExportStopped());
-    EXPECT_FALSE(boxes.texts.contains(QStringLiteral("View exported data with Microsoft Access?")))
-        << boxes.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(boxes.Texts().contains(QStringLiteral("View exported data with Microsoft Access?")))
+        << boxes.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(OutFiles().isEmpty());
     EXPECT_FALSE(stillShownAfterScript_);

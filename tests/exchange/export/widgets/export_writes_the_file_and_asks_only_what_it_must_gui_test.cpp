@@ -71,7 +71,7 @@ TEST_F(ExportWizard, ATypedPathIsExportedThroughTheFiveTasksIntoTheNineTables)
     EXPECT_TRUE(barShown);
     EXPECT_EQ(wizard_->CloseCmd()->text(), QStringLiteral("Close"));
     EXPECT_EQ(CurrentTask(*wizard_), -1) << "every task is done";
-    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(OutFiles(), QStringList{QStringLiteral("Export.MDB")});
     QStringList declared;
     for (const ExportSchema::Table &table : ExportSchema::Tables())
@@ -114,7 +114,7 @@ TEST_F(ExportWizard, AnExistingFileAnsweredNoLeavesTheFileAndTheWindowAsTheyWere
     WriteBytes(Out(), "an older export");
     Boxes boxes(GlobalX::Msg::ResultNo);
     Run([&](ExportCXDataAsMDBWiz &w) { TypePathAndExport(w, Out()); });
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("The file ") + Out() + QStringLiteral(" already exists. Replace?")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("The file ") + Out() + QStringLiteral(" already exists. Replace?")});
     EXPECT_TRUE(stillShownAfterScript_);
     EXPECT_TRUE(exportEnabledAfterScript_);
     EXPECT_EQ(closeCaptionAfterScript_, QStringLiteral("Cancel"));
@@ -150,7 +150,7 @@ TEST_F(ExportWizard, UnderTheStressTestItsTimerExportsAndReplacesAfterANoteWitho
     });
     EXPECT_TRUE(timerOn);
     EXPECT_FALSE(stillShownAfterScript_);
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("replacing file...")});
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("replacing file...")});
     EXPECT_EQ(TablesOf(Out()).size(), 9);
     EXPECT_TRUE(started.isEmpty()) << "no Access question under the stress test";
 }
@@ -160,7 +160,7 @@ TEST_F(ExportWizard, AReadOnlyTemplateGivesAWritableExport)
     QFile(TemplatePath()).setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     Boxes boxes;
     Run([&](ExportCXDataAsMDBWiz &w) { TypePathAndExport(w, Out()); });
-    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(QFile::exists(Out()));
     EXPECT_TRUE(QFileInfo(Out()).permissions() & QFile::WriteOwner);
     auto db = DAODBEngine::OpenDatabase(Out(), false, false, false, false);
@@ -187,7 +187,7 @@ TEST_P(AccessOffer, IsAskedOnlyWhenAccessIsFoundAndStartsItOnYes)
     Boxes boxes(c.answer);
     Run([&](ExportCXDataAsMDBWiz &w) { TypePathAndExport(w, Out()); });
     const QStringList asked = c.asked ? QStringList{QStringLiteral("View exported data with Microsoft Access?")} : QStringList();
-    EXPECT_EQ(boxes.texts, asked);
+    EXPECT_EQ(boxes.Texts(), asked);
     const QList<QStringList> expected = c.started ? QList<QStringList>{{access, Out()}} : QList<QStringList>();
     EXPECT_EQ(started, expected);
     EXPECT_FALSE(stillShownAfterScript_);

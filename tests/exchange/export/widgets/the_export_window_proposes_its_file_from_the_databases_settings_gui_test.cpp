@@ -165,7 +165,7 @@ TEST_F(ExportWizard, AServerDatabaseOpenInTheWindowProposesTheDocumentsFolder)
     Boxes boxes;
     auto session = std::make_shared<DBClass>();
     session->OpenDB2(address);
-    ASSERT_FALSE(session->iserror()) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(session->iserror()) << boxes.Texts().join(QLatin1Char('|')).toStdString();
     HeldSession held(session);
     ExportCXDataAsMDBWiz wizard;
     QString caption, proposed;
