@@ -4,8 +4,9 @@
 
 #include "datasources/cxsdrv.h"
 #include "datasources/services/DataSourceServices.h"
-#include "exchange/publish/widgets/DataPublisherWiz.h"
+#include "exchange/export/widgets/ExportCXDataAsMDBWiz.h"
 #include "exchange/export/widgets/SaveToWebDlg.h"
+#include "exchange/publish/widgets/DataPublisherWiz.h"
 
 #include <QWidget>
 
@@ -39,6 +40,13 @@ bool ExchangeServices::ShowCommitDialog(DBClass &session, QObject *owner)
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
     return dialog.Cancelled;
+}
+
+void ExchangeServices::StartExportWizard(DatabaseControl &control, QObject *owner)
+{
+    // Loaded for this one export and unloaded once it returns.
+    ExportCXDataAsMDBWiz wizard;
+    wizard.StartWizard(control, qobject_cast<QWidget *>(owner));
 }
 
 void InstallExchangeServices()

@@ -1,8 +1,8 @@
 // What the session asks of export and data-source publishing, answered by the
 // exchange area: the Publish Database wizard, the build of a database's
 // analyses as a data source for its nutrient cache (the wizard as its
-// progress window) and the analyses written as a data-source file. The commit
-// selection and the export wizard keep their least answers until they are built.
+// progress window), the analyses written as a data-source file, the export
+// wizard and the commit selection of a web database.
 #pragma once
 
 #include "session/ExportPublishing.h"
@@ -14,6 +14,7 @@ public:
     bool PublishData(DBClass &session) override;
     std::shared_ptr<DataSourceFile> BuildCXS(DBClass &session, bool &cancelled) override;
     bool ShowCommitDialog(DBClass &session, QObject *owner) override;
+    void StartExportWizard(DatabaseControl &control, QObject *owner) override;
 };
 
 // Installs the services in place of the least default.

@@ -20,6 +20,9 @@
 #include "mainwin/DatabaseSending.h"
 #include "mainwin/MainWinCommandTable.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
+#include "exchange/export/ExportSchema.h"
+#include "exchange/export/widgets/ExportCXDataAsMDBWiz.h"
+#include "session/ExportPublishing.h"
 #include "mainwin/ToolWindows.h"
 #include "reports/PrinterCatalogue.h"
 #include "mainwin/rules/MountedVolumes.h"
@@ -162,7 +165,7 @@ const Row kCommands[] = {
     {"ImportFromUSDADatabaseCmd", Hidden, Nothing, ""},
     {"ImportFromNuttabDatabaseCmd", Hidden, Nothing, ""},
     {"ImportAllFromFolder", Hidden, Nothing, ""},
-    {"ToolsExportMenu", Hidden, Nothing, ""},
+    {"ToolsExportMenu", Enabled, Opens, "Export from Kitchen"},
     {"PublishLabelInfoCmd", Enabled, Opens, "Publish Labelling Information"},
     {"XMLPublisherCmd", Hidden, Nothing, ""},
     {"ToolsQueryWithAccessCmd", Hidden, Nothing, ""},
@@ -311,6 +314,17 @@ private:
     QTimer closer_;
 };
 
+// The export window as the exchange services show it, without the services'
+// other answers (publishing stays unavailable here).
+class ExportWindowOnly : public ExportPublishing {
+public:
+    void StartExportWizard(DatabaseControl &control, QObject *owner) override
+    {
+        ExportCXDataAsMDBWiz wizard;
+        wizard.StartWizard(control, qobject_cast<QWidget *>(owner));
+    }
+};
+
 class CountingMail : public DatabaseSending {
 public:
     bool ComposeMail(const DatabaseFileNames::MailMessage &, QString &) override
@@ -342,9 +356,13 @@ protected:
         SetDatabaseSending(mail_);
         SetPrinterCatalogue(printers_);
         SetMountedVolumes(&volumes_);
+        SetExportPublishing(std::make_shared<ExportWindowOnly>());
         previousUpdates_ = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(false); });
         QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"),
                     folder_.Path(QStringLiteral("program/Templates/Australia - Standard.CXT")));
+        // The export template beside the program offers Tools > Export.
+        QFile::copy(TestSupport::BinaryDir() + QLatin1Char('/') + ExportSchema::TemplateFileName(),
+                    folder_.Path(QStringLiteral("program/") + ExportSchema::TemplateFileName()));
         ShippedDatabaseWindow::SetUp();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
@@ -388,6 +406,7 @@ protected:
         SetPrinterCatalogue(nullptr);
         SetDatabaseSending(nullptr);
         SetDatabaseDialogs(nullptr);
+        SetExportPublishing(nullptr);
     }
 
     static void Type(const QString &text)
