@@ -319,7 +319,7 @@ void BuildReferenceValues(FieldValueSource &source, int32_t nutId, FieldValueTab
 
 void BuildFieldValues(FieldValueSource &source, DocumentVariableStore &document, FieldValueTable &table)
 {
-    table.Clear();
+    table = FieldValueTable();
     StoreAvailabilitiesAndCaptions(source, table);
 
     table.SetFieldValue(DocIdVariable, QString::number(source.docid()));
