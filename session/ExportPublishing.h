@@ -3,8 +3,8 @@
 // data-source file, the database published as a data source, and the commit
 // dialog of a server database, and the wizard that exports the database into a
 // new Access file. The least default writes and publishes nothing (publishing
-// answers false) and shows no dialog, which counts as cancelled, so nothing is
-// committed or exported.
+// answers false), shows no commit dialog, which counts as cancelled, and says
+// that exporting is not available.
 #pragma once
 
 #include <QString>
@@ -51,8 +51,9 @@ public:
         cancelled = false;
         return nullptr;
     }
-    // The "Export" wizard over the control's database, shown modally.
-    virtual void StartExportWizard(DatabaseControl &control, QObject *owner) { (void)control, (void)owner; }
+    // The "Export" wizard over the control's database, shown modally. Without
+    // the exchange area the user is told that exporting is not available.
+    virtual void StartExportWizard(DatabaseControl &control, QObject *owner);
 };
 
 // Export and publishing once installed, else the least default.
