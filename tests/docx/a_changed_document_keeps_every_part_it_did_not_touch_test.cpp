@@ -57,8 +57,9 @@ TEST(AChangedDocumentKeepsItsParts, EveryPartParsesAfterAWrite)
     const auto entries = PackageReader::Entries(package.Bytes(&failure));
     ASSERT_FALSE(entries.empty()) << failure.toStdString();
     for (const auto &[name, bytes] : entries) {
-        if (!name.endsWith(QStringLiteral(".png")))
-            EXPECT_EQ(PackageReader::XMLError(bytes), QString()) << name.toStdString();
+        if (name.endsWith(QStringLiteral(".png")))
+            continue;
+        EXPECT_EQ(PackageReader::XMLError(bytes), QString()) << name.toStdString();
     }
     // And the program reads its own output again.
     DocxPackage again;
