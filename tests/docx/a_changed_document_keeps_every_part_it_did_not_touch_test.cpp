@@ -17,6 +17,7 @@
 
 using namespace Docx;
 
+namespace a_changed_document_keeps_every_part_it_did_not_touch_test {
 namespace {
 
 // A paragraph with attributes and elements of a later Word, a value control,
@@ -199,3 +200,4 @@ TEST(AChangedDocumentKeepsItsParts, SavingReplacesTheFileWholeAndLeavesNothingBe
 }
 
 } // namespace
+} // namespace a_changed_document_keeps_every_part_it_did_not_touch_test
