@@ -116,23 +116,27 @@ TEST(AParagraph, BookmarksStandWhereTheyBeginAndEnd)
 
 TEST(AParagraph, APartWrittenWithoutAPrefixIsReadAndChangedAsWell)
 {
-    // Word's namespace as the default one: new elements need a prefix for their attributes.
-    const QByteArray main = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><document xmlns=\"http://schemas.openxmlformats.org/"
-                            "wordprocessingml/2006/main\"><body><p><r><t>plain</t></r></p></body></document>";
-    WordFixture::Entries entries;
-    DocxPackage start;
-    start.CreateEmpty(false);
-    for (const QString &name : start.PartNames())
-        entries.emplace_back(name, name == start.MainPartName() ? main : start.PartBytes(name));
-    DocxPackage package;
-    ASSERT_TRUE(package.ReadBytes(WordFixture::Zip(entries)));
-    EXPECT_EQ(package.Body().Paragraphs().at(0).text, QStringLiteral("plain"));
-    const int64_t id = package.Body().InsertControl({0, 5}, QStringLiteral("DOCNAME"), QStringLiteral("!"));
-    DocxPackage again;
-    ASSERT_TRUE(again.ReadBytes(package.Bytes()));
-    EXPECT_EQ(again.Body().Paragraphs().at(0).text, QStringLiteral("plain!"));
-    ASSERT_TRUE(again.Body().Control(id));
-    EXPECT_EQ(again.Body().Control(id)->tag, QStringLiteral("DOCNAME"));
+    // Word's namespace as the default one: new elements need a prefix for their
+    // attributes. With and without the XML declaration.
+    const QByteArray root = "<document xmlns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                            "<body><p><r><t>plain</t></r></p></body></document>";
+    for (const QByteArray &main : {QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + root, root}) {
+        WordFixture::Entries entries;
+        DocxPackage start;
+        start.CreateEmpty(false);
+        for (const QString &name : start.PartNames())
+            entries.emplace_back(name, name == start.MainPartName() ? main : start.PartBytes(name));
+        DocxPackage package;
+        ASSERT_TRUE(package.ReadBytes(WordFixture::Zip(entries)));
+        EXPECT_EQ(package.Body().Paragraphs().at(0).text, QStringLiteral("plain"));
+        const int64_t id = package.Body().InsertControl({0, 5}, QStringLiteral("DOCNAME"), QStringLiteral("!"));
+        DocxPackage again;
+        QString failure;
+        ASSERT_TRUE(again.ReadBytes(package.Bytes(), &failure)) << failure.toStdString();
+        EXPECT_EQ(again.Body().Paragraphs().at(0).text, QStringLiteral("plain!"));
+        ASSERT_TRUE(again.Body().Control(id));
+        EXPECT_EQ(again.Body().Control(id)->tag, QStringLiteral("DOCNAME"));
+    }
 }
 
 } // namespace
