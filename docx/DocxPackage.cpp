@@ -1096,6 +1096,8 @@ struct DocxBody::Impl {
         return point;
     }
 
+    void ApplyText(ControlInfo *c, const QString &text);
+
     ControlInfo *FindControl(int64_t id)
     {
         Indexed();
@@ -1351,12 +1353,10 @@ int64_t DocxBody::InsertControl(const TextPosition &at, const QString &tag, cons
     return id;
 }
 
-bool DocxBody::SetControlText(int64_t id, const QString &text)
+// Rewrites one control's content; the index is left for the caller to drop.
+void DocxBody::Impl::ApplyText(ControlInfo *c, const QString &text)
 {
-    Impl::ControlInfo *c = d->FindControl(id);
-    if (!c)
-        return false;
-    d->EnsurePrefix();
+    Impl *d = this;
     Node *content = c->content;
     if (Node *properties = c->properties) {
         if (Node *placeholder = properties->Child(d->w, u"showingPlcHdr"))
@@ -1397,8 +1397,54 @@ bool DocxBody::SetControlText(int64_t id, const QString &text)
         for (auto &run : d->Runs(text, style.get()))
             Append(content, std::move(run));
     }
+}
+
+bool DocxBody::SetControlText(int64_t id, const QString &text)
+{
+    Impl::ControlInfo *c = d->FindControl(id);
+    if (!c)
+        return false;
+    d->EnsurePrefix();
+    d->ApplyText(c, text);
     d->Invalidate();
     return true;
+}
+
+int DocxBody::SetControlTexts(const std::vector<std::pair<int64_t, QString>> &texts)
+{
+    d->Indexed();
+    std::map<int64_t, Impl::ControlInfo *> byId;
+    for (Impl::ControlInfo &c : d->index->controls)
+        byId[c.control.id] = &c;
+    std::vector<std::pair<Impl::ControlInfo *, QString>> targets;
+    std::set<const Node *> rewritten;
+    for (const auto &[id, text] : texts) {
+        const auto it = byId.find(id);
+        if (it == byId.end())
+            continue;
+        targets.emplace_back(it->second, text);
+        rewritten.insert(it->second->sdt);
+    }
+    if (targets.empty())
+        return 0;
+    d->EnsurePrefix();
+    // A control inside another one rewritten goes with it: one at a time then.
+    bool nested = false;
+    for (const auto &[c, text] : targets)
+        for (const Node *n = c->sdt->parent; n && !nested; n = n->parent)
+            nested = rewritten.count(n) > 0;
+    int done = 0;
+    if (nested) {
+        for (const auto &[id, text] : texts)
+            done += SetControlText(id, text) ? 1 : 0;
+        return done;
+    }
+    for (const auto &[c, text] : targets) {
+        d->ApplyText(c, text);
+        ++done;
+    }
+    d->Invalidate();
+    return done;
 }
 
 bool DocxBody::RemoveControl(int64_t id, bool keepText)

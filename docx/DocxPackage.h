@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Docx {
@@ -111,6 +112,9 @@ public:
     // Replaces the control's text, keeping its first run's formatting. False
     // when there is no such control.
     bool SetControlText(int64_t id, const QString &text);
+    // Many controls' texts at once (an update's), reading the body once: the
+    // number of controls rewritten; ids of no control are passed over.
+    int SetControlTexts(const std::vector<std::pair<int64_t, QString>> &texts);
     // Removes the control; its text stays as plain text when keepText holds.
     bool RemoveControl(int64_t id, bool keepText);
 
