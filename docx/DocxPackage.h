@@ -137,7 +137,9 @@ public:
     bool RemoveBookmark(const QString &name);
     void RemoveAllBookmarks();
 
-    // Whether anything was changed since the package was read.
+    // Whether anything was changed since the package was read. Reading gives
+    // a control without an id, or with one an earlier control has, a new id:
+    // the one change a read makes.
     bool IsChanged() const;
 
 private:
