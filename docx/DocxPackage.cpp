@@ -52,6 +52,9 @@ constexpr auto MacroTemplateMain = "application/vnd.ms-word.template.macroEnable
 constexpr zip_uint64_t MaxEntries = 20000;
 constexpr zip_uint64_t MaxTotalSize = zip_uint64_t(512) * 1024 * 1024;
 constexpr qint64 MaxFileSize = qint64(512) * 1024 * 1024;
+// Elements within elements: tables in tables reach a few dozen; the limit keeps
+// the walks over a tree, which recurse, far from the end of the stack.
+constexpr size_t MaxDepth = 1000;
 
 QString Latin(const char *text) { return QString::fromLatin1(text); }
 
@@ -405,6 +408,8 @@ bool Parse(const QByteArray &bytes, Tree &tree, const QString &partName, QString
             if (open.empty() && !tree.root)
                 tree.root = raw;
             open.push_back(raw);
+            if (open.size() > MaxDepth)
+                return refuse(QStringLiteral("its elements are nested too deeply."));
             break;
         }
         case QXmlStreamReader::EndElement:
