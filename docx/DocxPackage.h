@@ -204,9 +204,8 @@ private:
 };
 
 // Whether a word processor holds the file: a lock file "~$" + name or
-// ".~lock." + name + "#" beside it. Word shortens long names in its lock file
-// ("~$" + the name without its first two characters when it is longer than
-// 7 characters before the extension); both forms count.
+// ".~lock." + name + "#" beside it, or the shortened "~$" name a word processor
+// uses for a longer name (its first one or two characters dropped).
 bool IsOpenInAnotherProgram(const QString &path);
 // The text shown when IsOpenInAnotherProgram refuses an operation.
 QString OpenInAnotherProgramMessage();

@@ -65,22 +65,29 @@ QString Number(float value, int16_t decimals, const QString &unknownText)
     return CalcFunctions::FormatNutVal(value, unknownText, decimals, NoSigFigs);
 }
 
-// An amount or goal of a ratio nutrient is a percentage; the sign follows a
-// number only, never the text that stands for an unknown one.
+// A known amount or the lower bound of a partial one: what shows as digits.
+bool ShowsDigits(float value)
+{
+    return CalcFunctions::IsKnownNutVal(value) || (value < NV::Unknown && value >= -FLT_MAX);
+}
+
+// An amount or goal of a ratio nutrient is a percentage. The sign follows digits
+// only: after "?" or a status word it would read as a value, and after the empty
+// text of a missing goal it would stand alone in the document.
 QString Amount(float value, const QString &unknownText, bool isRatio)
 {
     QString text = Number(value, 2, unknownText);
-    if (isRatio && value != NV::Unknown && !std::isnan(value))
+    if (isRatio && ShowsDigits(value))
         text += QLatin1Char('%');
     return text;
 }
 
-// A percentage of a goal or a reference value: whole numbers, and the sign only
-// after a number that is known.
+// A percentage of a goal or a reference value: a whole number with its sign; a
+// partial percentage (">44") shows no sign, an unknown one nothing.
 QString Percentage(float value)
 {
     QString text = Number(value, 0, QString());
-    if (!CalcFunctions::IsUnknownNutVal(value))
+    if (CalcFunctions::IsKnownNutVal(value))
         text += QLatin1Char('%');
     return text;
 }
@@ -312,7 +319,7 @@ void BuildReferenceValues(FieldValueSource &source, int32_t nutId, FieldValueTab
 
 void BuildFieldValues(FieldValueSource &source, DocumentVariableStore &document, FieldValueTable &table)
 {
-    table.Clear();
+    table = FieldValueTable();
     StoreAvailabilitiesAndCaptions(source, table);
 
     table.SetFieldValue(DocIdVariable, QString::number(source.docid()));
