@@ -5,9 +5,11 @@
 namespace WordPublisher {
 
 namespace {
-const QString kDocVariable = QStringLiteral("DOCVARIABLE");
-const QString kRef = QStringLiteral("REF");
-const QString kRefTagPrefix = QStringLiteral("REF ");
+// Functions, not namespace-scope texts: tags are made during static start-up too.
+QString RefTagPrefix()
+{
+    return QStringLiteral("REF ");
+}
 } // namespace
 
 QString FieldCodeName(const QString &code, const QString &keyword)
@@ -32,12 +34,12 @@ QString FieldCodeName(const QString &code, const QString &keyword)
 
 QString DocVariableFieldName(const Docx::Field &field)
 {
-    return FieldCodeName(field.code, kDocVariable);
+    return FieldCodeName(field.code, QStringLiteral("DOCVARIABLE"));
 }
 
 QString RefFieldBookmarkName(const Docx::Field &field)
 {
-    return FieldCodeName(field.code, kRef);
+    return FieldCodeName(field.code, QStringLiteral("REF"));
 }
 
 bool IsDocVariableFieldFor(const Docx::Field &field, const QString &name)
@@ -47,14 +49,14 @@ bool IsDocVariableFieldFor(const Docx::Field &field, const QString &name)
 
 QString RefTag(const QString &name)
 {
-    return kRefTagPrefix + name;
+    return RefTagPrefix() + name;
 }
 
 QString RefTagName(const QString &tag)
 {
-    if (!tag.startsWith(kRefTagPrefix, Qt::CaseInsensitive))
+    if (!tag.startsWith(RefTagPrefix(), Qt::CaseInsensitive))
         return {};
-    return tag.mid(kRefTagPrefix.size()).trimmed();
+    return tag.mid(RefTagPrefix().size()).trimmed();
 }
 
 } // namespace WordPublisher
