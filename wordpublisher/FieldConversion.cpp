@@ -7,6 +7,7 @@
 #include "wordpublisher/FieldNames.h"
 #include "wordpublisher/PublishedVariables.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace WordPublisher {
@@ -65,12 +66,18 @@ int RepairRefFields(WorkingDocument &document)
 {
     Docx::DocxBody &body = document.package.Body();
     int repaired = 0;
-    // Each pass mends the first orphan; the list is read afresh after a change.
+    // Each pass mends the first orphan; the controls are read afresh after a
+    // change, and a pass that finds none ends the repair.
     for (;;) {
+        const std::vector<Docx::ContentControl> controls = body.Controls();
+        QSet<QString> valueTags;
+        for (const Docx::ContentControl &control : controls)
+            if (RefTagName(control.tag).isEmpty())
+                valueTags.insert(control.tag.toUpper());
         bool mended = false;
-        for (const Docx::ContentControl &control : body.Controls()) {
+        for (const Docx::ContentControl &control : controls) {
             const QString name = RefTagName(control.tag);
-            if (name.isEmpty() || !body.ControlsTagged(name).empty())
+            if (name.isEmpty() || valueTags.contains(name.toUpper()))
                 continue;
             const Docx::TextPosition at = control.start;
             if (!body.RemoveControl(control.id, false))
@@ -89,13 +96,20 @@ int RepairRefFields(WorkingDocument &document)
 
 void UpdateReferences(Docx::DocxBody &body)
 {
-    for (const Docx::ContentControl &control : body.Controls()) {
+    // A reference's new text never changes a value's, so the values' texts
+    // are read once.
+    const std::vector<Docx::ContentControl> controls = body.Controls();
+    QHash<QString, QString> valueTexts;
+    for (const Docx::ContentControl &control : controls)
+        if (RefTagName(control.tag).isEmpty() && !control.tag.isEmpty() && !valueTexts.contains(control.tag.toUpper()))
+            valueTexts.insert(control.tag.toUpper(), control.text);
+    for (const Docx::ContentControl &control : controls) {
         const QString name = RefTagName(control.tag);
         if (name.isEmpty())
             continue;
-        const std::vector<Docx::ContentControl> values = body.ControlsTagged(name);
-        if (!values.empty() && values.front().text != control.text)
-            body.SetControlText(control.id, values.front().text);
+        const auto value = valueTexts.constFind(name.toUpper());
+        if (value != valueTexts.constEnd() && *value != control.text)
+            body.SetControlText(control.id, *value);
     }
 }
 
