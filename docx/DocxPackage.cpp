@@ -383,6 +383,11 @@ bool Parse(const QByteArray &bytes, Tree &tree, const QString &partName, QString
         if (token == QXmlStreamReader::Characters && !reader.isCDATA() && offset > previous &&
             tree.source.at(offset - 1) == QLatin1Char('<'))
             --offset;
+        // Without a declaration the document's start is no text of its own: what
+        // the reader looked at belongs to the root's tag.
+        if (token == QXmlStreamReader::StartDocument &&
+            !QStringView(tree.source).mid(previous, offset - previous).startsWith(QLatin1String("<?xml")))
+            offset = previous;
         switch (token) {
         case QXmlStreamReader::StartElement: {
             auto node = std::make_unique<Node>();

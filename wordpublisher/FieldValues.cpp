@@ -49,7 +49,6 @@ const QChar CarriageReturn = QLatin1Char('\r');
 constexpr int16_t DayCol = 7;
 constexpr int16_t MealCol = 8;
 constexpr int16_t TimeCol = 9;
-constexpr std::array<int16_t, 6> NamedColumns = {7, 8, 12, 13, 15, 16};
 constexpr std::array<int16_t, 7> LineColumns = {7, 8, 9, 12, 13, 15, 16};
 
 constexpr int32_t RecipeStyle = 1;
@@ -199,11 +198,11 @@ void StoreLabel(FieldValueSource &source, FieldValueTable &table)
         return;
     const int32_t rows = label->NutrientCount();
     for (int32_t i = 0; i < rows; ++i) {
-        const QString id = QString::number(label->NutrientId(i));
-        table.SetFieldValue(QStringLiteral("NIP_N_") + id, label->NutrientName(i));
-        table.SetFieldValue(QStringLiteral("NIP_PERSERVE_") + id, label->NutrientPerServeValue(i));
-        table.SetFieldValue(QStringLiteral("NIP_DI_") + id, label->NutrientDailyIntakePercent(i));
-        table.SetFieldValue(QStringLiteral("NIP_PER100_") + id, label->NutrientPer100gValue(i));
+        const int32_t nutId = label->NutrientId(i);
+        table.SetFieldValue(NutrientValueName(Family::PanelName, nutId), label->NutrientName(i));
+        table.SetFieldValue(NutrientValueName(Family::PanelPerServe, nutId), label->NutrientPerServeValue(i));
+        table.SetFieldValue(NutrientValueName(Family::PanelDailyIntake, nutId), label->NutrientDailyIntakePercent(i));
+        table.SetFieldValue(NutrientValueName(Family::PanelPer100, nutId), label->NutrientPer100gValue(i));
     }
 }
 
@@ -221,21 +220,20 @@ void StoreNutrients(FieldValueSource &source, FieldValueTable &table)
         if (!n || !n->IsEnabledForView || !n->IsEnabledForDB)
             continue;
         const int32_t nutId = n->id;
-        const QString id = QString::number(nutId);
-        table.SetFieldValue(QStringLiteral("A_N_") + id, n->FullName);
-        table.SetFieldValue(QStringLiteral("A_A_") + id, n->ShortName);
-        table.SetFieldValue(QStringLiteral("A_U_") + id, n->Units);
+        table.SetFieldValue(NutrientValueName(Family::Name, nutId), n->FullName);
+        table.SetFieldValue(NutrientValueName(Family::ShortName, nutId), n->ShortName);
+        table.SetFieldValue(NutrientValueName(Family::Units, nutId), n->Units);
         BuildReferenceValues(source, nutId, table);
-        table.SetFieldValue(QStringLiteral("A_AVGDAY_") + id,
+        table.SetFieldValue(NutrientValueName(Family::PerDay, nutId),
                             Amount(source.NutrientValue(nutId, QStringLiteral("PerDay")), Unknown, n->IsRatio));
-        table.SetFieldValue(QStringLiteral("A_PER100G_") + id,
+        table.SetFieldValue(NutrientValueName(Family::Per100g, nutId),
                             Amount(source.NutrientValue(nutId, QStringLiteral("Per100g")), Unknown, n->IsRatio));
-        table.SetFieldValue(QStringLiteral("A_PERSERVE_") + id,
+        table.SetFieldValue(NutrientValueName(Family::PerServe, nutId),
                             Amount(source.NutrientValue(nutId, QStringLiteral("PerServe")), Unknown, n->IsRatio));
-        table.SetFieldValue(QStringLiteral("A_MINGOAL_") + id, Amount(minGoals.MinGoal(nutId), QString(), n->IsRatio));
-        table.SetFieldValue(QStringLiteral("A_MINGOALP_") + id, Percentage(minGoals.MinGoalPercent(nutId, noUnit)));
-        table.SetFieldValue(QStringLiteral("A_MAXGOAL_") + id, Amount(maxGoals.MaxGoal(nutId), QString(), n->IsRatio));
-        table.SetFieldValue(QStringLiteral("A_MAXGOALP_") + id, Percentage(maxGoals.MaxGoalPercent(nutId, noUnit)));
+        table.SetFieldValue(NutrientValueName(Family::MinGoal, nutId), Amount(minGoals.MinGoal(nutId), QString(), n->IsRatio));
+        table.SetFieldValue(NutrientValueName(Family::MinGoalPercent, nutId), Percentage(minGoals.MinGoalPercent(nutId, noUnit)));
+        table.SetFieldValue(NutrientValueName(Family::MaxGoal, nutId), Amount(maxGoals.MaxGoal(nutId), QString(), n->IsRatio));
+        table.SetFieldValue(NutrientValueName(Family::MaxGoalPercent, nutId), Percentage(maxGoals.MaxGoalPercent(nutId, noUnit)));
     }
 }
 
@@ -248,17 +246,16 @@ bool RepeatsRowAbove(FieldFoodItems &items, int16_t row, int16_t col, const QStr
 
 void StoreFoodList(FieldFoodItems &items, FieldValueTable &table)
 {
-    for (const int16_t col : NamedColumns)
-        table.SetFieldValue(QStringLiteral("FLH_") + QString::number(col), items.ColHeader(col));
+    for (const int16_t col : FoodListColumns)
+        table.SetFieldValue(FoodListHeaderName(col), items.ColHeader(col));
 
     const int16_t count = items.count();
     for (int16_t row = 1; row <= count; ++row) {
-        const QString prefix = QStringLiteral("FL_") + QString::number(row) + QLatin1Char('_');
-        for (const int16_t col : NamedColumns) {
+        for (const int16_t col : FoodListColumns) {
             QString text = items.CellText(row, col);
             if ((col == DayCol || col == MealCol) && RepeatsRowAbove(items, row, col, text))
                 text.clear();
-            table.SetFieldValue(prefix + QString::number(col), text);
+            table.SetFieldValue(FoodListCellName(row, col), text);
         }
     }
     table.SetFieldValue(QStringLiteral("FLCOUNT"), QString::number(count));
@@ -305,16 +302,15 @@ QList<DocumentVariable> IdentifyingVariables(FieldValueSource &source)
 void BuildReferenceValues(FieldValueSource &source, int32_t nutId, FieldValueTable &table)
 {
     ::RDIS &rdis = source.RDIS();
-    const QString id = QString::number(nutId);
     const QString noUnit;
-    table.SetFieldValue(QStringLiteral("A_EAR_") + id, Number(rdis.EAR(nutId), 2, QString()));
-    table.SetFieldValue(QStringLiteral("A_EARP_") + id, Percentage(rdis.EARPercent(nutId, noUnit)));
-    table.SetFieldValue(QStringLiteral("A_AI_") + id, Number(rdis.AI(nutId), 2, QString()));
-    table.SetFieldValue(QStringLiteral("A_AIP_") + id, Percentage(rdis.AIPercent(nutId, noUnit)));
-    table.SetFieldValue(QStringLiteral("A_UL_") + id, Number(rdis.ul(nutId), 2, QString()));
-    table.SetFieldValue(QStringLiteral("A_ULP_") + id, Percentage(rdis.ULPercent(nutId, noUnit)));
-    table.SetFieldValue(QStringLiteral("A_RDI_") + id, Number(rdis.rdi(nutId), 2, QString()));
-    table.SetFieldValue(QStringLiteral("A_RDIP_") + id, Percentage(rdis.RDIPercent(nutId, noUnit)));
+    table.SetFieldValue(NutrientValueName(Family::EAR, nutId), Number(rdis.EAR(nutId), 2, QString()));
+    table.SetFieldValue(NutrientValueName(Family::EARPercent, nutId), Percentage(rdis.EARPercent(nutId, noUnit)));
+    table.SetFieldValue(NutrientValueName(Family::AI, nutId), Number(rdis.AI(nutId), 2, QString()));
+    table.SetFieldValue(NutrientValueName(Family::AIPercent, nutId), Percentage(rdis.AIPercent(nutId, noUnit)));
+    table.SetFieldValue(NutrientValueName(Family::UL, nutId), Number(rdis.ul(nutId), 2, QString()));
+    table.SetFieldValue(NutrientValueName(Family::ULPercent, nutId), Percentage(rdis.ULPercent(nutId, noUnit)));
+    table.SetFieldValue(NutrientValueName(Family::RDI, nutId), Number(rdis.rdi(nutId), 2, QString()));
+    table.SetFieldValue(NutrientValueName(Family::RDIPercent, nutId), Percentage(rdis.RDIPercent(nutId, noUnit)));
 }
 
 void BuildFieldValues(FieldValueSource &source, DocumentVariableStore &document, FieldValueTable &table)

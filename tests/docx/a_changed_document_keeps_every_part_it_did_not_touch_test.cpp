@@ -17,6 +17,7 @@
 
 using namespace Docx;
 
+namespace a_changed_document_keeps_every_part_it_did_not_touch_test {
 namespace {
 
 // A paragraph with attributes and elements of a later Word, a value control,
@@ -144,8 +145,11 @@ TEST(AChangedDocumentKeepsItsParts, APackageThatIsNoWordDocumentIsRefusedAndLeav
     WordFixture::Entries broken;
     for (const auto &[name, bytes] : PackageReader::Entries(Sample()))
         broken.emplace_back(name, name == QStringLiteral("word/document.xml") ? bytes.left(bytes.size() / 2) : bytes);
-    WordFixture::Entries twice = broken;
-    twice.emplace_back(QStringLiteral("WORD/document.xml"), QByteArray("x"));
+    // Part names are compared without regard to case: which of the two is the body?
+    WordFixture::Entries twice;
+    for (const auto &[name, bytes] : PackageReader::Entries(Sample()))
+        twice.emplace_back(name, bytes);
+    twice.emplace_back(QStringLiteral("WORD/document.xml"), WordFixture::DocumentXML(WordFixture::P(QStringLiteral("x"))));
     const Case cases[] = {
         {"no zip", QByteArray("PK\x03\x04 not really a zip")},
         {"empty", QByteArray()},
@@ -199,3 +203,4 @@ TEST(AChangedDocumentKeepsItsParts, SavingReplacesTheFileWholeAndLeavesNothingBe
 }
 
 } // namespace
+} // namespace a_changed_document_keeps_every_part_it_did_not_touch_test

@@ -51,6 +51,24 @@ TEST(ValueNames, CleaningTurnsBracketsCommasAndDollarsIntoUnderscoresAndDropsOne
         EXPECT_EQ(CleanVariableName(c.name), c.cleaned) << c.name.toStdString();
 }
 
+TEST(ValueNames, TheNamesBuiltForAValueSplitBackIntoItsRowColumnAndNutrient)
+{
+    struct Case {
+        QString name, part1, part2, part3;
+    } cases[] = {
+        {FoodListCellName(3, 12), "FL", "3", "12"},
+        {FoodListHeaderName(16), "FLH", "16", ""},
+        {NutrientValueName(Family::EAR, 208), "A", "EAR", "208"},
+        {NutrientValueName(Family::PanelPer100, 111), "NIP", "PER100", "111"},
+        {NutrientValueName(Family::MinGoalPercent, 1003), "A", "MINGOALP", "1003"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(NamePart1(c.name), c.part1) << c.name.toStdString();
+        EXPECT_EQ(NamePart2(c.name), c.part2) << c.name.toStdString();
+        EXPECT_EQ(NamePart3(c.name), c.part3) << c.name.toStdString();
+    }
+}
+
 TEST(ValueNames, TheTwentyTwoFieldCodesAreTheOnesADocumentCarries)
 {
     QStringList codes = FieldCodes();
