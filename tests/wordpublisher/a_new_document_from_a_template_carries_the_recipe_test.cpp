@@ -85,6 +85,17 @@ TEST_F(NewDocument, OfANewProgramDocumentIsStampedButNotFilledIn)
     EXPECT_EQ(package.Title(), QStringLiteral("Pumpkin soup"));
 }
 
+TEST_F(NewDocument, IsNotMadeFromAFileThatIsNoWordDocument)
+{
+    ASSERT_TRUE(WriteFile(templatePath, "not a package"));
+    EXPECT_EQ(CreateNewDocument(templatePath, newPath, editor, values).outcome, UpdateOutcome::Failed);
+    const QStringList shown = ShownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Unable to create document: "))) << shown[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(newPath));
+    EXPECT_EQ(editor.builds, 0);
+}
+
 TEST_F(NewDocument, IsNotWrittenWhereAWordProcessorHoldsTheFile)
 {
     WriteFile(newPath, "held");

@@ -188,7 +188,20 @@ TEST_F(Updating, EveryRefusalSaysWhyAndLeavesTheFileAsItWas)
         EXPECT_EQ(ShownMessages(), QStringList{Shown(c.message)}) << c.what;
         EXPECT_EQ(ReadFileBytes(t.path), before) << c.what;
         EXPECT_EQ(t.editor.builds, c.builds) << c.what;
+        EXPECT_LE(t.editor.raised.size(), 1u) << c.what << ": the update asks for its document once";
     }
+}
+
+TEST_F(Updating, AFileThatIsNoWordDocumentSaysWhyAndStaysAsItWas)
+{
+    ASSERT_TRUE(WriteFile(path, "not a package"));
+    EXPECT_EQ(UpdateDocument(path, editor, values).outcome, UpdateOutcome::Failed);
+    const QStringList shown = ShownMessages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Unable to update document: "))) << shown[0].toStdString();
+    EXPECT_GT(shown[0].size(), QStringLiteral("Unable to update document: ").size()) << "the reason follows";
+    EXPECT_EQ(ReadFileBytes(path), QByteArray("not a package"));
+    EXPECT_EQ(editor.builds, 0);
 }
 
 TEST_F(Updating, AFileThatNamesNoDocumentCannotBeFound)
