@@ -52,6 +52,9 @@ constexpr auto MacroTemplateMain = "application/vnd.ms-word.template.macroEnable
 constexpr zip_uint64_t MaxEntries = 20000;
 constexpr zip_uint64_t MaxTotalSize = zip_uint64_t(512) * 1024 * 1024;
 constexpr qint64 MaxFileSize = qint64(512) * 1024 * 1024;
+// Elements within elements: tables in tables reach a few dozen; the limit keeps
+// the walks over a tree, which recurse, far from the end of the stack.
+constexpr size_t MaxDepth = 1000;
 
 QString Latin(const char *text) { return QString::fromLatin1(text); }
 
@@ -405,6 +408,8 @@ bool Parse(const QByteArray &bytes, Tree &tree, const QString &partName, QString
             if (open.empty() && !tree.root)
                 tree.root = raw;
             open.push_back(raw);
+            if (open.size() > MaxDepth)
+                return refuse(QStringLiteral("its elements are nested too deeply."));
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -1096,6 +1101,8 @@ struct DocxBody::Impl {
         return point;
     }
 
+    void ApplyText(ControlInfo *c, const QString &text);
+
     ControlInfo *FindControl(int64_t id)
     {
         Indexed();
@@ -1351,12 +1358,10 @@ int64_t DocxBody::InsertControl(const TextPosition &at, const QString &tag, cons
     return id;
 }
 
-bool DocxBody::SetControlText(int64_t id, const QString &text)
+// Rewrites one control's content; the index is left for the caller to drop.
+void DocxBody::Impl::ApplyText(ControlInfo *c, const QString &text)
 {
-    Impl::ControlInfo *c = d->FindControl(id);
-    if (!c)
-        return false;
-    d->EnsurePrefix();
+    Impl *d = this;
     Node *content = c->content;
     if (Node *properties = c->properties) {
         if (Node *placeholder = properties->Child(d->w, u"showingPlcHdr"))
@@ -1397,8 +1402,54 @@ bool DocxBody::SetControlText(int64_t id, const QString &text)
         for (auto &run : d->Runs(text, style.get()))
             Append(content, std::move(run));
     }
+}
+
+bool DocxBody::SetControlText(int64_t id, const QString &text)
+{
+    Impl::ControlInfo *c = d->FindControl(id);
+    if (!c)
+        return false;
+    d->EnsurePrefix();
+    d->ApplyText(c, text);
     d->Invalidate();
     return true;
+}
+
+int DocxBody::SetControlTexts(const std::vector<std::pair<int64_t, QString>> &texts)
+{
+    d->Indexed();
+    std::map<int64_t, Impl::ControlInfo *> byId;
+    for (Impl::ControlInfo &c : d->index->controls)
+        byId[c.control.id] = &c;
+    std::vector<std::pair<Impl::ControlInfo *, QString>> targets;
+    std::set<const Node *> rewritten;
+    for (const auto &[id, text] : texts) {
+        const auto it = byId.find(id);
+        if (it == byId.end())
+            continue;
+        targets.emplace_back(it->second, text);
+        rewritten.insert(it->second->sdt);
+    }
+    if (targets.empty())
+        return 0;
+    d->EnsurePrefix();
+    // A control inside another one rewritten goes with it: one at a time then.
+    bool nested = false;
+    for (const auto &[c, text] : targets)
+        for (const Node *n = c->sdt->parent; n && !nested; n = n->parent)
+            nested = rewritten.count(n) > 0;
+    int done = 0;
+    if (nested) {
+        for (const auto &[id, text] : texts)
+            done += SetControlText(id, text) ? 1 : 0;
+        return done;
+    }
+    for (const auto &[c, text] : targets) {
+        d->ApplyText(c, text);
+        ++done;
+    }
+    d->Invalidate();
+    return done;
 }
 
 bool DocxBody::RemoveControl(int64_t id, bool keepText)

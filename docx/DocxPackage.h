@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Docx {
@@ -111,6 +112,9 @@ public:
     // Replaces the control's text, keeping its first run's formatting. False
     // when there is no such control.
     bool SetControlText(int64_t id, const QString &text);
+    // Many controls' texts at once (an update's), reading the body once: the
+    // number of controls rewritten; ids of no control are passed over.
+    int SetControlTexts(const std::vector<std::pair<int64_t, QString>> &texts);
     // Removes the control; its text stays as plain text when keepText holds.
     bool RemoveControl(int64_t id, bool keepText);
 
@@ -133,7 +137,9 @@ public:
     bool RemoveBookmark(const QString &name);
     void RemoveAllBookmarks();
 
-    // Whether anything was changed since the package was read.
+    // Whether anything was changed since the package was read. Reading gives
+    // a control without an id, or with one an earlier control has, a new id:
+    // the one change a read makes.
     bool IsChanged() const;
 
 private:

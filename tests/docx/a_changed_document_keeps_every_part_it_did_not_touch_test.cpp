@@ -150,7 +150,15 @@ TEST(AChangedDocumentKeepsItsParts, APackageThatIsNoWordDocumentIsRefusedAndLeav
     for (const auto &[name, bytes] : PackageReader::Entries(Sample()))
         twice.emplace_back(name, bytes);
     twice.emplace_back(QStringLiteral("WORD/document.xml"), WordFixture::DocumentXML(WordFixture::P(QStringLiteral("x"))));
+    // Elements nested far deeper than any document's, as a crafted file may.
+    WordFixture::Entries deep;
+    for (const auto &[name, bytes] : PackageReader::Entries(Sample()))
+        deep.emplace_back(name, name == QStringLiteral("word/document.xml")
+                                    ? WordFixture::DocumentXML(QStringLiteral("<w:p>").repeated(200000) +
+                                                               QStringLiteral("</w:p>").repeated(200000))
+                                    : bytes);
     const Case cases[] = {
+        {"elements nested too deeply", WordFixture::Zip(deep)},
         {"no zip", QByteArray("PK\x03\x04 not really a zip")},
         {"empty", QByteArray()},
         {"a zip without a main part", WordFixture::Zip(noMain)},

@@ -195,6 +195,39 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"nothing", QString(), QString(), 0},
                     TextCase{"blanks at the ends", QStringLiteral("  a  "), QStringLiteral("  a  "), 0}));
 
+TEST(ValuesInContentControls, ManyValuesAreRewrittenAtOnce)
+{
+    struct Case {
+        const char *what;
+        QString body;
+    };
+    const QString side = QStringLiteral("<w:p>") + Control(QStringLiteral("A"), 1, QStringLiteral("a")) +
+                         Control(QStringLiteral("B"), 2, QStringLiteral("b")) + QStringLiteral("</w:p>") +
+                         QStringLiteral("<w:p>") + Control(QStringLiteral("C"), 3, QStringLiteral("c")) +
+                         QStringLiteral("</w:p>");
+    // B and C inside A: rewriting A takes them away.
+    const QString nested = QStringLiteral(
+        "<w:p><w:sdt><w:sdtPr><w:tag w:val=\"A\"/><w:id w:val=\"1\"/></w:sdtPr><w:sdtContent>") +
+        Control(QStringLiteral("B"), 2, QStringLiteral("b")) + Control(QStringLiteral("C"), 3, QStringLiteral("c")) +
+        QStringLiteral("</w:sdtContent></w:sdt></w:p>");
+    for (const Case &c : {Case{"side by side", side}, Case{"one inside another", nested}}) {
+        DocxPackage package = Read(c.body);
+        const int done = package.Body().SetControlTexts(
+            {{3, QStringLiteral("three")}, {99, QStringLiteral("none")}, {1, QStringLiteral("one\ntwo")}});
+        EXPECT_EQ(done, 2) << c.what;
+        const DocxPackage again = Reread(package);
+        EXPECT_EQ(again.Body().Control(1)->text, QStringLiteral("one\ntwo")) << c.what;
+        EXPECT_EQ(PackageReader::XMLError(MainPart(again)), QString()) << c.what;
+    }
+    DocxPackage package = Read(side);
+    package.Body().SetControlTexts({{3, QStringLiteral("three")}, {1, QStringLiteral("one")}});
+    const DocxPackage again = Reread(package);
+    EXPECT_EQ(again.Body().Control(3)->text, QStringLiteral("three"));
+    EXPECT_EQ(again.Body().Control(2)->text, QStringLiteral("b"));
+    EXPECT_EQ(again.Body().Paragraphs().at(0).text, QStringLiteral("oneb"));
+    EXPECT_EQ(Read(side).Body().SetControlTexts({}), 0);
+}
+
 TEST(ValuesInContentControls, EveryControlHasAnIdNoOtherHas)
 {
     // Two controls share an id and one has none, as other programs write them.

@@ -87,16 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     body.Tables();
     for (const auto &control : body.Controls())
         body.ControlsAt(control.start);
-    Check(!body.IsChanged());
 
-    // Untouched, every part comes out as it went in.
+    // Untouched, every part comes out as it went in; controls that needed an
+    // id of their own are the one change reading makes.
     const QByteArray same = package.Bytes(&failure);
     Check(!same.isEmpty());
     Docx::DocxPackage again;
     Check(again.ReadBytes(same, &failure));
     Check(again.PartNames() == package.PartNames());
-    for (const QString &name : package.PartNames())
-        Check(again.PartBytes(name) == package.PartBytes(name));
+    Check(!again.Body().IsChanged());
+    Check(again.Body().Controls().size() == body.Controls().size());
+    if (!body.IsChanged())
+        for (const QString &name : package.PartNames())
+            Check(again.PartBytes(name) == package.PartBytes(name));
 
     // Changed, it reads back with its values.
     const QString value = QStringLiteral("a<&>\"\r\nb\tc") + QChar(0x01);
