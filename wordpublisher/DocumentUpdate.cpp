@@ -110,9 +110,10 @@ void OpenSourceDocument(const Docx::DocxPackage &package, BoundEditor &editor)
 QStringList UpdateBookmarkValues(WorkingDocument &document)
 {
     Docx::DocxBody &body = document.package.Body();
+    // One walk over the controls as they were visits each value once, and the
+    // new texts are written together.
     QStringList rewritten;
-    // Ids survive a rewrite, so one walk over the controls as they were visits
-    // each value once.
+    std::vector<std::pair<int64_t, QString>> texts;
     for (const Docx::ContentControl &control : body.Controls()) {
         if (control.tag.isEmpty() || !RefTagName(control.tag).isEmpty())
             continue;
@@ -120,9 +121,11 @@ QStringList UpdateBookmarkValues(WorkingDocument &document)
             continue;
         if (control.text.compare(document.values.Value(control.tag), Qt::CaseInsensitive) == 0)
             continue;
-        if (body.SetControlText(control.id, BookmarkedValueText(document, control.tag)))
-            rewritten << control.tag;
+        texts.emplace_back(control.id, BookmarkedValueText(document, control.tag));
+        rewritten << control.tag;
     }
+    if (!texts.empty())
+        body.SetControlTexts(texts);
     UpdateReferences(body);
     return rewritten;
 }

@@ -103,14 +103,17 @@ void UpdateReferences(Docx::DocxBody &body)
     for (const Docx::ContentControl &control : controls)
         if (RefTagName(control.tag).isEmpty() && !control.tag.isEmpty() && !valueTexts.contains(control.tag.toUpper()))
             valueTexts.insert(control.tag.toUpper(), control.text);
+    std::vector<std::pair<int64_t, QString>> texts;
     for (const Docx::ContentControl &control : controls) {
         const QString name = RefTagName(control.tag);
         if (name.isEmpty())
             continue;
         const auto value = valueTexts.constFind(name.toUpper());
         if (value != valueTexts.constEnd() && *value != control.text)
-            body.SetControlText(control.id, *value);
+            texts.emplace_back(control.id, *value);
     }
+    if (!texts.empty())
+        body.SetControlTexts(texts);
 }
 
 } // namespace WordPublisher
