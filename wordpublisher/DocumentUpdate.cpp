@@ -13,6 +13,8 @@
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
 
+#include <QFileInfo>
+
 #include <exception>
 
 namespace WordPublisher {
@@ -180,6 +182,14 @@ UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPa
                                FieldValueTable &values, WordTableUpdates &tables)
 {
     UpdateResult result;
+    // A save dialog may be pointed at the template itself: the new document
+    // never takes the template's place.
+    const QFileInfo source(templatePath);
+    if (source.exists() && source.canonicalFilePath() == QFileInfo(newPath).canonicalFilePath()) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to create document: a new document cannot replace its template."));
+        result.outcome = UpdateOutcome::Failed;
+        return result;
+    }
     if (!IsFileFreeToChange(newPath)) {
         result.outcome = UpdateOutcome::Locked;
         return result;

@@ -95,7 +95,7 @@ QString DocumentTitle(const QString &docName, const QString &userId);
 // switched to a document, its DOCID and DOCNAME blank and ISUPDATED "False",
 // updated from the editor, titled, and its old DOCVARIABLE fields converted.
 // The new file is written unless the update failed or a word processor holds
-// a file at newPath; the template is never changed.
+// a file at newPath; the template is never changed, nor taken as newPath.
 UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPath, BoundEditor &editor,
                                FieldValueTable &values, WordTableUpdates &tables = LeastWordTableUpdates());
 

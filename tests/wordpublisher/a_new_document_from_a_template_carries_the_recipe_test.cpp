@@ -96,6 +96,14 @@ TEST_F(NewDocument, IsNotMadeFromAFileThatIsNoWordDocument)
     EXPECT_EQ(editor.builds, 0);
 }
 
+TEST_F(NewDocument, NeverTakesItsTemplatesPlace)
+{
+    EXPECT_EQ(CreateNewDocument(templatePath, templatePath, editor, values).outcome, UpdateOutcome::Failed);
+    EXPECT_EQ(ReadFileBytes(templatePath), templateBytes);
+    ASSERT_EQ(ShownMessages().size(), 1);
+    EXPECT_TRUE(ShownMessages()[0].startsWith(QStringLiteral("Unable to create document: ")));
+}
+
 TEST_F(NewDocument, IsNotWrittenWhereAWordProcessorHoldsTheFile)
 {
     WriteFile(newPath, "held");
