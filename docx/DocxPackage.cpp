@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -333,6 +334,24 @@ QByteArray Serialise(const Tree &tree)
     return bytes;
 }
 
+// Names repeat thousands of times in a part: one shared copy of each.
+class Names {
+public:
+    QString operator()(QStringView name)
+    {
+        const size_t key = qHash(name);
+        const auto it = pool_.constFind(key);
+        if (it != pool_.constEnd() && *it == name)
+            return *it;
+        QString copy = name.toString();
+        pool_.insert(key, copy);
+        return copy;
+    }
+
+private:
+    QHash<size_t, QString> pool_;
+};
+
 bool Parse(const QByteArray &bytes, Tree &tree, const QString &partName, QString *failure)
 {
     tree = Tree{};
@@ -367,6 +386,7 @@ bool Parse(const QByteArray &bytes, Tree &tree, const QString &partName, QString
 
     QXmlStreamReader reader(tree.source);
     reader.setNamespaceProcessing(true);
+    Names names;
     std::vector<Node *> open;
     qsizetype previous = 0;
     auto place = [&](std::unique_ptr<Node> node) -> Node * {
@@ -394,14 +414,16 @@ bool Parse(const QByteArray &bytes, Tree &tree, const QString &partName, QString
         switch (token) {
         case QXmlStreamReader::StartElement: {
             auto node = std::make_unique<Node>();
-            node->qualifiedName = reader.qualifiedName().toString();
-            node->namespaceUri = reader.namespaceUri().toString();
-            node->name = reader.name().toString();
+            node->qualifiedName = names(reader.qualifiedName());
+            node->namespaceUri = names(reader.namespaceUri());
+            node->name = names(reader.name());
             for (const auto &ns : reader.namespaceDeclarations())
                 node->namespaces.emplace_back(ns.prefix().toString(), ns.namespaceUri().toString());
-            for (const auto &a : reader.attributes())
-                node->attributes.push_back({a.qualifiedName().toString(), a.namespaceUri().toString(),
-                                            a.name().toString(), a.value().toString()});
+            const QXmlStreamAttributes attributes = reader.attributes();
+            node->attributes.reserve(size_t(attributes.size()));
+            for (const auto &a : attributes)
+                node->attributes.push_back({names(a.qualifiedName()), names(a.namespaceUri()), names(a.name()),
+                                            a.value().toString()});
             node->openBegin = previous;
             node->openEnd = offset;
             Node *raw = place(std::move(node));

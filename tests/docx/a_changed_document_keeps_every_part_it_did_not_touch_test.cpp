@@ -26,7 +26,8 @@ const QString KeptParagraph = QStringLiteral(
     "<w:p w14:paraId=\"1A2B3C4D\" w:rsidR=\"00AB12CD\"><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>"
     "<w:r><w:rPr><w:b/></w:rPr><w:t>Lemon &amp; lime</w:t></w:r>"
     "<w14:unknownThing w14:val=\"x\"><w:r><w:t>inside</w:t></w:r></w14:unknownThing>"
-    "<!-- a comment --><w:proofErr w:type=\"spellStart\"/></w:p>");
+    "<!-- a comment --><w:proofErr w:type=\"spellStart\"/>"
+    "<w:r><w:t xml:space='preserve'>a<![CDATA[<b> & ]]>c &#233; &#x41;</w:t></w:r><?cx a note?>\n  <w:r ></w:r></w:p>");
 const QString ValueParagraph = QStringLiteral(
     "<w:p><w:r><w:t xml:space=\"preserve\">Name: </w:t></w:r>"
     "<w:sdt><w:sdtPr><w:tag w:val=\"DOCNAME\"/><w:id w:val=\"100\"/><w:text/></w:sdtPr>"

@@ -105,8 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString value = QStringLiteral("a<&>\"\r\nb\tc") + QChar(0x01);
     const int64_t first = package.Body().InsertControl({0, 0}, QStringLiteral("DOCNAME"), value);
     const int64_t last = package.Body().InsertControl(package.Body().End(), QStringLiteral("REF DOCNAME"), value);
-    if (!fields.empty())
-        package.Body().ReplaceFieldWithControl(int(fields.size()) - 1, QStringLiteral("X"), QStringLiteral("x"));
     package.SetCustomProperty(QStringLiteral("DOCID"), value);
     package.SetTitle(value);
     package.SetTemplate(!package.IsTemplate());
@@ -116,6 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Docx::DocxPackage reread;
     Check(reread.ReadBytes(changed, &failure));
     CheckIdsApart(reread.Body());
+    // Paragraphs between the first and the last are written as they were read.
+    const auto rereadParagraphs = reread.Body().Paragraphs();
+    Check(rereadParagraphs.size() == paragraphs.size());
+    for (size_t i = 1; i + 1 < paragraphs.size(); ++i)
+        Check(rereadParagraphs[i].text == paragraphs[i].text);
     Check(reread.CustomProperty(QStringLiteral("docid")) == QStringLiteral("a<&>\"\r\nb\tc"));
     Check(reread.Title() == QStringLiteral("a<&>\"\r\nb\tc"));
     Check(reread.IsTemplate() == package.IsTemplate());
@@ -126,6 +129,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Outside fields a value reads as it was written.
         if (fields.empty() && !input.contains("fldChar"))
             Check(reread.Body().Control(first)->text == QStringLiteral("a<&>\"\nb\tc"));
+    }
+
+    // A field replaced by a value reads back as a value.
+    if (!fields.empty()) {
+        Docx::DocxPackage replacing;
+        Check(replacing.ReadBytes(input, &failure));
+        const int64_t id =
+            replacing.Body().ReplaceFieldWithControl(int(fields.size()) - 1, QStringLiteral("X"), QStringLiteral("x"));
+        CheckIdsApart(replacing.Body());
+        Docx::DocxPackage replaced;
+        Check(replaced.ReadBytes(replacing.Bytes(), &failure));
+        Check(replaced.Body().Fields().size() <= fields.size());
+        if (id >= 0)
+            Check(replaced.Body().Control(id).has_value());
     }
     return 0;
 }
