@@ -220,20 +220,23 @@ void StoreNutrients(FieldValueSource &source, FieldValueTable &table)
         if (!n || !n->IsEnabledForView || !n->IsEnabledForDB)
             continue;
         const int32_t nutId = n->id;
-        table.SetFieldValue(NutrientValueName(Family::Name, nutId), n->FullName);
-        table.SetFieldValue(NutrientValueName(Family::ShortName, nutId), n->ShortName);
-        table.SetFieldValue(NutrientValueName(Family::Units, nutId), n->Units);
+        auto store = [&](const QString &family, const QString &text) {
+            table.SetFieldValue(NutrientValueName(family, nutId), text);
+        };
+        auto amount = [&](const QString &unitCode) {
+            return Amount(source.NutrientValue(nutId, unitCode), Unknown, n->IsRatio);
+        };
+        store(Family::Name, n->FullName);
+        store(Family::ShortName, n->ShortName);
+        store(Family::Units, n->Units);
         BuildReferenceValues(source, nutId, table);
-        table.SetFieldValue(NutrientValueName(Family::PerDay, nutId),
-                            Amount(source.NutrientValue(nutId, QStringLiteral("PerDay")), Unknown, n->IsRatio));
-        table.SetFieldValue(NutrientValueName(Family::Per100g, nutId),
-                            Amount(source.NutrientValue(nutId, QStringLiteral("Per100g")), Unknown, n->IsRatio));
-        table.SetFieldValue(NutrientValueName(Family::PerServe, nutId),
-                            Amount(source.NutrientValue(nutId, QStringLiteral("PerServe")), Unknown, n->IsRatio));
-        table.SetFieldValue(NutrientValueName(Family::MinGoal, nutId), Amount(minGoals.MinGoal(nutId), QString(), n->IsRatio));
-        table.SetFieldValue(NutrientValueName(Family::MinGoalPercent, nutId), Percentage(minGoals.MinGoalPercent(nutId, noUnit)));
-        table.SetFieldValue(NutrientValueName(Family::MaxGoal, nutId), Amount(maxGoals.MaxGoal(nutId), QString(), n->IsRatio));
-        table.SetFieldValue(NutrientValueName(Family::MaxGoalPercent, nutId), Percentage(maxGoals.MaxGoalPercent(nutId, noUnit)));
+        store(Family::PerDay, amount(QStringLiteral("PerDay")));
+        store(Family::Per100g, amount(QStringLiteral("Per100g")));
+        store(Family::PerServe, amount(QStringLiteral("PerServe")));
+        store(Family::MinGoal, Amount(minGoals.MinGoal(nutId), QString(), n->IsRatio));
+        store(Family::MinGoalPercent, Percentage(minGoals.MinGoalPercent(nutId, noUnit)));
+        store(Family::MaxGoal, Amount(maxGoals.MaxGoal(nutId), QString(), n->IsRatio));
+        store(Family::MaxGoalPercent, Percentage(maxGoals.MaxGoalPercent(nutId, noUnit)));
     }
 }
 
@@ -250,10 +253,10 @@ void StoreFoodList(FieldFoodItems &items, FieldValueTable &table)
         table.SetFieldValue(FoodListHeaderName(col), items.ColHeader(col));
 
     const int16_t count = items.count();
-    for (int16_t row = 1; row <= count; ++row) {
+    for (int32_t row = 1; row <= count; ++row) {
         for (const int16_t col : FoodListColumns) {
-            QString text = items.CellText(row, col);
-            if ((col == DayCol || col == MealCol) && RepeatsRowAbove(items, row, col, text))
+            QString text = items.CellText(static_cast<int16_t>(row), col);
+            if ((col == DayCol || col == MealCol) && RepeatsRowAbove(items, static_cast<int16_t>(row), col, text))
                 text.clear();
             table.SetFieldValue(FoodListCellName(row, col), text);
         }
@@ -338,7 +341,8 @@ void BuildFieldValues(FieldValueSource &source, DocumentVariableStore &document,
     if (document.HasDocVariable(FoodListLinesVariable)) {
         StoreFoodListLines(items, table);
     }
-    table.SetFieldValue(QStringLiteral("ILISTH"), QStringLiteral("Ingredient") + Tab + QStringLiteral("Weight(%)") + Tab);
+    table.SetFieldValue(QStringLiteral("ILISTH"),
+                        QStringLiteral("Ingredient") + Tab + QStringLiteral("Weight(%)") + Tab);
 }
 
 } // namespace WordPublisher

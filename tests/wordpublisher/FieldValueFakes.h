@@ -235,14 +235,19 @@ inline std::shared_ptr<Nutrients> SoupNutrients()
     });
 }
 
+inline PanelRow EnergyPanelRow()
+{
+    return {111, QStringLiteral("Energy"), QStringLiteral("420kJ"), QStringLiteral("4.8%"), QStringLiteral("168kJ")};
+}
+
 // A saved recipe of two ingredients with a two-row nutrition panel.
 inline void MakeRecipe(FakeSource &s)
 {
     s.nutrients = SoupNutrients();
     s.items.rows.append(FoodRow({}, {}, {}, QStringLiteral("Pumpkin"), QStringLiteral("800 g")));
     s.items.rows.append(FoodRow({}, {}, {}, QStringLiteral("Cream"), QStringLiteral("200 mL")));
-    s.label.panel = {{111, QStringLiteral("Energy"), QStringLiteral("420kJ"), QStringLiteral("4.8%"), QStringLiteral("168kJ")},
-                     {3, QStringLiteral("Protein"), QStringLiteral("3.1g"), QStringLiteral("6.2%"), QStringLiteral("1.2g")}};
+    s.label.panel = {EnergyPanelRow(), {3, QStringLiteral("Protein"), QStringLiteral("3.1g"), QStringLiteral("6.2%"),
+                                        QStringLiteral("1.2g")}};
     s.amounts[QStringLiteral("PerDay")] = {{111, 1680.0f}, {3, 12.345f}, {1003, 44.5f}};
     s.amounts[QStringLiteral("Per100g")] = {{111, 168.0f}, {3, 1.2f}, {1003, 44.5f}};
     s.amounts[QStringLiteral("PerServe")] = {{111, 420.0f}, {3, 3.1f}, {1003, 44.5f}};
@@ -264,7 +269,7 @@ inline void MakeFoodRecord(FakeSource &s)
     s.items.rows.append(FoodRow(QStringLiteral("Day 1"), QStringLiteral("Lunch"), QStringLiteral("12:30"),
                                 QStringLiteral("Apple"), QStringLiteral("1")));
     // A food record's label still has a panel; it must not be published.
-    s.label.panel = {{111, QStringLiteral("Energy"), QStringLiteral("420kJ"), QStringLiteral("4.8%"), QStringLiteral("168kJ")}};
+    s.label.panel = {EnergyPanelRow()};
 }
 
 } // namespace FieldValueFakes
