@@ -49,9 +49,7 @@ protected:
     {
         SetPrinterCatalogue(catalogue_);
         ShippedSampleWindow::SetUp();
-        window_->resize(1280, 800);
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        ShowActive();
     }
     void TearDown() override
     {

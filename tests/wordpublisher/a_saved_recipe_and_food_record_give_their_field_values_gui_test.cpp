@@ -31,9 +31,7 @@ protected:
         ShippedSampleWindow::SetUp();
         if (HasFatalFailure())
             return;
-        window_->resize(1280, 800);
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        ShowActive();
     }
     // A saved document of that kind holding 100 g of the sample egg; its id.
     int32_t SavedWithEgg(int32_t kind, const QString &name)

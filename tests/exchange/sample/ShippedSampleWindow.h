@@ -28,6 +28,7 @@
 #include "ui/support/widgets/UiSupportService.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace MainWinDocumentTest {
 
@@ -78,6 +79,15 @@ protected:
         GlobalX::SetDatabasePath(path_);
         InstalledDataSources().Server();
         StartWindow();
+    }
+
+    // The window at the size a user's screen gives it, active, as the user
+    // paths drive it by keys and clicks.
+    void ShowActive()
+    {
+        window_->resize(1280, 800);
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
 
     QTemporaryDir dataRoot_;

@@ -34,9 +34,7 @@ protected:
         ShippedSampleWindow::SetUp();
         if (HasFatalFailure())
             return;
-        window_->resize(1280, 800);
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        ShowActive();
     }
     FooditemsArray *ShowItems()
     {
