@@ -1740,46 +1740,43 @@ struct DocxPackage::Impl {
         return true;
     }
 
+    // A properties part made on first use: named after the usual name unless a
+    // part of that name is already there, tied to the package and typed.
+    void EnsurePropertiesPart(bool &has, QString &part, const QString &usualName, const char *relationship,
+                              Tree &tree, const QByteArray &emptyXml, const char *contentType)
+    {
+        if (has)
+            return;
+        if (part.isEmpty()) {
+            part = usualName;
+            while (EntryIndex(part) >= 0)
+                part.insert(part.size() - 4, QLatin1Char('1'));
+            AddRelationship(relationship, part);
+        }
+        Parse(emptyXml, tree, part, nullptr);
+        MarkChanged(tree.root);
+        if (EntryIndex(part) < 0)
+            entries.push_back({part, QByteArray()});
+        SetContentType(part, Latin(contentType));
+        has = true;
+    }
     void EnsureCore()
     {
-        if (hasCore)
-            return;
-        if (corePart.isEmpty()) {
-            corePart = QStringLiteral("docProps/core.xml");
-            while (EntryIndex(corePart) >= 0)
-                corePart.insert(corePart.size() - 4, QLatin1Char('1'));
-            AddRelationship(CoreType, corePart);
-        }
-        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                               "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/"
-                               "metadata/core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"></cp:coreProperties>\n";
-        Parse(xml, core, corePart, nullptr);
-        MarkChanged(core.root);
-        if (EntryIndex(corePart) < 0)
-            entries.push_back({corePart, QByteArray()});
-        SetContentType(corePart, Latin(CorePartType));
-        hasCore = true;
+        EnsurePropertiesPart(hasCore, corePart, QStringLiteral("docProps/core.xml"), CoreType, core,
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                             "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/"
+                             "metadata/core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+                             "</cp:coreProperties>\n",
+                             CorePartType);
     }
     void EnsureCustom()
     {
-        if (hasCustom)
-            return;
-        if (customPart.isEmpty()) {
-            customPart = QStringLiteral("docProps/custom.xml");
-            while (EntryIndex(customPart) >= 0)
-                customPart.insert(customPart.size() - 4, QLatin1Char('1'));
-            AddRelationship(CustomType, customPart);
-        }
-        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                               "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                               "custom-properties\" xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                               "docPropsVTypes\"></Properties>\n";
-        Parse(xml, custom, customPart, nullptr);
-        MarkChanged(custom.root);
-        if (EntryIndex(customPart) < 0)
-            entries.push_back({customPart, QByteArray()});
-        SetContentType(customPart, Latin(CustomPartType));
-        hasCustom = true;
+        EnsurePropertiesPart(hasCustom, customPart, QStringLiteral("docProps/custom.xml"), CustomType, custom,
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                             "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                             "custom-properties\" xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                             "docPropsVTypes\"></Properties>\n",
+                             CustomPartType);
     }
 
     std::vector<Node *> Properties() const
