@@ -62,7 +62,23 @@ QString SubstituteProductName(const QString &text)
         return text;
     if (!text.contains(QLatin1String("Cibolux"), Qt::CaseInsensitive))
         return text;
-    return ReplaceAll(text, QStringLiteral("Cibolux"), title);
+    // A folder or file of that name in a path the message quotes is not the
+    // program's name: the path must show as it is on disk.
+    const auto inPath = [](QChar c) { return c == u'/' || c == u'\\'; };
+    const QLatin1String name("Cibolux");
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(name, at + name.size(), Qt::CaseInsensitive)) {
+        const qsizetype end = at + name.size();
+        if ((at > 0 && inPath(text[at - 1])) || (end < text.size() && inPath(text[end])))
+            continue;
+        out += QStringView(text).mid(from, at - from);
+        out += title;
+        from = end;
+    }
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 } // namespace GlobalX

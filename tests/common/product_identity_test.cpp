@@ -48,6 +48,22 @@ TEST(ProductIdentity, ProductNameIsReplacedOnlyForMenuvo)
     EXPECT_EQ(SubstituteProductName("nothing to do"), "nothing to do");
 }
 
+TEST(ProductIdentity, AFolderOfTheProductsNameInAQuotedPathStaysAsOnDisk)
+{
+    CommonTest::RunAs menuvo("mv");
+    const struct {
+        const char *text, *shown;
+    } cases[] = {
+        {"Cibolux cannot open nutrient data file:\r\n/home/ann/Ombrix Software/Cibolux/Nutrients.MDB",
+         "Menuvo cannot open nutrient data file:\r\n/home/ann/Ombrix Software/Cibolux/Nutrients.MDB"},
+        {"C:\\Program Files\\Cibolux\\Data missing", "C:\\Program Files\\Cibolux\\Data missing"},
+        {"/tmp/cibolux-tests.x1/Default.CXB", "/tmp/cibolux-tests.x1/Default.CXB"},
+        {"Open in Cibolux, then close Cibolux.", "Open in Menuvo, then close Menuvo."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SubstituteProductName(QString::fromLatin1(c.text)), QString::fromLatin1(c.shown)) << c.text;
+}
+
 TEST(ProductIdentity, TitleGoesIntoTheEnvironment)
 {
     SetAppTitleEnvironment("Menuvo");
