@@ -19,7 +19,7 @@ const QStringList &CommandAvailability::GovernedCommands()
         // The food and ingredient tree
         QStringLiteral("ViewAnalyser"),
         // Publishing, exporting and sending
-        QStringLiteral("Word97PublishCmd"), QStringLiteral("ToolsExportMenu"),
+        QStringLiteral("ToolsExportMenu"),
         // Options, About, keywords, food matching
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
         QStringLiteral("FDDMatchingTool"),
