@@ -266,6 +266,8 @@ void Word97PublisherToolWindow::BuildFieldButtons()
     for (size_t i = 0; i < catalogue_.size(); ++i) {
         auto *button = new QPushButton(catalogue_[i].caption, this);
         button->setObjectName(catalogue_[i].code);
+        // The view keeps the focus, so its caret stays in sight while the user clicks.
+        button->setFocusPolicy(Qt::NoFocus);
         buttonColumn_->addWidget(button);
         buttons_.push_back(button);
         const int index = int(i);
@@ -338,6 +340,7 @@ void Word97PublisherToolWindow::SetCaret(const Docx::TextPosition &at)
 void Word97PublisherToolWindow::ShowView()
 {
     Win32API::ShowTopmost(this);
+    view_->setFocus();
 }
 
 void Word97PublisherToolWindow::OpenWithDesktop()
