@@ -9,6 +9,8 @@
 #include "wordpublisher/FieldNames.h"
 #include "wordpublisher/PublishedVariables.h"
 
+#include "docx/DocxDocument.h"
+
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductVariant.h"
@@ -23,6 +25,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCaptionMark = QStringLiteral("  [");
+
+// A value as a control's text reads back: line breaks (CR LF, CR or LF) as
+// LF, characters XML cannot hold gone. Compared so, an unchanged value of
+// several lines is not rewritten, and keeps the formatting the user gave it.
+QString AsTheFileHoldsIt(const QString &value)
+{
+    QString text = Docx::XMLCharacters(value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text;
+}
 
 QString ErrorText(const std::exception &error)
 {
@@ -121,7 +133,7 @@ QStringList UpdateBookmarkValues(WorkingDocument &document)
             continue;
         if (!document.values.Contains(control.tag))
             continue;
-        if (control.text.compare(document.values.Value(control.tag), Qt::CaseInsensitive) == 0)
+        if (control.text.compare(AsTheFileHoldsIt(document.values.Value(control.tag)), Qt::CaseInsensitive) == 0)
             continue;
         texts.emplace_back(control.id, BookmarkedValueText(document, control.tag));
         rewritten << control.tag;

@@ -89,6 +89,21 @@ TEST_F(Updating, OnlyTheValueThatChangedIsRewrittenAndItsReferencesFollow)
     EXPECT_TRUE(ShownMessages().isEmpty());
 }
 
+TEST_F(Updating, AValueOfSeveralLinesThatDidNotChangeIsNotRewritten)
+{
+    // The method's lines were placed as line breaks; the table holds them as CRs.
+    Publish(Paragraph(QStringLiteral("<w:sdt><w:sdtPr><w:tag w:val=\"METHOD\"/><w:id w:val=\"5\"/><w:text w:multiLine=\"1\"/></w:sdtPr>"
+                                     "<w:sdtContent><w:r><w:t>Simmer</w:t><w:br/><w:t>Blend</w:t></w:r>"
+                                     "<w:r><w:rPr><w:b/></w:rPr><w:br/><w:t>Serve hot</w:t></w:r></w:sdtContent></w:sdt>")));
+    editor.values = {{QStringLiteral("METHOD"), QStringLiteral("Simmer\rBlend\r\nServe hot")}};
+    const QByteArray before = ReadFileBytes(path);
+    const UpdateResult result = UpdateDocument(path, editor, values);
+    ASSERT_EQ(result.outcome, UpdateOutcome::Updated);
+    EXPECT_TRUE(result.rewritten.isEmpty()) << result.rewritten.join(u',').toStdString();
+    EXPECT_TRUE(Reread().PartBytes(QStringLiteral("word/document.xml")).contains("<w:b/>")) << "the user's bold line stays";
+    EXPECT_NE(ReadFileBytes(path), before) << "the variables are written all the same";
+}
+
 TEST_F(Updating, ANeverPublishedFileIsPublishedAndMarked)
 {
     Publish(Paragraph(Control(QStringLiteral("SERVEWT"), QStringLiteral("?"), 3)), {});
