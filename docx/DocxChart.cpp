@@ -333,6 +333,12 @@ QByteArray BarChartXml(const BarChart &chart)
         w.writeEndElement();
     };
     const QString count = QString::number(chart.categories.size());
+    auto solidFill = [&](const QString &rgb) {
+        w.writeStartElement(kDrawingNs, QStringLiteral("solidFill"));
+        w.writeEmptyElement(kDrawingNs, QStringLiteral("srgbClr"));
+        w.writeAttribute(QStringLiteral("val"), rgb);
+        w.writeEndElement();
+    };
 
     w.writeStartElement(kChartNs, QStringLiteral("chartSpace"));
     val(QStringLiteral("roundedCorners"), QStringLiteral("0"));
@@ -378,6 +384,11 @@ QByteArray BarChartXml(const BarChart &chart)
     w.writeStartElement(kChartNs, QStringLiteral("ser"));
     val(QStringLiteral("idx"), QStringLiteral("0"));
     val(QStringLiteral("order"), QStringLiteral("0"));
+    // Colours of our own: a document without a theme gives a viewer none to
+    // take, and its bars would be drawn empty.
+    w.writeStartElement(kChartNs, QStringLiteral("spPr"));
+    solidFill(QStringLiteral("4F81BD"));
+    w.writeEndElement();
     w.writeStartElement(kChartNs, QStringLiteral("cat"));
     w.writeStartElement(kChartNs, QStringLiteral("strLit"));
     val(QStringLiteral("ptCount"), count);
@@ -432,7 +443,13 @@ QByteArray BarChartXml(const BarChart &chart)
     w.writeEndElement();
     val(QStringLiteral("delete"), QStringLiteral("0"));
     val(QStringLiteral("axPos"), QStringLiteral("b"));
-    w.writeEmptyElement(kChartNs, QStringLiteral("majorGridlines"));
+    w.writeStartElement(kChartNs, QStringLiteral("majorGridlines"));
+    w.writeStartElement(kChartNs, QStringLiteral("spPr"));
+    w.writeStartElement(kDrawingNs, QStringLiteral("ln"));
+    solidFill(QStringLiteral("BFBFBF"));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
     w.writeEmptyElement(kChartNs, QStringLiteral("numFmt"));
     w.writeAttribute(QStringLiteral("formatCode"), XMLCharacters(chart.numberFormat));
     w.writeAttribute(QStringLiteral("sourceLinked"), QStringLiteral("1"));

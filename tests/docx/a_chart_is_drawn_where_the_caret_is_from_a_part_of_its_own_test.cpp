@@ -106,6 +106,10 @@ TEST(ChartsInAPackage, TheChartIsAThreeDimensionalStackedBarChartOfOneUnnamedSer
     EXPECT_TRUE(PackageReader::Texts(xml, QStringLiteral("c:legend")).isEmpty());
     EXPECT_EQ(PackageReader::Texts(xml, QStringLiteral("c:formatCode")), QStringList{QStringLiteral("0\"%\"")});
     EXPECT_TRUE(PackageReader::Attributes(xml, QStringLiteral("a:defRPr"), QStringLiteral("sz")).contains(QStringLiteral("800")));
+    // A document without a theme gives a viewer no colour to take: the bars
+    // carry a fill of their own or are drawn empty.
+    const QByteArray series = xml.mid(xml.indexOf("<c:ser>"), xml.indexOf("</c:ser>") - xml.indexOf("<c:ser>"));
+    EXPECT_TRUE(series.contains("<a:solidFill><a:srgbClr val=")) << series.toStdString();
 
     const auto back = ReadBarChart(xml);
     ASSERT_TRUE(back);
