@@ -5,6 +5,10 @@
 // the window restored; Update after a change rewrites the serve weight alone.
 #include "ToolWindowFixture.h"
 
+#include "docx/DocxChart.h"
+
+#include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 namespace a_recipe_is_published_from_the_tools_menu_gui_test {
@@ -162,6 +166,48 @@ TEST_F(PublishingFromTheToolsMenu, TheNameButtonPlacesTheValueThenAReferenceAtTh
     QTest::mouseClick(name, Qt::LeftButton);
     EXPECT_EQ(ReadFileBytes(answers_.savedAs), held);
     EXPECT_EQ(ShownMessages(), QStringList{Docx::OpenInAnotherProgramMessage()});
+}
+
+// Graphs > PMS from the tool window draws the chart at the caret, kept as ours
+// by its description; the Update refills it and keeps it where it is.
+TEST_F(PublishingFromTheToolsMenu, TheGraphsMenuDrawsAChartThatTheUpdateKeeps)
+{
+    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    if (HasFatalFailure())
+        return;
+    answers_.chosenTemplate = WriteRecipeCard();
+    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
+    Publish();
+    ASSERT_TRUE(ToolWindow());
+    auto *graphs = ToolWindow()->findChild<QMenu *>(QStringLiteral("Graphs"));
+    ASSERT_TRUE(graphs);
+    QAction *pms = nullptr;
+    for (QAction *action : graphs->actions())
+        if (action->text() == QLatin1String("PMS"))
+            pms = action;
+    ASSERT_TRUE(pms);
+    ToolWindow()->SetCaret({1, 0});
+    pms->trigger();
+
+    const auto chartOf = [this] {
+        const Docx::DocxPackage file = Read(ReadFileBytes(answers_.savedAs));
+        const std::vector<Docx::Drawing> drawings = Docx::Drawings(file);
+        EXPECT_EQ(drawings.size(), 1u);
+        std::optional<Docx::BarChart> chart;
+        if (drawings.size() == 1) {
+            EXPECT_EQ(drawings[0].description, QStringLiteral("CXGRAPH:PMS"));
+            chart = Docx::ReadBarChart(file.PartBytes(drawings[0].chartPart));
+        }
+        return chart;
+    };
+    const std::optional<Docx::BarChart> drawn = chartOf();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->title, QStringLiteral("PMS"));
+
+    QTest::mouseClick(ToolWindow()->findChild<QPushButton *>(QStringLiteral("UpdateCmd")), Qt::LeftButton);
+    const std::optional<Docx::BarChart> refilled = chartOf();
+    ASSERT_TRUE(refilled);
+    EXPECT_EQ(refilled->categories, drawn->categories);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "wordpublisher/DocumentUpdate.h"
 #include "wordpublisher/FieldPlacement.h"
 #include "wordpublisher/widgets/EditorBoundEditor.h"
+#include "wordpublisher/Graphs.h"
 #include "wordpublisher/widgets/EditorFieldValueSource.h"
+#include "wordpublisher/widgets/GraphProgressDialog.h"
 #include "wordpublisher/widgets/PublisherDialogs.h"
 
 #include "editor/widgets/CiboluxCC1.h"
@@ -218,7 +220,10 @@ void Word97PublisherToolWindow::BuildMenus()
     serves_ = makeMenu(QStringLiteral("ServesMenu"), kServesItems);
     yield_ = makeMenu(QStringLiteral("YieldMenu"), kYieldItems);
     analyses_ = makeMenu(QStringLiteral("Analyses"), kAnalysesItems);
-    graphs_ = makeMenu(QStringLiteral("Graphs"), kGraphItems);
+    graphs_ = new QMenu(this);
+    graphs_->setObjectName(QStringLiteral("Graphs"));
+    for (const QString &item : kGraphItems)
+        connect(graphs_->addAction(item), &QAction::triggered, this, [this, item] { DrawGraph(item); });
     // The person details' first item places the details; nothing opens this menu yet.
     person_ = new QMenu(this);
     person_->setObjectName(QStringLiteral("PersonMenu"));
@@ -574,14 +579,37 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &command)
     });
 }
 
+void Word97PublisherToolWindow::DrawGraph(const QString &kind)
+{
+    DebugMod::RunEntryPoint(kProcMenu, kModule, QStringLiteral("Graph_Click"), [&] {
+        if (!hasWorkDoc_ || !bound_ || !source_)
+            return;
+        const Docx::TextPosition caret = Caret();
+        bool drawn = false;
+        GlobalX::SetBusy(this, true);
+        try {
+            drawn = InsertGraphIntoFile(workingFile_, *bound_, *source_, kind, caret, IsMenuvo());
+        } catch (const std::exception &error) {
+            GlobalX::SetBusy(this, false);
+            GlobalX::ErrorBox(QStringLiteral("Unable to place ") + kind + QStringLiteral(": ") + ReasonOf(error));
+            return;
+        }
+        GlobalX::SetBusy(this, false);
+        if (drawn && LoadWorkingFile(workingFile_))
+            SetCaret(caret);
+    });
+}
+
 void Word97PublisherToolWindow::UpdateClicked()
 {
     DebugMod::RunEntryPoint(kProcUpdate, kModule, QStringLiteral("UpdateCmd_Click"), [&] {
-        if (!hasWorkDoc_ || !bound_)
+        if (!hasWorkDoc_ || !bound_ || !source_)
             return;
         const Docx::TextPosition caret = Caret();
         GlobalX::SetBusy(this, true);
-        const UpdateResult result = UpdateDocument(workingFile_, *bound_, values_);
+        GraphProgressDialog progress;
+        GraphTableUpdates tables(*source_, &progress);
+        const UpdateResult result = UpdateDocument(workingFile_, *bound_, values_, tables);
         GlobalX::SetBusy(this, false);
         if (result.outcome != UpdateOutcome::Updated || !LoadWorkingFile(workingFile_))
             return;

@@ -77,6 +77,7 @@ private:
     void FieldButtonClicked(int index);
     void InsertNamedValue(const QString &name);
     void RunTableCommand(const QString &command);
+    void DrawGraph(const QString &kind);
     void ShowButtonMenu(QMenu *menu, int index);
     void UpdateClicked();
     void OpenClicked();
