@@ -62,17 +62,25 @@ inline Rows RowsOf(const Docx::DocxPackage &package, int table)
     return rows;
 }
 
-// The texts of one row's cells as a reader sees them.
+// The texts of every row's cells as a reader sees them.
+inline std::vector<QStringList> TableTexts(const Docx::DocxPackage &package, int table)
+{
+    std::vector<QStringList> rows;
+    const std::optional<Docx::TableShape> shape = Docx::ReadTable(package, table);
+    if (!shape)
+        return rows;
+    const std::vector<Docx::ParagraphText> paragraphs = package.Body().Paragraphs();
+    for (const Docx::TableRow &row : shape->rows) {
+        rows.emplace_back();
+        for (int p : row.cells)
+            rows.back() << paragraphs[size_t(p)].text;
+    }
+    return rows;
+}
 inline QStringList RowTexts(const Docx::DocxPackage &package, int table, int row)
 {
-    QStringList texts;
-    const std::optional<Docx::TableShape> shape = Docx::ReadTable(package, table);
-    if (!shape || size_t(row) >= shape->rows.size())
-        return texts;
-    const std::vector<Docx::ParagraphText> paragraphs = package.Body().Paragraphs();
-    for (int p : shape->rows[size_t(row)].cells)
-        texts << paragraphs[size_t(p)].text;
-    return texts;
+    const std::vector<QStringList> rows = TableTexts(package, table);
+    return size_t(row) < rows.size() ? rows[size_t(row)] : QStringList();
 }
 
 struct Published {
@@ -111,6 +119,8 @@ struct Published {
         Build();
         WorkingDocument document{package, values, menuvo};
         FoodListTables(document, source.items, progress).UpdateFoodLists();
+        // As the update does next: every value rewritten to the grid's text.
+        UpdateBookmarkValues(document);
     }
     FoodListTables Tables(WorkingDocument &document) { return FoodListTables(document, source.items, progress); }
 };
