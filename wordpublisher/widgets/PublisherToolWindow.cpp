@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -402,6 +403,12 @@ void Word97PublisherToolWindow::SetCXDoc(CiboluxCC1 *editor, bool automatic, boo
 void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success)
 {
     success = false;
+    // A window that did not start lets the editor go, so its unloading
+    // restores nothing that was never put aside.
+    const auto releaseUnlessStarted = qScopeGuard([this, &success] {
+        if (!success)
+            Release();
+    });
     DebugMod::ProcFrame frame(kProcCreateTemplate);
     try {
         PlaceWindow();
@@ -438,6 +445,12 @@ void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success
 void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
 {
     success = false;
+    // A window that did not start lets the editor go, so its unloading
+    // restores nothing that was never put aside.
+    const auto releaseUnlessStarted = qScopeGuard([this, &success] {
+        if (!success)
+            Release();
+    });
     DebugMod::ProcFrame frame(kProcOpenTemplate);
     try {
         PlaceWindow();

@@ -52,9 +52,9 @@ public:
     // file's path and publishes the editor's document into it.
     void SetCXDoc(CiboluxCC1 *editor, bool automatic, bool &success) override;
     // A new, empty template where the user chooses, to fill with fields.
-    void CreateTemplate(CiboluxCC1 *editor, bool &success);
+    void CreateTemplate(CiboluxCC1 *editor, bool &success) override;
     // A template or published file the user chooses, to work on.
-    void OpenTemplate(CiboluxCC1 *editor, bool &success);
+    void OpenTemplate(CiboluxCC1 *editor, bool &success) override;
 
     // The file the window works on; "" before one is chosen.
     QString WorkingFile() const { return workingFile_; }
