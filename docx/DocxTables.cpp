@@ -626,6 +626,13 @@ QByteArray ZipStored(const DocxPackage &package, const std::vector<std::pair<QSt
     return bytes;
 }
 
+// The style's first row applied, its other conditional formats not.
+QByteArray LookAttributes()
+{
+    return " w:val=\"0620\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" w:noHBand=\"1\" "
+           "w:noVBand=\"1\"";
+}
+
 QByteArray CellXml(int span, bool fixed, int width)
 {
     QByteArray xml = "<w:tc><w:tcPr>";
@@ -648,8 +655,7 @@ QByteArray TableXml(const NewTable &table, const QByteArray &declaration)
                  : QByteArray("<w:tblW w:w=\"0\" w:type=\"auto\"/>");
     if (fixed)
         xml += "<w:tblLayout w:type=\"fixed\"/>";
-    xml += "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
-           "w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+    xml += "<w:tblLook" + LookAttributes() + "/></w:tblPr><w:tblGrid>";
     for (int c = 0; c < table.columns; ++c)
         xml += "<w:gridCol w:w=\"" + QByteArray::number(width) + "\"/>";
     xml += "</w:tblGrid>";
@@ -1023,6 +1029,15 @@ bool FormatTable(DocxPackage &package, int table, const TableStyleDefinition &st
         const int layout = xml.Child(tblPr, scan.w, "tblLayout");
         if (fitToContents && layout >= 0)
             splice.Replace(xml.At(layout).begin, xml.At(layout).end, {});
+        // Without a look a word processor applies none of the style's first-row
+        // formatting; the look goes last, before a caption or description.
+        if (xml.Child(tblPr, scan.w, "tblLook") < 0) {
+            qsizetype at = xml.At(tblPr).closeBegin;
+            for (int c : xml.At(tblPr).children)
+                if ((xml.At(c).Is(scan.w, "tblCaption") || xml.At(c).Is(scan.w, "tblDescription")) && xml.At(c).begin < at)
+                    at = xml.At(c).begin;
+            splice.Insert(at, "<" + Prefixed(scan, "tblLook") + scan.Declaration() + LookAttributes() + "/>");
+        }
     }
     return RewriteParts(package, {main.Changed(package, splice)}, failure);
 }

@@ -204,4 +204,32 @@ TEST(TablePlaces, NameTheInnermostTableAndTheRowAndColumnOfAPosition)
     }
 }
 
+TEST(TableFormat, GivesAnExistingTableTheStyleItsFirstRowAndAnAutomaticLayout)
+{
+    struct Case {
+        const char *properties;
+    };
+    for (const Case &c : {Case{""}, Case{"<w:tblPr/>"},
+                          Case{"<w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblLayout w:type=\"fixed\"/>"
+                               "<w:tblCaption w:val=\"Foods\"/></w:tblPr>"}}) {
+        const QString table = QStringLiteral("<w:tbl>") + QLatin1String(c.properties) +
+                              QStringLiteral("<w:tblGrid><w:gridCol/></w:tblGrid><w:tr>") +
+                              TableCell(QStringLiteral("<w:r><w:t>a</w:t></w:r>")) + QStringLiteral("</w:tr></w:tbl>");
+        DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("x")) + table + WordFixture::P(QString())));
+        QString failure;
+        ASSERT_TRUE(FormatTable(package, 0, ListTableStyle(), true, &failure)) << failure.toStdString();
+        ASSERT_TRUE(FormatTable(package, 0, ListTableStyle(), true, &failure)) << "a second time changes nothing more";
+        const std::optional<TableShape> shape = ReadTable(package, 0);
+        EXPECT_EQ(shape->styleId, ListTableStyle().styleId) << c.properties;
+        EXPECT_TRUE(shape->fitToContents) << c.properties;
+        const QByteArray main = PackageReader::Entries(package.Bytes()).at(QStringLiteral("word/document.xml"));
+        EXPECT_EQ(PackageReader::XMLError(main), QString());
+        EXPECT_EQ(PackageReader::Attributes(main, QStringLiteral("w:tblLook"), QStringLiteral("w:firstRow")),
+                  QStringList({QStringLiteral("1")}))
+            << c.properties;
+        EXPECT_EQ(PackageReader::Attributes(main, QStringLiteral("w:tblStyle"), QStringLiteral("w:val")).size(), 1)
+            << c.properties;
+    }
+}
+
 } // namespace TableRowTests
