@@ -1,13 +1,12 @@
-// The table builders' progress shown in the program's one progress window,
-// over the main window, as the food list, analysis and chart builders report
-// it while the tool window runs them.
+// A food list table's progress shown in the program's one progress window,
+// over the main window, while the tool window inserts or updates tables.
 #pragma once
 
-#include "wordpublisher/TableProgress.h"
+#include "wordpublisher/FoodListProgress.h"
 
 namespace WordPublisher {
 
-class ProgramTableProgress : public TableProgress {
+class ProgramFoodListProgress : public FoodListProgress {
 public:
     bool IsProgressShown() override;
     void ShowProgress(int32_t maximum, const QString &text) override;
