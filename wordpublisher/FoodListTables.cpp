@@ -20,8 +20,7 @@
 
 namespace WordPublisher {
 
-// Named, not anonymous: the library is built in unity batches with other builders.
-namespace FoodListParts {
+namespace {
 
 const QString kBuildingTable = QStringLiteral("Building table");
 const QString kUpdatingFoodLists = QStringLiteral("Updating Food Lists...");
@@ -118,20 +117,7 @@ private:
     QHash<QString, QString> texts_;
 };
 
-// Every value of the document gives way to its text: the Menuvo variant's
-// documents keep no named values.
-void LeaveValuesAsText(Docx::DocxBody &body)
-{
-    const std::vector<Docx::ContentControl> controls = body.Controls();
-    // From the last, so the text of an outer control is whole when it goes.
-    for (auto c = controls.rbegin(); c != controls.rend(); ++c)
-        body.RemoveControl(c->id, true);
-    body.RemoveAllBookmarks();
-}
-
-} // namespace FoodListParts
-
-using namespace FoodListParts;
+} // namespace
 
 int FoodListColumnCount(FieldFoodItems &grid)
 {
@@ -154,7 +140,7 @@ std::vector<int16_t> FoodListFieldColumns(FieldFoodItems &grid, bool isFoodRecor
     return columns;
 }
 
-FoodListTables::FoodListTables(WorkingDocument &document, FieldFoodItems &grid, FoodListProgress &progress)
+FoodListTables::FoodListTables(WorkingDocument &document, FieldFoodItems &grid, TableProgress &progress)
     : document_(document), grid_(grid), progress_(progress)
 {
 }
@@ -199,7 +185,7 @@ bool FoodListTables::InsertFoodListTable(Docx::TextPosition &caret, bool isFoodR
     FitFoodListTable(inserted.table);
     caret = Docx::TextPosition{ShapeOf(package, inserted.table).lastParagraph + 1, 0};
     if (document_.menuvo)
-        LeaveValuesAsText(body);
+        DeleteAllBookmarks(body);
     return true;
 }
 
@@ -245,7 +231,7 @@ void FoodListTables::SetFoodListRowCount(int table, int lastRow)
     if (opened)
         progress_.ShowProgress(lastRow - rows, kBuildingTable);
     struct CloseWhenDone {
-        FoodListProgress &progress;
+        TableProgress &progress;
         bool opened;
         ~CloseWhenDone()
         {
@@ -363,5 +349,13 @@ void FoodListUpdates::UpdateFoodLists(WorkingDocument &document)
     FoodListTables(document, grid_, progress_).UpdateFoodLists();
 }
 
+void DeleteAllBookmarks(Docx::DocxBody &body)
+{
+    const std::vector<Docx::ContentControl> controls = body.Controls();
+    // From the last, so the text of an outer control is whole when it goes.
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c)
+        body.RemoveControl(c->id, true);
+    body.RemoveAllBookmarks();
+}
 
 } // namespace WordPublisher

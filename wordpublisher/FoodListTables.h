@@ -8,7 +8,7 @@
 #include "wordpublisher/DocumentUpdate.h"
 #include "wordpublisher/FieldPlacement.h"
 #include "wordpublisher/FieldValueSource.h"
-#include "wordpublisher/FoodListProgress.h"
+#include "wordpublisher/TableProgress.h"
 
 #include "docx/DocxPackage.h"
 
@@ -32,7 +32,7 @@ std::vector<int16_t> FoodListFieldColumns(FieldFoodItems &grid, bool isFoodRecor
 // package numbers them (from 0); rows as a word processor numbers them (from 1).
 class FoodListTables {
 public:
-    FoodListTables(WorkingDocument &document, FieldFoodItems &grid, FoodListProgress &progress = NoFoodListProgress());
+    FoodListTables(WorkingDocument &document, FieldFoodItems &grid, TableProgress &progress = NoTableProgress());
 
     // Inserts a food list table at the caret and moves the caret after it.
     // rebuildValues refills the field-value table (BuildFieldValues) between
@@ -56,18 +56,22 @@ public:
 private:
     WorkingDocument &document_;
     FieldFoodItems &grid_;
-    FoodListProgress &progress_;
+    TableProgress &progress_;
 };
 
 // The update's food list pass: fits every food list table to the grid.
 class FoodListUpdates : public WordTableUpdates {
 public:
-    FoodListUpdates(FieldFoodItems &grid, FoodListProgress &progress = NoFoodListProgress()) : grid_(grid), progress_(progress) {}
+    FoodListUpdates(FieldFoodItems &grid, TableProgress &progress = NoTableProgress()) : grid_(grid), progress_(progress) {}
     void UpdateFoodLists(WorkingDocument &document) override;
 
 private:
     FieldFoodItems &grid_;
-    FoodListProgress &progress_;
+    TableProgress &progress_;
 };
+
+// Every value of the document given way to its text, as the Menuvo variant's
+// documents keep no named values.
+void DeleteAllBookmarks(Docx::DocxBody &body);
 
 } // namespace WordPublisher

@@ -22,7 +22,7 @@ using namespace WordPublisher;
 using NamedCell = std::pair<QString, QString>; // the control's tag and text
 using ListRows = std::vector<std::vector<NamedCell>>;
 
-struct RecordedListProgress : FoodListProgress {
+struct RecordedListProgress : TableProgress {
     bool shown = false;
     QStringList told; // "show 5 Building table", "text ...", "step", "close"
     bool IsProgressShown() override { return shown; }

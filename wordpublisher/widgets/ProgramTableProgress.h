@@ -1,12 +1,13 @@
-// A food list table's progress shown in the program's one progress window,
-// over the main window, while the tool window inserts or updates tables.
+// The table builders' progress shown in the program's one progress window,
+// over the main window, as the food list, analysis and chart builders report
+// it while the tool window runs them.
 #pragma once
 
-#include "wordpublisher/FoodListProgress.h"
+#include "wordpublisher/TableProgress.h"
 
 namespace WordPublisher {
 
-class ProgramFoodListProgress : public FoodListProgress {
+class ProgramTableProgress : public TableProgress {
 public:
     bool IsProgressShown() override;
     void ShowProgress(int32_t maximum, const QString &text) override;

@@ -1,6 +1,6 @@
-// The progress window a food list table reports to while it grows: the tool
-// window answers it with the program's progress window; tests record what it
-// was told. The least form shows nothing.
+// The progress window the table builders report to while they add rows,
+// columns or charts: the tool window answers it with the program's progress
+// window; tests record what it was told. The least form shows nothing.
 #pragma once
 
 #include <QString>
@@ -8,9 +8,9 @@
 
 namespace WordPublisher {
 
-class FoodListProgress {
+class TableProgress {
 public:
-    virtual ~FoodListProgress() = default;
+    virtual ~TableProgress() = default;
     virtual bool IsProgressShown() { return false; }
     virtual void ShowProgress(int32_t maximum, const QString &text) {}
     // Does nothing when no progress window is up.
@@ -20,9 +20,9 @@ public:
 };
 
 // A progress that shows nothing, for callers without a window.
-inline FoodListProgress &NoFoodListProgress()
+inline TableProgress &NoTableProgress()
 {
-    static FoodListProgress none;
+    static TableProgress none;
     return none;
 }
 
