@@ -644,7 +644,7 @@ QByteArray CellXml(int span, bool fixed, int width)
     return xml;
 }
 
-QByteArray TableXml(const TableOutline &table, const QByteArray &declaration)
+QByteArray TableXml(const NewTable &table, const QByteArray &declaration)
 {
     const int width = TextWidth / std::max(1, table.columns);
     const bool fixed = !table.fitToContents;
@@ -674,7 +674,7 @@ QByteArray TableXml(const TableOutline &table, const QByteArray &declaration)
     return xml;
 }
 
-bool ValidShape(const TableOutline &table)
+bool ValidShape(const NewTable &table)
 {
     if (table.rows < 1 || table.columns < 1 || table.columns > 63 || table.rows > 32767)
         return false;
@@ -790,7 +790,55 @@ std::optional<TableShape> ReadTable(const DocxPackage &package, int table)
     return *shape;
 }
 
-TableInsertion InsertTable(DocxPackage &package, const TextPosition &at, const TableOutline &table, QString *failure)
+int TableAt(const DocxPackage &package, const TextPosition &at)
+{
+    MainPart main;
+    if (!main.Read(package, nullptr))
+        return -1;
+    int found = -1;
+    for (size_t t = 0; t < main.body.tables.size(); ++t) {
+        const TableShape &s = main.body.tables[t].shape;
+        if (s.rows.empty())
+            continue;
+        if (at.paragraph >= s.rows.front().firstParagraph && at.paragraph <= s.lastParagraph &&
+            (found < 0 || main.body.tables[t].depth > main.body.tables[size_t(found)].depth))
+            found = int(t);
+    }
+    return found;
+}
+
+int TableRowAt(const DocxPackage &package, int table, const TextPosition &at)
+{
+    const std::optional<TableShape> shape = ReadTable(package, table);
+    if (!shape)
+        return -1;
+    for (size_t r = 0; r < shape->rows.size(); ++r)
+        if (at.paragraph >= shape->rows[r].firstParagraph && at.paragraph <= shape->rows[r].lastParagraph)
+            return int(r);
+    return -1;
+}
+
+int TableColumnAt(const DocxPackage &package, int table, const TextPosition &at)
+{
+    const std::optional<TableShape> shape = ReadTable(package, table);
+    if (!shape)
+        return -1;
+    for (size_t r = 0; r < shape->rows.size(); ++r) {
+        const TableRow &row = shape->rows[r];
+        if (at.paragraph < row.firstParagraph || at.paragraph > row.lastParagraph)
+            continue;
+        int column = 0;
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            const int next = c + 1 < row.cells.size() ? row.cells[c + 1] : row.lastParagraph + 1;
+            if (at.paragraph >= row.cells[c] && at.paragraph < next)
+                return column;
+            column += row.spans[c];
+        }
+    }
+    return -1;
+}
+
+TableInsertion InsertTable(DocxPackage &package, const TextPosition &at, const NewTable &table, QString *failure)
 {
     if (!ValidShape(table)) {
         Fail(failure, QStringLiteral("The table's rows, columns or spans do not make a table."));
@@ -1114,6 +1162,139 @@ int SetControlTags(DocxPackage &package, const std::vector<std::pair<int64_t, QS
     if (count == 0)
         return 0;
     return RewriteParts(package, {main.Changed(package, splice)}, failure) ? count : 0;
+}
+
+namespace {
+
+// The cell of a row that covers a grid column, and the grid column it starts at.
+struct CoveringCell {
+    int index = -1; // -1: the column lies beyond the row's end
+    int start = 0;
+    int span = 1;
+};
+
+CoveringCell CellCovering(const TableRow &row, int column)
+{
+    int start = 0;
+    for (size_t c = 0; c < row.spans.size(); ++c) {
+        if (column < start + row.spans[c])
+            return {int(c), start, row.spans[c]};
+        start += row.spans[c];
+    }
+    return {-1, start, 1};
+}
+
+// Sets a cell's grid span in the splice (a span of 1 leaves none).
+void SetSpan(const BodyScan &scan, int tc, int span, Splice &splice)
+{
+    const Scan &xml = scan.xml;
+    const int tcPr = xml.Child(tc, scan.w, "tcPr");
+    const int gs = tcPr < 0 ? -1 : xml.Child(tcPr, scan.w, "gridSpan");
+    const QByteArray element = span > 1 ? "<" + Prefixed(scan, "gridSpan") + scan.Declaration() + " " +
+                                              Prefixed(scan, "val") + "=\"" + QByteArray::number(span) + "\"/>"
+                                        : QByteArray();
+    if (gs >= 0) {
+        splice.Replace(xml.At(gs).begin, xml.At(gs).end, element);
+        return;
+    }
+    if (element.isEmpty())
+        return;
+    if (tcPr < 0) {
+        splice.Insert(xml.At(tc).openEnd, "<" + Prefixed(scan, "tcPr") + scan.Declaration() + ">" + element + "</" +
+                                              Prefixed(scan, "tcPr") + ">");
+        return;
+    }
+    // After the cell's width or conditional format, which come first.
+    qsizetype at = xml.At(tcPr).openEnd;
+    for (int c : xml.At(tcPr).children)
+        if (xml.At(c).Is(scan.w, "cnfStyle") || xml.At(c).Is(scan.w, "tcW"))
+            at = xml.At(c).end;
+    splice.Insert(at, element);
+}
+
+} // namespace
+
+bool InsertTableColumn(DocxPackage &package, int table, int beforeColumn, QString *failure)
+{
+    MainPart main;
+    if (!main.Read(package, failure))
+        return false;
+    const BodyScan &scan = main.body;
+    if (table < 0 || size_t(table) >= scan.tables.size())
+        return Fail(failure, QStringLiteral("There is no such table."));
+    const ScannedTable &t = scan.tables[size_t(table)];
+    const Scan &xml = scan.xml;
+    const bool fixed = !t.shape.fitToContents;
+    const int width = TextWidth / std::max(1, t.shape.gridColumns + 1);
+    QByteArray cell = CellXml(1, fixed, width);
+    if (!scan.Declaration().isEmpty())
+        cell.insert(5, scan.Declaration());
+    Splice splice;
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        if (t.rows[r] < 0)
+            continue;
+        const CoveringCell covering = CellCovering(t.shape.rows[r], std::max(0, beforeColumn));
+        if (covering.index < 0) {
+            splice.Insert(xml.At(t.cells[r].empty() ? t.rows[r] : t.cells[r].back()).end, cell);
+            if (t.cells[r].empty())
+                return Fail(failure, QStringLiteral("The table has a row without cells."));
+        } else if (covering.start == beforeColumn || beforeColumn <= 0) {
+            splice.Insert(xml.At(t.cells[r][size_t(covering.index)]).begin, cell);
+        } else {
+            SetSpan(scan, t.cells[r][size_t(covering.index)], covering.span + 1, splice);
+        }
+    }
+    const int grid = xml.Child(t.element, scan.w, "tblGrid");
+    if (grid >= 0) {
+        std::vector<int> cols;
+        for (int c : xml.At(grid).children)
+            if (xml.At(c).Is(scan.w, "gridCol"))
+                cols.push_back(c);
+        const QByteArray col = "<" + Prefixed(scan, "gridCol") + scan.Declaration() + " " + Prefixed(scan, "w") + "=\"" +
+                               QByteArray::number(width) + "\"/>";
+        if (xml.At(grid).closeBegin == xml.At(grid).end)
+            return Fail(failure, QStringLiteral("The table's grid cannot be changed."));
+        if (beforeColumn >= 0 && size_t(beforeColumn) < cols.size())
+            splice.Insert(xml.At(cols[size_t(beforeColumn)]).begin, col);
+        else
+            splice.Insert(xml.At(grid).closeBegin, col);
+    }
+    return RewriteParts(package, {main.Changed(package, splice)}, failure);
+}
+
+bool DeleteTableColumn(DocxPackage &package, int table, int column, QString *failure)
+{
+    MainPart main;
+    if (!main.Read(package, failure))
+        return false;
+    const BodyScan &scan = main.body;
+    if (table < 0 || size_t(table) >= scan.tables.size())
+        return Fail(failure, QStringLiteral("There is no such table."));
+    const ScannedTable &t = scan.tables[size_t(table)];
+    if (column < 0 || column >= t.shape.gridColumns)
+        return Fail(failure, QStringLiteral("The table has no such column."));
+    if (t.shape.gridColumns <= 1)
+        return Fail(failure, QStringLiteral("A table keeps at least one column."));
+    const Scan &xml = scan.xml;
+    Splice splice;
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        const CoveringCell covering = CellCovering(t.shape.rows[r], column);
+        if (covering.index < 0)
+            continue;
+        const int tc = t.cells[r][size_t(covering.index)];
+        if (covering.span > 1)
+            SetSpan(scan, tc, covering.span - 1, splice);
+        else if (t.cells[r].size() > 1)
+            splice.Replace(xml.At(tc).begin, xml.At(tc).end, {});
+    }
+    const int grid = xml.Child(t.element, scan.w, "tblGrid");
+    if (grid >= 0) {
+        int seen = 0;
+        for (int c : xml.At(grid).children)
+            if (xml.At(c).Is(scan.w, "gridCol") && seen++ == column)
+                splice.Replace(xml.At(c).begin, xml.At(c).end, {});
+    }
+    return RewriteParts(package, {main.Changed(package, splice)}, failure);
 }
 
 bool RewriteParts(DocxPackage &package, const std::vector<std::pair<QString, QByteArray>> &parts, QString *failure)

@@ -1,8 +1,8 @@
 // Tables in a Word package's body: a new table after a paragraph of its own,
 // formatted by a table style of styles.xml (added when missing) and laid out
 // automatically, cells spanning grid columns (w:gridSpan), rows cloned from a
-// pattern row with their content controls renamed, rows deleted. Each change
-// rewrites the main part and reads the package again.
+// pattern row with their content controls renamed, rows and columns deleted or
+// inserted. Each change rewrites the main part and reads the package again.
 #pragma once
 
 #include "docx/DocxPackage.h"
@@ -30,7 +30,7 @@ struct TableStyleDefinition {
 const TableStyleDefinition &ListTableStyle();
 
 // A table to insert. Every cell starts as one empty paragraph.
-struct TableOutline {
+struct NewTable {
     int rows = 1;
     int columns = 1;
     // Per row (from 0), how many grid columns each of its cells spans; a row
@@ -62,6 +62,13 @@ struct TableShape {
 // The table of that index (as DocxBody::Tables numbers them, nested tables
 // included, in document order); nullopt when there is none.
 std::optional<TableShape> ReadTable(const DocxPackage &package, int table);
+// The innermost table whose cell holds the position; -1 when none does.
+int TableAt(const DocxPackage &package, const TextPosition &at);
+// The row of that table whose paragraphs hold the position; -1 when none.
+int TableRowAt(const DocxPackage &package, int table, const TextPosition &at);
+// The grid column (from 0) of the table's cell that holds the position, the
+// first it spans; -1 when none does.
+int TableColumnAt(const DocxPackage &package, int table, const TextPosition &at);
 
 struct TableInsertion {
     int table = -1;       // the new table's index; -1 when it was not inserted
@@ -73,7 +80,7 @@ struct TableInsertion {
 // and the text after it goes on in a paragraph after the table (an empty one
 // when the position ends its paragraph). Refuses (table -1, failure saying
 // why) a position in a cell or outside the body, or a shape that is not one.
-TableInsertion InsertTable(DocxPackage &package, const TextPosition &at, const TableOutline &table,
+TableInsertion InsertTable(DocxPackage &package, const TextPosition &at, const NewTable &table,
                            QString *failure = nullptr);
 
 // Adds the style to styles.xml unless a style of its id is there (the part,
@@ -101,6 +108,14 @@ bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const C
 // Returns the number of controls retagged.
 int SetControlTags(DocxPackage &package, const std::vector<std::pair<int64_t, QString>> &tags,
                    QString *failure = nullptr);
+
+// Inserts an empty column before the grid column (0 the first; a column at or
+// beyond a row's end appends to that row), one cell in every row; a cell that
+// spans the column grows by one instead. Returns false when there is no such table.
+bool InsertTableColumn(DocxPackage &package, int table, int beforeColumn, QString *failure = nullptr);
+// Removes the grid column from every row with what its cells hold; a cell that
+// spans it shrinks by one. False when there is no such table or column.
+bool DeleteTableColumn(DocxPackage &package, int table, int column, QString *failure = nullptr);
 
 // Replaces or adds entries of the package and reads it again: the way the
 // table changes reach the body model, open to other part writers (charts).

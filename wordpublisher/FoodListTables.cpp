@@ -160,7 +160,7 @@ bool FoodListTables::InsertFoodListTable(Docx::TextPosition &caret, bool isFoodR
         return false;
     }
     const QByteArray before = package.PartBytes(package.MainPartName());
-    Docx::TableOutline shape;
+    Docx::NewTable shape;
     shape.rows = 2;
     shape.columns = int(columns.size());
     shape.style = Docx::ListTableStyle();

@@ -29,9 +29,9 @@ QStringList Texts(const DocxPackage &package)
     return texts;
 }
 
-TableOutline Styled(int rows, int columns)
+NewTable Styled(int rows, int columns)
 {
-    TableOutline table;
+    NewTable table;
     table.rows = rows;
     table.columns = columns;
     table.style = ListTableStyle();
@@ -101,7 +101,7 @@ TEST(ANewTable, TakesItsStyleOnceAndKeepsEveryOtherPart)
 TEST(ANewTable, SpansTheGridColumnsItsRowsAskFor)
 {
     DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("Panel"))));
-    TableOutline table = Styled(3, 4);
+    NewTable table = Styled(3, 4);
     table.spans = {{4}, {1, 3}, {}};
     const TableInsertion done = InsertTable(package, {0, 5}, table);
     ASSERT_EQ(done.table, 0);
@@ -128,10 +128,10 @@ TEST(ANewTable, IsRefusedWhereNoTableCanGo)
     const int cell = package.Body().Tables()[0].firstParagraphs[1][1];
     struct Refusal {
         TextPosition at;
-        TableOutline table;
+        NewTable table;
         QString failure;
     };
-    TableOutline badSpans = Styled(1, 3);
+    NewTable badSpans = Styled(1, 3);
     badSpans.spans = {{1, 1}};
     const std::vector<Refusal> refusals = {
         {{cell, 0}, Styled(2, 2), QStringLiteral("Cannot create a new table within another table.")},

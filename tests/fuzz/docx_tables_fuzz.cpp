@@ -109,13 +109,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 Check(!failure.isEmpty());
             }
         }
+        if (choice & 4) {
+            if (Docx::InsertTableColumn(package, table, 1, &failure) || !failure.isEmpty())
+                CheckSound(package);
+            if (Docx::DeleteTableColumn(package, table, 0, &failure) || !failure.isEmpty())
+                CheckSound(package);
+        }
         if (choice & 8) {
             Check(Docx::FormatTable(package, table, Docx::ListTableStyle(), true, &failure) || !failure.isEmpty());
             CheckSound(package);
         }
     }
     if (choice & 16) {
-        Docx::TableOutline table;
+        Docx::NewTable table;
         table.rows = 2;
         table.columns = 3;
         table.spans = {{3}};

@@ -134,7 +134,7 @@ TEST(UpdatingFoodLists, LeavesATableWhoseFirstValueIsAnAnalysisOneAlone)
     PublishedList file;
     RecipeWithTable(file, 1);
     // An analysis table below the food list: its values are A_ ones.
-    Docx::TableOutline shape;
+    Docx::NewTable shape;
     shape.rows = 2;
     shape.columns = 1;
     const Docx::TableInsertion analysis = Docx::InsertTable(file.package, file.package.Body().End(), shape);
@@ -179,7 +179,7 @@ TEST(UpdatingFoodLists, RaisesForATableWithNoFoodListRow)
     PublishedList file;
     RecipeWithTable(file, 1);
     WorkingDocument document{file.package, file.values, false};
-    Docx::TableOutline shape;
+    Docx::NewTable shape;
     const Docx::TableInsertion other = Docx::InsertTable(file.package, file.package.Body().End(), shape);
     ASSERT_EQ(other.table, 1);
     EXPECT_THROW(file.Tables(document).FitFoodListTable(1), CxError);

@@ -1,7 +1,6 @@
-// A table's rows are cloned from a pattern row with its values renamed, or
-// removed with what their cells hold; the copies keep no bookmark of their
-// own, every control keeps an id no other has, and a formatted table shows its
-// style.
+// A table's rows are cloned from a pattern row with its values renamed, and
+// rows and columns are removed or added with what their cells hold; the copies
+// keep no bookmark of their own and every control keeps an id no other has.
 #include "docx/DocxTables.h"
 
 #include "PackageReader.h"
@@ -127,6 +126,82 @@ TEST(TableRows, ControlsAreRetaggedByTheirIds)
     EXPECT_EQ(SetControlTags(package, {{apple, QStringLiteral("REF FL_9_12")}, {987654, QStringLiteral("X")}}), 1);
     EXPECT_EQ(TagsOf(package)[2], QStringLiteral("REF FL_9_12"));
     EXPECT_EQ(package.Body().Control(apple)->text, QStringLiteral("Apple"));
+}
+
+struct ColumnCase {
+    const char *name;
+    bool insert;
+    int column;
+    std::vector<std::vector<int>> spans; // per row after the change
+    int gridColumns;
+};
+
+class TableColumns : public testing::TestWithParam<ColumnCase> {};
+
+// Rows: one cell spanning three columns, then three single cells.
+TEST_P(TableColumns, ChangeEveryRowAndSpanningCellsGrowOrShrink)
+{
+    const ColumnCase &c = GetParam();
+    const QString table = QStringLiteral("<w:tbl><w:tblGrid><w:gridCol w:w=\"1000\"/><w:gridCol w:w=\"1000\"/><w:gridCol "
+                                         "w:w=\"1000\"/></w:tblGrid><w:tr>") +
+                          TableCell(QStringLiteral("<w:r><w:t>Panel</w:t></w:r>"), 3) + QStringLiteral("</w:tr><w:tr>") +
+                          TableCell(QStringLiteral("<w:r><w:t>a</w:t></w:r>")) + TableCell(QStringLiteral("<w:r><w:t>b</w:t></w:r>")) +
+                          TableCell(QStringLiteral("<w:r><w:t>c</w:t></w:r>")) + QStringLiteral("</w:tr></w:tbl>");
+    DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("x")) + table + WordFixture::P(QString())));
+    QString failure;
+    ASSERT_TRUE(c.insert ? InsertTableColumn(package, 0, c.column, &failure) : DeleteTableColumn(package, 0, c.column, &failure))
+        << failure.toStdString();
+    const std::optional<TableShape> shape = ReadTable(package, 0);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->gridColumns, c.gridColumns);
+    ASSERT_EQ(shape->rows.size(), 2u);
+    EXPECT_EQ(shape->rows[0].spans, c.spans[0]);
+    EXPECT_EQ(shape->rows[1].spans, c.spans[1]);
+    EXPECT_EQ(PackageReader::XMLError(PackageReader::Entries(package.Bytes()).at(QStringLiteral("word/document.xml"))),
+              QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableColumns,
+    testing::Values(ColumnCase{"InsertFirst", true, 0, {{1, 3}, {1, 1, 1, 1}}, 4},
+                    ColumnCase{"InsertInside", true, 2, {{4}, {1, 1, 1, 1}}, 4},
+                    ColumnCase{"InsertBeyondTheEnd", true, 3, {{3, 1}, {1, 1, 1, 1}}, 4},
+                    ColumnCase{"DeleteFirst", false, 0, {{2}, {1, 1}}, 2},
+                    ColumnCase{"DeleteLast", false, 2, {{2}, {1, 1}}, 2}),
+    [](const testing::TestParamInfo<ColumnCase> &info) { return std::string(info.param.name); });
+
+TEST(TableColumns, ADeletedColumnTakesItsCellsTexts)
+{
+    DocxPackage package = Read(TwoColumnTable());
+    ASSERT_TRUE(DeleteTableColumn(package, 0, 1));
+    EXPECT_EQ(TagsOf(package), QStringList({QStringLiteral("FLH_12"), QStringLiteral("FL_1_12")}));
+    QString failure;
+    EXPECT_FALSE(DeleteTableColumn(package, 0, 0, &failure));
+    EXPECT_EQ(failure, QStringLiteral("A table keeps at least one column."));
+}
+
+TEST(TablePlaces, NameTheInnermostTableAndTheRowAndColumnOfAPosition)
+{
+    // A two-row table whose second row's last cell, spanning two columns, holds a table.
+    const QString nested = QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>in</w:t>"
+                                          "</w:r></w:p></w:tc></w:tr></w:tbl>");
+    const QString table = QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/><w:gridCol/></w:tblGrid><w:tr>") +
+                          TableCell(QStringLiteral("<w:r><w:t>a</w:t></w:r>")) + TableCell(QString(), 2) +
+                          QStringLiteral("</w:tr><w:tr>") + TableCell(QStringLiteral("<w:r><w:t>b</w:t></w:r>")) +
+                          QStringLiteral("<w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:p/>") + nested +
+                          QStringLiteral("<w:p/></w:tc></w:tr></w:tbl>");
+    DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("x")) + table + WordFixture::P(QString())));
+    // Paragraphs: 0 x, 1 a, 2 (a's neighbour), 3 b, 4 before the nested table, 5 in, 6 after it, 7 the last.
+    struct Place {
+        int paragraph, table, row, column;
+    };
+    for (const Place &p : {Place{0, -1, -1, -1}, Place{1, 0, 0, 0}, Place{2, 0, 0, 1}, Place{3, 0, 1, 0},
+                           Place{4, 0, 1, 1}, Place{5, 1, 0, 0}, Place{6, 0, 1, 1}, Place{7, -1, -1, -1}}) {
+        EXPECT_EQ(TableAt(package, {p.paragraph, 0}), p.table) << p.paragraph;
+        const int table = std::max(p.table, 0);
+        EXPECT_EQ(TableRowAt(package, table, {p.paragraph, 0}), p.table < 0 ? -1 : p.row) << p.paragraph;
+        EXPECT_EQ(TableColumnAt(package, table, {p.paragraph, 0}), p.table < 0 ? -1 : p.column) << p.paragraph;
+    }
 }
 
 TEST(TableFormat, GivesAnExistingTableTheStyleItsFirstRowAndAnAutomaticLayout)
