@@ -1,7 +1,8 @@
 // The tool window's buttons for the document it publishes: a recipe's and a
 // food record's catalogue, the Menuvo variant without ID and Update, the
-// graphs menu of a recipe's file offering only its two charts, the tables
-// that are not there yet saying so, and a file of another program document
+// graphs menu of a recipe's file offering only its two charts, the food list
+// table built at the caret while the panel says it is not there yet, and a
+// file of another program document
 // opened with Open... leaving no button that would write this one's values.
 #include "ToolWindowFixture.h"
 
@@ -139,19 +140,16 @@ TEST_F(FieldButtons, GraphsOnARecipesFileOffersOnlyItsTwoChartsAndTablesSayTheyA
         EXPECT_EQ(analyses[i].second, i >= 6) << analyses[i].first.toStdString();
 
     const QByteArray before = ReadFileBytes(answers_.savedAs);
-    struct Case {
-        QString code;
-        QString said;
-    } cases[] = {
-        {QStringLiteral("FOODLIST"), QStringLiteral("The food list table is not available yet.")},
-        {QStringLiteral("NIP"), QStringLiteral("The nutrition panel is not available yet.")},
-    };
-    for (const Case &c : cases) {
-        GlobalX::ClearRecordedMessages();
-        QTest::mouseClick(FieldButton(c.code), Qt::LeftButton);
-        EXPECT_EQ(ShownMessages(), QStringList{c.said}) << c.code.toStdString();
-    }
+    GlobalX::ClearRecordedMessages();
+    QTest::mouseClick(FieldButton(QStringLiteral("NIP")), Qt::LeftButton);
+    EXPECT_EQ(ShownMessages(), QStringList{QStringLiteral("The nutrition panel is not available yet.")});
     EXPECT_EQ(ReadFileBytes(answers_.savedAs), before) << "nothing was written";
+
+    // The food list table is built at the caret.
+    GlobalX::ClearRecordedMessages();
+    QTest::mouseClick(FieldButton(QStringLiteral("FOODLIST")), Qt::LeftButton);
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Read(ReadFileBytes(answers_.savedAs)).Body().Tables().size(), 1u);
 }
 
 TEST_F(FieldButtons, AFileOfAnotherProgramDocumentOpenedWithOpenDisablesTheButtons)

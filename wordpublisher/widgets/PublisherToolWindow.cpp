@@ -8,9 +8,12 @@
 #include "wordpublisher/DocumentUpdate.h"
 #include "wordpublisher/FieldPlacement.h"
 #include "wordpublisher/widgets/EditorBoundEditor.h"
+#include "wordpublisher/FoodListTables.h"
 #include "wordpublisher/Graphs.h"
+#include "wordpublisher/PublishedVariables.h"
 #include "wordpublisher/widgets/EditorFieldValueSource.h"
 #include "wordpublisher/widgets/GraphProgressDialog.h"
+#include "wordpublisher/widgets/ProgramTableProgress.h"
 #include "wordpublisher/widgets/PublisherDialogs.h"
 
 #include "editor/widgets/CiboluxCC1.h"
@@ -554,10 +557,21 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &command)
         const Docx::TextPosition caret = Caret();
         Docx::TextPosition after = caret;
         bool ran = false;
+        bool handled = false;
         OperationOutcome outcome = OperationOutcome::NothingWritten;
         try {
             outcome = RunDocumentOperation(workingFile_, [&](Docx::DocxPackage &package) {
                 WorkingDocument document{package, values_, IsMenuvo()};
+                if (command == QLatin1String("FOODLIST") && source_) {
+                    // A refusal says why in its own box.
+                    handled = true;
+                    ProgramTableProgress progress;
+                    FoodListTables lists(document, source_->FoodItems(), progress);
+                    PackageVariables variables(package);
+                    ran = lists.InsertFoodListTable(after, source_->doctype() == 2,
+                                                    [&] { BuildFieldValues(*source_, variables, values_); });
+                    return ran;
+                }
                 ran = InstalledTables()->Run(command, document, after);
                 return ran;
             });
@@ -565,7 +579,7 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &command)
             GlobalX::ErrorBox(QStringLiteral("Unable to place ") + command + QStringLiteral(": ") + ReasonOf(error));
             return;
         }
-        if (outcome == OperationOutcome::Locked)
+        if (outcome == OperationOutcome::Locked || (handled && !ran))
             return;
         if (!ran) {
             const QString what = command == QLatin1String("FOODLIST") ? QStringLiteral("The food list table")
@@ -608,7 +622,9 @@ void Word97PublisherToolWindow::UpdateClicked()
         const Docx::TextPosition caret = Caret();
         GlobalX::SetBusy(this, true);
         GraphProgressDialog progress;
-        GraphTableUpdates tables(*source_, &progress);
+        ProgramTableProgress tableProgress;
+        FoodListUpdates foodLists(source_->FoodItems(), tableProgress);
+        GraphTableUpdates tables(*source_, &progress, &foodLists);
         const UpdateResult result = UpdateDocument(workingFile_, *bound_, values_, tables);
         GlobalX::SetBusy(this, false);
         if (result.outcome != UpdateOutcome::Updated || !LoadWorkingFile(workingFile_))
