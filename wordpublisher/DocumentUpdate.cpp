@@ -1,0 +1,234 @@
+// The update never enters itself again: when the file names another program
+// document the main window is asked once to open it, and the update then goes
+// on or refuses. Each value is rewritten at most once an update, so a
+// template's placeholder, which never equals its value, cannot loop.
+#include "wordpublisher/DocumentUpdate.h"
+
+#include "wordpublisher/FieldConversion.h"
+#include "wordpublisher/FieldCodes.h"
+#include "wordpublisher/FieldNames.h"
+#include "wordpublisher/PublishedVariables.h"
+
+#include "docx/DocxDocument.h"
+
+#include "common/CxError.h"
+#include "common/MessageBoxes.h"
+#include "common/ProductVariant.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace WordPublisher {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kCaptionMark = QStringLiteral("  [");
+
+// A value as a control's text reads back: line breaks (CR LF, CR or LF) as
+// LF, characters XML cannot hold gone. Compared so, an unchanged value of
+// several lines is not rewritten, and keeps the formatting the user gave it.
+QString AsTheFileHoldsIt(const QString &value)
+{
+    QString text = Docx::XMLCharacters(value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text;
+}
+
+QString ErrorText(const std::exception &error)
+{
+    if (const auto *cx = dynamic_cast<const CxError *>(&error))
+        return cx->Description();
+    return QString::fromLocal8Bit(error.what());
+}
+
+// Closes the progress window however the update ends.
+class ProgressScope {
+public:
+    explicit ProgressScope(BoundEditor &editor) : editor_(editor) { editor_.ShowProgress(QStringLiteral("Updating..")); }
+    ~ProgressScope() { editor_.CloseProgress(); }
+    ProgressScope(const ProgressScope &) = delete;
+    ProgressScope &operator=(const ProgressScope &) = delete;
+
+private:
+    BoundEditor &editor_;
+};
+
+// The checks before anything is changed; false after the box that refuses.
+bool MayUpdate(Docx::DocxPackage &package, BoundEditor &editor)
+{
+    if (package.Body().HasSubDocuments()) {
+        GlobalX::InformationBox(QStringLiteral("Cannot update a master document."));
+        return false;
+    }
+    editor.RefreshForUpdate();
+    if (editor.isnew() && !GetVariableFlag(package, IsUpdatedVariable, false)) {
+        GlobalX::InformationBox(QStringLiteral("Cannot update using a new Cibolux document.") + kCrLf
+                                + QStringLiteral("You must save it first."));
+        return false;
+    }
+    const bool isUpdated = GetVariableFlag(package, IsUpdatedVariable, false);
+    const int32_t fileDocId = WorkDocID(package);
+    if (fileDocId != -1 && isUpdated && fileDocId != editor.docid()) {
+        OpenSourceDocument(package, editor);
+        if (editor.docid() != fileDocId) {
+            GlobalX::InformationBox(QStringLiteral("Document could not be updated."));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool BoundEditor::IsMenuvo()
+{
+    return MainModule::IsMenuvo();
+}
+
+void WordTableUpdates::RepairRefFields(WorkingDocument &document)
+{
+    WordPublisher::RepairRefFields(document);
+}
+
+WordTableUpdates &LeastWordTableUpdates()
+{
+    static WordTableUpdates least;
+    return least;
+}
+
+QString UpdatingCaption(const QString &caption, const QString &docName)
+{
+    const qsizetype mark = caption.indexOf(kCaptionMark, 0, Qt::CaseInsensitive);
+    const QString kept = mark < 0 ? caption : caption.left(mark);
+    return kept + kCaptionMark + docName + QStringLiteral("]");
+}
+
+QString DocumentTitle(const QString &docName, const QString &userId)
+{
+    return userId.isEmpty() ? docName : docName + QStringLiteral(" ") + userId;
+}
+
+void OpenSourceDocument(const Docx::DocxPackage &package, BoundEditor &editor)
+{
+    const int32_t fileDocId = WorkDocID(package);
+    if (fileDocId == -1) {
+        GlobalX::InformationBox(QStringLiteral("Cannot find ") + GetVariable(package, DocNameVariable)
+                                + QStringLiteral(".") + kCrLf + QStringLiteral("It was never saved."));
+        return;
+    }
+    editor.RaiseWord97PublisherChange(2, fileDocId);
+}
+
+QStringList UpdateBookmarkValues(WorkingDocument &document)
+{
+    Docx::DocxBody &body = document.package.Body();
+    // One walk over the controls as they were visits each value once, and the
+    // new texts are written together.
+    QStringList rewritten;
+    std::vector<std::pair<int64_t, QString>> texts;
+    for (const Docx::ContentControl &control : body.Controls()) {
+        if (control.tag.isEmpty() || !RefTagName(control.tag).isEmpty())
+            continue;
+        if (!document.values.Contains(control.tag))
+            continue;
+        if (control.text.compare(AsTheFileHoldsIt(document.values.Value(control.tag)), Qt::CaseInsensitive) == 0)
+            continue;
+        texts.emplace_back(control.id, BookmarkedValueText(document, control.tag));
+        rewritten << control.tag;
+    }
+    if (!texts.empty())
+        body.SetControlTexts(texts);
+    UpdateReferences(body);
+    return rewritten;
+}
+
+UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values,
+                           WordTableUpdates &tables)
+{
+    UpdateResult result;
+    try {
+        if (!MayUpdate(package, editor)) {
+            result.outcome = UpdateOutcome::Refused;
+            return result;
+        }
+        ProgressScope progress(editor);
+        editor.SetViewCaption(UpdatingCaption(editor.ViewCaption(), editor.DocName()));
+        PackageVariables variables(package);
+        editor.BuildValues(variables, values);
+        WorkingDocument document{package, values, editor.IsMenuvo()};
+        tables.UpdateFoodLists(document);
+        tables.UpdateGraphs(document);
+        tables.RepairRefFields(document);
+        result.rewritten = UpdateBookmarkValues(document);
+        package.SetTitle(DocumentTitle(editor.DocName(), editor.UserID()));
+        result.outcome = UpdateOutcome::Updated;
+    } catch (const std::exception &error) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to update document: ") + ErrorText(error));
+        result.outcome = UpdateOutcome::Failed;
+        result.rewritten.clear();
+    }
+    return result;
+}
+
+UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values,
+                            WordTableUpdates &tables)
+{
+    UpdateResult result;
+    try {
+        const OperationOutcome outcome = RunDocumentOperation(path, [&](Docx::DocxPackage &package) {
+            result = UpdatePackage(package, editor, values, tables);
+            return result.outcome == UpdateOutcome::Updated;
+        });
+        if (outcome == OperationOutcome::Locked)
+            result.outcome = UpdateOutcome::Locked;
+    } catch (const std::exception &error) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to update document: ") + ErrorText(error));
+        result = UpdateResult{UpdateOutcome::Failed, {}};
+    }
+    return result;
+}
+
+UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPath, BoundEditor &editor,
+                               FieldValueTable &values, WordTableUpdates &tables)
+{
+    UpdateResult result;
+    // A save dialog may be pointed at the template itself: the new document
+    // never takes the template's place.
+    const QFileInfo source(templatePath);
+    if (source.exists() && source.canonicalFilePath() == QFileInfo(newPath).canonicalFilePath()) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to create document: a new document cannot replace its template."));
+        result.outcome = UpdateOutcome::Failed;
+        return result;
+    }
+    if (!IsFileFreeToChange(newPath)) {
+        result.outcome = UpdateOutcome::Locked;
+        return result;
+    }
+    try {
+        Docx::DocxPackage package;
+        QString failure;
+        if (!package.ReadFile(templatePath, &failure))
+            throw CxError(CxErr::PathFileAccessError, failure);
+        package.SetTemplate(false);
+        PackageVariables variables(package);
+        variables.SetDocVariable(IsUpdatedVariable, FlagText(false));
+        variables.SetDocVariable(DocNameVariable, QStringLiteral(" "));
+        variables.SetDocVariable(DocIdVariable, QStringLiteral(" "));
+        result = UpdatePackage(package, editor, values, tables);
+        if (result.outcome == UpdateOutcome::Failed)
+            return result;
+        package.SetTitle(DocumentTitle(editor.DocName(), editor.UserID()));
+        WorkingDocument document{package, values, editor.IsMenuvo()};
+        ConvertFields(document);
+        if (!package.Save(newPath, &failure))
+            throw CxError(CxErr::PathFileAccessError, failure);
+    } catch (const std::exception &error) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to create document: ") + ErrorText(error));
+        result = UpdateResult{UpdateOutcome::Failed, {}};
+    }
+    return result;
+}
+
+} // namespace WordPublisher

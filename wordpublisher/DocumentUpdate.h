@@ -1,0 +1,102 @@
+// Refreshing a published file from its program document: the checks that the
+// file and the editor's document belong together (opening the right one when
+// the file names another), the values built afresh, the tables, charts and
+// references brought up to date, and each value whose text differs rewritten.
+// The tool window answers BoundEditor; tests fake it. A new file is stamped
+// from a template the same way.
+#pragma once
+
+#include "wordpublisher/DocumentOperation.h"
+#include "wordpublisher/FieldPlacement.h"
+#include "wordpublisher/FieldValues.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace WordPublisher {
+
+// What the update asks of the tool window and the editor it is bound to.
+class BoundEditor {
+public:
+    virtual ~BoundEditor() = default;
+    // The editor's document: its id, whether it was never saved, name, user id.
+    virtual int32_t docid() = 0;
+    virtual bool isnew() = 0;
+    virtual QString DocName() = 0;
+    virtual QString UserID() = 0;
+    // The grid's selection cancelled and the editor refreshed at once, so the
+    // values read next are current.
+    virtual void RefreshForUpdate() {}
+    // The editor's Word97PublisherChange: status 2 with a document id asks the
+    // main window to open that program document in the editor.
+    virtual void RaiseWord97PublisherChange(int16_t status, int32_t value) = 0;
+    // Fills the table from the editor's document (BuildFieldValues over the
+    // editor's source) and writes the identifying variables into the file.
+    virtual void BuildValues(DocumentVariableStore &document, FieldValueTable &table) = 0;
+    // The progress window while the update runs.
+    virtual void ShowProgress(const QString &) {}
+    virtual void CloseProgress() {}
+    // The caption of the window's view of the file.
+    virtual QString ViewCaption() { return {}; }
+    virtual void SetViewCaption(const QString &) {}
+    // The Menuvo variant places plain text.
+    virtual bool IsMenuvo();
+};
+
+// The food list tables, panels and charts of a file, brought up to date by
+// the update. The least form fits no table and draws no chart, and mends
+// references with RepairRefFields.
+class WordTableUpdates {
+public:
+    virtual ~WordTableUpdates() = default;
+    virtual void UpdateFoodLists(WorkingDocument &) {}
+    virtual void UpdateGraphs(WorkingDocument &) {}
+    virtual void RepairRefFields(WorkingDocument &document);
+};
+WordTableUpdates &LeastWordTableUpdates();
+
+enum class UpdateOutcome {
+    Updated, // the values were rewritten; the file is to be written
+    Refused, // a check refused it with its message; nothing changed
+    Failed,  // an error, shown as "Unable to update document: " and its reason
+    Locked,  // a word processor holds the file
+};
+
+struct UpdateResult {
+    UpdateOutcome outcome = UpdateOutcome::Refused;
+    QStringList rewritten; // the values whose text the update rewrote, in document order
+};
+
+// The update of a package in memory; the file is for the caller to write.
+UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values,
+                           WordTableUpdates &tables = LeastWordTableUpdates());
+// The update of a published file; written only when it is Updated.
+UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values,
+                            WordTableUpdates &tables = LeastWordTableUpdates());
+
+// Rewrites every value whose text differs from the table's (without regard to
+// case), each at most once, then brings the references up to date. A value
+// whose name the table lacks keeps its text. Returns the names rewritten.
+QStringList UpdateBookmarkValues(WorkingDocument &document);
+
+// Asks the main window to open the program document the file names; says
+// "Cannot find" and the file's document name when the file names none. It
+// never runs the update itself: the update that asked goes on or refuses.
+void OpenSourceDocument(const Docx::DocxPackage &package, BoundEditor &editor);
+
+// The view's caption while a document is updated: any earlier "  [" + name +
+// "]" cut off, then the program document's name appended so.
+QString UpdatingCaption(const QString &caption, const QString &docName);
+// The file's title: the document's name, and a blank and the user id when it has one.
+QString DocumentTitle(const QString &docName, const QString &userId);
+
+// Stamps a new published file at newPath from a template or document: a copy
+// switched to a document, its DOCID and DOCNAME blank and ISUPDATED "False",
+// updated from the editor, titled, and its old DOCVARIABLE fields converted.
+// The new file is written unless the update failed or a word processor holds
+// a file at newPath; the template is never changed, nor taken as newPath.
+UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPath, BoundEditor &editor,
+                               FieldValueTable &values, WordTableUpdates &tables = LeastWordTableUpdates());
+
+} // namespace WordPublisher
