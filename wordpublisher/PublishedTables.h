@@ -6,7 +6,7 @@
 
 #include "wordpublisher/FieldPlacement.h"
 
-#include "docx/DocxTableEdits.h"
+#include "docx/DocxBodyEdits.h"
 
 #include <QHash>
 #include <QString>

@@ -2,11 +2,12 @@
 // caret through the body model, the part is scanned once for the elements
 // around it, new XML is spliced in at their offsets (so every byte outside the
 // edit stays as it was), and the package is zipped and read again.
-#include "docx/DocxTableEdits.h"
+#include "docx/DocxBodyEdits.h"
 
 #include "docx/DocxDocument.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <zip.h>
 
@@ -42,7 +43,8 @@ struct Element {
 // The part's elements with their offsets, and the element whose text holds the marker.
 struct Scan {
     std::vector<Element> elements;
-    int marker = -1;
+    int marker = -1; // the innermost element around the first marker
+    std::vector<std::pair<int, qsizetype>> markers; // each marker's element and offset
     int root = -1;
     QString prefix; // of the main namespace on the root, "" when it is the default
     bool ok = false;
@@ -96,9 +98,13 @@ Scan ScanPart(const QString &xml)
             e.closeBegin = previous;
             e.end = offset;
             stack.pop_back();
-        } else if (token == QXmlStreamReader::Characters && !stack.empty() && scan.marker < 0 &&
-                   reader.text().contains(QChar(Marker))) {
-            scan.marker = stack.back();
+        } else if (token == QXmlStreamReader::Characters && !stack.empty() && reader.text().contains(QChar(Marker))) {
+            // The token's characters stand between previous and offset in the part's text.
+            for (qsizetype at = xml.indexOf(QChar(Marker), previous); at >= 0 && at < offset;
+                 at = xml.indexOf(QChar(Marker), at + 1))
+                scan.markers.emplace_back(stack.back(), at);
+            if (scan.marker < 0)
+                scan.marker = stack.back();
         }
         previous = offset;
     }
@@ -409,35 +415,95 @@ struct Marked {
     Scan scan;
 };
 
-std::optional<Marked> MarkAndScan(DocxPackage &package, const TextPosition &at, QString *failure)
+std::optional<Marked> MarkAndScan(DocxPackage &package, std::vector<TextPosition> positions, QString *failure)
 {
     DocxBody &body = package.Body();
     const std::vector<ParagraphText> paragraphs = body.Paragraphs();
-    if (at.paragraph < 0 || at.paragraph >= int(paragraphs.size()) || at.offset < 0 ||
-        at.offset > int(paragraphs[size_t(at.paragraph)].text.size())) {
-        Fail(failure, QStringLiteral("The caret is not in the document."));
-        return std::nullopt;
+    for (const TextPosition &at : positions) {
+        if (at.paragraph < 0 || at.paragraph >= int(paragraphs.size()) || at.offset < 0 ||
+            at.offset > int(paragraphs[size_t(at.paragraph)].text.size())) {
+            Fail(failure, QStringLiteral("The caret is not in the document."));
+            return std::nullopt;
+        }
     }
     const QByteArray raw = package.PartBytes(package.MainPartName());
     if (raw.startsWith("\xFF\xFE") || raw.startsWith("\xFE\xFF")) {
         Fail(failure, QStringLiteral("The document's text is not stored as UTF-8."));
         return std::nullopt;
     }
-    const TextPosition after = body.InsertText(at, QString(QChar(Marker)));
-    if (after == at) {
-        Fail(failure, QStringLiteral("The caret is not in the document."));
-        return std::nullopt;
-    }
+    // From the last position to the first, so the earlier ones stay where they were.
+    std::sort(positions.begin(), positions.end(), [](const TextPosition &a, const TextPosition &b) {
+        return a.paragraph != b.paragraph ? a.paragraph > b.paragraph : a.offset > b.offset;
+    });
+    bool placed = true;
+    for (const TextPosition &at : positions)
+        placed = placed && !(body.InsertText(at, QString(QChar(Marker))) == at);
     Marked marked;
     marked.xml = QString::fromUtf8(package.PartBytes(package.MainPartName()));
     marked.scan = ScanPart(marked.xml);
-    if (!marked.scan.ok || marked.scan.marker < 0) {
-        // Undo the marker: the part as it was, read again.
+    if (!placed || !marked.scan.ok || marked.scan.markers.size() != positions.size()) {
+        // Undo the markers: the part as it was, read again.
         Rebuild(package, {{package.MainPartName(), WithoutMarker(marked.xml).toUtf8()}}, nullptr);
         Fail(failure, QStringLiteral("The document's text could not be read."));
         return std::nullopt;
     }
     return marked;
+}
+
+std::optional<Marked> MarkAndScan(DocxPackage &package, const TextPosition &at, QString *failure)
+{
+    return MarkAndScan(package, std::vector<TextPosition>{at}, failure);
+}
+
+// The text that ends the marker's paragraph at the marker and the text that
+// opens its continuation with the same paragraph and run properties; none when
+// the marker is not in a run directly in a paragraph (inside a control, a
+// field or a hyperlink the paragraph is not split), or the paragraph ends a
+// section.
+struct Split {
+    QString close;
+    QString reopen;
+};
+
+std::optional<Split> SplitAtMarker(const Scan &scan, const QString &xml, int textElement)
+{
+    auto is = [&](int i, QStringView local) { return i >= 0 && scan.elements[size_t(i)].Is(QLatin1String(WordNs), local); };
+    if (!is(textElement, u"t"))
+        return std::nullopt;
+    const int run = scan.elements[size_t(textElement)].parent;
+    if (!is(run, u"r"))
+        return std::nullopt;
+    const int paragraph = scan.elements[size_t(run)].parent;
+    if (!is(paragraph, u"p"))
+        return std::nullopt;
+    auto text = [&](int i) {
+        const Element &e = scan.elements[size_t(i)];
+        return xml.mid(e.begin, e.end - e.begin);
+    };
+    auto startTag = [&](int i) {
+        const Element &e = scan.elements[size_t(i)];
+        return xml.mid(e.begin, e.startEnd - e.begin);
+    };
+    QString paragraphProperties, runProperties;
+    for (int c : scan.Children(paragraph, u"pPr"))
+        paragraphProperties = text(c);
+    if (paragraphProperties.contains(QLatin1String("sectPr")))
+        return std::nullopt;
+    for (int c : scan.Children(run, u"rPr"))
+        runProperties = text(c);
+    // A paragraph's identifiers are its own; the continuation gets none.
+    static const QRegularExpression ids(QStringLiteral("\\s+[A-Za-z0-9]+:(paraId|textId)=\"[^\"]*\""));
+    QString paragraphStart = startTag(paragraph);
+    paragraphStart.remove(ids);
+    const Element &t = scan.elements[size_t(textElement)];
+    const Element &r = scan.elements[size_t(run)];
+    const Element &p = scan.elements[size_t(paragraph)];
+    Split split;
+    split.close = QStringLiteral("</") + t.qname + QStringLiteral("></") + r.qname + QStringLiteral("></") + p.qname +
+                  QLatin1Char('>');
+    split.reopen = paragraphStart + paragraphProperties + startTag(run) + runProperties + QLatin1Char('<') + t.qname +
+                   QStringLiteral(" xml:space=\"preserve\">");
+    return split;
 }
 
 bool Finish(DocxPackage &package, const QString &xml, Replacements replacements, QString *failure)
@@ -558,7 +624,17 @@ InsertedTable InsertTableAfter(DocxPackage &package, const TextPosition &at, con
 
     Replacements replacements;
     EnsureTableStyle(package, table.style, replacements);
-    const QString edited = Apply(marked->xml, {{scan.elements[size_t(paragraph)].end, 0, xml}});
+    // The caret's paragraph ends at the caret and the table stands between its
+    // two halves; where it cannot be split the table follows it whole, with an
+    // empty paragraph after it for the caret.
+    QString edited;
+    const auto [markerElement, markerAt] = scan.markers.front();
+    if (const std::optional<Split> split = SplitAtMarker(scan, marked->xml, markerElement)) {
+        xml.chop(QString(QLatin1Char('<') + w.p + QStringLiteral("p") + w.decl + QStringLiteral("/>")).size());
+        edited = Apply(marked->xml, {{markerAt, 1, split->close + xml + split->reopen}});
+    } else {
+        edited = Apply(marked->xml, {{scan.elements[size_t(paragraph)].end, 0, xml}});
+    }
     if (!Finish(package, edited, replacements, failure))
         return result;
     result.caret = {at.paragraph + cells + 1, 0};
@@ -679,6 +755,74 @@ bool DeleteTableColumn(DocxPackage &package, int table, int column, QString *fai
         }
     }
     return Finish(package, Apply(found->marked.xml, std::move(edits)), {}, failure);
+}
+
+TextPosition SplitParagraph(DocxPackage &package, const TextPosition &at, QString *failure)
+{
+    std::optional<Marked> marked = MarkAndScan(package, at, failure);
+    if (!marked)
+        return at;
+    const auto [element, offset] = marked->scan.markers.front();
+    const std::optional<Split> split = SplitAtMarker(marked->scan, marked->xml, element);
+    if (!split) {
+        Finish(package, marked->xml, {}, nullptr);
+        Fail(failure, QStringLiteral("The paragraph cannot be split there."));
+        return at;
+    }
+    if (!Finish(package, Apply(marked->xml, {{offset, 1, split->close + split->reopen}}), {}, failure))
+        return at;
+    return {at.paragraph + 1, 0};
+}
+
+bool DeleteText(DocxPackage &package, const TextPosition &from, const TextPosition &to, QString *failure)
+{
+    if (from.paragraph != to.paragraph) {
+        Fail(failure, QStringLiteral("Only text within one paragraph can be removed."));
+        return false;
+    }
+    if (from.offset == to.offset)
+        return true;
+    const TextPosition first = from.offset < to.offset ? from : to;
+    const TextPosition last = from.offset < to.offset ? to : from;
+    std::optional<Marked> marked = MarkAndScan(package, std::vector<TextPosition>{first, last}, failure);
+    if (!marked)
+        return false;
+    const Scan &scan = marked->scan;
+    auto [firstElement, begin] = scan.markers.front();
+    auto [lastElement, end] = scan.markers.back();
+    const qsizetype from0 = begin + 1;
+    std::vector<Edit> edits{{begin, 1, QString()}, {end, 1, QString()}};
+    // Whole elements between the two marks go, the outermost of them; an
+    // element's properties stay, since the text around them keeps its look.
+    auto inside = [&](const Element &e) { return e.begin >= from0 && e.end <= end; };
+    for (const Element &e : scan.elements) {
+        if (!inside(e) || e.local.endsWith(QLatin1String("Pr")))
+            continue;
+        if (e.parent >= 0 && inside(scan.elements[size_t(e.parent)]) &&
+            !scan.elements[size_t(e.parent)].local.endsWith(QLatin1String("Pr")))
+            continue;
+        edits.push_back({e.begin, e.end - e.begin, QString()});
+    }
+    if (firstElement == lastElement) {
+        edits.push_back({from0, end - from0, QString()});
+    } else {
+        const Element &a = scan.elements[size_t(firstElement)];
+        const Element &b = scan.elements[size_t(lastElement)];
+        edits.push_back({from0, a.closeBegin - from0, QString()});
+        edits.push_back({b.startEnd, end - b.startEnd, QString()});
+    }
+    // Overlapping removals: the widest of those that begin at one offset is kept.
+    std::sort(edits.begin(), edits.end(), [](const Edit &x, const Edit &y) { return x.at < y.at; });
+    std::vector<Edit> merged;
+    for (const Edit &e : edits) {
+        if (!merged.empty() && e.at < merged.back().at + merged.back().remove) {
+            const qsizetype stop = std::max(merged.back().at + merged.back().remove, e.at + e.remove);
+            merged.back().remove = stop - merged.back().at;
+            continue;
+        }
+        merged.push_back(e);
+    }
+    return Finish(package, Apply(marked->xml, std::move(merged)), {}, failure);
 }
 
 } // namespace Docx

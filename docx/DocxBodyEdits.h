@@ -1,6 +1,6 @@
-// Tables a publisher adds to a Word document's body, whole: a table after the
-// paragraph of the caret, its cells' texts and values (plain-text content
-// controls) written in one pass, cells spanning grid columns, and a column
+// Edits of a Word document's body that its model does not make: a paragraph
+// split at the caret, text removed, and tables added whole (their cells' texts
+// and values written in one pass, cells spanning grid columns), with columns
 // added to or removed from a table already there. Each edit rewrites the main
 // part once and reads the package again, so a table of hundreds of rows costs
 // one read, not one per cell; everything the edit does not touch stays as read.
@@ -47,9 +47,12 @@ TablePlace TablePlaceOf(const DocxBody &body, const TextPosition &at);
 // The paragraphs of a table row's cells: [first, last] of the row, from 1.
 std::pair<int, int> RowParagraphs(const DocxBody &body, int table, int row);
 
-// Adds the table after the paragraph that holds at, and an empty paragraph
-// after the table, where the returned caret lies; table is its index in
-// Tables(). A table is never joined to one before or after it. Returns table
+// Adds the table at the caret: its paragraph ends there and the table stands
+// between the two halves, the returned caret at the start of the second (an
+// empty paragraph when the caret was at the end). Where the paragraph cannot
+// be split (the caret in a control or a field) the table follows the whole
+// paragraph, with an empty one after it for the caret. table is its index in
+// Tables(); a table is never joined to one before or after it. Returns table
 // -1 (failure saying why, the package as it was) when at is not in the body.
 struct InsertedTable {
     int table = -1;
@@ -69,5 +72,15 @@ int InsertTableColumn(DocxPackage &package, int table, int column, const std::ve
 // cells hold; a row with fewer cells keeps them. False when the table is not
 // there or no row has such a cell.
 bool DeleteTableColumn(DocxPackage &package, int table, int column, QString *failure = nullptr);
+
+// Ends the paragraph at the position, the text after it going to a new
+// paragraph of the same look; returns the new paragraph's start. Inside a
+// content control, a field or a hyperlink, or in a paragraph that ends a
+// section, nothing is split: the position comes back (failure saying why).
+TextPosition SplitParagraph(DocxPackage &package, const TextPosition &at, QString *failure = nullptr);
+
+// Removes the text between two positions of one paragraph (either order);
+// false for positions in different paragraphs.
+bool DeleteText(DocxPackage &package, const TextPosition &from, const TextPosition &to, QString *failure = nullptr);
 
 } // namespace Docx
