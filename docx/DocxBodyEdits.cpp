@@ -80,8 +80,10 @@ Scan ScanPart(const QString &xml)
             e.ns = reader.namespaceUri().toString();
             e.local = reader.name().toString();
             e.qname = reader.qualifiedName().toString();
-            e.begin = previous;
-            e.startEnd = offset;
+            // The reader may have read a character past the token; the tag's
+            // own brackets give its place ("<" cannot stand inside a tag).
+            e.startEnd = xml.lastIndexOf(QLatin1Char('>'), offset - 1) + 1;
+            e.begin = xml.lastIndexOf(QLatin1Char('<'), e.startEnd - 1);
             e.parent = stack.empty() ? -1 : stack.back();
             scan.elements.push_back(std::move(e));
             const int index = int(scan.elements.size()) - 1;
@@ -95,14 +97,19 @@ Scan ScanPart(const QString &xml)
             stack.push_back(index);
         } else if (token == QXmlStreamReader::EndElement && !stack.empty()) {
             Element &e = scan.elements[size_t(stack.back())];
-            e.closeBegin = previous;
-            e.end = offset;
+            if (xml.at(e.startEnd - 2) == QLatin1Char('/')) {
+                e.closeBegin = e.end = e.startEnd;
+            } else {
+                e.end = xml.lastIndexOf(QLatin1Char('>'), offset - 1) + 1;
+                e.closeBegin = xml.lastIndexOf(QStringLiteral("</"), e.end - 1);
+            }
             stack.pop_back();
         } else if (token == QXmlStreamReader::Characters && !stack.empty() && reader.text().contains(QChar(Marker))) {
             // The token's characters stand between previous and offset in the part's text.
-            for (qsizetype at = xml.indexOf(QChar(Marker), previous); at >= 0 && at < offset;
+            for (qsizetype at = xml.indexOf(QChar(Marker), std::max<qsizetype>(0, previous - 1)); at >= 0 && at < offset;
                  at = xml.indexOf(QChar(Marker), at + 1))
-                scan.markers.emplace_back(stack.back(), at);
+                if (scan.markers.empty() || scan.markers.back().second != at)
+                    scan.markers.emplace_back(stack.back(), at);
             if (scan.marker < 0)
                 scan.marker = stack.back();
         }
@@ -343,17 +350,9 @@ void EnsureTableStyle(const DocxPackage &package, const QString &style, Replacem
     out.insert(name, xml.toUtf8());
 }
 
-// The package zipped again from its parts with the replacements, and read.
-bool Rebuild(DocxPackage &package, const Replacements &replacements, QString *failure)
+// The entries zipped; empty on failure.
+QByteArray ZipEntries(const QStringList &names, const std::vector<QByteArray> &bytes, QString *failure)
 {
-    QStringList names = package.PartNames();
-    for (auto it = replacements.begin(); it != replacements.end(); ++it)
-        if (!names.contains(it.key()))
-            names.append(it.key());
-    std::vector<QByteArray> bytes;
-    bytes.reserve(size_t(names.size()));
-    for (const QString &name : names)
-        bytes.push_back(replacements.contains(name) ? replacements.value(name) : package.PartBytes(name));
 
     zip_error_t error;
     zip_error_init(&error);
@@ -361,14 +360,14 @@ bool Rebuild(DocxPackage &package, const Replacements &replacements, QString *fa
     zip_error_fini(&error);
     if (!buffer) {
         Fail(failure, QStringLiteral("The document could not be zipped."));
-        return false;
+        return {};
     }
     zip_source_keep(buffer);
     std::unique_ptr<zip_source_t, decltype(&zip_source_free)> kept(buffer, &zip_source_free);
     zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
     if (!archive) {
         Fail(failure, QStringLiteral("The document could not be zipped."));
-        return false;
+        return {};
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QByteArray name = names.at(i).toUtf8();
@@ -385,27 +384,52 @@ bool Rebuild(DocxPackage &package, const Replacements &replacements, QString *fa
         if (!added) {
             zip_discard(archive);
             Fail(failure, QStringLiteral("The document could not be zipped."));
-            return false;
+            return {};
         }
     }
     if (zip_close(archive) < 0) {
         zip_discard(archive);
         Fail(failure, QStringLiteral("The document could not be zipped."));
-        return false;
+        return {};
     }
     zip_stat_t stat;
     if (zip_source_stat(buffer, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(buffer) < 0) {
         Fail(failure, QStringLiteral("The document could not be zipped."));
-        return false;
+        return {};
     }
     QByteArray zipped(qsizetype(stat.size), Qt::Uninitialized);
     const zip_int64_t got = zip_source_read(buffer, zipped.data(), stat.size);
     zip_source_close(buffer);
     if (got != zip_int64_t(stat.size)) {
         Fail(failure, QStringLiteral("The document could not be zipped."));
-        return false;
+        return {};
     }
-    return package.ReadBytes(zipped, failure);
+    return zipped;
+}
+
+// The package zipped again from its parts with the replacements, and read.
+// When what was made cannot be read, the package is read again as it was
+// (the main part without the markers), never left empty.
+bool Rebuild(DocxPackage &package, const Replacements &replacements, QString *failure)
+{
+    QStringList names = package.PartNames();
+    const qsizetype readParts = names.size();
+    for (auto it = replacements.begin(); it != replacements.end(); ++it)
+        if (!names.contains(it.key()))
+            names.append(it.key());
+    std::vector<QByteArray> original, bytes;
+    const QString main = package.MainPartName();
+    for (const QString &name : names) {
+        const QByteArray was = package.PartBytes(name);
+        original.push_back(name == main ? WithoutMarker(QString::fromUtf8(was)).toUtf8() : was);
+        bytes.push_back(replacements.contains(name) ? replacements.value(name) : was);
+    }
+    const QByteArray zipped = ZipEntries(names, bytes, failure);
+    if (!zipped.isEmpty() && package.ReadBytes(zipped, failure))
+        return true;
+    original.resize(size_t(readParts));
+    package.ReadBytes(ZipEntries(names.mid(0, readParts), original, nullptr));
+    return false;
 }
 
 // The main part with the marker at the position, scanned; empty scan (not ok)

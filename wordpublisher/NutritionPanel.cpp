@@ -87,15 +87,33 @@ Docx::TextPosition Text(WorkingDocument &document, const QString &text, const Do
     return document.package.Body().InsertText(at, text);
 }
 
-// A paragraph mark in the body model's text: a line break, so the lines keep
-// the paragraph's formatting.
-const QString LineEnd = QStringLiteral("\n");
+// A paragraph mark: the paragraph ends at the caret; where it cannot (the
+// caret in a control or a field) a line break stands in for it.
+Docx::TextPosition ParagraphMark(WorkingDocument &document, const Docx::TextPosition &at)
+{
+    const Docx::TextPosition next = Docx::SplitParagraph(document.package, at);
+    if (next == at)
+        return Text(document, QStringLiteral("\n"), at);
+    return next;
+}
 
 } // namespace
 
 Docx::TextPosition InsertFigure(WorkingDocument &document, FigureCommand command, const Docx::TextPosition &caret)
 {
-    Docx::TextPosition at = caret;
+    return InsertFigure(document, command, caret, caret);
+}
+
+Docx::TextPosition InsertFigure(WorkingDocument &document, FigureCommand command, const Docx::TextPosition &start,
+                                const Docx::TextPosition &end)
+{
+    Docx::TextPosition at = start;
+    if (!(start == end) && (command == FigureCommand::ServesWithCaptions || command == FigureCommand::YieldWithCaptions)) {
+        QString failure;
+        if (!Docx::DeleteText(document.package, start, end, &failure))
+            throw CxError(CxErr::InvalidProcedureCall, failure);
+        at = start.offset <= end.offset ? start : end;
+    }
     switch (command) {
     case FigureCommand::ServesNumber:
         return Value(document, QStringLiteral("SERVENUM"), at, true);
@@ -105,9 +123,11 @@ Docx::TextPosition InsertFigure(WorkingDocument &document, FigureCommand command
     case FigureCommand::ServesWithCaptions:
         at = Text(document, QStringLiteral("Number of Serves:\t"), at);
         at = Value(document, QStringLiteral("SERVENUM"), at, true);
-        at = Text(document, LineEnd + QStringLiteral("Serve Weight:\t"), at);
+        at = ParagraphMark(document, at);
+        at = Text(document, QStringLiteral("Serve Weight:\t"), at);
         at = Value(document, QStringLiteral("SERVEWT"), at, true);
-        return Text(document, QStringLiteral("g") + LineEnd, at);
+        at = Text(document, QStringLiteral("g"), at);
+        return ParagraphMark(document, at);
     case FigureCommand::YieldWeight:
         at = Value(document, QStringLiteral("YIELDW"), at, false);
         return Text(document, QStringLiteral("g"), at);
@@ -117,9 +137,12 @@ Docx::TextPosition InsertFigure(WorkingDocument &document, FigureCommand command
     case FigureCommand::YieldWithCaptions:
         at = Text(document, QStringLiteral("Yield Weight:\t"), at);
         at = Value(document, QStringLiteral("YIELDW"), at, true);
-        at = Text(document, QStringLiteral("g") + LineEnd + QStringLiteral("Yield Percent:\t"), at);
+        at = Text(document, QStringLiteral("g"), at);
+        at = ParagraphMark(document, at);
+        at = Text(document, QStringLiteral("Yield Percent:\t"), at);
         at = Value(document, QStringLiteral("YIELDP"), at, false);
-        return Text(document, QStringLiteral("%") + LineEnd, at);
+        at = Text(document, QStringLiteral("%"), at);
+        return ParagraphMark(document, at);
     case FigureCommand::PersonDetails:
         return Value(document, QStringLiteral("PDETAIL"), at, true);
     }

@@ -43,6 +43,11 @@ enum class FigureCommand {
     PersonDetails,     // "All &Details"
 };
 Docx::TextPosition InsertFigure(WorkingDocument &document, FigureCommand command, const Docx::TextPosition &caret);
+// The same over a selection of one paragraph, from start to end: the two
+// "With Captions" commands put their lines in place of the selected text, the
+// others place at its start and keep it.
+Docx::TextPosition InsertFigure(WorkingDocument &document, FigureCommand command, const Docx::TextPosition &start,
+                                const Docx::TextPosition &end);
 
 // The person menu's items from 0; only item 0 places a value.
 const QStringList &PersonMenuItems();
