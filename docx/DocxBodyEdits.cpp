@@ -227,8 +227,13 @@ QString Apply(QString xml, std::vector<Edit> edits)
     return xml;
 }
 
+// The part without its markers: a run made only to hold one goes whole.
 QString WithoutMarker(QString xml)
 {
+    static const QRegularExpression markerRun(
+        QStringLiteral("<([A-Za-z0-9_]+:)?r>(<\\1rPr>(?:(?!</\\1rPr>).)*</\\1rPr>)?<\\1t(?: xml:space=\"preserve\")?>") +
+        QChar(Marker) + QStringLiteral("</\\1t></\\1r>"));
+    xml.remove(markerRun);
     xml.remove(QChar(Marker));
     return xml;
 }
@@ -487,6 +492,7 @@ std::optional<Marked> MarkAndScan(DocxPackage &package, const TextPosition &at, 
 struct Split {
     QString close;
     QString reopen;
+    qsizetype from = 0, to = 0; // what the two replace: the marker, or a run that holds only it
 };
 
 std::optional<Split> SplitAtMarker(const Scan &scan, const QString &xml, int textElement)
@@ -523,10 +529,24 @@ std::optional<Split> SplitAtMarker(const Scan &scan, const QString &xml, int tex
     const Element &r = scan.elements[size_t(run)];
     const Element &p = scan.elements[size_t(paragraph)];
     Split split;
+    const qsizetype marker = xml.indexOf(QChar(Marker), t.startEnd);
+    bool lone = t.closeBegin == t.startEnd + 1 && marker == t.startEnd;
+    for (int c : scan.elements[size_t(run)].children)
+        lone = lone && (c == textElement || scan.elements[size_t(c)].local == u"rPr");
+    if (lone) {
+        // The paragraph ends between runs, and the marker's run goes.
+        split.close = QStringLiteral("</") + p.qname + QLatin1Char('>');
+        split.reopen = paragraphStart + paragraphProperties;
+        split.from = r.begin;
+        split.to = r.end;
+        return split;
+    }
     split.close = QStringLiteral("</") + t.qname + QStringLiteral("></") + r.qname + QStringLiteral("></") + p.qname +
                   QLatin1Char('>');
     split.reopen = paragraphStart + paragraphProperties + startTag(run) + runProperties + QLatin1Char('<') + t.qname +
                    QStringLiteral(" xml:space=\"preserve\">");
+    split.from = marker;
+    split.to = marker + 1;
     return split;
 }
 
@@ -652,10 +672,9 @@ InsertedTable InsertTableAfter(DocxPackage &package, const TextPosition &at, con
     // two halves; where it cannot be split the table follows it whole, with an
     // empty paragraph after it for the caret.
     QString edited;
-    const auto [markerElement, markerAt] = scan.markers.front();
-    if (const std::optional<Split> split = SplitAtMarker(scan, marked->xml, markerElement)) {
+    if (const std::optional<Split> split = SplitAtMarker(scan, marked->xml, scan.markers.front().first)) {
         xml.chop(QString(QLatin1Char('<') + w.p + QStringLiteral("p") + w.decl + QStringLiteral("/>")).size());
-        edited = Apply(marked->xml, {{markerAt, 1, split->close + xml + split->reopen}});
+        edited = Apply(marked->xml, {{split->from, split->to - split->from, split->close + xml + split->reopen}});
     } else {
         edited = Apply(marked->xml, {{scan.elements[size_t(paragraph)].end, 0, xml}});
     }
@@ -786,14 +805,14 @@ TextPosition SplitParagraph(DocxPackage &package, const TextPosition &at, QStrin
     std::optional<Marked> marked = MarkAndScan(package, at, failure);
     if (!marked)
         return at;
-    const auto [element, offset] = marked->scan.markers.front();
-    const std::optional<Split> split = SplitAtMarker(marked->scan, marked->xml, element);
+    const std::optional<Split> split = SplitAtMarker(marked->scan, marked->xml, marked->scan.markers.front().first);
     if (!split) {
         Finish(package, marked->xml, {}, nullptr);
         Fail(failure, QStringLiteral("The paragraph cannot be split there."));
         return at;
     }
-    if (!Finish(package, Apply(marked->xml, {{offset, 1, split->close + split->reopen}}), {}, failure))
+    if (!Finish(package, Apply(marked->xml, {{split->from, split->to - split->from, split->close + split->reopen}}), {},
+                failure))
         return at;
     return {at.paragraph + 1, 0};
 }
@@ -815,7 +834,8 @@ bool DeleteText(DocxPackage &package, const TextPosition &from, const TextPositi
     auto [firstElement, begin] = scan.markers.front();
     auto [lastElement, end] = scan.markers.back();
     const qsizetype from0 = begin + 1;
-    std::vector<Edit> edits{{begin, 1, QString()}, {end, 1, QString()}};
+    // The markers stay for Finish, which takes their runs with them.
+    std::vector<Edit> edits;
     // Whole elements between the two marks go, the outermost of them; an
     // element's properties stay, since the text around them keeps its look.
     auto inside = [&](const Element &e) { return e.begin >= from0 && e.end <= end; };
