@@ -431,6 +431,9 @@ public:
     void WebAccessLogCmd_Click();
     // Tools > Publish with Microsoft Word; a new document is offered a save first.
     void Word97PublishCmd_Click();
+    // The hidden Create Word Template and Modify Word Template commands.
+    void PublishCreateWordTemplateCmd_Click();
+    void PublishOpenWordTemplateCmd_Click();
     // The preview's report on the clipboard as rich text and as its RTF source.
     void CopyReportToClipboard();
     // The report copied, then written as a Word document (.docx) to the

@@ -599,6 +599,13 @@ void MainWin::Form_Unload()
     if (DebugMod::ReportingOrClosing)
         return;
 
+    // The publisher's tool window goes first: its unloading restores this
+    // window, and it must be gone before the check for windows left open.
+    if (QWidget *publisher = GlobalX::FindLoadedForm(QStringLiteral("Word97PublisherToolWindow"))) {
+        publisher->close();
+        delete publisher;
+    }
+
     // A minimised window keeps what an earlier close stored; a maximised one
     // keeps the normal-state size and position stored earlier.
     if (!isMinimized()) {

@@ -14,6 +14,7 @@
 #include "common/widgets/FormsAndBusy.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "editor/widgets/WordPublisherWindow.h"
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/rules/ToolCommandRules.h"
@@ -27,6 +28,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 #include <utility>
 
@@ -38,6 +40,26 @@ std::function<void(int32_t)> &testPause()
 {
     static std::function<void(int32_t)> pause;
     return pause;
+}
+
+// A template command's tool window. One that did not start (cancelled, or
+// the least window) is unloaded, so that it does not wait hidden for the next
+// publishing to show it empty; an error unloads it before it is reported.
+void runWordTemplateCommand(CiboluxCC1 *editor, bool create)
+{
+    QPointer<Word97PublisherToolWindow> window = InstalledWordPublisherWindows().NewToolWindow();
+    bool success = false;
+    try {
+        if (create)
+            window->CreateTemplate(editor, success);
+        else
+            window->OpenTemplate(editor, success);
+    } catch (...) {
+        delete window.data();
+        throw;
+    }
+    if (!success)
+        delete window.data();
 }
 
 void pauseUpTo(int32_t bound)
@@ -55,6 +77,8 @@ void MainWin::setUpTools()
 {
     connectCommand("WebAccessLogCmd", &MainWin::WebAccessLogCmd_Click);
     connectCommand("Word97PublishCmd", &MainWin::Word97PublishCmd_Click);
+    connectCommand("PublishCreateWordTemplateCmd", &MainWin::PublishCreateWordTemplateCmd_Click);
+    connectCommand("PublishOpenWordTemplateCmd", &MainWin::PublishOpenWordTemplateCmd_Click);
     connectCommand("EditKeyWordsCmd", &MainWin::EditKeyWordsCmd_Click);
     connectCommand("XMLPublisherCmd", &MainWin::XMLPublisherCmd_Click);
 }
@@ -71,6 +95,16 @@ void MainWin::WebAccessLogCmd_Click()
     // Whatever the desktop says about a missing log is all the user needs.
     Win32API::ShellExecuteFile(nullptr, QStringLiteral("open"), DebugMod::DiagnosticsFolder() + QStringLiteral("Cibolux.log"),
                                QString(), QString(), 1);
+}
+
+void MainWin::PublishCreateWordTemplateCmd_Click()
+{
+    runWordTemplateCommand(doc_, true);
+}
+
+void MainWin::PublishOpenWordTemplateCmd_Click()
+{
+    runWordTemplateCommand(doc_, false);
 }
 
 void MainWin::Word97PublishCmd_Click()

@@ -45,6 +45,7 @@
 #include "support/LicenceRecord.h"
 #include "support/UpdateServiceFrm.h"
 #include "ui/support/widgets/DatabaseBrowserViews.h"
+#include "wordpublisher/widgets/PublisherToolWindow.h"
 #include "common/widgets/UxThemeMod.h"
 
 #include <QFileInfo>
@@ -261,6 +262,7 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     // A transfer file named on the command line is read into the editor's document.
     InstallCastTransferImport();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
+    SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
     auto window = std::make_unique<MainWin>();
     splash->repaint();
 

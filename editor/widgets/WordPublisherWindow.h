@@ -17,6 +17,18 @@ public:
     // Places the window, starts or attaches the word processor and binds the
     // window to the editor; success says whether all of that worked.
     virtual void SetCXDoc(CiboluxCC1 *editor, bool automatic, bool &success) = 0;
+    // The main window's template commands: a new, empty template to fill with
+    // fields, or one to modify. The least window offers neither.
+    virtual void CreateTemplate(CiboluxCC1 *editor, bool &success)
+    {
+        (void)editor;
+        success = false;
+    }
+    virtual void OpenTemplate(CiboluxCC1 *editor, bool &success)
+    {
+        (void)editor;
+        success = false;
+    }
 };
 
 // The maker of the tool window; the least window until the publisher installs its own.

@@ -18,8 +18,6 @@ const QStringList &CommandAvailability::GovernedCommands()
     static const QStringList names = {
         // The food and ingredient tree
         QStringLiteral("ViewAnalyser"),
-        // Publishing and sending
-        QStringLiteral("Word97PublishCmd"),
         // Options, About, keywords, food matching
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
         QStringLiteral("FDDMatchingTool"),

@@ -29,6 +29,7 @@
 #include "support/UpdateServiceFrm.h"
 #include "tests/common/PrintQString.h"
 #include "ui/grid/widgets/GridView.h"
+#include "wordpublisher/widgets/PublisherToolWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,7 +149,7 @@ const Row kCommands[] = {
     {"SyncUpdateCmd", Hidden, Nothing, ""},
     {"SyncResolveConflictsCmd", Hidden, Nothing, ""},
     {"SyncRebuildCacheCmd", Hidden, Nothing, ""},
-    {"Word97PublishCmd", Disabled, Nothing, ""},
+    {"Word97PublishCmd", Enabled, Opens, "Choose a Template"},
     {"PublishToWordMenu", Hidden, Nothing, ""},
     {"PublishCreateWordTemplateCmd", Hidden, Nothing, ""},
     {"PublishOpenWordTemplateCmd", Hidden, Nothing, ""},
@@ -353,6 +354,7 @@ protected:
         SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
         GlobalX::SetWizardFactory(&Wizard::NewHost);
         InstallLabelPublishingPages();
+        SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
         SetDatabaseSending(mail_);
         SetPrinterCatalogue(printers_);
         SetMountedVolumes(&volumes_);
@@ -407,6 +409,7 @@ protected:
         SetDatabaseSending(nullptr);
         SetDatabaseDialogs(nullptr);
         SetExportPublishing(nullptr);
+        SetWordPublisherWindows(nullptr);
     }
 
     static void Type(const QString &text)

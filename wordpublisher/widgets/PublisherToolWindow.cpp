@@ -1,0 +1,661 @@
+// The tool window holds one working file: every field button, menu command
+// and update reads it, changes it and writes it back through the operation
+// bracket, then shows it afresh in the view. The word processor's place is
+// the desktop's handler, which opens the file after stamping and updating.
+#include "wordpublisher/widgets/PublisherToolWindow.h"
+
+#include "wordpublisher/DocumentOperation.h"
+#include "wordpublisher/DocumentUpdate.h"
+#include "wordpublisher/FieldPlacement.h"
+#include "wordpublisher/widgets/EditorBoundEditor.h"
+#include "wordpublisher/widgets/EditorFieldValueSource.h"
+#include "wordpublisher/widgets/PublisherDialogs.h"
+
+#include "editor/widgets/CiboluxCC1.h"
+
+#include "common/CxError.h"
+#include "common/FilesAndPaths.h"
+#include "common/MessageBoxes.h"
+#include "common/ProductIdentity.h"
+#include "common/ProductVariant.h"
+#include "common/ProgramFolders.h"
+#include "common/SettingsStore.h"
+#include "common/ShellServices.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/widgets/FormsAndBusy.h"
+#include "common/widgets/WindowPlacementUi.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace WordPublisher {
+
+namespace {
+
+const QString kModule = QStringLiteral("Word97PublisherToolWindow");
+const QString kSection = QStringLiteral("WordPublisher");
+const QString kLeft = QStringLiteral("ToolWindowLeft");
+const QString kTop = QStringLiteral("ToolWindowTop");
+const QString kCloseQuestion = QStringLiteral("Are you sure you want to close the connection to Microsoft Word?");
+
+constexpr int32_t kProcSetCXDoc = 193001;
+constexpr int32_t kProcClick = 193002;
+constexpr int32_t kProcUpdate = 193003;
+constexpr int32_t kProcHelp = 193004;
+constexpr int32_t kProcOpen = 193005;
+constexpr int32_t kProcCreateTemplate = 193006;
+constexpr int32_t kProcOpenTemplate = 193007;
+constexpr int32_t kProcMenu = 193008;
+
+// The menus' items as the field buttons open them; the diet items come first
+// in the analyses and graphs menus.
+const QStringList kServesItems = {QStringLiteral("Number of Serves"), QStringLiteral("Serve Weight"),
+                                  QStringLiteral("With Captions")};
+const QStringList kYieldItems = {QStringLiteral("Yield &Weight"), QStringLiteral("Yield &Percent"),
+                                 QStringLiteral("With Captions")};
+const QStringList kAnalysesItems = {QStringLiteral("EARs"),          QStringLiteral("AIs"),
+                                    QStringLiteral("ULs"),           QStringLiteral("RDIs"),
+                                    QStringLiteral("Minimum Goals"), QStringLiteral("Maximum Goals"),
+                                    QStringLiteral("All Nutrients Table"), QStringLiteral("Nutrient Profile Table"),
+                                    QStringLiteral("Energy Ratios")};
+constexpr int kAnalysesDietItems = 6;
+const QStringList kGraphItems = {QStringLiteral("EARs"),      QStringLiteral("AIs"),       QStringLiteral("RDIs"),
+                                 QStringLiteral("ULs"),       QStringLiteral("SDT-Min"),   QStringLiteral("SDT-Max"),
+                                 QStringLiteral("Goals-Min"), QStringLiteral("Goals-Max"), QStringLiteral("PMS"),
+                                 QStringLiteral("PFCA")};
+constexpr int kGraphDietItems = 8;
+const QStringList kPersonItems = {
+    QStringLiteral("All &Details"), QStringLiteral("&Age"), QStringLiteral("&Weight"), QStringLiteral("&Height"),
+    QStringLiteral("&Sex"), QStringLiteral("Activity &Factor"), QStringLiteral("Activity &Name"),
+    QStringLiteral("&Pregnancy/Lactating"), QStringLiteral("&BMI"),
+    QStringLiteral("&Estimated Energy Expenditure (kJ)"), QStringLiteral("Estimated Energy Expenditure (k&cals)"),
+    QStringLiteral("B&MR (kJ)"), QStringLiteral("BM&R (kcals)")};
+
+std::shared_ptr<WordTableCommands> &InstalledTables()
+{
+    static std::shared_ptr<WordTableCommands> commands = std::make_shared<WordTableCommands>();
+    return commands;
+}
+
+QString PlainCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
+QString ReasonOf(const std::exception &error)
+{
+    if (const auto *cx = dynamic_cast<const CxError *>(&error))
+        return cx->Description();
+    return QString::fromUtf8(error.what());
+}
+
+// The document's name as a file name: the characters no file name may hold
+// become "_"; an unnamed document is "Document".
+QString FileNameFor(const QString &docName)
+{
+    QString name = docName.trimmed();
+    for (QChar &c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
+            c == u'>' || c == u'|' || c.unicode() < 32)
+            c = u'_';
+    return name.isEmpty() ? QStringLiteral("Document") : name;
+}
+
+QString WithSuffix(const QString &path, const QString &suffix)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + suffix;
+}
+
+} // namespace
+
+bool WordTableCommands::Run(const QString &, WorkingDocument &, Docx::TextPosition &)
+{
+    return false;
+}
+
+void SetWordTableCommands(std::shared_ptr<WordTableCommands> commands)
+{
+    InstalledTables() = commands ? std::move(commands) : std::make_shared<WordTableCommands>();
+}
+
+// The update's view of the editor, whose caption is the window's view's.
+class WindowBoundEditor : public EditorBoundEditor {
+public:
+    WindowBoundEditor(CiboluxCC1 &editor, Word97PublisherToolWindow &window)
+        : EditorBoundEditor(editor), window_(window)
+    {
+    }
+    QString ViewCaption() override { return window_.caption_->text(); }
+    void SetViewCaption(const QString &caption) override { window_.caption_->setText(caption); }
+    bool IsMenuvo() override { return window_.IsMenuvo(); }
+
+private:
+    Word97PublisherToolWindow &window_;
+};
+
+Word97PublisherToolWindow::Word97PublisherToolWindow(QWidget *parent) : ::Word97PublisherToolWindow(parent)
+{
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(GlobalX::ProductTitle());
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto *left = new QVBoxLayout;
+    left->setSpacing(2);
+    buttonColumn_ = new QVBoxLayout;
+    buttonColumn_->setSpacing(2);
+    left->addLayout(buttonColumn_);
+    left->addStretch(1);
+    updateCmd_ = new QPushButton(QStringLiteral("&Update"), this);
+    updateCmd_->setObjectName(QStringLiteral("UpdateCmd"));
+    openCmd_ = new QPushButton(QStringLiteral("&Open..."), this);
+    openCmd_->setObjectName(QStringLiteral("OpenCmd"));
+    helpCmd_ = new QPushButton(QStringLiteral("&Help"), this);
+    helpCmd_->setObjectName(QStringLiteral("HelpCmd"));
+    left->addSpacing(6);
+    left->addWidget(updateCmd_);
+    left->addWidget(openCmd_);
+    left->addWidget(helpCmd_);
+    outer->addLayout(left);
+
+    auto *right = new QVBoxLayout;
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("ViewCaption"));
+    caption_->setTextFormat(Qt::PlainText);
+    view_ = new QPlainTextEdit(this);
+    view_->setObjectName(QStringLiteral("DocumentView"));
+    // Read-only, yet with a caret the user places with the mouse or the keys.
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view_->setMinimumWidth(320);
+    right->addWidget(caption_);
+    right->addWidget(view_, 1);
+    outer->addLayout(right, 1);
+
+    connect(updateCmd_, &QPushButton::clicked, this, [this] { UpdateClicked(); });
+    connect(openCmd_, &QPushButton::clicked, this, [this] { OpenClicked(); });
+    connect(helpCmd_, &QPushButton::clicked, this, [this] { HelpClicked(); });
+    BuildMenus();
+    updateCmd_->setEnabled(false);
+    resize(620, 520);
+}
+
+Word97PublisherToolWindow::~Word97PublisherToolWindow()
+{
+    Unload();
+}
+
+bool Word97PublisherToolWindow::IsMenuvo() const
+{
+    return MainModule::IsMenuvo();
+}
+
+void Word97PublisherToolWindow::BuildMenus()
+{
+    const auto makeMenu = [this](const QString &name, const QStringList &items) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(name);
+        for (const QString &item : items) {
+            QAction *action = menu->addAction(item);
+            connect(action, &QAction::triggered, this, [this, item] { RunTableCommand(PlainCaption(item)); });
+        }
+        return menu;
+    };
+    serves_ = makeMenu(QStringLiteral("ServesMenu"), kServesItems);
+    yield_ = makeMenu(QStringLiteral("YieldMenu"), kYieldItems);
+    analyses_ = makeMenu(QStringLiteral("Analyses"), kAnalysesItems);
+    graphs_ = makeMenu(QStringLiteral("Graphs"), kGraphItems);
+    // The person details' first item places the details; nothing opens this menu yet.
+    person_ = new QMenu(this);
+    person_->setObjectName(QStringLiteral("PersonMenu"));
+    for (int i = 0; i < kPersonItems.size(); ++i) {
+        QAction *action = person_->addAction(kPersonItems.at(i));
+        connect(action, &QAction::triggered, this, [this, i] {
+            if (i == 0)
+                InsertNamedValue(QStringLiteral("PDETAIL"));
+        });
+    }
+}
+
+void Word97PublisherToolWindow::PlaceWindow()
+{
+    const int tx = Win32API::TwipsPerPixelX();
+    const int ty = Win32API::TwipsPerPixelY();
+    const TwipsPoint stored{Win32API::ReadSettingLong(kSection, kLeft, 0), Win32API::ReadSettingLong(kSection, kTop, 0)};
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const TwipsPoint placed =
+        PlaceToolWindow(stored, frameGeometry().width() * tx, area.width() * tx, area.height() * ty);
+    move(placed.left / tx, placed.top / ty);
+}
+
+void Word97PublisherToolWindow::Bind(CiboluxCC1 *editor)
+{
+    editor_ = editor;
+    if (editor) {
+        source_ = std::make_unique<EditorFieldValueSource>(*editor);
+        bound_ = std::make_unique<WindowBoundEditor>(*editor, *this);
+    }
+}
+
+void Word97PublisherToolWindow::Release()
+{
+    editor_.clear();
+    bound_.reset();
+    source_.reset();
+}
+
+void Word97PublisherToolWindow::BuildFieldButtons()
+{
+    if (!buttons_.empty() || !editor_)
+        return;
+    catalogue_ = FieldButtonCatalogue(editor_->Style(), IsMenuvo());
+    for (size_t i = 0; i < catalogue_.size(); ++i) {
+        auto *button = new QPushButton(catalogue_[i].caption, this);
+        button->setObjectName(catalogue_[i].code);
+        // The view keeps the focus, so its caret stays in sight while the user clicks.
+        button->setFocusPolicy(Qt::NoFocus);
+        buttonColumn_->addWidget(button);
+        buttons_.push_back(button);
+        const int index = int(i);
+        connect(button, &QPushButton::clicked, this, [this, index] { FieldButtonClicked(index); });
+    }
+    updateCmd_->setVisible(!IsMenuvo());
+}
+
+void Word97PublisherToolWindow::RefreshFieldButtons(bool fieldsEnabled, bool updateEnabled)
+{
+    const std::vector<FieldButtonState> states = WordPublisher::RefreshFieldButtons(
+        catalogue_, editor_ ? source_.get() : nullptr, hasWorkDoc_ ? &workDoc_ : nullptr, fieldsEnabled);
+    for (size_t i = 0; i < buttons_.size() && i < states.size(); ++i) {
+        if (buttons_[i]->text() != states[i].caption)
+            buttons_[i]->setText(states[i].caption);
+        buttons_[i]->setEnabled(states[i].enabled);
+    }
+    const bool update = editor_ && fieldsEnabled && updateEnabled;
+    if (updateCmd_->isEnabled() != update)
+        updateCmd_->setEnabled(update);
+}
+
+bool Word97PublisherToolWindow::LoadWorkingFile(const QString &path)
+{
+    Docx::DocxPackage package;
+    QString failure;
+    if (!package.ReadFile(path, &failure)) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to open ") + QFileInfo(path).fileName() + QStringLiteral(": ") +
+                          failure);
+        return false;
+    }
+    const bool sameFile = hasWorkDoc_ && path == workingFile_;
+    workDoc_ = std::move(package);
+    hasWorkDoc_ = true;
+    workingFile_ = path;
+    // One block a paragraph, so a block's number and column are the body's
+    // paragraph and offset; a line break inside a paragraph stays in its block.
+    QStringList lines;
+    for (const Docx::ParagraphText &p : workDoc_.Body().Paragraphs()) {
+        QString text = p.text;
+        text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+        lines << text;
+    }
+    view_->setPlainText(lines.join(QLatin1Char('\n')));
+    if (!sameFile)
+        caption_->setText(QFileInfo(path).fileName());
+    return true;
+}
+
+Docx::TextPosition Word97PublisherToolWindow::Caret() const
+{
+    const QTextCursor cursor = view_->textCursor();
+    const int at = cursor.selectionStart();
+    const QTextBlock block = view_->document()->findBlock(at);
+    if (!block.isValid())
+        return {};
+    return {block.blockNumber(), at - block.position()};
+}
+
+void Word97PublisherToolWindow::SetCaret(const Docx::TextPosition &at)
+{
+    const QTextBlock block = view_->document()->findBlockByNumber(at.paragraph);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + std::clamp(at.offset, 0, block.length() - 1));
+    view_->setTextCursor(cursor);
+}
+
+void Word97PublisherToolWindow::ShowView()
+{
+    Win32API::ShowTopmost(this);
+    view_->setFocus();
+}
+
+void Word97PublisherToolWindow::OpenWithDesktop()
+{
+    if (!Win32API::OpenLocalFile(workingFile_))
+        GlobalX::InformationBox(QStringLiteral("The document was saved as ") + workingFile_ +
+                                QStringLiteral(", but no program could be found to open it."));
+}
+
+void Word97PublisherToolWindow::SetCXDoc(CiboluxCC1 *editor, bool automatic, bool &success)
+{
+    (void)automatic;
+    success = false;
+    DebugMod::ProcFrame frame(kProcSetCXDoc);
+    const auto cancel = [this] {
+        hide();
+        Release();
+    };
+    try {
+        PlaceWindow();
+        Bind(editor);
+        BuildFieldButtons();
+        RefreshFieldButtons(false, false);
+        if (!editor_)
+            return;
+        bound_->RaiseWord97PublisherChange(10, 0);
+
+        const PublisherDialogs dialogs = InstalledPublisherDialogs();
+        const QString templatePath = dialogs.chooseTemplate(this, GlobalX::WordPublisherFolder());
+        if (templatePath.isEmpty()) {
+            cancel();
+            return;
+        }
+        const QString proposed =
+            GlobalX::MyDocumentsFolder() + QLatin1Char('/') + FileNameFor(editor_->DocName()) + QStringLiteral(".docx");
+        const QString path = WithSuffix(dialogs.saveDocument(this, proposed), QStringLiteral(".docx"));
+        if (path.isEmpty()) {
+            cancel();
+            return;
+        }
+        GlobalX::SetBusy(this, true);
+        const UpdateResult result = CreateNewDocument(templatePath, path, *bound_, values_);
+        GlobalX::SetBusy(this, false);
+        if (result.outcome != UpdateOutcome::Updated || !LoadWorkingFile(path)) {
+            cancel();
+            return;
+        }
+        RefreshFieldButtons(true, true);
+        ShowView();
+        OpenWithDesktop();
+        success = true;
+    } catch (...) {
+        GlobalX::SetBusy(this, false, true);
+        success = false;
+        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("SetCXDoc"));
+    }
+}
+
+void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success)
+{
+    success = false;
+    // A window that did not start lets the editor go, so its unloading
+    // restores nothing that was never put aside.
+    const auto releaseUnlessStarted = qScopeGuard([this, &success] {
+        if (!success)
+            Release();
+    });
+    DebugMod::ProcFrame frame(kProcCreateTemplate);
+    try {
+        PlaceWindow();
+        Bind(editor);
+        BuildFieldButtons();
+        values_.Clear();
+        const QString path = WithSuffix(
+            InstalledPublisherDialogs().saveTemplate(this, GlobalX::MyDocumentsFolder() + QStringLiteral("/Template.dotx")),
+            QStringLiteral(".dotx"));
+        if (path.isEmpty())
+            return;
+        if (Docx::IsOpenInAnotherProgram(path)) {
+            GlobalX::InformationBox(Docx::OpenInAnotherProgramMessage());
+            return;
+        }
+        Docx::DocxPackage empty;
+        empty.CreateEmpty(true);
+        QString failure;
+        if (!empty.Save(path, &failure)) {
+            GlobalX::ErrorBox(QStringLiteral("Unable to create template: ") + failure);
+            return;
+        }
+        if (!LoadWorkingFile(path))
+            return;
+        RefreshFieldButtons(true, true);
+        ShowView();
+        OpenWithDesktop();
+        success = true;
+    } catch (...) {
+        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("CreateTemplate"));
+    }
+}
+
+void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
+{
+    success = false;
+    // A window that did not start lets the editor go, so its unloading
+    // restores nothing that was never put aside.
+    const auto releaseUnlessStarted = qScopeGuard([this, &success] {
+        if (!success)
+            Release();
+    });
+    DebugMod::ProcFrame frame(kProcOpenTemplate);
+    try {
+        PlaceWindow();
+        Bind(editor);
+        BuildFieldButtons();
+        values_.Clear();
+        const QString path = InstalledPublisherDialogs().openDocument(this, GlobalX::WordPublisherFolder());
+        if (path.isEmpty() || !LoadWorkingFile(path))
+            return;
+        RefreshFieldButtons(true, true);
+        ShowView();
+        OpenWithDesktop();
+        success = true;
+    } catch (...) {
+        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("OpenTemplate"));
+    }
+}
+
+void Word97PublisherToolWindow::FieldButtonClicked(int index)
+{
+    DebugMod::RunEntryPoint(kProcClick, kModule, QStringLiteral("c_Click"), [&] {
+        if (!hasWorkDoc_ || index < 0 || size_t(index) >= catalogue_.size())
+            return;
+        const QString code = catalogue_[size_t(index)].code;
+        switch (FieldClickOf(code)) {
+        case FieldClick::NamedValue:
+            InsertNamedValue(FieldValueNameOf(code));
+            break;
+        case FieldClick::ServesMenu:
+            ShowButtonMenu(serves_, index);
+            break;
+        case FieldClick::YieldMenu:
+            ShowButtonMenu(yield_, index);
+            break;
+        case FieldClick::AnalysesMenu: {
+            const bool diet = AreDietItemsEnabled(workDoc_);
+            const QList<QAction *> items = analyses_->actions();
+            for (int i = 0; i < kAnalysesDietItems && i < items.size(); ++i)
+                items.at(i)->setEnabled(diet);
+            ShowButtonMenu(analyses_, index);
+            break;
+        }
+        case FieldClick::GraphsMenu: {
+            const bool diet = AreDietItemsEnabled(workDoc_);
+            const QList<QAction *> items = graphs_->actions();
+            for (int i = 0; i < kGraphDietItems && i < items.size(); ++i)
+                items.at(i)->setEnabled(diet);
+            ShowButtonMenu(graphs_, index);
+            break;
+        }
+        case FieldClick::FoodList:
+        case FieldClick::Nip:
+            RunTableCommand(code);
+            break;
+        case FieldClick::Nothing:
+            break;
+        }
+    });
+}
+
+void Word97PublisherToolWindow::ShowButtonMenu(QMenu *menu, int index)
+{
+    QPushButton *button = buttons_.at(size_t(index));
+    menu->exec(button->mapToGlobal(QPoint(button->width(), 0)));
+}
+
+void Word97PublisherToolWindow::InsertNamedValue(const QString &name)
+{
+    if (!hasWorkDoc_)
+        return;
+    const Docx::TextPosition caret = Caret();
+    Docx::TextPosition after = caret;
+    OperationOutcome outcome = OperationOutcome::NothingWritten;
+    GlobalX::SetBusy(this, true);
+    try {
+        outcome = RunDocumentOperation(workingFile_, [&](Docx::DocxPackage &package) {
+            WorkingDocument document{package, values_, IsMenuvo()};
+            after = InsertField(document, name, caret, true, true).caret;
+            return true;
+        });
+    } catch (const std::exception &error) {
+        GlobalX::SetBusy(this, false);
+        GlobalX::ErrorBox(QStringLiteral("Unable to place ") + name + QStringLiteral(": ") + ReasonOf(error));
+        return;
+    }
+    GlobalX::SetBusy(this, false);
+    if (outcome == OperationOutcome::Written && LoadWorkingFile(workingFile_))
+        SetCaret(after);
+}
+
+void Word97PublisherToolWindow::RunTableCommand(const QString &command)
+{
+    DebugMod::RunEntryPoint(kProcMenu, kModule, QStringLiteral("RunTableCommand"), [&] {
+        if (!hasWorkDoc_)
+            return;
+        const Docx::TextPosition caret = Caret();
+        Docx::TextPosition after = caret;
+        bool ran = false;
+        OperationOutcome outcome = OperationOutcome::NothingWritten;
+        try {
+            outcome = RunDocumentOperation(workingFile_, [&](Docx::DocxPackage &package) {
+                WorkingDocument document{package, values_, IsMenuvo()};
+                ran = InstalledTables()->Run(command, document, after);
+                return ran;
+            });
+        } catch (const std::exception &error) {
+            GlobalX::ErrorBox(QStringLiteral("Unable to place ") + command + QStringLiteral(": ") + ReasonOf(error));
+            return;
+        }
+        if (outcome == OperationOutcome::Locked)
+            return;
+        if (!ran) {
+            const QString what = command == QLatin1String("FOODLIST") ? QStringLiteral("The food list table")
+                                 : command == QLatin1String("NIP")    ? QStringLiteral("The nutrition panel")
+                                                                      : QStringLiteral("\"") + command + QStringLiteral("\"");
+            GlobalX::InformationBox(what + QStringLiteral(" is not available yet."));
+            return;
+        }
+        if (outcome == OperationOutcome::Written && LoadWorkingFile(workingFile_))
+            SetCaret(after);
+    });
+}
+
+void Word97PublisherToolWindow::UpdateClicked()
+{
+    DebugMod::RunEntryPoint(kProcUpdate, kModule, QStringLiteral("UpdateCmd_Click"), [&] {
+        if (!hasWorkDoc_ || !bound_)
+            return;
+        const Docx::TextPosition caret = Caret();
+        GlobalX::SetBusy(this, true);
+        const UpdateResult result = UpdateDocument(workingFile_, *bound_, values_);
+        GlobalX::SetBusy(this, false);
+        if (result.outcome != UpdateOutcome::Updated || !LoadWorkingFile(workingFile_))
+            return;
+        SetCaret(caret);
+        RefreshFieldButtons(true, true);
+        OpenWithDesktop();
+    });
+}
+
+void Word97PublisherToolWindow::OpenClicked()
+{
+    DebugMod::RunEntryPoint(kProcOpen, kModule, QStringLiteral("OpenCmd_Click"), [&] {
+        const QString path = InstalledPublisherDialogs().openDocument(this, GlobalX::WordPublisherFolder());
+        if (path.isEmpty() || !LoadWorkingFile(path))
+            return;
+        RefreshFieldButtons(true, true);
+    });
+}
+
+void Word97PublisherToolWindow::HelpClicked()
+{
+    DebugMod::RunEntryPoint(kProcHelp, kModule, QStringLiteral("HelpCmd_Click"), [&] {
+        const QString folder = GlobalX::WordPublisherFolder();
+        for (const QString &name : {QStringLiteral("PublishInfo.Doc"), QStringLiteral("PublishInfo.html")}) {
+            const QString path = folder + QLatin1Char('/') + name;
+            if (!QFileInfo(path).isFile())
+                continue;
+            if (!Win32API::OpenLocalFile(path))
+                GlobalX::ErrorBox(QStringLiteral("Unable to open help: no program could be found to open ") + name +
+                                  QStringLiteral("."));
+            return;
+        }
+        GlobalX::ErrorBox(QStringLiteral("Unable to open help: the help file PublishInfo.Doc was not found in ") +
+                          folder + QStringLiteral("."));
+    });
+}
+
+void Word97PublisherToolWindow::closeEvent(QCloseEvent *event)
+{
+    // Only the user's close box asks; a close from the program's code does not.
+    if (event->spontaneous() && !unloaded_ && !DebugMod::ReportingOrClosing &&
+        !GlobalX::AskYesNo(kCloseQuestion)) {
+        event->ignore();
+        return;
+    }
+    Unload();
+    // Deleted later, it no longer answers to its form name: a publishing in
+    // the meantime starts a window of its own.
+    setObjectName(QString());
+    event->accept();
+}
+
+void Word97PublisherToolWindow::Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    const int tx = Win32API::TwipsPerPixelX();
+    const int ty = Win32API::TwipsPerPixelY();
+    const QPoint at = frameGeometry().topLeft();
+    Win32API::WriteSetting(kSection, kLeft, Variant(int32_t(at.x() * tx)));
+    Win32API::WriteSetting(kSection, kTop, Variant(int32_t(at.y() * ty)));
+    if (editor_ && bound_) {
+        try {
+            bound_->RaiseWord97PublisherChange(1, 0);
+        } catch (...) {
+        }
+    }
+    Release();
+}
+
+::Word97PublisherToolWindow *PublisherToolWindows::NewToolWindow()
+{
+    return new Word97PublisherToolWindow();
+}
+
+} // namespace WordPublisher

@@ -1,0 +1,126 @@
+// The publisher's tool window: bound to one document editor, it publishes the
+// editor's document into a new word-processor file made from a template the
+// user chooses, shows that file's body read-only with a caret beside a column
+// of field buttons that place values at the caret, and refreshes the file.
+// The file itself opens with the desktop's word processor.
+#pragma once
+
+#include "editor/widgets/WordPublisherWindow.h"
+
+#include "wordpublisher/FieldButtonRules.h"
+#include "wordpublisher/FieldValueTable.h"
+#include "wordpublisher/widgets/ToolWindowPlacement.h"
+
+#include "docx/DocxPackage.h"
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace WordPublisher {
+
+class EditorFieldValueSource;
+class WindowBoundEditor;
+struct WorkingDocument;
+
+// The tables, panels and charts the field buttons and menus place; the Word
+// tables part installs its own. The least form places nothing and says so.
+class WordTableCommands {
+public:
+    virtual ~WordTableCommands() = default;
+    // command is the button's code (FOODLIST, NIP) or the menu item's caption.
+    // False when the command is not available.
+    virtual bool Run(const QString &command, WorkingDocument &document, Docx::TextPosition &caret);
+};
+// Null goes back to the least form.
+void SetWordTableCommands(std::shared_ptr<WordTableCommands> commands);
+
+class Word97PublisherToolWindow : public ::Word97PublisherToolWindow {
+    Q_OBJECT
+public:
+    explicit Word97PublisherToolWindow(QWidget *parent = nullptr);
+    ~Word97PublisherToolWindow() override;
+
+    // Places the window, binds the editor, asks for a template and the new
+    // file's path and publishes the editor's document into it.
+    void SetCXDoc(CiboluxCC1 *editor, bool automatic, bool &success) override;
+    // A new, empty template where the user chooses, to fill with fields.
+    void CreateTemplate(CiboluxCC1 *editor, bool &success) override;
+    // A template or published file the user chooses, to work on.
+    void OpenTemplate(CiboluxCC1 *editor, bool &success) override;
+
+    // The file the window works on; "" before one is chosen.
+    QString WorkingFile() const { return workingFile_; }
+    // Captions and states of the field buttons and of Update for the bound
+    // editor and the working file.
+    void RefreshFieldButtons(bool fieldsEnabled, bool updateEnabled);
+    // The caret in the view as a place in the working file's body.
+    Docx::TextPosition Caret() const;
+    void SetCaret(const Docx::TextPosition &at);
+    const FieldValueTable &FieldValues() const { return values_; }
+
+    // The stored position checked against the screen, applied to the window.
+    void PlaceWindow();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildFieldButtons();
+    void FieldButtonClicked(int index);
+    void InsertNamedValue(const QString &name);
+    void RunTableCommand(const QString &command);
+    void ShowButtonMenu(QMenu *menu, int index);
+    void UpdateClicked();
+    void OpenClicked();
+    void HelpClicked();
+    void Bind(CiboluxCC1 *editor);
+    void Release();
+    // Reads the working file into the view; false (after the box) when it cannot be read.
+    bool LoadWorkingFile(const QString &path);
+    void ShowView();
+    void OpenWithDesktop();
+    void Unload();
+    void BuildMenus();
+    bool IsMenuvo() const;
+
+    QPointer<CiboluxCC1> editor_;
+    std::unique_ptr<EditorFieldValueSource> source_;
+    std::unique_ptr<WindowBoundEditor> bound_;
+    FieldValueTable values_;
+    QString workingFile_;
+    Docx::DocxPackage workDoc_;
+    bool hasWorkDoc_ = false;
+
+    std::vector<FieldButton> catalogue_;
+    std::vector<QPushButton *> buttons_;
+    QVBoxLayout *buttonColumn_ = nullptr;
+    QPushButton *updateCmd_ = nullptr;
+    QPushButton *openCmd_ = nullptr;
+    QPushButton *helpCmd_ = nullptr;
+    QLabel *caption_ = nullptr;
+    QPlainTextEdit *view_ = nullptr;
+    QMenu *serves_ = nullptr;
+    QMenu *yield_ = nullptr;
+    QMenu *analyses_ = nullptr;
+    QMenu *graphs_ = nullptr;
+    QMenu *person_ = nullptr;
+    bool unloaded_ = false;
+
+    friend class WindowBoundEditor;
+};
+
+// The maker start-up installs in place of the least window.
+class PublisherToolWindows : public WordPublisherWindows {
+public:
+    ::Word97PublisherToolWindow *NewToolWindow() override;
+};
+
+} // namespace WordPublisher
