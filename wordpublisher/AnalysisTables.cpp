@@ -5,6 +5,7 @@
 
 #include "wordpublisher/FieldCodes.h"
 #include "wordpublisher/FieldNames.h"
+#include "wordpublisher/FoodListTables.h"
 #include "wordpublisher/PublishedVariables.h"
 
 #include "common/CxError.h"
@@ -129,6 +130,14 @@ void Raise(const QString &failure)
     throw CxError(CxErr::InvalidProcedureCall, failure);
 }
 
+const QString BuildingTable = QStringLiteral("Building Table...");
+const QString InsertingColumn = QStringLiteral("Inserting column.");
+
+struct ProgressCloser {
+    TableProgress &progress;
+    ~ProgressCloser() { progress.CloseProgress(); }
+};
+
 } // namespace
 
 BuiltTable BuildAnalysisTable(WorkingDocument &document, FieldValueSource &source, const Docx::TextPosition &caret,
@@ -137,35 +146,28 @@ BuiltTable BuildAnalysisTable(WorkingDocument &document, FieldValueSource &sourc
     if (RefuseTableInTable(document.package.Body(), caret))
         return {};
     const std::vector<NutrientRef> listed = ListedNutrients(source, kind);
-    progress.Restart(int(listed.size()));
+    progress.ShowProgress(int32_t(listed.size()), BuildingTable);
     const std::vector<AnalysisColumn> present =
         PresentAnalysisColumns(ResolveAnalysisColumns(columns, IsDietDocument(document.package)));
 
-    Docx::NewTable table;
-    table.columns = int(present.size());
-    table.rows.reserve(listed.size() + 1);
-    std::vector<Docx::NewCell> headings;
-    for (const AnalysisColumn &column : present)
-        headings.push_back({{Docx::CellPiece::Text(column.heading)}, 1});
-    table.rows.push_back(std::move(headings));
+    Docx::NewTable shape;
+    shape.rows = int(listed.size()) + 1;
+    shape.columns = int(present.size());
+    shape.style = Docx::ListTableStyle();
+    shape.fitToContents = true;
+    std::vector<Docx::CellFill> cells;
+    cells.reserve(size_t(shape.rows) * present.size());
+    for (size_t c = 0; c < present.size(); ++c)
+        cells.push_back({0, int(c), {Docx::CellPiece::Text(present[c].heading)}});
     CellValues values(document);
     int row = 0;
     for (const NutrientRef &n : listed) {
-        std::vector<Docx::NewCell> cells;
-        cells.reserve(present.size());
-        for (const AnalysisColumn &column : present)
-            cells.push_back({values.Cell(NutrientValueName(column.family, n->id)), 1});
-        table.rows.push_back(std::move(cells));
-        progress.Step(++row);
+        ++row;
+        for (size_t c = 0; c < present.size(); ++c)
+            cells.push_back({row, int(c), values.Cell(NutrientValueName(present[c].family, n->id))});
+        progress.StepProgress();
     }
-
-    QString failure;
-    const Docx::InsertedTable inserted = Docx::InsertTableAfter(document.package, caret, table, &failure);
-    if (inserted.table < 0)
-        Raise(failure);
-    if (document.menuvo)
-        DeleteAllBookmarks(document.package);
-    return {inserted.table, inserted.caret};
+    return InsertFilledTable(document, caret, shape, cells);
 }
 
 BuiltTable InsertAnalysisTable(WorkingDocument &document, FieldValueSource &source, const Docx::TextPosition &caret,
@@ -173,11 +175,9 @@ BuiltTable InsertAnalysisTable(WorkingDocument &document, FieldValueSource &sour
 {
     if (RefuseTableInTable(document.package.Body(), caret))
         return {};
-    progress.Show(1, QStringLiteral("Building Table..."));
-    struct Closer {
-        TableProgress &p;
-        ~Closer() { p.Close(); }
-    } closer{progress};
+    progress.ShowProgress(1, QString());
+    progress.SetProgressText(BuildingTable);
+    ProgressCloser closer{progress};
     return BuildAnalysisTable(document, source, caret, kind, columns, progress);
 }
 
@@ -185,12 +185,10 @@ namespace {
 
 // The nutrient id a row's first value names: its name's third part as a
 // 16-bit whole number; none for a row without a value.
-std::optional<int16_t> RowNutrientId(const Docx::DocxBody &body, const std::vector<Docx::ContentControl> &controls,
-                                     int table, int row)
+std::optional<int16_t> RowNutrientId(const std::vector<Docx::ContentControl> &controls, const Docx::TableRow &row)
 {
-    const auto [first, last] = Docx::RowParagraphs(body, table, row);
     for (const Docx::ContentControl &control : controls) {
-        if (control.start.paragraph < first || control.start.paragraph > last)
+        if (control.start.paragraph < row.firstParagraph || control.start.paragraph > row.lastParagraph)
             continue;
         if (!RefTagName(control.tag).isEmpty())
             continue; // a reference is no value of the row's own
@@ -209,61 +207,107 @@ std::optional<int16_t> RowNutrientId(const Docx::DocxBody &body, const std::vect
     return std::nullopt;
 }
 
+// The grid column (from 0) where the row's cell begins.
+int GridColumnOf(const Docx::TableRow &row, int cell)
+{
+    int column = 0;
+    for (int c = 0; c < cell && c < int(row.spans.size()); ++c)
+        column += row.spans[size_t(c)];
+    return column;
+}
+
+// The place (from 0) a cell added before the grid column takes in the row;
+// -1 when a cell of the row spans the column and grows instead.
+int NewCellIndex(const Docx::TableRow &row, int gridColumn)
+{
+    int start = 0;
+    for (size_t c = 0; c < row.spans.size(); ++c) {
+        if (start == gridColumn)
+            return int(c);
+        if (gridColumn < start + row.spans[c])
+            return -1;
+        start += row.spans[c];
+    }
+    return int(row.spans.size());
+}
+
 } // namespace
 
 int InsertAnalysisColumnAt(WorkingDocument &document, int table, int column, const QString &prefix,
                            const QString &kindCode, const QString &heading, TableProgress &progress)
 {
-    Docx::DocxBody &body = document.package.Body();
-    const std::vector<Docx::TableCells> tables = body.Tables();
-    if (table < 0 || table >= int(tables.size()) || column < 1)
+    const std::optional<Docx::TableShape> shape = Docx::ReadTable(document.package, table);
+    if (!shape || column < 1)
         return 0;
-    progress.Show(1, QStringLiteral("Inserting column."));
-    struct Closer {
-        TableProgress &p;
-        ~Closer() { p.Close(); }
-    } closer{progress};
+    progress.ShowProgress(1, QString());
+    progress.SetProgressText(InsertingColumn);
+    ProgressCloser closer{progress};
 
-    const int rows = int(tables[size_t(table)].firstParagraphs.size());
-    progress.Restart(rows);
+    const int rows = int(shape->rows.size());
+    progress.ShowProgress(rows, InsertingColumn);
     // Every row's value is worked out before the file changes, so a row whose
     // value's name holds no number leaves the table as it was.
-    const std::vector<Docx::ContentControl> controls = body.Controls();
-    std::vector<std::vector<Docx::CellPiece>> cells(static_cast<size_t>(rows));
-    if (rows > 0)
-        cells[0] = {Docx::CellPiece::Text(heading)};
+    const int before = std::min(column - 1, shape->gridColumns);
+    const std::vector<Docx::ContentControl> controls = document.package.Body().Controls();
+    std::vector<Docx::CellFill> cells;
     CellValues values(document);
-    for (int r = 2; r <= rows; ++r) {
-        if (const std::optional<int16_t> id = RowNutrientId(body, controls, table, r))
-            cells[size_t(r - 1)] = values.Cell(prefix + QLatin1Char('_') + kindCode + QLatin1Char('_') +
-                                               QString::number(*id));
-        progress.Step(r);
+    for (int r = 0; r < rows; ++r) {
+        const int cell = NewCellIndex(shape->rows[size_t(r)], before);
+        if (cell < 0)
+            continue;
+        if (r == 0) {
+            cells.push_back({0, cell, {Docx::CellPiece::Text(heading)}});
+        } else if (const std::optional<int16_t> id = RowNutrientId(controls, shape->rows[size_t(r)])) {
+            cells.push_back({r, cell, values.Cell(prefix + QLatin1Char('_') + kindCode + QLatin1Char('_') +
+                                                  QString::number(*id))});
+        }
+        progress.StepProgress();
     }
     QString failure;
-    const int placed = Docx::InsertTableColumn(document.package, table, column, cells, &failure);
-    if (placed == 0)
+    if (!Docx::InsertTableColumn(document.package, table, before, &failure) ||
+        !Docx::FillTableCells(document.package, table, cells, &failure))
         Raise(failure);
     if (document.menuvo)
-        DeleteAllBookmarks(document.package);
-    return placed;
+        DeleteAllBookmarks(document.package.Body());
+    return before + 1;
 }
 
 int InsertAnalysisColumn(WorkingDocument &document, const Docx::TextPosition &caret, const QString &prefix,
                          const QString &kindCode, const QString &heading, TableProgress &progress)
 {
-    const Docx::TablePlace place = Docx::TablePlaceOf(document.package.Body(), caret);
-    if (place.table < 0 || document.package.Body().Tables()[size_t(place.table)].depth > 0)
+    const int table = Docx::TableAt(document.package, caret);
+    if (table < 0 || document.package.Body().Tables()[size_t(table)].depth > 0)
         return 0; // outside any table, or in a table inside another: nothing to do
-    return InsertAnalysisColumnAt(document, place.table, place.column, prefix, kindCode, heading, progress);
+    const int row = Docx::TableRowAt(document.package, table, caret);
+    const std::optional<Docx::TableShape> shape = Docx::ReadTable(document.package, table);
+    if (row < 0 || !shape)
+        return 0;
+    const Docx::TableRow &cells = shape->rows[size_t(row)];
+    int cell = 0;
+    while (cell + 1 < int(cells.cells.size()) && cells.cells[size_t(cell + 1)] <= caret.paragraph)
+        ++cell;
+    return InsertAnalysisColumnAt(document, table, GridColumnOf(cells, cell) + 1, prefix, kindCode, heading, progress);
 }
 
 bool DeleteAnalysisColumn(WorkingDocument &document, const Docx::TextPosition &caret)
 {
-    const Docx::TablePlace place = Docx::TablePlaceOf(document.package.Body(), caret);
-    if (place.table < 0 || document.package.Body().Tables()[size_t(place.table)].depth > 0)
+    const int table = Docx::TableAt(document.package, caret);
+    if (table < 0 || document.package.Body().Tables()[size_t(table)].depth > 0)
         return false;
+    const int row = Docx::TableRowAt(document.package, table, caret);
+    const std::optional<Docx::TableShape> shape = Docx::ReadTable(document.package, table);
+    if (row < 0 || !shape)
+        return false;
+    const Docx::TableRow &cells = shape->rows[size_t(row)];
+    int cell = 0;
+    while (cell + 1 < int(cells.cells.size()) && cells.cells[size_t(cell + 1)] <= caret.paragraph)
+        ++cell;
     QString failure;
-    if (!Docx::DeleteTableColumn(document.package, place.table, place.column, &failure))
+    // The last column goes with its table, as a word processor takes it.
+    const bool done = shape->gridColumns <= 1
+                          ? Docx::DeleteTable(document.package, table, &failure)
+                          : Docx::DeleteTableColumn(document.package, table, GridColumnOf(cells, cell), &failure);
+    if (!done)
         Raise(failure);
     return true;
 }

@@ -8,6 +8,10 @@
 
 namespace WordPublisher {
 
+namespace {
+const QString BuildingPanel = QStringLiteral("Building NIP...");
+} // namespace
+
 bool IsShowDailyIntakeColumn(FieldLabelTexts &label)
 {
     auto *columns = dynamic_cast<PanelDailyIntakeColumn *>(&label);
@@ -21,45 +25,45 @@ BuiltTable BuildNIPTable(WorkingDocument &document, FieldValueSource &source, co
         return {};
     const std::unique_ptr<FieldLabelTexts> label = source.NewLabel();
     const int32_t k = std::max<int32_t>(0, label->NutrientCount());
-    progress.Restart(k);
+    progress.ShowProgress(k, BuildingPanel);
     const bool dailyIntake = IsShowDailyIntakeColumn(*label);
     const int columns = dailyIntake ? 4 : 3;
 
-    auto text = [](const QString &t) { return Docx::NewCell{{Docx::CellPiece::Text(t)}, 1}; };
+    Docx::NewTable shape;
+    shape.rows = 4 + k;
+    shape.columns = columns;
+    shape.spans = {{columns}, {1, columns - 1}, {1, columns - 1}};
+    shape.style = Docx::ListTableStyle();
+    // The panel keeps the widths it is given; only analysis tables fit their contents.
+    shape.fitToContents = false;
+
+    auto text = [](int row, int cell, const QString &t) { return Docx::CellFill{row, cell, {Docx::CellPiece::Text(t)}}; };
     CellValues values(document);
-    Docx::NewTable table;
-    table.columns = columns;
-    table.rows.push_back({{{Docx::CellPiece::Text(PanelTitle)}, columns}});
-    table.rows.push_back({text(QStringLiteral("Servings per package:")),
-                          {values.Cell(QStringLiteral("SERVESPERPACK")), columns - 1}});
-    table.rows.push_back(
-        {text(QStringLiteral("Serving size:")), {values.Cell(QStringLiteral("SERVINGSIZE")), columns - 1}});
-    std::vector<Docx::NewCell> headings{text(QString()), text(QStringLiteral("Average Quantity per Serving"))};
+    std::vector<Docx::CellFill> cells{
+        text(0, 0, PanelTitle),
+        text(1, 0, QStringLiteral("Servings per package:")),
+        {1, 1, values.Cell(QStringLiteral("SERVESPERPACK"))},
+        text(2, 0, QStringLiteral("Serving size:")),
+        {2, 1, values.Cell(QStringLiteral("SERVINGSIZE"))},
+        text(3, 1, QStringLiteral("Average Quantity per Serving")),
+    };
     if (dailyIntake)
-        headings.push_back(text(QStringLiteral("% Daily Intake (Per Serve)")));
-    Docx::NewCell per100{{Docx::CellPiece::Text(PanelPer100Heading)}, 1};
+        cells.push_back(text(3, 2, QStringLiteral("% Daily Intake (Per Serve)")));
+    Docx::CellFill per100 = text(3, columns - 1, PanelPer100Heading);
     for (Docx::CellPiece &piece : values.Field(QStringLiteral("PER100UNIT"), true))
         per100.pieces.push_back(std::move(piece));
-    headings.push_back(std::move(per100));
-    table.rows.push_back(std::move(headings));
+    cells.push_back(std::move(per100));
     for (int32_t i = 0; i < k; ++i) {
         const int32_t id = label->NutrientId(i);
-        std::vector<Docx::NewCell> row{{values.Cell(NutrientValueName(Family::PanelName, id)), 1},
-                                       {values.Cell(NutrientValueName(Family::PanelPerServe, id)), 1}};
+        const int row = 4 + i;
+        cells.push_back({row, 0, values.Cell(NutrientValueName(Family::PanelName, id))});
+        cells.push_back({row, 1, values.Cell(NutrientValueName(Family::PanelPerServe, id))});
         if (dailyIntake)
-            row.push_back({values.Cell(NutrientValueName(Family::PanelDailyIntake, id)), 1});
-        row.push_back({values.Cell(NutrientValueName(Family::PanelPer100, id)), 1});
-        table.rows.push_back(std::move(row));
-        progress.Step(i);
+            cells.push_back({row, 2, values.Cell(NutrientValueName(Family::PanelDailyIntake, id))});
+        cells.push_back({row, columns - 1, values.Cell(NutrientValueName(Family::PanelPer100, id))});
+        progress.StepProgress();
     }
-    // The panel keeps the widths it is given; only analysis tables fit their contents.
-    QString failure;
-    const Docx::InsertedTable inserted = Docx::InsertTableAfter(document.package, caret, table, &failure);
-    if (inserted.table < 0)
-        throw CxError(CxErr::InvalidProcedureCall, failure);
-    if (document.menuvo)
-        DeleteAllBookmarks(document.package);
-    return {inserted.table, inserted.caret};
+    return InsertFilledTable(document, caret, shape, cells);
 }
 
 BuiltTable InsertNIP(WorkingDocument &document, FieldValueSource &source, const Docx::TextPosition &caret,
@@ -67,10 +71,11 @@ BuiltTable InsertNIP(WorkingDocument &document, FieldValueSource &source, const 
 {
     if (RefuseTableInTable(document.package.Body(), caret))
         return {};
-    progress.Show(1, QStringLiteral("Building NIP..."));
+    progress.ShowProgress(1, QString());
+    progress.SetProgressText(BuildingPanel);
     struct Closer {
         TableProgress &p;
-        ~Closer() { p.Close(); }
+        ~Closer() { p.CloseProgress(); }
     } closer{progress};
     return BuildNIPTable(document, source, caret, progress);
 }

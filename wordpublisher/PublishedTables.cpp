@@ -3,7 +3,9 @@
 #include "wordpublisher/PublishedTables.h"
 
 #include "wordpublisher/FieldCodes.h"
+#include "wordpublisher/FoodListTables.h"
 
+#include "common/CxError.h"
 #include "common/MessageBoxes.h"
 
 namespace WordPublisher {
@@ -46,14 +48,43 @@ bool RefuseTableInTable(const Docx::DocxBody &body, const Docx::TextPosition &ca
     return true;
 }
 
-void DeleteAllBookmarks(Docx::DocxPackage &package)
+namespace {
+
+bool HasShape(const Docx::DocxPackage &package, int table, const Docx::NewTable &shape)
 {
-    Docx::DocxBody &body = package.Body();
-    // Innermost last: removing from the end keeps an outer control's text whole.
-    std::vector<Docx::ContentControl> controls = body.Controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-        body.RemoveControl(it->id, true);
-    body.RemoveAllBookmarks();
+    const std::optional<Docx::TableShape> made = Docx::ReadTable(package, table);
+    if (!made || int(made->rows.size()) != shape.rows)
+        return false;
+    for (size_t r = 0; r < made->rows.size(); ++r) {
+        const size_t cells = r < shape.spans.size() && !shape.spans[r].empty() ? shape.spans[r].size()
+                                                                               : size_t(shape.columns);
+        if (made->rows[r].cells.size() != cells)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BuiltTable InsertFilledTable(WorkingDocument &document, const Docx::TextPosition &caret, const Docx::NewTable &shape,
+                             const std::vector<Docx::CellFill> &cells)
+{
+    Docx::DocxPackage &package = document.package;
+    const QByteArray before = package.PartBytes(package.MainPartName());
+    QString failure;
+    const Docx::TableInsertion inserted = Docx::InsertTable(package, caret, shape, &failure);
+    if (inserted.table < 0)
+        throw CxError(CxErr::InvalidProcedureCall, failure);
+    if (!HasShape(package, inserted.table, shape)) {
+        Docx::RewriteParts(package, {{package.MainPartName(), before}});
+        GlobalX::ErrorBox(MergedTableMessage);
+        return {};
+    }
+    if (!Docx::FillTableCells(package, inserted.table, cells, &failure))
+        throw CxError(CxErr::InvalidProcedureCall, failure);
+    if (document.menuvo)
+        DeleteAllBookmarks(package.Body());
+    return {inserted.table, inserted.after};
 }
 
 } // namespace WordPublisher

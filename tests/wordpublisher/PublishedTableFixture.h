@@ -31,14 +31,31 @@ struct Source : FieldValueFakes::FakeSource {
     ::RDIS &RDIS() override { return references; }
 };
 
-// Counts what the builders tell the progress window.
+// Counts what the builders tell the progress window: the texts it was given
+// and the maximum it was last shown with.
 struct CountingProgress : TableProgress {
     QStringList texts;
-    int restarts = -1, steps = 0, closes = 0;
-    void Show(int, const QString &text) override { texts << text; }
-    void Restart(int maximum) override { restarts = maximum; }
-    void Step(int) override { ++steps; }
-    void Close() override { ++closes; }
+    int maximum = -1, steps = 0, closes = 0;
+    bool shown = false;
+    bool IsProgressShown() override { return shown; }
+    void ShowProgress(int32_t max, const QString &text) override
+    {
+        shown = true;
+        maximum = max;
+        if (!text.isEmpty() && (texts.isEmpty() || texts.back() != text))
+            texts << text;
+    }
+    void SetProgressText(const QString &text) override
+    {
+        if (texts.isEmpty() || texts.back() != text)
+            texts << text;
+    }
+    void StepProgress() override { ++steps; }
+    void CloseProgress() override
+    {
+        shown = false;
+        ++closes;
+    }
 };
 
 // A file of two paragraphs, the caret to go at the end of the first.
@@ -56,11 +73,11 @@ inline Docx::DocxPackage Reread(const Docx::DocxPackage &package)
     return PublishedFile::Read(package.Bytes());
 }
 
-inline int Rows(const Docx::DocxPackage &p, int table)
+inline int RowCount(const Docx::DocxPackage &p, int table)
 {
     return int(p.Body().Tables().at(size_t(table)).firstParagraphs.size());
 }
-inline int Cells(const Docx::DocxPackage &p, int table, int row)
+inline int CellCount(const Docx::DocxPackage &p, int table, int row)
 {
     return int(p.Body().Tables().at(size_t(table)).firstParagraphs.at(size_t(row - 1)).size());
 }
@@ -68,19 +85,19 @@ inline int CellParagraph(const Docx::DocxPackage &p, int table, int row, int col
 {
     return p.Body().Tables().at(size_t(table)).firstParagraphs.at(size_t(row - 1)).at(size_t(col - 1));
 }
-inline QString CellText(const Docx::DocxPackage &p, int table, int row, int col)
+inline QString CellTextAt(const Docx::DocxPackage &p, int table, int row, int col)
 {
     return p.Body().Paragraphs().at(size_t(CellParagraph(p, table, row, col))).text;
 }
-inline QStringList RowTexts(const Docx::DocxPackage &p, int table, int row)
+inline QStringList RowTextsAt(const Docx::DocxPackage &p, int table, int row)
 {
     QStringList texts;
-    for (int c = 1; c <= Cells(p, table, row); ++c)
-        texts << CellText(p, table, row, c);
+    for (int c = 1; c <= CellCount(p, table, row); ++c)
+        texts << CellTextAt(p, table, row, c);
     return texts;
 }
 // The tags of the controls that begin in the cell's paragraph.
-inline QStringList CellTags(const Docx::DocxPackage &p, int table, int row, int col)
+inline QStringList CellTagsAt(const Docx::DocxPackage &p, int table, int row, int col)
 {
     const int paragraph = CellParagraph(p, table, row, col);
     QStringList tags;
@@ -89,17 +106,17 @@ inline QStringList CellTags(const Docx::DocxPackage &p, int table, int row, int 
             tags << c.tag;
     return tags;
 }
-inline QStringList RowTags(const Docx::DocxPackage &p, int table, int row)
+inline QStringList RowTagsAt(const Docx::DocxPackage &p, int table, int row)
 {
     QStringList tags;
-    for (int c = 1; c <= Cells(p, table, row); ++c)
-        tags << CellTags(p, table, row, c).join(QLatin1Char('|'));
+    for (int c = 1; c <= CellCount(p, table, row); ++c)
+        tags << CellTagsAt(p, table, row, c).join(QLatin1Char('|'));
     return tags;
 }
 
 // Each row's cells' grid spans of the n-th table of the main part (1 where a
 // cell has none).
-inline std::vector<std::vector<int>> Spans(const Docx::DocxPackage &p, int table)
+inline std::vector<std::vector<int>> SpansAt(const Docx::DocxPackage &p, int table)
 {
     std::vector<std::vector<int>> rows;
     QXmlStreamReader reader(p.PartBytes(p.MainPartName()));

@@ -90,9 +90,9 @@ TEST_F(Columns, TheNewColumnGoesBeforeTheCaretsColumnOrAfterTheRowsEnd)
         }
         EXPECT_EQ(placed, std::min(c.column, 3)) << c.where;
         const Docx::DocxPackage file = Reread(package);
-        EXPECT_EQ(RowTexts(file, 0, 1), c.headings) << c.where;
-        EXPECT_EQ(RowTags(file, 0, 2), c.secondRow) << c.where;
-        EXPECT_EQ(RowTags(file, 0, 3).join(QLatin1Char(',')).count(QStringLiteral("A_AVGDAY_3")), 1) << c.where;
+        EXPECT_EQ(RowTextsAt(file, 0, 1), c.headings) << c.where;
+        EXPECT_EQ(RowTagsAt(file, 0, 2), c.secondRow) << c.where;
+        EXPECT_EQ(RowTagsAt(file, 0, 3).join(QLatin1Char(',')).count(QStringLiteral("A_AVGDAY_3")), 1) << c.where;
         EXPECT_TRUE(EveryPartParses(file)) << c.where;
     }
     EXPECT_TRUE(progress.texts.contains(QStringLiteral("Inserting column.")));
@@ -112,10 +112,10 @@ TEST_F(Columns, TheIdComesFromTheRowsFirstValueWithoutLeadingZeros)
                                      progress),
               3);
     const Docx::DocxPackage file = Reread(package);
-    EXPECT_EQ(CellTags(file, 0, 2, 3), QStringList{QStringLiteral("A_U_3")});
-    EXPECT_EQ(CellText(file, 0, 2, 3), values.Value(QStringLiteral("A_U_3")) + QStringLiteral(" "));
-    EXPECT_TRUE(CellTags(file, 0, 3, 3).isEmpty()) << "a row without a value gets nothing";
-    EXPECT_EQ(CellText(file, 0, 1, 3), QStringLiteral("Unit"));
+    EXPECT_EQ(CellTagsAt(file, 0, 2, 3), QStringList{QStringLiteral("A_U_3")});
+    EXPECT_EQ(CellTextAt(file, 0, 2, 3), values.Value(QStringLiteral("A_U_3")) + QStringLiteral(" "));
+    EXPECT_TRUE(CellTagsAt(file, 0, 3, 3).isEmpty()) << "a row without a value gets nothing";
+    EXPECT_EQ(CellTextAt(file, 0, 1, 3), QStringLiteral("Unit"));
 }
 
 TEST_F(Columns, OnATableOfReferencesOnlyTheHeadingIsAdded)
@@ -129,10 +129,10 @@ TEST_F(Columns, OnATableOfReferencesOnlyTheHeadingIsAdded)
     ASSERT_EQ(package.Body().Tables().size(), 2u);
     EXPECT_EQ(InsertAvgDay(package, {CellParagraph(package, 1, 2, 2), 0}), 2);
     const Docx::DocxPackage file = Reread(package);
-    EXPECT_EQ(RowTexts(file, 1, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("Avg/Day"),
+    EXPECT_EQ(RowTextsAt(file, 1, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("Avg/Day"),
                                                  QStringLiteral("RDI(%)")}));
-    EXPECT_TRUE(CellTags(file, 1, 2, 2).isEmpty());
-    EXPECT_TRUE(CellTags(file, 1, 3, 2).isEmpty());
+    EXPECT_TRUE(CellTagsAt(file, 1, 2, 2).isEmpty());
+    EXPECT_TRUE(CellTagsAt(file, 1, 3, 2).isEmpty());
 }
 
 TEST_F(Columns, AValueWhoseNameHoldsNoNumberStopsTheCommandWithTheTableAsItWas)
@@ -159,10 +159,10 @@ TEST_F(Columns, DeleteColumnRemovesTheCaretsColumnAndItsValues)
     WorkingDocument document{package, values, false};
     EXPECT_TRUE(DeleteAnalysisColumn(document, {CellParagraph(package, 0, 3, 2), 0}));
     const Docx::DocxPackage file = Reread(package);
-    EXPECT_EQ(RowTexts(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("RDI(%)")}));
+    EXPECT_EQ(RowTextsAt(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("RDI(%)")}));
     for (const Docx::ContentControl &c : file.Body().Controls())
         EXPECT_FALSE(c.tag.startsWith(QStringLiteral("A_AVGDAY_"))) << c.tag.toStdString();
-    EXPECT_EQ(RowTags(file, 0, 3), (QStringList{QStringLiteral("A_N_3"), QStringLiteral("A_RDIP_3")}));
+    EXPECT_EQ(RowTagsAt(file, 0, 3), (QStringList{QStringLiteral("A_N_3"), QStringLiteral("A_RDIP_3")}));
     EXPECT_TRUE(EveryPartParses(file));
 }
 

@@ -48,8 +48,8 @@ TEST_F(AnalysisTable, AKindThatListsNothingGivesTheHeadingRowAlone)
 {
     const Docx::DocxPackage file = Build(TableKind::ULs, Column::ULPercent);
     ASSERT_EQ(file.Body().Tables().size(), 1u);
-    EXPECT_EQ(Rows(file, 0), 1);
-    EXPECT_EQ(RowTexts(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("UL(%)")}));
+    EXPECT_EQ(RowCount(file, 0), 1);
+    EXPECT_EQ(RowTextsAt(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("UL(%)")}));
 }
 
 TEST_F(AnalysisTable, AllNutrientsTakesTheColumnsOfTheFilesKind)
@@ -69,51 +69,51 @@ TEST_F(AnalysisTable, AllNutrientsTakesTheColumnsOfTheFilesKind)
     };
     for (const Case &c : cases) {
         const Docx::DocxPackage file = Build(TableKind::Every, 0, c.properties);
-        EXPECT_EQ(RowTexts(file, 0, 1), c.headings) << c.what;
+        EXPECT_EQ(RowTextsAt(file, 0, 1), c.headings) << c.what;
         // Energy, protein and the energy from fat; carbohydrate and sugars are left out.
-        EXPECT_EQ(Rows(file, 0), 4) << c.what;
+        EXPECT_EQ(RowCount(file, 0), 4) << c.what;
     }
 }
 
 TEST_F(AnalysisTable, ValuesAreNamedByTheirColumnsFamilyAndTheNutrientId)
 {
     const Docx::DocxPackage file = Build(TableKind::Every, 0);
-    EXPECT_EQ(RowTags(file, 0, 2), (QStringList{QStringLiteral("A_N_111"), QStringLiteral("A_AVGDAY_111"),
+    EXPECT_EQ(RowTagsAt(file, 0, 2), (QStringList{QStringLiteral("A_N_111"), QStringLiteral("A_AVGDAY_111"),
                                                 QStringLiteral("A_RDI_111"), QStringLiteral("A_RDIP_111")}));
-    EXPECT_EQ(RowTags(file, 0, 3).first(), QStringLiteral("A_N_3"));
-    EXPECT_EQ(RowTags(file, 0, 4).first(), QStringLiteral("A_N_1003"));
+    EXPECT_EQ(RowTagsAt(file, 0, 3).first(), QStringLiteral("A_N_3"));
+    EXPECT_EQ(RowTagsAt(file, 0, 4).first(), QStringLiteral("A_N_1003"));
     // A value's cell shows its text and a blank, as a field button places it.
-    EXPECT_EQ(CellText(file, 0, 2, 1), values.Value(QStringLiteral("A_N_111")) + QStringLiteral(" "));
-    EXPECT_EQ(CellText(file, 0, 3, 2), values.Value(QStringLiteral("A_AVGDAY_3")) + QStringLiteral(" "));
+    EXPECT_EQ(CellTextAt(file, 0, 2, 1), values.Value(QStringLiteral("A_N_111")) + QStringLiteral(" "));
+    EXPECT_EQ(CellTextAt(file, 0, 3, 2), values.Value(QStringLiteral("A_AVGDAY_3")) + QStringLiteral(" "));
 }
 
 TEST_F(AnalysisTable, RDIsListsOnlyTheNutrientsWithAnRDIInTwoColumns)
 {
     const Docx::DocxPackage file = Build(TableKind::RDIs, Column::RDIPercent);
-    ASSERT_EQ(Rows(file, 0), 3);
-    EXPECT_EQ(RowTexts(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("RDI(%)")}));
-    EXPECT_EQ(RowTags(file, 0, 2), (QStringList{QStringLiteral("A_N_111"), QStringLiteral("A_RDIP_111")}));
-    EXPECT_EQ(RowTags(file, 0, 3), (QStringList{QStringLiteral("A_N_3"), QStringLiteral("A_RDIP_3")}));
+    ASSERT_EQ(RowCount(file, 0), 3);
+    EXPECT_EQ(RowTextsAt(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("RDI(%)")}));
+    EXPECT_EQ(RowTagsAt(file, 0, 2), (QStringList{QStringLiteral("A_N_111"), QStringLiteral("A_RDIP_111")}));
+    EXPECT_EQ(RowTagsAt(file, 0, 3), (QStringList{QStringLiteral("A_N_3"), QStringLiteral("A_RDIP_3")}));
 }
 
 TEST_F(AnalysisTable, KindsListTheUnionOfTheirBits)
 {
     // EARs lists protein alone; with the energy ratios the energy from fat joins it.
-    EXPECT_EQ(Rows(Build(TableKind::EARs, Column::EARPercent), 0), 2);
+    EXPECT_EQ(RowCount(Build(TableKind::EARs, Column::EARPercent), 0), 2);
     const Docx::DocxPackage both = Build(TableKind::EARs | TableKind::EnergyRatios, Column::EARPercent);
-    ASSERT_EQ(Rows(both, 0), 3);
-    EXPECT_EQ(RowTags(both, 0, 2).first(), QStringLiteral("A_N_3"));
-    EXPECT_EQ(RowTags(both, 0, 3).first(), QStringLiteral("A_N_1003"));
+    ASSERT_EQ(RowCount(both, 0), 3);
+    EXPECT_EQ(RowTagsAt(both, 0, 2).first(), QStringLiteral("A_N_3"));
+    EXPECT_EQ(RowTagsAt(both, 0, 3).first(), QStringLiteral("A_N_1003"));
 }
 
 TEST_F(AnalysisTable, TheFourGoalColumnsComeInTheirFixedOrder)
 {
     const Docx::DocxPackage file = Build(TableKind::Every, Column::MaxGoalPercent | Column::MinGoal |
                                                                Column::MaxGoal | Column::MinGoalPercent);
-    EXPECT_EQ(RowTexts(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("Min.Goal"),
+    EXPECT_EQ(RowTextsAt(file, 0, 1), (QStringList{QStringLiteral("Nutrient"), QStringLiteral("Min.Goal"),
                                                  QStringLiteral("Min.Goal(%)"), QStringLiteral("Max.Goal"),
                                                  QStringLiteral("Max.Goal(%)")}));
-    EXPECT_EQ(RowTags(file, 0, 3), (QStringList{QStringLiteral("A_N_3"), QStringLiteral("A_MINGOAL_3"),
+    EXPECT_EQ(RowTagsAt(file, 0, 3), (QStringList{QStringLiteral("A_N_3"), QStringLiteral("A_MINGOAL_3"),
                                                 QStringLiteral("A_MINGOALP_3"), QStringLiteral("A_MAXGOAL_3"),
                                                 QStringLiteral("A_MAXGOALP_3")}));
 }
@@ -126,8 +126,8 @@ TEST_F(AnalysisTable, EveryColumnHasItsHeadingAndFamilyInOrder)
         headings << c.heading;
         tags << c.family + QStringLiteral("3");
     }
-    EXPECT_EQ(RowTexts(file, 0, 1), headings);
-    EXPECT_EQ(RowTags(file, 0, 2), tags);
+    EXPECT_EQ(RowTextsAt(file, 0, 1), headings);
+    EXPECT_EQ(RowTagsAt(file, 0, 2), tags);
     EXPECT_EQ(headings.mid(1, 3), (QStringList{QStringLiteral("Per Serve"), QStringLiteral("Per 100g"),
                                                QStringLiteral("Avg/Day")}))
         << "per serve and per 100 g come before the daily average";
@@ -144,16 +144,17 @@ TEST_F(AnalysisTable, TheTableStandsAfterTheCaretsParagraphWithTheCaretAfterIt)
     EXPECT_TRUE(paragraphs.at(size_t(built.caret.paragraph - 1)).inTableCell);
     EXPECT_EQ(paragraphs.back().text, QStringLiteral("The end."));
     EXPECT_EQ(progress.texts, QStringList{QStringLiteral("Building Table...")});
-    EXPECT_EQ(progress.restarts, 2);
+    EXPECT_EQ(progress.maximum, 2);
     EXPECT_EQ(progress.steps, 2);
     EXPECT_EQ(progress.closes, 1);
     EXPECT_TRUE(EveryPartParses(package));
     // The table has the package's table style, which its styles part now holds.
     const QByteArray main = package.PartBytes(package.MainPartName());
-    EXPECT_TRUE(main.contains("tblStyle w:val=\"TableGrid\""));
+    const QString style = Docx::ListTableStyle().styleId;
+    EXPECT_TRUE(main.contains(("tblStyle w:val=\"" + style + "\"").toUtf8()));
     bool styled = false;
     for (const QString &name : package.PartNames())
-        styled = styled || package.PartBytes(name).contains("w:styleId=\"TableGrid\"");
+        styled = styled || package.PartBytes(name).contains(("w:styleId=\"" + style + "\"").toUtf8());
     EXPECT_TRUE(styled);
 }
 
@@ -165,8 +166,8 @@ TEST_F(AnalysisTable, ASecondTableRefersToTheFirstOnesValues)
     InsertAnalysisTable(document, source, first.caret, TableKind::RDIs, Column::RDIPercent, progress);
     const Docx::DocxPackage file = Reread(package);
     ASSERT_EQ(file.Body().Tables().size(), 2u);
-    EXPECT_EQ(RowTags(file, 1, 2), (QStringList{RefTag(QStringLiteral("A_N_111")), RefTag(QStringLiteral("A_RDIP_111"))}));
-    EXPECT_EQ(CellText(file, 1, 2, 1), CellText(file, 0, 2, 1).trimmed() + QStringLiteral(" "));
+    EXPECT_EQ(RowTagsAt(file, 1, 2), (QStringList{RefTag(QStringLiteral("A_N_111")), RefTag(QStringLiteral("A_RDIP_111"))}));
+    EXPECT_EQ(CellTextAt(file, 1, 2, 1), CellTextAt(file, 0, 2, 1).trimmed() + QStringLiteral(" "));
 }
 
 TEST_F(AnalysisTable, MenuvoLeavesPlainTextAndNoNamedValue)
@@ -174,7 +175,7 @@ TEST_F(AnalysisTable, MenuvoLeavesPlainTextAndNoNamedValue)
     const Docx::DocxPackage file = Build(TableKind::Every, 0, {}, true);
     EXPECT_TRUE(file.Body().Controls().empty());
     EXPECT_TRUE(file.Body().Bookmarks().empty());
-    EXPECT_EQ(CellText(file, 0, 2, 1).trimmed(), values.Value(QStringLiteral("A_N_111")));
+    EXPECT_EQ(CellTextAt(file, 0, 2, 1).trimmed(), values.Value(QStringLiteral("A_N_111")));
 }
 
 TEST_F(AnalysisTable, ACaretInATableIsRefusedAndNothingChanges)

@@ -62,14 +62,14 @@ TEST_F(Panel, AnEmptyPanelGivesTheFourHeadingRows)
 {
     source.label.panel.clear();
     const Docx::DocxPackage file = Build();
-    ASSERT_EQ(Rows(file, 0), 4);
-    EXPECT_EQ(CellText(file, 0, 1, 1), PanelTitle);
-    EXPECT_EQ(CellText(file, 0, 2, 1), QStringLiteral("Servings per package:"));
-    EXPECT_EQ(CellText(file, 0, 3, 1), QStringLiteral("Serving size:"));
-    EXPECT_EQ(CellTags(file, 0, 2, 2), QStringList{QStringLiteral("SERVESPERPACK")});
-    EXPECT_EQ(CellTags(file, 0, 3, 2), QStringList{QStringLiteral("SERVINGSIZE")});
+    ASSERT_EQ(RowCount(file, 0), 4);
+    EXPECT_EQ(CellTextAt(file, 0, 1, 1), PanelTitle);
+    EXPECT_EQ(CellTextAt(file, 0, 2, 1), QStringLiteral("Servings per package:"));
+    EXPECT_EQ(CellTextAt(file, 0, 3, 1), QStringLiteral("Serving size:"));
+    EXPECT_EQ(CellTagsAt(file, 0, 2, 2), QStringList{QStringLiteral("SERVESPERPACK")});
+    EXPECT_EQ(CellTagsAt(file, 0, 3, 2), QStringList{QStringLiteral("SERVINGSIZE")});
     EXPECT_EQ(progress.texts, QStringList{QStringLiteral("Building NIP...")});
-    EXPECT_EQ(progress.restarts, 0);
+    EXPECT_EQ(progress.maximum, 0);
 }
 
 TEST_F(Panel, TheDailyIntakeColumnDecidesTheColumnsAndWhereThePer100ValuesGo)
@@ -91,13 +91,13 @@ TEST_F(Panel, TheDailyIntakeColumnDecidesTheColumnsAndWhereThePer100ValuesGo)
     for (const Case &c : cases) {
         source.daily = c.daily;
         const Docx::DocxPackage file = Build();
-        ASSERT_EQ(Rows(file, 0), 4 + 5) << c.daily;
-        EXPECT_EQ(Cells(file, 0, 4), c.columns);
-        EXPECT_EQ(RowTexts(file, 0, 4), c.headings);
-        EXPECT_EQ(RowTags(file, 0, 5), c.fifthRow);
-        EXPECT_EQ(RowTags(file, 0, 9).first(), QStringLiteral("NIP_N_1003")) << "the panel's order, not the nutrients'";
+        ASSERT_EQ(RowCount(file, 0), 4 + 5) << c.daily;
+        EXPECT_EQ(CellCount(file, 0, 4), c.columns);
+        EXPECT_EQ(RowTextsAt(file, 0, 4), c.headings);
+        EXPECT_EQ(RowTagsAt(file, 0, 5), c.fifthRow);
+        EXPECT_EQ(RowTagsAt(file, 0, 9).first(), QStringLiteral("NIP_N_1003")) << "the panel's order, not the nutrients'";
         // Row 1 spans the row; rows 2 and 3 span columns 2 to the last.
-        const auto spans = Spans(file, 0);
+        const auto spans = SpansAt(file, 0);
         EXPECT_EQ(spans.at(0), std::vector<int>{c.columns});
         EXPECT_EQ(spans.at(1), (std::vector<int>{1, c.columns - 1}));
         EXPECT_EQ(spans.at(2), (std::vector<int>{1, c.columns - 1}));
@@ -112,8 +112,8 @@ TEST_F(Panel, ThePer100HeadingIsFollowedAtOnceByItsUnit)
         BuildFieldValues(source, *std::make_unique<DocumentVariableMap>(), values);
         const Docx::DocxPackage file = Build();
         const QString unit = ml ? QStringLiteral("mL") : QStringLiteral("g");
-        EXPECT_EQ(CellText(file, 0, 4, 3), PanelPer100Heading + unit + QStringLiteral(" "));
-        EXPECT_EQ(CellTags(file, 0, 4, 3), QStringList{QStringLiteral("PER100UNIT")});
+        EXPECT_EQ(CellTextAt(file, 0, 4, 3), PanelPer100Heading + unit + QStringLiteral(" "));
+        EXPECT_EQ(CellTagsAt(file, 0, 4, 3), QStringList{QStringLiteral("PER100UNIT")});
     }
 }
 
@@ -121,8 +121,8 @@ TEST_F(Panel, MenuvosPanelHoldsNoNamedValue)
 {
     const Docx::DocxPackage file = Build(true);
     EXPECT_TRUE(file.Body().Controls().empty());
-    EXPECT_EQ(CellText(file, 0, 1, 1), PanelTitle);
-    EXPECT_EQ(CellText(file, 0, 5, 1).trimmed(), values.Value(QStringLiteral("NIP_N_111")));
+    EXPECT_EQ(CellTextAt(file, 0, 1, 1), PanelTitle);
+    EXPECT_EQ(CellTextAt(file, 0, 5, 1).trimmed(), values.Value(QStringLiteral("NIP_N_111")));
 }
 
 TEST_F(Panel, ACaretInATableIsRefused)

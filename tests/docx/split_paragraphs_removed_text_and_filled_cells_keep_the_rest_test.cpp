@@ -1,12 +1,12 @@
 // The body edits the model does not make itself: a paragraph split at the
 // caret keeps its look on both halves, text removed within a paragraph keeps
-// the look of what stays, and a table written in whole reads back in any
-// document, its style added once; every part an edit does not touch is
-// carried byte for byte.
+// the look of what stays, and a new table's cells filled in one pass read back
+// in any document; every part an edit does not touch is carried byte for byte.
 #include "WordFixture.h"
 
 #include "docx/DocxBodyEdits.h"
 #include "docx/DocxPackage.h"
+#include "docx/DocxTables.h"
 
 #include "tests/common/PrintQString.h"
 
@@ -16,6 +16,11 @@
 namespace {
 
 using namespace Docx;
+
+struct InsertedCells {
+    TableInsertion inserted;
+    bool filled = false;
+};
 
 DocxPackage Read(const QByteArray &bytes)
 {
@@ -39,15 +44,22 @@ const QString Formatted = QStringLiteral("<w:p w14:paraId=\"1A2B3C4D\"><w:pPr><w
                                          "<w:r><w:rPr><w:b/></w:rPr><w:t>Bold text</w:t></w:r>"
                                          "<w:r><w:t xml:space=\"preserve\"> plain</w:t></w:r></w:p>");
 
-NewTable TwoByTwo(const QString &style = QStringLiteral("TableGrid"))
+// A two-by-two table at the caret, its heading row of texts and a row of two values.
+InsertedCells TwoByTwo(DocxPackage &package, const TextPosition &at)
 {
-    NewTable table;
-    table.columns = 2;
-    table.style = style;
-    table.rows = {{{{CellPiece::Text(QStringLiteral("Name"))}, 1}, {{CellPiece::Text(QStringLiteral("Value"))}, 1}},
-                  {{{CellPiece::Control(QStringLiteral("A_N_5"), QStringLiteral("Protein"))}, 1},
-                   {{CellPiece::Control(QStringLiteral("A_AVGDAY_5"), QStringLiteral("12.3"))}, 1}}};
-    return table;
+    NewTable shape;
+    shape.rows = 2;
+    shape.columns = 2;
+    const TableInsertion inserted = InsertTable(package, at, shape);
+    const bool filled =
+        inserted.table >= 0 &&
+        FillTableCells(package, inserted.table,
+                       {{0, 0, {CellPiece::Text(QStringLiteral("Name"))}},
+                        {0, 1, {CellPiece::Text(QStringLiteral("Value"))}},
+                        {1, 0, {CellPiece::Control(QStringLiteral("A_N_5"), QStringLiteral("Protein"))}},
+                        {1, 1, {CellPiece::Control(QStringLiteral("A_AVGDAY_5"), QStringLiteral("12.3")),
+                                CellPiece::Text(QStringLiteral(" "))}}});
+    return {inserted, filled};
 }
 
 TEST(BodyEdits, ASplitParagraphKeepsItsLookOnBothHalves)
@@ -126,25 +138,24 @@ TEST(BodyEdits, RemovedTextLeavesTheLookOfWhatStays)
     }
 }
 
-TEST(BodyEdits, ATableReadsBackAndEveryOtherPartIsCarriedAsItWas)
+TEST(BodyEdits, FilledCellsReadBackAndEveryOtherPartIsCarriedAsItWas)
 {
     DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("Before")) +
                                                     WordFixture::P(QStringLiteral("After"))));
     std::map<QString, QByteArray> before;
     for (const QString &name : package.PartNames())
         before[name] = package.PartBytes(name);
-    const InsertedTable inserted = InsertTableAfter(package, {0, 6}, TwoByTwo());
-    ASSERT_EQ(inserted.table, 0);
+    const InsertedCells made = TwoByTwo(package, {0, 6});
+    ASSERT_TRUE(made.filled);
     const DocxPackage file = Read(package.Bytes());
     ASSERT_EQ(file.Body().Tables().size(), 1u);
-    EXPECT_EQ(file.Body().Tables().front().firstParagraphs.size(), 2u);
     EXPECT_EQ(Texts(file), (QStringList{QStringLiteral("Before"), QStringLiteral("Name"), QStringLiteral("Value"),
-                                        QStringLiteral("Protein"), QStringLiteral("12.3"), QString(),
+                                        QStringLiteral("Protein"), QStringLiteral("12.3 "), QString(),
                                         QStringLiteral("After")}));
-    EXPECT_EQ(inserted.caret, (TextPosition{5, 0}));
     ASSERT_EQ(file.Body().Controls().size(), 2u);
     EXPECT_EQ(file.Body().Controls().back().tag, QStringLiteral("A_AVGDAY_5"));
     EXPECT_TRUE(file.Body().Controls().back().plainText);
+    EXPECT_NE(file.Body().Controls().front().id, file.Body().Controls().back().id);
     for (const auto &[name, bytes] : before) {
         if (name != file.MainPartName()) {
             EXPECT_EQ(file.PartBytes(name), bytes) << name.toStdString() << " was touched";
@@ -152,21 +163,7 @@ TEST(BodyEdits, ATableReadsBackAndEveryOtherPartIsCarriedAsItWas)
     }
 }
 
-TEST(BodyEdits, AMissingTableStyleIsAddedOnce)
-{
-    DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("Before"))));
-    const QString styles = QStringLiteral("word/styles.xml");
-    const QByteArray had = package.PartBytes(styles);
-    InsertedTable first = InsertTableAfter(package, {0, 6}, TwoByTwo());
-    EXPECT_EQ(package.PartBytes(styles), had) << "the style was there";
-    first = InsertTableAfter(package, first.caret, TwoByTwo(QStringLiteral("PanelGrid")));
-    InsertTableAfter(package, first.caret, TwoByTwo(QStringLiteral("PanelGrid")));
-    const DocxPackage file = Read(package.Bytes());
-    EXPECT_EQ(file.PartBytes(styles).count("w:styleId=\"PanelGrid\""), 1);
-    EXPECT_EQ(file.Body().Tables().size(), 3u);
-}
-
-TEST(BodyEdits, ATableGoesIntoADocumentWithoutPrefixes)
+TEST(BodyEdits, CellsAreFilledInADocumentWithoutPrefixes)
 {
     const QByteArray main = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                             "<document xmlns=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
@@ -175,23 +172,22 @@ TEST(BodyEdits, ATableGoesIntoADocumentWithoutPrefixes)
     for (Docx::Document::Part &part : Docx::Document().Parts())
         entries.emplace_back(part.name, part.name == QStringLiteral("word/document.xml") ? main : part.xml);
     DocxPackage package = Read(WordFixture::Zip(entries));
-    ASSERT_EQ(InsertTableAfter(package, {0, 5}, TwoByTwo()).table, 0);
+    ASSERT_TRUE(TwoByTwo(package, {0, 5}).filled);
     const DocxPackage file = Read(package.Bytes());
     ASSERT_EQ(file.Body().Tables().size(), 1u);
     EXPECT_EQ(Texts(file).mid(0, 3), (QStringList{QStringLiteral("Plain"), QStringLiteral("Name"), QStringLiteral("Value")}));
     EXPECT_EQ(file.Body().Controls().size(), 2u);
 }
 
-TEST(BodyEdits, ACaretOutsideTheBodyChangesNothing)
+TEST(BodyEdits, NoSuchTableOrCaretChangesNothing)
 {
     DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("Only"))));
     const QByteArray before = Main(package);
     QString failure;
-    EXPECT_EQ(InsertTableAfter(package, {3, 0}, TwoByTwo(), &failure).table, -1);
+    EXPECT_FALSE(FillTableCells(package, 0, {{0, 0, {CellPiece::Text(QStringLiteral("x"))}}}, &failure));
     EXPECT_FALSE(failure.isEmpty());
-    EXPECT_EQ(Main(package), before);
-    EXPECT_EQ(InsertTableColumn(package, 0, 1, {}), 0) << "there is no table";
-    EXPECT_FALSE(DeleteTableColumn(package, 0, 1));
+    EXPECT_EQ(SplitParagraph(package, {3, 0}), (TextPosition{3, 0}));
+    EXPECT_FALSE(DeleteText(package, {0, 1}, {0, 9}));
     EXPECT_EQ(Main(package), before);
 }
 

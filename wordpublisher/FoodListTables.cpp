@@ -1,0 +1,361 @@
+// A grown table's rows are copies of its last row made in one change of the
+// package, each copy's values renamed for its row: a name already valued in
+// the document becomes a reference to it, any other a value of its own, as
+// placing them one by one would. The clipboard is never used.
+#include "wordpublisher/FoodListTables.h"
+
+#include "wordpublisher/FieldCodes.h"
+#include "wordpublisher/FieldNames.h"
+
+#include "docx/DocxTables.h"
+
+#include "common/CxError.h"
+#include "common/MessageBoxes.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace WordPublisher {
+
+namespace {
+
+const QString kBuildingTable = QStringLiteral("Building table");
+const QString kUpdatingFoodLists = QStringLiteral("Updating Food Lists...");
+const QString kInTable = QStringLiteral("Cannot create a new table within another table.");
+const QString kMerged =
+    QStringLiteral("Unable to create new table: you cannot create a table which is merged with the table above.");
+const QString kNoColumns =
+    QStringLiteral("Cannot create a food list table: the food list shows none of the columns the table lists.");
+const QString kNoHeader = QStringLiteral("The food list table has neither a header row nor a food row.");
+
+bool IsDietRecordColumn(int16_t col) { return col == 7 || col == 8; }
+
+[[noreturn]] void Raise(const QString &failure)
+{
+    throw CxError(CxErr::InvalidProcedureCall, failure);
+}
+
+Docx::TableShape ShapeOf(const Docx::DocxPackage &package, int table)
+{
+    const std::optional<Docx::TableShape> shape = Docx::ReadTable(package, table);
+    if (!shape || shape->rows.empty())
+        Raise(QStringLiteral("The document has no such table."));
+    return *shape;
+}
+
+// The name a control places, and whether it places it as a reference.
+struct Named {
+    QString name;
+    bool reference = false;
+};
+
+Named NameOfTag(const QString &tag)
+{
+    const QString referred = RefTagName(tag);
+    return referred.isEmpty() ? Named{tag, false} : Named{referred, true};
+}
+
+Named NameOf(const Docx::ContentControl &control) { return NameOfTag(control.tag); }
+
+bool InRange(const Docx::ContentControl &control, int first, int last)
+{
+    return control.start.paragraph >= first && control.start.paragraph <= last;
+}
+
+bool IsRowNumber(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The name a value of a row takes in row number: FL_3_12 in row 5 becomes
+// FL_5_12; a header value (FLH_12) copied into a data row becomes FL_5_12.
+// Names that carry no row number stay as they are.
+QString Renumbered(const QString &name, int number)
+{
+    if (NamePart1(name).compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0 && IsRowNumber(NamePart2(name)))
+        return FoodListCellName(number, int16_t(NamePart2(name).toInt()));
+    const QString part2 = NamePart2(name);
+    if (!IsRowNumber(part2) || part2.toInt() == number)
+        return name;
+    return NamePart1(name) + QLatin1Char('_') + QString::number(number) + QLatin1Char('_') + NamePart3(name);
+}
+
+// Decides, in document order, whether each renamed value is the value itself
+// or a reference to one placed before, and the text it shows.
+class Placing {
+public:
+    Placing(const WorkingDocument &document, const std::vector<Docx::ContentControl> &others) : document_(document)
+    {
+        for (const Docx::ContentControl &c : others) {
+            const Named named = NameOf(c);
+            if (!named.reference && !named.name.isEmpty() && !texts_.contains(named.name.toUpper()))
+                texts_.insert(named.name.toUpper(), c.text);
+        }
+    }
+    // The control's tag and text for the name.
+    std::pair<QString, QString> Place(const QString &name)
+    {
+        const QString key = name.toUpper();
+        if (const auto it = texts_.constFind(key); it != texts_.constEnd())
+            return {RefTag(name), *it};
+        const QString text = BookmarkedValueText(document_, name);
+        texts_.insert(key, text);
+        return {name, text};
+    }
+    void Keep(const Docx::ContentControl &control)
+    {
+        const Named named = NameOf(control);
+        if (!named.reference && !named.name.isEmpty() && !texts_.contains(named.name.toUpper()))
+            texts_.insert(named.name.toUpper(), control.text);
+    }
+
+private:
+    const WorkingDocument &document_;
+    QHash<QString, QString> texts_;
+};
+
+} // namespace
+
+int FoodListColumnCount(FieldFoodItems &grid)
+{
+    int count = 0;
+    for (const int16_t col : FoodListTableColumns)
+        if (grid.ColWidth(col) > 0)
+            ++count;
+    return count;
+}
+
+std::vector<int16_t> FoodListFieldColumns(FieldFoodItems &grid, bool isFoodRecord)
+{
+    std::vector<int16_t> columns;
+    for (const int16_t col : {int16_t(7), int16_t(8), int16_t(12), int16_t(13), int16_t(16)}) {
+        if (IsDietRecordColumn(col) && !isFoodRecord)
+            continue;
+        if (grid.ColWidth(col) > 0)
+            columns.push_back(col);
+    }
+    return columns;
+}
+
+FoodListTables::FoodListTables(WorkingDocument &document, FieldFoodItems &grid, TableProgress &progress)
+    : document_(document), grid_(grid), progress_(progress)
+{
+}
+
+bool FoodListTables::InsertFoodListTable(Docx::TextPosition &caret, bool isFoodRecord,
+                                         const std::function<void()> &rebuildValues)
+{
+    Docx::DocxPackage &package = document_.package;
+    Docx::DocxBody &body = package.Body();
+    if (body.IsInTableCell(caret)) {
+        GlobalX::InformationBox(kInTable);
+        return false;
+    }
+    const std::vector<int16_t> columns = FoodListFieldColumns(grid_, isFoodRecord);
+    if (columns.empty()) {
+        GlobalX::InformationBox(kNoColumns);
+        return false;
+    }
+    const QByteArray before = package.PartBytes(package.MainPartName());
+    Docx::NewTable shape;
+    shape.rows = 2;
+    shape.columns = int(columns.size());
+    shape.style = Docx::ListTableStyle();
+    QString failure;
+    const Docx::TableInsertion inserted = Docx::InsertTable(package, caret, shape, &failure);
+    if (inserted.table < 0)
+        Raise(failure);
+    const std::vector<Docx::TableCells> tables = body.Tables();
+    const auto &cells = tables.at(size_t(inserted.table)).firstParagraphs;
+    // A table that joined one above it has another shape: it is taken back.
+    if (cells.size() != 2 || cells[0].size() != columns.size() || cells[1].size() != columns.size()) {
+        Docx::RewriteParts(package, {{package.MainPartName(), before}});
+        GlobalX::ErrorBox(kMerged);
+        return false;
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        InsertCellField(document_, cells[0][i], FoodListHeaderName(columns[i]));
+        InsertCellField(document_, cells[1][i], FoodListCellName(1, columns[i]));
+    }
+    if (rebuildValues)
+        rebuildValues();
+    FitFoodListTable(inserted.table);
+    caret = Docx::TextPosition{ShapeOf(package, inserted.table).lastParagraph + 1, 0};
+    if (document_.menuvo)
+        DeleteAllBookmarks(body);
+    return true;
+}
+
+void FoodListTables::FitFoodListTable(int table)
+{
+    int first = FindTableRowByPrefix(table, QStringLiteral("FL"));
+    if (first == 0) {
+        const int header = FindTableRowByPrefix(table, QStringLiteral("FLH"));
+        if (header == 0)
+            Raise(kNoHeader);
+        first = header + 1;
+    }
+    const int lastRow = std::max(first, first + int(grid_.count()) - 2);
+    SetFoodListRowCount(table, lastRow);
+    QString failure;
+    if (!Docx::FormatTable(document_.package, table, Docx::ListTableStyle(), true, &failure))
+        Raise(failure);
+}
+
+void FoodListTables::SetFoodListRowCount(int table, int lastRow)
+{
+    Docx::DocxPackage &package = document_.package;
+    Docx::DocxBody &body = package.Body();
+    const Docx::TableShape shape = ShapeOf(package, table);
+    const int rows = int(shape.rows.size());
+    lastRow = std::max(1, lastRow);
+    QString failure;
+    if (rows > lastRow) {
+        if (!Docx::DeleteTableRows(package, table, lastRow, rows - lastRow, &failure))
+            Raise(failure);
+        return;
+    }
+    if (rows == lastRow)
+        return;
+
+    int first = FindTableRowByPrefix(table, QStringLiteral("FL"));
+    if (first == 0) {
+        const int header = FindTableRowByPrefix(table, QStringLiteral("FLH"));
+        first = header == 0 ? 1 : header + 1;
+    }
+    const auto number = [&](int row) { return row - first + 1; };
+    const bool opened = !progress_.IsProgressShown();
+    if (opened)
+        progress_.ShowProgress(lastRow - rows, kBuildingTable);
+    struct CloseWhenDone {
+        TableProgress &progress;
+        bool opened;
+        ~CloseWhenDone()
+        {
+            if (opened)
+                progress.CloseProgress();
+        }
+    } closer{progress_, opened};
+
+    // The pattern row first: its values take its own row's number.
+    const Docx::TableRow &pattern = shape.rows.back();
+    std::vector<Docx::ContentControl> others, patterned;
+    for (const Docx::ContentControl &c : body.Controls())
+        (InRange(c, pattern.firstParagraph, pattern.lastParagraph) ? patterned : others).push_back(c);
+    Placing placing(document_, others);
+    std::vector<std::pair<int64_t, QString>> tags, texts;
+    for (const Docx::ContentControl &c : patterned) {
+        const Named named = NameOf(c);
+        const QString renamed = named.name.isEmpty() ? named.name : Renumbered(named.name, number(rows));
+        if (renamed == named.name) {
+            placing.Keep(c);
+            continue;
+        }
+        const auto [tag, text] = placing.Place(renamed);
+        tags.emplace_back(c.id, tag);
+        texts.emplace_back(c.id, text);
+    }
+    if (!tags.empty()) {
+        if (Docx::SetControlTags(package, tags, &failure) != int(tags.size()))
+            Raise(failure);
+        body.SetControlTexts(texts);
+    }
+
+    // Then its copies, each named for its row; their texts are written once
+    // they are in the body.
+    std::vector<std::optional<QString>> copyTexts;
+    int stepped = 0;
+    const bool cloned = Docx::CloneTableRow(
+        package, table, rows - 1, lastRow - rows,
+        [&](int copy, const QString &tag) {
+            for (; stepped <= copy; ++stepped)
+                progress_.StepProgress();
+            const Named named = NameOfTag(tag);
+            if (named.name.isEmpty()) {
+                copyTexts.emplace_back(std::nullopt);
+                return tag;
+            }
+            const auto [placed, text] = placing.Place(Renumbered(named.name, number(rows + 1 + copy)));
+            copyTexts.emplace_back(text);
+            return placed;
+        },
+        &failure);
+    if (!cloned)
+        Raise(failure);
+    const Docx::TableShape grown = ShapeOf(package, table);
+    const int from = grown.rows.at(size_t(rows)).firstParagraph;
+    const int to = grown.rows.back().lastParagraph;
+    texts.clear();
+    size_t next = 0;
+    for (const Docx::ContentControl &c : body.Controls()) {
+        if (!InRange(c, from, to) || next >= copyTexts.size())
+            continue;
+        if (const std::optional<QString> &text = copyTexts[next++])
+            texts.emplace_back(c.id, *text);
+    }
+    body.SetControlTexts(texts);
+}
+
+int FoodListTables::FindTableRowByPrefix(int table, const QString &prefix) const
+{
+    const Docx::TableShape shape = ShapeOf(document_.package, table);
+    const std::vector<Docx::ContentControl> controls = document_.package.Body().Controls();
+    for (size_t r = 0; r < shape.rows.size(); ++r)
+        for (const Docx::ContentControl &c : controls)
+            if (InRange(c, shape.rows[r].firstParagraph, shape.rows[r].lastParagraph) &&
+                NamePart1(NameOf(c).name).compare(prefix, Qt::CaseInsensitive) == 0)
+                return int(r) + 1;
+    return 0;
+}
+
+bool FoodListTables::IsFoodListTable(int table) const
+{
+    const std::optional<Docx::TableShape> shape = Docx::ReadTable(document_.package, table);
+    if (!shape || shape->rows.empty())
+        return false;
+    const auto isFoodListName = [](const QString &name) {
+        const QString part = NamePart1(name);
+        return part.compare(QStringLiteral("FL"), Qt::CaseInsensitive) == 0 ||
+               part.compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0;
+    };
+    std::optional<Named> firstValue, firstReference;
+    for (const Docx::ContentControl &c : document_.package.Body().Controls()) {
+        if (!InRange(c, shape->rows.front().firstParagraph, shape->lastParagraph) || c.tag.isEmpty())
+            continue;
+        const Named named = NameOf(c);
+        std::optional<Named> &slot = named.reference ? firstReference : firstValue;
+        if (!slot)
+            slot = named;
+    }
+    return (firstValue && isFoodListName(firstValue->name)) || (firstReference && isFoodListName(firstReference->name));
+}
+
+void FoodListTables::UpdateFoodLists()
+{
+    const int count = int(document_.package.Body().Tables().size());
+    for (int table = 0; table < count; ++table) {
+        if (!IsFoodListTable(table))
+            continue;
+        progress_.SetProgressText(kUpdatingFoodLists);
+        FitFoodListTable(table);
+    }
+}
+
+void FoodListUpdates::UpdateFoodLists(WorkingDocument &document)
+{
+    FoodListTables(document, grid_, progress_).UpdateFoodLists();
+}
+
+void DeleteAllBookmarks(Docx::DocxBody &body)
+{
+    const std::vector<Docx::ContentControl> controls = body.Controls();
+    // From the last, so the text of an outer control is whole when it goes.
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c)
+        body.RemoveControl(c->id, true);
+    body.RemoveAllBookmarks();
+}
+
+} // namespace WordPublisher

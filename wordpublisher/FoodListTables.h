@@ -1,0 +1,77 @@
+// Food list tables: a table of the bound document's food-items grid, one
+// column for each visible column that receives values (Day and Meal for a
+// food record, then Food, Quantity and Note), a header row of FLH_ values and
+// one row of FL_ values for each food row. The update fits every such table
+// to the grid again, growing it by copies of its last row renumbered.
+#pragma once
+
+#include "wordpublisher/DocumentUpdate.h"
+#include "wordpublisher/FieldPlacement.h"
+#include "wordpublisher/FieldValueSource.h"
+#include "wordpublisher/TableProgress.h"
+
+#include "docx/DocxPackage.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace WordPublisher {
+
+// The grid columns a food list table can show: Day, Meal, Time, Food,
+// Quantity, Freq and Note.
+inline constexpr int16_t FoodListTableColumns[] = {7, 8, 9, 12, 13, 15, 16};
+
+// The number of visible grid columns among FoodListTableColumns.
+int FoodListColumnCount(FieldFoodItems &grid);
+// The grid columns that receive values, in their order, each when visible.
+std::vector<int16_t> FoodListFieldColumns(FieldFoodItems &grid, bool isFoodRecord);
+
+// The food list tables of one working document. Tables are numbered as the
+// package numbers them (from 0); rows as a word processor numbers them (from 1).
+class FoodListTables {
+public:
+    FoodListTables(WorkingDocument &document, FieldFoodItems &grid, TableProgress &progress = NoTableProgress());
+
+    // Inserts a food list table at the caret and moves the caret after it.
+    // rebuildValues refills the field-value table (BuildFieldValues) between
+    // the first two rows and the rest. False, after the box that says why,
+    // when the caret lies in a table or the grid shows no column to list.
+    bool InsertFoodListTable(Docx::TextPosition &caret, bool isFoodRecord,
+                             const std::function<void()> &rebuildValues = {});
+    // Brings the table to the grid's rows and formats it.
+    void FitFoodListTable(int table);
+    // Deletes rows from the bottom, or adds copies of the last row renumbered,
+    // until the table's last row is lastRow.
+    void SetFoodListRowCount(int table, int lastRow);
+    // The first row holding a value, or a reference, whose name's first part
+    // is the prefix (any case); 0 when none does.
+    int FindTableRowByPrefix(int table, const QString &prefix) const;
+    // Whether the table's first value, or its first reference, is an FL or FLH one.
+    bool IsFoodListTable(int table) const;
+    // Fits every food list table of the document.
+    void UpdateFoodLists();
+
+private:
+    WorkingDocument &document_;
+    FieldFoodItems &grid_;
+    TableProgress &progress_;
+};
+
+// The update's food list pass: fits every food list table to the grid.
+class FoodListUpdates : public WordTableUpdates {
+public:
+    FoodListUpdates(FieldFoodItems &grid, TableProgress &progress = NoTableProgress()) : grid_(grid), progress_(progress) {}
+    void UpdateFoodLists(WorkingDocument &document) override;
+
+private:
+    FieldFoodItems &grid_;
+    TableProgress &progress_;
+};
+
+// Every value of the document given way to its text, as the Menuvo variant's
+// documents keep no named values.
+void DeleteAllBookmarks(Docx::DocxBody &body);
+
+} // namespace WordPublisher
