@@ -8,6 +8,7 @@
 
 #include "docx/DocxDocument.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <zip.h>
@@ -186,22 +187,49 @@ struct Edit {
     QString text;
 };
 
-QString Apply(QString xml, std::vector<Edit> edits)
+// The text with the edits made, in one pass from the start: edits never
+// overlap, and one at an offset another ends at follows it.
+QString Apply(const QString &xml, std::vector<Edit> edits)
 {
-    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.at > b.at; });
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    qsizetype size = xml.size();
     for (const Edit &e : edits)
-        xml.replace(e.at, e.remove, e.text);
-    return xml;
+        size += e.text.size() - e.remove;
+    QString out;
+    out.reserve(size);
+    qsizetype from = 0;
+    for (const Edit &e : edits) {
+        out += QStringView(xml).mid(from, e.at - from);
+        out += e.text;
+        from = e.at + e.remove;
+    }
+    out += QStringView(xml).mid(from);
+    return out;
 }
 
-// The part without its markers: a run made only to hold one goes whole.
+// The part without its markers: a run made only to hold one goes whole. Only
+// the text around each marker is searched, so a large part costs no more.
 QString WithoutMarker(QString xml)
 {
     static const QRegularExpression markerRun(
         QStringLiteral("<([A-Za-z0-9_]+:)?r>(<\\1rPr>(?:(?!</\\1rPr>).)*</\\1rPr>)?<\\1t(?: xml:space=\"preserve\")?>") +
         QChar(Marker) + QStringLiteral("</\\1t></\\1r>"));
-    xml.remove(markerRun);
-    xml.remove(QChar(Marker));
+    constexpr qsizetype Before = 2048, After = 64;
+    for (qsizetype at = xml.lastIndexOf(QChar(Marker)); at >= 0; at = at > 0 ? xml.lastIndexOf(QChar(Marker), at - 1) : -1) {
+        const qsizetype from = std::max<qsizetype>(0, at - Before);
+        const QString window = xml.mid(from, at - from + After);
+        QRegularExpressionMatchIterator it = markerRun.globalMatch(window);
+        qsizetype begin = at, length = 1;
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (from + m.capturedStart() <= at && at < from + m.capturedEnd()) {
+                begin = from + m.capturedStart();
+                length = m.capturedLength();
+            }
+        }
+        xml.remove(begin, length);
+        at = begin;
+    }
     return xml;
 }
 
@@ -214,6 +242,95 @@ int64_t NextControlId(const DocxBody &body)
 }
 
 
+}
+
+// The parts a rebuilt package gets in place of the ones it read.
+using Replacements = QHash<QString, QByteArray>;
+
+// The entries zipped; empty on failure.
+QByteArray ZipEntries(const QStringList &names, const std::vector<QByteArray> &bytes, QString *failure)
+{
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_error_fini(&error);
+    if (!buffer) {
+        Fail(failure, QStringLiteral("The document could not be zipped."));
+        return {};
+    }
+    zip_source_keep(buffer);
+    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> kept(buffer, &zip_source_free);
+    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
+    if (!archive) {
+        Fail(failure, QStringLiteral("The document could not be zipped."));
+        return {};
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QByteArray name = names.at(i).toUtf8();
+        bool added = false;
+        if (name.endsWith('/')) {
+            added = zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8) >= 0;
+        } else {
+            zip_source_t *source =
+                zip_source_buffer(archive, bytes[size_t(i)].constData(), zip_uint64_t(bytes[size_t(i)].size()), 0);
+            const zip_int64_t index = source ? zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+            added = index >= 0;
+            // Read back at once and zipped again when saved: stored, not compressed.
+            if (added)
+                zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+            if (source && !added)
+                zip_source_free(source);
+        }
+        if (!added) {
+            zip_discard(archive);
+            Fail(failure, QStringLiteral("The document could not be zipped."));
+            return {};
+        }
+    }
+    if (zip_close(archive) < 0) {
+        zip_discard(archive);
+        Fail(failure, QStringLiteral("The document could not be zipped."));
+        return {};
+    }
+    zip_stat_t stat;
+    if (zip_source_stat(buffer, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(buffer) < 0) {
+        Fail(failure, QStringLiteral("The document could not be zipped."));
+        return {};
+    }
+    QByteArray zipped(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t got = zip_source_read(buffer, zipped.data(), stat.size);
+    zip_source_close(buffer);
+    if (got != zip_int64_t(stat.size)) {
+        Fail(failure, QStringLiteral("The document could not be zipped."));
+        return {};
+    }
+    return zipped;
+}
+
+// The package zipped again from its parts with the replacements, and read.
+// When what was made cannot be read, the package is read again as it was
+// (the main part without the markers), never left empty.
+bool Rebuild(DocxPackage &package, const Replacements &replacements, QString *failure)
+{
+    QStringList names = package.PartNames();
+    const qsizetype readParts = names.size();
+    for (auto it = replacements.begin(); it != replacements.end(); ++it)
+        if (!names.contains(it.key()))
+            names.append(it.key());
+    std::vector<QByteArray> original, bytes;
+    const QString main = package.MainPartName();
+    for (const QString &name : names) {
+        const QByteArray was = package.PartBytes(name);
+        original.push_back(name == main ? WithoutMarker(QString::fromUtf8(was)).toUtf8() : was);
+        bytes.push_back(replacements.contains(name) ? replacements.value(name) : was);
+    }
+    const QByteArray zipped = ZipEntries(names, bytes, failure);
+    if (!zipped.isEmpty() && package.ReadBytes(zipped, failure))
+        return true;
+    original.resize(size_t(readParts));
+    package.ReadBytes(ZipEntries(names.mid(0, readParts), original, nullptr));
+    return false;
 }
 
 // The main part with the marker at the position, scanned; empty scan (not ok)
@@ -251,7 +368,7 @@ std::optional<Marked> MarkAndScan(DocxPackage &package, std::vector<TextPosition
     marked.scan = ScanPart(marked.xml);
     if (!placed || !marked.scan.ok || marked.scan.markers.size() != positions.size()) {
         // Undo the markers: the part as it was, read again.
-        RewriteParts(package, {{package.MainPartName(), WithoutMarker(marked.xml).toUtf8()}}, nullptr);
+        Rebuild(package, {{package.MainPartName(), WithoutMarker(marked.xml).toUtf8()}}, nullptr);
         Fail(failure, QStringLiteral("The document's text could not be read."));
         return std::nullopt;
     }
@@ -331,15 +448,11 @@ std::optional<Split> SplitAtMarker(const Scan &scan, const QString &xml, int tex
 
 // The main part written back without its markers (their runs with them) and
 // the package read again; when that cannot be read, the package is read as it
-// was, its markers gone, and the edit fails.
-bool Finish(DocxPackage &package, const QString &xml, QString *failure, const QString &unchanged = QString())
+// was, its markers gone, and the edit fails (Rebuild).
+bool Finish(DocxPackage &package, const QString &xml, QString *failure)
 {
     const QString main = package.MainPartName();
-    if (RewriteParts(package, {{main, WithoutMarker(xml).toUtf8()}}, failure))
-        return true;
-    if (!unchanged.isEmpty())
-        RewriteParts(package, {{main, WithoutMarker(unchanged).toUtf8()}}, nullptr);
-    return false;
+    return Rebuild(package, {{main, WithoutMarker(xml).toUtf8()}}, failure);
 }
 
 namespace {
@@ -410,7 +523,7 @@ bool FillTableCells(DocxPackage &package, int table, const std::vector<CellFill>
             at = scan.elements[size_t(c)].end;
         edits.push_back({at, 0, pieces});
     }
-    return Finish(package, Apply(xml, std::move(edits)), failure, xml);
+    return Finish(package, Apply(xml, std::move(edits)), failure);
 }
 
 bool DeleteTable(DocxPackage &package, int table, QString *failure)
@@ -419,8 +532,7 @@ bool DeleteTable(DocxPackage &package, int table, QString *failure)
     if (!found)
         return false;
     const Element &tbl = found->marked.scan.elements[size_t(found->table)];
-    return Finish(package, Apply(found->marked.xml, {{tbl.begin, tbl.end - tbl.begin, QString()}}), failure,
-                  found->marked.xml);
+    return Finish(package, Apply(found->marked.xml, {{tbl.begin, tbl.end - tbl.begin, QString()}}), failure);
 }
 
 TextPosition SplitParagraph(DocxPackage &package, const TextPosition &at, QString *failure)
@@ -435,7 +547,7 @@ TextPosition SplitParagraph(DocxPackage &package, const TextPosition &at, QStrin
         return at;
     }
     if (!Finish(package, Apply(marked->xml, {{split->from, split->to - split->from, split->close + split->reopen}}),
-                failure, marked->xml))
+                failure))
         return at;
     return {at.paragraph + 1, 0};
 }
@@ -489,7 +601,7 @@ bool DeleteText(DocxPackage &package, const TextPosition &from, const TextPositi
         }
         merged.push_back(e);
     }
-    return Finish(package, Apply(marked->xml, std::move(merged)), failure, marked->xml);
+    return Finish(package, Apply(marked->xml, std::move(merged)), failure);
 }
 
 } // namespace Docx

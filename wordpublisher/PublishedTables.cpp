@@ -52,13 +52,16 @@ namespace {
 
 bool HasShape(const Docx::DocxPackage &package, int table, const Docx::NewTable &shape)
 {
-    const std::optional<Docx::TableShape> made = Docx::ReadTable(package, table);
-    if (!made || int(made->rows.size()) != shape.rows)
+    const std::vector<Docx::TableCells> tables = package.Body().Tables();
+    if (table < 0 || table >= int(tables.size()))
         return false;
-    for (size_t r = 0; r < made->rows.size(); ++r) {
+    const auto &rows = tables[size_t(table)].firstParagraphs;
+    if (int(rows.size()) != shape.rows)
+        return false;
+    for (size_t r = 0; r < rows.size(); ++r) {
         const size_t cells = r < shape.spans.size() && !shape.spans[r].empty() ? shape.spans[r].size()
                                                                                : size_t(shape.columns);
-        if (made->rows[r].cells.size() != cells)
+        if (rows[r].size() != cells)
             return false;
     }
     return true;
