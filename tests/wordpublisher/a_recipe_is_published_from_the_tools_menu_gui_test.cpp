@@ -1,9 +1,8 @@
 // The user's way through publishing: a saved recipe of sample foods, Tools >
-// Publish with Microsoft Word, a template chosen and a place for the new file;
-// the file opens on the desktop with the recipe's name and serve weight and its
-// identifying properties, the main window waits minimised and comes back when
-// the tool window goes. Cancel in either dialog ends it with the window
-// restored; Update after a change rewrites the serve weight alone.
+// Publish with Microsoft Word, a template and a place for the new file, which
+// opens on the desktop with the recipe's values while the main window waits
+// minimised until the tool window goes. Cancel in either dialog ends it with
+// the window restored; Update after a change rewrites the serve weight alone.
 #include "ToolWindowFixture.h"
 
 #include <QPlainTextEdit>

@@ -188,5 +188,35 @@ TEST_F(FieldButtons, AFileOfAnotherProgramDocumentOpenedWithOpenDisablesTheButto
     EXPECT_TRUE(Enabled(QStringLiteral("DOCNAME")));
 }
 
+// The working file taken away behind the window's back: a field button and
+// Update each say why they could not work, and the window stays on it.
+TEST_F(FieldButtons, AWorkingFileThatIsGoneIsReportedByTheButtonsAndUpdate)
+{
+    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    if (HasFatalFailure())
+        return;
+    PublishSaved(QStringLiteral("Egg custard.docx"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QFile::remove(answers_.savedAs));
+    struct Case {
+        QString button;
+        QString said;
+    } cases[] = {
+        {QStringLiteral("DOCNAME"), QStringLiteral("Unable to place DOCNAME: ")},
+        {QStringLiteral("UpdateCmd"), QStringLiteral("Unable to update document: ")},
+    };
+    for (const Case &c : cases) {
+        GlobalX::ClearRecordedMessages();
+        QTest::mouseClick(ToolWindow()->findChild<QPushButton *>(c.button), Qt::LeftButton);
+        const QStringList shown = ShownMessages();
+        ASSERT_EQ(shown.size(), 1) << c.button.toStdString() << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(c.said)) << shown[0].toStdString();
+        EXPECT_GT(shown[0].size(), c.said.size()) << "a reason follows";
+        EXPECT_FALSE(QFileInfo::exists(answers_.savedAs)) << "no file is made up";
+        EXPECT_EQ(ToolWindow()->WorkingFile(), answers_.savedAs);
+    }
+}
+
 } // namespace
 } // namespace the_field_buttons_fit_the_document_and_its_file_gui_test
