@@ -12,7 +12,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,6 +64,9 @@ struct Element {
         return nullptr;
     }
 };
+
+// XML's white space: other control characters belong to the name they stand in.
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 QString Unescape(QByteArrayView raw)
 {
@@ -144,8 +146,16 @@ public:
                 pos = skipTo("]]>", lt + 9);
                 continue;
             }
-            if (lt + 1 < n && (s[lt + 1] == '?' || s[lt + 1] == '!')) {
-                pos = skipTo(s[lt + 1] == '?' ? "?>" : ">", lt + 2);
+            if (lt + 1 < n && s[lt + 1] == '?') {
+                pos = skipTo("?>", lt + 2);
+                continue;
+            }
+            if (lt + 1 < n && s[lt + 1] == '!') {
+                // A document type, whose internal subset may hold ">" of its own.
+                const qsizetype gt = xml.indexOf('>', lt);
+                const qsizetype bracket = xml.indexOf('[', lt);
+                pos = bracket >= 0 && (gt < 0 || bracket < gt) ? skipTo(">", std::max(bracket, xml.indexOf(']', bracket)))
+                                                               : skipTo(">", lt + 2);
                 continue;
             }
             if (lt + 1 < n && s[lt + 1] == '/') {
@@ -163,13 +173,13 @@ public:
             Element e;
             e.begin = lt;
             qsizetype i = lt + 1;
-            while (i < n && !isspace(uchar(s[i])) && s[i] != '/' && s[i] != '>')
+            while (i < n && !IsXmlSpace(s[i]) && s[i] != '/' && s[i] != '>')
                 ++i;
             e.qname = QByteArray(s + lt + 1, i - lt - 1);
             bool selfClosing = false;
             std::vector<std::pair<QByteArray, QByteArray>> scope;
             for (;;) {
-                while (i < n && isspace(uchar(s[i])))
+                while (i < n && IsXmlSpace(s[i]))
                     ++i;
                 if (i >= n)
                     return Fail(failure, QStringLiteral("The part does not parse."));
@@ -183,17 +193,17 @@ public:
                     break;
                 }
                 const qsizetype nameBegin = i;
-                while (i < n && s[i] != '=' && !isspace(uchar(s[i])) && s[i] != '>' && s[i] != '/')
+                while (i < n && s[i] != '=' && !IsXmlSpace(s[i]) && s[i] != '>' && s[i] != '/')
                     ++i;
                 Attr a;
                 a.nameBegin = nameBegin;
                 a.qname = QByteArray(s + nameBegin, i - nameBegin);
-                while (i < n && isspace(uchar(s[i])))
+                while (i < n && IsXmlSpace(s[i]))
                     ++i;
                 if (i >= n || s[i] != '=')
                     return Fail(failure, QStringLiteral("The part does not parse."));
                 ++i;
-                while (i < n && isspace(uchar(s[i])))
+                while (i < n && IsXmlSpace(s[i]))
                     ++i;
                 if (i >= n || (s[i] != '"' && s[i] != '\''))
                     return Fail(failure, QStringLiteral("The part does not parse."));
@@ -616,6 +626,13 @@ QByteArray ZipStored(const DocxPackage &package, const std::vector<std::pair<QSt
     return bytes;
 }
 
+// The style's first row applied, its other conditional formats not.
+QByteArray LookAttributes()
+{
+    return " w:val=\"0620\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" w:noHBand=\"1\" "
+           "w:noVBand=\"1\"";
+}
+
 QByteArray CellXml(int span, bool fixed, int width)
 {
     QByteArray xml = "<w:tc><w:tcPr>";
@@ -638,8 +655,7 @@ QByteArray TableXml(const NewTable &table, const QByteArray &declaration)
                  : QByteArray("<w:tblW w:w=\"0\" w:type=\"auto\"/>");
     if (fixed)
         xml += "<w:tblLayout w:type=\"fixed\"/>";
-    xml += "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
-           "w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+    xml += "<w:tblLook" + LookAttributes() + "/></w:tblPr><w:tblGrid>";
     for (int c = 0; c < table.columns; ++c)
         xml += "<w:gridCol w:w=\"" + QByteArray::number(width) + "\"/>";
     xml += "</w:tblGrid>";
@@ -799,6 +815,26 @@ int TableRowAt(const DocxPackage &package, int table, const TextPosition &at)
     for (size_t r = 0; r < shape->rows.size(); ++r)
         if (at.paragraph >= shape->rows[r].firstParagraph && at.paragraph <= shape->rows[r].lastParagraph)
             return int(r);
+    return -1;
+}
+
+int TableColumnAt(const DocxPackage &package, int table, const TextPosition &at)
+{
+    const std::optional<TableShape> shape = ReadTable(package, table);
+    if (!shape)
+        return -1;
+    for (size_t r = 0; r < shape->rows.size(); ++r) {
+        const TableRow &row = shape->rows[r];
+        if (at.paragraph < row.firstParagraph || at.paragraph > row.lastParagraph)
+            continue;
+        int column = 0;
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            const int next = c + 1 < row.cells.size() ? row.cells[c + 1] : row.lastParagraph + 1;
+            if (at.paragraph >= row.cells[c] && at.paragraph < next)
+                return column;
+            column += row.spans[c];
+        }
+    }
     return -1;
 }
 
@@ -993,6 +1029,15 @@ bool FormatTable(DocxPackage &package, int table, const TableStyleDefinition &st
         const int layout = xml.Child(tblPr, scan.w, "tblLayout");
         if (fitToContents && layout >= 0)
             splice.Replace(xml.At(layout).begin, xml.At(layout).end, {});
+        // Without a look a word processor applies none of the style's first-row
+        // formatting; the look goes last, before a caption or description.
+        if (xml.Child(tblPr, scan.w, "tblLook") < 0) {
+            qsizetype at = xml.At(tblPr).closeBegin;
+            for (int c : xml.At(tblPr).children)
+                if ((xml.At(c).Is(scan.w, "tblCaption") || xml.At(c).Is(scan.w, "tblDescription")) && xml.At(c).begin < at)
+                    at = xml.At(c).begin;
+            splice.Insert(at, "<" + Prefixed(scan, "tblLook") + scan.Declaration() + LookAttributes() + "/>");
+        }
     }
     return RewriteParts(package, {main.Changed(package, splice)}, failure);
 }

@@ -66,6 +66,9 @@ std::optional<TableShape> ReadTable(const DocxPackage &package, int table);
 int TableAt(const DocxPackage &package, const TextPosition &at);
 // The row of that table whose paragraphs hold the position; -1 when none.
 int TableRowAt(const DocxPackage &package, int table, const TextPosition &at);
+// The grid column (from 0) of the table's cell that holds the position, the
+// first it spans; -1 when none does.
+int TableColumnAt(const DocxPackage &package, int table, const TextPosition &at);
 
 struct TableInsertion {
     int table = -1;       // the new table's index; -1 when it was not inserted

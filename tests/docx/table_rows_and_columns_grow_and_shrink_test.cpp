@@ -180,4 +180,56 @@ TEST(TableColumns, ADeletedColumnTakesItsCellsTexts)
     EXPECT_EQ(failure, QStringLiteral("A table keeps at least one column."));
 }
 
+TEST(TablePlaces, NameTheInnermostTableAndTheRowAndColumnOfAPosition)
+{
+    // A two-row table whose second row's last cell, spanning two columns, holds a table.
+    const QString nested = QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>in</w:t>"
+                                          "</w:r></w:p></w:tc></w:tr></w:tbl>");
+    const QString table = QStringLiteral("<w:tbl><w:tblGrid><w:gridCol/><w:gridCol/><w:gridCol/></w:tblGrid><w:tr>") +
+                          TableCell(QStringLiteral("<w:r><w:t>a</w:t></w:r>")) + TableCell(QString(), 2) +
+                          QStringLiteral("</w:tr><w:tr>") + TableCell(QStringLiteral("<w:r><w:t>b</w:t></w:r>")) +
+                          QStringLiteral("<w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:p/>") + nested +
+                          QStringLiteral("<w:p/></w:tc></w:tr></w:tbl>");
+    DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("x")) + table + WordFixture::P(QString())));
+    // Paragraphs: 0 x, 1 a, 2 (a's neighbour), 3 b, 4 before the nested table, 5 in, 6 after it, 7 the last.
+    struct Place {
+        int paragraph, table, row, column;
+    };
+    for (const Place &p : {Place{0, -1, -1, -1}, Place{1, 0, 0, 0}, Place{2, 0, 0, 1}, Place{3, 0, 1, 0},
+                           Place{4, 0, 1, 1}, Place{5, 1, 0, 0}, Place{6, 0, 1, 1}, Place{7, -1, -1, -1}}) {
+        EXPECT_EQ(TableAt(package, {p.paragraph, 0}), p.table) << p.paragraph;
+        const int table = std::max(p.table, 0);
+        EXPECT_EQ(TableRowAt(package, table, {p.paragraph, 0}), p.table < 0 ? -1 : p.row) << p.paragraph;
+        EXPECT_EQ(TableColumnAt(package, table, {p.paragraph, 0}), p.table < 0 ? -1 : p.column) << p.paragraph;
+    }
+}
+
+TEST(TableFormat, GivesAnExistingTableTheStyleItsFirstRowAndAnAutomaticLayout)
+{
+    struct Case {
+        const char *properties;
+    };
+    for (const Case &c : {Case{""}, Case{"<w:tblPr/>"},
+                          Case{"<w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblLayout w:type=\"fixed\"/>"
+                               "<w:tblCaption w:val=\"Foods\"/></w:tblPr>"}}) {
+        const QString table = QStringLiteral("<w:tbl>") + QLatin1String(c.properties) +
+                              QStringLiteral("<w:tblGrid><w:gridCol/></w:tblGrid><w:tr>") +
+                              TableCell(QStringLiteral("<w:r><w:t>a</w:t></w:r>")) + QStringLiteral("</w:tr></w:tbl>");
+        DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("x")) + table + WordFixture::P(QString())));
+        QString failure;
+        ASSERT_TRUE(FormatTable(package, 0, ListTableStyle(), true, &failure)) << failure.toStdString();
+        ASSERT_TRUE(FormatTable(package, 0, ListTableStyle(), true, &failure)) << "a second time changes nothing more";
+        const std::optional<TableShape> shape = ReadTable(package, 0);
+        EXPECT_EQ(shape->styleId, ListTableStyle().styleId) << c.properties;
+        EXPECT_TRUE(shape->fitToContents) << c.properties;
+        const QByteArray main = PackageReader::Entries(package.Bytes()).at(QStringLiteral("word/document.xml"));
+        EXPECT_EQ(PackageReader::XMLError(main), QString());
+        EXPECT_EQ(PackageReader::Attributes(main, QStringLiteral("w:tblLook"), QStringLiteral("w:firstRow")),
+                  QStringList({QStringLiteral("1")}))
+            << c.properties;
+        EXPECT_EQ(PackageReader::Attributes(main, QStringLiteral("w:tblStyle"), QStringLiteral("w:val")).size(), 1)
+            << c.properties;
+    }
+}
+
 } // namespace TableRowTests

@@ -20,9 +20,9 @@ namespace FoodListFixture {
 
 using namespace WordPublisher;
 using NamedCell = std::pair<QString, QString>; // the control's tag and text
-using Rows = std::vector<std::vector<NamedCell>>;
+using ListRows = std::vector<std::vector<NamedCell>>;
 
-struct RecordedProgress : TableProgress {
+struct RecordedListProgress : TableProgress {
     bool shown = false;
     QStringList told; // "show 5 Building table", "text ...", "step", "close"
     bool IsProgressShown() override { return shown; }
@@ -46,9 +46,9 @@ struct RecordedProgress : TableProgress {
 };
 
 // Each cell's controls of each row of the table, in order.
-inline Rows RowsOf(const Docx::DocxPackage &package, int table)
+inline ListRows ListRowsOf(const Docx::DocxPackage &package, int table)
 {
-    Rows rows;
+    ListRows rows;
     const std::optional<Docx::TableShape> shape = Docx::ReadTable(package, table);
     if (!shape)
         return rows;
@@ -63,7 +63,7 @@ inline Rows RowsOf(const Docx::DocxPackage &package, int table)
 }
 
 // The texts of every row's cells as a reader sees them.
-inline std::vector<QStringList> TableTexts(const Docx::DocxPackage &package, int table)
+inline std::vector<QStringList> ListTableTexts(const Docx::DocxPackage &package, int table)
 {
     std::vector<QStringList> rows;
     const std::optional<Docx::TableShape> shape = Docx::ReadTable(package, table);
@@ -77,21 +77,21 @@ inline std::vector<QStringList> TableTexts(const Docx::DocxPackage &package, int
     }
     return rows;
 }
-inline QStringList RowTexts(const Docx::DocxPackage &package, int table, int row)
+inline QStringList ListRowTexts(const Docx::DocxPackage &package, int table, int row)
 {
-    const std::vector<QStringList> rows = TableTexts(package, table);
+    const std::vector<QStringList> rows = ListTableTexts(package, table);
     return size_t(row) < rows.size() ? rows[size_t(row)] : QStringList();
 }
 
-struct Published {
+struct PublishedList {
     FieldValueFakes::FakeSource source;
     DocumentVariableMap variables;
     FieldValueTable values;
-    RecordedProgress progress;
+    RecordedListProgress progress;
     Docx::DocxPackage package;
     bool menuvo = false;
 
-    explicit Published(const QString &body = PublishedFile::Paragraph(PublishedFile::TextRun(QStringLiteral("Ingredients"))))
+    explicit PublishedList(const QString &body = PublishedFile::Paragraph(PublishedFile::TextRun(QStringLiteral("Ingredients"))))
         : package(PublishedFile::Read(PublishedFile::Package(body)))
     {
         GlobalX::ClearRecordedMessages();

@@ -17,7 +17,7 @@ namespace FoodListUpdateTests {
 using namespace FoodListFixture;
 using namespace PublishedFile;
 
-QStringList Foods(int count)
+QStringList FoodNames(int count)
 {
     QStringList foods;
     for (int i = 1; i <= count; ++i)
@@ -25,15 +25,15 @@ QStringList Foods(int count)
     return foods;
 }
 
-void SetFoods(Published &file, int count)
+void SetFoods(PublishedList &file, int count)
 {
     file.source.items.rows = {FieldValueFakes::HeaderRow()};
-    for (const QString &food : Foods(count))
+    for (const QString &food : FoodNames(count))
         file.AddFood(food, QStringLiteral("100 g"));
 }
 
 // A recipe's table of Food, Quantity and Note with count food rows.
-void RecipeWithTable(Published &file, int count)
+void RecipeWithTable(PublishedList &file, int count)
 {
     file.source.nutrients = FieldValueFakes::SoupNutrients();
     file.source.items.widths[9] = 0;
@@ -43,10 +43,10 @@ void RecipeWithTable(Published &file, int count)
 }
 
 // The named values of the table's data rows: each row's names in order.
-std::vector<QStringList> DataNames(const Docx::DocxPackage &package, int table)
+std::vector<QStringList> DataRowNames(const Docx::DocxPackage &package, int table)
 {
     std::vector<QStringList> names;
-    const Rows rows = RowsOf(package, table);
+    const ListRows rows = ListRowsOf(package, table);
     for (size_t r = 1; r < rows.size(); ++r) {
         names.emplace_back();
         for (const auto &[tag, text] : rows[r])
@@ -55,7 +55,7 @@ std::vector<QStringList> DataNames(const Docx::DocxPackage &package, int table)
     return names;
 }
 
-std::vector<QStringList> Expected(int count, const QString &prefix = {})
+std::vector<QStringList> ExpectedNames(int count, const QString &prefix = {})
 {
     std::vector<QStringList> names;
     for (int r = 1; r <= count; ++r)
@@ -75,17 +75,17 @@ class FittingATable : public testing::TestWithParam<FitCase> {};
 TEST_P(FittingATable, LeavesOneDataRowPerFoodRowNumberedFromOne)
 {
     const FitCase &c = GetParam();
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, c.before);
-    ASSERT_EQ(RowsOf(file.package, 0).size(), size_t(std::max(c.before, 1) + 1));
+    ASSERT_EQ(ListRowsOf(file.package, 0).size(), size_t(std::max(c.before, 1) + 1));
     SetFoods(file, c.after);
     file.Update();
-    ASSERT_EQ(RowsOf(file.package, 0).size(), size_t(c.rows));
-    EXPECT_EQ(DataNames(file.package, 0), Expected(c.rows - 1));
-    const std::vector<QStringList> texts = TableTexts(file.package, 0);
+    ASSERT_EQ(ListRowsOf(file.package, 0).size(), size_t(c.rows));
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(c.rows - 1));
+    const std::vector<QStringList> texts = ListTableTexts(file.package, 0);
     for (int r = 1; r <= c.after; ++r)
         EXPECT_EQ(texts[size_t(r)].first(), QStringLiteral("Food %1 ").arg(r));
-    EXPECT_EQ(RowTexts(file.package, 0, 0), QStringList({"Food ", "Quantity ", "Note "}));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 0), QStringList({"Food ", "Quantity ", "Note "}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, FittingATable,
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, FittingATable,
 
 TEST(UpdatingFoodLists, ShowsItsTextInTheUpdatesProgressAndOpensNoOtherWindow)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 1);
     SetFoods(file, 4);
     file.progress.told.clear();
@@ -110,28 +110,28 @@ TEST(UpdatingFoodLists, ShowsItsTextInTheUpdatesProgressAndOpensNoOtherWindow)
 
 TEST(UpdatingFoodLists, FitsASecondTableOfReferencesToTheFirstOnesValues)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 2);
     Docx::TextPosition caret = file.package.Body().End();
     ASSERT_TRUE(file.Insert(caret));
     ASSERT_EQ(file.package.Body().Tables().size(), 2u);
-    EXPECT_EQ(DataNames(file.package, 1), Expected(2, QStringLiteral("REF ")));
+    EXPECT_EQ(DataRowNames(file.package, 1), ExpectedNames(2, QStringLiteral("REF ")));
     SetFoods(file, 4);
     file.source.items.rows[3][12] = QStringLiteral("Pear");
     file.Update();
-    EXPECT_EQ(DataNames(file.package, 0), Expected(4));
-    EXPECT_EQ(DataNames(file.package, 1), Expected(4, QStringLiteral("REF ")));
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(4));
+    EXPECT_EQ(DataRowNames(file.package, 1), ExpectedNames(4, QStringLiteral("REF ")));
     // The references show their values' texts.
-    EXPECT_EQ(RowsOf(file.package, 1)[3][0], NamedCell(QStringLiteral("REF FL_3_12"), QStringLiteral("Pear")));
+    EXPECT_EQ(ListRowsOf(file.package, 1)[3][0], NamedCell(QStringLiteral("REF FL_3_12"), QStringLiteral("Pear")));
     SetFoods(file, 1);
     file.Update();
-    EXPECT_EQ(DataNames(file.package, 0), Expected(1));
-    EXPECT_EQ(DataNames(file.package, 1), Expected(1, QStringLiteral("REF ")));
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(1));
+    EXPECT_EQ(DataRowNames(file.package, 1), ExpectedNames(1, QStringLiteral("REF ")));
 }
 
 TEST(UpdatingFoodLists, LeavesATableWhoseFirstValueIsAnAnalysisOneAlone)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 1);
     // An analysis table below the food list: its values are A_ ones.
     Docx::NewTable shape;
@@ -145,38 +145,38 @@ TEST(UpdatingFoodLists, LeavesATableWhoseFirstValueIsAnAnalysisOneAlone)
     InsertCellField(document, cells[1][0], QStringLiteral("A_PER100G_111"));
     SetFoods(file, 3);
     file.Update();
-    EXPECT_EQ(RowsOf(file.package, 0).size(), 4u);
-    EXPECT_EQ(RowsOf(file.package, 1).size(), 2u);
+    EXPECT_EQ(ListRowsOf(file.package, 0).size(), 4u);
+    EXPECT_EQ(ListRowsOf(file.package, 1).size(), 2u);
     EXPECT_FALSE(file.Tables(document).IsFoodListTable(1));
     EXPECT_TRUE(file.Tables(document).IsFoodListTable(0));
 }
 
 TEST(UpdatingFoodLists, RenumbersALastRowWhoseNumberIsOff)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 3);
     // The user deleted the second food row: the last row is still FL_3_.
     ASSERT_TRUE(Docx::DeleteTableRows(file.package, 0, 2, 1));
     SetFoods(file, 4);
     file.Update();
-    EXPECT_EQ(DataNames(file.package, 0), Expected(4));
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(4));
 }
 
 TEST(UpdatingFoodLists, MakesFoodRowsOfAHeaderLeftAlone)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 3);
     // The user deleted every food row: the header row is the pattern.
     ASSERT_TRUE(Docx::DeleteTableRows(file.package, 0, 1, 3));
     SetFoods(file, 2);
     file.Update();
-    EXPECT_EQ(DataNames(file.package, 0), Expected(2));
-    EXPECT_EQ(RowTexts(file.package, 0, 2).first(), QStringLiteral("Food 2 "));
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(2));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 2).first(), QStringLiteral("Food 2 "));
 }
 
 TEST(UpdatingFoodLists, RaisesForATableWithNoFoodListRow)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 1);
     WorkingDocument document{file.package, file.values, false};
     Docx::NewTable shape;
@@ -196,7 +196,7 @@ class AReferenceWhoseValueWentWithItsRow : public testing::TestWithParam<RepairC
 TEST_P(AReferenceWhoseValueWentWithItsRow, BecomesTheValueAndABlank)
 {
     const RepairCase &c = GetParam();
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 5);
     WorkingDocument document{file.package, file.values, false};
     InsertField(document, QStringLiteral("FL_5_12"), file.package.Body().End(), true, false);
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Values, AReferenceWhoseValueWentWithItsRow,
 
 TEST(RepairingReferences, WithEveryValueThereOnlyRefreshesTheirTexts)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 2);
     WorkingDocument document{file.package, file.values, false};
     InsertField(document, QStringLiteral("FL_2_12"), file.package.Body().End(), true, false);
@@ -236,7 +236,7 @@ TEST(RepairingReferences, WithEveryValueThereOnlyRefreshesTheirTexts)
 
 TEST(TheUpdate, GrowsTheTableAndWritesAFileWhosePartsAllParse)
 {
-    Published file;
+    PublishedList file;
     RecipeWithTable(file, 2);
     FakeEditor editor;
     editor.source = &file.source;
@@ -244,8 +244,8 @@ TEST(TheUpdate, GrowsTheTableAndWritesAFileWhosePartsAllParse)
     FoodListUpdates updates(file.source.items, file.progress);
     const UpdateResult result = UpdatePackage(file.package, editor, file.values, updates);
     ASSERT_EQ(result.outcome, UpdateOutcome::Updated) << ShownMessages().join(u'|').toStdString();
-    EXPECT_EQ(DataNames(file.package, 0), Expected(4));
-    EXPECT_EQ(RowTexts(file.package, 0, 4).first(), QStringLiteral("Food 4 "));
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(4));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 4).first(), QStringLiteral("Food 4 "));
     for (const auto &[name, bytes] : PackageReader::Entries(file.package.Bytes())) {
         if (name.endsWith(QStringLiteral(".xml")) || name.endsWith(QStringLiteral(".rels"))) {
             EXPECT_EQ(PackageReader::XMLError(bytes), QString()) << name.toStdString();

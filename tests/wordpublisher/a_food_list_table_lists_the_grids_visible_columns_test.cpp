@@ -13,7 +13,7 @@ namespace FoodListInsertTests {
 using namespace FoodListFixture;
 using namespace PublishedFile;
 
-QStringList Tags(const std::vector<NamedCell> &row)
+QStringList ListTags(const std::vector<NamedCell> &row)
 {
     QStringList tags;
     for (const auto &[tag, text] : row)
@@ -21,7 +21,7 @@ QStringList Tags(const std::vector<NamedCell> &row)
     return tags;
 }
 
-QStringList TextsOf(const std::vector<NamedCell> &row)
+QStringList ListTextsOf(const std::vector<NamedCell> &row)
 {
     QStringList texts;
     for (const auto &[tag, text] : row)
@@ -42,7 +42,7 @@ class FoodListColumns : public testing::TestWithParam<ColumnCase> {};
 TEST_P(FoodListColumns, AreTheVisibleColumnsThatReceiveValuesInTheirOrder)
 {
     const ColumnCase &c = GetParam();
-    Published file;
+    PublishedList file;
     if (c.foodRecord)
         FieldValueFakes::MakeFoodRecord(file.source);
     else
@@ -50,16 +50,16 @@ TEST_P(FoodListColumns, AreTheVisibleColumnsThatReceiveValuesInTheirOrder)
     for (int16_t col : c.hidden)
         file.source.items.widths[col] = 0;
     ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();
-    const Rows rows = RowsOf(file.package, 0);
+    const ListRows rows = ListRowsOf(file.package, 0);
     ASSERT_EQ(rows.size(), size_t(file.source.items.rows.size()));
-    EXPECT_EQ(Tags(rows[0]), c.headerNames);
-    EXPECT_EQ(TextsOf(rows[0]), c.headings);
+    EXPECT_EQ(ListTags(rows[0]), c.headerNames);
+    EXPECT_EQ(ListTextsOf(rows[0]), c.headings);
     for (size_t r = 1; r < rows.size(); ++r)
         for (int i = 0; i < c.headerNames.size(); ++i)
             EXPECT_EQ(rows[r][size_t(i)].first,
                       QStringLiteral("FL_%1_%2").arg(r).arg(c.headerNames[i].mid(4)));
     // Every value is followed by a blank in its cell.
-    EXPECT_EQ(RowTexts(file.package, 0, 0).first(), c.headings.first() + QLatin1Char(' '));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 0).first(), c.headings.first() + QLatin1Char(' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,17 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AFoodListTable, ShowsEveryFoodRowsTextsAndLeavesTheCaretAfterIt)
 {
-    Published file;
+    PublishedList file;
     FieldValueFakes::MakeFoodRecord(file.source);
     file.source.items.widths[9] = 0;
     file.source.items.widths[15] = 0;
     Docx::TextPosition caret = file.package.Body().End();
     ASSERT_TRUE(file.Insert(caret));
-    EXPECT_EQ(RowTexts(file.package, 0, 1),
+    EXPECT_EQ(ListRowTexts(file.package, 0, 1),
               QStringList({"Day 1 ", "Breakfast ", "Toast ", "2 slices ", "  "}));
     // A day or meal that repeats the row above is left blank.
-    EXPECT_EQ(RowTexts(file.package, 0, 2), QStringList({"  ", "  ", "Tea ", "1 cup ", "no sugar "}));
-    EXPECT_EQ(RowTexts(file.package, 0, 3), QStringList({"  ", "Lunch ", "Apple ", "1 ", "  "}));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 2), QStringList({"  ", "  ", "Tea ", "1 cup ", "no sugar "}));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 3), QStringList({"  ", "Lunch ", "Apple ", "1 ", "  "}));
     EXPECT_FALSE(file.package.Body().IsInTableCell(caret));
     EXPECT_EQ(caret.paragraph, int(file.package.Body().Paragraphs().size()) - 1);
     EXPECT_EQ(Docx::ReadTable(file.package, 0)->styleId, Docx::ListTableStyle().styleId);
@@ -99,20 +99,20 @@ TEST(AFoodListTable, ShowsEveryFoodRowsTextsAndLeavesTheCaretAfterIt)
 
 TEST(AFoodListTable, OfAnEmptyGridHasItsHeaderAndOneDataRow)
 {
-    Published file;
+    PublishedList file;
     file.source.nutrients = FieldValueFakes::SoupNutrients();
     file.source.items.widths[9] = 0;
     file.source.items.widths[15] = 0;
     ASSERT_TRUE(file.InsertAtEnd());
-    const Rows rows = RowsOf(file.package, 0);
+    const ListRows rows = ListRowsOf(file.package, 0);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(Tags(rows[1]), QStringList({"FL_1_12", "FL_1_13", "FL_1_16"}));
+    EXPECT_EQ(ListTags(rows[1]), QStringList({"FL_1_12", "FL_1_13", "FL_1_16"}));
     EXPECT_TRUE(file.progress.told.isEmpty());
 }
 
 TEST(AFoodListTable, IsNotCreatedWithinAnotherTable)
 {
-    Published file;
+    PublishedList file;
     FieldValueFakes::MakeRecipe(file.source);
     ASSERT_TRUE(file.InsertAtEnd());
     const QByteArray before = file.package.Bytes();
@@ -125,7 +125,7 @@ TEST(AFoodListTable, IsNotCreatedWithinAnotherTable)
 
 TEST(AFoodListTable, NeedsAColumnToList)
 {
-    Published file;
+    PublishedList file;
     FieldValueFakes::MakeRecipe(file.source);
     for (int16_t col : {12, 13, 16})
         file.source.items.widths[col] = 0;
@@ -137,14 +137,14 @@ TEST(AFoodListTable, NeedsAColumnToList)
 
 TEST(AFoodListTable, UnderMenuvoLeavesNoNamedValueInTheDocument)
 {
-    Published file(Paragraph(Control(QStringLiteral("DOCNAME"), QStringLiteral("Pumpkin soup"), 7)));
+    PublishedList file(Paragraph(Control(QStringLiteral("DOCNAME"), QStringLiteral("Pumpkin soup"), 7)));
     file.menuvo = true;
     FieldValueFakes::MakeRecipe(file.source);
     ASSERT_TRUE(file.InsertAtEnd());
     EXPECT_TRUE(file.package.Body().Controls().empty());
     EXPECT_TRUE(file.package.Body().Bookmarks().empty());
-    EXPECT_EQ(RowTexts(file.package, 0, 0), QStringList({"Food ", "Quantity ", "Note "}));
-    EXPECT_EQ(RowTexts(file.package, 0, 2), QStringList({"Cream ", "200 mL ", "  "}));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 0), QStringList({"Food ", "Quantity ", "Note "}));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 2), QStringList({"Cream ", "200 mL ", "  "}));
     EXPECT_EQ(file.package.Body().Paragraphs()[0].text, QStringLiteral("Pumpkin soup"));
 }
 
