@@ -207,15 +207,6 @@ std::optional<int16_t> RowNutrientId(const std::vector<Docx::ContentControl> &co
     return std::nullopt;
 }
 
-// The grid column (from 0) where the row's cell begins.
-int GridColumnOf(const Docx::TableRow &row, int cell)
-{
-    int column = 0;
-    for (int c = 0; c < cell && c < int(row.spans.size()); ++c)
-        column += row.spans[size_t(c)];
-    return column;
-}
-
 // The place (from 0) a cell added before the grid column takes in the row;
 // -1 when a cell of the row spans the column and grows instead.
 int NewCellIndex(const Docx::TableRow &row, int gridColumn)
@@ -278,15 +269,10 @@ int InsertAnalysisColumn(WorkingDocument &document, const Docx::TextPosition &ca
     const int table = Docx::TableAt(document.package, caret);
     if (table < 0 || document.package.Body().Tables()[size_t(table)].depth > 0)
         return 0; // outside any table, or in a table inside another: nothing to do
-    const int row = Docx::TableRowAt(document.package, table, caret);
-    const std::optional<Docx::TableShape> shape = Docx::ReadTable(document.package, table);
-    if (row < 0 || !shape)
+    const int column = Docx::TableColumnAt(document.package, table, caret);
+    if (column < 0)
         return 0;
-    const Docx::TableRow &cells = shape->rows[size_t(row)];
-    int cell = 0;
-    while (cell + 1 < int(cells.cells.size()) && cells.cells[size_t(cell + 1)] <= caret.paragraph)
-        ++cell;
-    return InsertAnalysisColumnAt(document, table, GridColumnOf(cells, cell) + 1, prefix, kindCode, heading, progress);
+    return InsertAnalysisColumnAt(document, table, column + 1, prefix, kindCode, heading, progress);
 }
 
 bool DeleteAnalysisColumn(WorkingDocument &document, const Docx::TextPosition &caret)
@@ -294,19 +280,14 @@ bool DeleteAnalysisColumn(WorkingDocument &document, const Docx::TextPosition &c
     const int table = Docx::TableAt(document.package, caret);
     if (table < 0 || document.package.Body().Tables()[size_t(table)].depth > 0)
         return false;
-    const int row = Docx::TableRowAt(document.package, table, caret);
+    const int column = Docx::TableColumnAt(document.package, table, caret);
     const std::optional<Docx::TableShape> shape = Docx::ReadTable(document.package, table);
-    if (row < 0 || !shape)
+    if (column < 0 || !shape)
         return false;
-    const Docx::TableRow &cells = shape->rows[size_t(row)];
-    int cell = 0;
-    while (cell + 1 < int(cells.cells.size()) && cells.cells[size_t(cell + 1)] <= caret.paragraph)
-        ++cell;
     QString failure;
     // The last column goes with its table, as a word processor takes it.
-    const bool done = shape->gridColumns <= 1
-                          ? Docx::DeleteTable(document.package, table, &failure)
-                          : Docx::DeleteTableColumn(document.package, table, GridColumnOf(cells, cell), &failure);
+    const bool done = shape->gridColumns <= 1 ? Docx::DeleteTable(document.package, table, &failure)
+                                              : Docx::DeleteTableColumn(document.package, table, column, &failure);
     if (!done)
         Raise(failure);
     return true;
