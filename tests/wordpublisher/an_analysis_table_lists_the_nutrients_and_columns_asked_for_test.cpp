@@ -106,6 +106,43 @@ TEST_F(AnalysisTable, KindsListTheUnionOfTheirBits)
     EXPECT_EQ(RowTagsAt(both, 0, 3).first(), QStringLiteral("A_N_1003"));
 }
 
+TEST_F(AnalysisTable, EachKindListsTheNutrientsItsTestHolds)
+{
+    // Protein is in the profile and has every reference value and goal; energy
+    // has a maximum goal and a UL. Carbohydrate (not in the database) and sugars
+    // (hidden) hold everything and are never listed.
+    for (const int32_t id : {3, 5, 27}) {
+        source.references.ai[id] = 1.0f;
+        source.references.ulValues[id] = 1.0f;
+        source.minGoals.goal[id] = 0.0f;
+        source.maxGoals.goal[id] = 2.0f;
+    }
+    source.maxGoals.goal[111] = 9000.0f;
+    source.references.ulValues[111] = 10000.0f;
+    source.nutrients->items(1)->ShowInSummaryView = true; // protein
+    struct Case {
+        AnalysisTableKind kind;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {TableKind::Profile, {QStringLiteral("A_N_3")}},
+        {TableKind::MinGoals, {QStringLiteral("A_N_3")}},
+        {TableKind::MaxGoals, {QStringLiteral("A_N_111"), QStringLiteral("A_N_3")}},
+        {TableKind::EnergyRatios, {QStringLiteral("A_N_1003")}},
+        {TableKind::EARs, {QStringLiteral("A_N_3")}},
+        {TableKind::AIs, {QStringLiteral("A_N_3")}},
+        {TableKind::RDIs, {QStringLiteral("A_N_111"), QStringLiteral("A_N_3")}},
+        {TableKind::ULs, {QStringLiteral("A_N_111"), QStringLiteral("A_N_3")}},
+        {TableKind::Every, {QStringLiteral("A_N_111"), QStringLiteral("A_N_3"), QStringLiteral("A_N_1003")}},
+    };
+    for (const Case &c : cases) {
+        QStringList listed;
+        for (const NutrientRef &n : ListedNutrients(source, c.kind))
+            listed << NutrientValueName(Family::Name, n->id);
+        EXPECT_EQ(listed, c.names) << c.kind;
+    }
+}
+
 TEST_F(AnalysisTable, TheFourGoalColumnsComeInTheirFixedOrder)
 {
     const Docx::DocxPackage file = Build(TableKind::Every, Column::MaxGoalPercent | Column::MinGoal |
