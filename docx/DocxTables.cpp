@@ -952,10 +952,16 @@ bool EnsureTableStyle(DocxPackage &package, const TableStyleDefinition &style, Q
         // The definition is written with "w:", declared on it unless the part has it so.
         if (!(styles.Prefix(styles.Root()) == "w"))
             definition.insert(definition.indexOf(' '), " xmlns:w=\"" + w + "\"");
-        if (styles.At(styles.Root()).closeBegin == styles.At(styles.Root()).end)
-            return Fail(failure, QStringLiteral("The styles part is empty."));
+        const Element &root = styles.At(styles.Root());
         Splice splice;
-        splice.Insert(styles.At(styles.Root()).closeBegin, definition);
+        if (root.closeBegin == root.end) {
+            // An empty styles part written as one tag: opened and closed round the style.
+            QByteArray open = styles.Text().mid(root.begin, root.openEnd - root.begin);
+            open.chop(2);
+            splice.Replace(root.begin, root.end, open + ">" + definition + "</" + root.qname + ">");
+        } else {
+            splice.Insert(root.closeBegin, definition);
+        }
         return RewriteParts(package, {{stylesPart, text.Encode(splice.Apply(text.utf8))}}, failure);
     }
     // No styles part: one is made with its relationship and content type.

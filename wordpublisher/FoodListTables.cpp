@@ -72,9 +72,13 @@ bool IsRowNumber(const QString &text)
 
 // The name a value of a row takes in row number: FL_3_12 in row 5 becomes
 // FL_5_12; a header value (FLH_12) copied into a data row becomes FL_5_12.
-// Names that carry no row number stay as they are.
+// Names that carry no row number, and those of rows above the first data row,
+// stay as they are.
 QString Renumbered(const QString &name, int number)
 {
+    // Rows above the first data row (the header) are no food rows.
+    if (number < 1)
+        return name;
     if (NamePart1(name).compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0 && IsRowNumber(NamePart2(name)))
         return FoodListCellName(number, int16_t(NamePart2(name).toInt()));
     const QString part2 = NamePart2(name);

@@ -98,6 +98,49 @@ TEST(ANewTable, TakesItsStyleOnceAndKeepsEveryOtherPart)
     EXPECT_EQ(PackageReader::ReadWordBody(main).tables.size(), 2u);
 }
 
+TEST(ANewTable, GivesAnEmptyOrMissingStylesPartItsStyle)
+{
+    const QByteArray empty = "<?xml version=\"1.0\"?>\n<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>";
+    for (const bool missing : {false, true}) {
+        WordFixture::Entries entries;
+        QByteArray types;
+        for (const auto &[name, bytes] : PackageReader::Entries(WordFixture::Package(WordFixture::P(QStringLiteral("Foods")), {.image = false}))) {
+            if (name == QStringLiteral("word/styles.xml")) {
+                if (!missing)
+                    entries.emplace_back(name, empty);
+                continue;
+            }
+            QByteArray kept = bytes;
+            if (missing && name == QStringLiteral("word/_rels/document.xml.rels")) {
+                const qsizetype at = kept.indexOf("relationships/styles");
+                const qsizetype from = kept.lastIndexOf("<Relationship", at);
+                kept.remove(from, kept.indexOf("/>", at) + 2 - from);
+            }
+            if (missing && name == QStringLiteral("[Content_Types].xml")) {
+                const qsizetype at = kept.indexOf("/word/styles.xml");
+                if (at >= 0) {
+                    const qsizetype from = kept.lastIndexOf("<Override", at);
+                    kept.remove(from, kept.indexOf("/>", at) + 2 - from);
+                }
+            }
+            entries.emplace_back(name, kept);
+        }
+        DocxPackage package = Read(WordFixture::Zip(entries));
+        ASSERT_EQ(package.PartNames().contains(QStringLiteral("word/styles.xml")), !missing);
+        QString failure;
+        ASSERT_EQ(InsertTable(package, {0, 5}, Styled(2, 2), &failure).table, 0) << failure.toStdString();
+        const auto written = PackageReader::Entries(package.Bytes());
+        ASSERT_TRUE(written.count(QStringLiteral("word/styles.xml"))) << missing;
+        EXPECT_EQ(PackageReader::Attributes(written.at(QStringLiteral("word/styles.xml")), QStringLiteral("w:style"),
+                                            QStringLiteral("w:styleId")),
+                  QStringList({ListTableStyle().styleId}));
+        EXPECT_TRUE(written.at(QStringLiteral("[Content_Types].xml")).contains("/word/styles.xml"));
+        EXPECT_TRUE(written.at(QStringLiteral("word/_rels/document.xml.rels")).contains("relationships/styles"));
+        for (const auto &[name, bytes] : written)
+            EXPECT_EQ(PackageReader::XMLError(bytes), QString()) << name.toStdString();
+    }
+}
+
 TEST(ANewTable, SpansTheGridColumnsItsRowsAskFor)
 {
     DocxPackage package = Read(WordFixture::Package(WordFixture::P(QStringLiteral("Panel"))));

@@ -172,6 +172,9 @@ TEST(UpdatingFoodLists, MakesFoodRowsOfAHeaderLeftAlone)
     file.Update();
     EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(2));
     EXPECT_EQ(ListRowTexts(file.package, 0, 2).first(), QStringLiteral("Food 2 "));
+    // The header keeps its own names and texts.
+    const ListRows rows = ListRowsOf(file.package, 0);
+    EXPECT_EQ(rows[0], (std::vector<NamedCell>{{"FLH_12", "Food"}, {"FLH_13", "Quantity"}, {"FLH_16", "Note"}}));
 }
 
 TEST(UpdatingFoodLists, RaisesForATableWithNoFoodListRow)

@@ -148,6 +148,17 @@ TEST(AFoodListTable, UnderMenuvoLeavesNoNamedValueInTheDocument)
     EXPECT_EQ(file.package.Body().Paragraphs()[0].text, QStringLiteral("Pumpkin soup"));
 }
 
+TEST(AFoodListTable, InATemplateShowsTheNamesOfItsValues)
+{
+    PublishedList file;
+    file.package = Read(Package(Paragraph(TextRun(QStringLiteral("Ingredients"))), {}, true));
+    FieldValueFakes::MakeRecipe(file.source);
+    file.source.items.widths[16] = 0;
+    ASSERT_TRUE(file.InsertAtEnd());
+    EXPECT_EQ(ListTableTexts(file.package, 0),
+              (std::vector<QStringList>{{"<FLH_12> ", "<FLH_13> "}, {"<FL_1_12> ", "<FL_1_13> "}, {"<FL_2_12> ", "<FL_2_13> "}}));
+}
+
 TEST(FoodListColumnCount, CountsEveryVisibleColumnOfTheList)
 {
     FieldValueFakes::FakeFoodItems grid;
