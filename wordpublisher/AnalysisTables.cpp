@@ -175,8 +175,7 @@ BuiltTable InsertAnalysisTable(WorkingDocument &document, FieldValueSource &sour
 {
     if (RefuseTableInTable(document.package.Body(), caret))
         return {};
-    progress.ShowProgress(1, QString());
-    progress.SetProgressText(BuildingTable);
+    // The window opens once the builder knows its rows: the progress has no restart.
     ProgressCloser closer{progress};
     return BuildAnalysisTable(document, source, caret, kind, columns, progress);
 }
@@ -230,12 +229,9 @@ int InsertAnalysisColumnAt(WorkingDocument &document, int table, int column, con
     const std::optional<Docx::TableShape> shape = Docx::ReadTable(document.package, table);
     if (!shape || column < 1)
         return 0;
-    progress.ShowProgress(1, QString());
-    progress.SetProgressText(InsertingColumn);
-    ProgressCloser closer{progress};
-
     const int rows = int(shape->rows.size());
     progress.ShowProgress(rows, InsertingColumn);
+    ProgressCloser closer{progress};
     // Every row's value is worked out before the file changes, so a row whose
     // value's name holds no number leaves the table as it was.
     const int before = std::min(column - 1, shape->gridColumns);

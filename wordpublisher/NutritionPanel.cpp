@@ -71,8 +71,7 @@ BuiltTable InsertNIP(WorkingDocument &document, FieldValueSource &source, const 
 {
     if (RefuseTableInTable(document.package.Body(), caret))
         return {};
-    progress.ShowProgress(1, QString());
-    progress.SetProgressText(BuildingPanel);
+    // The window opens once the builder knows the panel's rows: the progress has no restart.
     struct Closer {
         TableProgress &p;
         ~Closer() { p.CloseProgress(); }

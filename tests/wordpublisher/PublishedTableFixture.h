@@ -36,10 +36,12 @@ struct Source : FieldValueFakes::FakeSource {
 struct CountingProgress : TableProgress {
     QStringList texts;
     int maximum = -1, steps = 0, closes = 0;
+    int reopened = 0; // shown again while shown, which the program's window refuses
     bool shown = false;
     bool IsProgressShown() override { return shown; }
     void ShowProgress(int32_t max, const QString &text) override
     {
+        reopened += shown ? 1 : 0;
         shown = true;
         maximum = max;
         if (!text.isEmpty() && (texts.isEmpty() || texts.back() != text))

@@ -96,6 +96,7 @@ TEST_F(Columns, TheNewColumnGoesBeforeTheCaretsColumnOrAfterTheRowsEnd)
         EXPECT_TRUE(EveryPartParses(file)) << c.where;
     }
     EXPECT_TRUE(progress.texts.contains(QStringLiteral("Inserting column.")));
+    EXPECT_EQ(progress.reopened, 0);
 }
 
 TEST_F(Columns, TheIdComesFromTheRowsFirstValueWithoutLeadingZeros)

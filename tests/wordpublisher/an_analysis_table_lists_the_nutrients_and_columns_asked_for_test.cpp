@@ -184,6 +184,7 @@ TEST_F(AnalysisTable, TheTableStandsAfterTheCaretsParagraphWithTheCaretAfterIt)
     EXPECT_EQ(progress.maximum, 2);
     EXPECT_EQ(progress.steps, 2);
     EXPECT_EQ(progress.closes, 1);
+    EXPECT_EQ(progress.reopened, 0) << "the window opens once, with the table's rows";
     EXPECT_TRUE(EveryPartParses(package));
     // The table has the package's table style, which its styles part now holds.
     const QByteArray main = package.PartBytes(package.MainPartName());

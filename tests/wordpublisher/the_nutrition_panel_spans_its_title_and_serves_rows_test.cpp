@@ -70,6 +70,8 @@ TEST_F(Panel, AnEmptyPanelGivesTheFourHeadingRows)
     EXPECT_EQ(CellTagsAt(file, 0, 3, 2), QStringList{QStringLiteral("SERVINGSIZE")});
     EXPECT_EQ(progress.texts, QStringList{QStringLiteral("Building NIP...")});
     EXPECT_EQ(progress.maximum, 0);
+    EXPECT_EQ(progress.reopened, 0) << "the window opens once, with the panel's rows";
+    EXPECT_EQ(progress.closes, 1);
 }
 
 TEST_F(Panel, TheDailyIntakeColumnDecidesTheColumnsAndWhereThePer100ValuesGo)
