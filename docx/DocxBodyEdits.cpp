@@ -410,6 +410,23 @@ std::optional<Split> SplitAtMarker(const Scan &scan, const QString &xml, int tex
         const Element &e = scan.elements[size_t(i)];
         return xml.mid(e.begin, e.startEnd - e.begin);
     };
+    // Within a field's runs (between its begin and end marks) the field would
+    // be cut in two.
+    int fieldDepth = 0;
+    for (int c : scan.elements[size_t(paragraph)].children) {
+        if (c == run)
+            break;
+        for (int f : scan.Children(c, u"fldChar")) {
+            const Element &mark = scan.elements[size_t(f)];
+            const QString tag = xml.mid(mark.begin, mark.startEnd - mark.begin);
+            if (tag.contains(QLatin1String("\"begin\"")))
+                ++fieldDepth;
+            else if (tag.contains(QLatin1String("\"end\"")))
+                fieldDepth = std::max(0, fieldDepth - 1);
+        }
+    }
+    if (fieldDepth > 0)
+        return std::nullopt;
     QString paragraphProperties, runProperties;
     for (int c : scan.Children(paragraph, u"pPr"))
         paragraphProperties = text(c);

@@ -75,17 +75,40 @@ TEST(BodyEdits, ASplitParagraphKeepsItsLookOnBothHalves)
     EXPECT_EQ(xml.count("w14:paraId"), 1) << "the new paragraph has no identifier of another's";
 }
 
-TEST(BodyEdits, AParagraphIsNotSplitInsideAValue)
+TEST(BodyEdits, AParagraphSplitsAtItsEndsAndNotInsideAValueOrAField)
 {
-    DocxPackage package = Read(WordFixture::Package(
-        QStringLiteral("<w:p><w:sdt><w:sdtPr><w:tag w:val=\"DOCNAME\"/><w:id w:val=\"4\"/><w:text/></w:sdtPr>"
-                       "<w:sdtContent><w:r><w:t>Soup</w:t></w:r></w:sdtContent></w:sdt></w:p>")));
-    QString failure;
-    EXPECT_EQ(SplitParagraph(package, {0, 2}, &failure), (TextPosition{0, 2}));
-    EXPECT_FALSE(failure.isEmpty());
-    EXPECT_EQ(Texts(package), QStringList{QStringLiteral("Soup")});
-    ASSERT_EQ(package.Body().Controls().size(), 1u);
-    EXPECT_EQ(package.Body().Controls().front().text, QStringLiteral("Soup"));
+    const QString control = QStringLiteral(
+        "<w:p><w:sdt><w:sdtPr><w:tag w:val=\"DOCNAME\"/><w:id w:val=\"4\"/><w:text/></w:sdtPr>"
+        "<w:sdtContent><w:r><w:t>Soup</w:t></w:r></w:sdtContent></w:sdt></w:p>");
+    const QString field = QStringLiteral(
+        "<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> REF A_N_5 </w:instrText></w:r>"
+        "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>Protein</w:t></w:r>"
+        "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r><w:r><w:t xml:space=\"preserve\"> after</w:t></w:r></w:p>");
+    struct Case {
+        const char *what;
+        QString body;
+        TextPosition at;
+        QStringList paragraphs;
+    };
+    const Case cases[] = {
+        {"an empty paragraph", QStringLiteral("<w:p/>"), {0, 0}, {QString(), QString()}},
+        {"its start", WordFixture::P(QStringLiteral("Text")), {0, 0}, {QString(), QStringLiteral("Text")}},
+        {"its end", WordFixture::P(QStringLiteral("Text")), {0, 4}, {QStringLiteral("Text"), QString()}},
+        {"inside a value", control, {0, 2}, {QStringLiteral("Soup")}},
+        {"inside a field's result", field, {0, 3}, {QStringLiteral("Protein after")}},
+        {"after the field", field, {0, 8}, {QStringLiteral("Protein "), QStringLiteral("after")}},
+    };
+    for (const Case &c : cases) {
+        DocxPackage package = Read(WordFixture::Package(c.body));
+        const TextPosition next = SplitParagraph(package, c.at);
+        const bool split = c.paragraphs.size() == 2;
+        const TextPosition expected = split ? TextPosition{1, 0} : c.at;
+        EXPECT_EQ(next, expected) << c.what;
+        const DocxPackage file = Read(package.Bytes());
+        EXPECT_EQ(Texts(file), c.paragraphs) << c.what;
+        EXPECT_EQ(file.Body().Fields().size(), c.body == field ? 1u : 0u) << c.what << ": the field stays whole";
+        EXPECT_EQ(file.Body().Controls().size(), c.body == control ? 1u : 0u) << c.what;
+    }
 }
 
 // The first paragraph's text in bold runs and in plain ones.
