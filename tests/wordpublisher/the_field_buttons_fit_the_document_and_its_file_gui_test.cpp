@@ -1,8 +1,7 @@
 // The tool window's buttons for the document it publishes: a recipe's and a
 // food record's catalogue, the Menuvo variant without ID and Update, the
-// graphs menu of a recipe's file offering only its two charts, the food list
-// table built at the caret while the panel says it is not there yet, and a
-// file of another program document
+// graphs menu of a recipe's file offering only its two charts, the panel and
+// the food list table built at the caret, and a file of another program document
 // opened with Open... leaving no button that would write this one's values.
 #include "ToolWindowFixture.h"
 
@@ -139,17 +138,14 @@ TEST_F(FieldButtons, GraphsOnARecipesFileOffersOnlyItsTwoChartsAndTablesSayTheyA
     for (int i = 0; i < analyses.size(); ++i)
         EXPECT_EQ(analyses[i].second, i >= 6) << analyses[i].first.toStdString();
 
-    const QByteArray before = ReadFileBytes(answers_.savedAs);
-    GlobalX::ClearRecordedMessages();
-    QTest::mouseClick(FieldButton(QStringLiteral("NIP")), Qt::LeftButton);
-    EXPECT_EQ(ShownMessages(), QStringList{QStringLiteral("The nutrition panel is not available yet.")});
-    EXPECT_EQ(ReadFileBytes(answers_.savedAs), before) << "nothing was written";
-
-    // The food list table is built at the caret.
-    GlobalX::ClearRecordedMessages();
-    QTest::mouseClick(FieldButton(QStringLiteral("FOODLIST")), Qt::LeftButton);
-    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Read(ReadFileBytes(answers_.savedAs)).Body().Tables().size(), 1u);
+    // The panel and the food list table are built at the caret, one after the other.
+    size_t tables = 0;
+    for (const char *code : {"NIP", "FOODLIST"}) {
+        GlobalX::ClearRecordedMessages();
+        QTest::mouseClick(FieldButton(QString::fromLatin1(code)), Qt::LeftButton);
+        EXPECT_TRUE(ShownMessages().isEmpty()) << code << ": " << ShownMessages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Read(ReadFileBytes(answers_.savedAs)).Body().Tables().size(), ++tables) << code;
+    }
 }
 
 TEST_F(FieldButtons, AFileOfAnotherProgramDocumentOpenedWithOpenDisablesTheButtons)

@@ -8,6 +8,7 @@
 #include "wordpublisher/DocumentUpdate.h"
 #include "wordpublisher/FieldPlacement.h"
 #include "wordpublisher/widgets/EditorBoundEditor.h"
+#include "wordpublisher/AnalysisCommands.h"
 #include "wordpublisher/FoodListTables.h"
 #include "wordpublisher/Graphs.h"
 #include "wordpublisher/PublishedVariables.h"
@@ -216,7 +217,7 @@ void Word97PublisherToolWindow::BuildMenus()
         menu->setObjectName(name);
         for (const QString &item : items) {
             QAction *action = menu->addAction(item);
-            connect(action, &QAction::triggered, this, [this, item] { RunTableCommand(PlainCaption(item)); });
+            connect(action, &QAction::triggered, this, [this, name, item] { RunTableCommand(name, PlainCaption(item)); });
         }
         return menu;
     };
@@ -511,7 +512,7 @@ void Word97PublisherToolWindow::FieldButtonClicked(int index)
         }
         case FieldClick::FoodList:
         case FieldClick::Nip:
-            RunTableCommand(code);
+            RunTableCommand(QString(), code);
             break;
         case FieldClick::Nothing:
             break;
@@ -549,7 +550,7 @@ void Word97PublisherToolWindow::InsertNamedValue(const QString &name)
         SetCaret(after);
 }
 
-void Word97PublisherToolWindow::RunTableCommand(const QString &command)
+void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QString &command)
 {
     DebugMod::RunEntryPoint(kProcMenu, kModule, QStringLiteral("RunTableCommand"), [&] {
         if (!hasWorkDoc_)
@@ -571,6 +572,14 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &command)
                     ran = lists.InsertFoodListTable(after, source_->doctype() == 2,
                                                     [&] { BuildFieldValues(*source_, variables, values_); });
                     return ran;
+                }
+                if (source_) {
+                    ProgramTableProgress progress;
+                    handled = RunAnalysisCommand(menu, command, document, *source_, after, progress);
+                    if (handled) {
+                        ran = true;
+                        return true;
+                    }
                 }
                 ran = InstalledTables()->Run(command, document, after);
                 return ran;

@@ -76,7 +76,8 @@ private:
     void BuildFieldButtons();
     void FieldButtonClicked(int index);
     void InsertNamedValue(const QString &name);
-    void RunTableCommand(const QString &command);
+    // menu is the menu's object name, empty for a field button's code.
+    void RunTableCommand(const QString &menu, const QString &command);
     void DrawGraph(const QString &kind);
     void ShowButtonMenu(QMenu *menu, int index);
     void UpdateClicked();
