@@ -409,7 +409,8 @@ void Word97PublisherToolWindow::SetCXDoc(CiboluxCC1 *editor, bool automatic, boo
     }
 }
 
-void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success)
+void Word97PublisherToolWindow::StartOnFile(CiboluxCC1 *editor, bool &success, int32_t proc, const QString &procName,
+                                            const std::function<QString()> &chooseFile)
 {
     success = false;
     // A window that did not start lets the editor go, so its unloading
@@ -418,55 +419,13 @@ void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success
         if (!success)
             Release();
     });
-    DebugMod::ProcFrame frame(kProcCreateTemplate);
+    DebugMod::ProcFrame frame(proc);
     try {
         PlaceWindow();
         Bind(editor);
         BuildFieldButtons();
         values_.Clear();
-        const QString path = WithSuffix(
-            InstalledPublisherDialogs().saveTemplate(this, GlobalX::MyDocumentsFolder() + QStringLiteral("/Template.dotx")),
-            QStringLiteral(".dotx"));
-        if (path.isEmpty())
-            return;
-        if (Docx::IsOpenInAnotherProgram(path)) {
-            GlobalX::InformationBox(Docx::OpenInAnotherProgramMessage());
-            return;
-        }
-        Docx::DocxPackage empty;
-        empty.CreateEmpty(true);
-        QString failure;
-        if (!empty.Save(path, &failure)) {
-            GlobalX::ErrorBox(QStringLiteral("Unable to create template: ") + failure);
-            return;
-        }
-        if (!LoadWorkingFile(path))
-            return;
-        RefreshFieldButtons(true, true);
-        ShowView();
-        OpenWithDesktop();
-        success = true;
-    } catch (...) {
-        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("CreateTemplate"));
-    }
-}
-
-void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
-{
-    success = false;
-    // A window that did not start lets the editor go, so its unloading
-    // restores nothing that was never put aside.
-    const auto releaseUnlessStarted = qScopeGuard([this, &success] {
-        if (!success)
-            Release();
-    });
-    DebugMod::ProcFrame frame(kProcOpenTemplate);
-    try {
-        PlaceWindow();
-        Bind(editor);
-        BuildFieldButtons();
-        values_.Clear();
-        const QString path = InstalledPublisherDialogs().openDocument(this, GlobalX::WordPublisherFolder());
+        const QString path = chooseFile();
         if (path.isEmpty() || !LoadWorkingFile(path))
             return;
         RefreshFieldButtons(true, true);
@@ -474,8 +433,38 @@ void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
         OpenWithDesktop();
         success = true;
     } catch (...) {
-        DebugMod::HandleCaughtError(frame, kModule, QStringLiteral("OpenTemplate"));
+        DebugMod::HandleCaughtError(frame, kModule, procName);
     }
+}
+
+void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success)
+{
+    StartOnFile(editor, success, kProcCreateTemplate, QStringLiteral("CreateTemplate"), [this]() -> QString {
+        const QString path = WithSuffix(
+            InstalledPublisherDialogs().saveTemplate(this, GlobalX::MyDocumentsFolder() + QStringLiteral("/Template.dotx")),
+            QStringLiteral(".dotx"));
+        if (path.isEmpty())
+            return {};
+        if (Docx::IsOpenInAnotherProgram(path)) {
+            GlobalX::InformationBox(Docx::OpenInAnotherProgramMessage());
+            return {};
+        }
+        Docx::DocxPackage empty;
+        empty.CreateEmpty(true);
+        QString failure;
+        if (!empty.Save(path, &failure)) {
+            GlobalX::ErrorBox(QStringLiteral("Unable to create template: ") + failure);
+            return {};
+        }
+        return path;
+    });
+}
+
+void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
+{
+    StartOnFile(editor, success, kProcOpenTemplate, QStringLiteral("OpenTemplate"), [this] {
+        return InstalledPublisherDialogs().openDocument(this, GlobalX::WordPublisherFolder());
+    });
 }
 
 void Word97PublisherToolWindow::FieldButtonClicked(int index)

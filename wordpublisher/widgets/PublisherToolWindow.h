@@ -15,6 +15,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,10 @@ private:
     void InsertNamedValue(const QString &name);
     // menu is the menu's object name, empty for a field button's code.
     void RunTableCommand(const QString &menu, const QString &command);
+    // The window placed and bound, then opened on the file chooseFile gives
+    // ("" to stop); success only once the file shows.
+    void StartOnFile(CiboluxCC1 *editor, bool &success, int32_t proc, const QString &procName,
+                     const std::function<QString()> &chooseFile);
     void DrawGraph(const QString &kind);
     void ShowButtonMenu(QMenu *menu, int index);
     void UpdateClicked();
