@@ -5,6 +5,7 @@
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "../mainwin/SampleFoodRows.h"
 
+#include "document/DocumentClass.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "labels/LabelSpec.h"
@@ -99,6 +100,39 @@ TEST_F(RecipeTables, ThePanelAndTheTableShowTheRecipesValues)
         while (!reader.atEnd())
             reader.readNext();
         EXPECT_FALSE(name.endsWith(QLatin1String(".xml")) && reader.hasError()) << name.toStdString();
+    }
+}
+
+// A recipe whose label shows the daily-intake column gets the panel's fourth
+// column from the editor's label.
+TEST_F(RecipeTables, ThePanelTakesTheLabelsDailyIntakeColumn)
+{
+    bool cancel = false;
+    window_->CreateNew(kRecipe, cancel);
+    ASSERT_FALSE(cancel);
+    Doc()->setView(CiboluxCC1::PaneFoodItems);
+    FooditemsArray *items = Doc()->FoodItemsGrid();
+    ASSERT_TRUE(QTest::qWaitFor([items] { return items->isVisible(); }, 2000));
+    AddSampleFood(items, 1, QStringLiteral("egg"), QStringLiteral("Egg,whole,raw,fresh"), QStringLiteral("100"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Doc()->IsRecalculating(); }, 5000));
+
+    for (const bool shown : {false, true}) {
+        Doc()->DocC()->setIsShowDIInNIP(shown);
+        Docx::DocxPackage package;
+        package.CreateEmpty(false);
+        EditorFieldValueSource source(*Doc());
+        PackageVariables variables(package);
+        FieldValueTable values;
+        BuildFieldValues(source, variables, values);
+        WorkingDocument document{package, values, false};
+        TableProgress progress;
+        ASSERT_EQ(InsertNIP(document, source, {0, 0}, progress).table, 0);
+        Docx::DocxPackage file;
+        ASSERT_TRUE(file.ReadBytes(package.Bytes()));
+        const auto tables = file.Body().Tables();
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_GT(tables[0].firstParagraphs.size(), 4u);
+        EXPECT_EQ(int(tables[0].firstParagraphs[4].size()), shown ? 4 : 3) << "daily intake shown: " << shown;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "labels/LabelSpec.h"
+#include "wordpublisher/NutritionPanel.h"
 
 namespace WordPublisher {
 
@@ -27,7 +28,7 @@ T &Required(const std::shared_ptr<T> &object)
     return *object;
 }
 
-class LabelSpecTexts : public FieldLabelTexts {
+class LabelSpecTexts : public FieldLabelTexts, public PanelDailyIntakeColumn {
 public:
     explicit LabelSpecTexts(std::shared_ptr<DocumentClass> document) { label_.setDoc(std::move(document)); }
     QString ServeSize() override { return label_.ServeSize(); }
@@ -48,6 +49,7 @@ public:
     QString NutrientPerServeValue(int32_t i) override { return label_.NutrientPerServeValue(i); }
     QString NutrientDailyIntakePercent(int32_t i) override { return label_.NutrientDailyIntakePercent(i); }
     QString NutrientPer100gValue(int32_t i) override { return label_.NutrientPer100gValue(i); }
+    bool IsShowDailyIntakeColumn() override { return label_.IsShowDailyIntakeColumn(); }
 
 private:
     LabelSpec label_;
