@@ -584,8 +584,11 @@ bool DeleteText(DocxPackage &package, const TextPosition &from, const TextPositi
         return false;
     const Scan &scan = marked->scan;
     auto [firstElement, begin] = scan.markers.front();
-    auto [lastElement, end] = scan.markers.back();
+    auto [lastElement, lastEnd] = scan.markers.back();
     const qsizetype from0 = begin + 1;
+    // A lambda cannot capture a structured binding with every compiler the
+    // program is built with: the end goes through a variable of its own.
+    const qsizetype end = lastEnd;
     // The markers stay for Finish, which takes their runs with them.
     std::vector<Edit> edits;
     // Whole elements between the two marks go, the outermost of them; an
