@@ -1,6 +1,9 @@
-// The tool window's form name, and the least window: it cannot start the word
-// processor on this system, so it reports failure and binds nothing.
+// The tool window's form name, and the least window where no publisher is
+// installed: it says publishing is not available, reports failure and binds
+// nothing.
 #include "editor/widgets/WordPublisherWindow.h"
+
+#include "common/MessageBoxes.h"
 
 namespace {
 
@@ -10,6 +13,8 @@ public:
     {
         (void)editor;
         (void)automatic;
+        GlobalX::InformationBox(
+            QStringLiteral("Publishing with Microsoft Word is not available in this version of the program."), QString());
         success = false;
     }
 };
