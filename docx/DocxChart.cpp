@@ -318,8 +318,8 @@ QByteArray BarChartXml(const BarChart &chart)
         w.writeAttribute(QStringLiteral("val"), value);
     };
     const QString size = QString::number(qRound(chart.fontPoints * 100));
-    auto textProperties = [&](const QString &element) {
-        w.writeStartElement(kChartNs, element);
+    // The text body's one paragraph, opened with the chart's text size.
+    auto openParagraph = [&] {
         w.writeEmptyElement(kDrawingNs, QStringLiteral("bodyPr"));
         w.writeEmptyElement(kDrawingNs, QStringLiteral("lstStyle"));
         w.writeStartElement(kDrawingNs, QStringLiteral("p"));
@@ -327,6 +327,10 @@ QByteArray BarChartXml(const BarChart &chart)
         w.writeEmptyElement(kDrawingNs, QStringLiteral("defRPr"));
         w.writeAttribute(QStringLiteral("sz"), size);
         w.writeEndElement();
+    };
+    auto textProperties = [&](const QString &element) {
+        w.writeStartElement(kChartNs, element);
+        openParagraph();
         w.writeEmptyElement(kDrawingNs, QStringLiteral("endParaRPr"));
         w.writeAttribute(QStringLiteral("lang"), QStringLiteral("en-US"));
         w.writeEndElement();
@@ -347,13 +351,7 @@ QByteArray BarChartXml(const BarChart &chart)
     w.writeStartElement(kChartNs, QStringLiteral("title"));
     w.writeStartElement(kChartNs, QStringLiteral("tx"));
     w.writeStartElement(kChartNs, QStringLiteral("rich"));
-    w.writeEmptyElement(kDrawingNs, QStringLiteral("bodyPr"));
-    w.writeEmptyElement(kDrawingNs, QStringLiteral("lstStyle"));
-    w.writeStartElement(kDrawingNs, QStringLiteral("p"));
-    w.writeStartElement(kDrawingNs, QStringLiteral("pPr"));
-    w.writeEmptyElement(kDrawingNs, QStringLiteral("defRPr"));
-    w.writeAttribute(QStringLiteral("sz"), size);
-    w.writeEndElement();
+    openParagraph();
     w.writeStartElement(kDrawingNs, QStringLiteral("r"));
     w.writeEmptyElement(kDrawingNs, QStringLiteral("rPr"));
     w.writeAttribute(QStringLiteral("lang"), QStringLiteral("en-US"));

@@ -515,28 +515,36 @@ void Word97PublisherToolWindow::ShowButtonMenu(QMenu *menu, int index)
     menu->exec(button->mapToGlobal(QPoint(button->width(), 0)));
 }
 
+void Word97PublisherToolWindow::PlaceAtCaret(const QString &what,
+                                             const std::function<bool(Docx::TextPosition &after)> &place)
+{
+    Docx::TextPosition after = Caret();
+    bool written = false;
+    GlobalX::SetBusy(this, true);
+    try {
+        written = place(after);
+    } catch (const std::exception &error) {
+        GlobalX::SetBusy(this, false);
+        GlobalX::ErrorBox(QStringLiteral("Unable to place ") + what + QStringLiteral(": ") + ReasonOf(error));
+        return;
+    }
+    GlobalX::SetBusy(this, false);
+    if (written && LoadWorkingFile(workingFile_))
+        SetCaret(after);
+}
+
 void Word97PublisherToolWindow::InsertNamedValue(const QString &name)
 {
     if (!hasWorkDoc_)
         return;
-    const Docx::TextPosition caret = Caret();
-    Docx::TextPosition after = caret;
-    OperationOutcome outcome = OperationOutcome::NothingWritten;
-    GlobalX::SetBusy(this, true);
-    try {
-        outcome = RunDocumentOperation(workingFile_, [&](Docx::DocxPackage &package) {
-            WorkingDocument document{package, values_, IsMenuvo()};
-            after = InsertField(document, name, caret, true, true).caret;
-            return true;
-        });
-    } catch (const std::exception &error) {
-        GlobalX::SetBusy(this, false);
-        GlobalX::ErrorBox(QStringLiteral("Unable to place ") + name + QStringLiteral(": ") + ReasonOf(error));
-        return;
-    }
-    GlobalX::SetBusy(this, false);
-    if (outcome == OperationOutcome::Written && LoadWorkingFile(workingFile_))
-        SetCaret(after);
+    PlaceAtCaret(name, [&](Docx::TextPosition &after) {
+        const Docx::TextPosition caret = after;
+        return RunDocumentOperation(workingFile_, [&](Docx::DocxPackage &package) {
+                   WorkingDocument document{package, values_, IsMenuvo()};
+                   after = InsertField(document, name, caret, true, true).caret;
+                   return true;
+               }) == OperationOutcome::Written;
+    });
 }
 
 void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QString &command)
@@ -596,19 +604,10 @@ void Word97PublisherToolWindow::DrawGraph(const QString &kind)
     DebugMod::RunEntryPoint(kProcMenu, kModule, QStringLiteral("Graph_Click"), [&] {
         if (!hasWorkDoc_ || !bound_ || !source_)
             return;
-        const Docx::TextPosition caret = Caret();
-        bool drawn = false;
-        GlobalX::SetBusy(this, true);
-        try {
-            drawn = InsertGraphIntoFile(workingFile_, *bound_, *source_, kind, caret, IsMenuvo());
-        } catch (const std::exception &error) {
-            GlobalX::SetBusy(this, false);
-            GlobalX::ErrorBox(QStringLiteral("Unable to place ") + kind + QStringLiteral(": ") + ReasonOf(error));
-            return;
-        }
-        GlobalX::SetBusy(this, false);
-        if (drawn && LoadWorkingFile(workingFile_))
-            SetCaret(caret);
+        // A drawing adds no text: the caret stays where it was.
+        PlaceAtCaret(kind, [&](Docx::TextPosition &at) {
+            return InsertGraphIntoFile(workingFile_, *bound_, *source_, kind, at, IsMenuvo());
+        });
     });
 }
 

@@ -76,6 +76,10 @@ protected:
 private:
     void BuildFieldButtons();
     void FieldButtonClicked(int index);
+    // Runs place at the caret (it moves the caret after what it placed and
+    // says whether the file was written), shows the file again and puts the
+    // caret there; an error is told as "Unable to place " + what.
+    void PlaceAtCaret(const QString &what, const std::function<bool(Docx::TextPosition &after)> &place);
     void InsertNamedValue(const QString &name);
     // menu is the menu's object name, empty for a field button's code.
     void RunTableCommand(const QString &menu, const QString &command);
