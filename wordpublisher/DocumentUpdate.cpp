@@ -7,6 +7,8 @@
 #include "wordpublisher/FieldConversion.h"
 #include "wordpublisher/FieldCodes.h"
 #include "wordpublisher/FieldNames.h"
+#include "wordpublisher/FoodListTables.h"
+#include "wordpublisher/Graphs.h"
 #include "wordpublisher/PublishedVariables.h"
 
 #include "docx/DocxDocument.h"
@@ -87,17 +89,6 @@ bool BoundEditor::IsMenuvo()
     return MainModule::IsMenuvo();
 }
 
-void WordTableUpdates::RepairRefFields(WorkingDocument &document)
-{
-    WordPublisher::RepairRefFields(document);
-}
-
-WordTableUpdates &LeastWordTableUpdates()
-{
-    static WordTableUpdates least;
-    return least;
-}
-
 QString UpdatingCaption(const QString &caption, const QString &docName)
 {
     const qsizetype mark = caption.indexOf(kCaptionMark, 0, Qt::CaseInsensitive);
@@ -144,8 +135,7 @@ QStringList UpdateBookmarkValues(WorkingDocument &document)
     return rewritten;
 }
 
-UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values,
-                           WordTableUpdates &tables)
+UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values)
 {
     UpdateResult result;
     try {
@@ -158,9 +148,13 @@ UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, Fiel
         PackageVariables variables(package);
         editor.BuildValues(variables, values);
         WorkingDocument document{package, values, editor.IsMenuvo()};
-        tables.UpdateFoodLists(document);
-        tables.UpdateGraphs(document);
-        tables.RepairRefFields(document);
+        // The tables grow or shrink first, so the values of their new rows
+        // and the references to their old ones are right when rewritten.
+        if (FieldValueSource *source = editor.ValueSource()) {
+            FoodListTables(document, source->FoodItems(), editor.TablesProgress()).UpdateFoodLists();
+            UpdateGraphs(document, *source, editor.ChartsProgress());
+        }
+        RepairRefFields(document);
         result.rewritten = UpdateBookmarkValues(document);
         package.SetTitle(DocumentTitle(editor.DocName(), editor.UserID()));
         result.outcome = UpdateOutcome::Updated;
@@ -172,13 +166,12 @@ UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, Fiel
     return result;
 }
 
-UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values,
-                            WordTableUpdates &tables)
+UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values)
 {
     UpdateResult result;
     try {
         const OperationOutcome outcome = RunDocumentOperation(path, [&](Docx::DocxPackage &package) {
-            result = UpdatePackage(package, editor, values, tables);
+            result = UpdatePackage(package, editor, values);
             return result.outcome == UpdateOutcome::Updated;
         });
         if (outcome == OperationOutcome::Locked)
@@ -191,7 +184,7 @@ UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValue
 }
 
 UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPath, BoundEditor &editor,
-                               FieldValueTable &values, WordTableUpdates &tables)
+                               FieldValueTable &values)
 {
     UpdateResult result;
     // A save dialog may be pointed at the template itself: the new document
@@ -216,7 +209,7 @@ UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPa
         variables.SetDocVariable(IsUpdatedVariable, FlagText(false));
         variables.SetDocVariable(DocNameVariable, QStringLiteral(" "));
         variables.SetDocVariable(DocIdVariable, QStringLiteral(" "));
-        result = UpdatePackage(package, editor, values, tables);
+        result = UpdatePackage(package, editor, values);
         if (result.outcome == UpdateOutcome::Failed)
             return result;
         package.SetTitle(DocumentTitle(editor.DocName(), editor.UserID()));

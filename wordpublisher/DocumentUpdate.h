@@ -9,12 +9,15 @@
 #include "wordpublisher/DocumentOperation.h"
 #include "wordpublisher/FieldPlacement.h"
 #include "wordpublisher/FieldValues.h"
+#include "wordpublisher/TableProgress.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 namespace WordPublisher {
+
+class GraphProgress;
 
 // What the update asks of the tool window and the editor it is bound to.
 class BoundEditor {
@@ -34,6 +37,12 @@ public:
     // Fills the table from the editor's document (BuildFieldValues over the
     // editor's source) and writes the identifying variables into the file.
     virtual void BuildValues(DocumentVariableStore &document, FieldValueTable &table) = 0;
+    // The editor's document as the food list tables and charts read it; null
+    // when there is none to read, and then they stay as they are.
+    virtual FieldValueSource *ValueSource() = 0;
+    // Where the food list tables and the charts report while they are fitted.
+    virtual TableProgress &TablesProgress() { return NoTableProgress(); }
+    virtual GraphProgress *ChartsProgress() { return nullptr; }
     // The progress window while the update runs.
     virtual void ShowProgress(const QString &) {}
     virtual void CloseProgress() {}
@@ -44,17 +53,6 @@ public:
     virtual bool IsMenuvo();
 };
 
-// The food list tables, panels and charts of a file, brought up to date by
-// the update. The least form fits no table and draws no chart, and mends
-// references with RepairRefFields.
-class WordTableUpdates {
-public:
-    virtual ~WordTableUpdates() = default;
-    virtual void UpdateFoodLists(WorkingDocument &) {}
-    virtual void UpdateGraphs(WorkingDocument &) {}
-    virtual void RepairRefFields(WorkingDocument &document);
-};
-WordTableUpdates &LeastWordTableUpdates();
 
 enum class UpdateOutcome {
     Updated, // the values were rewritten; the file is to be written
@@ -69,11 +67,9 @@ struct UpdateResult {
 };
 
 // The update of a package in memory; the file is for the caller to write.
-UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values,
-                           WordTableUpdates &tables = LeastWordTableUpdates());
+UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values);
 // The update of a published file; written only when it is Updated.
-UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values,
-                            WordTableUpdates &tables = LeastWordTableUpdates());
+UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values);
 
 // Rewrites every value whose text differs from the table's (without regard to
 // case), each at most once, then brings the references up to date. A value
@@ -97,6 +93,6 @@ QString DocumentTitle(const QString &docName, const QString &userId);
 // The new file is written unless the update failed or a word processor holds
 // a file at newPath; the template is never changed, nor taken as newPath.
 UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPath, BoundEditor &editor,
-                               FieldValueTable &values, WordTableUpdates &tables = LeastWordTableUpdates());
+                               FieldValueTable &values);
 
 } // namespace WordPublisher

@@ -348,11 +348,6 @@ void FoodListTables::UpdateFoodLists()
     }
 }
 
-void FoodListUpdates::UpdateFoodLists(WorkingDocument &document)
-{
-    FoodListTables(document, grid_, progress_).UpdateFoodLists();
-}
-
 void DeleteAllBookmarks(Docx::DocxBody &body)
 {
     const std::vector<Docx::ContentControl> controls = body.Controls();

@@ -5,7 +5,6 @@
 // to the grid again, growing it by copies of its last row renumbered.
 #pragma once
 
-#include "wordpublisher/DocumentUpdate.h"
 #include "wordpublisher/FieldPlacement.h"
 #include "wordpublisher/FieldValueSource.h"
 #include "wordpublisher/TableProgress.h"
@@ -55,17 +54,6 @@ public:
 
 private:
     WorkingDocument &document_;
-    FieldFoodItems &grid_;
-    TableProgress &progress_;
-};
-
-// The update's food list pass: fits every food list table to the grid.
-class FoodListUpdates : public WordTableUpdates {
-public:
-    FoodListUpdates(FieldFoodItems &grid, TableProgress &progress = NoTableProgress()) : grid_(grid), progress_(progress) {}
-    void UpdateFoodLists(WorkingDocument &document) override;
-
-private:
     FieldFoodItems &grid_;
     TableProgress &progress_;
 };

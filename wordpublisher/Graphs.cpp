@@ -190,9 +190,4 @@ int UpdateGraphs(WorkingDocument &document, FieldValueSource &source, GraphProgr
     return static_cast<int>(parts.size());
 }
 
-void GraphTableUpdates::UpdateGraphs(WorkingDocument &document)
-{
-    WordPublisher::UpdateGraphs(document, source_, progress_);
-}
-
 } // namespace WordPublisher

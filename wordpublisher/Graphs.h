@@ -74,23 +74,4 @@ bool InsertGraphIntoFile(const QString &path, BoundEditor &editor, FieldValueSou
 // Returns the number of charts refilled; a failure raises CxError.
 int UpdateGraphs(WorkingDocument &document, FieldValueSource &source, GraphProgress *progress = nullptr);
 
-// The update's charts: UpdateGraphs over a source, the rest as the table
-// updates given (the least form when none).
-class GraphTableUpdates : public WordTableUpdates {
-public:
-    explicit GraphTableUpdates(FieldValueSource &source, GraphProgress *progress = nullptr,
-                               WordTableUpdates *others = nullptr)
-        : source_(source), progress_(progress), others_(others ? *others : LeastWordTableUpdates())
-    {
-    }
-    void UpdateFoodLists(WorkingDocument &document) override { others_.UpdateFoodLists(document); }
-    void UpdateGraphs(WorkingDocument &document) override;
-    void RepairRefFields(WorkingDocument &document) override { others_.RepairRefFields(document); }
-
-private:
-    FieldValueSource &source_;
-    GraphProgress *progress_;
-    WordTableUpdates &others_;
-};
-
 } // namespace WordPublisher

@@ -196,6 +196,8 @@ public:
     WordPublisher::FieldValueSource *source = nullptr; // else the real build over it
     std::map<int32_t, QString> openable;  // what the main window can open: id, name
     bool menuvo = false;
+    WordPublisher::TableProgress *tablesProgress = nullptr; // where the food list tables report
+    WordPublisher::GraphProgress *chartsProgress = nullptr;
     std::vector<std::pair<int16_t, int32_t>> raised;
     int builds = 0;
 
@@ -204,6 +206,12 @@ public:
     QString DocName() override { return name; }
     QString UserID() override { return userId; }
     bool IsMenuvo() override { return menuvo; }
+    WordPublisher::FieldValueSource *ValueSource() override { return source; }
+    WordPublisher::TableProgress &TablesProgress() override
+    {
+        return tablesProgress ? *tablesProgress : WordPublisher::NoTableProgress();
+    }
+    WordPublisher::GraphProgress *ChartsProgress() override { return chartsProgress; }
     void RaiseWord97PublisherChange(int16_t status, int32_t value) override
     {
         raised.emplace_back(status, value);

@@ -6,6 +6,7 @@
 
 #include "wordpublisher/FieldConversion.h"
 #include "wordpublisher/FieldPlacement.h"
+#include "wordpublisher/PublishedVariables.h"
 
 #include "tests/common/PrintQString.h"
 #include "tests/docx/PackageReader.h"
@@ -243,17 +244,56 @@ TEST(TheUpdate, GrowsTheTableAndWritesAFileWhosePartsAllParse)
     RecipeWithTable(file, 2);
     FakeEditor editor;
     editor.source = &file.source;
+    editor.tablesProgress = &file.progress;
     SetFoods(file, 4);
-    FoodListUpdates updates(file.source.items, file.progress);
-    const UpdateResult result = UpdatePackage(file.package, editor, file.values, updates);
+    const UpdateResult result = UpdatePackage(file.package, editor, file.values);
     ASSERT_EQ(result.outcome, UpdateOutcome::Updated) << ShownMessages().join(u'|').toStdString();
     EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(4));
-    EXPECT_EQ(ListRowTexts(file.package, 0, 4).first(), QStringLiteral("Food 4 "));
+    EXPECT_EQ(ListRowTexts(file.package, 0, 4).first(), QStringLiteral("Food 4 ")) << "the new rows' values are written";
     for (const auto &[name, bytes] : PackageReader::Entries(file.package.Bytes())) {
         if (name.endsWith(QStringLiteral(".xml")) || name.endsWith(QStringLiteral(".rels"))) {
             EXPECT_EQ(PackageReader::XMLError(bytes), QString()) << name.toStdString();
         }
     }
+}
+
+TEST(TheUpdate, MendsTheReferencesToTheRowsItsTablesLost)
+{
+    PublishedList file;
+    RecipeWithTable(file, 4);
+    WorkingDocument document{file.package, file.values, false};
+    InsertField(document, QStringLiteral("FL_4_12"), file.package.Body().End(), true, false);
+    InsertField(document, QStringLiteral("FL_1_12"), file.package.Body().End(), true, false);
+    FakeEditor editor;
+    editor.source = &file.source;
+    SetFoods(file, 2);
+    file.source.items.rows[1][12] = QStringLiteral("Pumpkin");
+    ASSERT_EQ(UpdatePackage(file.package, editor, file.values).outcome, UpdateOutcome::Updated)
+        << ShownMessages().join(u'|').toStdString();
+    const Docx::DocxBody &body = file.package.Body();
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(2));
+    EXPECT_TRUE(body.ControlsTagged(QStringLiteral("REF FL_4_12")).empty());
+    ASSERT_EQ(body.ControlsTagged(QStringLiteral("FL_4_12")).size(), 1u);
+    EXPECT_EQ(body.ControlsTagged(QStringLiteral("FL_4_12"))[0].text, QStringLiteral("<Unavailable:FL_4_12>"));
+    ASSERT_EQ(body.ControlsTagged(QStringLiteral("REF FL_1_12")).size(), 1u);
+    EXPECT_EQ(body.ControlsTagged(QStringLiteral("REF FL_1_12"))[0].text, QStringLiteral("Pumpkin"))
+        << "a reference to a row that stayed shows its value's new text";
+}
+
+TEST(TheUpdate, ThatIsRefusedFitsNoTable)
+{
+    PublishedList file;
+    RecipeWithTable(file, 2);
+    FakeEditor editor;
+    editor.source = &file.source;
+    editor.tablesProgress = &file.progress;
+    editor.unsaved = true;
+    PackageVariables(file.package).SetDocVariable(IsUpdatedVariable, QStringLiteral("False"));
+    SetFoods(file, 4);
+    file.progress.told.clear();
+    EXPECT_EQ(UpdatePackage(file.package, editor, file.values).outcome, UpdateOutcome::Refused);
+    EXPECT_EQ(DataRowNames(file.package, 0), ExpectedNames(2));
+    EXPECT_TRUE(file.progress.told.isEmpty());
 }
 
 } // namespace FoodListUpdateTests

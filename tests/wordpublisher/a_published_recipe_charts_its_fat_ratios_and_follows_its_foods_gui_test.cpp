@@ -110,8 +110,7 @@ TEST_F(PublishedCharts, APMSChartFollowsTheRecipesFoodsThroughAnUpdate)
     EXPECT_NE(second.second, first.second) << "fruit changes the recipe's fat ratios";
 
     FieldValueTable values;
-    GraphTableUpdates tables(source);
-    const UpdateResult result = UpdateDocument(path_docx_, bound, values, tables);
+    const UpdateResult result = UpdateDocument(path_docx_, bound, values);
     ASSERT_EQ(result.outcome, UpdateOutcome::Updated) << PublishedFile::ShownMessages().join(u'|').toStdString();
     chart = ChartInFile();
     ASSERT_TRUE(chart);

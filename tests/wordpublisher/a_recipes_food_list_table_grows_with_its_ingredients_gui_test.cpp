@@ -89,9 +89,7 @@ TEST_F(AFoodListOfTheEditor, GrowsByTheTwoIngredientsAddedBeforeTheUpdate)
     if (HasFatalFailure())
         return;
     EditorBoundEditor editor(*Doc());
-    TableProgress progress;
-    FoodListUpdates updates(source.FoodItems(), progress);
-    const UpdateResult result = UpdatePackage(package, editor, values, updates);
+    const UpdateResult result = UpdatePackage(package, editor, values);
     ASSERT_EQ(result.outcome, UpdateOutcome::Updated);
     texts = FoodListFixture::ListTableTexts(package, 0);
     ASSERT_EQ(texts.size(), 4u);

@@ -172,8 +172,8 @@ TEST_F(Charts, AnUpdateRefillsTheChartFromTheEditor)
     source.amounts[QString()][1013] = -32.0f;
 
     Progress progress;
-    GraphTableUpdates tables(source, &progress);
-    ASSERT_EQ(UpdateDocument(path, editor, values, tables).outcome, UpdateOutcome::Updated) << ShownMessages().join(u'|').toStdString();
+    editor.chartsProgress = &progress;
+    ASSERT_EQ(UpdateDocument(path, editor, values).outcome, UpdateOutcome::Updated) << ShownMessages().join(u'|').toStdString();
     const Docx::DocxPackage package = Reread();
     const auto chart = Docx::ReadBarChart(package.PartBytes(Docx::Drawings(package).at(0).chartPart));
     ASSERT_TRUE(chart);

@@ -207,41 +207,6 @@ TEST_F(Updating, EveryRefusalSaysWhyAndLeavesTheFileAsItWas)
     }
 }
 
-// The tables, panels and charts of a file, as a stand-in that notes when it is
-// asked and puts a value of its own in, as a food list table would.
-struct RecordingTables : WordTableUpdates {
-    QStringList asked;
-    void UpdateFoodLists(WorkingDocument &document) override
-    {
-        asked << QStringLiteral("food lists");
-        InsertBookmarkedValue(document, QStringLiteral("NOTES"), document.package.Body().End(), false);
-    }
-    void UpdateGraphs(WorkingDocument &) override { asked << QStringLiteral("graphs"); }
-    void RepairRefFields(WorkingDocument &document) override
-    {
-        asked << QStringLiteral("references");
-        WordTableUpdates::RepairRefFields(document);
-    }
-};
-
-TEST_F(Updating, TablesAndChartsAreBroughtUpToDateOverTheNewValuesBeforeTheValuesAre)
-{
-    Publish();
-    RecordingTables tables;
-    const UpdateResult result = UpdateDocument(path, editor, values, tables);
-    ASSERT_EQ(result.outcome, UpdateOutcome::Updated);
-    EXPECT_EQ(tables.asked, (QStringList{QStringLiteral("food lists"), QStringLiteral("graphs"), QStringLiteral("references")}));
-    const auto controls = Controls(Reread());
-    ASSERT_EQ(controls.size(), 6u);
-    EXPECT_EQ(controls.back(), std::make_pair(QStringLiteral("NOTES"), QStringLiteral("Serve hot")));
-
-    RecordingTables refused;
-    editor.unsaved = true;
-    Publish(kPublishedBody, {});
-    EXPECT_EQ(UpdateDocument(path, editor, values, refused).outcome, UpdateOutcome::Refused);
-    EXPECT_TRUE(refused.asked.isEmpty());
-}
-
 TEST_F(Updating, AFileThatIsNoWordDocumentSaysWhyAndStaysAsItWas)
 {
     ASSERT_TRUE(WriteFile(path, "not a package"));

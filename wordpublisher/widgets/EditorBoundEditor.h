@@ -1,11 +1,14 @@
 // The update's view of a document editor: its document's id, state, name and
 // user id, its refresh, its publisher event, the field values built from it,
-// and the shared progress window. The tool window makes one for the editor it
+// the document its tables and charts are fitted to, and the shared progress
+// window. The tool window makes one for the editor it
 // is bound to and hands it to the update and the stamping of a new file.
 #pragma once
 
 #include "wordpublisher/DocumentUpdate.h"
 #include "wordpublisher/widgets/EditorFieldValueSource.h"
+#include "wordpublisher/widgets/GraphProgressDialog.h"
+#include "wordpublisher/widgets/ProgramTableProgress.h"
 
 #include <QPointer>
 
@@ -24,6 +27,9 @@ public:
     void RefreshForUpdate() override;
     void RaiseWord97PublisherChange(int16_t status, int32_t value) override;
     void BuildValues(DocumentVariableStore &document, FieldValueTable &table) override;
+    FieldValueSource *ValueSource() override { return &source_; }
+    TableProgress &TablesProgress() override { return tablesProgress_; }
+    GraphProgress *ChartsProgress() override { return &chartsProgress_; }
     void ShowProgress(const QString &text) override;
     void CloseProgress() override;
 
@@ -32,6 +38,8 @@ private:
 
     QPointer<CiboluxCC1> editor_;
     EditorFieldValueSource source_;
+    ProgramTableProgress tablesProgress_;
+    GraphProgressDialog chartsProgress_;
 };
 
 } // namespace WordPublisher

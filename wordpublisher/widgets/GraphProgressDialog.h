@@ -1,6 +1,6 @@
 // The chart refill's progress shown in the program's one progress dialog, for
-// the tool window to hand to UpdateGraphs (through GraphTableUpdates) while an
-// update runs. Does nothing while the dialog is not shown.
+// an update to hand to UpdateGraphs while it runs. Does nothing while the
+// dialog is not shown.
 #pragma once
 
 #include "wordpublisher/Graphs.h"

@@ -13,7 +13,6 @@
 #include "wordpublisher/Graphs.h"
 #include "wordpublisher/PublishedVariables.h"
 #include "wordpublisher/widgets/EditorFieldValueSource.h"
-#include "wordpublisher/widgets/GraphProgressDialog.h"
 #include "wordpublisher/widgets/ProgramTableProgress.h"
 #include "wordpublisher/widgets/PublisherDialogs.h"
 
@@ -87,12 +86,6 @@ const QStringList kPersonItems = {
     QStringLiteral("&Estimated Energy Expenditure (kJ)"), QStringLiteral("Estimated Energy Expenditure (k&cals)"),
     QStringLiteral("B&MR (kJ)"), QStringLiteral("BM&R (kcals)")};
 
-std::shared_ptr<WordTableCommands> &InstalledTables()
-{
-    static std::shared_ptr<WordTableCommands> commands = std::make_shared<WordTableCommands>();
-    return commands;
-}
-
 QString PlainCaption(QString caption)
 {
     caption.remove(QLatin1Char('&'));
@@ -126,16 +119,6 @@ QString WithSuffix(const QString &path, const QString &suffix)
 }
 
 } // namespace
-
-bool WordTableCommands::Run(const QString &, WorkingDocument &, Docx::TextPosition &)
-{
-    return false;
-}
-
-void SetWordTableCommands(std::shared_ptr<WordTableCommands> commands)
-{
-    InstalledTables() = commands ? std::move(commands) : std::make_shared<WordTableCommands>();
-}
 
 // The update's view of the editor, whose caption is the window's view's.
 class WindowBoundEditor : public EditorBoundEditor {
@@ -570,15 +553,10 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QStri
                                                     [&] { BuildFieldValues(*source_, variables, values_); });
                     return ran;
                 }
-                if (source_) {
-                    ProgramTableProgress progress;
-                    handled = RunAnalysisCommand(menu, command, document, *source_, after, progress);
-                    if (handled) {
-                        ran = true;
-                        return true;
-                    }
-                }
-                ran = InstalledTables()->Run(command, document, after);
+                if (!source_)
+                    return false;
+                ProgramTableProgress progress;
+                ran = RunAnalysisCommand(menu, command, document, *source_, after, progress);
                 return ran;
             });
         } catch (const std::exception &error) {
@@ -591,7 +569,7 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QStri
             const QString what = command == QLatin1String("FOODLIST") ? QStringLiteral("The food list table")
                                  : command == QLatin1String("NIP")    ? QStringLiteral("The nutrition panel")
                                                                       : QStringLiteral("\"") + command + QStringLiteral("\"");
-            GlobalX::InformationBox(what + QStringLiteral(" is not available yet."));
+            GlobalX::InformationBox(what + QStringLiteral(" is not available."));
             return;
         }
         if (outcome == OperationOutcome::Written && LoadWorkingFile(workingFile_))
@@ -618,11 +596,7 @@ void Word97PublisherToolWindow::UpdateClicked()
             return;
         const Docx::TextPosition caret = Caret();
         GlobalX::SetBusy(this, true);
-        GraphProgressDialog progress;
-        ProgramTableProgress tableProgress;
-        FoodListUpdates foodLists(source_->FoodItems(), tableProgress);
-        GraphTableUpdates tables(*source_, &progress, &foodLists);
-        const UpdateResult result = UpdateDocument(workingFile_, *bound_, values_, tables);
+        const UpdateResult result = UpdateDocument(workingFile_, *bound_, values_);
         GlobalX::SetBusy(this, false);
         if (result.outcome != UpdateOutcome::Updated || !LoadWorkingFile(workingFile_))
             return;

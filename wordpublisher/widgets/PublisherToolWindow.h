@@ -31,18 +31,6 @@ class EditorFieldValueSource;
 class WindowBoundEditor;
 struct WorkingDocument;
 
-// The tables, panels and charts the field buttons and menus place; the Word
-// tables part installs its own. The least form places nothing and says so.
-class WordTableCommands {
-public:
-    virtual ~WordTableCommands() = default;
-    // command is the button's code (FOODLIST, NIP) or the menu item's caption.
-    // False when the command is not available.
-    virtual bool Run(const QString &command, WorkingDocument &document, Docx::TextPosition &caret);
-};
-// Null goes back to the least form.
-void SetWordTableCommands(std::shared_ptr<WordTableCommands> commands);
-
 class Word97PublisherToolWindow : public ::Word97PublisherToolWindow {
     Q_OBJECT
 public:
