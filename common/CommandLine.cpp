@@ -139,7 +139,9 @@ void ReadSwitches(QString &line)
         if (take(line, QLatin1String(entry.text)))
             UpdateServiceModeValue = entry.mode;
     }
-    take(line, QStringLiteral("-interview"));
+    // The program runs recall interviews: it opens the interview database at
+    // its "24 hour recall" document.
+    InterviewMode = take(line, QStringLiteral("-interview")) || InterviewMode;
     StressTestRequested = take(line, QStringLiteral("-stress"));
 }
 

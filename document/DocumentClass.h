@@ -272,6 +272,9 @@ public:
     QString DeclarationName();
     QString CompoundIngredientStatementGE5();
     void ResetInterviewMode() { mIsInterviewMode = false; }
+    // Only an editor that opens a document for a recall interview sets it,
+    // after the open (which clears it) and before the panes load.
+    void SetInterviewMode(bool on) { mIsInterviewMode = on; }
     // Marks the row of the server's documents extension table, where there is one.
     void MarkModifiedByClient(int32_t docId, const Variant &unused = {});
     // 0 when the store holds none.

@@ -8,6 +8,7 @@
 #include "common/MessageBoxes.h"
 #include "common/ServerAddress.h"
 #include "common/SettingsStore.h"
+#include "common/StartupFlags.h"
 #include "common/ShellServices.h"
 #include "common/CommandLine.h"
 #include "common/diagnostics/WER.h"
@@ -95,8 +96,10 @@ bool MainWin::OpenDatabase(const QString &path)
         history_.Clear();
 
         const int32_t recall = session->Default24HourRecall();
+        // The next interview's database opens at its recall, for the interview
+        // when the program runs interviews.
         if (recall != -1)
-            doc_->OpenDoc(recall, false);
+            doc_->OpenDoc(recall, false, MainModule::InterviewMode);
         else
             doc_->OpenDoc(db_->StartUpTemplateID(), true);
         SetCaption();

@@ -332,7 +332,7 @@ void MainWin::Init(bool &success, bool showStart)
             }
             doc_->NewDoc();
         } else {
-            doc_->OpenDoc(recall);
+            doc_->OpenDoc(recall, false, true);
         }
     } else {
         doc_->NewDoc();

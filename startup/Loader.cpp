@@ -219,7 +219,8 @@ bool chooseDatabase(const QString &fileArgument)
         bool cancelled = true;
         bool is24HourRecall = false;
         ShowStartWindow(cancelled, is24HourRecall);
-        InterviewMode = is24HourRecall;
+        // The "-interview" switch stands whatever the start window answers.
+        InterviewMode = InterviewMode || is24HourRecall;
         if (cancelled)
             return false;
         DebugMod::TraceText(4324, GlobalX::GetDatabasePath());

@@ -3,6 +3,7 @@
 #include "document/grid/FoodItemsEditPorts.h"
 
 #include "common/ControlLookups.h"
+#include "common/CxError.h"
 #include "dbcontrol/DBCC.h"
 
 #include <algorithm>
@@ -194,4 +195,11 @@ bool GridClipboard::SetText(const QString &text, QString &error)
     ProcessClipboard() = text;
     ProcessClipboardHasText() = true;
     return true;
+}
+
+int GridPromptBar::slot(int16_t index)
+{
+    if (index != 0 && index != 1)
+        throw CxError(CxErr::SubscriptOutOfRange);
+    return index;
 }

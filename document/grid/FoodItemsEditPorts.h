@@ -1,6 +1,7 @@
 // What the grid's editing side needs of the controls it works through: the
 // in-cell text box, the food list, the measures list and the calendar that pop
-// up under the edited cell, the clipboard and the speech recogniser. The control
+// up under the edited cell, the clipboard, the speech recogniser, and the
+// interview's prompt bar and verbatim answer dialog. The control
 // hands in its widgets; the forms here keep the same state in memory, so that
 // the editing rules run and are tested without a window.
 #pragma once
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 
 class DBCC;
 
@@ -297,4 +299,103 @@ public:
     virtual ~SpeechRecogniser() = default;
     virtual bool HasEngine() const { return false; }
     virtual bool Enable(bool on) { return !on; }
+};
+
+// The interview's prompt bar (the control's child "Prompt"): a message, an
+// information line under it and two answer buttons, each keeping an action code
+// for the grid. Sizes and places in twips of the control's client area. Button
+// indexes are 0 and 1. The form here keeps the state; its size is what a test
+// gives it (SetSize), as it measures no text.
+class GridPromptBar {
+public:
+    virtual ~GridPromptBar() = default;
+    virtual bool Visible() const { return mVisible; }
+    virtual void SetVisible(bool on) { mVisible = on; }
+    virtual QString ButtonAction(int16_t index) const { return mButtons[slot(index)].action; }
+    virtual void SetButtonAction(int16_t index, const QString &action) { mButtons[slot(index)].action = action; }
+    virtual QString Buttontext(int16_t index) const { return mButtons[slot(index)].caption; }
+    virtual void SetButtontext(int16_t index, const QString &caption) { mButtons[slot(index)].caption = caption; }
+    virtual bool ButtonVisible(int16_t index) const { return mButtons[slot(index)].visible; }
+    virtual void SetButtonVisible(int16_t index, bool on) { mButtons[slot(index)].visible = on; }
+    // Both texts at once, then one layout.
+    virtual void SetPrompt(const QString &message, const QString &info)
+    {
+        mMessage = message;
+        mInfo = info;
+    }
+    virtual QString Message() const { return mMessage; }
+    virtual QString Info() const { return mInfo; }
+    virtual void Move(int32_t left, int32_t top)
+    {
+        mLeft = left;
+        mTop = top;
+    }
+    virtual int32_t Left() const { return mLeft; }
+    virtual int32_t Top() const { return mTop; }
+    virtual int32_t Width() const { return mWidth; }
+    virtual int32_t Height() const { return mHeight; }
+    // Brings the bar in front of the grid.
+    virtual void ZOrder() {}
+    void SetSize(int32_t width, int32_t height)
+    {
+        mWidth = width;
+        mHeight = height;
+    }
+    // A button's click, with its index; the grid sets what it does.
+    std::function<void(int16_t)> ButtonClick;
+    void Click(int16_t index)
+    {
+        if (ButtonClick)
+            ButtonClick(index);
+    }
+
+private:
+    struct Button {
+        QString caption;
+        QString action;
+        bool visible = false;
+    };
+    // An index other than 0 or 1 is outside the bar's two buttons.
+    static int slot(int16_t index);
+    Button mButtons[2];
+    QString mMessage;
+    QString mInfo;
+    bool mVisible = false;
+    int32_t mLeft = 0;
+    int32_t mTop = 0;
+    int32_t mWidth = 3000;
+    int32_t mHeight = 900;
+};
+
+// The modal dialog that takes an answer in the respondent's words: the row's
+// note one entry a line, the caret after the asked entry's ":". The form here
+// shows nothing and is cancelled, as a dialog closed without Close is; tests
+// script it.
+class GridVerbatimDialog {
+public:
+    virtual ~GridVerbatimDialog() = default;
+    // The text, the caret's position (from 0) and whether an answer is required.
+    virtual void Init(const QString &text, int16_t position, bool required)
+    {
+        mText = text;
+        mPosition = position;
+        mRequired = required;
+    }
+    virtual void SetPrompt(const QString &text) { mPrompt = text; }
+    // Shows the dialog modally over the main window; returns when it hides.
+    virtual void ShowModal() { mCancelled = true; }
+    virtual bool IsCancelled() const { return mCancelled; }
+    // The answer box's text.
+    virtual QString Text() const { return mText; }
+    // What it was given.
+    QString Prompt() const { return mPrompt; }
+    int16_t Position() const { return mPosition; }
+    bool IsResponseRequired() const { return mRequired; }
+
+protected:
+    QString mText;
+    QString mPrompt;
+    int16_t mPosition = 0;
+    bool mRequired = false;
+    bool mCancelled = true;
 };

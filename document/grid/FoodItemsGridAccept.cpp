@@ -374,7 +374,7 @@ QString FoodItemsGridEditor::ProbeCategoriesText(int32_t row) const
     for (const int32_t category : mGrid.ProbeOrder) {
         if ((flags & category) == 0)
             continue;
-        QString name = mGrid.ProbeCategoryName.value(category);
+        QString name = mGrid.ProbeCategoryName(category);
         GlobalX::SentenceCase(name);
         text += name.replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(", ");
     }

@@ -48,20 +48,51 @@ const int32_t kProbeOrder[] = {512, 65536, 2, 8, 128, 16, 32, 64, 1024, 4, 256, 
 
 void FooditemsArrayCore::BuildProbeTables()
 {
-    ProbeCategoryName.clear();
-    ProbeAnswerMode.clear();
-    ProbeQuestionText.clear();
-    ProbeRepeatQuestionText.clear();
+    mProbeNames.clear();
+    mProbeAnswerModes.clear();
+    mProbeFirstQuestions.clear();
+    mProbeFollowUpQuestions.clear();
     for (const ProbeCategory &category : kProbeCategories) {
         const QString question = QString::fromUtf8(category.question);
-        ProbeCategoryName.insert(category.bit, QString::fromUtf8(category.name));
-        ProbeAnswerMode.insert(category.bit, category.answerKind == 1 ? Variant(int16_t(1)) : Variant(false));
-        ProbeQuestionText.insert(category.bit, question);
-        ProbeRepeatQuestionText.insert(category.bit, category.repeatQuestion
-                                                         ? QString::fromUtf8(category.repeatQuestion)
-                                                         : question);
+        mProbeNames.insert(category.bit, QString::fromUtf8(category.name));
+        mProbeAnswerModes.insert(category.bit, int16_t(category.answerKind == 1 ? 1 : 0));
+        mProbeFirstQuestions.insert(category.bit, question);
+        mProbeFollowUpQuestions.insert(category.bit, category.repeatQuestion ? QString::fromUtf8(category.repeatQuestion)
+                                                                             : question);
     }
     ProbeOrder = QVector<int32_t>(std::begin(kProbeOrder), std::end(kProbeOrder));
+}
+
+QString FooditemsArrayCore::ProbeCategoryName(int32_t category) const
+{
+    return mProbeNames.value(category);
+}
+
+int16_t FooditemsArrayCore::ProbeAnswerMode(int32_t category, bool first) const
+{
+    return first ? mProbeAnswerModes.value(category, 0) : int16_t(1);
+}
+
+QString FooditemsArrayCore::ProbeQuestionText(int32_t category, const QString &quickText, const QString &foodName,
+                                              bool first) const
+{
+    (void)foodName;
+    QString question = first ? mProbeFirstQuestions.value(category) : mProbeFollowUpQuestions.value(category);
+    if (question.contains(QLatin1String("%food%"), Qt::CaseInsensitive))
+        question.replace(QStringLiteral("%food%"), ProbeFoodWord(quickText), Qt::CaseInsensitive);
+    return question;
+}
+
+QString FooditemsArrayCore::ProbeFoodWord(const QString &text)
+{
+    QString word = text.trimmed();
+    if (word.endsWith(QLatin1Char(',')))
+        word.chop(1);
+    const QStringList parts = word.split(QLatin1Char(','));
+    word = parts.size() > 1 ? parts.first().trimmed() : parts.first();
+    if (word.startsWith(QLatin1Char('-')) || word.startsWith(QLatin1Char('+')) || word.startsWith(QLatin1Char(';')))
+        word = word.mid(1).trimmed();
+    return word.toLower();
 }
 
 int32_t FooditemsArrayCore::FirstProbeCategory(int32_t flags) const

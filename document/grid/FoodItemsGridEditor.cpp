@@ -10,6 +10,8 @@ FoodItemsGridEditor::FoodItemsGridEditor(FooditemsArrayCore &grid)
       mClipboard(std::make_shared<GridClipboard>()), mSpeech(std::make_shared<SpeechRecogniser>()),
       mUndo(std::make_shared<GridUndoRedo>(grid.Model()))
 {
+    SetPromptBar(nullptr);
+    SetVerbatimDialog(nullptr);
     // The grid's own steps (a deleted row, a shown column ...) go into the same history.
     mGrid.SetUndoRecorder(mUndo);
     // Every move of the cursor, the user's or code's, first tidies the row it leaves.
@@ -54,4 +56,14 @@ void FoodItemsGridEditor::SetClipboard(std::shared_ptr<GridClipboard> clipboard)
 void FoodItemsGridEditor::SetSpeech(std::shared_ptr<SpeechRecogniser> speech)
 {
     mSpeech = speech ? std::move(speech) : std::make_shared<SpeechRecogniser>();
+}
+
+void FoodItemsGridEditor::SetPromptBar(std::shared_ptr<GridPromptBar> bar)
+{
+    mPromptBar = bar ? std::move(bar) : std::make_shared<GridPromptBar>();
+}
+
+void FoodItemsGridEditor::SetVerbatimDialog(std::shared_ptr<GridVerbatimDialog> dialog)
+{
+    mVerbatimDialog = dialog ? std::move(dialog) : std::make_shared<GridVerbatimDialog>();
 }

@@ -41,6 +41,28 @@ struct CellMarks {
     bool any() const { return !hintText.isEmpty() || cornerTriangle; }
 };
 
+// The recall interview's flag bits on a row's column-2 number: on a meal header
+// row the three meal questions still to ask, on a food row its time still to
+// be confirmed (the other bits of a food row are its probe categories).
+namespace InterviewFlag {
+inline constexpr int32_t BeforeMeal = 1;
+inline constexpr int32_t MealReview = 2;
+inline constexpr int32_t AfterLastMeal = 4;
+inline constexpr int32_t TimeNotConfirmed = 0x4000;
+} // namespace InterviewFlag
+
+// The recall passes, in the order the interview takes them.
+namespace RecallPassCode {
+inline constexpr int32_t QuickList = 1;
+inline constexpr int32_t LastForgottenFoods = 256;
+inline constexpr int32_t TimeIntroduction = 512;
+inline constexpr int32_t Times = 1024;
+inline constexpr int32_t DetailIntroduction = 2048;
+inline constexpr int32_t Details = 4096;
+inline constexpr int32_t FinalReview = 8192;
+inline constexpr int32_t End = 16384;
+} // namespace RecallPassCode
+
 class FoodItemsGridEditor : public QObject, public FoodItemsGridEditing {
     Q_OBJECT
 public:
@@ -268,7 +290,7 @@ public:
 
     // ==== The recall interview's row flags and probes (FoodItemsGridInterviewState.cpp) ====
     // The flags are the signed number in column 2's text, written only in
-    // interview mode (never in this program).
+    // interview mode.
     int32_t RawRowFlags(int32_t row) const;
     void SetRawRowFlags(int32_t row, int32_t flags);
     int32_t GetRowFlags(int32_t row) const;
@@ -287,19 +309,77 @@ public:
     static QString TextBeforeComma(const QString &text);
     static QString TextBeforeDoubleDash(const QString &text);
     static QStringList SplitNonEmpty(const QString &text, const QString &delimiter);
-    // The interview's question search; it finds nothing outside an interview.
+    bool IsBeforeMealDone(int32_t mealRow) const;
+    void SetBeforeMealDone(int32_t mealRow, bool done);
+    bool IsMealReviewDone(int32_t mealRow) const;
+    void SetMealReviewDone(int32_t mealRow, bool done);
+    // No row: the interview keeps none of its own.
+    Variant InterviewRow() const { return Variant(); }
+
+    // ==== Meals and foods as the interview asks about them (FoodItemsGridMeals.cpp) ====
+    int32_t PrevMealNeedingBeforeMealProbe(int32_t row) const;
+    // The food rows of the meal (neither additions nor ingredients).
+    int32_t CountMealFoods(int32_t mealRow) const;
+    // Their quick-list texts in row order, as one phrase.
+    QString MealFoodList(int32_t mealRow) const;
+    // "a, b and c"; "" for none, the text itself for one.
+    static QString JoinWithAnd(const QStringList &texts);
+    // The meal's before-meal question.
+    QString BetweenMealsQuestion(int32_t mealRow) const;
+    bool AreMealsInTimeOrder() const;
+    bool IsMealComplete(int32_t row) const;
+    bool IsAdditionBelow(int32_t foodRow) const;
+    bool IsIngredientBelow(int32_t foodRow) const;
+    static QString ShortFoodText(const QString &text);
+
+    // ==== The interview's walk from question to question (FoodItemsGridNavigation.cpp) ====
+    // A search's answer: the cell, whether an empty row is to be inserted there
+    // first, and whether anything was found (the rest undefined when not).
+    struct QuestionTarget {
+        int32_t row = 0;
+        int32_t col = 0;
+        bool addRow = false;
+        bool found = false;
+    };
+    // Moves to the next cell that needs an answer in the current pass.
+    void GotoNextQuestion(int32_t row) override;
+    QuestionTarget FindNextUntimedRow(int32_t startRow) const;
     void FindNextProbeInMeal(int32_t row, int32_t &targetRow, int32_t &targetCol, bool &addRow, bool &found,
                              bool skipMealQuestion);
     void FindNextMealQuestion(int32_t row, int32_t &targetRow, int32_t &targetCol, bool &addRow, bool &found);
-    // The interview's steps and prompt bar, which only the interview shows.
+    QuestionTarget FindRowQuestion(int32_t row) const;
+    bool IngredientRowsHaveQuestions(int32_t row) const;
+    QuestionTarget FindProbeAnswerCell(int32_t row) const;
+    // The interview's sort and restart steps, each one undo step.
+    void SortFoodsIntoTimeOrder();
+    void RestartInterview();
+
+    // ==== The answer buttons (FoodItemsGridPromptActions.cpp) ====
     void PromptButtonAction(int16_t button) override;
-    void GotoNextQuestion(int32_t row) override;
-    bool IsPromptVisible() const override { return mPromptVisible; }
-    bool IsPromptButtonVisible(int16_t button) const override;
-    void HidePrompt() override { mPromptVisible = false; }
+
+    // ==== The prompt bar and what it asks (FoodItemsGridPrompts.cpp) ====
+    GridPromptBar &PromptBar() const { return *mPromptBar; }
+    void SetPromptBar(std::shared_ptr<GridPromptBar> bar);
+    // The prompt timer's tick: the prompt rebuilt unless a report or close is under way.
+    void UpdatePromptTimer_Timer();
+    void UpdatePromptsAction();
+    bool IsPromptVisible() const override { return PromptBar().Visible(); }
+    bool IsPromptButtonVisible(int16_t button) const override { return PromptBar().ButtonVisible(button); }
+    void HidePrompt() override { PromptBar().SetVisible(false); }
+    // The prompt was built for the current cell: set by each rebuild, cleared
+    // when the cursor moves; the buttons act only while it is set.
+    bool IsPromptPlaced() const { return mPromptPlaced; }
+    void ClearPromptPlaced() override { mPromptPlaced = false; }
     bool JustInsertedAddition() const override { return mJustInsertedAddition; }
     void ClearJustInsertedAddition() override { mJustInsertedAddition = false; }
-    void ClearPromptPlaced() override { mPromptPlaced = false; }
+
+    // ==== Answers in the respondent's words (FoodItemsGridVerbatim.cpp) ====
+    GridVerbatimDialog &VerbatimDialog() const { return *mVerbatimDialog; }
+    void SetVerbatimDialog(std::shared_ptr<GridVerbatimDialog> dialog);
+    // Asks the question over the note's entries and returns the note with the
+    // answer filed under the tag; the note unchanged, when cancelled or not asked.
+    QString AskVerbatimResponse(const QString &prompt, const QString &note, const QString &tag, bool required,
+                                bool &cancelled);
 
 signals:
     // The editor asks its window to move the focus or the cursor as a key would:
@@ -440,7 +520,8 @@ private:
                      void (*setKind)(FoodItemsGridEditor &, int32_t));
 
     // ==== The recall interview's row flags and probes
-    bool mPromptVisible = false;
     bool mPromptPlaced = false;
     bool mJustInsertedAddition = false;
+    std::shared_ptr<GridPromptBar> mPromptBar;
+    std::shared_ptr<GridVerbatimDialog> mVerbatimDialog;
 };

@@ -1,8 +1,8 @@
 // What editing reads of the recall interview's state in the grid: each row's
 // flag number in column 2's text (its bits the questions still to ask, its sign
 // whether the first of them was asked), the probe lookups the commit uses, and
-// the small text helpers. Only the interview writes flags, and it never runs in
-// this program, so every write here leaves the row as it is.
+// the small text helpers. Only the interview writes flags: outside it every
+// write here leaves the row as it is.
 #include "document/grid/FoodItemsGridEditor.h"
 
 #include "common/diagnostics/WER.h"
@@ -17,8 +17,7 @@ using Col = FoodItemsGridCore::Column;
 
 // A food row's time still to be confirmed; no probe category.
 constexpr int32_t kTimeNotConfirmed = 0x4000;
-// A meal header row's before-meal question still to be asked.
-constexpr int32_t kBeforeMealPending = 1;
+constexpr int32_t kBeforeMealPending = InterviewFlag::BeforeMeal;
 
 // The flag bits of a signed flag number; the most negative number has no
 // positive twin and keeps every bit it can.
@@ -177,42 +176,28 @@ QStringList FoodItemsGridEditor::SplitNonEmpty(const QString &text, const QStrin
     return kept;
 }
 
-// ---- The interview's question search and prompt bar
+// ---- Meal header rows' questions
 
-void FoodItemsGridEditor::FindNextProbeInMeal(int32_t row, int32_t &targetRow, int32_t &targetCol, bool &addRow,
-                                              bool &found, bool skipMealQuestion)
+bool FoodItemsGridEditor::IsBeforeMealDone(int32_t mealRow) const
 {
-    // Only an interview has questions to find.
-    (void)row;
-    (void)targetRow;
-    (void)targetCol;
-    (void)skipMealQuestion;
-    addRow = false;
-    found = false;
+    WER::ReportAssert(!mGrid.MealName(mealRow).isEmpty(), QStringLiteral("FooditemsArray.IsBeforeMealDone"));
+    return !HasRowFlags(mealRow, kBeforeMealPending);
 }
 
-void FoodItemsGridEditor::FindNextMealQuestion(int32_t row, int32_t &targetRow, int32_t &targetCol, bool &addRow,
-                                               bool &found)
+void FoodItemsGridEditor::SetBeforeMealDone(int32_t mealRow, bool done)
 {
-    (void)row;
-    (void)targetRow;
-    (void)targetCol;
-    addRow = false;
-    found = false;
+    WER::ReportAssert(!mGrid.MealName(mealRow).isEmpty(), QStringLiteral("FooditemsArray.SetBeforeMealDone"));
+    ChangeRowFlags(mealRow, kBeforeMealPending, !done);
 }
 
-void FoodItemsGridEditor::PromptButtonAction(int16_t button)
+bool FoodItemsGridEditor::IsMealReviewDone(int32_t mealRow) const
 {
-    (void)button;
+    WER::ReportAssert(!mGrid.MealName(mealRow).isEmpty(), QStringLiteral("FooditemsArray.IsMealReviewDone"));
+    return !HasRowFlags(mealRow, InterviewFlag::MealReview);
 }
 
-void FoodItemsGridEditor::GotoNextQuestion(int32_t row)
+void FoodItemsGridEditor::SetMealReviewDone(int32_t mealRow, bool done)
 {
-    (void)row;
-}
-
-bool FoodItemsGridEditor::IsPromptButtonVisible(int16_t button) const
-{
-    (void)button;
-    return false;
+    WER::ReportAssert(!mGrid.MealName(mealRow).isEmpty(), QStringLiteral("FooditemsArray.SetMealReviewDone"));
+    ChangeRowFlags(mealRow, InterviewFlag::MealReview, !done);
 }

@@ -249,11 +249,21 @@ public:
     // The recall interview's probe categories, built when the control loads.
     void BuildProbeTables();
     int32_t FirstProbeCategory(int32_t flags) const;
-    QMap<int32_t, QString> ProbeCategoryName;
-    QMap<int32_t, Variant> ProbeAnswerMode;
-    QMap<int32_t, QString> ProbeQuestionText;
-    QMap<int32_t, QString> ProbeRepeatQuestionText;
+    // The categories in the order they are asked.
     QVector<int32_t> ProbeOrder;
+    // A category's name ("" for no category).
+    QString ProbeCategoryName(int32_t category) const;
+    // 1 offers "No" ("No More" once asked), 0 offers "DK"; a follow-up asking
+    // always offers "No".
+    int16_t ProbeAnswerMode(int32_t category, bool first) const;
+    // The first or follow-up question, every "%food%" (any case) the food word
+    // of the quick-list text; the food name does not enter it.
+    QString ProbeQuestionText(int32_t category, const QString &quickText, const QString &foodName, bool first) const;
+    // The lower-case food word of a quick-list text: its part before the first
+    // comma (one trailing comma dropped), without a leading "-", "+" or ";".
+    static QString ProbeFoodWord(const QString &text);
+    // The number of categories the tables hold.
+    int32_t ProbeCategoryCount() const { return int32_t(mProbeNames.size()); }
     // The layout pass for a client area of that size (twips).
     FoodItemsLayout Resize(int32_t clientWidth, int32_t clientHeight);
     void UserControl_KeyDown(int &KeyCode, int Shift);
@@ -316,6 +326,10 @@ private:
     std::unique_ptr<GridTimer> mUpdatePromptTimer;
 
     // ==== The control's state, keys, cursor events, info line and layout
+    QMap<int32_t, QString> mProbeNames;
+    QMap<int32_t, int16_t> mProbeAnswerModes;
+    QMap<int32_t, QString> mProbeFirstQuestions;
+    QMap<int32_t, QString> mProbeFollowUpQuestions;
     bool mSelectionTouchedHiddenColumns = false;
     // The info line's text for a data-source food: its data source and user id.
     QString DataSourceStatus(const QString &foodKey) const;

@@ -40,6 +40,11 @@ void FoodItemsGridCore::BindDocumentControl(DocumentControl *control)
     DatabaseBound(DB());
 }
 
+bool FoodItemsGridCore::IsInterviewMode() const
+{
+    return mDocControl && mDocControl->IsInterviewMode();
+}
+
 DBCC *FoodItemsGridCore::DB() const
 {
     if (!mDocControl)

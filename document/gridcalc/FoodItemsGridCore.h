@@ -77,8 +77,8 @@ public:
     // The document's live total; none while no document is bound.
     std::shared_ptr<Composition> DocAnalysis() const;
     void SetDocAnalysis(const std::shared_ptr<Composition> &analysis);
-    // The recall interview never runs in this program.
-    bool IsInterviewMode() const { return false; }
+    // The bound document was opened for a recall interview; false unbound.
+    bool IsInterviewMode() const;
     bool IsNotInterviewMode() const { return !IsInterviewMode(); }
     // The grid holds changes the document has not stored; setting it true
     // raises Change.

@@ -159,7 +159,7 @@ bool DocumentControl::Dirty2() const
 
 // ---- Opening and saving
 
-bool DocumentControl::OpenDoc(int32_t docid, bool isnew, bool &success)
+bool DocumentControl::OpenDoc(int32_t docid, bool isnew, bool &success, bool interview)
 {
     auto doc = std::make_shared<DocumentClass>();
     // On the database of the document hosted so far, whether it was bound
@@ -171,6 +171,9 @@ bool DocumentControl::OpenDoc(int32_t docid, bool isnew, bool &success)
     host(doc);
     doc->OpenDoc(docid, isnew, true, success);
     if (success) {
+        // Before the panes load, so the grid takes the document's recall pass.
+        if (interview)
+            doc->SetInterviewMode(true);
         loadPanes();
         dirty_ = false;
     }

@@ -40,7 +40,9 @@ public:
     // Replaces the hosted document by a new one on the same database and opens
     // it; on success the panes load from it and the control is clean. A failed
     // open leaves the panes and the dirty flag alone.
-    bool OpenDoc(int32_t docid, bool isnew, bool &success);
+    // interview opens the document for a recall interview: its grid asks the
+    // interview's questions.
+    bool OpenDoc(int32_t docid, bool isnew, bool &success, bool interview = false);
     bool OpenDoc(int32_t docid, bool isnew = false);
     // The panes store into the document (Force makes them commit an edit in
     // progress first), then the document is written; dirty follows the result.

@@ -207,7 +207,8 @@ public:
     // ---- Open, new, save and autosave (CiboluxCC1Documents.cpp)
     // Opens the stored document of that id, or with isnew a new document from
     // the template of that id, proposing its name and folder.
-    Q_INVOKABLE void OpenDoc(int32_t docid, bool isnew = false);
+    // interview opens the document for a recall interview.
+    Q_INVOKABLE void OpenDoc(int32_t docid, bool isnew = false, bool interview = false);
     // A new document from the database's start-up template.
     Q_INVOKABLE void NewDoc();
     // The title bar: the name, then " (New)" or " - " and the folder.

@@ -99,7 +99,7 @@ void CiboluxCC1::setUpDocuments() {}
 
 // ---- Open and new
 
-void CiboluxCC1::OpenDoc(int32_t docid, bool isnew)
+void CiboluxCC1::OpenDoc(int32_t docid, bool isnew, bool interview)
 {
     DBCC *db = DB();
     if (!db || !db->DocExists(docid)) {
@@ -111,7 +111,7 @@ void CiboluxCC1::OpenDoc(int32_t docid, bool isnew)
     bool success = false;
     {
         LoadingFlag loading(loading_);
-        doc_->OpenDoc(docid, isnew, success);
+        doc_->OpenDoc(docid, isnew, success, interview);
         // The document control hosts a new document on every open, also a failed one.
         if (const std::shared_ptr<DocumentClass> document = doc_->Doc())
             document->setFoodItems(foodItemsGrid_);

@@ -31,6 +31,7 @@ protected:
         MainModule::CreateDatabaseRequested = false;
         MainModule::UpdateServiceModeValue = 0;
         MainModule::TivenLayoutMode = false;
+        MainModule::InterviewMode = false;
     }
 
     // The start-up's reading of the arguments; returns the file argument.
@@ -59,6 +60,7 @@ struct Expected {
     bool batchPublish = false;
     bool tiven = false;
     bool stress = false;
+    bool interview = false;
 };
 
 struct SwitchCase {
@@ -90,7 +92,8 @@ TEST_F(CommandLineSwitches, FlagsAndFileArgumentFollowTheSwitches)
         {{"-updateschema", "a.cxb"}, {.file = "a.cxb", .updateSchema = true}},
         {{"-RUN:PLI", "a.cxb"}, {.file = "a.cxb", .batchPublish = true}},
         {{"-tiven", "-stress"}, {.tiven = true, .stress = true}},
-        {{"-q", "-query", "-testexp", "-a", "-as", "-r", "-synch", "-interview", "a.cxb"}, {.file = "a.cxb"}},
+        {{"-q", "-query", "-testexp", "-a", "-as", "-r", "-synch", "a.cxb"}, {.file = "a.cxb"}},
+        {{"-interview", "-devenv"}, {.file = "", .developer = true, .extended = true, .interview = true}},
         {{"Study-a data.CXB"}, {.file = "\"Study-a data.CXB\""}},
         {{"Study-a data.CXB", "-a"}, {.file = "\"Study-a data.CXB\""}},
     };
@@ -112,6 +115,7 @@ TEST_F(CommandLineSwitches, FlagsAndFileArgumentFollowTheSwitches)
         EXPECT_EQ(MainModule::BatchPublishMode, e.batchPublish);
         EXPECT_EQ(MainModule::TivenLayoutMode, e.tiven);
         EXPECT_EQ(MainModule::StressTestRequested, e.stress);
+        EXPECT_EQ(MainModule::InterviewMode, e.interview);
         EXPECT_FALSE(DebugMod::StressTestRunning);
         EXPECT_FALSE(MainModule::XmlPublisherOn);
     }

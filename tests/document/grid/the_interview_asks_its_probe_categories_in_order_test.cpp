@@ -31,8 +31,8 @@ TEST_F(FoodItemsView, TheProbeTablesHoldSeventeenCategoriesWithTheirExactTexts)
     grid->BuildProbeTables();
     EXPECT_EQ(grid->ProbeOrder, (QVector<int32_t>{512, 65536, 2, 8, 128, 16, 32, 64, 1024, 4, 256, 2048, 1, 8192,
                                                   32768, 4096, 262144}));
-    EXPECT_EQ(grid->ProbeCategoryName.size(), 17);
-    EXPECT_FALSE(grid->ProbeCategoryName.contains(16384));
+    EXPECT_EQ(grid->ProbeCategoryCount(), 17);
+    EXPECT_EQ(grid->ProbeCategoryName(16384), QString());
 
     const struct {
         int32_t bit;
@@ -55,17 +55,15 @@ TEST_F(FoodItemsView, TheProbeTablesHoldSeventeenCategoriesWithTheirExactTexts)
     };
     for (const auto &e : expected) {
         SCOPED_TRACE(e.bit);
-        EXPECT_EQ(grid->ProbeCategoryName.value(e.bit), e.name);
-        EXPECT_EQ(grid->ProbeQuestionText.value(e.bit), e.first);
-        EXPECT_EQ(grid->ProbeRepeatQuestionText.value(e.bit), e.repeat);
-        const Variant kind = grid->ProbeAnswerMode.value(e.bit);
-        if (e.offersNo) {
-            EXPECT_EQ(kind.Type(), VarType::Integer);
-            EXPECT_EQ(kind.ToInt32(), 1);
-        } else {
-            EXPECT_EQ(kind.Type(), VarType::Boolean);
-            EXPECT_FALSE(kind.ToBool());
-        }
+        EXPECT_EQ(grid->ProbeCategoryName(e.bit), e.name);
+        // Without a quick-list text the food word is empty.
+        QString first = e.first, repeat = e.repeat;
+        first.replace(QStringLiteral("%food%"), QString());
+        repeat.replace(QStringLiteral("%food%"), QString());
+        EXPECT_EQ(grid->ProbeQuestionText(e.bit, QString(), QString(), true), first);
+        EXPECT_EQ(grid->ProbeQuestionText(e.bit, QString(), QString(), false), repeat);
+        EXPECT_EQ(grid->ProbeAnswerMode(e.bit, true), e.offersNo ? 1 : 0);
+        EXPECT_EQ(grid->ProbeAnswerMode(e.bit, false), 1) << "a follow-up always offers No";
     }
 }
 
@@ -74,7 +72,33 @@ TEST_F(FoodItemsView, BuildingTheTablesAgainKeepsOneEntryACategory)
     grid->BuildProbeTables();
     grid->BuildProbeTables();
     EXPECT_EQ(grid->ProbeOrder.size(), 17);
-    EXPECT_EQ(grid->ProbeQuestionText.size(), 17);
+    EXPECT_EQ(grid->ProbeCategoryCount(), 17);
+}
+
+} // namespace
+} // namespace FoodGridTest
+
+namespace FoodGridTest {
+namespace {
+
+TEST_F(FoodItemsView, AProbeQuestionNamesTheFoodByItsFirstWord)
+{
+    grid->BuildProbeTables();
+    const struct {
+        const char *text;
+        const char *word;
+    } words[] = {
+        {"Rice, white, boiled,", "rice"}, {"+ Butter", "butter"}, {"", ""}, {"- Brown rice, boiled", "brown rice"},
+        {"  Toast  ", "toast"},           {";Jam", "jam"},         {"Milk,", "milk"},
+    };
+    for (const auto &w : words)
+        EXPECT_EQ(FooditemsArrayCore::ProbeFoodWord(QString::fromUtf8(w.text)), QString::fromUtf8(w.word)) << w.text;
+    EXPECT_EQ(grid->ProbeQuestionText(512, QStringLiteral("Toast, white"), QStringLiteral("Bread,white,toasted"), true),
+              QStringLiteral("Do you know the brand or product name of the toast?"));
+    EXPECT_EQ(grid->ProbeQuestionText(65536, QStringLiteral("Apples"), QString(), false),
+              QStringLiteral("Did you have any other apples?"));
+    EXPECT_EQ(grid->ProbeQuestionText(8192, QStringLiteral("toast"), QString(), false),
+              QStringLiteral("Did you add anything else?"));
 }
 
 } // namespace

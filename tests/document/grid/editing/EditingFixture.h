@@ -143,4 +143,17 @@ protected:
     std::unique_ptr<FooditemsArrayCore> view;
 };
 
+// The bound grid in a recall interview, as the editor opens the recall document
+// for one: flags and passes are written.
+class InterviewGrid : public BoundEditingGrid {
+protected:
+    void SetUp() override
+    {
+        BoundEditingGrid::SetUp();
+        if (HasFatalFailure())
+            return;
+        docControl->Doc()->SetInterviewMode(true);
+    }
+};
+
 } // namespace FoodGridEditingTest

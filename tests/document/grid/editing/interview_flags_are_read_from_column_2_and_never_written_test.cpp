@@ -1,7 +1,7 @@
 // The recall interview keeps each row's flags as a signed number in column 2's
 // text, stored with the rows. Editing reads them (pending probes, unconfirmed
-// times, due meal questions), but only the interview writes them, and it never
-// runs here: every write leaves the text as it was.
+// times, due meal questions), but only the interview writes them: outside one
+// every write leaves the text as it was.
 #include "EditingFixture.h"
 
 #include "tests/common/CommonTestSupport.h"
@@ -213,6 +213,48 @@ TEST(InterviewTexts, TheTextHelpersCutAtTheirMarkAndKeepTheBlanks)
         EXPECT_EQ(FoodItemsGridEditor::SplitNonEmpty(QString::fromLatin1(c.text), QString::fromLatin1(c.delimiter)),
                   c.parts)
             << c.text;
+}
+
+} // namespace
+} // namespace FoodGridEditingTest
+
+namespace FoodGridEditingTest {
+namespace {
+
+class InterviewFlagsInAnInterview : public InterviewGrid {};
+
+TEST_F(InterviewFlagsInAnInterview, AreWrittenPositiveAndTheMealQuestionsMarkedDone)
+{
+    ASSERT_TRUE(view->IsInterviewMode());
+    view->SetRowCount(10);
+    cells().SetTextMatrix(2, Column::Spare, QStringLiteral("-5"));
+    edit().SetRowFlags(2, 0x4001);
+    EXPECT_EQ(cells().TextMatrix(2, Column::Spare), QStringLiteral("16385"));
+    cells().SetTextMatrix(3, Column::Meal, QStringLiteral("Breakfast"));
+    edit().SetRowFlags(3, 3);
+    EXPECT_FALSE(edit().IsBeforeMealDone(3));
+    edit().SetBeforeMealDone(3, true);
+    EXPECT_TRUE(edit().IsBeforeMealDone(3));
+    EXPECT_FALSE(edit().IsMealReviewDone(3));
+    edit().SetMealReviewDone(3, true);
+    EXPECT_EQ(edit().GetRowFlags(3), 0);
+    EXPECT_TRUE(edit().InterviewRow().IsEmpty());
+    view->SetRecallPass(1024);
+    view->SetRecallRunning(false);
+    EXPECT_EQ(cells().TextMatrix(0, Column::Spare), QStringLiteral("-1024"));
+    EXPECT_EQ(view->RecallPass(), 1024);
+    EXPECT_FALSE(view->IsRecallRunning());
+}
+
+TEST_F(InterviewFlagsInAnInterview, EndWhenTheGridIsUnbound)
+{
+    view->BindDocumentControl(nullptr);
+    EXPECT_FALSE(view->IsInterviewMode());
+    view->SetRowCount(10);
+    edit().SetRowFlags(2, 8);
+    view->SetRecallPass(4096);
+    EXPECT_EQ(cells().TextMatrix(2, Column::Spare), QString());
+    EXPECT_EQ(view->RecallPass(), 1);
 }
 
 } // namespace
