@@ -358,7 +358,8 @@ public:
     void CopyDatabaseToFile(const QString &targetPath);
     // Saves the interview's document, commits the web database to its server and
     // clears the recovery keys; true when the commit was made. A document that
-    // is not saved stops it before the commit.
+    // is not saved stops it before the commit; a database that is no web
+    // database has its document saved and goes no further (false).
     bool SaveToServer();
     // A fresh server database for the next interview, opened in the window; true
     // when it was made and opened.

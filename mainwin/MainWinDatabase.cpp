@@ -132,8 +132,14 @@ void MainWin::CopyDatabaseToFile(const QString &targetPath)
 bool MainWin::SaveToServer()
 {
     MainWinDatabaseCommands &server = InstalledMainWinDatabaseCommands();
-    WER::ReportAssert(server.IsWebDatabase(*db_), QStringLiteral("MW8238273"));
     bool cancel = false;
+    // A local interview database (the developer's own file) has no server to
+    // commit to: the interview is saved and goes no further.
+    if (!server.IsWebDatabase(*db_)) {
+        DatabaseHourglass busy(this);
+        Save(cancel);
+        return false;
+    }
     {
         DatabaseHourglass busy(this);
         Save(cancel);
