@@ -12,6 +12,7 @@
 #include "document/grid/FoodItemsEditPorts.h"
 #include "document/grid/FoodItemsGridEditing.h"
 #include "document/grid/GridUndoRedo.h"
+#include "document/grid/InterviewPrompts.h"
 
 #include "common/Variant.h"
 
@@ -362,7 +363,11 @@ public:
     void SetPromptBar(std::shared_ptr<GridPromptBar> bar);
     // The prompt timer's tick: the prompt rebuilt unless a report or close is under way.
     void UpdatePromptTimer_Timer();
+    // Rebuilds the prompt for the current cell and puts it on the bar.
     void UpdatePromptsAction();
+    // The prompt the current cell, the pass and the row flags ask for; it
+    // changes nothing (a pass to go back to comes with the answer).
+    InterviewPrompt CurrentCellPrompt();
     bool IsPromptVisible() const override { return PromptBar().Visible(); }
     bool IsPromptButtonVisible(int16_t button) const override { return PromptBar().ButtonVisible(button); }
     void HidePrompt() override { PromptBar().SetVisible(false); }

@@ -195,10 +195,8 @@ GridTimer &FooditemsArrayCore::UpdatePromptTimer()
     if (!mUpdatePromptTimer) {
         mUpdatePromptTimer = MakeTimer();
         mUpdatePromptTimer->SetInterval(PromptTimerDesignInterval);
-        // The interview's prompts are never shown in this program: the tick only
-        // stops the timer.
-        GridTimer *timer = mUpdatePromptTimer.get();
-        connect(timer, &GridTimer::Timeout, this, [timer] { timer->Stop(); });
+        // Each tick stops the timer and rebuilds the interview's prompt.
+        connect(mUpdatePromptTimer.get(), &GridTimer::Timeout, this, [this] { Editor().UpdatePromptTimer_Timer(); });
     }
     return *mUpdatePromptTimer;
 }

@@ -25,6 +25,10 @@ public:
     // The grid's client width and its left edge in the control, in twips.
     virtual int32_t ClientWidth() const { return 9000; }
     virtual int32_t GridLeft() const { return 0; }
+    // The grid's top edge in the control and its outer width, frame and
+    // scroll bar included, in twips.
+    virtual int32_t GridTop() const { return 0; }
+    virtual int32_t GridWidth() const { return ClientWidth(); }
     // A text's width in the grid's font, in twips.
     virtual int32_t TextWidth(const QString &text) const { return int32_t(text.size()) * 120; }
     // The grid's own font name; a cell without a font name of its own shows it.

@@ -54,6 +54,16 @@ int32_t GridViewScreen::GridLeft() const
     return int32_t(std::lround(mView.PixelsToTwipsX(mView.x())));
 }
 
+int32_t GridViewScreen::GridTop() const
+{
+    return roundTwips(mView.PixelsToTwipsY(mView.y()));
+}
+
+int32_t GridViewScreen::GridWidth() const
+{
+    return roundTwips(mView.PixelsToTwipsX(mView.width()));
+}
+
 int32_t GridViewScreen::TextWidth(const QString &text) const
 {
     return int32_t(std::lround(mView.PixelsToTwipsX(QFontMetrics(mView.font()).horizontalAdvance(text))));

@@ -22,6 +22,8 @@ public:
     bool RowIsVisible(int32_t row) const override;
     int32_t ClientWidth() const override;
     int32_t GridLeft() const override;
+    int32_t GridTop() const override;
+    int32_t GridWidth() const override;
     int32_t TextWidth(const QString &text) const override;
     QString FontName() const override;
     int32_t RowHeight(int32_t row) const override;

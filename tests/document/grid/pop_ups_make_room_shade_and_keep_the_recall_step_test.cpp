@@ -257,7 +257,7 @@ TEST_F(FoodItemsView, TheRecallStepLivesInTheSpareCaption)
     EXPECT_EQ(grid->Model().TextMatrix(0, Column::Spare), QStringLiteral("-4")) << "not written outside an interview";
 }
 
-TEST_F(FoodItemsView, ThePromptTimerIsKickedTo100MsAndItsTickDoesNothing)
+TEST_F(FoodItemsView, ThePromptTimerIsKickedTo100MsAndOutsideAnInterviewItsTickChangesNothing)
 {
     GridTimer &timer = grid->UpdatePromptTimer();
     EXPECT_EQ(timer.Interval(), 200);
@@ -270,6 +270,7 @@ TEST_F(FoodItemsView, ThePromptTimerIsKickedTo100MsAndItsTickDoesNothing)
     static_cast<ManualGridTimer &>(timer).Advance(100);
     EXPECT_FALSE(timer.IsRunning());
     EXPECT_EQ(grid->Model().TextMatrix(2, Column::Food), QStringLiteral("Milk"));
+    EXPECT_FALSE(grid->Editor().PromptBar().Visible());
 }
 
 } // namespace
