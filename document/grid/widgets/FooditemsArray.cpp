@@ -4,6 +4,7 @@
 
 #include "document/grid/widgets/GridViewEditPorts.h"
 #include "document/grid/widgets/GridViewScreen.h"
+#include "document/grid/widgets/PromptCtl.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
 #include "document/gridcalc/widgets/ToolWindowSupport.h"
 #include "document/widgets/DocumentControl.h"
@@ -116,7 +117,8 @@ void FooditemsArray::buildChildren()
     mCalendar->setObjectName(QStringLiteral("Calendar"));
     mCalendar->hide();
 
-    mPrompt = new QWidget(this);
+    // The prompt bar floats over the grid, hidden until the interview shows it.
+    mPrompt = new PromptCtl(this);
     mPrompt->setObjectName(QStringLiteral("Prompt"));
     mPrompt->hide();
 

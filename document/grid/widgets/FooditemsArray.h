@@ -27,6 +27,8 @@ class GridViewEditBox;
 class GridView;
 class GridViewScreen;
 class MeasuresListBox;
+class PromptBarPort;
+class PromptCtl;
 class QAction;
 class QCalendarWidget;
 class QFrame;
@@ -37,6 +39,7 @@ class QMenu;
 class QPainter;
 class QPushButton;
 class TextWidthCtl;
+class VerbatimDialogPort;
 
 class FooditemsArray : public QWidget, public SubRecipeGrid {
     Q_OBJECT
@@ -136,6 +139,8 @@ public:
     QLineEdit *EditBox() const { return mEditCtrl; }
     QMenu *EditMenu() const { return mEditMenu; }
     QMenu *ColumnsMenu() const { return mColumnsMenu; }
+    // The interview's prompt bar.
+    PromptCtl *PromptBar() const { return mPrompt; }
     // The menu item of that name ("SelectAllCmd", "ShowGridLines(1)" ...).
     QAction *MenuAction(const QString &name) const { return mActions.value(name); }
 
@@ -207,7 +212,7 @@ private:
     FoodList2 *mFoodList = nullptr;
     MeasuresListBox *mMeasures = nullptr;
     QCalendarWidget *mCalendar = nullptr;
-    QWidget *mPrompt = nullptr;
+    PromptCtl *mPrompt = nullptr;
     QFrame *mPane = nullptr;
     QPushButton *mServesButton = nullptr;
     QLineEdit *mServes = nullptr;
@@ -230,6 +235,8 @@ private:
     std::shared_ptr<GridViewCalendar> mCalendarPort;
     std::shared_ptr<FoodSearchListPort> mFoodListPort;
     std::shared_ptr<GridViewClipboard> mClipboardPort;
+    std::shared_ptr<PromptBarPort> mPromptBarPort;
+    std::shared_ptr<VerbatimDialogPort> mVerbatimPort;
     // A key the editor changed, sent on to the edit box as the key typed.
     bool mForwardingKey = false;
     bool mSendingTab = false;

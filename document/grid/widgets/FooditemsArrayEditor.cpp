@@ -9,6 +9,8 @@
 #include "document/grid/FoodItemsGridEditor.h"
 #include "document/grid/widgets/FoodSearchListPort.h"
 #include "document/grid/widgets/GridViewEditPorts.h"
+#include "document/grid/widgets/PromptBarPort.h"
+#include "document/grid/widgets/VerbatimDialogPort.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
 #include "foods/widgets/FoodList2.h"
 #include "ui/grid/widgets/GridKeys.h"
@@ -49,6 +51,9 @@ void FooditemsArray::installEditPorts()
     mCalendarPort = std::make_shared<GridViewCalendar>(*mCalendar, toPixels, toTwips);
     mClipboardPort = std::make_shared<GridViewClipboard>();
     mFoodListPort = std::make_shared<FoodSearchListPort>(mFoodList, toPixels);
+    mPromptBarPort = std::make_shared<PromptBarPort>(mPrompt, toPixels);
+    mPromptBarPort->ButtonClick = [this](int16_t index) { Core().Prompt_ButtonClick(index); };
+    mVerbatimPort = std::make_shared<VerbatimDialogPort>(this);
     mMeasures->SetTwipsToPixels(toPixels);
     // The calendar keeps the size it asks for; a click in it leaves the focus in
     // the edit box, as the lists do.
@@ -63,6 +68,8 @@ void FooditemsArray::installEditPorts()
     editor.SetMeasuresList(borrowed<GridMeasuresList>(mMeasures));
     editor.SetCalendar(mCalendarPort);
     editor.SetClipboard(mClipboardPort);
+    editor.SetPromptBar(mPromptBarPort);
+    editor.SetVerbatimDialog(mVerbatimPort);
 }
 
 void FooditemsArray::removeEditPorts()
@@ -75,6 +82,8 @@ void FooditemsArray::removeEditPorts()
     editor.SetMeasuresList(nullptr);
     editor.SetCalendar(nullptr);
     editor.SetClipboard(nullptr);
+    editor.SetPromptBar(nullptr);
+    editor.SetVerbatimDialog(nullptr);
 }
 
 QRect FooditemsArray::toTwips(const QRect &pixels) const
