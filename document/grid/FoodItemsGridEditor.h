@@ -385,6 +385,13 @@ public:
     // answer filed under the tag; the note unchanged, when cancelled or not asked.
     QString AskVerbatimResponse(const QString &prompt, const QString &note, const QString &tag, bool required,
                                 bool &cancelled);
+    // The note's entries one a line, each line ended by a line break.
+    static QString VerbatimDialogText(const QString &note);
+    // Where the tag's entry takes its answer (the place of its ":", from 0);
+    // an entry missing is added at the end of the text first.
+    static int32_t VerbatimEntryPosition(QString &text, const QString &tag);
+    // The dialog's lines back as a note: every line break becomes "; ".
+    static QString NoteFromVerbatimText(const QString &text);
 
 signals:
     // The editor asks its window to move the focus or the cursor as a key would:
