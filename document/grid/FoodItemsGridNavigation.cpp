@@ -273,6 +273,9 @@ void FoodItemsGridEditor::GotoNextQuestion(int32_t row)
 
 void FoodItemsGridEditor::SortFoodsIntoTimeOrder()
 {
+    // An edit left open would be written into whatever row the sort puts in
+    // its row's place.
+    CommitCellEdit(true);
     UndoHistory().SaveState(Cells(), QStringLiteral("Sort foods"));
     mGrid.SortRowsIntoMealOrder();
     FocusGrid();
@@ -282,6 +285,8 @@ void FoodItemsGridEditor::SortFoodsIntoTimeOrder()
 
 void FoodItemsGridEditor::RestartInterview()
 {
+    // An edit left open would be written into the emptied grid.
+    CommitCellEdit(true);
     UndoHistory().SaveState(Cells(), QStringLiteral("Restart Interview"));
     // Every row below the header goes with its texts and flags; the header's
     // pass cell stays and takes the first pass.

@@ -351,6 +351,35 @@ TEST_F(NextQuestionGrid, SortingPutsTheMealsInTimeOrderUnderOneStep)
     EXPECT_TRUE(edit().AreMealsInTimeOrder());
 }
 
+TEST_F(NextQuestionGrid, AnEditLeftOpenIsCommittedBeforeTheRowsAreSortedOrEmptied)
+{
+    const struct {
+        bool restart;
+        const char *listedAfter;
+    } cases[] = {
+        {false, "[Breakfast]|toasted|[Lunch]|soup"}, // the typed text moved with its row
+        {true, ""},                                  // and nothing is written into the new grid
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.restart);
+        Rows({{"Lunch"}, {"", "soup"}, {}, {"Breakfast"}, {"", "toast"}});
+        Pass(4096);
+        Place(5, Column::Description);
+        edit().BeginCellEdit(QStringLiteral("toasted"), false);
+        ASSERT_TRUE(edit().IsEditing());
+        if (c.restart)
+            edit().RestartInterview();
+        else
+            edit().SortFoodsIntoTimeOrder();
+        EXPECT_FALSE(edit().IsEditing());
+        QStringList listed = QuickColumn();
+        listed.removeAll(QString());
+        EXPECT_EQ(listed.join(QLatin1Char('|')), QString::fromLatin1(c.listedAfter));
+        edit().UndoAction();
+        EXPECT_EQ(Quick(5), QStringLiteral("toasted")) << "the step holds the committed text";
+    }
+}
+
 TEST_F(NextQuestionGrid, ARestartEmptiesTheGridAndUndoBringsBackItsRowsAndFlags)
 {
     Rows({{"Breakfast", "", "", "", "2"}, {"", "toast", "Bread", "1", "-8194"}, {}, {"Lunch"}, {"", "soup", "", "", "16384"}});
