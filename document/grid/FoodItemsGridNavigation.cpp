@@ -246,7 +246,8 @@ void FoodItemsGridEditor::GotoNextQuestion(int32_t row)
             InsertedRowMark = true;
             mJustInsertedAddition = true;
         }
-        if (target.col == NavColumn::Food && (mGrid.ColHidden(NavColumn::Food) || mGrid.ColHidden(NavColumn::Quantity))) {
+        const bool foodColumnsHidden = mGrid.ColHidden(NavColumn::Food) || mGrid.ColHidden(NavColumn::Quantity);
+        if (target.col == NavColumn::Food && foodColumnsHidden) {
             mGrid.SetColumnVisible(NavColumn::Food, true, -1);
             mGrid.SetColumnVisible(NavColumn::Quantity, true, -1);
             mGrid.FitNoteColumn(-1);

@@ -18,9 +18,11 @@ using ActionColumn = FoodItemsGridCore::Column;
 // The probe category whose answers are ingredients rows.
 constexpr int32_t kActionIngredientsCategory = 2;
 
-// The rows sorted into meal and time order under one undo step.
+// The rows sorted into meal and time order under one undo step; an open edit
+// is committed first, so that it is not written into another row afterwards.
 void ActionSortRows(FoodItemsGridEditor &editor)
 {
+    editor.CommitCellEdit(true);
     editor.UndoHistory().SaveState(editor.Cells(), QStringLiteral("Sort foods"));
     editor.Grid().SortRowsIntoMealOrder();
     editor.FocusGrid();

@@ -63,7 +63,10 @@ protected:
 
     // The prompt timer stopped, to see whether the next step restarts it.
     void StopPromptTimer() { view->UpdatePromptTimer().Stop(); }
-    bool PromptTimerKicked() { return view->UpdatePromptTimer().IsRunning() && view->UpdatePromptTimer().Interval() == 100; }
+    bool PromptTimerKicked()
+    {
+        return view->UpdatePromptTimer().IsRunning() && view->UpdatePromptTimer().Interval() == 100;
+    }
 
     // The bar shown for the cursor's cell with button 0's action and, when
     // given, button 1's.
@@ -82,8 +85,10 @@ protected:
     QStringList QuickColumn()
     {
         QStringList texts;
-        for (int32_t r = 1; r < view->UsedRowCount(); ++r)
-            texts << (view->MealName(r).isEmpty() ? Quick(r) : QStringLiteral("[") + view->MealName(r) + QStringLiteral("]"));
+        for (int32_t r = 1; r < view->UsedRowCount(); ++r) {
+            const QString meal = view->MealName(r);
+            texts << (meal.isEmpty() ? Quick(r) : QStringLiteral("[") + meal + QStringLiteral("]"));
+        }
         return texts;
     }
 

@@ -157,7 +157,10 @@ TEST_F(NextQuestionGrid, AProbeIsAnsweredInAFreshRowUnderTheFoodsLastAddition)
         bool inserted;
     } cases[] = {
         {"another food right after the addition",
-         {{"Breakfast"}, {"", "toast", "Bread", "1", "8192"}, {"", "+ butter", "Butter", "1 tsp"}, {"", "egg", "Egg", "1"}},
+         {{"Breakfast"},
+          {"", "toast", "Bread", "1", "8192"},
+          {"", "+ butter", "Butter", "1 tsp"},
+          {"", "egg", "Egg", "1"}},
          4, true},
         {"an empty row after the addition",
          {{"Breakfast"}, {"", "toast", "Bread", "1", "8192"}, {"", "+ butter", "Butter", "1 tsp"}, {},
@@ -382,7 +385,11 @@ TEST_F(NextQuestionGrid, AnEditLeftOpenIsCommittedBeforeTheRowsAreSortedOrEmptie
 
 TEST_F(NextQuestionGrid, ARestartEmptiesTheGridAndUndoBringsBackItsRowsAndFlags)
 {
-    Rows({{"Breakfast", "", "", "", "2"}, {"", "toast", "Bread", "1", "-8194"}, {}, {"Lunch"}, {"", "soup", "", "", "16384"}});
+    Rows({{"Breakfast", "", "", "", "2"},
+          {"", "toast", "Bread", "1", "-8194"},
+          {},
+          {"Lunch"},
+          {"", "soup", "", "", "16384"}});
     Pass(4096, false);
     Place(2, Column::Description);
     const QString before = AllText();
