@@ -354,9 +354,14 @@ public:
     // The interview's sort and restart steps, each one undo step.
     void SortFoodsIntoTimeOrder();
     void RestartInterview();
+    // A stored pass that is none of the pass codes reads as the nearest lower
+    // code (3 as 2, 600 as 512), as the first pass when there is none.
+    static int32_t PassCodeAtOrBelow(int32_t pass);
 
     // ==== The answer buttons (FoodItemsGridPromptActions.cpp) ====
     void PromptButtonAction(int16_t button) override;
+    // Marks the prompt as built for the current cell, as a rebuild does.
+    void MarkPromptPlaced() { mPromptPlaced = true; }
 
     // ==== The prompt bar and what it asks (FoodItemsGridPrompts.cpp) ====
     GridPromptBar &PromptBar() const { return *mPromptBar; }
@@ -530,6 +535,11 @@ private:
     // step; then the outline rebuilt, the grid modified and recalculated.
     void setRowKinds(int32_t row1, int32_t row2, const QString &stepName,
                      void (*setKind)(FoodItemsGridEditor &, int32_t));
+
+    // ==== The interview's walk from question to question
+    // The cursor onto the cell, the grid grown by ten rows at a time when the
+    // cell lies past its last row.
+    void MoveCursorTo(int32_t row, int32_t col);
 
     // ==== The recall interview's row flags and probes
     bool mPromptPlaced = false;

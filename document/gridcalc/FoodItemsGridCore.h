@@ -148,8 +148,10 @@ public:
     // Day and meal headings: a name in a shown Day or Meal column.
     bool IsDayHeading(int32_t row) const;
     bool IsMealHeading(int32_t row) const;
-    // The food row an ingredient or addition row belongs to; the row itself for
-    // any other row; -1 when none stands above.
+    // The food row a row belongs to: a food row itself; for an ingredient, an
+    // addition or an empty row, the row above its run of ingredients and
+    // additions (a meal header stops the walk) when that row names a food; -1
+    // when none does.
     int32_t ParentFoodRow(int32_t row) const;
     // The row's error code, kept as the grid's row data; 0 when clean.
     int16_t RowErrorCode(int32_t row) const;

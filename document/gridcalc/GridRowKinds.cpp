@@ -241,10 +241,19 @@ bool FoodItemsGridCore::IsMealHeading(int32_t row) const
 
 int32_t FoodItemsGridCore::ParentFoodRow(int32_t row) const
 {
-    int32_t r = row;
-    while (r >= 1 && IsAddition2(r))
+    if (row < 1 || row >= RowCount())
+        return -1;
+    // A food is its own parent.
+    if (!QuickCode(row).isEmpty() && !IsAddition2(row))
+        return row;
+    // Any other row (an addition, an ingredient, an empty answer row) belongs
+    // to the food above its run of additions and ingredients, within its meal.
+    int32_t r = row - 1;
+    while (r > 0 && MealName(r).isEmpty() && IsAddition2(r))
         --r;
-    return r >= 1 ? r : -1;
+    if (r < 1 || (FoodName(r).isEmpty() && QuickCode(r).isEmpty()))
+        return -1;
+    return r;
 }
 
 int16_t FoodItemsGridCore::RowErrorCode(int32_t row) const

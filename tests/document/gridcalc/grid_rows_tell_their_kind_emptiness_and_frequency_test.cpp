@@ -143,7 +143,7 @@ TEST_F(GridRows, IngredientsAndAdditionsBelongToTheFoodRowAbove)
     EXPECT_EQ(grid.ParentFoodRow(5), 2);
     EXPECT_EQ(grid.ParentFoodRow(3), 2);
     EXPECT_EQ(grid.ParentFoodRow(2), 2);
-    EXPECT_EQ(grid.ParentFoodRow(7), 6) << "a blank row stops the walk";
+    EXPECT_EQ(grid.ParentFoodRow(7), -1) << "a blank row stops the walk and is no food";
     Set(1, G::Description, QStringLiteral("- First"));
     EXPECT_EQ(grid.ParentFoodRow(1), -1);
 }

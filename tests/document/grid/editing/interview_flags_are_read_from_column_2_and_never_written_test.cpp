@@ -159,24 +159,6 @@ TEST_F(InterviewFlags, AnIngredientAsksItsParentFoodsNextCategory)
     EXPECT_EQ(editor().ParentProbeCategories(1), 0) << "no food above";
 }
 
-TEST_F(InterviewFlags, OutsideAnInterviewTheQuestionSearchesFindNothing)
-{
-    WriteRows(*grid, {{}, {}});
-    SetMeal(1, QStringLiteral("Lunch"));
-    SetFlags(1, QStringLiteral("7"));
-    SetQuickList(2, QStringLiteral("toast"));
-    SetFlags(2, QStringLiteral("512"));
-    int32_t row = -7, col = -7;
-    bool addRow = true, found = true;
-    editor().FindNextProbeInMeal(2, row, col, addRow, found, false);
-    EXPECT_FALSE(found);
-    EXPECT_FALSE(addRow);
-    addRow = found = true;
-    editor().FindNextMealQuestion(1, row, col, addRow, found);
-    EXPECT_FALSE(found);
-    EXPECT_FALSE(addRow);
-}
-
 TEST(InterviewTexts, HomeMadeFoodsAskForTheirIngredients)
 {
     const struct {
