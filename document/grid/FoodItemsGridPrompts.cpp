@@ -94,22 +94,6 @@ struct PromptSteps {
     }
 };
 
-// The food a row belongs to as the interview asks about it: a food row is its
-// own; an addition, ingredient or empty row belongs to the row above its run
-// of additions and ingredients inside the meal, when that row names a food;
-// -1 when none does.
-int32_t PromptFoodRow(const FooditemsArrayCore &grid, int32_t row)
-{
-    if (!grid.QuickCode(row).isEmpty() && !grid.IsAddition(row) && !grid.IsIngredient(row))
-        return row;
-    int32_t r = row - 1;
-    while (r > 0 && grid.MealName(r).isEmpty() && (grid.IsAddition(r) || grid.IsIngredient(r)))
-        --r;
-    if (r < 1 || (grid.FoodName(r).isEmpty() && grid.QuickCode(r).isEmpty()))
-        return -1;
-    return r;
-}
-
 // The time of the food, or a meal's time read back to be confirmed.
 void AskPromptTime(FoodItemsGridEditor &editor, PromptSteps &s, int32_t row)
 {
@@ -138,7 +122,7 @@ void AskPromptTime(FoodItemsGridEditor &editor, PromptSteps &s, int32_t row)
 void AskPromptProbe(FoodItemsGridEditor &editor, PromptSteps &s, int32_t row, int32_t col, int32_t pass)
 {
     const FooditemsArrayCore &grid = editor.Grid();
-    const int32_t food = PromptFoodRow(grid, row);
+    const int32_t food = grid.ParentFoodRow(row);
     if (food == -1)
         return;
     const auto question = [&](int32_t asked) {

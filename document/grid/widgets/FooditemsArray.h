@@ -127,6 +127,9 @@ public:
     Q_INVOKABLE bool CanDeleteRow() const;
     bool ShowMenuBar() const;
     void setShowMenuBar(bool value);
+    // The recall interview's whole-grid steps, which the editor forwards by name.
+    Q_INVOKABLE void SortFoodsIntoTimeOrder();
+    Q_INVOKABLE void RestartInterview();
 
     // ---- The sub-recipe pane's grid
     QWidget *GridWidget() override { return this; }

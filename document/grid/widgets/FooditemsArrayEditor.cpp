@@ -329,6 +329,16 @@ void FooditemsArray::EditInsert()
     Core().Editing().EditInsert();
 }
 
+void FooditemsArray::SortFoodsIntoTimeOrder()
+{
+    Core().Editor().SortFoodsIntoTimeOrder();
+}
+
+void FooditemsArray::RestartInterview()
+{
+    Core().Editor().RestartInterview();
+}
+
 void FooditemsArray::Insert(int row)
 {
     Core().Insert(row);

@@ -214,9 +214,12 @@ TEST_F(EditorAnswers, TheGridsServicesAnswerThroughTheEditor)
     bool cancel = true;
     editor->CreateMissingDocuments(&form, cancel);
     EXPECT_FALSE(cancel);
-    // The grid has no interview members of its own yet: nothing happens.
+    // The interview's whole-grid steps reach the grid by name: the restart
+    // leaves it empty, with its 50 rows.
     editor->SortFoodsIntoTimeOrder();
     editor->RestartInterview();
+    EXPECT_EQ(editor->FoodItemsGrid()->Core().RowCount(), 50);
+    EXPECT_EQ(editor->FoodItemsGrid()->Core().UsedRowCount(), 1);
     editor->ShowDietHistoryWizard();
     editor->FindFood(CalcTest::Flour);
     editor->CancelSelection();

@@ -79,6 +79,8 @@ protected:
             cells().SetTextMatrix(r, Column::Meal, QString::fromUtf8(rows[i].meal));
             cells().SetTextMatrix(r, Column::Description, QString::fromUtf8(rows[i].quick));
             cells().SetTextMatrix(r, Column::Food, QString::fromUtf8(rows[i].food));
+            // A named food has its amount: only the questions a case sets up are left.
+            cells().SetTextMatrix(r, Column::Quantity, *rows[i].food ? QStringLiteral("1 serve") : QString());
             cells().SetTextMatrix(r, Column::Spare, QString::fromUtf8(rows[i].flags));
         }
         view->SetRecallPass(pass);
@@ -92,6 +94,11 @@ protected:
 const std::vector<PromptRow> kTwoMeals = {
     {"Breakfast", "", "", ""}, {"", "toast", "", ""}, {"", "egg", "", ""},
     {"Lunch", "", "", ""},     {"", "sandwich", "", ""},
+};
+// The same meals with every food named and its amount given: nothing left to ask.
+const std::vector<PromptRow> kTwoMealsEaten = {
+    {"Breakfast", "", "", ""}, {"", "toast", "Bread,white,toasted", ""}, {"", "egg", "Egg,whole,raw,fresh", ""},
+    {"Lunch", "", "", ""},     {"", "sandwich", "Sandwich,ham", ""},
 };
 // The same meals with lunch first: out of time order.
 const std::vector<PromptRow> kMealsOutOfOrder = {
@@ -257,21 +264,22 @@ TEST_F(InterviewPromptGrid, EachPassAsksWhatTheCursorsCellAndTheRowsCallFor)
 
         // The final passes.
         {"8192 fresh below the list",
-         {8192, true}, kTwoMeals, 7, Column::Description,
+         {8192, true}, kTwoMealsEaten, 7, Column::Description,
          QStringLiteral("Do you remember anything else you ate or drank yesterday, even small amounts, anything you "
                         "ate in the car, in meetings, or while shopping, cooking or cleaning up?"),
          QString(), "No:FINISHED", "", PromptPlacement::BesideCell},
         {"8192 after an entry below the list",
-         {8192, false}, kTwoMeals, 6, Column::Description, QStringLiteral("Thank-you."), QString(),
+         {8192, false}, kTwoMealsEaten, 6, Column::Description, QStringLiteral("Thank-you."), QString(),
          "Save:SAVEANDNEXT", "", PromptPlacement::BesideCell},
         {"8192 on an empty quick-list cell above the last used row",
-         {8192, true}, {{"", "toast", "", ""}, {"", "", "", ""}, {"", "egg", "", ""}}, 2, Column::Description,
+         {8192, true}, {{"", "toast", "Bread,white,toasted", ""}, {"", "", "", ""}, {"", "egg", "Egg,whole,raw,fresh", ""}},
+         2, Column::Description,
          QString(), kPromptResume, "Resume:RESUMEPROBES", "", PromptPlacement::Corner},
         {"8192 away from the quick list",
-         {8192, true}, kTwoMeals, 7, Column::Meal, QString(), kPromptResume, "Resume:RESUMEPROBES", "",
+         {8192, true}, kTwoMealsEaten, 7, Column::Meal, QString(), kPromptResume, "Resume:RESUMEPROBES", "",
          PromptPlacement::Corner},
         {"16384 below the list",
-         {16384, true}, kTwoMeals, 8, Column::Description, QStringLiteral("Thank-you."), QString(),
+         {16384, true}, kTwoMealsEaten, 8, Column::Description, QStringLiteral("Thank-you."), QString(),
          "Save:SAVEANDNEXT", "", PromptPlacement::BesideCell},
     };
     for (const auto &c : cases) {
@@ -288,6 +296,21 @@ TEST_F(InterviewPromptGrid, EachPassAsksWhatTheCursorsCellAndTheRowsCallFor)
         EXPECT_FALSE(prompt.backToDetails) << c.what;
         EXPECT_EQ(prompt.foodColumnsHidden, c.pass.first < 4096) << c.what;
         EXPECT_EQ(view->RecallPass(), c.pass.first) << c.what << ": building the prompt changes nothing";
+    }
+}
+
+TEST_F(InterviewPromptGrid, TheFinalPassesGoBackToTheDetailsWhileAFoodIsStillToName)
+{
+    for (const int32_t pass : {8192, 16384}) {
+        Write(kTwoMeals, pass, true);
+        Place(7, Column::Description);
+        const InterviewPrompt prompt = edit().CurrentCellPrompt();
+        EXPECT_TRUE(prompt.backToDetails) << pass;
+        EXPECT_EQ(prompt.info, kPromptResume) << pass;
+        EXPECT_EQ(DescribePromptButton(prompt.buttons[0]), QStringLiteral("Resume:RESUMEPROBES")) << pass;
+        edit().UpdatePromptsAction();
+        EXPECT_EQ(view->RecallPass(), 4096) << pass << ": the rebuild sets the pass back";
+        EXPECT_TRUE(bar().Visible()) << pass;
     }
 }
 
