@@ -264,7 +264,13 @@ void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
     DBClass &session = sessionFor(db2(), "SaveAs");
     const PropertyStore storeBefore = mStore;
     const bool modifiedBefore = mModified;
+    const QString nameBefore = mDocName;
+    const int32_t folderBefore = mFolderID;
     try {
+        // The row writer writes the document's own name and folder: the copy
+        // takes the ones it is saved under.
+        mDocName = name;
+        mFolderID = folderId;
         // The new row is written inside the transaction, so that a copy is
         // absent or whole whatever ends the save.
         TransactionScope transaction(session, TransactionBegin::AsWriter);
@@ -281,13 +287,14 @@ void DocumentClass::SaveAs(const QString &name, int32_t folderId, bool &success)
 
         mIsFile = false;
         mIsNew = false;
-        mDocName = name;
         mDocId = id;
         success = true;
     } catch (const CxError &e) {
         success = false;
         mStore = storeBefore;
         mModified = modifiedBefore;
+        mDocName = nameBefore;
+        mFolderID = folderBefore;
         if (!DebugMod::ErrorHandlersOn)
             throw;
         if (lockedOut(e)) {

@@ -257,6 +257,31 @@ TEST_P(OpenAndSave, SaveAsOverwritesTheDocumentOfThatNameOrMakesANewOne)
     EXPECT_EQ(foodRows(kTemplate), 2);
 }
 
+TEST_P(OpenAndSave, SaveAsStoresTheNameAndFolderItIsGivenAndAFailureKeepsTheOldOnes)
+{
+    ScriptedIds ids({710, 720});
+    auto doc = open(kTemplate, true);
+    const QString templateName = doc->DocName();
+    bool saved = false;
+    // Neither the name nor the folder was set on the document first.
+    doc->SaveAs(QStringLiteral("Pear pie"), ProgramDatabase::MyDocumentsFolderId, saved);
+    ASSERT_TRUE(saved) << database.Boxes().All().toStdString();
+    EXPECT_EQ(doc->DocName(), QStringLiteral("Pear pie"));
+    EXPECT_EQ(doc->FolderID(), ProgramDatabase::MyDocumentsFolderId);
+    const QString row = QStringLiteral("SELECT * FROM Documents WHERE ID=%1").arg(doc->docid());
+    EXPECT_EQ(database.Column(row, QStringLiteral("Name")), QStringList{QStringLiteral("Pear pie")});
+    EXPECT_EQ(database.Column(row, QStringLiteral("FolderID")),
+              QStringList{QString::number(ProgramDatabase::MyDocumentsFolderId)});
+
+    auto failing = open(kTemplate, true);
+    dropCellFormats();
+    Handlers handlers;
+    failing->SaveAs(QStringLiteral("Plum pie"), ProgramDatabase::MyDocumentsFolderId, saved);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(failing->DocName(), templateName);
+    restoreCellFormats();
+}
+
 TEST_P(OpenAndSave, OpeningNewFromAWizardTemplateStartsWithoutRows)
 {
     auto doc = open(kWizard, true);
