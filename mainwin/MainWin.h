@@ -42,6 +42,8 @@ class LabelForm;
 class XListFrm;
 class DynamicHelpFrm;
 class EditKeywordsFrm;
+class QuickCodeWizard;
+class QuickCodeWizard2;
 class Variant;
 class ToolBarImageLists;
 
@@ -407,6 +409,10 @@ public:
     void TechSupportCmd_Click();
     void LiveUpdateCmd_Click();
     void AboutCmd_Click();
+    // In an interview: Interview Guidance opens the guidance window and, in
+    // developer mode, Interview Passes the pass guide; an open one comes to the front.
+    void InterviewGuidanceCmd_Click();
+    void InterviewPassesCmd_Click();
 
     // ---- Import commands (MainWinImport.cpp)
     // Tools > Import: from another program database, a data-source file, a USDA or
@@ -585,6 +591,8 @@ private:
 
     // ---- Help menu and help file (MainWinHelp.cpp)
     void setUpHelp();
+    QPointer<QuickCodeWizard2> guidanceWin_;
+    QPointer<QuickCodeWizard> passesWin_;
 
     // ---- Import commands (MainWinImport.cpp)
     void setUpImports();

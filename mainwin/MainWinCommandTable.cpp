@@ -132,6 +132,8 @@ const QList<Item> &Items()
         {"TechSupportCmd", "HelpMenu", "&Technical Support", "", 0, 0, 0},
         {"ShowLogMenu", "HelpMenu", "Logging", "", Submenu, 0, 0},
         {"WebAccessLogCmd", "ShowLogMenu", "Show Web Access Log", "", 0, 0, 0},
+        {"InterviewGuidanceCmd", "HelpMenu", "Interview Guidance", "", Hidden, 0, 0},
+        {"InterviewPassesCmd", "HelpMenu", "Interview Passes", "", Hidden, 0, 0},
         {"HelpMenuUpdateSep", "HelpMenu", "-", "", 0, 0, 0},
         {"LiveUpdateCmd", "HelpMenu", "&Check for Updates...", "", 0, 0, 0},
         {"ContactUsCmd", "HelpMenu", "&Contact Us", "", Hidden, 0, 0},

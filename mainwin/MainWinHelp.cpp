@@ -1,6 +1,7 @@
 // The main window's Help menu: Help Topics with its help file chosen by the
-// kind of the open database, the home and support web pages, the update check
-// and the About window. The Debug menu's Test Window is wired with the menus.
+// kind of the open database, the home and support web pages, the update check,
+// the About window and, in an interview, the recall guidance windows. The Debug
+// menu's Test Window is wired with the menus.
 #include "mainwin/MainWin.h"
 
 #include "common/CxError.h"
@@ -14,6 +15,8 @@
 #include "common/WebAddresses.h"
 #include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/DBCC.h"
+#include "interview/recall/widgets/QuickCodeWizard.h"
+#include "interview/recall/widgets/QuickCodeWizard2.h"
 #include "mainwin/HelpAndImportWindows.h"
 #include "mainwin/rules/HelpFileRules.h"
 #include "session/DBClass.h"
@@ -31,6 +34,20 @@ constexpr int32_t kProcHelpTopics = 221001;
 // As long as the update check at start-up may take.
 constexpr int kUpdateCheckSeconds = 5;
 
+// Brings a guidance window that is open to the front, else opens a new one.
+template <class Window>
+void openGuidanceWindow(MainWin &owner, QPointer<Window> &window)
+{
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    window = new Window(&owner);
+    owner.OpenOwnedWindow(window);
+}
+
 } // namespace
 
 void MainWin::setUpHelp()
@@ -41,6 +58,8 @@ void MainWin::setUpHelp()
         {"TechSupportCmd", &MainWin::TechSupportCmd_Click},
         {"LiveUpdateCmd", &MainWin::LiveUpdateCmd_Click},
         {"AboutCmd", &MainWin::AboutCmd_Click},
+        {"InterviewGuidanceCmd", &MainWin::InterviewGuidanceCmd_Click},
+        {"InterviewPassesCmd", &MainWin::InterviewPassesCmd_Click},
     };
     for (const auto &[name, handler] : commands) {
         QAction *command = Command(QLatin1String(name));
@@ -122,4 +141,14 @@ void MainWin::AboutCmd_Click()
     std::unique_ptr<QDialog> about = InstalledHelpAndImportWindows().NewAbout(this);
     if (about)
         about->exec();
+}
+
+void MainWin::InterviewGuidanceCmd_Click()
+{
+    openGuidanceWindow(*this, guidanceWin_);
+}
+
+void MainWin::InterviewPassesCmd_Click()
+{
+    openGuidanceWindow(*this, passesWin_);
 }

@@ -150,6 +150,9 @@ CommandStates MenuStates(const Conditions &c)
     s.append({QStringLiteral("ContactUsCmd"), shown(false)});
     s.append({QStringLiteral("TechSupportCmd"), shown(!c.menuvo && notInterview)});
     s.append({QStringLiteral("ShowLogMenu"), shown(c.interview)});
+    // The recall guidance windows; the pass guide is still the developers'.
+    s.append({QStringLiteral("InterviewGuidanceCmd"), shown(c.interview)});
+    s.append({QStringLiteral("InterviewPassesCmd"), shown(c.interview && c.developer)});
     s.append({QStringLiteral("HelpMenuUpdateSep"), shown(true)});
     s.append({QStringLiteral("LiveUpdateCmd"), shown(!c.updatesOff && notInterview)});
     return s;

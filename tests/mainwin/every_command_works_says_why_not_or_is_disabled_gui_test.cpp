@@ -186,6 +186,8 @@ const Row kCommands[] = {
     {"TechSupportCmd", Enabled, Desktop, "https://www.ombrix.example/cibolux/support.html"},
     {"ShowLogMenu", Hidden, Nothing, ""},
     {"WebAccessLogCmd", Hidden, Nothing, ""},
+    {"InterviewGuidanceCmd", Hidden, Nothing, ""},
+    {"InterviewPassesCmd", Hidden, Nothing, ""},
     {"LiveUpdateCmd", Enabled, Opens, "UpdateServiceFrm"},
     {"ContactUsCmd", Hidden, Nothing, ""},
     {"LicenseAgreementCmd", Hidden, Nothing, ""},
@@ -247,6 +249,8 @@ const Row kDeveloperCommands[] = {
     {"EditKeyWordsCmd", Disabled, Nothing, ""},
     {"FDDMatchingTool", Disabled, Nothing, ""},
     {"Utilities", Enabled, Window, "DBUtilsFrm"},
+    // Only in an interview.
+    {"InterviewPassesCmd", Hidden, Nothing, ""},
 };
 
 // What reached the user while one command ran.

@@ -10,15 +10,20 @@
 #include "common/StartupFlags.h"
 #include "common/WebAddresses.h"
 #include "common/diagnostics/DebugMod.h"
+#include "document/DocumentClass.h"
+#include "document/widgets/DocumentControl.h"
 #include "mainwin/HelpAndImportWindows.h"
 #include "support/UpdateServiceFrm.h"
+#include "ui/controls/Web.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -152,6 +157,83 @@ TEST_F(HelpMenu, ShowsWhatTheVariantTheUpdateSettingAndDeveloperModeAllow)
     }
     window_->RefreshCommandState();
     EXPECT_TRUE(Command(QStringLiteral("TechSupportCmd"))->isVisible());
+}
+
+TEST_F(HelpMenu, InAnInterviewItOpensTheGuidanceAndForDevelopersThePassGuide)
+{
+    QTemporaryDir guidance;
+    ASSERT_TRUE(guidance.isValid());
+    for (const auto &[name, text] : {std::pair{"default.htm", "Before the first pass"}, {"pass_1.htm", "The quick list"}}) {
+        QFile page(guidance.path() + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(QByteArray("<html><body><p>") + text + "</p></body></html>");
+    }
+    Win32API::WriteSetting(QStringLiteral("Interview"), QStringLiteral("GuidanceFolder"), Variant(guidance.path()));
+    QAction *guidanceCmd = Command(QStringLiteral("InterviewGuidanceCmd"));
+    QAction *passesCmd = Command(QStringLiteral("InterviewPassesCmd"));
+    ASSERT_NE(guidanceCmd, nullptr);
+    ASSERT_NE(passesCmd, nullptr);
+    window_->RefreshCommandState();
+    EXPECT_FALSE(guidanceCmd->isVisible()) << "not outside an interview";
+    EXPECT_FALSE(passesCmd->isVisible());
+
+    Doc()->DocControl()->Doc()->SetInterviewMode(true);
+    window_->RefreshCommandState();
+    EXPECT_TRUE(guidanceCmd->isVisible());
+    EXPECT_FALSE(passesCmd->isVisible()) << "the pass guide is for developers";
+    // The interview toolbar's Tools button drops the Help menu that holds them.
+    QMenu *help = window_->Menu(QStringLiteral("HelpMenu"));
+    window_->ToolbarButton(QStringLiteral("InterviewToolbar"), QStringLiteral("Tools"))->trigger();
+    EXPECT_TRUE(help->isVisible());
+    help->close();
+    const QList<QAction *> items = help->actions();
+    const qsizetype logging = items.indexOf(Command(QStringLiteral("ShowLogMenu")));
+    ASSERT_GE(logging, 0);
+    EXPECT_EQ(items.indexOf(guidanceCmd), logging + 1) << "just after Logging";
+    EXPECT_EQ(items.indexOf(passesCmd), logging + 2);
+    EXPECT_EQ(guidanceCmd->text(), QStringLiteral("Interview Guidance"));
+    EXPECT_EQ(passesCmd->text(), QStringLiteral("Interview Passes"));
+
+    auto openWindows = [](const char *name) {
+        QList<QWidget *> found;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                found << w;
+        return found;
+    };
+    guidanceCmd->trigger();
+    guidanceCmd->trigger();
+    const QList<QWidget *> guidanceWindows = openWindows("QuickCodeWizard2");
+    ASSERT_EQ(guidanceWindows.size(), 1) << "the open window comes to the front";
+    EXPECT_EQ(guidanceWindows[0]->parentWidget(), window_.data());
+    Web *page = guidanceWindows[0]->findChild<Web *>(QStringLiteral("Web"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->IsFetching(); }, 20000));
+    EXPECT_EQ(page->ShownText(), QStringLiteral("Before the first pass"));
+
+    DebugMod::DeveloperMode = true;
+    window_->RefreshCommandState();
+    ASSERT_TRUE(passesCmd->isVisible());
+    passesCmd->trigger();
+    const QList<QWidget *> passWindows = openWindows("QuickCodeWizard");
+    ASSERT_EQ(passWindows.size(), 1);
+    Web *passPage = passWindows[0]->findChild<Web *>(QStringLiteral("Web"));
+    ASSERT_NE(passPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([passPage] { return !passPage->IsFetching(); }, 20000));
+    EXPECT_EQ(passPage->ShownText(), QStringLiteral("The quick list"));
+
+    const QPointer<QWidget> guidanceWindow = guidanceWindows[0];
+    const QPointer<QWidget> passWindow = passWindows[0];
+    Doc()->DocControl()->Doc()->SetInterviewMode(false);
+    window_->RefreshCommandState();
+    EXPECT_FALSE(guidanceCmd->isVisible());
+    EXPECT_FALSE(passesCmd->isVisible());
+    guidanceWindow->close();
+    passWindow->close();
+    QTest::qWait(0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guidanceWindow.isNull()) << "closing unloads it";
+    EXPECT_TRUE(passWindow.isNull());
 }
 
 TEST_F(HelpMenu, HelpTopicsTellsOncePerChangeOfKindAndOpensThatKindsFile)

@@ -231,6 +231,25 @@ TEST(CommandStates, AnInterviewHidesTheMenusAndTheBrowsingButtons)
     EXPECT_EQ(visibleOf(menus, "HelpTopicsCmd"), false);
 }
 
+TEST(CommandStates, TheGuidanceWindowsAreOfferedInAnInterviewThePassGuideToDevelopers)
+{
+    const struct {
+        bool interview;
+        bool developer;
+        bool guidance;
+        bool passes;
+    } cases[] = {{false, false, false, false}, {false, true, false, false}, {true, false, true, false},
+                 {true, true, true, true}};
+    for (const auto &t : cases) {
+        Conditions c = cibolux();
+        c.interview = t.interview;
+        c.developer = t.developer;
+        const CommandStates menus = MenuStates(c);
+        EXPECT_EQ(visibleOf(menus, "InterviewGuidanceCmd"), t.guidance) << t.interview << t.developer;
+        EXPECT_EQ(visibleOf(menus, "InterviewPassesCmd"), t.passes) << t.interview << t.developer;
+    }
+}
+
 TEST(CommandStates, GraphsFollowTheInterviewOrTheLabellingEditionsRatios)
 {
     const struct {
