@@ -1,10 +1,12 @@
 // The in-memory forms of the editing side's controls: the food list over the
-// shared food-name cache, the least measures list and the process's clipboard.
+// shared food-name cache (its hits and its word index), the least measures
+// list and the process's clipboard.
 #include "document/grid/FoodItemsEditPorts.h"
 
 #include "common/ControlLookups.h"
 #include "common/CxError.h"
 #include "dbcontrol/DBCC.h"
+#include "foods/KeywordChoices.h"
 
 #include <algorithm>
 
@@ -89,6 +91,13 @@ void GridFoodList::MoveSelection(int32_t by)
     if (mEntries.isEmpty())
         return;
     mListIndex = std::clamp(mListIndex + by, int32_t(0), int32_t(mEntries.size() - 1));
+}
+
+QStringList GridFoodList::words()
+{
+    if (mWords.isEmpty())
+        mWords = FoodSearch::BuildWordList(Publics::SharedFoodNames().names);
+    return mWords;
 }
 
 // ---- The measures list

@@ -1,9 +1,9 @@
 // What the grid's editing side needs of the controls it works through: the
 // in-cell text box, the food list, the measures list and the calendar that pop
-// up under the edited cell, the clipboard, the speech recogniser, and the
-// interview's prompt bar and verbatim answer dialog. The control
-// hands in its widgets; the forms here keep the same state in memory, so that
-// the editing rules run and are tested without a window.
+// up under the edited cell, the clipboard, and the interview's prompt bar and
+// verbatim answer dialog. The control hands in its widgets; the forms here keep
+// the same state in memory, so that the editing rules run and are tested
+// without a window.
 #pragma once
 
 #include <QColor>
@@ -142,6 +142,10 @@ public:
     // Moves the selection by a number of entries (the editor's arrow and page
     // keys); stays inside the list.
     virtual void MoveSelection(int32_t by);
+    // The distinct words of the food names, in name order, that speech input
+    // listens for; built once from the shared food-name cache, and again at the
+    // next read while the cache holds none.
+    virtual QStringList words();
 
     // Placement under or over the edited cell (twips), shown or hidden.
     virtual void Place(const QRect &twips) { mGeometry = twips; }
@@ -173,6 +177,7 @@ private:
     QString mFilter;
     QRect mGeometry;
     bool mVisible = false;
+    QStringList mWords;
 };
 
 // The measure picker under the Quantity column (FIMeasuresLB). The form here
@@ -290,15 +295,6 @@ public:
     // Empties the clipboard and puts the text on it; false when that failed, with
     // the reason in error.
     virtual bool SetText(const QString &text, QString &error);
-};
-
-// Speech recognition of list words. This program has no recognition engine:
-// nothing is ever recognised, so enabling it fails.
-class SpeechRecogniser {
-public:
-    virtual ~SpeechRecogniser() = default;
-    virtual bool HasEngine() const { return false; }
-    virtual bool Enable(bool on) { return !on; }
 };
 
 // The interview's prompt bar (the control's child "Prompt"): a message, an

@@ -2,12 +2,13 @@
 #include "document/grid/FoodItemsGridEditor.h"
 
 #include "document/grid/FooditemsArrayCore.h"
+#include "document/grid/SpeechRecognition.h"
 #include "ui/grid/GridModel.h"
 
 FoodItemsGridEditor::FoodItemsGridEditor(FooditemsArrayCore &grid)
     : mGrid(grid), mEditBox(std::make_shared<GridEditBox>()), mFoodList(std::make_shared<GridFoodList>()),
       mMeasuresList(std::make_shared<GridMeasuresList>()), mCalendar(std::make_shared<GridCalendar>()),
-      mClipboard(std::make_shared<GridClipboard>()), mSpeech(std::make_shared<SpeechRecogniser>()),
+      mClipboard(std::make_shared<GridClipboard>()), mSpeechEngine(std::make_shared<NullSpeechEngine>()),
       mUndo(std::make_shared<GridUndoRedo>(grid.Model()))
 {
     SetPromptBar(nullptr);
@@ -53,9 +54,17 @@ void FoodItemsGridEditor::SetClipboard(std::shared_ptr<GridClipboard> clipboard)
     mClipboard = clipboard ? std::move(clipboard) : std::make_shared<GridClipboard>();
 }
 
-void FoodItemsGridEditor::SetSpeech(std::shared_ptr<SpeechRecogniser> speech)
+void FoodItemsGridEditor::SetSpeechInputEngine(std::shared_ptr<SpeechEngine> engine)
 {
-    mSpeech = speech ? std::move(speech) : std::make_shared<SpeechRecogniser>();
+    mSpeechEngine = engine ? std::move(engine) : std::make_shared<NullSpeechEngine>();
+}
+
+void FoodItemsGridEditor::SetSpeech(std::unique_ptr<SpeechRecogniser> speech)
+{
+    mSpeech = std::move(speech);
+    // Of what the recogniser hears, the grid takes only what it recognised.
+    if (mSpeech)
+        mSpeech->Recognition = [this](QString &text) { mSpeech_Recognition(text); };
 }
 
 void FoodItemsGridEditor::SetPromptBar(std::shared_ptr<GridPromptBar> bar)

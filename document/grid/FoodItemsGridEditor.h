@@ -30,6 +30,8 @@ class DBCC;
 class DBClass;
 class FooditemsArrayCore;
 class GridModel;
+class SpeechEngine;
+class SpeechRecogniser;
 
 // What the grid draws over a cell after its own painting (FoodItemsGrid_DrawCell):
 // a grey hint text after the cell's text, a corner triangle for a row with
@@ -84,8 +86,14 @@ public:
     void SetCalendar(std::shared_ptr<GridCalendar> calendar);
     GridClipboard &Clipboard() const { return *mClipboard; }
     void SetClipboard(std::shared_ptr<GridClipboard> clipboard);
-    SpeechRecogniser &Speech() const { return *mSpeech; }
-    void SetSpeech(std::shared_ptr<SpeechRecogniser> speech);
+    // Speech input: the engine a recogniser is made over (null puts the
+    // program's null engine back), and the grid's one recogniser, none until
+    // speech is first switched on. A recogniser given here reports what it
+    // recognises to mSpeech_Recognition.
+    std::shared_ptr<SpeechEngine> SpeechInputEngine() const { return mSpeechEngine; }
+    void SetSpeechInputEngine(std::shared_ptr<SpeechEngine> engine);
+    SpeechRecogniser *Speech() const { return mSpeech.get(); }
+    void SetSpeech(std::unique_ptr<SpeechRecogniser> speech);
     // The undo history; the grid's core records its own steps in it too.
     GridUndoRedo &UndoHistory() const { return *mUndo; }
 
@@ -411,7 +419,8 @@ private:
     std::shared_ptr<GridMeasuresList> mMeasuresList;
     std::shared_ptr<GridCalendar> mCalendar;
     std::shared_ptr<GridClipboard> mClipboard;
-    std::shared_ptr<SpeechRecogniser> mSpeech;
+    std::shared_ptr<SpeechEngine> mSpeechEngine;
+    std::unique_ptr<SpeechRecogniser> mSpeech;
     std::shared_ptr<GridUndoRedo> mUndo;
 
     // ==== In-cell editor and pop-ups

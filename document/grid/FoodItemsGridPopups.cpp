@@ -4,9 +4,11 @@
 // recall interview's step kept in the caption cell of the Spare column.
 #include "document/grid/FooditemsArrayCore.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "document/DocumentClass.h"
 #include "document/grid/FoodItemsGridEditor.h"
+#include "document/grid/SpeechRecognition.h"
 #include "document/widgets/DocumentControl.h"
 #include "ui/grid/GridColourScheme.h"
 #include "ui/support/Monitor.h"
@@ -107,16 +109,28 @@ bool FooditemsArrayCore::IsColVisible(int32_t col) const
     return col >= 0 && col < m.Cols() && m.ColWidth(col) > 0 && !m.ColHidden(col);
 }
 
-// No speech recogniser exists in this program, so speech input is never on.
 bool FooditemsArrayCore::SpeechEnabled() const
 {
-    return false;
+    const SpeechRecogniser *speech = Editor().Speech();
+    return speech && speech->SpeechEnabled();
 }
 
-// Switching speech input on is not offered; switching it off has nothing to stop.
+// Speech input is a developer's tool: switching it on is reported as a failed
+// check, and the recogniser is made only then, listening for the food list's
+// words. Switching off before that has nothing to stop.
 void FooditemsArrayCore::SetSpeechEnabled(bool enabled)
 {
-    (void)enabled;
+    DebugMod::RunEntryPoint(-1, QStringLiteral("FooditemsArray"), QStringLiteral("SpeechEnabled"), [&] {
+        WER::ReportAssert(!enabled, QStringLiteral("FIA.SpeechEnabled"));
+        FoodItemsGridEditor &editor = Editor();
+        if (!editor.Speech() && enabled) {
+            auto speech = std::make_unique<SpeechRecogniser>(editor.SpeechInputEngine());
+            speech->setwords(editor.FoodList().words());
+            editor.SetSpeech(std::move(speech));
+        }
+        if (SpeechRecogniser *speech = editor.Speech())
+            speech->SetSpeechEnabled(enabled);
+    });
 }
 
 int16_t FooditemsArrayCore::RecallPass0() const

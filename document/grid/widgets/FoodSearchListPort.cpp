@@ -199,6 +199,11 @@ void FoodSearchListPort::MoveSelection(int32_t by)
     mList->setListIndex(std::clamp(mList->ListIndex() + by, int32_t(0), mList->ListCount() - 1));
 }
 
+QStringList FoodSearchListPort::words()
+{
+    return mList ? mList->words() : QStringList();
+}
+
 // ---- Placement
 
 void FoodSearchListPort::Place(const QRect &twips)

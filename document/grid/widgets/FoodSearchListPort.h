@@ -51,6 +51,8 @@ public:
     bool IsWizardSelected() const override;
     QString OpenWizard() override;
     void MoveSelection(int32_t by) override;
+    // The control's word index of the cached food names.
+    QStringList words() override;
 
     void Place(const QRect &twips) override;
     void setVisible(bool on) override;

@@ -2,8 +2,7 @@
 // of the rows shown, at most 25, the grid growing when that row is past its end),
 // the food list's filter and the sizes both lists are placed with; the shade of
 // the selected-nutrient column by the display's depth; the column-visibility
-// test; speech input, which is never on; and the recall step in the caption
-// cell of the Spare column.
+// test; and the recall step in the caption cell of the Spare column.
 #include "FoodGridFixture.h"
 
 #include "tests/common/CommonTestSupport.h"
@@ -212,13 +211,6 @@ TEST_F(FoodItemsView, AColumnIsVisibleWithAWidthAndNotHidden)
     EXPECT_FALSE(grid->IsColVisible(Column::Time));
     EXPECT_TRUE(grid->IsColVisible(Column::Food));
     EXPECT_FALSE(grid->IsColVisible(18));
-}
-
-TEST_F(FoodItemsView, SpeechInputIsNeverOn)
-{
-    EXPECT_FALSE(grid->SpeechEnabled());
-    grid->SetSpeechEnabled(true);
-    EXPECT_FALSE(grid->SpeechEnabled());
 }
 
 // Outside interview mode (the only mode of this program) the step is never

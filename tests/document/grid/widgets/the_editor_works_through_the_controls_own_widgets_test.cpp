@@ -1,10 +1,10 @@
 // The grid's editor works through the control's own widgets: the edit box is
 // laid over the cell in pixels converted from the editor's twips with the cell's
 // look, the food search list takes the editor's settings, runs a search it still
-// holds before the editor reads the chosen food and raises its events to the
-// editor, the measures list shows the typed measures and follows clicks, the
-// calendar and the clipboard are the real ones, and the screen measures cells as
-// the grid view paints them.
+// holds before the editor reads the chosen food, gives its word index and
+// raises its events to the editor, the measures list shows the typed measures
+// and follows clicks, the calendar and the clipboard are the real ones, and the
+// screen measures cells as the grid view paints them.
 #include "FoodGridControlFixture.h"
 
 #include "common/ControlLookups.h"
@@ -188,6 +188,15 @@ TEST_F(ControlWidgetsForTheEditor, TheFoodListTakesTheEditorsSettings)
     EXPECT_EQ(port.SearchExcludeStatusSettings(), 0x80);
     EXPECT_EQ(port.ExcludeDocID(), 77);
     port.setIsInterviewMode(false);
+}
+
+TEST_F(ControlWidgetsForTheEditor, SpeechInputHearsTheControlsWordIndex)
+{
+    Publics::FoodNameArrays &cache = Publics::SharedFoodNames();
+    cache.names = {QString(), QStringLiteral("Rice, white, boiled"), QStringLiteral("Bread, white"),
+                   QStringLiteral("Rice, brown")};
+    EXPECT_EQ(editor().FoodList().words(), QStringList({"Rice", "Bread"}));
+    EXPECT_EQ(editor().FoodList().words(), foods()->words());
 }
 
 TEST_F(ControlWidgetsForTheEditor, TheFoodListsEventsReachTheEditor)
