@@ -81,6 +81,14 @@ QString GridFoodList::foodid() const
     return mListIndex > 0 && mListIndex < mEntries.size() ? mEntries.at(mListIndex).foodKey : QString();
 }
 
+int32_t GridFoodList::TType() const
+{
+    if (mListIndex < 1 || mListIndex >= mEntries.size())
+        return 0;
+    const FoodListEntry &entry = mEntries.at(mListIndex);
+    return entry.wizard || !entry.foodKey.isEmpty() ? FoodListEntry::FoodKind : entry.kind;
+}
+
 bool GridFoodList::IsWizardSelected() const
 {
     return mListIndex > 0 && mListIndex < mEntries.size() && mEntries.at(mListIndex).wizard;

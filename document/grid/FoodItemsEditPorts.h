@@ -83,10 +83,19 @@ private:
 
 // One entry of the food list: entry 0 is the list's heading, the foods follow.
 struct FoodListEntry {
+    // The kind the list reports for a food or a "New ..." entry.
+    static constexpr int32_t FoodKind = 1;
+    // The kind of an entry that names no food: a choice among words ("Same As
+    // Above" among them), which narrows the search.
+    static constexpr int32_t WordChoiceKind = -1;
+
     QString name;
     QString foodKey;
     // A "New ..." entry that starts a document wizard.
     bool wizard = false;
+    // The kind stored with an entry that names no food: WordChoiceKind, or
+    // another number for a description of a known kind ("bread, commercial").
+    int32_t kind = WordChoiceKind;
 };
 
 // The food search list under the Food column (FIEditLB). The control's widget
@@ -133,6 +142,9 @@ public:
     // The selected entry's name and key ("" for the heading or none).
     virtual QString value() const;
     virtual QString foodid() const;
+    // The kind of the selected entry: 0 when none or the heading is chosen,
+    // FoodKind for a food or a "New ..." entry, else the entry's own kind.
+    virtual int32_t TType() const;
     virtual bool IsWizardSelected() const;
     // Makes a document from the selected "New ..." entry through the "Create
     // New" dialog, the search text proposed as its name; the new document's
@@ -392,6 +404,35 @@ protected:
     QString mText;
     QString mPrompt;
     int16_t mPosition = 0;
+    bool mRequired = false;
+    bool mCancelled = true;
+};
+
+// The "Find Brand" dialog the interview's brand question opens over the main
+// window: its search box starts with the text given; afterwards it was
+// cancelled, or it answers with the brand chosen in its list, else the text
+// typed (empty after a cancel). The form here shows nothing and is cancelled;
+// tests script it.
+class GridBrandFinder {
+public:
+    virtual ~GridBrandFinder() = default;
+    // Shows the dialog modally; returns when it hides.
+    virtual void ShowFindDlg(const QString &startText, bool required)
+    {
+        mStartText = startText;
+        mRequired = required;
+        mBrandName.clear();
+        mCancelled = true;
+    }
+    virtual bool IsCancelled() const { return mCancelled; }
+    virtual QString BrandName() const { return mBrandName; }
+    // What it was given.
+    QString StartText() const { return mStartText; }
+    bool IsResponseRequired() const { return mRequired; }
+
+protected:
+    QString mStartText;
+    QString mBrandName;
     bool mRequired = false;
     bool mCancelled = true;
 };

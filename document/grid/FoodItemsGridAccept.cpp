@@ -1,14 +1,16 @@
 // What Enter (or a double click in the food list) does with the in-cell editor:
-// the edit committed as suits its column and the cursor moved on; the local food
-// documents that stand for data-source foods; and the small helpers beside them:
-// the same food above or below, a food copied with its parts, tagged entries of
-// a row's note and the text of a row's probe categories.
+// the edit committed as suits its column and the cursor moved on, in a recall
+// interview after the food's detail questions are answered into the row's note;
+// the local food documents that stand for data-source foods; and the small
+// helpers beside them: the same food above or below, a food copied with its
+// parts, tagged entries of a row's note and the text of a row's probe categories.
 #include "document/grid/FoodItemsGridEditor.h"
 
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "datasources/BrandDS.h"
 #include "datasources/Server.h"
 #include "dbcontrol/DBCC.h"
 #include "document/DocumentClass.h"
@@ -26,10 +28,37 @@ using Col = FoodItemsGridCore::Column;
 // The recall step of the detail probes; the quick-list column never leaves a later one.
 constexpr int32_t AcceptDetailProbePass = 4096;
 
+// The probe categories the detail questions ask about.
+constexpr int32_t AcceptAddedFatProbe = 1;
+constexpr int32_t AcceptIngredientsProbe = 2;
+constexpr int32_t AcceptBrandProbe = 512;
+constexpr int32_t AcceptHowMadeProbe = 4096;
+constexpr int32_t AcceptAnythingElseProbe = 0x8000;
+
+// The tags under which the answers are filed in the row's note.
+const QString kAcceptBrandTag = QStringLiteral("BRAND");
+const QString kAcceptAnythingElseTag = QStringLiteral("ANYTHING_ELSE");
+
+// The answer for a brand the interviewee does not know.
+const QString kAcceptUnknownBrand = QStringLiteral("DK");
+
 bool isNotKnownAnswer(const QString &text)
 {
     return text.compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0 ||
            text.compare(QLatin1String("DK"), Qt::CaseInsensitive) == 0;
+}
+
+QString anythingElseQuestion(const QString &foodWord)
+{
+    return QStringLiteral("Is there anything else you can tell me about the ") + foodWord + QLatin1Char('?');
+}
+
+// A tag composed of several probes' tags, "_" between them.
+void appendProbeTag(QString &tag, const QString &part)
+{
+    if (!tag.isEmpty())
+        tag += QLatin1Char('_');
+    tag += part;
 }
 
 // The user is told why the row keeps the data-source food.
@@ -97,6 +126,11 @@ bool FoodItemsGridEditor::CreateMappedLocalFood(const QString &foodKey, const QS
 
 // ---- The accept action
 
+void FoodItemsGridEditor::SetBrandFinder(std::shared_ptr<GridBrandFinder> finder)
+{
+    mBrandFinder = finder ? std::move(finder) : std::make_shared<GridBrandFinder>();
+}
+
 void FoodItemsGridEditor::ProbeFood(bool &acceptedNothing)
 {
     acceptedNothing = false;
@@ -151,7 +185,8 @@ void FoodItemsGridEditor::acceptFoodColumn(bool &acceptedNothing)
     if (list.IsWizardSelected()) {
         // A "New ..." entry: the "Create New" dialog makes the document, and
         // the commit takes it as the row's food. A cancelled dialog leaves the
-        // row as it was and the edit open on what was typed.
+        // row as it was and the edit open on what was typed. A click in the
+        // list has already run the dialog when the list holds the new food.
         if (list.foodid().isEmpty() && list.OpenWizard().isEmpty()) {
             acceptedNothing = true;
             return;
@@ -173,9 +208,19 @@ void FoodItemsGridEditor::acceptFoodColumn(bool &acceptedNothing)
         reopenUnresolvedFood();
         return;
     }
-    if (!list.foodid().isEmpty()) {
-        // The interview's detail probes belong to the interview, which never
-        // runs here.
+    const QString foodKey = list.foodid();
+    if (!foodKey.isEmpty() || list.TType() != FoodListEntry::WordChoiceKind) {
+        // A food, or a description of a known kind: in an interview its
+        // questions are answered before the row takes it.
+        if (mGrid.IsInterviewMode()) {
+            const bool answered =
+                foodKey.isEmpty() ? askDescriptionEntryProbes(list.value()) : askFoodDetailProbes(foodKey);
+            if (!answered) {
+                acceptedNothing = true;
+                EditBox().SetFocus();
+                return;
+            }
+        }
         const int32_t editRow = mEditRow;
         CommitCellEdit(false);
         FocusGrid();
@@ -249,6 +294,19 @@ void FoodItemsGridEditor::acceptQuantityColumn(bool &acceptedNothing)
         return;
     }
     const int32_t editRow = mEditRow;
+    // A food made from the ingredients below it: how much of the whole was eaten.
+    if (grid.IsInterviewMode() && editRow >= 1 && editRow < grid.RowCount() && !grid.IsIngredient(editRow) &&
+        !grid.IsAddition(editRow) && IsIngredientBelow(editRow)) {
+        bool cancelled = false;
+        const QString note = AskVerbatimResponse(QStringLiteral("How much of the total recipe was that?"),
+                                                 grid.FoodNote(editRow), QStringLiteral("HOW_MUCH"), false, cancelled);
+        if (cancelled) {
+            acceptedNothing = true;
+            EditBox().SetFocus();
+            return;
+        }
+        grid.SetFoodNote(editRow, note);
+    }
     CommitCellEdit(false);
     FocusGrid();
     if (grid.IsInterviewMode()) {
@@ -260,6 +318,129 @@ void FoodItemsGridEditor::acceptQuantityColumn(bool &acceptedNothing)
             BeginCellEdit(grid.FoodName(row), true);
     }
     reopenUnresolvedFood();
+}
+
+// ---- The detail questions of an interview
+
+bool FoodItemsGridEditor::askFoodDetailProbes(const QString &foodKey)
+{
+    FooditemsArrayCore &grid = mGrid;
+    const int32_t row = mEditRow;
+    if (row < 1 || row >= grid.RowCount())
+        return true;
+    Server *server = SharedServer();
+    const int32_t flags = server ? server->GetQuestions(foodKey) : 0;
+    const QString quickText = grid.QuickCode(row);
+    const QString foodWord = FooditemsArrayCore::ProbeFoodWord(quickText);
+    const auto questionOf = [&](int32_t category) {
+        return grid.ProbeQuestionText(category, quickText, grid.FoodName(row), true);
+    };
+    QString question;
+    QString tag;
+    bool ask = false;
+
+    if (flags & AcceptBrandProbe) {
+        tag = kAcceptBrandTag;
+        QString rest;
+        QString known;
+        TakeNoteEntry(kAcceptBrandTag, grid.FoodNote(row), rest, known);
+        if (known.compare(kAcceptUnknownBrand, Qt::CaseInsensitive) == 0)
+            known.clear();
+        GridBrandFinder &finder = BrandFinder();
+        finder.ShowFindDlg(known, true);
+        if (finder.IsCancelled())
+            return false;
+        QString brand = finder.BrandName().trimmed();
+        if (brand.isEmpty())
+            brand = kAcceptUnknownBrand;
+        // Stored at once: a later question that is cancelled keeps it.
+        grid.SetFoodNote(row, SetNoteEntry(kAcceptBrandTag, brand, grid.FoodNote(row)));
+        if (brand.compare(kAcceptUnknownBrand, Qt::CaseInsensitive) == 0) {
+            tag = kAcceptAnythingElseTag;
+            ask = true;
+        } else {
+            const std::shared_ptr<BrandDS> brands = server ? server->BrandsDS() : nullptr;
+            ask = !brands || !brands->BrandExists(brand);
+        }
+    }
+    if (flags & AcceptAnythingElseProbe) {
+        tag = kAcceptAnythingElseTag;
+        ask = true;
+    }
+    if (flags & AcceptHowMadeProbe) {
+        question += QLatin1Char(' ') + questionOf(AcceptHowMadeProbe);
+        tag = QStringLiteral("HOW_MADE");
+        ask = true;
+    }
+    // What went into it is asked of the parts of a food, not of the food.
+    if (grid.IsIngredient(row) || grid.IsAddition(row)) {
+        if (flags & AcceptIngredientsProbe) {
+            question += QLatin1Char(' ') + questionOf(AcceptIngredientsProbe);
+            appendProbeTag(tag, QStringLiteral("INGREDIENTS"));
+            ask = true;
+        }
+        if (flags & AcceptAddedFatProbe) {
+            question += QLatin1Char(' ') + questionOf(AcceptAddedFatProbe);
+            appendProbeTag(tag, QStringLiteral("ADDED_FAT"));
+            ask = true;
+        }
+    }
+    question = question.trimmed();
+    QString prompt;
+    if (question.isEmpty()) {
+        prompt = anythingElseQuestion(foodWord);
+        tag = kAcceptAnythingElseTag;
+    } else {
+        prompt = question + QStringLiteral(" (") + anythingElseQuestion(foodWord) + QLatin1Char(')');
+    }
+    return askAndStoreProbeAnswer(prompt, tag, ask);
+}
+
+bool FoodItemsGridEditor::askDescriptionEntryProbes(const QString &entry)
+{
+    const int32_t row = mEditRow;
+    if (row < 1 || row >= mGrid.RowCount())
+        return true;
+    const QString foodWord = FooditemsArrayCore::ProbeFoodWord(mGrid.QuickCode(row));
+    QString prompt;
+    QString tag;
+    if (entry.contains(QLatin1String("commercial"), Qt::CaseInsensitive)) {
+        prompt = QStringLiteral("Do you know the brand or product name? (") + anythingElseQuestion(foodWord) +
+                 QLatin1Char(')');
+        tag = QStringLiteral("BRAND2");
+    } else if (entry.contains(QLatin1String(",other"), Qt::CaseInsensitive) ||
+               entry.contains(QLatin1String(",dk"), Qt::CaseInsensitive)) {
+        prompt = anythingElseQuestion(foodWord) +
+                 QStringLiteral(" (Brand?, How was it made?, If homemade, what were the ingredients?, Was fat added?)");
+        tag = kAcceptAnythingElseTag;
+    } else if ((mGrid.IsIngredient(row) || mGrid.IsAddition(row)) &&
+               entry.contains(QLatin1String(",homemade"), Qt::CaseInsensitive)) {
+        prompt = QStringLiteral("Do you know the ingredients in the ") + foodWord + QLatin1Char('?');
+        tag = QStringLiteral("INGREDIENTS");
+    }
+    // An entry no rule asks about has no entry of the note to take an answer:
+    // nothing is asked, whatever the note holds.
+    if (tag.isEmpty())
+        return true;
+    return askAndStoreProbeAnswer(prompt, tag, true);
+}
+
+bool FoodItemsGridEditor::askAndStoreProbeAnswer(const QString &prompt, const QString &tag, bool ask)
+{
+    const int32_t row = mEditRow;
+    const QString note = mGrid.FoodNote(row);
+    QString rest;
+    QString brand;
+    TakeNoteEntry(kAcceptBrandTag, note, rest, brand);
+    if (rest.isEmpty() && !ask)
+        return true;
+    bool cancelled = false;
+    const QString answered = AskVerbatimResponse(prompt, note, tag, true, cancelled);
+    if (cancelled)
+        return false;
+    // The brand was answered in its own dialog; this one cannot change it.
+    mGrid.SetFoodNote(row, SetNoteEntry(kAcceptBrandTag, brand, answered));
+    return true;
 }
 
 void FoodItemsGridEditor::moveDownInColumn()

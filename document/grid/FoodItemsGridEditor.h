@@ -174,6 +174,9 @@ public:
     // Finds or makes the local food document mapped to the data-source food;
     // false (and id 0) when it could not, with the reason told to the user.
     bool CreateMappedLocalFood(const QString &foodKey, const QString &name, int32_t &id);
+    // The interview's brand question (null puts the in-memory form back).
+    GridBrandFinder &BrandFinder() const { return *mBrandFinder; }
+    void SetBrandFinder(std::shared_ptr<GridBrandFinder> finder);
     void ProbeFood(bool &acceptedNothing);
     int32_t FindSameFoodAbove(int32_t row) const;
     int32_t FindSameFoodBelow(int32_t row) const;
@@ -475,6 +478,16 @@ private:
     void acceptFoodColumn(bool &acceptedNothing);
     void acceptQuantityColumn(bool &acceptedNothing);
     void copySameFood(bool above);
+    // The interview's questions about the food or description entry chosen on
+    // the edit row, answered into the row's note; false when a dialog was
+    // cancelled (what was answered before it stays in the note).
+    bool askFoodDetailProbes(const QString &foodKey);
+    bool askDescriptionEntryProbes(const QString &entry);
+    // Asks the prompt in the verbatim dialog when ask is set or the note holds
+    // more than its brand; the brand answered before is kept whatever the
+    // dialog returns for it.
+    bool askAndStoreProbeAnswer(const QString &prompt, const QString &tag, bool ask);
+    std::shared_ptr<GridBrandFinder> mBrandFinder = std::make_shared<GridBrandFinder>();
 
     // ==== Whole-grid undo and redo
     // One step back (undo) or forward, with the outline, the collapsed blocks and

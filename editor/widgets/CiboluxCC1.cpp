@@ -11,11 +11,13 @@
 #include "dbcontrol/DBCC.h"
 #include "document/DocumentClass.h"
 #include "document/ReferenceGoals.h"
+#include "document/grid/FoodItemsGridEditor.h"
 #include "document/grid/FoodItemsPrintView.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/DocInfo.h"
 #include "editor/widgets/EditorPanes.h"
+#include "editor/widgets/FindBrandPort.h"
 #include "editor/widgets/WarningsCtl.h"
 #include "dbadmin/lists/widgets/cxObjectsComboBox.h"
 #include "measures/widgets/MeasuresDefinitionGrid.h"
@@ -108,6 +110,8 @@ void CiboluxCC1::buildChildren()
     foodItemsGrid_ = Named(new FooditemsArray(this), QStringLiteral("FoodItemsGrid"));
     MarkPage(foodItemsGrid_);
     foodItemsGrid_->Core().SetHost(this);
+    // The interview's brand question is the measures' Find Brand dialog.
+    foodItemsGrid_->Core().Editor().SetBrandFinder(std::make_shared<FindBrandPort>(foodItemsGrid_));
 
     // Created stopped: the editor never autosaves on its own.
     autoSaveTimer_ = Named(new QTimer(this), QStringLiteral("AutoSaveTimer"));

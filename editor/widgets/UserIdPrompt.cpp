@@ -6,7 +6,7 @@
 
 namespace {
 
-std::shared_ptr<UserIdPrompt> &Installed()
+std::shared_ptr<UserIdPrompt> &userIdPromptSlot()
 {
     static std::shared_ptr<UserIdPrompt> prompt = std::make_shared<UserIdPrompt>();
     return prompt;
@@ -23,10 +23,10 @@ QString UserIdPrompt::Ask(QWidget *owner, const QString &prompt, const QString &
 
 UserIdPrompt &InstalledUserIdPrompt()
 {
-    return *Installed();
+    return *userIdPromptSlot();
 }
 
 void SetUserIdPrompt(std::shared_ptr<UserIdPrompt> prompt)
 {
-    Installed() = prompt ? std::move(prompt) : std::make_shared<UserIdPrompt>();
+    userIdPromptSlot() = prompt ? std::move(prompt) : std::make_shared<UserIdPrompt>();
 }

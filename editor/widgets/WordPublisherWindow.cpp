@@ -19,7 +19,7 @@ public:
     }
 };
 
-std::shared_ptr<WordPublisherWindows> &Installed()
+std::shared_ptr<WordPublisherWindows> &wordPublisherWindowsSlot()
 {
     static std::shared_ptr<WordPublisherWindows> makers = std::make_shared<WordPublisherWindows>();
     return makers;
@@ -39,10 +39,10 @@ Word97PublisherToolWindow *WordPublisherWindows::NewToolWindow()
 
 WordPublisherWindows &InstalledWordPublisherWindows()
 {
-    return *Installed();
+    return *wordPublisherWindowsSlot();
 }
 
 void SetWordPublisherWindows(std::shared_ptr<WordPublisherWindows> makers)
 {
-    Installed() = makers ? std::move(makers) : std::make_shared<WordPublisherWindows>();
+    wordPublisherWindowsSlot() = makers ? std::move(makers) : std::make_shared<WordPublisherWindows>();
 }

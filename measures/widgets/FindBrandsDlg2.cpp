@@ -149,11 +149,11 @@ std::function<void(FindBrandsDlg2 &)> &ShowBrandsDlg::BeforeShowHook()
     return hook;
 }
 
-void ShowBrandsDlg::ShowFindDlg(QWidget *owner, const QString &startText)
+void ShowBrandsDlg::ShowFindDlg(QWidget *owner, const QString &startText, bool required)
 {
     // A fresh dialog each call, so every question starts alike.
     auto dialog = std::make_unique<FindBrandsDlg2>(owner);
-    dialog->Init(startText, true);
+    dialog->Init(startText, required);
     if (BeforeShowHook())
         BeforeShowHook()(*dialog);
     dialog->exec();

@@ -57,7 +57,8 @@ public:
     QString BrandName;
     bool IsCancelled = false;
 
-    void ShowFindDlg(QWidget *owner, const QString &startText);
+    // An answer is required unless told otherwise.
+    void ShowFindDlg(QWidget *owner, const QString &startText, bool required = true);
 
     // Given the dialog before it is shown (tests answer it; a host may give it its brands).
     static std::function<void(FindBrandsDlg2 &)> &BeforeShowHook();

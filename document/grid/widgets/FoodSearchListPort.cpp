@@ -143,7 +143,8 @@ QVector<FoodListEntry> FoodSearchListPort::Entries() const
     entries.push_back({prompt.isEmpty() ? Filter().trimmed() : prompt, QString(), false});
     for (int32_t row = 1; row < rows; ++row) {
         const bool wizard = row == current && mList->IsWizardSelected();
-        entries.push_back({grid.TextMatrix(row, NameCol), wizard ? QString() : grid.TextMatrix(row, KeyCol), wizard});
+        entries.push_back({grid.TextMatrix(row, NameCol), wizard ? QString() : grid.TextMatrix(row, KeyCol), wizard,
+                           grid.RowData(row).ToInt32()});
     }
     return entries;
 }
@@ -177,6 +178,12 @@ QString FoodSearchListPort::foodid() const
 {
     settle();
     return mList ? mList->foodid() : QString();
+}
+
+int32_t FoodSearchListPort::TType() const
+{
+    settle();
+    return mList ? mList->TType() : 0;
 }
 
 bool FoodSearchListPort::IsWizardSelected() const

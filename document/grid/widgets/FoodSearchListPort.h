@@ -48,6 +48,7 @@ public:
     void setListIndex(int32_t index) override;
     QString value() const override;
     QString foodid() const override;
+    int32_t TType() const override;
     bool IsWizardSelected() const override;
     QString OpenWizard() override;
     void MoveSelection(int32_t by) override;

@@ -231,6 +231,7 @@ TEST_F(UserTypesIntoCells, TheEditorsFoodListShowsTheSearchAndFollowsClicks)
     EXPECT_EQ(entries.at(0).name, QStringLiteral("apple")) << "the heading";
     EXPECT_EQ(entries.at(2).name, QStringLiteral("Green apple"));
     EXPECT_EQ(entries.at(2).foodKey, QStringLiteral("D1:4"));
+    EXPECT_EQ(entries.at(2).kind, FoodList2::HitRowKind);
     EXPECT_EQ(foods()->ListIndex(), 1);
     port.MoveSelection(1);
     EXPECT_EQ(foods()->ListIndex(), 2);
@@ -246,10 +247,12 @@ TEST_F(UserTypesIntoCells, TheEditorsFoodListShowsTheSearchAndFollowsClicks)
     EXPECT_EQ(port.value(), QStringLiteral("Green apple"));
     EXPECT_EQ(port.foodid(), QStringLiteral("D1:4"));
     EXPECT_FALSE(port.IsWizardSelected());
+    EXPECT_EQ(port.TType(), FoodList2::HitRowKind) << "the kind the list stores with the hit";
 
     port.Clear();
     EXPECT_EQ(foods()->ListCount(), 1);
     EXPECT_EQ(port.ListIndex(), -1);
+    EXPECT_EQ(port.TType(), 0) << "nothing chosen";
     EXPECT_EQ(port.value(), QString());
     EXPECT_EQ(port.Filter(), QString()) << "so that the same text searches again";
     port.setFilter(QStringLiteral("apple"));
