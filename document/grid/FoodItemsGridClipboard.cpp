@@ -284,6 +284,7 @@ void FoodItemsGridEditor::finishPaste(int32_t r0, int32_t c0, int32_t n)
     const int32_t col = found >= 0 ? found : c0;
     if (row >= 0 && col >= 0 && col < cells.Cols())
         cells.Select(row, col, row, col);
+    RefreshPIPWarnings();
 }
 
 void FoodItemsGridEditor::FillFoodKeysFromNames()

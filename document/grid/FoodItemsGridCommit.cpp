@@ -295,6 +295,7 @@ void FoodItemsGridEditor::closeCommit(bool recalculate)
     UpdateMealFlags(mEditRow);
     if (grid.RecallPass() > DetailProbePass)
         grid.SetRecallPass(DetailProbePass);
+    RefreshPIPWarnings();
 }
 
 void FoodItemsGridEditor::saveStep(const QString &caption)
@@ -448,6 +449,8 @@ void FoodItemsGridEditor::InsertRowWithUndo(int16_t row)
     saveStep(QStringLiteral("Insert Row"));
     mGrid.Insert(row < 0 ? Cells().Row() : row);
     mGrid.UpdateTree();
+    // The warnings are kept by row number: the rows below have moved.
+    RefreshPIPWarnings();
 }
 
 void FoodItemsGridEditor::SplitAmountAndMeasure(const QString &text, QString &amount, QString &measure)

@@ -25,6 +25,7 @@ constexpr int32_t kLastClearedCol = Column::Note;
 void FoodItemsGridEditor::DeleteSelection()
 {
     deleteSelection(true);
+    RefreshPIPWarnings();
 }
 
 void FoodItemsGridEditor::deleteSelection(bool clearBlocks)

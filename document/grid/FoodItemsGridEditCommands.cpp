@@ -145,8 +145,7 @@ void FoodItemsGridEditor::UpdateEditMenu()
 
 void FoodItemsGridEditor::updateWarningMenuItems()
 {
-    DBCC *db = mGrid.DB();
-    const bool processing = db && db->DBClass() && db->DBClass()->IsPostInterviewProcessingDatabase();
+    const bool processing = IsPostInterviewReview();
     for (const char *name : {"PIPSep", "PIPWarningsMenu", "PIPShowAsResolvedToggle"})
         mGrid.MenuItem(QLatin1String(name)).visible = processing;
     if (!processing)

@@ -295,7 +295,8 @@ public:
     // Reading: whether the edit menu's top item shows; writing hides it.
     bool ShowMenuBar() const;
     void SetShowMenuBar(bool value);
-    // The post-interview warnings: none are collected outside an interview.
+    // The post-interview warnings as the last check of the rows left them (see
+    // UpdatePIPWarnings): the word of a cell, its texts, the step to the next.
     int32_t PIPWarningCode(int32_t row, int32_t col) const;
     static QString PIPWarningText(int32_t warning);
     void GotoNextWarning() override;
@@ -408,6 +409,25 @@ public:
     static int32_t VerbatimEntryPosition(QString &text, const QString &tag);
     // The dialog's lines back as a note: every line break becomes "; ".
     static QString NoteFromVerbatimText(const QString &text);
+
+    // ==== Post-interview warnings (FoodItemsGridWarnings.cpp) ====
+    // The open database is one where recalls are reviewed after their interview
+    // (its own mark, read once a session).
+    bool IsPostInterviewReview() const;
+    // Checks every row from 1 to the last, whatever the range asks (endrow -1 is
+    // the last row): the warnings store is rebuilt whole and the examined cells
+    // shaded, column 0 marking the rows that need follow-up.
+    void UpdatePIPWarnings(int16_t startrow, int16_t endrow);
+    // The quick-list text of every row coloured by its kind (the range as above).
+    void UpdatePIPIngredientAndAdditionColourCoding(int16_t startrow, int16_t endrow);
+    // Kept for the grid's callers; it does nothing.
+    void UpdateFindWordCases(int16_t startrow, int16_t endrow);
+    // The info line's explanation of the cell in a review database: its warnings
+    // (flagged) or the row's probe categories; false when there is nothing to say.
+    bool ShowPIPWarningInfo(int32_t row, int32_t col);
+    // After the rows changed: in a review database the warnings and the row-kind
+    // colours are checked again; elsewhere nothing happens.
+    void RefreshPIPWarnings();
 
 signals:
     // The editor asks its window to move the focus or the cursor as a key would:
@@ -562,6 +582,17 @@ private:
     // The cursor onto the cell, the grid grown by ten rows at a time when the
     // cell lies past its last row.
     void MoveCursorTo(int32_t row, int32_t col);
+
+    // ==== Post-interview warnings
+    // Whole-word search: a word of the "|"-separated list stands in the text
+    // between blanks, brackets or punctuation.
+    static bool ContainsKeyword(const QString &text, const QString &wordList);
+    // The store's key of a cell: row and column as "7:11".
+    static QString PIPWarningKey(int32_t row, int32_t col);
+    static void AddPIPWarning(std::optional<QHash<QString, int32_t>> &store, int32_t row, int32_t col, int32_t bits);
+    static bool HasAllBits(int32_t word, int32_t mask);
+    void ShowPIPWarningCell(int32_t row, int32_t col, bool hasWarning, bool resolved);
+    void ShowFollowUpMarker(int32_t row, bool followUp);
 
     // ==== The recall interview's row flags and probes
     bool mPromptPlaced = false;

@@ -11,6 +11,7 @@
 #include "common/diagnostics/WER.h"
 #include "datasources/Server.h"
 #include "dbcontrol/DBCC.h"
+#include "document/grid/FoodItemsGridEditor.h"
 
 #include <algorithm>
 
@@ -330,12 +331,15 @@ void FooditemsArrayCore::FoodItemsGrid_RowColChange()
             const int16_t code = row > 0 ? RowErrorCode(row) : int16_t(0);
             const QString message = RowStatusMessage(row, code);
             const QString key = RowFoodID(row).trimmed();
-            if (!message.isEmpty())
+            if (!message.isEmpty()) {
                 ShowInfo(message, true);
-            else if (GlobalX::IsPair(key))
+            } else if (Editor().IsPostInterviewReview() && Editor().ShowPIPWarningInfo(row, col)) {
+                // A reviewer reads the cell's warnings, or what the interview asked about the food.
+            } else if (GlobalX::IsPair(key)) {
                 ShowInfo(DataSourceStatus(key), false);
-            else
+            } else {
                 ShowRowCountInfo();
+            }
             QString cleared;
             emit StatusMsgChanged(cleared);
         }

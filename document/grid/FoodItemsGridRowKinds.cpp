@@ -1,7 +1,8 @@
 // Row kinds (foods, ingredients of the food above, additions to it) as the
 // commands Ctrl+Shift+F6, F7 and F8 set them on the selected rows, clearing one
 // cell with the rules of its column, the edit menu's place in a menu bar, and
-// the post-interview warnings a review of a recall attaches to cells.
+// reading the post-interview warnings a review of a recall attaches to cells
+// (FoodItemsGridWarnings.cpp runs the checks).
 #include "document/grid/FoodItemsGridEditor.h"
 
 #include "document/grid/FooditemsArrayCore.h"
@@ -31,11 +32,6 @@ const char *const kWarningTexts[] = {
     "Possible double-up of this ingredient",
     "Special case: check if correct",
 };
-
-QString warningKey(int32_t row, int32_t col)
-{
-    return QString::number(row) + QLatin1Char(':') + QString::number(col);
-}
 
 } // namespace
 
@@ -147,6 +143,7 @@ void FoodItemsGridEditor::setRowKinds(int32_t row1, int32_t row2, const QString 
     mGrid.UpdateTree();
     mGrid.SetDirty(true);
     mGrid.Refresh2(true, false);
+    RefreshPIPWarnings();
 }
 
 void FoodItemsGridEditor::SetRowsAsFoods(int32_t row1, int32_t row2)
@@ -286,14 +283,14 @@ int32_t FoodItemsGridEditor::PIPWarningCode(int32_t row, int32_t col) const
 {
     if (!mPIPWarnings)
         return 0;
-    return mPIPWarnings->value(warningKey(row, col), 0);
+    return mPIPWarnings->value(PIPWarningKey(row, col), 0);
 }
 
 QString FoodItemsGridEditor::PIPWarningText(int32_t warning)
 {
     QStringList texts;
     for (int bit = 0; bit < int(std::size(kWarningTexts)); ++bit)
-        if (warning & (int32_t(1) << bit))
+        if (HasAllBits(warning, int32_t(1) << bit))
             texts << QString::fromUtf8(kWarningTexts[bit]);
     return texts.join(QStringLiteral("; "));
 }

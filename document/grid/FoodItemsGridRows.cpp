@@ -4,6 +4,7 @@
 #include "document/grid/FooditemsArrayCore.h"
 
 #include "common/diagnostics/WER.h"
+#include "document/grid/FoodItemsGridEditor.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void FooditemsArrayCore::RemoveGridRow(int32_t row)
     // renews them.
     Refresh2(true, false);
     SetDirty(true);
+    Editor().RefreshPIPWarnings();
 }
 
 void FooditemsArrayCore::RemoveEmptyRows()

@@ -7,6 +7,7 @@
 #include "common/CxError.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
+#include "document/grid/FoodItemsGridEditor.h"
 #include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
 
@@ -109,6 +110,7 @@ void FooditemsArrayCore::Update(DocumentControl *docControl, bool save, bool for
     compound.visible = true;
     const int32_t row = Model().Row();
     compound.checked = row >= 1 && row < Model().Rows() && isTrue(Model().TextMatrix(row, CompoundFlag));
+    Editor().RefreshPIPWarnings();
     // The clipboard is emptied only in interview mode, which this program never enters.
     SetDirty(false);
 }

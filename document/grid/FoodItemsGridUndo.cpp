@@ -57,6 +57,7 @@ void FoodItemsGridEditor::stepHistory(bool undo)
     // be saved too); a step that moved nothing changes nothing.
     if (stepped)
         mGrid.SetDirty(true);
+    RefreshPIPWarnings();
 }
 
 bool FoodItemsGridEditor::IsCollapsedOutlineRow(int32_t row) const

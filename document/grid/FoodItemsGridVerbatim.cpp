@@ -49,7 +49,7 @@ QString FoodItemsGridEditor::AskVerbatimResponse(const QString &prompt, const QS
                                                  bool required, bool &cancelled)
 {
     // A post-interview-processing database asks nothing.
-    if (DBCC *db = mGrid.DB(); db && db->DBClass() && db->DBClass()->IsPostInterviewProcessingDatabase())
+    if (IsPostInterviewReview())
         return note;
     WER::ReportAssert(!tag.isEmpty(), QStringLiteral("FooditemsArray.AskVerbatimResponse"));
     QString text = VerbatimDialogText(note);

@@ -90,8 +90,10 @@ TEST_F(EditMenuOfGrid, ADataCellOpensTheEditMenuWithItsCaptionsAndStates)
     for (const char *hidden : {"EditOpenInNewWindow", "AllowFoodSelectionsFromDatasourcesCmd", "ModifyFoodSelectionsCmd",
                                "AfterFodSelectionsSep", "EditPrintCmd", "EditScaleCmd", "EditFillDownCmd",
                                "AfterFillSep", "MultiplyByOtherCmd", "DivideByOtherCmd", "RowTypeFoods",
-                               "RowTypeIngredients", "RowTypeAdditions", "AfterRowTypesSep", "PIPWarningsMenu",
-                               "PIPSep", "PIPShowAsResolvedToggle"})
+                               "RowTypeIngredients", "RowTypeAdditions", "AfterRowTypesSep"})
+        EXPECT_FALSE(MenuItemOf(*grid, hidden).visible) << hidden;
+    // The review's items need a database marked for review; this grid has none.
+    for (const char *hidden : {"PIPWarningsMenu", "PIPSep", "PIPShowAsResolvedToggle"})
         EXPECT_FALSE(MenuItemOf(*grid, hidden).visible) << hidden;
     // Nothing here names a document of a database.
     EXPECT_FALSE(MenuItemOf(*grid, "EditOpen").enabled);
