@@ -231,9 +231,13 @@ void InlineRecipesManager::ConvertAllInlineRecipesToStandardRecipes(int32_t ques
                 return;
             }
             const int32_t recipeId = recipe->docid();
+            // As the documents table holds it: a long dish name is cut there to
+            // the column's size, and the dish row names its food as it is stored.
+            const QString recipeName = GlobalX::NullToText(db.DB()->LookupValue(
+                QStringLiteral("SELECT Name FROM Documents WHERE ID=?"), {Variant(recipeId)}));
 
             db.EditRecord(*rows);
-            GlobalDBFunctions::SetFieldString(*rows->Fields()->Item(QStringLiteral("FoodName")), recipe->DocName());
+            GlobalDBFunctions::SetFieldString(*rows->Fields()->Item(QStringLiteral("FoodName")), recipeName);
             rows->Fields()->Item(QStringLiteral("fooddsid"))->setValue(Variant::Null());
             rows->Fields()->Item(QStringLiteral("FoodID"))->setValue(Variant(recipeId));
             db.UpdateRecord(*rows);

@@ -165,6 +165,24 @@ TEST_P(InlineRecipesOnBothEngines, TheRecipeIsFiledInRecipesAndTheDishRowPointsA
               QStringList{QStringLiteral("serve|1")});
 }
 
+TEST_F(InlineRecipes, ADishRowNamesItsRecipeAsTheDocumentsTableHoldsIt)
+{
+    const QString longName = QStringLiteral("Lasagne with spinach, ricotta, mozzarella, parmesan and a tomato and "
+                                            "basil sauce, home made");
+    AddRows(kRecord, {FoodRow{.ql = "Lasagne", .food = Lasagne, .name = longName},
+                      {.ql = "- Pasta", .food = Pasta, .name = "Pasta"}});
+    Open();
+    manager.ConvertAllInlineRecipesToStandardRecipes(2);
+    const QStringList names = Rows(QStringLiteral("SELECT d.Name, f.FoodName FROM Documents AS d INNER JOIN DocFoods "
+                                                  "AS f ON f.FoodID = d.ID WHERE f.Id=%1")
+                                       .arg(kRecord));
+    ASSERT_EQ(names.size(), 1);
+    const QString stored = names.front().section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(stored.size(), 100) << "cut to the name column's size";
+    EXPECT_TRUE((longName + QStringLiteral(",[R 1024]")).startsWith(stored));
+    EXPECT_EQ(names.front(), stored + QLatin1Char('|') + stored);
+}
+
 TEST_F(InlineRecipes, TheRecipesMeasureIsNamedFromTheDishsQuantity)
 {
     const struct {
