@@ -142,6 +142,35 @@ private:
     QString name_;
 };
 
+// The second pass: each noted row goes to its recipe one place further on,
+// without day, meal, time, frequency and ingredient marker.
+void moveInlineIngredientRows(DBClass &db, const QHash<quint64, int32_t> &rowMap, InlineRecipesProgress *progress)
+{
+    auto moved = db.OpenRecordset(QStringLiteral("SELECT * FROM DocFoods ORDER BY Id, SeqNo;"), RecordsetType::Dynaset);
+    TransactionScope<DBClass> pass(db);
+    for (; !moved->EOF_(); moved->MoveNext()) {
+        const int32_t docId = GlobalX::LongOrDefault(moved->FValue(QStringLiteral("Id")), 0);
+        const int32_t seqNo = GlobalX::LongOrDefault(moved->FValue(QStringLiteral("SeqNo")), 0);
+        const auto recipe = rowMap.constFind(inlineRowKey(docId, seqNo));
+        if (recipe != rowMap.constEnd()) {
+            const QString quickList = GlobalX::NullToText(moved->FValue(QStringLiteral("Reserved5")));
+            db.EditRecord(*moved);
+            moved->Fields()->Item(QStringLiteral("Id"))->setValue(Variant(recipe.value()));
+            // A 32-bit value: a number beyond the column's range is refused, not wrapped.
+            moved->Fields()->Item(QStringLiteral("SeqNo"))->setValue(Variant(int32_t(seqNo + 1)));
+            for (const char *column : {"Day", "Meal", "time", "Freq"})
+                moved->Fields()->Item(QString::fromLatin1(column))->setValue(Variant::Null());
+            if (quickList.startsWith(kInlineIngredientMarker))
+                GlobalDBFunctions::SetFieldString(*moved->Fields()->Item(QStringLiteral("Reserved5")),
+                                                  quickList.mid(kInlineIngredientMarker.size()));
+            db.UpdateRecord(*moved);
+        }
+        inlineStep(progress);
+    }
+    pass.Commit();
+    moved->CloseRS();
+}
+
 } // namespace
 
 void InlineRecipesManager::Init(DBClass &session)
@@ -193,7 +222,8 @@ void InlineRecipesManager::ConvertAllInlineRecipesToStandardRecipes(int32_t ques
         progress->start();
     }
 
-    // (document, SeqNo) of every ingredient row to the recipe made for its head row.
+    // The first pass makes the recipes. The map takes (document, SeqNo) of
+    // every ingredient row to the recipe made for its head row.
     QHash<quint64, int32_t> rowMap;
     {
         TransactionScope<DBClass> pass(db);
@@ -271,32 +301,7 @@ void InlineRecipesManager::ConvertAllInlineRecipesToStandardRecipes(int32_t ques
     }
     rows->CloseRS();
 
-    {
-        auto moved = db.OpenRecordset(QStringLiteral("SELECT * FROM DocFoods ORDER BY Id, SeqNo;"),
-                                      RecordsetType::Dynaset);
-        TransactionScope<DBClass> pass(db);
-        for (; !moved->EOF_(); moved->MoveNext()) {
-            const int32_t docId = GlobalX::LongOrDefault(moved->FValue(QStringLiteral("Id")), 0);
-            const int32_t seqNo = GlobalX::LongOrDefault(moved->FValue(QStringLiteral("SeqNo")), 0);
-            const auto recipe = rowMap.constFind(inlineRowKey(docId, seqNo));
-            if (recipe != rowMap.constEnd()) {
-                const QString quickList = GlobalX::NullToText(moved->FValue(QStringLiteral("Reserved5")));
-                db.EditRecord(*moved);
-                moved->Fields()->Item(QStringLiteral("Id"))->setValue(Variant(recipe.value()));
-                // A 32-bit value: a number beyond the column's range is refused, not wrapped.
-                moved->Fields()->Item(QStringLiteral("SeqNo"))->setValue(Variant(int32_t(seqNo + 1)));
-                for (const char *column : {"Day", "Meal", "time", "Freq"})
-                    moved->Fields()->Item(QString::fromLatin1(column))->setValue(Variant::Null());
-                if (quickList.startsWith(kInlineIngredientMarker))
-                    GlobalDBFunctions::SetFieldString(*moved->Fields()->Item(QStringLiteral("Reserved5")),
-                                                      quickList.mid(kInlineIngredientMarker.size()));
-                db.UpdateRecord(*moved);
-            }
-            inlineStep(progress);
-        }
-        pass.Commit();
-        moved->CloseRS();
-    }
+    moveInlineIngredientRows(db, rowMap, progress);
     run.Commit();
 }
 
