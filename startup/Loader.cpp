@@ -32,6 +32,7 @@
 #include "exchange/import/widgets/CastTransferImport.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
+#include "interview/recall/widgets/InlineRecipeTasks.h"
 #include "labelediting/widgets/LabelIngredientsCtl.h"
 #include "labelpublishing/InstallLabelPublishing.h"
 #include "labelpublishing/widgets/LabelPublishingPages.h"
@@ -262,6 +263,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallLabelPublishingPages();
     // A transfer file named on the command line is read into the editor's document.
     InstallCastTransferImport();
+    // The database utilities convert inline recipes and check fried foods.
+    InstallInlineRecipeTasks();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
     auto window = std::make_unique<MainWin>();
