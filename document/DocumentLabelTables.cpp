@@ -228,8 +228,10 @@ void DocumentClass::WriteGridColumns(int32_t docId)
         table->Field(QStringLiteral("ColNo"))->setValue(Variant(int16_t(i)));
         table->Field(QStringLiteral("colid"))->setValue(Variant(int16_t(i)));
         GlobalDBFunctions::SetFieldLong(*table->Field(QStringLiteral("Width")), width);
+        // A column the captions do not reach keeps the grid's own caption.
+        const bool named = captions.IsArray() && i >= captions.Array().LBound() && i <= captions.Array().UBound();
         WriteTextField(*table->Field(QStringLiteral("Caption")),
-                       GlobalX::NullToText(captions.Array().At(i)).trimmed());
+                       named ? GlobalX::NullToText(captions.Array().At(i)).trimmed() : QString());
         table->Store();
     }
 }

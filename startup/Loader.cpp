@@ -211,6 +211,10 @@ bool chooseDatabase(const QString &fileArgument)
         WER::ReportAssert(DBClass::IsValidDatabasePath(GlobalX::GetDatabasePath()), QStringLiteral("MM9898322343243"));
         return true;
     }
+    // An interview opens the interview database, which the main window finds
+    // itself: there is nothing to choose.
+    if (InterviewMode)
+        return true;
     const QString defaultPath = Win32API::DefaultDatabasePath();
     if (!defaultPath.isEmpty())
         return chooseDefaultDatabase(defaultPath);

@@ -1,10 +1,10 @@
 // A recall interview as an interviewer runs it, by keys: the program started
 // with "-interview -devenv" opens the developer's "24 hour recall.cxb" in the
-// home folder at its "24 hour recall" record, with the interview toolbar and
-// the prompt bar beside the quick list; a typed food and Enter, F11 through the
-// forgotten-food passes, the time question, the sort, the detail pass and its
-// meal questions, the final review and Save, whose Yes saves the record; the
-// record opens again at the last pass.
+// home folder at its "24 hour recall" record, with the interview toolbar;
+// Start Interview shows the prompt bar beside the quick list; a typed food and
+// Enter, F11 through the forgotten-food passes, the time question, the review
+// and sort, the detail pass and its meal question, the final review and Save,
+// whose Yes saves the record; the record opens again at the last pass.
 #include "StartupTestSupport.h"
 
 #include "dbcontrol/DBCC.h"
@@ -12,6 +12,8 @@
 #include "document/grid/FoodItemsGridEditor.h"
 #include "document/grid/FooditemsArrayCore.h"
 #include "document/grid/widgets/FooditemsArray.h"
+#include "document/gridcalc/widgets/MeasuresListBox.h"
+#include "foods/widgets/FoodList2.h"
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/MainWin.h"
@@ -20,6 +22,7 @@
 #include "ui/grid/widgets/GridView.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <iostream>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +35,7 @@ using namespace StartupTest;
 using Column = FoodItemsGridCore::Column;
 
 constexpr int32_t kFoodRecordTemplate = 10;
+const QString kEgg = QStringLiteral("Egg,whole,raw,fresh");
 
 class RecallInterviewByKeys : public StartupSandbox {
 protected:
@@ -71,19 +75,20 @@ protected:
             bool ok = false;
             doc.OpenDoc(kFoodRecordTemplate, true, true, ok);
             ASSERT_TRUE(ok);
+            // A study's recall record shows its meals and the quick list the
+            // interview is typed into; a negative width is a hidden column.
+            VariantArray widths(VarType::Variant, 0, 17);
+            const int32_t shown[] = {0, -200, -200, -200, -200, -200, -200, -900, 1500, -900, -200,
+                                     2600, 3600, 1400, -200, -900, 2400};
+            for (int32_t col = 0; col <= Column::Note; ++col)
+                widths.Set(col + 1, Variant(shown[col]));
+            doc.setDataProperty(QStringLiteral("FoodGridColWidths"), Variant(std::move(widths)));
             doc.setFolderID(folder);
             doc.SaveAs(QStringLiteral("24 hour recall"), folder, ok);
-            ASSERT_TRUE(ok);
-            std::cerr << "saved " << doc.docid() << " " << doc.DocName().toStdString() << " lookup "
-                      << session->docid(QStringLiteral("24 hour recall")) << " in folder "
-                      << session->docid(QStringLiteral("24 hour recall"), Variant(folder)) << " by id "
-                      << session->DB()->LookupValue(QStringLiteral("SELECT Name FROM Documents WHERE ID=") + QString::number(doc.docid()) + QStringLiteral(";"), {}).ToString().toStdString()
-                      << " count " << session->DB()->LookupValue(QStringLiteral("SELECT Count(*) FROM Documents;"), {}).ToString().toStdString() << "\n";
+            ASSERT_TRUE(ok) << AllBoxes().toStdString() << " eh " << DebugMod::ErrorHandlersOn << " n " << boxes.size();
         }
-        std::cerr << "after " << session->docid(QStringLiteral("24 hour recall")) << "\n";
-        ASSERT_NE(session->Default24HourRecall(), -1)
-            << folder << " " << folderName.toStdString() << " " << session->FolderExists(QStringLiteral("Documents"))
-            << " " << session->FolderIdFromName(QStringLiteral("Documents"));
+        recallId_ = session->Default24HourRecall();
+        ASSERT_NE(recallId_, -1);
         session->CloseDB();
     }
     static MainWin *LoadedMainWin()
@@ -117,16 +122,64 @@ protected:
     {
         return QTest::qWaitFor([&] { return Prompt()->isVisible() && Message().startsWith(start); }, ms);
     }
+    bool WaitForInfo(const QString &start, int ms = 3000)
+    {
+        return QTest::qWaitFor([&] { return Prompt()->isVisible() && Info().startsWith(start); }, ms);
+    }
+    // Waits for the prompt bar to be rebuilt for the current cell.
+    bool WaitForPrompt(int ms = 3000)
+    {
+        return QTest::qWaitFor([&] { return Core().Editor().IsPromptPlaced() && Prompt()->isVisible(); }, ms);
+    }
+    QPair<int32_t, int32_t> Cell() const { return {Core().Model().Row(), Core().Model().Col()}; }
+    // What the interviewer sees, for a failure's message.
+    std::string Trace(const QString &step) const
+    {
+        std::cerr << step.toStdString() << ": pass " << Core().RecallPass0() << " cell " << Cell().first << ","
+                  << Cell().second << " bar " << Prompt()->isVisible() << " [" << Message().toStdString() << "] ["
+                  << Info().toStdString() << "] " << Buttons().join(u'|').toStdString() << "\n";
+        for (int32_t r = 1; r < Core().UsedRowCount(); ++r)
+            std::cerr << "  " << r << ": " << Core().Model().TextMatrix(r, Column::Spare).toStdString() << " | "
+                      << Core().MealName(r).toStdString() << " | " << Core().QuickCode(r).toStdString() << " | "
+                      << Core().FoodName(r).toStdString() << " | "
+                      << Core().Model().TextMatrix(r, Column::Quantity).toStdString() << "\n";
+        return step.toStdString();
+    }
     QWidget *KeyTarget() const
     {
         QWidget *focus = QApplication::focusWidget();
         return focus ? focus : static_cast<QWidget *>(Grid()->Grid());
     }
     void Key(Qt::Key key) { QTest::keyClick(KeyTarget(), key); }
+    // One key at a time to whatever has the focus, as the first key opens the
+    // cell's text box.
     void Type(const QString &text)
     {
-        QTest::keyClicks(KeyTarget(), text);
+        for (const QChar c : text)
+            QTest::keyClick(KeyTarget(), c.toLatin1());
     }
+    // The record as the database now holds it: its stored pass and rows.
+    void ExpectStoredRecord(int32_t pass, const QString &quick) const
+    {
+        auto session = std::make_shared<DBClass>();
+        session->OpenDB2(recall_);
+        ASSERT_FALSE(session->iserror());
+        DocumentClass doc;
+        doc.SetDB2(session);
+        bool ok = false;
+        doc.OpenDoc(recallId_, false, true, ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(doc.DataProperty(QStringLiteral("RecallPass")).ToInt32(), pass);
+        const Variant foods = doc.DataProperty(QStringLiteral("Foods"));
+        QString rows;
+        if (foods.IsArray())
+            for (int32_t i = foods.Array().LBound(); i <= foods.Array().UBound(); ++i)
+                rows += foods.Array().At(i).IsEmpty() || foods.Array().At(i).IsNull() ? QString()
+                                                                                      : foods.Array().At(i).ToString();
+        EXPECT_TRUE(rows.contains(quick)) << rows.toStdString();
+        session->CloseDB();
+    }
+    int32_t recallId_ = -1;
     QByteArray previousHome_;
     QString home_;
     QString recall_;
@@ -144,25 +197,119 @@ TEST_F(RecallInterviewByKeys, RunsFromTheQuickListToTheSaveAndOpensAgainAtTheLas
     EXPECT_TRUE(toolbar->isVisible());
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // The record opens on its details, with the button that starts the interview.
+    auto *start = main->Doc()->findChild<QPushButton *>(QStringLiteral("StartInterviewCmd"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->isVisible(); }, 2000));
+    EXPECT_EQ(start->text(), QStringLiteral("Start Interview"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->isVisible(); }, 2000));
 
     ASSERT_TRUE(WaitForMessage(QStringLiteral("First we will make a list of the foods you ate and drank yesterday.")))
-        << Message().toStdString();
+        << Message().toStdString() << " prompt " << Prompt()->isVisible() << " grid " << Grid()->isVisible()
+        << " pass " << Core().RecallPass() << " cell " << Core().Model().Row() << "," << Core().Model().Col()
+        << " bar " << Core().Editor().PromptBar().Visible() << " msg " << Core().Editor().PromptBar().Message().toStdString()
+        << " interview " << Core().IsInterviewMode();
     EXPECT_TRUE(Buttons().isEmpty());
 
-    Type(QStringLiteral("toast"));
+    Type(QStringLiteral("egg"));
     Key(Qt::Key_Return);
-    ASSERT_TRUE(WaitForMessage(QStringLiteral("Did you have anything else?"))) << Message().toStdString();
+    ASSERT_TRUE(WaitForMessage(QStringLiteral("Did you have anything else?"))) << Message().toStdString()
+        << " row1 " << Core().Model().TextMatrix(1, Column::Description).toStdString() << " cell " << Core().Model().Row() << "," << Core().Model().Col() << " pass0 " << Core().RecallPass0();
     EXPECT_EQ(Buttons(), QStringList{QStringLiteral("No")});
 
-    for (int pass = 1; pass <= 256; pass *= 2) {
+    // F11 answers "No" to each forgotten-foods question in turn.
+    const struct {
+        int pass;
+        const char *asks;
+    } forgotten[] = {
+        {2, "tea, coffee, soft drinks, milk or juice?"},
+        {4, "beer, wines, spirits or other drinks?"},
+        {8, "biscuits, ice cream, lollies, chocolate or other sweet foods?"},
+        {16, "potato chips, nuts, crackers or other snack foods?"},
+        {32, "fruits, vegetables or cheese?"},
+        {64, "bread or bread rolls?"},
+        {128, "vitamin, mineral or other supplements?"},
+        {256, "anything else?"},
+    };
+    Key(Qt::Key_F11);
+    for (const auto &f : forgotten) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Core().RecallPass() == f.pass; }, 2000)) << f.pass;
+        const QString question = QStringLiteral("In addition to the foods you have already told me about did you have ");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return Prompt()->isVisible() &&
+                       Message() == question + (f.pass == 256 ? QString() : QStringLiteral("any ")) +
+                                        QString::fromLatin1(f.asks);
+            },
+            3000))
+            << f.pass << ": " << Message().toStdString();
+        EXPECT_EQ(Buttons(), QStringList{QStringLiteral("No")});
         Key(Qt::Key_F11);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Core().RecallPass() == pass * 2; }, 2000)) << pass;
     }
     ASSERT_TRUE(WaitForMessage(QStringLiteral("I am now going to ask about the time you ate each food.")));
     EXPECT_EQ(Buttons(), QStringList{QStringLiteral("Continue")});
     Key(Qt::Key_F11);
-    ASSERT_TRUE(WaitForMessage(QStringLiteral("What time did you start to consume the toast?")))
+    ASSERT_TRUE(WaitForMessage(QStringLiteral("What time did you start to consume the egg?")))
         << Message().toStdString();
+    EXPECT_EQ(Cell(), (QPair<int32_t, int32_t>(1, Column::Meal)));
+    Type(QStringLiteral("7:00 am"));
+    Key(Qt::Key_Return);
+
+    // Every time is in: the review, then the sort into time order.
+    ASSERT_TRUE(WaitForInfo(QStringLiteral("Now review the information you have collected so far."))) << Trace("review");
+    EXPECT_EQ(Buttons(), QStringList{QStringLiteral("Continue")});
+    Key(Qt::Key_F11);
+    ASSERT_TRUE(WaitForMessage(QStringLiteral("I will now be asking you more detailed questions"))) << Trace("details");
+    EXPECT_EQ(Buttons(), QStringList{QStringLiteral("Continue")});
+    Key(Qt::Key_F11);
+
+    // The detail pass asks first about the time before the first meal.
+    ASSERT_TRUE(WaitForMessage(
+        QStringLiteral("Did you have anything to eat or drink between midnight and the egg at 7 am?")))
+        << Trace("before the meal");
+    EXPECT_EQ(Buttons(), (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+    EXPECT_EQ(Cell(), (QPair<int32_t, int32_t>(1, Column::Meal)));
+    Key(Qt::Key_F11);
+
+    // Then which food the egg was, and how much.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Cell() == QPair<int32_t, int32_t>(2, Column::Food); }, 3000))
+        << Trace("which food");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != Grid()->Grid(); }, 2000))
+        << "the cell opens for the food";
+    // The food search starts from what the respondent said.
+    EXPECT_EQ(Grid()->findChild<QLineEdit *>(QStringLiteral("FIGridEditCtrl"))->text(), QStringLiteral("egg "));
+    // An interview's food list lists the study database's own foods, which
+    // this database has none of: the food and its amount go in as the list
+    // would write them, and the interviewer moves on with Enter.
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Grid()->Grid(); }, 2000));
+    Core().SetFoodName(2, kEgg);
+    Core().SetFoodQty(2, QStringLiteral("50g"));
+    ASSERT_TRUE(WaitForPrompt()) << Trace("resume");
+    EXPECT_EQ(Info(), QStringLiteral("To resume probing questions click Resume."));
+    EXPECT_EQ(Buttons(), QStringList{QStringLiteral("Resume")});
+    Key(Qt::Key_Return);
+
+    // Nothing is left to ask: the final review, then the save.
+    ASSERT_TRUE(WaitForMessage(QStringLiteral("Do you remember anything else you ate or drank yesterday, even small "
+                                              "amounts, anything you ate in the car, in meetings, or while shopping, "
+                                              "cooking or cleaning up?")))
+        << Trace("final review");
+    EXPECT_EQ(Core().RecallPass(), 8192);
+    EXPECT_EQ(Buttons(), QStringList{QStringLiteral("No")});
+    Key(Qt::Key_F11);
+    ASSERT_TRUE(WaitForMessage(QStringLiteral("Thank-you."))) << Trace("thanks");
+    EXPECT_EQ(Core().RecallPass(), 16384);
+    EXPECT_EQ(Buttons(), QStringList{QStringLiteral("Save")});
+    AnswerBoxes([](const GlobalX::ComposedMessage &box) {
+        return FlatText(box.text).contains(QStringLiteral("Save this interview and start next?")) ? GlobalX::Msg::ResultYes
+                                                                                                  : 0;
+    });
+    Key(Qt::Key_F11);
+    EXPECT_EQ(BoxCount(QStringLiteral("Save this interview and start next?")), 1) << AllBoxes().toStdString();
+    EXPECT_FALSE(main->Doc()->Dirty()) << "the interview is saved";
+    ExpectStoredRecord(16384, QStringLiteral("egg"));
 }
 
 } // namespace

@@ -93,6 +93,9 @@ void FooditemsArray::buildChildren()
     mGrid = new GridView(this);
     mGrid->setObjectName(QStringLiteral("FoodItemsGrid"));
     mGrid->SetGridModel(&Core().Model());
+    // The control given the focus (as the editor does when it shows the food
+    // items) hands it to its grid, so that typing reaches the cells.
+    setFocusProxy(mGrid);
 
     mEditCtrl = new QLineEdit(this);
     mEditCtrl->setObjectName(QStringLiteral("FIGridEditCtrl"));

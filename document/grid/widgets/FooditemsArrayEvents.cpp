@@ -76,9 +76,12 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
         // A character the editor changed, on its way into the edit box.
         if (mForwardingKey && watched == mEditCtrl)
             break;
-        // A key a child leaves goes on to its parent: the control has seen it already.
+        // A key a child leaves goes on to its parent: the control has seen it
+        // already. Only a parent of the child that saw it is passed over: a new
+        // key at the same widget may come with the same address and time (as
+        // synthetic keys do), and is a key of its own.
         if (mKeySeen.event == key && mKeySeen.key == key->key() && mKeySeen.timestamp == key->timestamp() &&
-            mKeySeen.receiver && qobject_cast<QWidget *>(watched) &&
+            mKeySeen.receiver && watched != mKeySeen.receiver && qobject_cast<QWidget *>(watched) &&
             static_cast<QWidget *>(watched)->isAncestorOf(mKeySeen.receiver))
             break;
         mKeySeen = {key, key->key(), key->timestamp(), qobject_cast<QWidget *>(watched)};

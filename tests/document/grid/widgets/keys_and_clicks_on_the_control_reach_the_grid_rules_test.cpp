@@ -1,8 +1,9 @@
 // Keys and clicks on the control as a user makes them: a typed character opens
 // the in-cell editor with it, F4 asks the host to open a row's document, the
 // control-level keys are seen once and before the focused part, the serve box
-// takes only numeric keys, leaving the control commits an open edit, and the
-// core's simulated Down key moves the cursor one row down.
+// takes only numeric keys, leaving the control commits an open edit, the same
+// key twice is seen twice, the control's focus is its grid's, and the core's
+// simulated Down key moves the cursor one row down.
 #include "FoodGridControlFixture.h"
 
 #include <QLineEdit>
@@ -68,6 +69,20 @@ TEST_F(ControlKeys, ControlKeysComeFirstAndOnceWhicheverPartHasTheFocus)
     focusCell(2, Column::Food);
     QTest::keyClick(&view(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Calls(*foodItems).count(QStringLiteral("EditPaste")), 1);
+}
+
+TEST_F(ControlKeys, TheSameKeyTwiceIsSeenTwiceAndTheControlsFocusIsTheGrids)
+{
+    // Keys made by a program (a test's, an input tool's) may come at one
+    // address with no time: each is a key of its own.
+    focusCell(2, Column::Food);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(&view(), Qt::Key_F11);
+    EXPECT_EQ(Calls(*foodItems).count(QStringLiteral("PromptButtonAction 0")), 2);
+    // The control given the focus, as its host gives it, hands it to its grid.
+    foodItems->findChild<QLineEdit *>(QStringLiteral("Yield"))->setFocus();
+    foodItems->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), &view());
 }
 
 TEST_F(ControlKeys, TheServesBoxTakesOnlyNumericKeys)
