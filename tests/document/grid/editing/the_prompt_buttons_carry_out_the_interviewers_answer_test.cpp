@@ -14,7 +14,7 @@ namespace FoodGridEditingTest {
 namespace {
 
 // Answers the verbatim question by typing after the asked entry, or cancels.
-class ScriptedVerbatimDialog : public GridVerbatimDialog {
+class AnswerButtonsVerbatimDialog : public GridVerbatimDialog {
 public:
     void ShowModal() override
     {
@@ -37,7 +37,7 @@ protected:
         InterviewRowsGrid::SetUp();
         if (HasFatalFailure())
             return;
-        dialog = std::make_shared<ScriptedVerbatimDialog>();
+        dialog = std::make_shared<AnswerButtonsVerbatimDialog>();
         edit().SetVerbatimDialog(dialog);
     }
     void TearDown() override
@@ -80,7 +80,7 @@ protected:
         return captions;
     }
 
-    std::shared_ptr<ScriptedVerbatimDialog> dialog;
+    std::shared_ptr<AnswerButtonsVerbatimDialog> dialog;
 };
 
 TEST_F(PromptButtonsGrid, F12WithOnlyTheFirstButtonShownActsAsTheFirstButton)
