@@ -66,9 +66,11 @@ function(cx_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   cx_moc_only_where_needed(${name} ${ARG_SOURCES})
   # UNITY compiles the program's files in batches: far fewer headers parsed, for
-  # programs whose files keep their file-local names apart.
+  # programs whose files keep their file-local names apart. A batch holds up to
+  # 64 files, so most programs compile as one; their code is built without
+  # optimisation, and one large batch costs much less than several small ones.
   if(ARG_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 64)
     # A batch includes each test file, so GCC takes the file-local fixtures as
     # declared in a header and warns for every test on them.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
