@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+namespace DeletingAndRenamingTest {
 namespace {
 
 using namespace DocumentListTest;
@@ -277,3 +278,4 @@ INSTANTIATE_TEST_SUITE_P(Table, RenameInert,
                                            InertCase{DocumentList::kAllFoldersWithHidden, DocumentList::kNameOnly}));
 
 } // namespace
+} // namespace DeletingAndRenamingTest

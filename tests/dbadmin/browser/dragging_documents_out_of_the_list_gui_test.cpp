@@ -10,6 +10,7 @@
 #include <QDrag>
 #include <QMimeData>
 
+namespace DraggingOutOfTheListTest {
 namespace {
 
 using namespace DocumentListTest;
@@ -111,3 +112,4 @@ INSTANTIATE_TEST_SUITE_P(Table, DragEnds,
                                            DropCase{Qt::IgnoreAction, false}));
 
 } // namespace
+} // namespace DraggingOutOfTheListTest

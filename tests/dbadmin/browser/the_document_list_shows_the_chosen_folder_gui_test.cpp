@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 
+namespace TheShownFolderTest {
 namespace {
 
 using namespace DocumentListTest;
@@ -258,3 +259,4 @@ TEST_F(ShownFolder, TheTooltipGivesThePosition)
 }
 
 } // namespace
+} // namespace TheShownFolderTest

@@ -19,7 +19,7 @@ namespace {
 
 // A value as a short text: numbers carry their kind (i 16-bit, l 32-bit, f single,
 // d double, b boolean), arrays their elements.
-QString Show(const Variant &value)
+QString ShowWithKind(const Variant &value)
 {
     switch (value.Type()) {
     case VarType::Empty: return QStringLiteral("<empty>");
@@ -33,7 +33,7 @@ QString Show(const Variant &value)
     case VarType::Array: {
         QStringList items;
         for (const Variant &item : value.Array().Items())
-            items << Show(item);
+            items << ShowWithKind(item);
         return QStringLiteral("[%1]").arg(items.join(QStringLiteral(", ")));
     }
     default: return QStringLiteral("<other>");
@@ -81,21 +81,21 @@ TEST(OlderDocumentFiles, EachFormatVersionReadsItsSectionsInItsOrder)
         EXPECT_TRUE(read.notices.isEmpty()) << read.notices.join(QLatin1Char('\n')).toStdString();
         // Format 7 puts the person section first, 6 and 8 the food items.
         EXPECT_EQ(s.KeyAt(0), version == 7 ? QStringLiteral("Method") : QStringLiteral("Foods"));
-        EXPECT_EQ(Show(s.Peek("Foods")), kFileFoods);
-        EXPECT_EQ(Show(s.Peek("PersonInfo")), "[i1, F, f34, f62.5, f170, No, bTrue, Light, i-32, i0, <empty>]");
-        EXPECT_EQ(Show(s.Peek("Method")), "Bake it.");
-        EXPECT_EQ(Show(s.Peek("Description")), "Fruit salad");
-        EXPECT_EQ(Show(s.Peek("VolumeG")), "f260");
-        EXPECT_EQ(Show(s.Peek("VolumeML")), "f250");
-        EXPECT_EQ(Show(s.Peek("YieldType")), "Weight");
-        EXPECT_EQ(Show(s.Peek("YieldValue")), "f80");
-        EXPECT_EQ(Show(s.Peek("ServeType")), "NumServes");
-        EXPECT_EQ(Show(s.Peek("ServeValue")), "f4");
-        EXPECT_EQ(Show(s.Peek("ServesPerPack")), "f-32");
-        EXPECT_EQ(Show(s.Peek("Overrides")), kFileOverrides);
-        EXPECT_EQ(Show(s.Peek("Notes")), kFileNotes);
+        EXPECT_EQ(ShowWithKind(s.Peek("Foods")), kFileFoods);
+        EXPECT_EQ(ShowWithKind(s.Peek("PersonInfo")), "[i1, F, f34, f62.5, f170, No, bTrue, Light, i-32, i0, <empty>]");
+        EXPECT_EQ(ShowWithKind(s.Peek("Method")), "Bake it.");
+        EXPECT_EQ(ShowWithKind(s.Peek("Description")), "Fruit salad");
+        EXPECT_EQ(ShowWithKind(s.Peek("VolumeG")), "f260");
+        EXPECT_EQ(ShowWithKind(s.Peek("VolumeML")), "f250");
+        EXPECT_EQ(ShowWithKind(s.Peek("YieldType")), "Weight");
+        EXPECT_EQ(ShowWithKind(s.Peek("YieldValue")), "f80");
+        EXPECT_EQ(ShowWithKind(s.Peek("ServeType")), "NumServes");
+        EXPECT_EQ(ShowWithKind(s.Peek("ServeValue")), "f4");
+        EXPECT_EQ(ShowWithKind(s.Peek("ServesPerPack")), "f-32");
+        EXPECT_EQ(ShowWithKind(s.Peek("Overrides")), kFileOverrides);
+        EXPECT_EQ(ShowWithKind(s.Peek("Notes")), kFileNotes);
         // 208 in both lists is one entry; 203 only a minimum, 204 only a maximum.
-        EXPECT_EQ(Show(s.Peek("Goals")), kFileGoals);
+        EXPECT_EQ(ShowWithKind(s.Peek("Goals")), kFileGoals);
     }
 }
 
@@ -149,7 +149,7 @@ TEST(OlderDocumentFiles, SmallerFormsOfTheSectionsRead)
         c.change(spec);
         Read read;
         ReadOver(Build(spec).bytes, read);
-        EXPECT_EQ(Show(read.store.Peek(QString::fromLatin1(c.key))), QString::fromUtf8(c.expected));
+        EXPECT_EQ(ShowWithKind(read.store.Peek(QString::fromLatin1(c.key))), QString::fromUtf8(c.expected));
     }
 }
 
@@ -183,7 +183,7 @@ TEST(OlderDocumentFiles, ForeignAndUnknownFilesAreRefusedWithTheirOwnError)
             EXPECT_EQ(e.Source(), "Cibolux.Document");
         }
         EXPECT_EQ(read.store.Count(), kTemplateKeys.size());
-        EXPECT_EQ(Show(read.store.Peek("Foods")), "template Foods");
+        EXPECT_EQ(ShowWithKind(read.store.Peek("Foods")), "template Foods");
     }
 }
 
@@ -251,7 +251,7 @@ TEST(OlderDocumentFiles, ASectionOfUnknownVersionEndsTheRead)
         EXPECT_EQ(read.notices, c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
         QStringList got;
         for (const QString &key : kTemplateKeys)
-            got << Show(read.store.Peek(key));
+            got << ShowWithKind(read.store.Peek(key));
         EXPECT_EQ(got, c.expected);
     }
 }
@@ -302,6 +302,6 @@ TEST(OlderDocumentFiles, ADamagedFileFailsAndChangesNothing)
         }
         ASSERT_EQ(read.store.Count(), kTemplateKeys.size()) << c.name.toStdString();
         for (const QString &key : kTemplateKeys)
-            ASSERT_EQ(Show(read.store.Peek(key)), QStringLiteral("template ") + key) << c.name.toStdString();
+            ASSERT_EQ(ShowWithKind(read.store.Peek(key)), QStringLiteral("template ") + key) << c.name.toStdString();
     }
 }
