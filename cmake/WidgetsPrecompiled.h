@@ -1,5 +1,5 @@
-// The Qt Widgets headers most forms, controls and widget tests read, compiled
-// once into the precompiled headers of the targets that draw.
+// The Qt Widgets headers most forms and controls read, compiled once into the
+// precompiled header of the libraries that draw.
 #pragma once
 
 #include <QAction>
