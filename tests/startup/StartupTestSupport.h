@@ -46,6 +46,7 @@ protected:
         QFile::copy(build + QStringLiteral("/Nutrients.MDB"), ProgramFolder() + QStringLiteral("/Nutrients.MDB"));
         QFile::copy(build + QStringLiteral("/Templates/Australia - Standard.CXT"), TemplatePath());
         QFile::copy(build + QStringLiteral("/license.txt"), ProgramFolder() + QStringLiteral("/license.txt"));
+        previousTmpDir_ = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(Root() + QStringLiteral("/tmp")));
         Win32API::SetSettingsFolders(Root() + QStringLiteral("/settings/user"),
                                      Root() + QStringLiteral("/settings/machine"));
@@ -75,6 +76,8 @@ protected:
         GlobalX::SetDataRootOverride(QString());
         resetProgramFlags();
         root_.reset();
+        // The next test's folder goes where this one's went.
+        qputenv("TMPDIR", previousTmpDir_);
     }
 
     static void resetProgramFlags()
@@ -185,6 +188,7 @@ private:
     GlobalX::MessagePresenter previousPresenter_;
     MainModule::ProgramEndHook previousEnd_;
     QString previousName_;
+    QByteArray previousTmpDir_;
 };
 
 // Answers every modal window as it appears, by the window's name, until destroyed.
