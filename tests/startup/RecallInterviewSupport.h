@@ -20,6 +20,7 @@
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/DocumentControl.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "foods/widgets/FoodList2.h"
 #include "mainwin/MainWin.h"
 #include "session/DBClass.h"
 #include "ui/grid/GridModel.h"
@@ -166,6 +167,21 @@ protected:
     {
         for (const QChar c : text)
             QTest::keyClick(KeyTarget(), c.toLatin1());
+    }
+    // The interviewer narrows the open Food cell's search word by word: the
+    // typed words up to the last comma offer the food's last word, which Enter
+    // takes; the list then holds the food itself, by its key.
+    void NarrowTheSearchTo(const QString &words, const QString &lastWord, const QString &food, const QString &key)
+    {
+        auto *list = LoadedMainWin()->findChild<FoodList2 *>();
+        ASSERT_NE(list, nullptr);
+        Grid()->findChild<QLineEdit *>(QStringLiteral("FIGridEditCtrl"))->selectAll();
+        Type(words);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->ListItem() == lastWord; }, 3000))
+            << list->ListItem().toStdString();
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->foodid() == key; }, 3000)) << list->ListItem().toStdString();
+        EXPECT_EQ(list->ListItem(), food);
     }
     // The record as the database now holds it: its stored pass and rows.
     void ExpectStoredRecord(int32_t pass, const QString &text) const

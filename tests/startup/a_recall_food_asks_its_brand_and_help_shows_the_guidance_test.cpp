@@ -6,7 +6,6 @@
 // Interview Guidance opens the guidance folder's first page.
 #include "RecallInterviewSupport.h"
 
-#include "foods/widgets/FoodList2.h"
 #include "tests/datasources/DataSourceTestSupport.h"
 #include "ui/controls/Web.h"
 
@@ -50,7 +49,6 @@ protected:
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
         page.write("<html><body><h2>Recall guidance</h2><p>Ask each question as it is written.</p></body></html>");
     }
-    FoodList2 *FoodList() const { return LoadedMainWin()->findChild<FoodList2 *>(); }
 };
 
 TEST_F(RecallProbesAndGuidance, TheBreadsBrandIsAskedAndTheGuidanceOpensOnItsFirstPage)
@@ -58,19 +56,10 @@ TEST_F(RecallProbesAndGuidance, TheBreadsBrandIsAskedAndTheGuidanceOpensOnItsFir
     WalkToTheDetailPassFood(QStringLiteral("bread"));
     if (HasFatalFailure())
         return;
-    FoodList2 *list = FoodList();
-    ASSERT_NE(list, nullptr);
-    auto *edit = Grid()->findChild<QLineEdit *>(QStringLiteral("FIGridEditCtrl"));
-    // The interviewer narrows the search word by word: "bread,white," offers
-    // the one kind there is, and Enter takes it; the list then holds the food.
-    edit->selectAll();
-    Type(QStringLiteral("bread,white,"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->ListItem() == QStringLiteral("sliced"); }, 3000))
-        << list->ListItem().toStdString();
-    Key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->foodid() == QStringLiteral("1101:1"); }, 3000))
-        << list->ListItem().toStdString();
-    EXPECT_EQ(list->ListItem(), kBread);
+    // "bread,white," offers the one kind there is.
+    NarrowTheSearchTo(QStringLiteral("bread,white,"), QStringLiteral("sliced"), kBread, QStringLiteral("1101:1"));
+    if (HasFatalFailure())
+        return;
 
     // Enter on the food asks its brand first; the brand not being one the
     // brands file knows, the verbatim question follows under the brand's tag.

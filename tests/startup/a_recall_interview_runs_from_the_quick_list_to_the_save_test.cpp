@@ -10,7 +10,6 @@
 #include "RecallInterviewSupport.h"
 
 #include "document/gridcalc/widgets/MeasuresListBox.h"
-#include "foods/widgets/FoodList2.h"
 #include "mainwin/MainWin.h"
 
 namespace a_recall_interview_runs_from_the_quick_list {
@@ -31,16 +30,9 @@ TEST_F(RecallInterviewByKeys, RunsFromTheQuickListToTheSaveAndOpensAgainAtTheLas
     MainWin *main = LoadedMainWin();
     // The interviewer narrows the search to the egg the respondent had and
     // takes it with Enter; its questions follow.
-    auto *list = main->findChild<FoodList2 *>();
-    ASSERT_NE(list, nullptr);
-    Grid()->findChild<QLineEdit *>(QStringLiteral("FIGridEditCtrl"))->selectAll();
-    Type(QStringLiteral("egg,whole,raw,"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->ListItem() == QStringLiteral("fresh"); }, 3000))
-        << list->ListItem().toStdString();
-    Key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->foodid() == QStringLiteral("1028:1123"); }, 3000))
-        << list->ListItem().toStdString();
-    EXPECT_EQ(list->ListItem(), kEgg);
+    NarrowTheSearchTo(QStringLiteral("egg,whole,raw,"), QStringLiteral("fresh"), kEgg, QStringLiteral("1028:1123"));
+    if (HasFatalFailure())
+        return;
     Key(Qt::Key_Return);
     ASSERT_TRUE(WaitForMessage(QStringLiteral("Did you add anything to the egg?"))) << Trace("additions");
     EXPECT_EQ(Core().FoodName(2), kEgg);
