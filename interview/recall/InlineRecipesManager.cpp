@@ -102,7 +102,7 @@ quint64 inlineRowKey(int32_t docId, int32_t seqNo)
     return (quint64(quint32(docId)) << 32) | quint32(seqNo);
 }
 
-void inlineStep(InlineRecipesProgress *progress)
+void inlineStep(StepProgress *progress)
 {
     if (progress)
         progress->Increment();
@@ -144,7 +144,7 @@ private:
 
 // The second pass: each noted row goes to its recipe one place further on,
 // without day, meal, time, frequency and ingredient marker.
-void moveInlineIngredientRows(DBClass &db, const QHash<quint64, int32_t> &rowMap, InlineRecipesProgress *progress)
+void moveInlineIngredientRows(DBClass &db, const QHash<quint64, int32_t> &rowMap, StepProgress *progress)
 {
     auto moved = db.OpenRecordset(QStringLiteral("SELECT * FROM DocFoods ORDER BY Id, SeqNo;"), RecordsetType::Dynaset);
     TransactionScope<DBClass> pass(db);
@@ -200,7 +200,7 @@ std::unique_ptr<DocumentClass> InlineRecipesManager::CreateDoc(int32_t templateI
 }
 
 void InlineRecipesManager::ConvertAllInlineRecipesToStandardRecipes(int32_t questionMask,
-                                                                    InlineRecipesProgress *progress)
+                                                                    StepProgress *progress)
 {
     WER::ReportAssert(mSession != nullptr, QStringLiteral("IRM.Convert"));
     if (!mSession)
@@ -305,7 +305,7 @@ void InlineRecipesManager::ConvertAllInlineRecipesToStandardRecipes(int32_t ques
     run.Commit();
 }
 
-void InlineRecipesManager::FriedFoodsCheck(InlineRecipesProgress *progress)
+void InlineRecipesManager::FriedFoodsCheck(StepProgress *progress)
 {
     WER::ReportAssert(mSession != nullptr, QStringLiteral("IRM.FriedFoods"));
     if (!mSession)

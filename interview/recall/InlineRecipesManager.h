@@ -8,7 +8,7 @@
 // grid; the database utilities window runs it, and the fried-foods check.
 #pragma once
 
-#include "interview/recall/InlineRecipesProgress.h"
+#include "interview/recall/StepProgress.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
     // it was. Without the template "Recipe" nothing is changed and the user is
     // told why. With a progress bar the maximum is twice the DocFoods rows and
     // each pass moves it on by one for every row it visits.
-    void ConvertAllInlineRecipesToStandardRecipes(int32_t questionMask, InlineRecipesProgress *progress = nullptr);
+    void ConvertAllInlineRecipesToStandardRecipes(int32_t questionMask, StepProgress *progress = nullptr);
 
     // A new document bound to the session, opened as a new document from the
     // template; null when the open fails.
@@ -39,7 +39,7 @@ public:
     // Looks at the fried foods of the records (added fat asked, no ingredients
     // asked) and at the first ingredient under each; it keeps no result and
     // changes nothing. The progress bar's maximum is the row count.
-    void FriedFoodsCheck(InlineRecipesProgress *progress = nullptr);
+    void FriedFoodsCheck(StepProgress *progress = nullptr);
 
 private:
     // True when the trimmed text begins with "- ".

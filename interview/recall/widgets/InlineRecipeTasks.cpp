@@ -5,9 +5,9 @@
 
 namespace {
 
-class InlineRecipesBarProgress : public InlineRecipesProgress {
+class BarStepProgress : public StepProgress {
 public:
-    explicit InlineRecipesBarProgress(ProgressBarEx &bar) : bar_(bar) {}
+    explicit BarStepProgress(ProgressBarEx &bar) : bar_(bar) {}
     void SetMax(int32_t maximum) override { bar_.SetMax(maximum); }
     void start() override { bar_.start(); }
     void Increment() override { bar_.Increment(); }
@@ -22,7 +22,7 @@ void InlineRecipeTasks::Init(DBClass &session, ProgressBarEx *bar)
 {
     UtilityTasks::Init(session, bar);
     mInlineRecipes.Init(session);
-    mProgress = bar ? std::make_unique<InlineRecipesBarProgress>(*bar) : nullptr;
+    mProgress = bar ? std::make_unique<BarStepProgress>(*bar) : nullptr;
 }
 
 void InlineRecipeTasks::ConvertAllInlineRecipesToStandardRecipes(int32_t questionMask)

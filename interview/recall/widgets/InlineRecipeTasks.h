@@ -18,7 +18,7 @@ public:
 private:
     InlineRecipesManager mInlineRecipes;
     // The window's bar as the runs see it; null without a bar.
-    std::unique_ptr<InlineRecipesProgress> mProgress;
+    std::unique_ptr<StepProgress> mProgress;
 };
 
 // Every run of the utilities window gets a new set of these tasks.

@@ -56,7 +56,7 @@ struct FoodRow {
 };
 
 // Counts what a run tells its bar; throws at the increment numbered throwAt.
-class CountingProgress : public InlineRecipesProgress {
+class CountingProgress : public StepProgress {
 public:
     void SetMax(int32_t maximum) override { maxima << maximum; }
     void start() override { ++starts; }
