@@ -86,12 +86,12 @@ public:
     void CmCubedWeight(int32_t docId, float &volume, float &weight, bool &found);
     static QString FirstKeyword(const QString &foodName);
 
-    // The annotated food-name splitter (FoodNameSplitter.cpp): the last split
-    // name's parts.
-    void SplitFoodName(const QString &name);
-    QString BaseFoodName() const { return mBaseFoodName; }
-    QString FoodQualifier() const { return mFoodQualifier; }
-    QString FoodBrand() const { return mFoodBrand; }
+    // The annotated food-name splitter (FoodNameSplitter.cpp): base, then
+    // optionally ",<-" qualifier "->", then optionally "::" brand.
+    static void SplitFoodName(const QString &name, QString &qualifier, QString &base, QString &brand);
+    static QString BaseFoodName(const QString &name);
+    static QString FoodQualifier(const QString &name);
+    static QString FoodBrand(const QString &name);
 
     DBClass *StudyDB() const { return mStudyDB; }
     // Null until Init; closed when the file is missing.
@@ -106,7 +106,4 @@ private:
     DBClass *mStudyDB = nullptr;
     std::shared_ptr<DBClass> mLocalFoodsDB;
     StepProgress *mProgress = nullptr;
-    QString mBaseFoodName;
-    QString mFoodQualifier;
-    QString mFoodBrand;
 };

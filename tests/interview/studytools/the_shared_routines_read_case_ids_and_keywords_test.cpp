@@ -1,5 +1,6 @@
 // The routines the post-interview steps share: the digits test, the case id
-// inside a decorated case-id text, a name's first keyword, and the weight of
+// inside a decorated case-id text, a name's first keyword, the annotated food
+// name's parts, and the weight of
 // one cubic centimetre of a document's map-to food; and the binding to a study
 // whose folder has no local foods.
 #include "StudyDatabase.h"
@@ -30,6 +31,41 @@ TEST(StudySharedRoutines, DigitsCaseIdsAndFirstKeywords)
     EXPECT_EQ(T::FirstKeyword(QStringLiteral("Milk,Cow,Regular")), QStringLiteral("Milk"));
     EXPECT_EQ(T::FirstKeyword(QStringLiteral("Milk")), QStringLiteral("Milk"));
     EXPECT_EQ(T::FirstKeyword(QString()), QString());
+}
+
+TEST(StudySharedRoutines, AnnotatedFoodNamesComeApartIntoBaseQualifierAndBrand)
+{
+    const struct {
+        const char *name;
+        const char *base;
+        const char *qualifier;
+        const char *brand;
+    } cases[] = {
+        {"Bread,White,<-toasted->::Acme", "Bread,White", "toasted", "Acme"},
+        {"Bread,White::Acme", "Bread,White", "", "Acme"},
+        {"Bread,White,<-toasted->", "Bread,White", "toasted", ""},
+        {"A::B::C", "A::B", "", "C"},
+        {"A,<-x->,<-y->", "A,<-x->", "y", ""},
+        {"Milk,Cow", "Milk,Cow", "", ""},
+        {"", "", "", ""},
+        {"bread,<-TOASTED->", "bread", "TOASTED", ""},
+        // Fewer than two characters after the last ",<-": no qualifier.
+        {"Bread,<-", "Bread", "", ""},
+        {"Bread,<-x", "Bread", "", ""},
+        {"Bread::Acme,<-x->", "Bread", "", "Acme,<-x->"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        QString qualifier, base, brand;
+        PostInterviewProcessingTasks::SplitFoodName(name, qualifier, base, brand);
+        EXPECT_EQ(base, QString::fromLatin1(c.base));
+        EXPECT_EQ(qualifier, QString::fromLatin1(c.qualifier));
+        EXPECT_EQ(brand, QString::fromLatin1(c.brand));
+        EXPECT_EQ(PostInterviewProcessingTasks::BaseFoodName(name), base);
+        EXPECT_EQ(PostInterviewProcessingTasks::FoodQualifier(name), qualifier);
+        EXPECT_EQ(PostInterviewProcessingTasks::FoodBrand(name), brand);
+    }
 }
 
 using StudyBinding = StudyDatabase;
