@@ -75,7 +75,8 @@ struct MeasureStepRow {
 struct MeasureStepColumns {
     explicit MeasureStepColumns(MyRecordset &rows)
         : qty(rows.Fields()->Item(QStringLiteral("Qty"))), foodName(rows.Fields()->Item(QStringLiteral("FoodName"))),
-          foodDSID(rows.Fields()->Item(QStringLiteral("FoodDSID"))), foodId(rows.Fields()->Item(QStringLiteral("FoodId")))
+          foodDSID(rows.Fields()->Item(QStringLiteral("FoodDSID"))),
+          foodId(rows.Fields()->Item(QStringLiteral("FoodId")))
     {
     }
     std::shared_ptr<MyField> qty, foodName, foodDSID, foodId;
@@ -101,8 +102,9 @@ MeasureStepRow readMeasureStepRow(const MeasureStepColumns &columns)
 // Walks every named interview row of the study in name order, counted first
 // for the bar, inside one transaction of the study's session: the work of each
 // row, then a step of the bar and a moment for the windows to repaint.
-void walkMeasureStepRows(DBClass &study, StepProgress *progress,
-                         const std::function<void(MyRecordset &, const MeasureStepColumns &, const MeasureStepRow &)> &work)
+using MeasureStepWork = std::function<void(MyRecordset &, const MeasureStepColumns &, const MeasureStepRow &)>;
+
+void walkMeasureStepRows(DBClass &study, StepProgress *progress, const MeasureStepWork &work)
 {
     auto rows = study.OpenRecordset(kMeasureRowsQuery, RecordsetType::Dynaset);
     const int32_t count = GlobalDBFunctions::FullRecordCount(*rows);
@@ -196,18 +198,22 @@ void PostInterviewProcessingTasks::PatchMeasures()
     if (!mStudyDB)
         return;
     DBClass &study = *mStudyDB;
-    walkMeasureStepRows(study, mProgress, [&](MyRecordset &rows, const MeasureStepColumns &columns, const MeasureStepRow &row) {
+    const auto patch = [&](MyRecordset &rows, const MeasureStepColumns &columns, const MeasureStepRow &row) {
         QString unit = row.unit;
         // Each list sees the unit as the lists before it left it.
         for (const MeasureUnitSpelling &spelling : kMeasureUnitSpellings) {
-            if (!QLatin1String(spelling.misspellings).contains(QLatin1Char(';') + unit + QLatin1Char(';'), Qt::CaseInsensitive))
+            const QString sought = QLatin1Char(';') + unit + QLatin1Char(';');
+            if (!QLatin1String(spelling.misspellings).contains(sought, Qt::CaseInsensitive))
                 continue;
             unit = QLatin1String(spelling.unit);
             study.EditRecord(rows);
             GlobalDBFunctions::SetFieldString(*columns.qty, row.numberPart + QLatin1String(spelling.joint) + unit);
             study.UpdateRecord(rows);
         }
-    });
+    };
+    walkMeasureStepRows(study, mProgress, patch);
+    // The session's calculations read the quantities as they now stand.
+    study.RequeryCaches();
     GlobalX::InformationBox(QStringLiteral("done"));
 }
 
@@ -238,7 +244,8 @@ void PostInterviewProcessingTasks::PatchCmCubed()
         return;
     DBClass &study = *mStudyDB;
     measureStepTrace(kMeasureTraceCmCubed, QStringLiteral("Convert CmCubed measures to VCFs"));
-    auto documents = study.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE DocType=1"), RecordsetType::Dynaset);
+    auto documents =
+        study.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE DocType=1"), RecordsetType::Dynaset);
     TransactionScope<DBClass> transaction(study);
     const auto id = documents->Fields()->Item(QStringLiteral("Id"));
     const auto volumeML = documents->Fields()->Item(QStringLiteral("VolumeML"));
@@ -262,6 +269,7 @@ void PostInterviewProcessingTasks::PatchCmCubed()
     }
     transaction.Commit();
     documents->CloseRS();
+    study.RequeryCaches();
     GlobalX::InformationBox(QStringLiteral("done"));
 }
 
@@ -319,5 +327,6 @@ void PostInterviewProcessingTasks::AppendDocMeasuresEditableToMeasures()
     transaction.Commit();
     editable->CloseRS();
     measures->CloseRS();
+    study.RequeryCaches();
     GlobalX::InformationBox(QStringLiteral("done"));
 }

@@ -8,6 +8,7 @@
 #include "tests/common/PrintQString.h"
 
 #include "common/CxError.h"
+#include "data/access/RSCache.h"
 #include "data/access/Workspace.h"
 #include "datasources/services/Measures.h"
 #include "document/DocumentClass.h"
@@ -87,12 +88,26 @@ protected:
         SetStandardMeasures(nullptr);
     }
 
-    QString LastBox() const { return boxes.shown.empty() ? QString() : SessionTest::Boxes::Flat(boxes.shown.back().text); }
+    // One column of a document's rows in one of the session's calculation caches.
+    static QStringList CachedCells(RSCache &cache, int32_t id, const QString &column)
+    {
+        int32_t first = -1, count = 0, last = -1;
+        cache.FindStart(id, first, count, last);
+        QStringList cells;
+        for (int32_t row = first; count > 0 && row <= last; ++row)
+            cells << GlobalX::NullToText(cache.value(row, column));
+        return cells;
+    }
+    QString LastBox() const
+    {
+        return boxes.shown.empty() ? QString() : SessionTest::Boxes::Flat(boxes.shown.back().text);
+    }
     QStringList LocalMeasures(int32_t food)
     {
-        return Rows(LocalFoodsPath(), QStringLiteral("SELECT Measure, EPWeight, Description FROM DocMeasures WHERE Id=%1 "
-                                                     "ORDER BY Measure")
-                                          .arg(food));
+        return Rows(LocalFoodsPath(),
+                    QStringLiteral("SELECT Measure, EPWeight, Description FROM DocMeasures WHERE Id=%1 "
+                                   "ORDER BY Measure")
+                        .arg(food));
     }
     QStringList LocalVolume(int32_t food)
     {
@@ -106,10 +121,13 @@ TEST_F(MeasureSteps, PatchMeasuresSpellsTheMisspeltUnitsOneWay)
         const char *qty;
         const char *patched;
     } cases[] = {
-        {"2 mls", "2ml"},       {"1.5 kilo", "1.5 kg"}, {"3 Litres", "3L"},       {"100 grams", "100g"},
-        {"5 ML.", "5ml"},       {"2 liter", "2L"},      {"30 gms", "30g"},        {"1 /2 gm", "1/2g"},
-        {"2 ml", "2 ml"},       {"250 g", "250 g"},     {"1 /2 cup", "1 /2 cup"}, {"1 gram", "1 gram"},
-        {"2 kilos", "2 kilos"}, {"3", "3"},
+        {"2 mls", "2ml"},         {"1.5 kilo", "1.5 kg"},
+        {"3 Litres", "3L"},       {"100 grams", "100g"},
+        {"5 ML.", "5ml"},         {"2 liter", "2L"},
+        {"30 gms", "30g"},        {"1 /2 gm", "1/2g"},
+        {"2 ml", "2 ml"},         {"250 g", "250 g"},
+        {"1 /2 cup", "1 /2 cup"}, {"1 gram", "1 gram"},
+        {"2 kilos", "2 kilos"},   {"3", "3"},
     };
     const int32_t record = AddRecord(QStringLiteral("12345"));
     QStringList expected;
@@ -123,8 +141,11 @@ TEST_F(MeasureSteps, PatchMeasuresSpellsTheMisspeltUnitsOneWay)
     expected << QStringLiteral("|2 mls");
 
     Open();
+    // The session's calculations read the quantities they held before.
+    EXPECT_EQ(CachedCells(*session().FoodsCache(), record, QStringLiteral("Qty")).first(), QStringLiteral("2 mls"));
     tasks->PatchMeasures();
     EXPECT_EQ(Rows(StudyPath(), kFoodRows), expected);
+    EXPECT_EQ(CachedCells(*session().FoodsCache(), record, QStringLiteral("Qty")).first(), QStringLiteral("2ml"));
     EXPECT_EQ(LastBox(), QStringLiteral("done"));
     const int named = int(std::size(cases));
     EXPECT_EQ(progress.starts, 1);
@@ -157,7 +178,8 @@ TEST_F(MeasureSteps, AnErrorInPatchMeasuresUndoesItsRewritesAndReachesTheCaller)
     tasks->Init(session(), &failing);
     EXPECT_THROW(tasks->PatchMeasures(), CxError);
     EXPECT_EQ(Workspace::Level(), 0);
-    EXPECT_EQ(Rows(StudyPath(), kFoodRows), (QStringList{QStringLiteral("Apple|2 mls"), QStringLiteral("Bread|3 grams")}));
+    EXPECT_EQ(Rows(StudyPath(), kFoodRows),
+              (QStringList{QStringLiteral("Apple|2 mls"), QStringLiteral("Bread|3 grams")}));
     EXPECT_EQ(boxes.Count(QStringLiteral("done")), 0);
 }
 
@@ -165,7 +187,8 @@ TEST_F(MeasureSteps, UpdateMeasuresGivesTheLocalFoodsTheMeasuresTheirRowsUse)
 {
     // The food the mapped ones are mapped to, with a slice of 30 g.
     const int32_t bread = AddLocalFood(QStringLiteral("Bread"));
-    LocalFoods(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (?, 'SLICE', 30)"), {Variant(bread)});
+    LocalFoods(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (?, 'SLICE', 30)"),
+               {Variant(bread)});
     const int32_t toast = AddLocalFood(QStringLiteral("Toast"));
     const int32_t roll = AddLocalFood(QStringLiteral("Roll"));
     LocalFoods(QStringLiteral("UPDATE Documents SET MapTo=? WHERE Id IN (?, ?)"),
@@ -224,7 +247,8 @@ TEST_F(MeasureSteps, UpdateMeasuresGivesTheLocalFoodsTheMeasuresTheirRowsUse)
 TEST_F(MeasureSteps, UpdateMeasuresNeedsTheLocalFoods)
 {
     const int32_t record = AddRecord(QStringLiteral("12345"));
-    AddRows(StudyPath(), record, {{QStringLiteral("Cake"), QStringLiteral("1 piece"), {}, {}, QStringLiteral("80:1000")}});
+    AddRows(StudyPath(), record,
+            {{QStringLiteral("Cake"), QStringLiteral("1 piece"), {}, {}, QStringLiteral("80:1000")}});
     QFile::remove(LocalFoodsPath());
     Open();
     tasks->UpdateMeasures();
@@ -235,30 +259,29 @@ TEST_F(MeasureSteps, UpdateMeasuresNeedsTheLocalFoods)
 
 TEST_F(MeasureSteps, PatchCmCubedGivesFoodsWithoutAVolumeTheirCmCubedWeight)
 {
-    const int32_t cream = AddDocument(StudyPath(), QStringLiteral("Cream"), ProgramDatabase::MyDocumentsFolderId,
-                                      kRecipeTemplate, 1);
-    Study(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (?, 'Cm Cubed', 1.03)"), {Variant(cream)});
-    const int32_t plain = AddDocument(StudyPath(), QStringLiteral("Plain"), ProgramDatabase::MyDocumentsFolderId,
-                                      kRecipeTemplate, 1);
+    const int32_t cream =
+        AddDocument(StudyPath(), QStringLiteral("Cream"), ProgramDatabase::MyDocumentsFolderId, kRecipeTemplate, 1);
+    Study(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (?, 'Cm Cubed', 1.03)"),
+          {Variant(cream)});
+    const int32_t plain =
+        AddDocument(StudyPath(), QStringLiteral("Plain"), ProgramDatabase::MyDocumentsFolderId, kRecipeTemplate, 1);
     const struct {
         const char *name;
         const char *mapTo; // "cream", "plain" or none
         const char *volumeG;
         const char *expected; // VolumeML|VolumeG|Notes
     } cases[] = {
-        {"Kept", "cream", "0.95", "2|0.95|Old note"},
-        {"Unset", "cream", nullptr, "1|1.03|Source:CmCubed"},
-        {"Zero", "cream", "0", "1|1.03|Source:CmCubed"},
-        {"No cm cubed", "plain", nullptr, "2||Old note"},
+        {"Kept", "cream", "0.95", "2|0.95|Old note"},    {"Unset", "cream", nullptr, "1|1.03|Source:CmCubed"},
+        {"Zero", "cream", "0", "1|1.03|Source:CmCubed"}, {"No cm cubed", "plain", nullptr, "2||Old note"},
         {"Unmapped", nullptr, nullptr, "2||Old note"},
     };
     QVector<int32_t> ids;
     for (const auto &c : cases) {
         const int32_t id = AddDocument(StudyPath(), QString::fromLatin1(c.name), ProgramDatabase::MyDocumentsFolderId,
                                        kRecipeTemplate, 1);
-        const QString mapTo = !c.mapTo ? QString()
+        const QString mapTo = !c.mapTo                         ? QString()
                               : QByteArray(c.mapTo) == "cream" ? QString::number(cream)
-                                                              : QString::number(plain);
+                                                               : QString::number(plain);
         Study(QStringLiteral("UPDATE Documents SET MapTo=?, VolumeML=2, VolumeG=?, Notes='Old note' WHERE Id=?"),
               {mapTo.isEmpty() ? Variant::Null() : Variant(mapTo),
                c.volumeG ? Variant(QString::fromLatin1(c.volumeG).toFloat()) : Variant::Null(), Variant(id)});
@@ -266,17 +289,23 @@ TEST_F(MeasureSteps, PatchCmCubedGivesFoodsWithoutAVolumeTheirCmCubedWeight)
     }
     // A diet record mapped to the cream is not a food.
     const int32_t record = AddRecord(QStringLiteral("12345"));
-    Study(QStringLiteral("UPDATE Documents SET MapTo=? WHERE Id=?"), {Variant(QString::number(cream)), Variant(record)});
+    Study(QStringLiteral("UPDATE Documents SET MapTo=? WHERE Id=?"),
+          {Variant(QString::number(cream)), Variant(record)});
 
     Open();
+    EXPECT_EQ(CachedCells(*session().DocumentsCache(), ids[1], QStringLiteral("VolumeG")), QStringList{QString()});
     tasks->PatchCmCubed();
+    EXPECT_EQ(CachedCells(*session().DocumentsCache(), ids[1], QStringLiteral("VolumeG")),
+              QStringList{QStringLiteral("1.03")});
     for (qsizetype i = 0; i < ids.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(Rows(StudyPath(), QStringLiteral("SELECT VolumeML, VolumeG, Notes FROM Documents WHERE Id=%1").arg(ids[i])),
-                  QStringList{QString::fromLatin1(cases[i].expected)});
+        EXPECT_EQ(
+            Rows(StudyPath(), QStringLiteral("SELECT VolumeML, VolumeG, Notes FROM Documents WHERE Id=%1").arg(ids[i])),
+            QStringList{QString::fromLatin1(cases[i].expected)});
     }
-    EXPECT_EQ(Rows(StudyPath(), QStringLiteral("SELECT VolumeML, VolumeG, Notes FROM Documents WHERE Id=%1").arg(record)),
-              QStringList{QStringLiteral("||")});
+    EXPECT_EQ(
+        Rows(StudyPath(), QStringLiteral("SELECT VolumeML, VolumeG, Notes FROM Documents WHERE Id=%1").arg(record)),
+        QStringList{QStringLiteral("||")});
     EXPECT_EQ(LastBox(), QStringLiteral("done"));
     EXPECT_EQ(progress.starts, 0);
     EXPECT_EQ(Workspace::Level(), 0);
@@ -289,7 +318,8 @@ protected:
     void SetUp() override
     {
         MeasureSteps::SetUp();
-        food = AddDocument(StudyPath(), QStringLiteral("Custard"), ProgramDatabase::MyDocumentsFolderId, kRecipeTemplate, 1);
+        food = AddDocument(StudyPath(), QStringLiteral("Custard"), ProgramDatabase::MyDocumentsFolderId,
+                           kRecipeTemplate, 1);
         ASSERT_EQ(AddLocalFood(QStringLiteral("Custard")), food);
         Study(QStringLiteral("UPDATE Documents SET VolumeML=1, VolumeG=0.5 WHERE Id=?"), {Variant(food)});
         LocalFoods(QStringLiteral("UPDATE Documents SET VolumeML=1, VolumeG=1.2 WHERE Id=?"), {Variant(food)});
@@ -321,7 +351,10 @@ TEST_F(EditableMeasures, TheEditableMeasuresReplaceTheMeasuresWithWeightsFromThe
 {
     AddEditableTable();
     Open();
+    EXPECT_EQ(CachedCells(*session().MeasuresCache(), food, QStringLiteral("EPWeight")).size(), 3);
     tasks->AppendDocMeasuresEditableToMeasures();
+    // The session's calculations see the new measures.
+    EXPECT_EQ(CachedCells(*session().MeasuresCache(), food, QStringLiteral("Measure")).size(), 4);
     ASSERT_GE(boxes.shown.size(), 2u);
     EXPECT_EQ(SessionTest::Boxes::Flat(boxes.shown.front().text),
               QStringLiteral("IMPORTANT: WILL DELETE ALL EXISTING MEASURES CONTINUE?"));
@@ -351,6 +384,19 @@ TEST_F(EditableMeasures, AnsweringNoChangesNothing)
     EXPECT_EQ(Workspace::Level(), 0);
 }
 
+TEST_F(EditableMeasures, AnErrorAfterTheDeleteBringsTheDeletedMeasuresBack)
+{
+    AddEditableTable();
+    // A second cup of the same food: the measures' key refuses it.
+    Study(QStringLiteral("INSERT INTO DocMeasuresEditable (Id, Measure, EPWeight) VALUES (?, 'cup', 260)"),
+          {Variant(food)});
+    Open();
+    EXPECT_THROW(tasks->AppendDocMeasuresEditableToMeasures(), CxError);
+    EXPECT_EQ(StudyMeasures(), before);
+    EXPECT_EQ(Workspace::Level(), 0);
+    EXPECT_EQ(boxes.Count(QStringLiteral("done")), 0);
+}
+
 // The step used to leave its transaction open when the delete failed, so that
 // every later save nested in it, reported success and never reached the file.
 TEST_F(EditableMeasures, WithoutTheEditableTableTheStepFailsAndLaterSavesReachTheFile)
@@ -376,9 +422,11 @@ TEST_F(EditableMeasures, WithoutTheEditableTableTheStepFailsAndLaterSavesReachTh
     EXPECT_EQ(Workspace::Level(), 0);
 
     // Read as the file holds it once the program is gone.
-    EXPECT_EQ(measureStepsCommittedRows(StudyPath(), "SELECT Name FROM Documents WHERE Name = 'Saved afterwards' COLLATE BINARY"),
+    EXPECT_EQ(measureStepsCommittedRows(StudyPath(),
+                                        "SELECT Name FROM Documents WHERE Name = 'Saved afterwards' COLLATE BINARY"),
               QStringList{QStringLiteral("Saved afterwards")});
-    EXPECT_EQ(measureStepsCommittedRows(StudyPath(), "SELECT Description FROM DocMeasures WHERE Measure = 'spoon' COLLATE BINARY"),
+    EXPECT_EQ(measureStepsCommittedRows(StudyPath(),
+                                        "SELECT Description FROM DocMeasures WHERE Measure = 'spoon' COLLATE BINARY"),
               QStringList{QStringLiteral("written")});
 }
 
