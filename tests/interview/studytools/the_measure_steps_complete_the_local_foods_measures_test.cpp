@@ -209,8 +209,8 @@ TEST_F(MeasureSteps, UpdateMeasuresGivesTheLocalFoodsTheMeasuresTheirRowsUse)
                 {QStringLiteral("Soup"), QStringLiteral("1 cup"), {}, {}, local(soup)},
                 {QStringLiteral("Soup"), QStringLiteral("2 cup"), {}, {}, local(soup)},
                 {QStringLiteral("Milk"), QStringLiteral("250 ml"), {}, {}, local(milk)},
-                {QStringLiteral("Cake"), QStringLiteral("1 piece"), {}, {}, local(cake)},
-                {QStringLiteral("Cake"), QStringLiteral("2 piece"), {}, {}, local(cake)},
+                {QStringLiteral("Cake"), QStringLiteral("1 portion"), {}, {}, local(cake)},
+                {QStringLiteral("Cake"), QStringLiteral("2 portion"), {}, {}, local(cake)},
                 {QStringLiteral("Cake"), QStringLiteral("100 g"), {}, {}, local(cake)},
                 {QStringLiteral("Cake"), QStringLiteral("50 %"), {}, {}, local(cake)},
                 {QStringLiteral("Cake"), QStringLiteral("3"), {}, {}, local(cake)},
@@ -223,7 +223,7 @@ TEST_F(MeasureSteps, UpdateMeasuresGivesTheLocalFoodsTheMeasuresTheirRowsUse)
 
     EXPECT_EQ(LocalMeasures(toast), QStringList{QStringLiteral("slice|30|Auto:Default")});
     EXPECT_EQ(LocalMeasures(roll), QStringList{QStringLiteral("handful||Auto:Missing")});
-    EXPECT_EQ(LocalMeasures(cake), QStringList{QStringLiteral("piece||Auto:Missing")});
+    EXPECT_EQ(LocalMeasures(cake), QStringList{QStringLiteral("portion||Auto:Missing")});
     EXPECT_EQ(LocalMeasures(soup), QStringList{});
     EXPECT_EQ(LocalVolume(soup), QStringList{QStringLiteral("1|")});
     EXPECT_EQ(LocalVolume(milk), QStringList{QStringLiteral("2|2.5")});
@@ -241,14 +241,14 @@ TEST_F(MeasureSteps, UpdateMeasuresGivesTheLocalFoodsTheMeasuresTheirRowsUse)
     // A second run adds nothing that is there.
     tasks->UpdateMeasures();
     EXPECT_EQ(LocalMeasures(toast), QStringList{QStringLiteral("slice|30|Auto:Default")});
-    EXPECT_EQ(LocalMeasures(cake), QStringList{QStringLiteral("piece||Auto:Missing")});
+    EXPECT_EQ(LocalMeasures(cake), QStringList{QStringLiteral("portion||Auto:Missing")});
 }
 
 TEST_F(MeasureSteps, UpdateMeasuresNeedsTheLocalFoods)
 {
     const int32_t record = AddRecord(QStringLiteral("12345"));
     AddRows(StudyPath(), record,
-            {{QStringLiteral("Cake"), QStringLiteral("1 piece"), {}, {}, QStringLiteral("80:1000")}});
+            {{QStringLiteral("Cake"), QStringLiteral("1 portion"), {}, {}, QStringLiteral("80:1000")}});
     QFile::remove(LocalFoodsPath());
     Open();
     tasks->UpdateMeasures();
