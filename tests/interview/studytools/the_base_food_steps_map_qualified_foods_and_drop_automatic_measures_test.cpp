@@ -122,7 +122,8 @@ TEST_F(BaseFoodSteps, AStudyThatListsNoRecipeKeepsItsAutomaticMeasures)
     QFile::remove(LocalFoodsPath());
     Open();
     tasks->ImportQUELTMappingVCFsAndCMsForQUELTBaseFoods();
-    EXPECT_EQ(Rows(StudyPath(), QStringLiteral("SELECT Measure FROM DocMeasures")), QStringList{QStringLiteral("bowl")});
+    EXPECT_EQ(Rows(StudyPath(), QStringLiteral("SELECT Measure FROM DocMeasures")),
+              QStringList{QStringLiteral("bowl")});
     EXPECT_EQ(boxes.Count(QStringLiteral("done")), 1);
 }
 
