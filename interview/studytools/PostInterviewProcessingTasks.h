@@ -74,11 +74,17 @@ public:
     // Steps 5a, 5b (BaseFoodSteps.cpp)
     void MapFDDFoodsToBaseFoods();
     void ImportQUELTMappingVCFsAndCMsForQUELTBaseFoods();
+    // A member of the same family that does nothing; no code calls it.
+    void ImportQUELTMappingRecipes();
     // Steps 6a to 7b (WeightedFoodSteps.cpp)
     void GenerateDKFoodWeightings();
     void AppendDKQuantitiesAsCommonMeasures();
     void GenerateDKQuantityEPWeights();
     void GenerateOtherFoodWeightings();
+    // The worker of 6a and 7b: the empty local foods of the kind ("DK",
+    // "Other") become mixtures of the foods reported under their head; the
+    // rows are noted with the marker; an empty excluded kind excludes nothing.
+    void GenerateDKOrOtherFoodWeightings(const QString &kind, const QString &marker, const QString &excludedKind);
 
     // ---- The shared routines, public for their tests
     static bool IsAllDigits(const QString &text);

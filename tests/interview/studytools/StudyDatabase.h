@@ -18,6 +18,7 @@
 #include <QHash>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace StudyTest {
 
@@ -145,6 +146,20 @@ protected:
     SessionTest::Boxes boxes;
     CountingProgress progress;
     std::unique_ptr<PostInterviewProcessingTasks> tasks;
+
+    // ---- For the base-food and weighted-food steps' tests
+    // A statement on that file straight through SQLite, for what the program's
+    // own SQL does not write (a trigger that makes a write fail).
+    void RawSqlite(const QString &path, const QString &sql)
+    {
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+        char *message = nullptr;
+        EXPECT_EQ(sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &message), SQLITE_OK)
+            << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(raw);
+    }
 
 private:
     static Variant orNull(const QString &t) { return t.isEmpty() ? Variant::Null() : Variant(t); }
