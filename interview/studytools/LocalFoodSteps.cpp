@@ -32,7 +32,6 @@
 
 namespace {
 
-const QString kLfStep2aCaption = QStringLiteral("Step 2a: Update FoodNames with QL and Brand");
 const QString kLfStep2bCaption = QStringLiteral("Step 2b: Convert interview food descriptions to local foods");
 const QString kLfStep3dCaption = QStringLiteral("Step 3d: Move FDDFoods to specifiedFolder");
 
