@@ -32,7 +32,7 @@
 #include "exchange/import/widgets/CastTransferImport.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
-#include "interview/recall/widgets/InlineRecipeTasks.h"
+#include "interview/studytools/widgets/StudyUtilityTasks.h"
 #include "labelediting/widgets/LabelIngredientsCtl.h"
 #include "labelpublishing/InstallLabelPublishing.h"
 #include "labelpublishing/widgets/LabelPublishingPages.h"
@@ -267,8 +267,9 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     InstallLabelPublishingPages();
     // A transfer file named on the command line is read into the editor's document.
     InstallCastTransferImport();
-    // The database utilities convert inline recipes and check fried foods.
-    InstallInlineRecipeTasks();
+    // The database utilities run a study's post-interview steps, convert inline
+    // recipes and check fried foods.
+    InstallStudyUtilityTasks();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
     auto window = std::make_unique<MainWin>();
