@@ -5,50 +5,19 @@
 #pragma once
 
 #include "docx/DocxDocument.h"
+#include "tests/support/ZipBytes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
-#include <zip.h>
 
 namespace WordFixture {
 
-using Entries = std::vector<std::pair<QString, QByteArray>>;
+using Entries = TestZip::Parts;
 
 // The entries zipped in their order; empty when libzip fails.
-inline QByteArray Zip(const Entries &entries)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_error_fini(&error);
-    if (!buffer)
-        return {};
-    zip_source_keep(buffer);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
-    if (!archive) {
-        zip_source_free(buffer);
-        return {};
-    }
-    for (const auto &[name, bytes] : entries) {
-        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    }
-    QByteArray out;
-    if (zip_close(archive) == 0) {
-        zip_stat_t stat;
-        if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-            out.resize(qsizetype(stat.size));
-            zip_source_read(buffer, out.data(), stat.size);
-            zip_source_close(buffer);
-        }
-    } else {
-        zip_discard(archive);
-    }
-    zip_source_free(buffer);
-    return out;
-}
+using TestZip::Zip;
 
 // Bytes no text part has: every byte value, a PNG's signature first.
 inline QByteArray ImageBytes()

@@ -5,12 +5,12 @@
 // body's text as it was, and a chart part rewritten reads back as written.
 #include "docx/DocxChart.h"
 #include "docx/DocxDocument.h"
+#include "tests/support/ZipBytes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
-#include <zip.h>
 
 namespace {
 
@@ -20,46 +20,15 @@ void Check(bool condition)
         std::abort();
 }
 
-QByteArray Zipped(const std::vector<Docx::Document::Part> &parts)
-{
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-    if (!buffer)
-        return {};
-    zip_source_keep(buffer);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
-    if (!archive) {
-        zip_source_free(buffer);
-        return {};
-    }
-    for (const auto &part : parts) {
-        zip_source_t *source = zip_source_buffer(archive, part.xml.constData(), zip_uint64_t(part.xml.size()), 0);
-        zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    }
-    QByteArray out;
-    if (zip_close(archive) == 0) {
-        zip_stat_t stat;
-        if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-            out.resize(qsizetype(stat.size));
-            zip_source_read(buffer, out.data(), stat.size);
-            zip_source_close(buffer);
-        }
-    } else {
-        zip_discard(archive);
-    }
-    zip_source_free(buffer);
-    return out;
-}
-
 // The program's own start of a document with the main part replaced.
 QByteArray WithMainPart(const QByteArray &xml)
 {
     Docx::Document start;
     start.AddParagraph(QStringLiteral("start"));
-    std::vector<Docx::Document::Part> parts = start.Parts();
-    for (auto &part : parts)
-        if (part.name == QStringLiteral("word/document.xml"))
-            part.xml = xml;
-    return Zipped(parts);
+    TestZip::Parts parts;
+    for (const auto &part : start.Parts())
+        parts.emplace_back(part.name, part.name == QStringLiteral("word/document.xml") ? xml : part.xml);
+    return TestZip::Zip(parts);
 }
 
 QStringList Texts(const Docx::DocxPackage &package)

@@ -5,13 +5,13 @@
 // replaced) reads back with its values and no control id twice.
 #include "docx/DocxDocument.h"
 #include "docx/DocxPackage.h"
+#include "tests/support/ZipBytes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
-#include <zip.h>
 
 namespace {
 
@@ -26,34 +26,10 @@ QByteArray WithMainPart(const QByteArray &xml)
 {
     Docx::Document start;
     start.AddParagraph(QStringLiteral("start"));
-    const std::vector<Docx::Document::Part> parts = start.Parts();
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-    if (!buffer)
-        return {};
-    zip_source_keep(buffer);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
-    if (!archive) {
-        zip_source_free(buffer);
-        return {};
-    }
-    for (const auto &part : parts) {
-        const QByteArray &bytes = part.name == QStringLiteral("word/document.xml") ? xml : part.xml;
-        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        zip_file_add(archive, part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    }
-    QByteArray out;
-    if (zip_close(archive) == 0) {
-        zip_stat_t stat;
-        if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-            out.resize(qsizetype(stat.size));
-            zip_source_read(buffer, out.data(), stat.size);
-            zip_source_close(buffer);
-        }
-    } else {
-        zip_discard(archive);
-    }
-    zip_source_free(buffer);
-    return out;
+    TestZip::Parts parts;
+    for (const auto &part : start.Parts())
+        parts.emplace_back(part.name, part.name == QStringLiteral("word/document.xml") ? xml : part.xml);
+    return TestZip::Zip(parts);
 }
 
 void CheckIdsApart(const Docx::DocxBody &body)

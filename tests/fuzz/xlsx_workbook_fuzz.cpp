@@ -6,16 +6,13 @@
 // may stop a read, and what is read answers every question consistently.
 #include "common/CxError.h"
 #include "common/spreadsheet/SpreadsheetWorkbook.h"
+#include "tests/support/ZipBytes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
-#include <utility>
-#include <vector>
-#include <zip.h>
 
 namespace {
 
@@ -31,7 +28,7 @@ const char *const kPartNames[] = {"xl/worksheets/sheet1.xml", "xl/sharedStrings.
 // A sound workbook of one sheet with the part at index replaced by bytes.
 QByteArray WithPart(size_t index, const QByteArray &bytes)
 {
-    std::vector<std::pair<const char *, QByteArray>> parts{
+    TestZip::Parts parts{
         {"_rels/.rels",
          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
          "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
@@ -52,33 +49,10 @@ QByteArray WithPart(size_t index, const QByteArray &bytes)
                         "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>75</v></c></row><row><c "
                         "t=\"s\"><v>1</v></c><c t=\"b\"><v>1</v></c></row></sheetData></worksheet>"},
     };
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-    if (!buffer)
-        return {};
-    zip_source_keep(buffer);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
-    if (!archive) {
-        zip_source_free(buffer);
-        return {};
-    }
-    for (const auto &[name, xml] : parts) {
-        const QByteArray &content = std::string_view(name) == kPartNames[index] ? bytes : xml;
-        zip_source_t *source = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
-        zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
-    }
-    QByteArray out;
-    if (zip_close(archive) == 0) {
-        zip_stat_t stat;
-        if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-            out.resize(qsizetype(stat.size));
-            zip_source_read(buffer, out.data(), stat.size);
-            zip_source_close(buffer);
-        }
-    } else {
-        zip_discard(archive);
-    }
-    zip_source_free(buffer);
-    return out;
+    for (auto &[name, xml] : parts)
+        if (name == QLatin1String(kPartNames[index]))
+            xml = bytes;
+    return TestZip::Zip(parts);
 }
 
 void CheckSheet(const SpreadsheetWorkbook &book, int sheet)

@@ -9,6 +9,7 @@
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
+#include "tests/support/ZipBytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <map>
 #include <utility>
 #include <vector>
-#include <zip.h>
 
 namespace PublishedFile {
 
@@ -62,31 +62,8 @@ inline QString SubDocument()
     return QStringLiteral("<w:subDoc r:id=\"rIdSub1\"/>");
 }
 
-inline QByteArray Zip(const std::vector<std::pair<QString, QByteArray>> &parts)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_source_keep(buffer);
-    for (const auto &[name, bytes] : parts) {
-        zip_source_t *part = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8);
-    }
-    zip_close(archive);
-    QByteArray out;
-    if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(buffer);
-        zip_source_seek(buffer, 0, SEEK_SET);
-        out.resize(qsizetype(size));
-        zip_source_read(buffer, out.data(), zip_uint64_t(size));
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    zip_error_fini(&error);
-    return out;
-}
+// The parts zipped in their order.
+using TestZip::Zip;
 
 // A package whose body is the paragraphs given, with those custom properties.
 inline QByteArray Package(const QString &body, const std::vector<std::pair<QString, QString>> &properties = {},

@@ -7,6 +7,7 @@
 #include "../PrintQString.h"
 #include "common/CxError.h"
 #include "common/spreadsheet/SpreadsheetWorkbook.h"
+#include "tests/support/ZipBytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,32 +19,10 @@
 
 namespace SpreadsheetTest {
 
-using Parts = std::vector<std::pair<QString, QByteArray>>;
+using Parts = TestZip::Parts;
 
 // The parts zipped in the order given (deflated, as a spreadsheet writes them).
-inline QByteArray Zip(const Parts &parts)
-{
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-    zip_source_keep(buffer);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
-    for (const auto &[name, bytes] : parts) {
-        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    }
-    QByteArray out;
-    if (zip_close(archive) == 0) {
-        zip_stat_t stat;
-        if (zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
-            out.resize(qsizetype(stat.size));
-            zip_source_read(buffer, out.data(), stat.size);
-            zip_source_close(buffer);
-        }
-    } else {
-        zip_discard(archive);
-    }
-    zip_source_free(buffer);
-    return out;
-}
+using TestZip::Zip;
 
 // Every part of a package by name; empty when the bytes are not a zip.
 inline std::map<QString, QByteArray> Unzip(const QByteArray &bytes)
