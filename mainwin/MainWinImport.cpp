@@ -17,6 +17,7 @@
 #include "data/access/MyDatabase.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "interview/studytools/widgets/ImportDatabasesFrm.h"
 #include "mainwin/CommonDialog.h"
 #include "mainwin/DBView.h"
 #include "mainwin/HelpAndImportWindows.h"
@@ -186,8 +187,9 @@ void MainWin::ImportAllFromFolder_Click()
         readFolderSetting(ImportRules::kImportSection, ImportRules::kSkarnInterviewFolderKey));
     if (folder.isEmpty())
         return;
-    // The importer works on its own time and refreshes what it changes.
-    InstalledHelpAndImportWindows().ImportInterviewDatabases(this, *session, folder);
+    // The importer works on its own time over this window, and goes when it closes.
+    auto *importer = new ImportDatabasesFrm;
+    importer->Import(this, db_->SharedSession(), folder);
 }
 
 void MainWin::ImportV1Documents_Click()

@@ -60,10 +60,10 @@ namespace {
 
 // The copy of one interview database in the per-user temporary folder, in a
 // new file no one else could have made; closed and deleted however the
-// import ends.
+// import ends. Its path is told as soon as it has one.
 class InterviewWorkingCopy {
 public:
-    explicit InterviewWorkingCopy(const QString &source)
+    InterviewWorkingCopy(const QString &source, QString &pathOut)
     {
         const QString folder = Win32API::TempFolder();
         if (folder.isEmpty())
@@ -75,6 +75,7 @@ public:
             try {
                 DatabaseFiles::CopyToNewFile(source, candidate);
                 path_ = candidate;
+                pathOut = candidate;
                 break;
             } catch (const CxError &e) {
                 if (e.Number() != CxErr::FileAlreadyExists || attempt >= 20)
@@ -200,8 +201,9 @@ void InterviewImportRun::ImportInterviewDatabase(const QString &path)
     // The copy engine's transaction ends with it; an error that escaped it
     // still leaves no level of it open around the rest of the run.
     const int level = Workspace::Level();
+    QString workingPath;
     try {
-        InterviewWorkingCopy copy(path);
+        InterviewWorkingCopy copy(path, workingPath);
         if (!mEngine.Import24HourRecall(*mSession, copy.Database(), identifier, reviewFolder, created))
             mFailures << QFileInfo(path).fileName() + QStringLiteral(": no importer of program databases is installed");
         else
@@ -212,7 +214,11 @@ void InterviewImportRun::ImportInterviewDatabase(const QString &path)
             if (Workspace::Level() >= open)
                 break;
         }
-        mFailures << QFileInfo(path).fileName() + QStringLiteral(": ") + e.Description();
+        // The user knows the interview by its own file, not by the working copy.
+        QString reason = e.Description();
+        if (!workingPath.isEmpty())
+            reason.replace(workingPath, path);
+        mFailures << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/support/widgets/ProgressBarEx.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -39,6 +40,23 @@ public:
 private:
     ProgressBarEx &bar_;
 };
+
+// The text with a break allowed anywhere inside a word too wide for the line,
+// so a long file name wraps in the message instead of running off its edge.
+QString importerWrappableText(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString &word : words) {
+        if (metrics.horizontalAdvance(word) <= width)
+            continue;
+        QString broken;
+        broken.reserve(word.size() * 2);
+        for (const QChar c : word)
+            broken.append(c).append(QChar(0x200B));
+        word = broken;
+    }
+    return words.join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -94,7 +112,7 @@ void ImportDatabasesFrm::Import(QWidget *owner, std::shared_ptr<DBClass> session
     mRun = std::make_unique<InterviewImportRun>(std::move(session), sourceFolder, *mEngine);
     mRun->SetProgress(mBar.get());
     mRun->SetMessageSink([this](const QString &text) {
-        mMsg->setText(text);
+        mMsg->setText(importerWrappableText(text, mMsg->fontMetrics(), mMsg->width()));
         mMsg->repaint();
     });
     if (owner)

@@ -237,7 +237,7 @@ TEST_F(InterviewImporter, AnInterviewThatCannotBeCopiedIsNamedAndTheRunGoesOnWit
     QByteArray damaged("SQLite format 3");
     damaged.append('\0');
     damaged.append(QByteArray(4096, '\x5a'));
-    collection.AddFile(QStringLiteral("Approved"), QStringLiteral("Q-1 damaged.CXB"), damaged);
+    const QString damagedPath = collection.AddFile(QStringLiteral("Approved"), QStringLiteral("Q-1 damaged.CXB"), damaged);
     collection.AddInterview(QStringLiteral("Approved"), QStringLiteral("Q-2.CXB"));
     collection.AddInterview(QStringLiteral("Approved"), QStringLiteral("Q-3.CXB"));
     // The copy of Q-3 fails half way, after its first record is written.
@@ -250,6 +250,8 @@ TEST_F(InterviewImporter, AnInterviewThatCannotBeCopiedIsNamedAndTheRunGoesOnWit
     EXPECT_EQ(Imported(StudyPath()), QStringList{QStringLiteral("Q-2|Approved")}) << "Q-3 left nothing behind";
     ASSERT_EQ(run->Failures().size(), 2);
     EXPECT_TRUE(run->Failures()[0].startsWith(QStringLiteral("Q-1 damaged.CXB: "))) << run->Failures()[0].toStdString();
+    EXPECT_TRUE(run->Failures()[0].contains(damagedPath) && !run->Failures()[0].contains(Win32API::TempFolder()))
+        << "named by its own file, not by the working copy: " << run->Failures()[0].toStdString();
     EXPECT_EQ(run->Failures()[1], QStringLiteral("Q-3.CXB: The changes you requested were not successful."));
     EXPECT_EQ(Workspace::Level(), 0) << "no transaction stays open";
     EXPECT_TRUE(QDir(Win32API::TempFolder()).entryList({QStringLiteral("interview-*")}, QDir::Files | QDir::Hidden).isEmpty())
