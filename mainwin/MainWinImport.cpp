@@ -187,6 +187,13 @@ void MainWin::ImportAllFromFolder_Click()
         readFolderSetting(ImportRules::kImportSection, ImportRules::kSkarnInterviewFolderKey));
     if (folder.isEmpty())
         return;
+    // One run at a time: a second would copy into the first one's transactions.
+    for (ImportDatabasesFrm *running : findChildren<ImportDatabasesFrm *>())
+        if (running->isVisible()) {
+            running->raise();
+            running->activateWindow();
+            return;
+        }
     // The importer works on its own time over this window, and goes when it closes.
     auto *importer = new ImportDatabasesFrm;
     importer->Import(this, db_->SharedSession(), folder);

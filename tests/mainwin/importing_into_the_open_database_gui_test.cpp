@@ -333,6 +333,8 @@ TEST_F(Importing, InterviewsComeOnlyFromAStudyDatabasesFolder)
     ASSERT_TRUE(importer->Run());
     EXPECT_EQ(importer->Run()->SourceFolder(), QStringLiteral("/srv/quelt"));
     EXPECT_EQ(&importer->Run()->Session(), window_->DB()->DBClass());
+    EXPECT_EQ(Run("ImportAllFromFolder"), QStringList());
+    EXPECT_EQ(window_->findChildren<ImportDatabasesFrm *>().size(), 1) << "one run at a time";
     importer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(importer.isNull());
