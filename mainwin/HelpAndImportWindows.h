@@ -1,7 +1,7 @@
 // The windows of other parts of the program that the Help and Tools menus open:
-// the About window, the Match FDD Foods window and the interview-database
-// importer, each made through an installed maker whose least form has none;
-// and the compiled-help viewer, which hands the file to the desktop.
+// the About window and the Match FDD Foods window, each made through an
+// installed maker whose least form has none; and the compiled-help viewer,
+// which hands the file to the desktop.
 #pragma once
 
 #include <QDialog>
@@ -32,16 +32,6 @@ public:
     {
         (void)session;
         return nullptr;
-    }
-
-    // Shows the interview-database importer modelessly over the owner and imports,
-    // on its own time, the reviewed interview databases found under the folder.
-    // The least form has no importer and imports nothing; without one the
-    // command stays disabled.
-    virtual bool InterviewImporterAvailable() const { return false; }
-    virtual void ImportInterviewDatabases(QWidget *owner, DBClass &session, const QString &folder)
-    {
-        (void)owner, (void)session, (void)folder;
     }
 };
 

@@ -460,8 +460,10 @@ bool MainWin::isCommandAvailable(const QString &name) const
         return InstalledFoodTableImporters().FoodTableImportAvailable(FoodTableKind::USDAStandardReference);
     if (name.compare(QLatin1String("ImportFromNuttabDatabaseCmd"), Qt::CaseInsensitive) == 0)
         return InstalledFoodTableImporters().FoodTableImportAvailable(FoodTableKind::Pellago);
+    // The interview importer copies each interview through the importer of
+    // other program databases.
     if (name.compare(QLatin1String("ImportAllFromFolder"), Qt::CaseInsensitive) == 0)
-        return InstalledHelpAndImportWindows().InterviewImporterAvailable();
+        return InstalledImporters().ImportFromCiboluxDatabaseAvailable();
     if (name.compare(QLatin1String("MapIngredientsCmd"), Qt::CaseInsensitive) == 0)
         return InstalledApplicationLinks().IngredientMappingAvailable();
     // Publishing answers for the publish command.

@@ -17,6 +17,7 @@
 #include "data/access/MyDatabase.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
+#include "interview/studytools/widgets/ImportDatabasesFrm.h"
 #include "mainwin/CommonDialog.h"
 #include "mainwin/DBView.h"
 #include "mainwin/HelpAndImportWindows.h"
@@ -186,8 +187,16 @@ void MainWin::ImportAllFromFolder_Click()
         readFolderSetting(ImportRules::kImportSection, ImportRules::kSkarnInterviewFolderKey));
     if (folder.isEmpty())
         return;
-    // The importer works on its own time and refreshes what it changes.
-    InstalledHelpAndImportWindows().ImportInterviewDatabases(this, *session, folder);
+    // One run at a time: a second would copy into the first one's transactions.
+    for (ImportDatabasesFrm *running : findChildren<ImportDatabasesFrm *>())
+        if (running->isVisible()) {
+            running->raise();
+            running->activateWindow();
+            return;
+        }
+    // The importer works on its own time over this window, and goes when it closes.
+    auto *importer = new ImportDatabasesFrm;
+    importer->Import(this, db_->SharedSession(), folder);
 }
 
 void MainWin::ImportV1Documents_Click()

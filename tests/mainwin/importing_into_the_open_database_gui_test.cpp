@@ -1,8 +1,9 @@
 // Importing into the open database from the Tools menu as a user meets it: the
 // Open dialog each import shows, the open database refused under any path that
 // names it, a failing importer that still leaves the window refreshed, data
-// sources installed only from cabinets, the interviews of a study database,
-// and the Match FDD Foods window closed with the main window.
+// sources installed only from cabinets, the interviews of a study database
+// taken by the importer's window over the main window, and the Match FDD Foods
+// window closed with the main window.
 #include "ShippedDatabaseWindow.h"
 
 #include "common/CxError.h"
@@ -11,6 +12,7 @@
 #include "common/StartupFlags.h"
 #include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/Importers.h"
+#include "interview/studytools/widgets/ImportDatabasesFrm.h"
 #include "mainwin/CommonDialog.h"
 #include "mainwin/HelpAndImportWindows.h"
 #include "session/Importers.h"
@@ -104,7 +106,6 @@ public:
 class FakeToolWindows : public HelpAndImportWindows {
 public:
     bool FDDBuilderAvailable() const override { return true; }
-    bool InterviewImporterAvailable() const override { return true; }
     QWidget *NewFDDBuilder(DBClass &session) override
     {
         auto *window = new QWidget;
@@ -113,15 +114,8 @@ public:
         fdd = window;
         return window;
     }
-    void ImportInterviewDatabases(QWidget *owner, DBClass &, const QString &folder) override
-    {
-        interviewFolders << folder;
-        owners << owner;
-    }
     DBClass *boundTo = nullptr;
     QPointer<QWidget> fdd;
-    QStringList interviewFolders;
-    QList<QWidget *> owners;
 };
 
 struct InstalledWindows {
@@ -323,19 +317,39 @@ TEST_F(Importing, InterviewsComeOnlyFromAStudyDatabasesFolder)
 {
     // The studies' databases are the maker's extended features.
     MainModule::ExtendedFeaturesOn = true;
-    FakeToolWindows tools;
-    InstalledWindows installed(&tools);
     Win32API::WriteSetting(QStringLiteral("Import"), QStringLiteral("QueltInterviewFolder"), Variant("/srv/quelt"));
     EXPECT_EQ(Run("ImportAllFromFolder"), QStringList());
-    EXPECT_TRUE(tools.interviewFolders.isEmpty()) << "Kitchen is no study database";
+    EXPECT_EQ(window_->findChild<ImportDatabasesFrm *>(), nullptr) << "Kitchen is no study database";
 
     Close();
     Open(QStringLiteral("Quelt Week 3.CXB"));
     DebugMod::DeveloperMode = true;
     window_->RefreshCommandState();
     EXPECT_EQ(Run("ImportAllFromFolder"), QStringList());
-    EXPECT_EQ(tools.interviewFolders, QStringList{QStringLiteral("/srv/quelt")});
-    EXPECT_EQ(tools.owners, QList<QWidget *>{window_.data()});
+    QPointer<ImportDatabasesFrm> importer = window_->findChild<ImportDatabasesFrm *>();
+    ASSERT_TRUE(importer);
+    EXPECT_TRUE(importer->isVisible());
+    EXPECT_TRUE(importer->isWindow()) << "a window of its own, owned by the main window";
+    ASSERT_TRUE(importer->Run());
+    EXPECT_EQ(importer->Run()->SourceFolder(), QStringLiteral("/srv/quelt"));
+    EXPECT_EQ(&importer->Run()->Session(), window_->DB()->DBClass());
+    EXPECT_EQ(Run("ImportAllFromFolder"), QStringList());
+    EXPECT_EQ(window_->findChildren<ImportDatabasesFrm *>().size(), 1) << "one run at a time";
+    importer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(importer.isNull());
+}
+
+TEST_F(Importing, TheInterviewImportWaitsForTheImporterOfProgramDatabases)
+{
+    MainModule::ExtendedFeaturesOn = true;
+    Close();
+    SetImporters(nullptr);
+    Open(QStringLiteral("Quelt Week 3.CXB"));
+    DebugMod::DeveloperMode = true;
+    window_->RefreshCommandState();
+    EXPECT_TRUE(Command(QStringLiteral("ImportAllFromFolder"))->isVisible());
+    EXPECT_FALSE(Command(QStringLiteral("ImportAllFromFolder"))->isEnabled()) << "nothing to copy the interviews with";
 }
 
 TEST_F(Importing, AReadOnlyDatabaseTakesNoImportsButStillInstallsDataSources)

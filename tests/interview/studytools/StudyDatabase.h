@@ -171,6 +171,11 @@ private:
     }
     std::shared_ptr<DBClass> session_;
     QHash<QString, int16_t> lastSeqNo_;
+
+    // ---- The interview importer and the note clean-up
+protected:
+    // The study's session as the importer keeps it (after Open).
+    std::shared_ptr<DBClass> SharedSession() const { return session_; }
 };
 
 } // namespace StudyTest
