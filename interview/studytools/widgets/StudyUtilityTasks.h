@@ -32,6 +32,7 @@ public:
     {
         mSteps.ImportQUELTMappingVCFsAndCMsForQUELTBaseFoods();
     }
+    void ShowDataManager(QObject *owner, DBClass &session) override; // ImportExport.cpp
 
 private:
     PostInterviewProcessingTasks mSteps;
