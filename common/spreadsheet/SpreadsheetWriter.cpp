@@ -31,8 +31,9 @@ constexpr int WriterPaperA4 = 9;
     WriterRefuse(CxErr::PathFileAccessError, QStringLiteral("The workbook could not be written: ") + what);
 }
 
-// The width a column's longest text needs, in the sheet's character widths,
-// with a character's room to spare as AutoFit leaves it.
+// The characters of a text's longest line. A column is made one character
+// wider than its longest text: the room AutoFit leaves for the cell's margins
+// and for letters wider than the digit the width unit is measured in.
 int WriterTextWidth(const QString &text)
 {
     qsizetype longest = 0;

@@ -3,8 +3,8 @@
 // UTF-8 when they are valid UTF-8, else Windows-1252, in which every byte is
 // a character), then cut into rows and cells; a text longer than a sheet holds
 // is refused rather than cut short.
-#include "common/FilesAndPaths.h"
 #include "common/Cp1252.h"
+#include "common/FilesAndPaths.h"
 #include "common/spreadsheet/SpreadsheetData.h"
 #include "common/spreadsheet/SpreadsheetWorkbook.h"
 

@@ -323,6 +323,23 @@ QString XlsxNumberText(const QString &value)
     return Spreadsheet::NumberText(number);
 }
 
+// What a cell's "t" says its value is. Errors ("#N/A"), ISO dates and types
+// yet unknown are read as written.
+enum class XlsxCellType { Number, Shared, Text, Boolean, AsWritten };
+
+XlsxCellType XlsxCellTypeOf(QStringView t)
+{
+    if (t.isEmpty() || t == u"n")
+        return XlsxCellType::Number;
+    if (t == u"s")
+        return XlsxCellType::Shared;
+    if (t == u"inlineStr" || t == u"str")
+        return XlsxCellType::Text;
+    if (t == u"b")
+        return XlsxCellType::Boolean;
+    return XlsxCellType::AsWritten;
+}
+
 class XlsxSheetReader {
 public:
     XlsxSheetReader(const XlsxPackage &package, const QString &part, const std::vector<QString> &strings,
@@ -367,8 +384,7 @@ public:
 private:
     void ReadCell()
     {
-        // Cell attributes have no namespace: looked up by plain name, the
-        // element's own copy of them kept while their texts are in use.
+        // Cell attributes have no namespace: looked up by their plain names.
         const QXmlStreamAttributes attributes = xml_.xml.attributes();
         int row = std::max(row_, 1);
         int column = column_ + 1;
@@ -380,7 +396,7 @@ private:
         if (column > SpreadsheetWorkbook::MaxColumns)
             xml_.Damaged(QStringLiteral("a cell is past the sheet's last column"));
         column_ = column;
-        const QStringView type = attributes.value(QLatin1String("t"));
+        const XlsxCellType type = XlsxCellTypeOf(attributes.value(QLatin1String("t")));
         QString value;
         QString inlineText;
         bool hasInline = false;
@@ -399,11 +415,12 @@ private:
         sheet_.Put(row, column, TextOf(type, value, hasInline, inlineText));
     }
 
-    QString TextOf(QStringView type, const QString &value, bool hasInline, const QString &inlineText) const
+    QString TextOf(XlsxCellType type, const QString &value, bool hasInline, const QString &inlineText) const
     {
-        if (type.isEmpty() || type == QLatin1String("n"))
+        switch (type) {
+        case XlsxCellType::Number:
             return value.isEmpty() ? QString() : XlsxNumberText(value);
-        if (type == QLatin1String("s")) {
+        case XlsxCellType::Shared: {
             if (value.trimmed().isEmpty())
                 return {};
             bool ok = false;
@@ -413,16 +430,19 @@ private:
                              QStringLiteral(" is not in the workbook's %1 strings").arg(strings_.size()));
             return strings_[size_t(index)];
         }
-        if (type == QLatin1String("inlineStr") || type == QLatin1String("str"))
+        case XlsxCellType::Text:
             return hasInline ? inlineText : XlsxUnescaped(value);
-        if (type == QLatin1String("b")) {
+        case XlsxCellType::Boolean: {
             const QString flag = value.trimmed();
             if (flag == QLatin1String("1") || flag.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
                 return QStringLiteral("TRUE");
             if (flag == QLatin1String("0") || flag.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
                 return QStringLiteral("FALSE");
+            return value;
         }
-        // Errors ("#N/A"), ISO dates and types yet unknown: as written.
+        case XlsxCellType::AsWritten:
+            break;
+        }
         return value;
     }
 

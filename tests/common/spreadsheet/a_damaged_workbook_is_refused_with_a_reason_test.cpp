@@ -100,6 +100,7 @@ TEST(DamagedWorkbook, CutShortOrCorruptedBytesOfAWrittenOneAreRefused)
     RefusalOf(bytes.left(bytes.size() - 10));
     // Bytes changed inside the packed parts: their checksums fail, or what
     // they unpack to is no longer sound XML.
+    int refused = 0;
     for (const qsizetype at : {qsizetype(200), bytes.size() / 3, bytes.size() / 2}) {
         QByteArray corrupted = bytes;
         corrupted[at] = char(corrupted[at] ^ 0x5A);
@@ -111,8 +112,10 @@ TEST(DamagedWorkbook, CutShortOrCorruptedBytesOfAWrittenOneAreRefused)
         } catch (const CxError &error) {
             EXPECT_EQ(error.Number(), SpreadsheetWorkbook::ReadErrorNumber) << at;
             EXPECT_TRUE(error.Description().startsWith(QStringLiteral("Cannot read Foods.xlsx: ")));
+            ++refused;
         }
     }
+    EXPECT_GE(refused, 2);
 }
 
 TEST(DamagedWorkbook, APartThatUnpacksLargerThanItSaysIsStillBounded)
