@@ -6,7 +6,6 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
 #include "interview/studytools/widgets/ImportExportXLS.h"
-#include "interview/studytools/widgets/StudyUtilityTasks.h"
 #include "session/DBClass.h"
 
 #include <QTimer>
@@ -15,9 +14,10 @@ namespace {
 
 const QString kImportExportModule = QStringLiteral("ImportExport");
 
-// The window's inner area and the control's place on it, in twips.
-const QRect kImportExportInnerTwips(0, 0, 3075, 2355);
-const QRect kImportExportControlTwips(90, 90, 2895, 2175);
+// The window's inner area and the control's place on it, in twips (wider than
+// the design's, so that the bars' status lines fit).
+const QRect kImportExportInnerTwips(0, 0, 5625, 2355);
+const QRect kImportExportControlTwips(90, 90, 5445, 2175);
 
 } // namespace
 
@@ -70,9 +70,4 @@ void ShowDataManagerWindow(QObject *owner, DBClass &session)
 {
     ImportExport form(qobject_cast<QWidget *>(owner));
     form.PerformAction(owner, session, 0);
-}
-
-void StudyUtilityTasks::ShowDataManager(QObject *owner, DBClass &session)
-{
-    ShowDataManagerWindow(owner, session);
 }

@@ -19,13 +19,15 @@ namespace {
 
 const QString kImportExportXLSModule = QStringLiteral("ImportExportXLS");
 
-// The design places, in twips.
-const QRect kCaptionTwips(45, 45, 3030, 330);
-const QRect kPaneTwips(0, 450, 2895, 1680);
-const QRect kProgressTwips(45, 90, 2580, 420);
-const QRect kProgress2Twips(45, 585, 2580, 420);
-const QRect kStopTwips(1440, 1080, 1185, 375);
+// The places, in twips: the design's, made wide enough for a bar's status
+// line ("45% Folder. (2 minutes 13 seconds remaining)") and a file's name.
+const QRect kCaptionTwips(45, 45, 5355, 330);
+const QRect kPaneTwips(0, 450, 5445, 1680);
+const QRect kProgressTwips(45, 90, 5130, 420);
+const QRect kProgress2Twips(45, 585, 5130, 420);
+const QRect kStopTwips(3990, 1080, 1185, 375);
 const QRect kListTwips(135, 1350, 780, 255);
+const QSize kControlTwips(5445, 2175);
 
 } // namespace
 
@@ -82,7 +84,7 @@ ImportExportXLS::ImportExportXLS(QWidget *parent)
         DebugMod::RunEntryPoint(-1, kImportExportXLSModule, QStringLiteral("UserControl_AmbientChanged"),
                                 [this] { UserControl_AmbientChanged(); });
     });
-    resize(GlobalX::TwipsRectInPixels(this, QRect(0, 0, 3105, 2325)).size());
+    resize(GlobalX::TwipsRectInPixels(this, QRect(QPoint(0, 0), kControlTwips)).size());
 }
 
 ImportExportXLS::~ImportExportXLS()

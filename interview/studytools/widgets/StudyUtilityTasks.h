@@ -1,11 +1,12 @@
 // The database utilities window's tasks as the program has them: the
 // post-interview processing steps of a study database and the inline-recipe
-// steps, both bound to the run's session and moving the window's bar. The
-// loader installs them at start-up.
+// steps, both bound to the run's session and moving the window's bar, and the
+// Data Manager's window. The loader installs them at start-up.
 #pragma once
 
 #include "interview/recall/widgets/InlineRecipeTasks.h"
 #include "interview/studytools/PostInterviewProcessingTasks.h"
+#include "interview/studytools/widgets/ImportExport.h"
 
 class StudyUtilityTasks : public InlineRecipeTasks {
 public:
@@ -32,7 +33,7 @@ public:
     {
         mSteps.ImportQUELTMappingVCFsAndCMsForQUELTBaseFoods();
     }
-    void ShowDataManager(QObject *owner, DBClass &session) override; // ImportExport.cpp
+    void ShowDataManager(QObject *owner, DBClass &session) override { ShowDataManagerWindow(owner, session); }
 
 private:
     PostInterviewProcessingTasks mSteps;
