@@ -44,9 +44,9 @@ QString ExportFileName(const QString &keyword)
 
 namespace {
 
-const QString kExportModule = QStringLiteral("ImportExportXLS");
+const QString kKeywordExportModule = QStringLiteral("ImportExportXLS");
 
-bool exportFileIn(const QString &folder, const QString &name)
+bool keywordExportFileIn(const QString &folder, const QString &name)
 {
     return !folder.isEmpty() && QFile::exists(folder + QLatin1Char('/') + name);
 }
@@ -95,8 +95,8 @@ QString DataManager::ExportKeyword(const QString &keyword, const QString &folder
         return {};
 
     QString fileName = ExportFileName(keyword);
-    if (exportFileIn(ReadSetting(FinishedFolderSetting1), fileName) ||
-        exportFileIn(ReadSetting(FinishedFolderSetting2), fileName))
+    if (keywordExportFileIn(ReadSetting(FinishedFolderSetting1), fileName) ||
+        keywordExportFileIn(ReadSetting(FinishedFolderSetting2), fileName))
         fileName.prepend(QLatin1Char('_'));
     QString path = target + QLatin1Char('/') + fileName;
     if (QFile::exists(path)) {
@@ -109,7 +109,7 @@ QString DataManager::ExportKeyword(const QString &keyword, const QString &folder
 
 void DataManager::ExportAllKeywords()
 {
-    DebugMod::RunWithHandler(-1, kExportModule, QStringLiteral("ExportAllKeywords"), [this] {
+    DebugMod::RunWithHandler(-1, kKeywordExportModule, QStringLiteral("ExportAllKeywords"), [this] {
         stop_ = false;
         leftOutNames_.clear();
         if (!keywords_.isEmpty()) {
@@ -135,7 +135,7 @@ void DataManager::ExportAllKeywords()
 
 void DataManager::ExportSelectedKeyword(const QString &keyword)
 {
-    DebugMod::RunWithHandler(-1, kExportModule, QStringLiteral("ExportCmd_Click"), [this, &keyword] {
+    DebugMod::RunWithHandler(-1, kKeywordExportModule, QStringLiteral("ExportCmd_Click"), [this, &keyword] {
         if (keyword.isEmpty())
             return;
         stop_ = false;

@@ -66,8 +66,6 @@ struct KeywordRow {
 
     // The row names a document to make when no document has its name yet.
     bool NamesNewDocument() const { return !comment && isNew && !deleted; }
-    // A row that makes the workbook unfit for an import.
-    bool Invalid() const { return !comment && (flagInColumn2 || extraFlagColumn != 0); }
 };
 
 // Reads the rows of one sheet in order, keeping the level texts carried from

@@ -21,13 +21,13 @@ const QString kImportExportXLSModule = QStringLiteral("ImportExportXLS");
 
 // The places, in twips: the design's, made wide enough for a bar's status
 // line ("45% Folder. (2 minutes 13 seconds remaining)") and a file's name.
-const QRect kCaptionTwips(45, 45, 5355, 330);
-const QRect kPaneTwips(0, 450, 5445, 1680);
-const QRect kProgressTwips(45, 90, 5130, 420);
-const QRect kProgress2Twips(45, 585, 5130, 420);
-const QRect kStopTwips(3990, 1080, 1185, 375);
-const QRect kListTwips(135, 1350, 780, 255);
-const QSize kControlTwips(5445, 2175);
+const QRect kDataManagerCaptionTwips(45, 45, 5355, 330);
+const QRect kDataManagerPaneTwips(0, 450, 5445, 1680);
+const QRect kDataManagerProgressTwips(45, 90, 5130, 420);
+const QRect kDataManagerProgress2Twips(45, 585, 5130, 420);
+const QRect kDataManagerStopTwips(3990, 1080, 1185, 375);
+const QRect kDataManagerListTwips(135, 1350, 780, 255);
+const QSize kDataManagerControlTwips(5445, 2175);
 
 } // namespace
 
@@ -56,14 +56,14 @@ ImportExportXLS::ImportExportXLS(QWidget *parent)
         control->setObjectName(QLatin1String(name));
         control->setGeometry(GlobalX::TwipsRectInPixels(this, twips));
     };
-    place(caption_, "Caption", kCaptionTwips);
+    place(caption_, "Caption", kDataManagerCaptionTwips);
     // An ampersand in a file's name is shown as it is.
     caption_->setTextFormat(Qt::PlainText);
-    place(pane_, "BPane", kPaneTwips);
-    place(progress_, "Progress", kProgressTwips);
-    place(progress2_, "ProgressBar2", kProgress2Twips);
-    place(stop_, "StopCmd", kStopTwips);
-    place(list_, "List", kListTwips);
+    place(pane_, "BPane", kDataManagerPaneTwips);
+    place(progress_, "Progress", kDataManagerProgressTwips);
+    place(progress2_, "ProgressBar2", kDataManagerProgress2Twips);
+    place(stop_, "StopCmd", kDataManagerStopTwips);
+    place(list_, "List", kDataManagerListTwips);
     progress_->hide();
     progress2_->hide();
     list_->hide();
@@ -84,7 +84,7 @@ ImportExportXLS::ImportExportXLS(QWidget *parent)
         DebugMod::RunEntryPoint(-1, kImportExportXLSModule, QStringLiteral("UserControl_AmbientChanged"),
                                 [this] { UserControl_AmbientChanged(); });
     });
-    resize(GlobalX::TwipsRectInPixels(this, QRect(QPoint(0, 0), kControlTwips)).size());
+    resize(GlobalX::TwipsRectInPixels(this, QRect(QPoint(0, 0), kDataManagerControlTwips)).size());
 }
 
 ImportExportXLS::~ImportExportXLS()

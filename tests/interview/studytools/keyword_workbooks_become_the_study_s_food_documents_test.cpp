@@ -28,10 +28,12 @@ TEST_F(KeywordWorkbooks, OutlineRowsFlagsAndQualifiersNameTheDocumentsMade)
                       {"", "", "Diet", "Diet cola", "#", "", "U2", kButter},
                       // Level 3 carries Diet: the same name again, nothing made.
                       {"Drink", "Packaged", "", "Again", "#", "", "U3"},
+                      // A comment row changes no level: the row after it carries Drink,Packaged.
+                      {" * a comment row", "Comment", "Skipped", "x", "#"},
+                      {"", "", "Lime", "Lime cola", "#", "", "U9"},
                       {"Chicken", "Roast", "Roast chicken", "#"},
                       // Only a qualifier at level 3 is new: the same name as the row above.
                       {"", "", "fat added", "Chicken with fat", "#", "", "U4"},
-                      {"* a comment row", "Comment", "Skipped", "x", "#"},
                       {"Milk", "salt not added", "Plain milk", "#", "", "U5"},
                       {"Tea", "Green", "Green tea", "$del$", "", "U6"},
                       {"Tea", "Black", "Black tea", "$$$", "", "U7", kButter},
@@ -42,13 +44,14 @@ TEST_F(KeywordWorkbooks, OutlineRowsFlagsAndQualifiersNameTheDocumentsMade)
                            QStringLiteral("Chicken,Roast||Roast chicken||3"),
                            QStringLiteral("Drink,Packaged,Cola|U1|Cola in a can||3"),
                            QStringLiteral("Drink,Packaged,Diet|U2|Diet cola|1028:1001|1"),
+                           QStringLiteral("Drink,Packaged,Lime|U9|Lime cola||3"),
                            QStringLiteral("Milk|U5|Plain milk||3"),
                            QStringLiteral("Tea,Black||||3"),
                            QStringLiteral("Water,Tap|U8|Tap water||3"),
                        }));
     EXPECT_EQ(view.captions, QStringList{QStringLiteral("Importing drinks...")});
-    EXPECT_EQ(view.rows.maxima, QList<int32_t>{10});
-    EXPECT_EQ(view.rows.increments, 10);
+    EXPECT_EQ(view.rows.maxima, QList<int32_t>{11});
+    EXPECT_EQ(view.rows.increments, 11);
     EXPECT_FALSE(view.rows.visible);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.All().toStdString();
     // Butter's measures came with its mapping.

@@ -56,6 +56,9 @@ protected:
 
 TEST_F(KeywordExportRun, TheKeywordsDocumentsAreOneRowEachInNameOrder)
 {
+    // A document of another folder: every row names the first row's folder.
+    Study(QStringLiteral("UPDATE Documents SET FolderID=(SELECT MIN(ID) FROM Folders WHERE Name='Foods') "
+                         "WHERE Name='drink,Cola'"));
     Manager().ExportSelectedKeyword(QStringLiteral("Drink"));
     const QString path = ExportFolder() + QStringLiteral("/Drink.xlsx");
     ASSERT_TRUE(QFile::exists(path)) << boxes.All().toStdString();
