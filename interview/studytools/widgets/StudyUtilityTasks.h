@@ -1,12 +1,14 @@
 // The database utilities window's tasks as the program has them: the
 // post-interview processing steps of a study database and the inline-recipe
 // steps, both bound to the run's session and moving the window's bar, and the
-// EAN data manager's window. The loader installs them at start-up.
+// EAN data manager's and the Data Manager's windows. The loader installs them
+// at start-up.
 #pragma once
 
 #include "interview/recall/widgets/InlineRecipeTasks.h"
 #include "interview/studytools/PostInterviewProcessingTasks.h"
 #include "interview/studytools/widgets/ImportEAN.h"
+#include "interview/studytools/widgets/ImportExport.h"
 
 class StudyUtilityTasks : public InlineRecipeTasks {
 public:
@@ -34,6 +36,7 @@ public:
         mSteps.ImportQUELTMappingVCFsAndCMsForQUELTBaseFoods();
     }
     void ShowProductCodeData(QObject *owner) override { ImportEAN::ShowDlg(owner); }
+    void ShowDataManager(QObject *owner, DBClass &session) override { ShowDataManagerWindow(owner, session); }
 
 private:
     PostInterviewProcessingTasks mSteps;
