@@ -5,6 +5,7 @@
 // script, and any table of the reference database read back as texts.
 #pragma once
 
+#include "StudyDatabase.h"
 #include "tests/session/SessionTestSupport.h"
 
 #include "common/SettingsStore.h"
@@ -132,21 +133,7 @@ protected:
     }
 
     // Each row of the query as its columns' texts joined by "|" ("" for Null).
-    QStringList Rows(const QString &sql)
-    {
-        auto db = DAODBEngine::OpenDatabase(ReferencePath(), false, true, false, false);
-        auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
-        db->CloseDB();
-        return out;
-    }
+    QStringList Rows(const QString &sql) { return StudyTest::QueryRows(ReferencePath(), sql); }
     QStringList Products() { return Rows(QStringLiteral("SELECT GTIN, Name, company, Brand FROM Products ORDER BY GTIN")); }
 
     SessionTest::Folder folder;

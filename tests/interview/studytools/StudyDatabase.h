@@ -45,6 +45,24 @@ public:
     int increments = 0;
 };
 
+// Each row of the query on that file as its columns' texts joined by "|" ("" for
+// Null), read on a connection of its own.
+inline QStringList QueryRows(const QString &path, const QString &sql)
+{
+    auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
+    auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
+    QStringList out;
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs->FieldCount(); ++c)
+            cells << GlobalX::NullToText(rs->FieldValue(c));
+        out << cells.join(QLatin1Char('|'));
+    }
+    rs->CloseRS();
+    db->CloseDB();
+    return out;
+}
+
 class StudyDatabase : public ::testing::Test {
 protected:
     void SetUp() override
@@ -126,21 +144,7 @@ protected:
 
     // Each row of the query on that file as its columns' texts joined by "|"
     // ("" for Null), read on a connection of its own.
-    QStringList Rows(const QString &path, const QString &sql)
-    {
-        auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
-        auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
-        db->CloseDB();
-        return out;
-    }
+    QStringList Rows(const QString &path, const QString &sql) { return QueryRows(path, sql); }
 
     SessionTest::Folder folder;
     SessionTest::Boxes boxes;
