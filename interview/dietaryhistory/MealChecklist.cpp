@@ -44,57 +44,78 @@ void MealChecklist::Init(DocumentClass *document, const QString &mealName)
     loadChecklist();
 }
 
+std::vector<ChecklistRow> MealChecklist::ReadRows(DBClass &session, int32_t templateId)
+{
+    std::vector<ChecklistRow> out;
+    auto rows = session.OpenRecordset(QStringLiteral("SELECT * FROM ") + DietHistoryTables::ChecklistNodes +
+                                      QStringLiteral(" WHERE DocID=") + QString::number(templateId) +
+                                      QStringLiteral(" ORDER BY SeqNo"));
+    auto fields = rows->Fields();
+    auto name = fields->Item(QStringLiteral("Name"));
+    auto level = fields->Item(QStringLiteral("level"));
+    auto nodeId = fields->Item(QStringLiteral("NodeID"));
+    auto parentId = fields->Item(QStringLiteral("ParentNodeID"));
+    auto additionsId = fields->Item(QStringLiteral("AdditionsID"));
+    auto idOf = [](const Variant &value) {
+        return value.IsNull() || value.IsEmpty() ? std::nullopt : std::optional<int32_t>(value.ToInt32());
+    };
+    for (; !rows->EOF_(); rows->MoveNext()) {
+        ChecklistRow row;
+        row.name = GlobalX::NullToText(name->value());
+        row.level = GlobalX::IntegerOrDefault(level->value(), 0);
+        row.nodeId = idOf(nodeId->value());
+        if (row.level != 0)
+            row.parentNodeId = idOf(parentId->value());
+        row.additionsId = GlobalX::LongOrDefault(additionsId->value(), 0);
+        out.push_back(std::move(row));
+    }
+    rows->CloseRS();
+    return out;
+}
+
+void MealChecklist::LoadRows(const std::vector<ChecklistRow> &rows)
+{
+    InterviewTree::BulkChange filling(tree_);
+    tree_.Clear();
+    passOneCutoffs_.clear();
+    for (const ChecklistRow &row : rows) {
+        if (!row.nodeId)
+            continue;
+        // A row whose parent has not been loaded before it stands at the top
+        // level, where the interviewer still sees it.
+        InterviewNode *parent =
+            row.level != 0 && row.parentNodeId ? tree_.FindNode(NodeKey(*row.parentNodeId)) : nullptr;
+        InterviewNode *node = tree_.Add(parent, NodeKey(*row.nodeId), row.name);
+        // A repeated id: the first row of it keeps its node.
+        if (!node)
+            continue;
+        passOneCutoffs_.insert(node->Key());
+        CheckListNode record;
+        record.FullName = row.name;
+        record.ShortName = row.name;
+        record.NodeID = *row.nodeId;
+        record.AdditionsID = row.additionsId;
+        record.IsPass1CutoffNode = true;
+        node->SetRecord(record);
+    }
+    tree_.CollapseAll();
+}
+
 void MealChecklist::loadChecklist()
 {
     passOneCutoffs_.clear();
     DBClass *session = doc_->db2();
     if (!session)
         throw CxError(91);
-    const int32_t templateId = ChecklistTemplateId(*doc_);
-
-    InterviewTree::BulkChange filling(tree_);
+    std::vector<ChecklistRow> rows;
     try {
-        auto rows = session->OpenRecordset(QStringLiteral("SELECT * FROM ") + DietHistoryTables::ChecklistNodes +
-                                           QStringLiteral(" WHERE DocID=") + QString::number(templateId) +
-                                           QStringLiteral(" ORDER BY SeqNo"));
-        auto fields = rows->Fields();
-        auto name = fields->Item(QStringLiteral("Name"));
-        auto level = fields->Item(QStringLiteral("level"));
-        auto nodeId = fields->Item(QStringLiteral("NodeID"));
-        auto parentId = fields->Item(QStringLiteral("ParentNodeID"));
-        auto additionsId = fields->Item(QStringLiteral("AdditionsID"));
-        for (; !rows->EOF_(); rows->MoveNext()) {
-            const Variant id = nodeId->value();
-            // A row without an id cannot be keyed; it is passed over.
-            if (id.IsNull() || id.IsEmpty())
-                continue;
-            const QString text = GlobalX::NullToText(name->value());
-            // A row whose parent has not been loaded before it stands at the top
-            // level, where the interviewer still sees it.
-            InterviewNode *parent = nullptr;
-            if (GlobalX::IntegerOrDefault(level->value(), 0) != 0)
-                parent = tree_.FindNode(NodeKey(GlobalX::LongOrDefault(parentId->value(), 0)));
-            InterviewNode *node = tree_.Add(parent, NodeKey(id.ToInt32()), text);
-            // A repeated id is passed over: the first row of it keeps its node.
-            if (!node)
-                continue;
-            passOneCutoffs_.insert(node->Key());
-            CheckListNode record;
-            record.FullName = text;
-            record.ShortName = text;
-            record.NodeID = id.ToInt32();
-            record.AdditionsID = GlobalX::LongOrDefault(additionsId->value(), 0);
-            record.IsPass1CutoffNode = true;
-            node->SetRecord(record);
-        }
-        rows->CloseRS();
+        rows = ReadRows(*session, ChecklistTemplateId(*doc_));
     } catch (const CxError &) {
+        // In developer mode a database without the checklist shows it empty.
         if (!DebugMod::DeveloperMode)
             throw;
-        tree_.Clear();
-        passOneCutoffs_.clear();
     }
-    tree_.CollapseAll();
+    LoadRows(rows);
 }
 
 QString MealChecklist::ShortFullName(const InterviewNode *node)

@@ -20,6 +20,19 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+// One row of a template's checklist as the loader reads it.
+struct ChecklistRow {
+    QString name;            // Null reads as ""
+    int16_t level = 0;       // 0 for a top-level node; Null reads as 0
+    std::optional<int32_t> nodeId;
+    std::optional<int32_t> parentNodeId;
+    int32_t additionsId = 0; // Null reads as 0
+};
+
+class DBClass;
 
 class MealChecklist : public QObject {
     Q_OBJECT
@@ -41,6 +54,16 @@ public:
     void Init(DocumentClass *document, const QString &mealName);
     DocumentClass *Doc() const { return doc_.data(); }
     QString MealName() const { return mealName_; }
+
+    // Empties the tree and builds it from rows in SeqNo order, as Init does from
+    // the table: a row whose parent has not been loaded before it stands at the
+    // top level, a row without an id or with an id loaded already is passed
+    // over; every node closed, its record filled from the row, its key a
+    // cut-off key.
+    void LoadRows(const std::vector<ChecklistRow> &rows);
+    // The rows of a template's checklist, in SeqNo order; a failing query
+    // raises.
+    static std::vector<ChecklistRow> ReadRows(DBClass &session, int32_t templateId);
 
     // The template whose checklist a document shows: its own id for a saved
     // document in the templates folder, else the template it was made from (-1
