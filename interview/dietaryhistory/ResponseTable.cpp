@@ -108,6 +108,7 @@ void AnswerSummary::Save()
         // A caption longer than the column is cut to it rather than failing
         // the whole meal's save.
         GlobalDBFunctions::SetFieldString(*name, node->Text());
+        rowId->setValue(Variant(kResponseRowId));
         source.session.UpdateRecord(*rows);
     }
     transaction.Commit();

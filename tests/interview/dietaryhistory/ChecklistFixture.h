@@ -3,6 +3,8 @@
 // and the nodes of a tree named by their texts.
 #pragma once
 
+#include "tests/common/PrintQString.h"
+
 #include "interview/dietaryhistory/AnswerSummary.h"
 #include "interview/dietaryhistory/MealChecklist.h"
 

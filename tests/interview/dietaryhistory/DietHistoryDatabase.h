@@ -5,6 +5,7 @@
 // through it, and any table read back as texts.
 #pragma once
 
+#include "tests/common/PrintQString.h"
 #include "tests/session/SessionTestSupport.h"
 
 #include "common/TextConversions.h"
@@ -27,7 +28,7 @@ constexpr int32_t kWizardTemplate = 900; // "@Diet history", in the templates fo
 constexpr int32_t kRecord = 1000;        // "Jo Citizen", a diet record made from it
 
 // One DocChecklistNodesC row; a Null parent or additions id is an empty Variant.
-struct ChecklistRow {
+struct TemplateRow {
     int32_t seqNo;
     QString name;
     int16_t level;
@@ -36,9 +37,9 @@ struct ChecklistRow {
     Variant additionsId = Variant::Null();
 };
 
-inline const QVector<ChecklistRow> &StandardChecklist()
+inline const QVector<TemplateRow> &StandardChecklist()
 {
-    static const QVector<ChecklistRow> rows = {
+    static const QVector<TemplateRow> rows = {
         {1, QStringLiteral("Bread"), 0, 1},
         {2, QStringLiteral("White"), 1, 2, Variant(int32_t(1))},
         {3, QStringLiteral("Wholemeal"), 1, 3, Variant(int32_t(1))},
@@ -89,9 +90,9 @@ protected:
                 {Variant(id), Variant(name), Variant(folderId), templateId, Variant(docType)});
     }
 
-    void AddChecklist(int32_t templateId, const QVector<ChecklistRow> &rows)
+    void AddChecklist(int32_t templateId, const QVector<TemplateRow> &rows)
     {
-        for (const ChecklistRow &row : rows)
+        for (const TemplateRow &row : rows)
             Execute(QStringLiteral("INSERT INTO DocChecklistNodesC (DocID, SeqNo, Name, level, NodeID, "
                                    "ParentNodeID, AdditionsID) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                     {Variant(templateId), Variant(row.seqNo), Variant(row.name), Variant(row.level),
