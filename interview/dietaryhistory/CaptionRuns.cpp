@@ -5,9 +5,9 @@
 #include <QStringList>
 
 namespace {
-const QString kBoldMarker = QStringLiteral("<b>");
+const QString kCaptionBoldMarker = QStringLiteral("<b>");
 
-QString withoutLeadingBlanks(const QString &text)
+QString captionWithoutLeadingBlanks(const QString &text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
@@ -31,8 +31,8 @@ std::vector<CaptionRun> CaptionRuns::Split(const QString &text)
         return runs;
     for (const QString &piece : text.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive)) {
         CaptionRun run;
-        run.bold = piece.startsWith(kBoldMarker, Qt::CaseSensitive);
-        run.caption = run.bold ? piece.mid(kBoldMarker.size()) : piece;
+        run.bold = piece.startsWith(kCaptionBoldMarker, Qt::CaseSensitive);
+        run.caption = run.bold ? piece.mid(kCaptionBoldMarker.size()) : piece;
         run.visible = true;
         runs.push_back(run);
     }
@@ -79,7 +79,7 @@ int32_t CaptionRuns::Arrange(int32_t scaleWidth, const TextMeasurer &measurer)
             run.left = 0;
             run.top = y;
             x = run.width;
-            run.caption = withoutLeadingBlanks(run.caption);
+            run.caption = captionWithoutLeadingBlanks(run.caption);
             measure(run);
         }
     }

@@ -6,13 +6,13 @@ namespace FrequencyChoices {
 
 namespace {
 
-QString shortestNumber(float value)
+QString frequencyNumberText(float value)
 {
     return QLocale::c().toString(double(value), 'g', QLocale::FloatingPointShortest);
 }
 
 // The whole number written before the first occurrence of the letter.
-std::optional<int> countBefore(const QString &code, QChar letter)
+std::optional<int> frequencyCountBefore(const QString &code, QChar letter)
 {
     bool ok = false;
     const int n = code.left(code.indexOf(letter)).trimmed().toInt(&ok);
@@ -53,7 +53,7 @@ const std::vector<Choice> &List(ListMode mode)
 QString CodeOf(ListMode mode, float value)
 {
     if (mode == ListMode::Share)
-        return shortestNumber(100 * value) + QLatin1Char('%');
+        return frequencyNumberText(100 * value) + QLatin1Char('%');
     if (value == 0)
         return QStringLiteral("0");
     if (value == 1)
@@ -63,8 +63,8 @@ QString CodeOf(ListMode mode, float value)
     if (value == 4)
         return QStringLiteral("1W");
     if (value >= 28)
-        return shortestNumber(value / 28) + QLatin1Char('D');
-    return shortestNumber(value / 4) + QLatin1Char('W');
+        return frequencyNumberText(value / 28) + QLatin1Char('D');
+    return frequencyNumberText(value / 4) + QLatin1Char('W');
 }
 
 QString CodeOfRow(ListMode mode, int row)
@@ -78,15 +78,15 @@ QString CodeOfRow(ListMode mode, int row)
 std::optional<float> ValueOfCode(const QString &code)
 {
     if (code.contains(QLatin1Char('W'))) {
-        const auto n = countBefore(code, QLatin1Char('W'));
+        const auto n = frequencyCountBefore(code, QLatin1Char('W'));
         return n ? std::optional<float>(float(4 * *n)) : std::nullopt;
     }
     if (code.contains(QLatin1Char('D'))) {
-        const auto n = countBefore(code, QLatin1Char('D'));
+        const auto n = frequencyCountBefore(code, QLatin1Char('D'));
         return n ? std::optional<float>(float(28 * *n)) : std::nullopt;
     }
     if (code.contains(QLatin1Char('M'))) {
-        const auto n = countBefore(code, QLatin1Char('M'));
+        const auto n = frequencyCountBefore(code, QLatin1Char('M'));
         return n ? std::optional<float>(float(*n)) : std::nullopt;
     }
     if (code == QLatin1String("1F"))

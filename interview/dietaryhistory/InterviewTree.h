@@ -4,8 +4,9 @@
 // fore colour and, on most trees, an answer record; children keep the order in
 // which they were added, and the tree keeps every node in that order too (its
 // node collection, the order the checklist's searches walk). The tree knows no
-// window: a view follows it through its signals and hands the user's changes to
-// the model that owns the tree, never to the tree behind the model's back.
+// window: a view follows it through its signals and hands the user's ticks and
+// clicks to the model that owns the tree, not to the tree itself; only the
+// selection, which the user also moves with the keys, the view sets directly.
 #pragma once
 
 #include "interview/dietaryhistory/CheckListNode.h"

@@ -66,11 +66,15 @@ public:
     explicit ChecklistEvents(MealChecklist &checklist)
     {
         QObject::connect(&checklist, &MealChecklist::InsertNode, &checklist,
-                         [this](const QString &a, const QString &b) { seen << QStringLiteral("Insert(%1|%2)").arg(a, b); });
+                         [this](const QString &a, const QString &b) {
+                             seen << QStringLiteral("Insert(%1|%2)").arg(a, b);
+                         });
         QObject::connect(&checklist, &MealChecklist::DeleteNode, &checklist,
                          [this](const QString &a) { seen << QStringLiteral("Delete(%1)").arg(a); });
         QObject::connect(&checklist, &MealChecklist::ReplaceNode, &checklist,
-                         [this](const QString &a, const QString &b) { seen << QStringLiteral("Replace(%1|%2)").arg(a, b); });
+                         [this](const QString &a, const QString &b) {
+                             seen << QStringLiteral("Replace(%1|%2)").arg(a, b);
+                         });
         QObject::connect(&checklist, &MealChecklist::NodeCheck, &checklist,
                          [this](InterviewNode *n) { seen << QStringLiteral("Check(%1)").arg(n->Key()); });
         QObject::connect(&checklist, &MealChecklist::NodeClick, &checklist,

@@ -16,7 +16,7 @@ public:
     int32_t TextHeight(const QString &, bool) const override { return 195; }
 };
 
-QStringList runs(const QString &text)
+QStringList runsOf(const QString &text)
 {
     QStringList out;
     for (const CaptionRun &r : CaptionRuns::Split(text))
@@ -41,7 +41,7 @@ TEST(CaptionSplit, MarksBoldOnlyAtTheStartOfARunInLowerCase)
          {"[What types of ]", "B[Bread]", "[ would you eat most often at ]", "B[breakfast]", "[?]"}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(runs(QString::fromUtf8(c.text)), c.runs) << c.text;
+        EXPECT_EQ(runsOf(QString::fromUtf8(c.text)), c.runs) << c.text;
 }
 
 TEST(CaptionElements, OnlyGrowAndHideWhatTheTextDoesNotUse)
@@ -69,23 +69,23 @@ TEST(CaptionElements, AnEmptyTextIsAFailedAssertionAndShowsNothing)
     EXPECT_EQ(caption.Arrange(1000, CharacterMeasurer()), 195);
 }
 
-struct Placed {
+struct PlacedRun {
     QString caption;
     int32_t left;
     int32_t top;
-    friend bool operator==(const Placed &, const Placed &) = default;
+    friend bool operator==(const PlacedRun &, const PlacedRun &) = default;
 };
-void PrintTo(const Placed &p, std::ostream *os)
+void PrintTo(const PlacedRun &p, std::ostream *os)
 {
     *os << '"' << p.caption.toStdString() << "\"@" << p.left << ',' << p.top;
 }
 
-std::vector<Placed> arrange(CaptionRuns &caption, int32_t width, int32_t *height = nullptr)
+std::vector<PlacedRun> arrangedRuns(CaptionRuns &caption, int32_t width, int32_t *height = nullptr)
 {
     const int32_t h = caption.Arrange(width, CharacterMeasurer());
     if (height)
         *height = h;
-    std::vector<Placed> out;
+    std::vector<PlacedRun> out;
     for (int k = 0; k < caption.RunCount(); ++k)
         out.push_back({caption.Elements()[k].caption, caption.Elements()[k].left, caption.Elements()[k].top});
     return out;
@@ -97,7 +97,7 @@ TEST(CaptionLayout, MovesARunThatDoesNotFitWholeWithoutItsLeadingBlanks)
         const char *what;
         const char *text;
         int32_t width;
-        std::vector<Placed> placed;
+        std::vector<PlacedRun> placed;
         int32_t height;
     } cases[] = {
         {"one line", "ab|<b>cd|e", 1000, {{"ab", 0, 0}, {"cd", 200, 0}, {"e", 400, 0}}, 195},
@@ -109,7 +109,7 @@ TEST(CaptionLayout, MovesARunThatDoesNotFitWholeWithoutItsLeadingBlanks)
         CaptionRuns caption;
         caption.SetText(QString::fromUtf8(c.text));
         int32_t height = 0;
-        EXPECT_EQ(arrange(caption, c.width, &height), c.placed) << c.what;
+        EXPECT_EQ(arrangedRuns(caption, c.width, &height), c.placed) << c.what;
         EXPECT_EQ(height, c.height) << c.what;
     }
 }
@@ -119,16 +119,16 @@ TEST(CaptionLayout, RewrapsOnResizeAndAShortTextTakesItsOwnHeight)
     CaptionRuns caption;
     caption.SetText(QStringLiteral("aaa| bbb| ccc"));
     int32_t height = 0;
-    arrange(caption, 500, &height);
+    arrangedRuns(caption, 500, &height);
     EXPECT_EQ(height, 585);
-    EXPECT_EQ(arrange(caption, 5000, &height),
-              (std::vector<Placed>{{"aaa", 0, 0}, {"bbb", 300, 0}, {"ccc", 600, 0}}))
+    EXPECT_EQ(arrangedRuns(caption, 5000, &height),
+              (std::vector<PlacedRun>{{"aaa", 0, 0}, {"bbb", 300, 0}, {"ccc", 600, 0}}))
         << "joined again, the trimmed runs keep their trimmed captions";
     EXPECT_EQ(height, 195);
 
-    arrange(caption, 500, &height);
+    arrangedRuns(caption, 500, &height);
     caption.SetText(QStringLiteral("x"));
-    arrange(caption, 500, &height);
+    arrangedRuns(caption, 500, &height);
     EXPECT_EQ(height, 195);
 }
 

@@ -135,7 +135,8 @@ TEST_F(KeptAnswers, ALoadReadsOnlyItsOwnRowsInSequenceOrder)
                 QStringLiteral("White [3W]"));
     AddResponse(kRecord, QStringLiteral("Brekfast"), 1, QStringLiteral("K1"), Variant::Null(), QStringLiteral("Bread"));
     AddResponse(kRecord, QStringLiteral("Dinner"), 0, QStringLiteral("K4"), Variant::Null(), QStringLiteral("Milk"));
-    AddResponse(1001, QStringLiteral("Brekfast"), 0, QStringLiteral("K3"), Variant::Null(), QStringLiteral("Wholemeal"));
+    AddResponse(1001, QStringLiteral("Brekfast"), 0, QStringLiteral("K3"), Variant::Null(),
+                QStringLiteral("Wholemeal"));
     MealPanes page(Document(kRecord), QStringLiteral("Brekfast"));
     EXPECT_EQ(Shape(page.summary.Tree()), (QStringList{"Bread*", "Bread > White [3W]*"}));
 }
@@ -214,6 +215,13 @@ TEST_F(KeptAnswers, HandedOverAnswersChangeNothingInTheDocument)
     EXPECT_FALSE(record.IsModified());
     EXPECT_TRUE(page.summary.Tree().FindNode(QStringLiteral("K4"))->Record()->Fq.isEmpty());
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM DocFoods WHERE Id=1000")), foods);
+
+    const QStringList reports = SessionTest::WithReports([&] {
+        EXPECT_EQ(page.summary.FoodFreq(QStringLiteral("K4")), QString());
+        EXPECT_EQ(page.summary.FoodQuantity(QStringLiteral("K4")), QString());
+    });
+    ASSERT_EQ(reports.size(), 2) << "reading an answer back is a programming error";
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("F-TIVEN98298"))) << reports[0].toStdString();
 }
 
 } // namespace

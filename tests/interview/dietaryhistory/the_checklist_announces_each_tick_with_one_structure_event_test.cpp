@@ -32,7 +32,8 @@ TEST(ChecklistStructureEvents, FollowTheTickAndTheOtherTickedChildren)
     for (const TickStep &step : steps) {
         InterviewNode *node = checklist.getNode(QString::fromUtf8(step.key));
         checklist.UserChangedCheck(node, step.on);
-        EXPECT_EQ(events.Take(), (QStringList{QStringLiteral("Check(%1)").arg(node->Key()), QString::fromUtf8(step.event)}))
+        const QStringList expected = {QStringLiteral("Check(%1)").arg(node->Key()), QString::fromUtf8(step.event)};
+        EXPECT_EQ(events.Take(), expected)
             << step.key << (step.on ? " ticked" : " unticked");
         EXPECT_EQ(node->Checked(), step.on);
     }
@@ -193,7 +194,8 @@ TEST(ChecklistNextTickedLeaf, SkipsTickedNodesWithChildrenAndEndsAtTheLastNode)
         const InterviewNode *next = checklist.GetNextCheckedNode(from);
         EXPECT_EQ(next ? next->Key() : QString(), QString::fromUtf8(c.next)) << c.from;
     }
-    EXPECT_EQ(checklist.GetNextCheckedNodePath(checklist.getNode(QStringLiteral("K2"))), QStringLiteral("Bread\\Wholemeal"));
+    EXPECT_EQ(checklist.GetNextCheckedNodePath(checklist.getNode(QStringLiteral("K2"))),
+              QStringLiteral("Bread\\Wholemeal"));
     EXPECT_EQ(checklist.GetNextCheckedNode(nullptr), nullptr);
     EXPECT_EQ(checklist.GetNextCheckedNodePath(checklist.getNode(QStringLiteral("K4"))), QString());
 }

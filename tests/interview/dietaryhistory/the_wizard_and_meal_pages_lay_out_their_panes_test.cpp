@@ -36,7 +36,7 @@ TEST(MealsWizard, ShowsTheWelcomePageOrTheSelectedMealsPageUnderTheTabs)
     EXPECT_EQ(MealsWizardLayout::LayoutPages(7440, 6690, 375, 7, 5).visiblePage, -1) << "a tab without its page";
 }
 
-MealPageLayout::Input page(int32_t rightPaneWidth)
+MealPageLayout::Input mealPageOf(int32_t rightPaneWidth)
 {
     MealPageLayout::Input in;
     in.scaleWidth = 10470;
@@ -47,7 +47,7 @@ MealPageLayout::Input page(int32_t rightPaneWidth)
 
 TEST(MealPage, PutsTheSplitterLeftOfTheRightPane)
 {
-    const auto l = MealPageLayout::LayoutPanes(page(4000));
+    const auto l = MealPageLayout::LayoutPanes(mealPageOf(4000));
     EXPECT_EQ(l.splitter, (TwipsRect{6395, 0, 75, 6120}));
     EXPECT_EQ(l.checklist, (TwipsRect{0, 585, 6395, 5535}));
     EXPECT_EQ(l.rightPane, (TwipsRect{6470, 585, 4000, 5535}));
@@ -56,7 +56,7 @@ TEST(MealPage, PutsTheSplitterLeftOfTheRightPane)
     EXPECT_TRUE(l.helpVisible);
     EXPECT_FALSE(l.promptsVisible);
 
-    auto selected = page(4000);
+    auto selected = mealPageOf(4000);
     selected.allTabSelected = false;
     selected.panesFocused = true;
     const auto s = MealPageLayout::LayoutPanes(selected);
@@ -68,7 +68,7 @@ TEST(MealPage, PutsTheSplitterLeftOfTheRightPane)
 
 TEST(MealPage, ARightPaneWiderThanThePagePutsTheSplitterAtTheLeftEdge)
 {
-    const auto l = MealPageLayout::LayoutPanes(page(20000));
+    const auto l = MealPageLayout::LayoutPanes(mealPageOf(20000));
     EXPECT_EQ(l.splitter.left, 0);
     EXPECT_EQ(l.checklist.width, 0);
     EXPECT_EQ(l.rightPane, (TwipsRect{75, 585, 10395, 5535}));
@@ -81,7 +81,7 @@ TEST(MealPage, TheRightPanesWidthIsKeptForEveryPage)
     EXPECT_EQ(released, 3470);
     MealPageLayout::StoreRightPaneWidth(released);
     EXPECT_EQ(MealPageLayout::StoredRightPaneWidth(2505), 3470);
-    EXPECT_EQ(MealPageLayout::LayoutPanes(page(MealPageLayout::StoredRightPaneWidth(0))).rightPane.width, 3470);
+    EXPECT_EQ(MealPageLayout::LayoutPanes(mealPageOf(MealPageLayout::StoredRightPaneWidth(0))).rightPane.width, 3470);
     EXPECT_EQ(MealPageLayout::RightPaneWidthAfterMove(1000, 1200), 0);
 }
 
