@@ -174,7 +174,10 @@ QString Dialect::Parameter(int n) const
 
 QString Dialect::RowIdentity() const
 {
-    return QStringLiteral("rowid");
+    // Of the engine's three names for it, the one a table is least likely to
+    // declare as a column of its own: a declared column takes the name over, and
+    // the program's tables include one with a column "RowID".
+    return QStringLiteral("_rowid_");
 }
 
 QString Dialect::CheckedColumn(const QString &name) const
