@@ -57,14 +57,6 @@ const QString kEanBaseProductsQuery =
                    "Categories.CategoryID AS CategoryID"
                    " FROM Products INNER JOIN Categories ON Products.UnspcDescription = Categories.EANName;");
 
-// The clean-up's cuts, pack words and units, each tried in this order.
-const QStringList kEanCutCharacters = {QStringLiteral("("), QStringLiteral("$"), QStringLiteral("="),
-                                       QStringLiteral("/")};
-const QStringList kEanPackWords =
-    QStringLiteral("x|bottle|can|cans|buy|bag|bags|pack|piece|pieces|per|packet|carton|din keg|wooden keg|keg|tray")
-        .split(QLatin1Char('|'));
-const QStringList kEanUnits = QStringLiteral("LTR|GX|GR|GM|MLT|LT|G|KG|LITRE|ML|L|EA").split(QLatin1Char('|'));
-
 // The per-user data folder, each level found in any letter case, then the
 // relative path's levels the same way.
 QString eanUnderDataFolder(const QString &relative)
@@ -86,36 +78,6 @@ QString eanLocation(const QString &value, const QString &fallback)
                             .trimmed();
     const QString relative = set.isEmpty() ? fallback : set;
     return QDir::isAbsolutePath(relative) ? relative : eanUnderDataFolder(relative);
-}
-
-bool eanEndsWithDigitOrSpace(const QString &t)
-{
-    const QChar c = t.back();
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ');
-}
-
-bool eanEndsWithNumberMark(const QString &t)
-{
-    const QChar c = t.back();
-    return eanEndsWithDigitOrSpace(t) || c == QLatin1Char('/') || c == QLatin1Char('.');
-}
-
-// The text before the first occurrence of the part in text + " ", letter case ignored.
-void eanCutBefore(QString &text, const QString &part)
-{
-    const qsizetype at = (text + QLatin1Char(' ')).indexOf(part, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        text.truncate(at);
-}
-
-// The unit at the end of the text, after a digit, "/", "." or blank.
-bool eanEndsWithUnit(const QString &text, const QString &unit)
-{
-    if (text.size() <= unit.size() || !text.endsWith(unit, Qt::CaseInsensitive))
-        return false;
-    const QChar before = text.at(text.size() - unit.size() - 1);
-    return (before >= QLatin1Char('0') && before <= QLatin1Char('9')) || before == QLatin1Char('/') ||
-           before == QLatin1Char('.') || before == QLatin1Char(' ');
 }
 
 // Hides both bars when a step ends, however it ends.
@@ -451,26 +413,4 @@ void EanProductCodes::OpenInDatabaseProgram()
     const QString program = EanSettings::DatabaseProgram();
     if (program.isEmpty() || !QProcess::startDetached(program, {EanSettings::ReferenceDatabasePath()}))
         GlobalX::InformationBox(NoAccessProgramMessage);
-}
-
-QString EanProductCodes::CleanProductDescription(const QString &text)
-{
-    QString t = text;
-    for (const QString &cut : kEanCutCharacters)
-        eanCutBefore(t, cut);
-    for (const QString &word : kEanPackWords)
-        eanCutBefore(t, QLatin1Char(' ') + word + QLatin1Char(' '));
-    t = GlobalX::TrimBlanks(t);
-    while (t.size() >= 2 && eanEndsWithDigitOrSpace(t))
-        t.chop(1);
-    for (const QString &unit : kEanUnits) {
-        if (!eanEndsWithUnit(t, unit))
-            continue;
-        t.chop(unit.size());
-        while (t.size() >= 2 && eanEndsWithNumberMark(t))
-            t.chop(1);
-        return GlobalX::TrimBlanks(GlobalX::SentenceCase(t));
-    }
-    // Unlike the Data Manager's names, a single word stays a name here.
-    return GlobalX::SentenceCase(t);
 }

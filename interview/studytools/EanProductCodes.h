@@ -12,6 +12,7 @@
 #pragma once
 
 #include "interview/recall/StepProgress.h"
+#include "interview/studytools/ProductDescriptions.h"
 
 #include <QSet>
 #include <QString>
@@ -92,10 +93,12 @@ public:
     void ImportTextFolder(const QString &folder);
     void ImportProductTextFile(const QString &path);
 
-    // A product name's base: the name cut before "(", "$", "=" and "/", before
-    // a pack word, and before its trailing numbers and unit; in sentence case.
-    // A name that keeps a single word keeps it.
-    static QString CleanProductDescription(const QString &text);
+    // A product name's base (ProductDescriptions.h); a name left as a single
+    // word keeps it, in sentence case.
+    static QString CleanProductDescription(const QString &text)
+    {
+        return ProductDescriptions::CleanProductDescription(text, ProductDescriptions::SingleWord::Kept);
+    }
 
     // The reference database the last step opened; null before the first.
     MyDatabase *ReferenceDatabase() const { return mReferenceDB.get(); }

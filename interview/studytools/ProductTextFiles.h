@@ -4,6 +4,8 @@
 // writes one document row a name (DataManager.h).
 #pragma once
 
+#include "interview/studytools/ProductDescriptions.h"
+
 #include <QString>
 
 namespace ProductTextFile {
@@ -17,10 +19,11 @@ constexpr int DescriptionTextColumn = 3; // C, into Description
 constexpr int SourceIdColumn = 14;    // N, into sourceid
 constexpr int SourceId2Column = 43;   // AQ, into SourceID2
 
-// A short food name from a product's description: cut at "(", "$", "=" and
-// "/", then before a pack word ("x", "bottle", "can" ...), trailing numbers
-// dropped, then a trailing unit after a number ("700g", "2L"); in sentence
-// case. A name left as one word with no unit is "" (a brand or a bare count).
-QString CleanProductDescription(const QString &text);
+// A product's short food name (ProductDescriptions.h); a name left as one
+// word with no unit is "" (a brand or a bare count), and its row is skipped.
+inline QString CleanProductDescription(const QString &text)
+{
+    return ProductDescriptions::CleanProductDescription(text, ProductDescriptions::SingleWord::Dropped);
+}
 
 } // namespace ProductTextFile

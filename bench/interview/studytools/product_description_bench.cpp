@@ -1,7 +1,9 @@
 // Speed of cutting product descriptions to short food names, as a product file
 // of 10,000 products needs: descriptions with prices, pack words, counts and
-// units, and some with nothing to cut. The target is under 50 ms for all of them.
-#include "interview/studytools/ProductTextFiles.h"
+// units, and some with nothing to cut. The target is under 50 ms for all of them,
+// with a single word dropped (the Data Manager's documents, argument 0) or kept
+// (the EAN data manager's base products, argument 1).
+#include "interview/studytools/ProductDescriptions.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -17,13 +19,15 @@ void BM_CleanTenThousandProductDescriptions(benchmark::State &state)
     QStringList descriptions;
     for (int i = 0; i < 10000; ++i)
         descriptions << QString::fromLatin1(patterns[i % 10]).arg(QChar(u'A' + i % 26));
+    const auto singleWord = state.range(0) == 0 ? ProductDescriptions::SingleWord::Dropped
+                                                : ProductDescriptions::SingleWord::Kept;
     for (auto _ : state) {
         qsizetype characters = 0;
         for (const QString &description : descriptions)
-            characters += ProductTextFile::CleanProductDescription(description).size();
+            characters += ProductDescriptions::CleanProductDescription(description, singleWord).size();
         benchmark::DoNotOptimize(characters);
     }
 }
-BENCHMARK(BM_CleanTenThousandProductDescriptions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CleanTenThousandProductDescriptions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
