@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -347,6 +348,19 @@ int AuditControlLayout(QWidget *control, QWidget *form)
     else if (auto *check = qobject_cast<QCheckBox *>(control))
         findings += captionTooWide(check, check->text()) ? 1 : 0;
     return findings;
+}
+
+void ApplyInterviewPopupColours(QWidget *form, QWidget *prompt)
+{
+    QPalette promptPalette = prompt->palette();
+    promptPalette.setColor(QPalette::WindowText,
+                           MainModule::PromptTextColour.isValid() ? MainModule::PromptTextColour : QColor(0, 0, 128));
+    prompt->setPalette(promptPalette);
+    QPalette back = form->palette();
+    back.setColor(QPalette::Window,
+                  MainModule::PopupBackColour.isValid() ? MainModule::PopupBackColour : QColor(250, 250, 250));
+    form->setPalette(back);
+    form->setAutoFillBackground(true);
 }
 
 void PrepareDialog(QWidget *form)

@@ -17,6 +17,10 @@ bool IsThemed();
 
 // Product word, themed fonts, size from the "bottom" marker.
 void PrepareDialog(QWidget *form);
+// The interview's pop-up colours: the prompt label's text in the prompt colour
+// (navy by default), the form's background in the pop-up colour (RGB 250,250,250
+// by default), filled.
+void ApplyInterviewPopupColours(QWidget *form, QWidget *prompt);
 // Themed fonts, tab pages, size from the marker, repaint; no product word.
 void FitFormToBottomMarker(QWidget *form);
 // Shows the "TabFrames" page whose Tag is the selected tab's caption.

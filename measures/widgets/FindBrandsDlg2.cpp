@@ -3,7 +3,6 @@
 // brand or the typed text, Cancel and the close box give nothing.
 #include "measures/widgets/FindBrandsDlg2.h"
 
-#include "common/StartupFlags.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
 #include "common/widgets/WindowPlacementUi.h"
@@ -58,18 +57,10 @@ FindBrandsDlg2::FindBrandsDlg2(QWidget *parent) : QDialog(parent)
     mWordList->hide();
 
     // The load: the interview's colours, the form prepared, the placement restored.
-    QPalette promptPalette = mPrompt->palette();
-    promptPalette.setColor(QPalette::WindowText,
-                           MainModule::PromptTextColour.isValid() ? MainModule::PromptTextColour : QColor(0, 0, 128));
-    mPrompt->setPalette(promptPalette);
+    GlobalX::ApplyInterviewPopupColours(this, mPrompt);
     QFont promptFont = mPrompt->font();
     promptFont.setBold(false);
     mPrompt->setFont(promptFont);
-    QPalette back = palette();
-    back.setColor(QPalette::Window,
-                  MainModule::PopupBackColour.isValid() ? MainModule::PopupBackColour : QColor(250, 250, 250));
-    setPalette(back);
-    setAutoFillBackground(true);
     GlobalX::PrepareDialog(this);
     mCancelled = true;
     Win32API::RestoreWindowPlacement(this, kPlacementSection, true);

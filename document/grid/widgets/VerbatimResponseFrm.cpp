@@ -6,7 +6,6 @@
 
 #include "document/grid/VerbatimResponseRules.h"
 
-#include "common/StartupFlags.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
@@ -87,19 +86,11 @@ VerbatimResponseFrm::VerbatimResponseFrm(QWidget *parent) : QDialog(parent)
     setTabOrder(mClose, mCancel);
 
     DebugMod::RunEntryPoint(-1, kVerbatimFormName, QStringLiteral("Form_Load"), [this] {
-        QPalette promptPalette = mPrompt->palette();
-        promptPalette.setColor(QPalette::WindowText, MainModule::PromptTextColour.isValid() ? MainModule::PromptTextColour
-                                                                                           : QColor(0, 0, 128));
-        mPrompt->setPalette(promptPalette);
+        GlobalX::ApplyInterviewPopupColours(this, mPrompt);
         // Only the weight is the label's own: face and size follow the form's font.
         QFont promptFont;
         promptFont.setBold(false);
         mPrompt->setFont(promptFont);
-        QPalette back = palette();
-        back.setColor(QPalette::Window,
-                      MainModule::PopupBackColour.isValid() ? MainModule::PopupBackColour : QColor(250, 250, 250));
-        setPalette(back);
-        setAutoFillBackground(true);
         GlobalX::PrepareDialog(this);
         mCancelled = true;
         arrange();
