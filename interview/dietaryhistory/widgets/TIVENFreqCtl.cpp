@@ -50,7 +50,7 @@ void TIVENFreqCtl::showQuestion()
 {
     FillList();
     list_->showChoice(question_.CurrentRow());
-    label_->SetText(question_.Question());
+    label_->SetText(question_.Question(), width());
     ArrangeControls();
 }
 
