@@ -192,4 +192,40 @@ TEST_F(QuestionPaneControl, BeforeAnyNodeEveryQuestionShowsAsAStep)
     EXPECT_EQ(pane.Refiner()->height(), pane.Additions()->height()) << "the two share the height left";
 }
 
+TEST_F(QuestionPaneControl, OnlyTheInterviewLayoutLaysThePaneOutOnResize)
+{
+    meal.Tick("K4");
+    clickSummary("K4");
+    const int width = pane.Freq()->width();
+    MainModule::TivenLayoutMode = false;
+    pane.resize(pane.width() - 60, pane.height());
+    EXPECT_EQ(pane.Freq()->width(), width);
+    pane.ArrangeSteps();
+    EXPECT_EQ(pane.Freq()->width(), width - 60);
+}
+
+TEST_F(QuestionPaneControl, DisableUISwitchesOffThePaneAndEveryQuestion)
+{
+    meal.Tick("K4");
+    clickSummary("K4");
+    pane.DisableUI();
+    EXPECT_FALSE(pane.isEnabled());
+    for (QWidget *w : {static_cast<QWidget *>(pane.BackCmd()), static_cast<QWidget *>(pane.Freq()->FreqList()),
+                       static_cast<QWidget *>(pane.Qty()->QtyBox()), static_cast<QWidget *>(pane.Refiner())})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(QuestionPaneControl, AFrequencyQuestionShownBeforeThePaneWasPlacedKeepsItsRows)
+{
+    WiredMeal other(BreadAndMilk());
+    TIVENPromptsCtl hidden;
+    hidden.Init(&other.summary);
+    other.Tick("K4");
+    other.summary.UserClickedNode(other.Summarised("K4"));
+    hidden.resize(420, 720);
+    hidden.show();
+    EXPECT_EQ(hidden.Freq()->FreqList()->count(), 10);
+    EXPECT_EQ(hidden.Qty()->y(), hidden.Freq()->y() + hidden.Freq()->height() + kPaneGap);
+}
+
 } // namespace
