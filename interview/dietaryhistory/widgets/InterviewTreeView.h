@@ -1,15 +1,15 @@
-// The tree control of the interview's trees: a QTreeWidget that shows an
-// InterviewTree (texts, ticks, expanded states, fore colours and the selected
-// node) and follows it through its signals, in the text-only style (no lines,
-// no branch buttons). What the user does comes out as signals for the model
-// that owns the tree: a tick, a click on a node (a click on the check box is
-// only a tick), a right-button press (which leaves the selection alone) and the
-// focus. The selection the user moves with the keys is set on the tree itself.
+// A tree control over one of the interview's trees: one item a node, with the
+// node's text, tick, expanded state and fore colour, rebuilt or patched as the
+// tree's signals say. What the user does is announced, not applied: a tick or
+// a click goes to the model that owns the tree through CheckChangedByUser and
+// NodeClickedByUser; only the selection moved by the keys and an item opened or
+// closed by hand are written into the tree directly.
 #pragma once
 
 #include <QHash>
-#include <QPointer>
 #include <QTreeWidget>
+#include <memory>
+#include <vector>
 
 class InterviewNode;
 class InterviewTree;
@@ -18,44 +18,39 @@ class InterviewTreeView : public QTreeWidget {
     Q_OBJECT
 public:
     explicit InterviewTreeView(QWidget *parent = nullptr);
+    ~InterviewTreeView() override;
 
-    // Shows the tree and follows it from now on; null shows nothing.
-    void SetTree(InterviewTree *tree);
-    InterviewTree *Tree() const { return tree_.data(); }
+    // Follows the tree (none for nothing shown).
+    void setInterviewTree(InterviewTree *tree);
+    InterviewTree *interviewTree() const { return tree_; }
 
-    QTreeWidgetItem *ItemOf(const InterviewNode *node) const { return items_.value(node); }
-    InterviewNode *NodeOf(const QTreeWidgetItem *item) const { return nodes_.value(item); }
+    // Check boxes on every item, or none.
+    void setCheckBoxes(bool on);
+    bool checkBoxes() const { return checkBoxes_; }
+
+    QTreeWidgetItem *itemOf(const InterviewNode *node) const { return items_.value(node); }
+    InterviewNode *nodeOf(const QTreeWidgetItem *item) const;
 
 signals:
-    void UserChangedCheck(InterviewNode *node, bool checked);
-    void UserClickedNode(InterviewNode *node);
-    // The right mouse button went down over the tree, at that global place.
-    void RightButtonPressed(const QPoint &globalPos);
-    void GotFocus1();
-    void LostFocus1();
-
-protected:
-    void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    // The user set the node's check box; the item shows the new state already.
+    void CheckChangedByUser(InterviewNode *node, bool checked);
+    // The user clicked the node's item.
+    void NodeClickedByUser(InterviewNode *node);
 
 private:
     void rebuild();
     QTreeWidgetItem *addItem(InterviewNode *node);
-    void showNode(InterviewNode *node);
+    void showNode(QTreeWidgetItem *item, const InterviewNode *node);
     void showSelection(InterviewNode *node);
-    void itemCheckChanged(QTreeWidgetItem *item);
-    void itemClickedByUser(QTreeWidgetItem *item);
-    void itemExpansionChanged(QTreeWidgetItem *item, bool expanded);
+    void userChangedItem(QTreeWidgetItem *item);
 
-    QPointer<InterviewTree> tree_;
-    QList<QMetaObject::Connection> links_;
+    InterviewTree *tree_ = nullptr;
+    std::vector<QMetaObject::Connection> connections_;
     QHash<const InterviewNode *, QTreeWidgetItem *> items_;
-    QHash<const QTreeWidgetItem *, InterviewNode *> nodes_;
-    // Set while the view copies the model, so that its own changes are not the user's.
-    bool showing_ = false;
-    // The mouse release under way toggled a check box: its click is no click on the node.
-    bool checkToggledByMouse_ = false;
+    // Items taken out by a rebuild that may still be inside their own change
+    // handler (a tick that made the model rebuild its tree); deleted from the
+    // event loop.
+    std::vector<std::unique_ptr<QTreeWidgetItem>> retired_;
+    bool checkBoxes_ = false;
+    int showing_ = 0;
 };

@@ -25,25 +25,25 @@ TIVENMealChecklistCtl::TIVENMealChecklistCtl(QWidget *parent)
     setObjectName(kChecklistModule);
     tree_ = new InterviewTreeView(this);
     tree_->setObjectName(QStringLiteral("TreeView"));
+    tree_->setCheckBoxes(true);
+    // Text only: no branch buttons beside the top-level nodes.
+    tree_->setRootIsDecorated(false);
+    // The further display option: the selection covers the whole row.
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree_->setAllColumnsShowFocus(true);
     const int tx = Win32API::TwipsPerPixelX();
     const int ty = Win32API::TwipsPerPixelY();
     tree_->setGeometry(kChecklistTreeLeft / tx, kChecklistTreeTop / ty, kChecklistTreeWidth / tx,
                        kChecklistTreeHeight / ty);
-    tree_->SetTree(&checklist_.Tree());
+    tree_->setInterviewTree(&checklist_.Tree());
     tree_->installEventFilter(this);
 
-    connect(tree_, &InterviewTreeView::UserChangedCheck, this, [this](InterviewNode *node, bool checked) {
+    connect(tree_, &InterviewTreeView::CheckChangedByUser, this, [this](InterviewNode *node, bool checked) {
         Guard(QStringLiteral("Treeview_NodeCheck"), [&] { checklist_.UserChangedCheck(node, checked); });
     });
-    connect(tree_, &InterviewTreeView::UserClickedNode, this, [this](InterviewNode *node) {
+    connect(tree_, &InterviewTreeView::NodeClickedByUser, this, [this](InterviewNode *node) {
         Guard(QStringLiteral("Treeview_NodeClick"), [&] { checklist_.UserClickedNode(node); });
     });
-    connect(tree_, &InterviewTreeView::GotFocus1, this,
-            [this] { Guard(QStringLiteral("Treeview_GotFocus"), [this] { emit GotFocus1(); }); });
-    connect(tree_, &InterviewTreeView::LostFocus1, this,
-            [this] { Guard(QStringLiteral("Treeview_LostFocus"), [this] { emit LostFocus1(); }); });
 }
 
 void TIVENMealChecklistCtl::Init(DocumentClass *document, const QString &mealName)
@@ -68,6 +68,10 @@ void TIVENMealChecklistCtl::Layout()
 
 bool TIVENMealChecklistCtl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == tree_ && event->type() == QEvent::FocusIn)
+        Guard(QStringLiteral("Treeview_GotFocus"), [this] { emit GotFocus1(); });
+    else if (watched == tree_ && event->type() == QEvent::FocusOut)
+        Guard(QStringLiteral("Treeview_LostFocus"), [this] { emit LostFocus1(); });
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<const QKeyEvent *>(event);
         const int digit = key->key() - Qt::Key_0;

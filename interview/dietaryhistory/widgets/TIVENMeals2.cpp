@@ -5,6 +5,7 @@
 #include "interview/dietaryhistory/InterviewLayouts.h"
 #include "interview/dietaryhistory/widgets/DietHistoryPixels.h"
 #include "interview/dietaryhistory/widgets/TIVENMealChecklistCtl.h"
+#include "interview/dietaryhistory/widgets/TIVENPromptsCtl.h"
 #include "interview/dietaryhistory/widgets/TIVENSummaryCtl.h"
 #include "ui/controls/HResizer.h"
 
@@ -70,7 +71,7 @@ TIVENMeals2::TIVENMeals2(QWidget *parent) : UserControl(kMeals2Module, parent)
     splitter_->setObjectName(QStringLiteral("HResizerB"));
     splitter_->setGeometry(ToPixels(5895, 270, 75, 3705));
 
-    prompts_ = new QWidget(this);
+    prompts_ = new TIVENPromptsCtl(this);
     prompts_->setObjectName(QStringLiteral("Prompts"));
     prompts_->setGeometry(ToPixels(6165, 270, 2640, 1815));
 
@@ -103,6 +104,7 @@ void TIVENMeals2::Init(DocumentClass *document, const QString &mealName)
     checklist_->Init(document, mealName);
     summary_->setTIVENChecklist(checklist_);
     summary_->LoadData();
+    prompts_->Init(&summary_->Summary());
 }
 
 DocumentClass *TIVENMeals2::Doc() const

@@ -12,6 +12,7 @@ class HResizer;
 class QLabel;
 class QTabBar;
 class TIVENMealChecklistCtl;
+class TIVENPromptsCtl;
 class TIVENSummaryCtl;
 
 class TIVENMeals2 : public UserControl {
@@ -34,7 +35,7 @@ public:
 
     QTabBar *TabStrip() const { return tabStrip_; }
     HResizer *HResizerB() const { return splitter_; }
-    QWidget *Prompts() const { return prompts_; }
+    TIVENPromptsCtl *Prompts() const { return prompts_; }
     TIVENSummaryCtl *Summary() const { return summary_; }
     TIVENMealChecklistCtl *Checklist() const { return checklist_; }
     QLabel *CheckListLabel() const { return checkListLabel_; }
@@ -52,7 +53,7 @@ private:
     bool panesFocused_ = false;
     QTabBar *tabStrip_ = nullptr;
     HResizer *splitter_ = nullptr;
-    QWidget *prompts_ = nullptr;
+    TIVENPromptsCtl *prompts_ = nullptr;
     TIVENSummaryCtl *summary_ = nullptr;
     TIVENMealChecklistCtl *checklist_ = nullptr;
     QLabel *checkListLabel_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -28,25 +29,40 @@ TIVENSummaryCtl::TIVENSummaryCtl(QWidget *parent) : UserControl(kSummaryCtlModul
     const int tx = Win32API::TwipsPerPixelX();
     const int ty = Win32API::TwipsPerPixelY();
     tree_->setGeometry(kSummaryTreeLeft / tx, kSummaryTreeTop / ty, kSummaryTreeWidth / tx, kSummaryTreeHeight / ty);
-    tree_->SetTree(&summary_.Tree());
+    tree_->setCheckBoxes(true);
+    tree_->setRootIsDecorated(false);
+    tree_->setInterviewTree(&summary_.Tree());
+    tree_->installEventFilter(this);
+    tree_->viewport()->installEventFilter(this);
 
     menu_ = new QMenu(QStringLiteral("main"), this);
     menu_->setObjectName(QStringLiteral("main"));
     menu_->addAction(QStringLiteral("m"))->setObjectName(QStringLiteral("m"));
 
-    connect(tree_, &InterviewTreeView::UserChangedCheck, this, [this](InterviewNode *node, bool checked) {
+    connect(tree_, &InterviewTreeView::CheckChangedByUser, this, [this](InterviewNode *node, bool checked) {
         Guard(QStringLiteral("TreeView_NodeCheck"), [&] { summary_.UserChangedCheck(node, checked); });
     });
-    connect(tree_, &InterviewTreeView::UserClickedNode, this, [this](InterviewNode *node) {
+    connect(tree_, &InterviewTreeView::NodeClickedByUser, this, [this](InterviewNode *node) {
         Guard(QStringLiteral("TreeView_NodeClick"), [&] { summary_.UserClickedNode(node); });
     });
-    connect(tree_, &InterviewTreeView::RightButtonPressed, this, [this](const QPoint &at) {
-        Guard(QStringLiteral("TreeView_MouseDown"), [&] { showPopup(at); });
-    });
-    connect(tree_, &InterviewTreeView::GotFocus1, this,
-            [this] { Guard(QStringLiteral("TreeView_GotFocus"), [this] { emit GotFocus1(); }); });
-    connect(tree_, &InterviewTreeView::LostFocus1, this,
-            [this] { Guard(QStringLiteral("TreeView_LostFocus"), [this] { emit LostFocus1(); }); });
+}
+
+bool TIVENSummaryCtl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tree_ && event->type() == QEvent::FocusIn)
+        Guard(QStringLiteral("TreeView_GotFocus"), [this] { emit GotFocus1(); });
+    else if (watched == tree_ && event->type() == QEvent::FocusOut)
+        Guard(QStringLiteral("TreeView_LostFocus"), [this] { emit LostFocus1(); });
+    if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton) {
+            // As the platform's tree does, the right button leaves the selection where it is.
+            const QPoint at = mouse->globalPosition().toPoint();
+            Guard(QStringLiteral("TreeView_MouseDown"), [&] { showPopup(at); });
+            return true;
+        }
+    }
+    return UserControl::eventFilter(watched, event);
 }
 
 void TIVENSummaryCtl::setTIVENChecklist(TIVENMealChecklistCtl *checklist)

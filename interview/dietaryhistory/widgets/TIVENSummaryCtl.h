@@ -37,6 +37,7 @@ signals:
 
 protected:
     void Layout() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showPopup(const QPoint &globalPos);
