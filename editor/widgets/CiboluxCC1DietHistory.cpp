@@ -36,6 +36,9 @@ void CiboluxCC1::buildDietHistoryWizard()
 {
     dietHistoryWizard_ = new TIVENMealsWizard(this);
     dietHistoryWizard_->setObjectName(QStringLiteral("DietHistoryWizard"));
+    // Placed as a host form loads it: read now, its first show would drop the
+    // document control it was given.
+    dietHistoryWizard_->LoadProperties(PropertyBag());
     dietHistoryWizard_->hide();
 }
 

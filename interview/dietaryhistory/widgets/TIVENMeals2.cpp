@@ -87,6 +87,11 @@ TIVENMeals2::TIVENMeals2(QWidget *parent) : UserControl(kMeals2Module, parent)
     summaryLabel_->hide();
     prompts_->hide();
 
+    // Placed as a form loads its controls: each reads its saved properties (none)
+    // now, before the page first binds them.
+    for (UserControl *control : findChildren<UserControl *>())
+        control->LoadProperties(PropertyBag());
+
     connect(tabStrip_, &QTabBar::currentChanged, this,
             [this](int) { Guard(QStringLiteral("TabStrip_Click"), [this] { LayoutPanes(); }); });
     connect(splitter_, &DraggedResizer::Moved, this,

@@ -68,6 +68,7 @@ TIVENMeals2 *TIVENMealsWizard::newPage()
 {
     auto *page = new TIVENMeals2(this);
     page->setObjectName(QStringLiteral("MealCtl"));
+    page->LoadProperties(PropertyBag());
     return page;
 }
 
