@@ -18,11 +18,41 @@
 #include "session/DBClass.h"
 
 #include <QApplication>
+#include <QEvent>
+
+#include <functional>
 
 namespace {
 
 const QString kDietHistoryHostModule = QStringLiteral("CiboluxCC1");
 constexpr int32_t kProcDietHistoryWizard = 191060;
+
+// Calls back whenever the food items are shown, hidden, moved or resized.
+class DietHistoryGridWatcher : public QObject {
+public:
+    DietHistoryGridWatcher(QObject *parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            changed_();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> changed_;
+};
 
 QString NoChecklistMessage()
 {
@@ -40,6 +70,10 @@ void CiboluxCC1::buildDietHistoryWizard()
     // document control it was given.
     dietHistoryWizard_->LoadProperties(PropertyBag());
     dietHistoryWizard_->hide();
+    // The wizard stands wherever the food items stand.
+    foodItemsGrid_->installEventFilter(new DietHistoryGridWatcher(this, [this] {
+        Guard(QStringLiteral("FoodItemsGrid_Resize"), [this] { placeDietHistoryWizard(); });
+    }));
 }
 
 void CiboluxCC1::ShowDietHistoryWizard()
