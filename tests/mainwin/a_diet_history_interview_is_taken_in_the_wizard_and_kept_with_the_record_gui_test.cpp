@@ -49,6 +49,10 @@ void AddWizardTemplate(const QString &path, bool withChecklist)
                 Variant(int32_t(128)),
                 {Variant(kWizardTemplate), Variant(QStringLiteral("@Diet history")),
                  Variant(ProgramDatabase::TemplatesFolderId), Variant(int16_t(2))});
+    // The panes of the shipped food record template.
+    db->Execute(QStringLiteral("INSERT INTO DocTabs (Id, SeqNo, Caption, TabID, isvisible) "
+                               "SELECT ?, SeqNo, Caption, TabID, isvisible FROM DocTabs WHERE Id=?"),
+                Variant(int32_t(128)), {Variant(kWizardTemplate), Variant(MainWinDocumentTest::kFoodRecord)});
     if (withChecklist) {
         ProgramSchema::CreateTable(*db, DietHistoryTables::ChecklistNodesTable());
         struct Row {

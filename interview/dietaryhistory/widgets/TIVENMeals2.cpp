@@ -38,6 +38,7 @@ TIVENMeals2::TIVENMeals2(QWidget *parent) : UserControl(kMeals2Module, parent)
 {
     using DietHistoryPixels::ToPixels;
     setObjectName(kMeals2Module);
+    setAutoFillBackground(true);
     resize(ToPixels(0, 0, 10470, 6120).size());
 
     tabStrip_ = new QTabBar(this);

@@ -24,6 +24,8 @@ TIVENMealsWizard::TIVENMealsWizard(QWidget *parent) : UserControl(kWizardModule,
 {
     using DietHistoryPixels::ToPixels;
     setObjectName(kWizardModule);
+    // Opaque: the host may lay the wizard over other panes.
+    setAutoFillBackground(true);
     resize(ToPixels(0, 0, 7440, 6690).size());
 
     tabStrip_ = new QTabBar(this);
