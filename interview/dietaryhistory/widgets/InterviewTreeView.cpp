@@ -153,6 +153,8 @@ QTreeWidgetItem *InterviewTreeView::addItem(InterviewNode *node)
         parentItem->addChild(item);
     else
         addTopLevelItem(item);
+    // Only an item in the view can be opened.
+    item->setExpanded(node->Expanded());
     return item;
 }
 

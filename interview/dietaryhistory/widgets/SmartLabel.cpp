@@ -53,6 +53,13 @@ void SmartLabel::SetText(const QString &text)
     ArrangeRuns();
 }
 
+void SmartLabel::SetText(const QString &text, int width)
+{
+    if (width != this->width())
+        setGeometry(x(), y(), width, height());
+    SetText(text);
+}
+
 void SmartLabel::showElements()
 {
     const std::vector<CaptionRun> &elements = runs_.Elements();

@@ -20,6 +20,10 @@ public:
     // Shows a new caption and fits the height; an empty text is a failed
     // assertion and hides every run.
     void SetText(const QString &text);
+    // The same at the pixel width the host is about to give the control: a
+    // control that is not shown gets its resize late, and a caption arranged
+    // for its old width would lose the blanks of the runs it wrapped.
+    void SetText(const QString &text, int width);
 
     // Places the control at the pixel width given and fits its height at
     // once, also while it is not shown (when Qt holds its resize back).

@@ -18,7 +18,7 @@ TIVENAdditions::TIVENAdditions(QWidget *parent) : UserControl(QStringLiteral("TI
     resize(4800 / Win32API::TwipsPerPixelX(), 3600 / Win32API::TwipsPerPixelY());
 
     connect(&question_, &AdditionsQuestion::QuestionChanged, this, [this] {
-        label_->SetText(question_.Question());
+        label_->SetText(question_.Question(), width());
         ArrangeControls();
     });
     connect(&question_, &AdditionsQuestion::NodeClick, this, &TIVENAdditions::NodeClick);

@@ -30,7 +30,9 @@ void TIVENFreqCtl::setFrequency(const QString &code)
 
 void TIVENFreqCtl::ReadProperties(const PropertyBag &)
 {
-    if (MainModule::TivenLayoutMode)
+    // The list starts with one empty row; a question shown before the control
+    // was first placed keeps its rows.
+    if (MainModule::TivenLayoutMode && list_->count() == 0)
         list_->setChoices({QString()});
 }
 
@@ -50,7 +52,7 @@ void TIVENFreqCtl::showQuestion()
 {
     FillList();
     list_->showChoice(question_.CurrentRow());
-    label_->SetText(question_.Question());
+    label_->SetText(question_.Question(), width());
     ArrangeControls();
 }
 

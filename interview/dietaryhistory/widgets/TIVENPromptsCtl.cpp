@@ -159,21 +159,19 @@ void TIVENPromptsCtl::ArrangeSteps()
         arrangeAgain_ = true;
         return;
     }
-    arranging_ = true;
+    struct Arranging {
+        bool &flag;
+        explicit Arranging(bool &f) : flag(f) { flag = true; }
+        ~Arranging() { flag = false; }
+    } arranging(arranging_);
     // A question's new height is final after one more pass; a few more would
     // only mean that two of them keep answering each other.
     for (int pass = 0; pass < 4; ++pass) {
         arrangeAgain_ = false;
-        try {
-            arrangeOnce();
-        } catch (...) {
-            arranging_ = false;
-            throw;
-        }
+        arrangeOnce();
         if (!arrangeAgain_)
             break;
     }
-    arranging_ = false;
 }
 
 void TIVENPromptsCtl::arrangeOnce()

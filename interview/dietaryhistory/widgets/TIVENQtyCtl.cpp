@@ -110,7 +110,7 @@ void TIVENQtyCtl::Layout()
 
 void TIVENQtyCtl::showQuestion()
 {
-    label_->SetText(question_.Question());
+    label_->SetText(question_.Question(), width());
     qtyList_->setChoices(QuantityQuestion::Amounts());
     altMeasures_->setChoices(QuantityQuestion::Measures());
     qtyList_->showChoice(question_.AmountRow());

@@ -26,7 +26,7 @@ TIVENRefineCtl::TIVENRefineCtl(QWidget *parent) : UserControl(QStringLiteral("TI
     resize(4800 / tx, 3600 / ty);
 
     connect(&question_, &RefinementQuestion::QuestionChanged, this, [this] {
-        label_->SetText(question_.Question());
+        label_->SetText(question_.Question(), width());
         ArrangeControls();
     });
     connect(&question_, &RefinementQuestion::NodeCheck, this, &TIVENRefineCtl::NodeCheck);
