@@ -409,8 +409,9 @@ public:
 
     // ---- The dietary-history wizard (CiboluxCC1DietHistory.cpp)
     TIVENMealsWizard *DietHistoryWizard() const { return dietHistoryWizard_; }
-    // The wizard stands over the food items: the document's IsShowTIVEN is
-    // True, the program runs with "-tiven" and the database holds a checklist.
+    // The open document shows the wizard, over the food items whenever that
+    // pane is on: its IsShowTIVEN is True, the program runs with "-tiven" and
+    // the database holds a checklist.
     bool IsDietHistoryWizardShown() const { return dietHistoryWizardWanted_; }
 
 signals:

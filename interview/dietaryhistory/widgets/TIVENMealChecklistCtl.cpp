@@ -88,3 +88,9 @@ bool TIVENMealChecklistCtl::eventFilter(QObject *watched, QEvent *event)
     }
     return UserControl::eventFilter(watched, event);
 }
+
+void TIVENMealChecklistCtl::AmbientChanged(const QString &propertyName)
+{
+    if (MainModule::TivenLayoutMode && propertyName.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0)
+        FollowContainerFont();
+}

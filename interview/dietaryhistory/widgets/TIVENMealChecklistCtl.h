@@ -31,6 +31,8 @@ signals:
 protected:
     void ReadProperties(const PropertyBag &bag) override;
     void Layout() override;
+    // The container's font is followed only under the interview layout switch.
+    void AmbientChanged(const QString &propertyName) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

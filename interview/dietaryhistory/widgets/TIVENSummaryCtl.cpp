@@ -86,3 +86,9 @@ void TIVENSummaryCtl::Layout()
     if (MainModule::TivenLayoutMode)
         tree_->setGeometry(rect());
 }
+
+void TIVENSummaryCtl::AmbientChanged(const QString &propertyName)
+{
+    if (MainModule::TivenLayoutMode && propertyName.compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0)
+        FollowContainerFont();
+}

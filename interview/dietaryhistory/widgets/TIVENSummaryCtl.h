@@ -37,6 +37,8 @@ signals:
 
 protected:
     void Layout() override;
+    // The container's font is followed only under the interview layout switch.
+    void AmbientChanged(const QString &propertyName) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
