@@ -182,6 +182,8 @@ public:
     void ViewReports_Click();
     void ViewAnalyser_Click();
     void ViewDynamicHelp_Click();
+    // Shows or hides the dietary-history wizard of the open document.
+    void ViewTIVEN_Click();
     void ShowLabelWindow(bool show);
     void CloseGraphWindow();
     void CloseLabelWindow();

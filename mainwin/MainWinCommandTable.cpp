@@ -66,7 +66,7 @@ const QList<Item> &Items()
         {"ViewGraphs", "ViewMenu", "&Graphs", "F7", Checkable, 0, 0},
         {"ViewAnalyser", "ViewMenu", "&Food/Ingredient Tree", "", Checkable, 0, 0},
         {"ViewReports", "ViewMenu", "&Label", "", Checkable, 0, 0},
-        {"ViewTIVEN", "ViewMenu", "TIVEN", "", Hidden, 0, 0},
+        {"ViewTIVEN", "ViewMenu", "TIVEN", "", Checkable | Hidden, 0, 0},
         {"SepView2", "ViewMenu", "-", "", 0, 0, 0},
         {"MenuBarCmd", "ViewMenu", "&Menu Bar", "", Checkable, 0, 0},
         {"ToolBarCmd", "ViewMenu", "&Toolbar", "", Checkable | Hidden, 0, 0},

@@ -376,6 +376,8 @@ Conditions MainWin::commandConditions() const
     c.interview = IsInterviewMode();
     c.printPreview = isCommandChecked(QStringLiteral("PrintpreviewCmd"));
     c.queryView = isCommandChecked(QStringLiteral("ViewQuery"));
+    c.tivenLayout = MainModule::TivenLayoutMode;
+    c.showTiven = doc_->IsShowTIVEN();
     ::DBClass *session = db_->DBClass();
     if (!session)
         return c;
@@ -658,6 +660,8 @@ void MainWin::PrepareViewMenu()
     Conditions c;
     c.printPreview = isCommandChecked(QStringLiteral("PrintpreviewCmd"));
     c.queryView = isCommandChecked(QStringLiteral("ViewQuery"));
+    c.tivenLayout = MainModule::TivenLayoutMode;
+    c.showTiven = doc_->IsShowTIVEN();
     applyStates(ViewMenuStates(c));
     applyAvailability();
 }

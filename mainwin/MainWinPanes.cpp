@@ -155,6 +155,7 @@ void MainWin::setUpPanes()
         {"ViewReports", "&Label", QKeySequence(), false, &MainWin::ViewReports_Click},
         {"ViewAnalyser", "&Food/Ingredient Tree", QKeySequence(), false, &MainWin::ViewAnalyser_Click},
         {"ViewDynamicHelp", "&Dynamic Help", QKeySequence(), false, &MainWin::ViewDynamicHelp_Click},
+        {"ViewTIVEN", "TIVEN", QKeySequence(), false, &MainWin::ViewTIVEN_Click},
     };
     for (const Wiring &w : wiring) {
         const QString name = QString::fromLatin1(w.name);
@@ -402,6 +403,12 @@ void MainWin::StatusBarCmd_Click()
     statusBar()->setVisible(shown);
     Win32API::WriteSettingBool(kPanesWindow, QStringLiteral("StatusBar"), shown);
     Resize();
+}
+
+void MainWin::ViewTIVEN_Click()
+{
+    doc_->setIsShowTIVEN(!doc_->IsShowTIVEN());
+    setChecked(QStringLiteral("ViewTIVEN"), doc_->IsShowTIVEN());
 }
 
 void MainWin::ViewMenu_Click()

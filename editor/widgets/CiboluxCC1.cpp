@@ -78,6 +78,7 @@ QString RemoveLineFeeds(QString text)
 CiboluxCC1::CiboluxCC1(QWidget *parent) : UserControl(kCiboluxCC1Module, parent)
 {
     buildChildren();
+    buildDietHistoryWizard();
     buildMenus();
     connectChildren();
     setUpTabs();

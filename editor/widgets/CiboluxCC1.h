@@ -14,6 +14,7 @@
 //   CiboluxCC1Services.cpp  binding to the database, the document's accessors, the
 //                           analysis fan-out and the small services others call;
 //   CiboluxCC1Label.cpp     the label and nutrition-panel properties;
+//   CiboluxCC1DietHistory.cpp the dietary-history wizard over the food items;
 //   TransferFileImport.cpp  the transfer-file import, handed to its importer.
 #pragma once
 
@@ -62,6 +63,7 @@ class QPushButton;
 class QComboBox;
 class QTimer;
 class RDIS;
+class TIVENMealsWizard;
 class ResizerBar;
 class Summaries2;
 class WarningsCtl;
@@ -287,6 +289,8 @@ public:
     // Forwards to the food-items grid.
     Q_INVOKABLE void FindFood(const QString &foodKey);
     Q_INVOKABLE void CreateMissingDocuments(QObject *form, bool &cancel);
+    // Shows the dietary-history wizard for the document (under "-tiven");
+    // the document is not marked modified.
     Q_INVOKABLE void ShowDietHistoryWizard();
     Q_INVOKABLE void SortFoodsIntoTimeOrder();
     Q_INVOKABLE void RestartInterview();
@@ -294,6 +298,8 @@ public:
     // Hides the editor's own Edit menu whatever the value; the grid's menu bar follows it.
     void setShowMenuBar(bool value);
     bool IsShowTIVEN() const;
+    // Marks the document modified and shows the food items, with the
+    // dietary-history wizard over them while the value is True (under "-tiven").
     void setIsShowTIVEN(bool value);
     // Stops the autosave timer and switches the editor and every control on it off.
     void DisableUI() override;
@@ -400,6 +406,13 @@ public:
     QPushButton *StartInterviewCmd() const { return startInterviewCmd_; }
     // The pane widget of an index (FoodItemsGrid for any other value).
     QWidget *PaneWidget(int32_t index) const;
+
+    // ---- The dietary-history wizard (CiboluxCC1DietHistory.cpp)
+    TIVENMealsWizard *DietHistoryWizard() const { return dietHistoryWizard_; }
+    // The open document shows the wizard, over the food items whenever that
+    // pane is on: its IsShowTIVEN is True, the program runs with "-tiven" and
+    // the database holds a checklist.
+    bool IsDietHistoryWizardShown() const { return dietHistoryWizardWanted_; }
 
 signals:
     void Change();
@@ -531,6 +544,23 @@ private:
     void UserIDBox_Change();
     void UserIDBox_GotFocus(int index);
     QPointer<QWidget> wordPublisher_;
+
+    // ---- The dietary-history wizard (CiboluxCC1DietHistory.cpp)
+    void buildDietHistoryWizard();
+    // Whether the wizard is to be shown for the open document; when it is, its
+    // pages are built for that document once. A database without a checklist
+    // shows no wizard and, with announce, says so.
+    void syncDietHistoryWizard(bool announce);
+    // Sets the document's flag and shows the food items with or without the wizard.
+    void applyIsShowTIVEN(bool value);
+    // Lays the wizard over the food items while it is shown.
+    void placeDietHistoryWizard();
+    // After the document's own save succeeded: the wizard's answers.
+    void saveDietHistoryAnswers();
+    TIVENMealsWizard *dietHistoryWizard_ = nullptr;
+    bool dietHistoryWizardWanted_ = false;
+    // The document the wizard's pages were built for.
+    QPointer<DocumentClass> dietHistoryDocument_;
 
     // ---- Label and nutrition-panel properties (CiboluxCC1Label.cpp)
     // The open document; a text property without one fails.

@@ -169,6 +169,7 @@ void CiboluxCC1::OpenDoc(int32_t docid, bool isnew, bool interview)
 
     ApplyUserIdConfig();
     ApplyFieldLengths();
+    syncDietHistoryWizard(true);
     emit AfterOpenDocument();
 }
 
@@ -346,6 +347,7 @@ void CiboluxCC1::Save2(QWidget *owner, bool &success)
     success = true;
     trimNameBox();
     afterSave(QStringLiteral("CXCC1"), QStringLiteral("CXCC2"), QStringLiteral("CXCC3"), QStringLiteral("CXCC13-"));
+    saveDietHistoryAnswers();
 }
 
 void CiboluxCC1::SaveAs2(QWidget *owner, bool &success)
@@ -423,6 +425,7 @@ void CiboluxCC1::SaveAs2(QWidget *owner, bool &success)
     success = true;
     afterSave(QStringLiteral("CXCC101a"), QStringLiteral("CXCC201a"), QStringLiteral("CXCC301a"),
               QStringLiteral("CXCC1301a"));
+    saveDietHistoryAnswers();
 }
 
 void CiboluxCC1::afterSave(const QString &tagDocument, const QString &tagFolder, const QString &tagName,
@@ -462,6 +465,7 @@ void CiboluxCC1::Save()
     UpdateTitle();
     if (db->FolderIdFromName(folderBox_->Text()) != db->TemplatesFolderID())
         db->SaveUserSetting(QString(), QStringLiteral("LastSaveFolder"), Variant(folderBox_->id()));
+    saveDietHistoryAnswers();
 }
 
 void CiboluxCC1::SaveAs(QString &name, int32_t &folderId)

@@ -161,6 +161,7 @@ void CiboluxCC1::Resize()
         for (const auto &[place, w] : fronts)
             if (place->toFront)
                 w->raise();
+        placeDietHistoryWizard();
         moveSlider_->raise();
     });
 }

@@ -493,11 +493,6 @@ void CiboluxCC1::CreateMissingDocuments(QObject *form, bool &cancel)
     foodItemsGrid_->CreateMissingDocuments(form, cancel);
 }
 
-void CiboluxCC1::ShowDietHistoryWizard()
-{
-    foodItemsGrid_->ShowDietHistoryWizard();
-}
-
 // The interview's members of the grid: forwarded when the grid has them.
 void CiboluxCC1::SortFoodsIntoTimeOrder()
 {
@@ -524,17 +519,6 @@ bool CiboluxCC1::IsShowTIVEN() const
 {
     const std::shared_ptr<DocumentClass> document = doc_->Doc();
     return document ? document->IsShowTIVEN() : false;
-}
-
-void CiboluxCC1::setIsShowTIVEN(bool value)
-{
-    const std::shared_ptr<DocumentClass> document = doc_->Doc();
-    if (!document)
-        throw CxError(CxErr::ObjectNotSet);
-    document->setIsShowTIVEN(value);
-    setDirty(true);
-    Resize();
-    setView(PaneFoodItems);
 }
 
 void CiboluxCC1::DisableUI()

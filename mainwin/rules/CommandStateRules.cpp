@@ -85,7 +85,8 @@ CommandStates MenuStates(const Conditions &c)
         s.append({QLatin1String(name), shown(true)});
     s.append({QStringLiteral("ViewAnalyser"), shown(cx && notInterview)});
     s.append({QStringLiteral("ViewGraphs"), shown(GraphsShown(c))});
-    for (const char *name : {"ViewTIVEN", "ViewICosts", "MenuBarCmd", "ToolBarCmd", "FilePropertiesCmd",
+    s.append({QStringLiteral("ViewTIVEN"), shown(c.tivenLayout)});
+    for (const char *name : {"ViewICosts", "MenuBarCmd", "ToolBarCmd", "FilePropertiesCmd",
                              "GoBeforeExploreSep", "GoExploreDatabaseCmd"})
         s.append({QLatin1String(name), shown(false)});
 
@@ -236,8 +237,11 @@ CommandStates ViewMenuStates(const Conditions &c)
     const bool free = !c.printPreview && !c.queryView;
     s.append({QStringLiteral("ToolBarCmd"), enabled(!c.printPreview)});
     for (const char *name : {"RefreshCmd", "AnalysesPaneCmd", "ViewAnalyser", "ViewDynamicHelp", "ViewGraphs",
-                             "ViewTIVEN", "ViewReports", "ExplorerBarCmd", "ANALYSISPANE"})
+                             "ViewReports", "ExplorerBarCmd", "ANALYSISPANE"})
         s.append({QLatin1String(name), enabled(free)});
+    CommandState tiven = shownEnabled(c.tivenLayout, free);
+    tiven.checked = c.showTiven;
+    s.append({QStringLiteral("ViewTIVEN"), tiven});
     s.append({QStringLiteral("GoMenu"), enabled(!c.queryView)});
     return s;
 }

@@ -54,6 +54,9 @@ struct Conditions {
     bool autoSynchronise = false;
     bool xmlPublisherInstalled = false;
     bool exportTemplatePresent = false;
+    // The program runs with "-tiven"; the open document shows the dietary-history wizard.
+    bool tivenLayout = false;
+    bool showTiven = false;
 };
 
 // A menu caption shows every "&" of a name literally.

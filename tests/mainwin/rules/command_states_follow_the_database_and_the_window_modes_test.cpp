@@ -210,6 +210,32 @@ TEST(CommandStates, UpdatesOffOrAnInterviewHideCheckForUpdates)
     }
 }
 
+TEST(CommandStates, ViewTivenShowsUnderTheTivenSwitchCheckedWhileTheWizardIsShown)
+{
+    const struct {
+        bool tiven;
+        bool showTiven;
+        bool printPreview;
+        bool shown;
+        bool enabled;
+    } cases[] = {
+        {false, false, false, false, true}, {false, true, false, false, true}, {true, false, false, true, true},
+        {true, true, false, true, true},    {true, true, true, true, false},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(testing::Message() << t.tiven << t.showTiven << t.printPreview);
+        Conditions c = cibolux();
+        c.tivenLayout = t.tiven;
+        c.showTiven = t.showTiven;
+        c.printPreview = t.printPreview;
+        EXPECT_EQ(visibleOf(MenuStates(c), "ViewTIVEN"), t.shown);
+        const CommandStates view = ViewMenuStates(c);
+        EXPECT_EQ(visibleOf(view, "ViewTIVEN"), t.shown);
+        EXPECT_EQ(checkedOf(view, "ViewTIVEN"), t.showTiven);
+        EXPECT_EQ(enabledOf(view, "ViewTIVEN"), t.enabled);
+    }
+}
+
 TEST(CommandStates, AnInterviewHidesTheMenusAndTheBrowsingButtons)
 {
     for (const auto &[name, state] : MenuBarStates(true, true))
