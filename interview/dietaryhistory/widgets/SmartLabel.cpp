@@ -3,6 +3,7 @@
 #include "interview/dietaryhistory/widgets/SmartLabel.h"
 
 #include "common/widgets/WindowPlacementUi.h"
+#include "interview/dietaryhistory/InterviewLayouts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -129,4 +130,14 @@ void SmartLabel::changeEvent(QEvent *event)
             labels_[k]->setFont(runFont(elements[k].bold));
         Guard(QStringLiteral("UserControl_Resize"), [this] { ArrangeRuns(); });
     }
+}
+
+void PlaceCaptionOverTree(QWidget *control, SmartLabel *caption, QWidget *body)
+{
+    const int tx = Win32API::TwipsPerPixelX();
+    const int ty = Win32API::TwipsPerPixelY();
+    caption->PlaceAt(0, 0, control->width());
+    const QuestionControlLayout::Layout place =
+        QuestionControlLayout::LabelOverTree(control->width() * tx, control->height() * ty, caption->height() * ty);
+    body->setGeometry(place.body.left / tx, place.body.top / ty, place.body.width / tx, place.body.height / ty);
 }

@@ -48,3 +48,7 @@ private:
     CaptionRuns runs_;
     std::vector<QLabel *> labels_;
 };
+
+// A question control's caption at its top, across its width, and the body (a
+// tree) in the rest, as the refinement and additions questions lay them out.
+void PlaceCaptionOverTree(QWidget *control, SmartLabel *caption, QWidget *body);

@@ -2,7 +2,6 @@
 
 #include "common/StartupFlags.h"
 #include "common/widgets/WindowPlacementUi.h"
-#include "interview/dietaryhistory/InterviewLayouts.h"
 #include "interview/dietaryhistory/widgets/InterviewTreeView.h"
 #include "interview/dietaryhistory/widgets/SmartLabel.h"
 
@@ -54,12 +53,4 @@ void TIVENAdditions::Layout()
         ArrangeControls();
 }
 
-void TIVENAdditions::ArrangeControls()
-{
-    const int tx = Win32API::TwipsPerPixelX();
-    const int ty = Win32API::TwipsPerPixelY();
-    label_->PlaceAt(0, 0, width());
-    const QuestionControlLayout::Layout place =
-        QuestionControlLayout::LabelOverTree(width() * tx, height() * ty, label_->height() * ty);
-    tree_->setGeometry(place.body.left / tx, place.body.top / ty, place.body.width / tx, place.body.height / ty);
-}
+void TIVENAdditions::ArrangeControls() { PlaceCaptionOverTree(this, label_, tree_); }
