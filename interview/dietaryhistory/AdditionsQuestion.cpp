@@ -1,6 +1,5 @@
 #include "interview/dietaryhistory/AdditionsQuestion.h"
 
-#include "common/diagnostics/DebugMod.h"
 #include "interview/dietaryhistory/AnswerSummary.h"
 #include "interview/dietaryhistory/QuestionTexts.h"
 
@@ -15,13 +14,8 @@ void AdditionsQuestion::setSummaryChecklist(AnswerSummary *summary)
     summary_ = summary;
     if (!summary)
         return;
-    clickConnection_ = connect(
-        summary, &AnswerSummary::NodeClick, this,
-        [this](InterviewNode *node) {
-            DebugMod::RunEntryPoint(-1, QStringLiteral("TIVENAdditions"), QStringLiteral("mSummaryCL_NodeClick"),
-                                    [&] { NodeClicked(node); });
-        },
-        Qt::DirectConnection);
+    clickConnection_ =
+        summary->FollowNodeClicks(this, QStringLiteral("TIVENAdditions"), [this](InterviewNode *node) { NodeClicked(node); });
 }
 
 void AdditionsQuestion::setDB(const std::shared_ptr<MyDatabase> &db)

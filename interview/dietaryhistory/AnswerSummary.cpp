@@ -234,3 +234,14 @@ QString AnswerSummary::FoodQuantity(const QString &) const
     WER::ReportFatal(QStringLiteral("TIVEN98298"));
     return {};
 }
+
+QMetaObject::Connection AnswerSummary::FollowNodeClicks(QObject *question, const QString &controlName,
+                                                        std::function<void(InterviewNode *)> clicked)
+{
+    return connect(
+        this, &AnswerSummary::NodeClick, question,
+        [controlName, clicked = std::move(clicked)](InterviewNode *node) {
+            DebugMod::RunEntryPoint(-1, controlName, QStringLiteral("mSummaryCL_NodeClick"), [&] { clicked(node); });
+        },
+        Qt::DirectConnection);
+}

@@ -19,6 +19,7 @@
 #include "interview/dietaryhistory/InterviewTree.h"
 
 #include <QObject>
+#include <functional>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -88,6 +89,11 @@ public:
     QString FoodQuantity(const QString &nodeKey) const;
 
     void Init() {}
+
+    // Connects a question to this summary's clicks, directly, each handed to it
+    // inside the question control's own entry point ("mSummaryCL_NodeClick").
+    QMetaObject::Connection FollowNodeClicks(QObject *question, const QString &controlName,
+                                             std::function<void(InterviewNode *)> clicked);
 
 signals:
     void NodeCheck(InterviewNode *node);

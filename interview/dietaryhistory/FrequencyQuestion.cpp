@@ -1,6 +1,5 @@
 #include "interview/dietaryhistory/FrequencyQuestion.h"
 
-#include "common/diagnostics/DebugMod.h"
 #include "interview/dietaryhistory/AnswerSummary.h"
 #include "interview/dietaryhistory/QuestionTexts.h"
 
@@ -14,13 +13,8 @@ void FrequencyQuestion::setSummaryChecklist(AnswerSummary *summary)
     node_ = nullptr;
     if (!summary)
         return;
-    clickConnection_ = connect(
-        summary, &AnswerSummary::NodeClick, this,
-        [this](InterviewNode *node) {
-            DebugMod::RunEntryPoint(-1, QStringLiteral("TIVENFreqCtl"), QStringLiteral("mSummaryCL_NodeClick"),
-                                    [&] { NodeClicked(node); });
-        },
-        Qt::DirectConnection);
+    clickConnection_ =
+        summary->FollowNodeClicks(this, QStringLiteral("TIVENFreqCtl"), [this](InterviewNode *node) { NodeClicked(node); });
     // The summary's tree forgets its nodes on a reload; so does the question.
     resetConnection_ = connect(&summary->Tree(), &InterviewTree::Reset, this, [this] { node_ = nullptr; });
 }

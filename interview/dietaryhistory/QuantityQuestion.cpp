@@ -1,6 +1,5 @@
 #include "interview/dietaryhistory/QuantityQuestion.h"
 
-#include "common/diagnostics/DebugMod.h"
 #include "interview/dietaryhistory/AnswerSummary.h"
 #include "interview/dietaryhistory/QuestionTexts.h"
 
@@ -39,13 +38,8 @@ void QuantityQuestion::setSummaryChecklist(AnswerSummary *summary)
     node_ = nullptr;
     if (!summary)
         return;
-    clickConnection_ = connect(
-        summary, &AnswerSummary::NodeClick, this,
-        [this](InterviewNode *node) {
-            DebugMod::RunEntryPoint(-1, QStringLiteral("TIVENQtyCtl"), QStringLiteral("mSummaryCL_NodeClick"),
-                                    [&] { NodeClicked(node); });
-        },
-        Qt::DirectConnection);
+    clickConnection_ =
+        summary->FollowNodeClicks(this, QStringLiteral("TIVENQtyCtl"), [this](InterviewNode *node) { NodeClicked(node); });
     resetConnection_ = connect(&summary->Tree(), &InterviewTree::Reset, this, [this] { node_ = nullptr; });
 }
 
