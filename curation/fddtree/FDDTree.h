@@ -1,11 +1,8 @@
-// The food-description tree without a window: the names of the open database
-// (or those under one base keyword) as an outline of their comma-separated
-// terms under a single root, then condensed by the rework operations into
-// group nodes that list alternatives ("{Fresh|Tinned}"). It only reads the
-// database; every change is a change of its nodes. Its two hosts (the control
-// below the keyword grid and the utilities' tree window) differ by their
-// FDDTreeHostRules, and draw the nodes after each load or operation.
-// Nothing here handles errors: a failing query passes to the caller.
+// The food-description tree without a window: the names of a database (or
+// those under one base keyword) as an outline of their comma-separated terms,
+// condensed by the rework operations into groups of alternatives
+// ("{Fresh|Tinned}"). It only reads the database, and its two hosts differ by
+// their FDDTreeHostRules. Nothing here handles errors: they pass to the caller.
 #pragma once
 
 #include "curation/fddtree/FDDTreeHostRules.h"

@@ -11,8 +11,6 @@
 
 namespace {
 
-using FDDReworkId = FDDTreeNodes::Id;
-
 // "other" and "dk" leaves say nothing a group should list.
 bool fddReworkIsOtherOrDontKnow(const QString &text)
 {
