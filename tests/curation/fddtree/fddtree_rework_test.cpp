@@ -72,6 +72,7 @@ TEST(FDDTreeRework, EachHostReworksTheOutlineByItsOwnRules)
          {FixSubsets, Merge}, "root(fresh({apple}), frozen({apple|pear}), chilled({apple}))"},
         {"merged texts lose inner braces in the control only", {"X,{a|b},{g}", "X,c,{g}"}, {Merge},
          "root(X({a|b|c}({g})))", "root(X({{a|b}|c}({g})))"},
+        {"an empty term stays an alternative when merged", {"X,,{g}", "X,c,{g}"}, {Merge}, "root(X({|c}({g})))"},
         {"siblings with other groups stay apart", {"X,a,{g}", "X,b,{h}"}, {Merge}, "root(X(a({g}), b({h})))"},
         {"a parent with other children keeps its text; its matching siblings merge among themselves",
          {"X,fresh,{apple}", "X,fresh,whole,y", "X,frozen,{apple}", "X,chilled,{apple}"}, {Merge},
