@@ -161,12 +161,6 @@ void FDDTree::MergeNodes()
             const Id parent = nodes_.Parent(node);
             if (parent == FDDTreeNodes::None || !belowLevelOne(parent))
                 continue;
-            // Only a parent whose one child is the group stands for the same
-            // thing as its siblings with that one child; a parent with other
-            // children as well keeps its text, and those siblings merge among
-            // themselves when the scan reaches their own group.
-            if (nodes_.ChildCount(parent) != 1)
-                continue;
             const QString group = nodes_.Text(node);
             QStringList joined;
             const std::vector<Id> siblings = nodes_.Children(nodes_.Parent(parent));
