@@ -148,23 +148,34 @@ void MapFDDFoodsBuilder::MergeMatches(TermPostings &target, const TermPostings *
 TermPostings MapFDDFoodsBuilder::MatchNumberForms(const QString &term, const cxsdrv &dataSource) const
 {
     TermPostings matches;
+    MergeNumberForms(matches, term, dataSource);
+    return matches;
+}
+
+void MapFDDFoodsBuilder::MergeNumberForms(TermPostings &matches, const QString &term, const cxsdrv &dataSource) const
+{
     MergeMatches(matches, IndexLookup(term, dataSource));
     MergeMatches(matches, IndexLookup(GlobalX::Singular(term), dataSource));
     MergeMatches(matches, IndexLookup(GlobalX::Plural(term), dataSource));
-    return matches;
 }
 
 TermPostings MapFDDFoodsBuilder::MatchTermForms(const QString &term, const cxsdrv &dataSource) const
 {
-    TermPostings matches = MatchNumberForms(term, dataSource);
+    TermPostings matches;
+    MergeTermForms(matches, term, dataSource);
+    return matches;
+}
+
+void MapFDDFoodsBuilder::MergeTermForms(TermPostings &matches, const QString &term, const cxsdrv &dataSource) const
+{
+    // Merging each look-up in turn keeps the position of the first that found
+    // a food, as merging their union would.
+    MergeNumberForms(matches, term, dataSource);
     // "apple green" also finds "applegreen" and "green apple".
     if (term.split(TermIndexBlank).size() == 2) {
-        const TermPostings joined = MatchNumberForms(QString(term).remove(TermIndexBlank), dataSource);
-        MergeMatches(matches, &joined);
-        const TermPostings swapped = MatchNumberForms(SwapFirstWords(term), dataSource);
-        MergeMatches(matches, &swapped);
+        MergeNumberForms(matches, QString(term).remove(TermIndexBlank), dataSource);
+        MergeNumberForms(matches, SwapFirstWords(term), dataSource);
     }
-    return matches;
 }
 
 QString MapFDDFoodsBuilder::SwapFirstWords(const QString &text)
@@ -180,10 +191,7 @@ TermPostings MapFDDFoodsBuilder::MatchTerm(const QString &term, const cxsdrv &da
                                            const QString &description)
 {
     TermPostings matches;
-    auto mergeForms = [&](const QString &form) {
-        const TermPostings found = MatchTermForms(form, dataSource);
-        MergeMatches(matches, &found);
-    };
+    auto mergeForms = [&](const QString &form) { MergeTermForms(matches, form, dataSource); };
     mergeForms(term);
     // "unsalted" also finds "not salted", and the other way round.
     if (term.startsWith(QLatin1String("un"), Qt::CaseInsensitive))
@@ -227,8 +235,7 @@ void MapFDDFoodsBuilder::ApplyTermSynonyms(TermPostings &matches, const QString 
         if (piece.isEmpty() || piece.contains(TermIndexComma) ||
             terms.contains(TermIndexComma + piece + TermIndexComma, Qt::CaseInsensitive))
             continue;
-        const TermPostings found = MatchTermForms(piece, dataSource);
-        MergeMatches(matches, &found);
+        MergeTermForms(matches, piece, dataSource);
     }
 }
 
