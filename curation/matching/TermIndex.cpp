@@ -6,11 +6,14 @@
 
 #include "common/TextConversions.h"
 #include "common/WordForms.h"
+#include "common/diagnostics/DebugMod.h"
 #include "datasources/cxsdrv.h"
 
 namespace {
 // Postings this short are searched by a scan; longer ones keep a hash.
 constexpr size_t TermIndexScanLimit = 16;
+// Indexing's place on the procedure stack of an error report.
+constexpr int32_t TermIndexProcIndex = 401131;
 } // namespace
 
 bool TermPostings::Add(int32_t foodPosition, int32_t termPosition)
@@ -87,6 +90,7 @@ QString TermIndexLooseParts(const QString &name)
 
 std::shared_ptr<TermIndex> MapFDDFoodsBuilder::IndexDataSource(const cxsdrv &dataSource) const
 {
+    DebugMod::ProcFrame frame(TermIndexProcIndex);
     auto index = std::make_shared<TermIndex>();
     const QString dataSourceName = dataSource.name();
     const int32_t count = dataSource.count();
