@@ -26,7 +26,7 @@ constexpr int32_t MatcherNoLead = 99;
 // Entries of the rank-3 list (with Matches2) beyond which no more are listed.
 constexpr int32_t MatcherListThreeCap = 200;
 // The run's place on the procedure stack of an error report.
-constexpr int32_t MatcherProcRun = 401141;
+constexpr int32_t MatcherProcRun = 87230;
 
 // Whether an alternatives text ("raw;;" or ";") holds an empty alternative: a
 // piece before its last ";" that is empty.

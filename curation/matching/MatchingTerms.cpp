@@ -17,7 +17,7 @@
 namespace {
 
 const QString MatchingTermsModule = QStringLiteral("MapFDDFoodsBuilder");
-constexpr int32_t MatchingTermsProcLoad = 401121;
+constexpr int32_t MatchingTermsProcLoad = 87210;
 // A rule without a source or keyword is for every data source or keyword.
 const QString MatchingTermsAny = QStringLiteral("*");
 

@@ -13,7 +13,7 @@ namespace {
 // Postings this short are searched by a scan; longer ones keep a hash.
 constexpr size_t TermIndexScanLimit = 16;
 // Indexing's place on the procedure stack of an error report.
-constexpr int32_t TermIndexProcIndex = 401131;
+constexpr int32_t TermIndexProcIndex = 87220;
 } // namespace
 
 bool TermPostings::Add(int32_t foodPosition, int32_t termPosition)
