@@ -83,11 +83,14 @@ TEST_F(MatcherRun, AFoodsRankFollowsItsHitsItsPartsAndWhereItsLeadTermStood)
 TEST_F(MatcherRun, TheResultLineNamesTheSourceTheFoodTheHitsAndThePassText)
 {
     Bind({{20, QStringLiteral("NUTTAB 2006"), {{QStringLiteral("Apple, raw"), 7}, {QStringLiteral("Apple, sun dried"), 8}}}});
-    builder.ProcessFoodDescription(QStringLiteral("Apple,raw"));
+    builder.ProcessFoodDescription(QStringLiteral("apple,raw"));
     EXPECT_EQ(builder.Matches1.Keys(), QStringList{QStringLiteral("20:7")});
-    EXPECT_EQ(builder.Matches1.Item(QStringLiteral("20:7")), QStringLiteral("nu06: Apple, raw  {2-Apple,raw}"));
-    EXPECT_EQ(builder.Matches1A.Item(QStringLiteral("20:7")), QStringLiteral("nu06: Apple, raw  {2-Apple,raw}"));
-    EXPECT_EQ(builder.Matches3.Item(QStringLiteral("20:8")), QStringLiteral("nu06: Apple, sun dried  {1-Apple,raw}"));
+    EXPECT_EQ(builder.Matches1.Item(QStringLiteral("20:7")), QStringLiteral("nu06: Apple, raw  {2-apple,raw}"));
+    EXPECT_EQ(builder.Matches1A.Item(QStringLiteral("20:7")), QStringLiteral("nu06: Apple, raw  {2-apple,raw}"));
+    EXPECT_EQ(builder.Matches3.Item(QStringLiteral("20:8")), QStringLiteral("nu06: Apple, sun dried  {1-apple,raw}"));
+    // The description's text stands in the line as the pass normalised it.
+    builder.ProcessFoodDescription(QStringLiteral("Apple,RAW,apple"));
+    EXPECT_EQ(builder.Matches1.Item(QStringLiteral("20:7")), QStringLiteral("nu06: Apple, raw  {2-Apple,RAW}"));
 
     // A "-" is read as a blank.
     builder.ProcessFoodDescription(QStringLiteral("apple,sun-dried"));
