@@ -4,15 +4,18 @@
 #include "curation/keywords/EditKeywordsLayout.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace edit_keywords_panes_share_the_window_test {
 namespace {
 
 using EditKeywordsLayout::ArrangeControls;
 
-std::ostream &operator<<(std::ostream &os, const TwipsRect &r)
+// A place as "{left, top, width, height}", so that a failure reads as one.
+std::string placed(const TwipsRect &r)
 {
-    return os << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
+    return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) + ", " +
+           std::to_string(r.height) + "}";
 }
 
 TEST(EditKeywordsArrangement, TheListsKeepTheirWidthsTheTreeItsHeightAndTheGridTakesTheRest)
@@ -40,10 +43,10 @@ TEST(EditKeywordsArrangement, TheListsKeepTheirWidthsTheTreeItsHeightAndTheGridT
         in.clientWidth = c.width;
         in.clientHeight = c.height;
         const EditKeywordsLayout::Layout out = ArrangeControls(in);
-        EXPECT_EQ(out.keyWordList, c.list);
-        EXPECT_EQ(out.keyWordGrid, c.grid);
-        EXPECT_EQ(out.refList, c.refList);
-        EXPECT_EQ(out.fddTreeview, c.tree);
+        EXPECT_EQ(placed(out.keyWordList), placed(c.list));
+        EXPECT_EQ(placed(out.keyWordGrid), placed(c.grid));
+        EXPECT_EQ(placed(out.refList), placed(c.refList));
+        EXPECT_EQ(placed(out.fddTreeview), placed(c.tree));
     }
 }
 
@@ -56,9 +59,9 @@ TEST(EditKeywordsArrangement, PanesOfOtherSizesAreKeptAsTheyAre)
     in.refListWidth = 2000;
     in.fddTreeviewHeight = 1500;
     const EditKeywordsLayout::Layout out = ArrangeControls(in);
-    EXPECT_EQ(out.keyWordGrid, (TwipsRect{1000, 0, 7000, 4500}));
-    EXPECT_EQ(out.refList, (TwipsRect{8000, 0, 2000, 6000}));
-    EXPECT_EQ(out.fddTreeview, (TwipsRect{1000, 4500, 7000, 1500}));
+    EXPECT_EQ(placed(out.keyWordGrid), placed({1000, 0, 7000, 4500}));
+    EXPECT_EQ(placed(out.refList), placed({8000, 0, 2000, 6000}));
+    EXPECT_EQ(placed(out.fddTreeview), placed({1000, 4500, 7000, 1500}));
 }
 
 } // namespace
