@@ -446,8 +446,6 @@ bool MainWin::isCommandAvailable(const QString &name) const
     const ToolWindowMaker &windows = InstalledToolWindows();
     if (name.compare(QLatin1String("ViewAnalyser"), Qt::CaseInsensitive) == 0)
         return windows.TreeAvailable();
-    if (name.compare(QLatin1String("EditKeyWordsCmd"), Qt::CaseInsensitive) == 0)
-        return windows.KeywordsAvailable();
     // So do the makers of the About and Match FDD Foods windows.
     if (name.compare(QLatin1String("AboutCmd"), Qt::CaseInsensitive) == 0)
         return InstalledHelpAndImportWindows().AboutAvailable();

@@ -12,11 +12,11 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "curation/keywords/widgets/EditKeywordsFrm.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "editor/widgets/WordPublisherWindow.h"
 #include "mainwin/DBView.h"
-#include "mainwin/ToolWindows.h"
 #include "mainwin/rules/ToolCommandRules.h"
 #include "reports/ReportPublishing.h"
 #include "reports/ReportViewerRules.h"
@@ -171,11 +171,10 @@ void MainWin::EditReportInWord()
 
 void MainWin::EditKeyWordsCmd_Click()
 {
-    if (!keywordsWin_) {
-        keywordsWin_ = InstalledToolWindows().NewEditKeywordsFrm(this);
-        keywordsWin_->setObjectName(QStringLiteral("EditKeywordsFrm"));
-    }
-    keywordsWin_->setDB(db_->DBClass());
+    // One window: the command again binds it again and brings it forward.
+    if (!keywordsWin_)
+        keywordsWin_ = new EditKeywordsFrm(this);
+    keywordsWin_->SetDB(db_->DBClass());
     keywordsWin_->show();
     keywordsWin_->raise();
     keywordsWin_->activateWindow();

@@ -44,12 +44,6 @@ void XListFrm::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
-EditKeywordsFrm::EditKeywordsFrm(QWidget *owner)
-    : ToolWindow(QStringLiteral("EditKeywordsFrm"), QStringLiteral("Keyword editing is not available."), owner)
-{
-    setWindowTitle(QStringLiteral("Edit Keywords"));
-}
-
 ToolWindowMaker &InstalledToolWindows()
 {
     static ToolWindowMaker leastForms;

@@ -1,8 +1,8 @@
 // The main window's own modeless tool windows (Food/Ingredient Tree, dynamic
-// help, keywords); the graphs window, the label window and the query view it
-// makes itself. Each is made through an installed maker; the least forms say
-// that the window is not available yet and answer false to Available(), so the
-// commands that open them stay disabled.
+// help); the graphs window, the label window, the keyword editor and the query
+// view it makes itself. Each is made through an installed maker; the least
+// forms say that the window is not available yet and answer false to
+// Available(), so the commands that open them stay disabled.
 #pragma once
 
 #include "ui/support/widgets/ToolWindow.h"
@@ -12,25 +12,11 @@
 #include <memory>
 
 class CiboluxCC1;
-class DBClass;
 
 class DynamicHelpFrm : public ToolWindow {
     Q_OBJECT
 public:
     explicit DynamicHelpFrm(QWidget *owner);
-};
-
-// The keyword editor of a database, modeless; binding it again moves it to
-// another database.
-class EditKeywordsFrm : public ToolWindow {
-    Q_OBJECT
-public:
-    explicit EditKeywordsFrm(QWidget *owner);
-    virtual void setDB(::DBClass *session) { session_ = session; }
-    ::DBClass *DB() const { return session_; }
-
-private:
-    ::DBClass *session_ = nullptr;
 };
 
 // The Food/Ingredient Tree: it follows the editor it is given; its unload may
@@ -56,10 +42,8 @@ class ToolWindowMaker {
 public:
     virtual ~ToolWindowMaker() = default;
     virtual bool TreeAvailable() const { return false; }
-    virtual bool KeywordsAvailable() const { return false; }
     virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
     virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }
-    virtual EditKeywordsFrm *NewEditKeywordsFrm(QWidget *owner) { return new EditKeywordsFrm(owner); }
 };
 
 // The maker in use; nullptr puts the least forms back.

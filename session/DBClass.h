@@ -158,6 +158,8 @@ public:
     // The same with values for the statement's "?" marks, bound, never spliced in.
     void ExecuteSQL(const QString &statement, const QVector<Variant> &values);
     std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t type = 0);
+    // A snapshot of a SELECT with values for its "?" marks, bound, never spliced in.
+    std::shared_ptr<MyRecordset> OpenRecordset(const QString &statement, const QVector<Variant> &values);
     void EditRecord(MyRecordset &recordset);
     void UpdateRecord(MyRecordset &recordset);
     bool TableExists(const QString &name);

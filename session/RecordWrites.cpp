@@ -43,6 +43,13 @@ std::shared_ptr<MyRecordset> DBClass::OpenRecordset(const QString &source, int32
     return recordset;
 }
 
+std::shared_ptr<MyRecordset> DBClass::OpenRecordset(const QString &statement, const QVector<Variant> &values)
+{
+    auto recordset = openDatabase(mDB).OpenRecordset(statement, values);
+    recordset->setLockEdits(false);
+    return recordset;
+}
+
 void DBClass::EditRecord(MyRecordset &recordset)
 {
     WER::ReportAssert(!recordset.EOF_(), QStringLiteral("DBC87871"));

@@ -47,6 +47,12 @@ EngineDriver &EngineRowSource::engine() const
     return database_->Engine();
 }
 
+void EngineRowSource::BindValues(const QVector<Variant> &values)
+{
+    bound_ = true;
+    values_ = values;
+}
+
 void EngineRowSource::Open()
 {
     load();
@@ -54,6 +60,8 @@ void EngineRowSource::Open()
 
 RowSet EngineRowSource::fetch(EngineDriver &engine)
 {
+    if (bound_)
+        return engine.QueryBound(query_, values_);
     if (type_ == RecordsetType::Table)
         return engine.OpenTable(*table_);
     if (table_)
@@ -516,6 +524,8 @@ std::unique_ptr<RowSource> EngineRowSource::Clone() const
     // The rows, their order and the index are copied; the edit, the last
     // modified row and the recorded values are not, and the copy writes by identity.
     auto c = std::make_unique<EngineRowSource>(database_, query_, table_, type_);
+    c->bound_ = bound_;
+    c->values_ = values_;
     c->rows_ = rows_;
     c->columnIndex_ = columnIndex_;
     c->columnExact_ = columnExact_;

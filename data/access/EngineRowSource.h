@@ -15,6 +15,9 @@ class EngineRowSource : public RowSource {
 public:
     EngineRowSource(const std::shared_ptr<MyDatabase> &database, const QString &query, const std::optional<QString> &table,
                     int32_t type);
+    // Before Open: the values for the statement's "?" marks, bound at every
+    // read, never spliced in. The rows of a bound statement are read only.
+    void BindValues(const QVector<Variant> &values);
 
     void Open() override;
 
@@ -84,6 +87,8 @@ private:
     QString query_;
     std::optional<QString> table_;
     int32_t type_;
+    bool bound_ = false;
+    QVector<Variant> values_;
 
     RowSet rows_;
     QHash<QString, int> columnIndex_;

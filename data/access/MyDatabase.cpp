@@ -205,6 +205,14 @@ std::shared_ptr<MyRecordset> MyDatabase::OpenRecordset(const QString &source, in
     return rs;
 }
 
+std::shared_ptr<MyRecordset> MyDatabase::OpenRecordset(const QString &statement, const QVector<Variant> &values)
+{
+    checkEngine();
+    auto rs = std::make_shared<MyRecordset>();
+    rs->InitBound(shared_from_this(), statement, values);
+    return rs;
+}
+
 std::shared_ptr<MyTableDefs> MyDatabase::TableDefs()
 {
     checkEngine();

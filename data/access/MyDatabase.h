@@ -54,6 +54,9 @@ public:
     // RSType 1 table, 2 dynaset, 4 snapshot; 0 (omitted) takes a table for the
     // name of a local table and a dynaset otherwise.
     std::shared_ptr<MyRecordset> OpenRecordset(const QString &source, int32_t RSType = 0, bool LockEdit = false);
+    // A snapshot of a SELECT whose "?" marks take the values, bound, never
+    // spliced in; Requery reads it again with the same values.
+    std::shared_ptr<MyRecordset> OpenRecordset(const QString &statement, const QVector<Variant> &values);
     std::shared_ptr<MyTableDefs> TableDefs();
     std::shared_ptr<MyTableDef> CreateTableDef(const QString &name = {});
     // Options 128 (fail on error): the statement completes or changes nothing and

@@ -104,7 +104,23 @@ void MyRecordset::Init(const std::shared_ptr<MyDatabase> &database, const QStrin
         type = RecordsetType::Dynaset;
     type_ = type;
     source_ = OpenRowSource(database, query, table, type_);
+    openSource(query);
+}
 
+void MyRecordset::InitBound(const std::shared_ptr<MyDatabase> &database, const QString &statement,
+                            const QVector<Variant> &values)
+{
+    DebugMod::TraceText(kTraceOpen, QStringLiteral("MyRecordset.Init Q=") + statement);
+    setDatabase(database);
+    mQuery = statement;
+    (void)database->Engine();
+    type_ = RecordsetType::Snapshot;
+    source_ = OpenBoundRowSource(database, statement, values);
+    openSource(statement);
+}
+
+void MyRecordset::openSource(const QString &query)
+{
     int attempts = 0;
     for (;;) {
         ++attempts;

@@ -65,6 +65,9 @@ public:
     Variant GetRows(int16_t count);
     void CopyRowFrom(MyRecordset &source, bool ignoreIfMissing);
     void Init(const std::shared_ptr<MyDatabase> &database, const QString &query, int32_t type = 0, bool lockEdit = false);
+    // A snapshot of a SELECT whose "?" marks take the values, bound, never
+    // spliced in, so that a value may hold any character.
+    void InitBound(const std::shared_ptr<MyDatabase> &database, const QString &statement, const QVector<Variant> &values);
     std::shared_ptr<MyDatabase> Database() const { return mDatabase; }
     void setDatabase(const std::shared_ptr<MyDatabase> &database);
     bool Supports(int32_t cursorOption) const;
@@ -89,6 +92,8 @@ public:
 private:
     void requireEngine() const;
     void requireOpen() const;
+    // Opens the row source, waiting a while for a busy file.
+    void openSource(const QString &query);
     static Variant bookmarkOf(int slot);
 
     std::shared_ptr<MyDatabase> mDatabase;

@@ -18,3 +18,13 @@ std::unique_ptr<RowSource> OpenRowSource(const std::shared_ptr<MyDatabase> &data
         return std::make_unique<KeyedEngineRowSource>(database, query, table, type);
     return std::make_unique<EngineRowSource>(database, query, table, type);
 }
+
+std::unique_ptr<RowSource> OpenBoundRowSource(const std::shared_ptr<MyDatabase> &database, const QString &statement,
+                                              const QVector<Variant> &values)
+{
+    // Every engine reads a bound statement's rows whole, so the plain cursor
+    // walks them whatever the engine's recordsets otherwise do.
+    auto source = std::make_unique<EngineRowSource>(database, statement, std::nullopt, RecordsetType::Snapshot);
+    source->BindValues(values);
+    return source;
+}

@@ -71,3 +71,7 @@ public:
 // recordsets reach their rows. table is the table the query names, if it names one.
 std::unique_ptr<RowSource> OpenRowSource(const std::shared_ptr<MyDatabase> &database, const QString &query,
                                          const std::optional<QString> &table, int32_t type);
+// The source of a snapshot of a SELECT whose "?" marks take the values, bound at
+// every read (Requery too), on every engine.
+std::unique_ptr<RowSource> OpenBoundRowSource(const std::shared_ptr<MyDatabase> &database, const QString &statement,
+                                              const QVector<Variant> &values);

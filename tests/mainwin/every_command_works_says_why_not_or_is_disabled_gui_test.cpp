@@ -246,7 +246,7 @@ const Row kDeveloperCommands[] = {
     {"ImportFromNuttabDatabaseCmd", Disabled, Nothing, ""},
     {"ImportAllFromFolder", Disabled, Nothing, ""},
     {"MapIngredientsCmd", Disabled, Nothing, ""},
-    {"EditKeyWordsCmd", Disabled, Nothing, ""},
+    {"EditKeyWordsCmd", Enabled, Window, "EditKeywordsFrm"},
     {"FDDMatchingTool", Disabled, Nothing, ""},
     {"Utilities", Enabled, Window, "DBUtilsFrm"},
     // Only in an interview.

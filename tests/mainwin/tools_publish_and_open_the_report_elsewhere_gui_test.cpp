@@ -12,11 +12,12 @@
 #include "common/StartupFlags.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "curation/keywords/widgets/EditKeywordsFrm.h"
+#include "curation/keywords/widgets/KeyWordList.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "editor/widgets/TransferFileImport.h"
 #include "editor/widgets/WordPublisherWindow.h"
 #include "mainwin/MainWin.h"
-#include "mainwin/ToolWindows.h"
 #include "mainwin/rules/CommandAvailability.h"
 #include "reports/PrinterCatalogue.h"
 #include "session/DBClass.h"
@@ -27,16 +28,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QUrl>
 
 namespace tools_publish_and_open_the_report_elsewhere_gui_test {
 namespace {
-
-class Reports : public ToolWindowMaker {
-public:
-    bool KeywordsAvailable() const override { return true; }
-};
 
 // The desktop as a test sees it: every address it was asked to open, and
 // whether anything opened it.
@@ -109,7 +106,6 @@ class Tools : public MainWinDocumentTest::ShippedDatabaseWindow {
 protected:
     void SetUp() override
     {
-        SetToolWindows(&reports_);
         SetPrinterCatalogue(std::make_shared<ReportTest::FakePrinterCatalogue>());
         SetCommandAvailability(&available_);
         SetWordPublisherWindows(std::make_shared<NotingPublishers>(publisher_));
@@ -121,7 +117,6 @@ protected:
     void TearDown() override
     {
         ShippedDatabaseWindow::TearDown();
-        SetToolWindows(nullptr);
         SetPrinterCatalogue(nullptr);
         SetCommandAvailability(nullptr);
         SetWordPublisherWindows(nullptr);
@@ -145,7 +140,6 @@ protected:
         window_->ToolbarButton(QStringLiteral("PrintPreviewToolbar"), QStringLiteral("Edit"))->trigger();
     }
 
-    Reports reports_;
     PublishingAvailable available_;
     PublisherLog publisher_;
 };
@@ -260,10 +254,16 @@ TEST_F(Tools, TheWebAccessLogOpensWithTheDesktopsHandler)
 
 TEST_F(Tools, EditKeywordsBindsOneModelessWindowToTheOpenDatabase)
 {
+    DBClass *session = window_->DB()->DBClass();
+    session->ExecuteSQL(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, BasedOnTemplateID, DocType) "
+                                       "VALUES (?, ?, ?, ?, 1)"),
+                        {Variant(int32_t(770001)), Variant(QStringLiteral("Drink,Cold")), Variant(MainWinDocumentTest::kRecipes),
+                         Variant(MainWinDocumentTest::kRecipe)});
     // The keyword editor is one of the extended features.
     MainModule::ExtendedFeaturesOn = true;
     window_->RefreshCommandState();
     MainModule::ExtendedFeaturesOn = false;
+    emit window_->Menu(QStringLiteral("ToolsMenu"))->aboutToShow();
     QAction *keywords = Command(QStringLiteral("EditKeyWordsCmd"));
     ASSERT_TRUE(keywords->isVisible());
     ASSERT_TRUE(keywords->isEnabled());
@@ -271,14 +271,29 @@ TEST_F(Tools, EditKeywordsBindsOneModelessWindowToTheOpenDatabase)
     auto *editor = window_->findChild<EditKeywordsFrm *>(QStringLiteral("EditKeywordsFrm"));
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit Keywords"));
     EXPECT_FALSE(editor->isModal());
     EXPECT_EQ(editor->parentWidget(), window_.data());
-    EXPECT_EQ(editor->DB(), window_->DB()->DBClass());
+    EXPECT_EQ(editor->DB(), session);
+    const QListWidget *list = editor->KeyWordListPane()->List();
+    EXPECT_EQ(list->findItems(QStringLiteral("Drink"), Qt::MatchExactly).size(), 1) << "the open database's keywords";
 
-    editor->setDB(nullptr);
+    editor->SetDB(nullptr);
+    ASSERT_EQ(list->count(), 0);
     keywords->trigger();
     EXPECT_EQ(window_->findChildren<EditKeywordsFrm *>().size(), 1) << "the open window is used again";
-    EXPECT_EQ(editor->DB(), window_->DB()->DBClass()) << "and bound again";
+    EXPECT_EQ(editor->DB(), session) << "and bound again";
+    EXPECT_EQ(list->findItems(QStringLiteral("Drink"), Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    editor->close();
+}
+
+TEST_F(Tools, WithoutTheExtendedFeaturesEditKeywordsIsNotShown)
+{
+    MainModule::ExtendedFeaturesOn = false;
+    window_->RefreshCommandState();
+    emit window_->Menu(QStringLiteral("ToolsMenu"))->aboutToShow();
+    EXPECT_FALSE(Command(QStringLiteral("EditKeyWordsCmd"))->isVisible());
 }
 
 // Notes what the window showed while it read the file, and leaves a menu
