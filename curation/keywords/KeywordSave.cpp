@@ -113,7 +113,9 @@ void kwSaveNewDocuments(DBClass &db, GridModel &grid, int32_t rows, const QStrin
     }
 }
 
-void kwSaveDeletions(DBClass &db, GridModel &grid, int32_t rows, const QString &comment)
+// "_Superceded", made when missing; only a save that deletes a document looks
+// for it, so a save without deletions adds no folder.
+int32_t kwSaveSupercededFolder(DBClass &db)
 {
     if (!db.FolderExists(SupercededFolder))
         db.FolderAddNew2(SupercededFolder);
@@ -122,10 +124,18 @@ void kwSaveDeletions(DBClass &db, GridModel &grid, int32_t rows, const QString &
     if (superceded == -1)
         throw CxError(CxErr::PathNotFound, QStringLiteral("The folder \"") + SupercededFolder +
                                                QStringLiteral("\" could not be made."));
+    return superceded;
+}
+
+void kwSaveDeletions(DBClass &db, GridModel &grid, int32_t rows, const QString &comment)
+{
+    int32_t superceded = -1;
     for (int32_t row = 1; row < rows; ++row) {
         const int32_t docId = KeywordGridRows::RowDocId(grid, row);
         if (docId == -1 || !KeywordGridRows::IsRowDeleted(grid, row))
             continue;
+        if (superceded == -1)
+            superceded = kwSaveSupercededFolder(db);
         db.SetDocFolder(docId, db.IsDocPublished(docId) ? superceded : db.DeletedItemsFolderID());
         KeywordChangeLog::LogDelete(db, docId, KeywordGridRows::RowName(grid, row), kwSaveFolderOf(db, docId),
                                     comment);
