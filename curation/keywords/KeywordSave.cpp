@@ -1,6 +1,7 @@
 #include "curation/keywords/KeywordSave.h"
 
 #include "common/CxError.h"
+#include "common/MessageBoxes.h"
 #include "common/Variant.h"
 #include "common/diagnostics/WER.h"
 #include "curation/keywords/KeywordChangeLog.h"
@@ -157,6 +158,18 @@ void kwSaveQuestions(DBClass &db, GridModel &grid, int32_t rows, const QString &
     }
 }
 
+// A document row whose terms were all cleared would leave its document without
+// a name, in no keyword's view and without a line in the text logs: the first
+// such row, or -1.
+int32_t kwSaveFirstNamelessRow(const GridModel &grid)
+{
+    for (int32_t row = 1; row < grid.Rows(); ++row) {
+        if (KeywordGridRows::RowDocId(grid, row) != -1 && KeywordGridRows::RowName(grid, row).isEmpty())
+            return row;
+    }
+    return -1;
+}
+
 [[noreturn]] void kwSaveFail(const QString &tag, const QString &description)
 {
     WER::ReportAssert(false, tag);
@@ -167,6 +180,14 @@ void kwSaveQuestions(DBClass &db, GridModel &grid, int32_t rows, const QString &
 
 bool SaveChanges(DBClass &db, GridModel &grid, const QString &baseKeyword, const std::function<QString()> &askComment)
 {
+    const int32_t nameless = kwSaveFirstNamelessRow(grid);
+    if (nameless != -1) {
+        const QString stored = db.DocName(KeywordGridRows::RowDocId(grid, nameless));
+        GlobalX::ErrorBox(QStringLiteral("The name of \"") + stored +
+                          QStringLiteral("\" has no terms left. A food description cannot be saved without a "
+                                         "name: give it its terms again, or undo the change."));
+        return false;
+    }
     KeywordChangeLog::EnsureChangeTable(db);
     const QString comment = askComment ? askComment() : QString();
     if (comment.isEmpty())

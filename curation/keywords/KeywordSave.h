@@ -17,7 +17,9 @@ class GridModel;
 namespace KeywordSave {
 
 // Returns false when askComment gave no comment: nothing was written then,
-// though the change table may have been made. Any error is raised after the
+// though the change table may have been made. It also returns false, before
+// asking, when a document row has no terms left (its document would lose its
+// name); an error box says which. Any error is raised after the
 // transaction rolled back, with the grid's document links as they were; the
 // text logs written before the transaction stay.
 bool SaveChanges(DBClass &db, GridModel &grid, const QString &baseKeyword, const std::function<QString()> &askComment);

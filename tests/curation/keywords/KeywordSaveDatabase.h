@@ -105,7 +105,8 @@ public:
     int32_t AddFolder(const QString &name)
     {
         const int32_t id = nextFolderId_++;
-        Raw(QStringLiteral("INSERT INTO Folders (ID, Name, FolderType) VALUES (?, ?, 0)"), {Variant(id), Variant(name)});
+        Raw(QStringLiteral("INSERT INTO Folders (ID, Name, FolderType) VALUES (?, ?, 0)"),
+            {Variant(id), Variant(name)});
         return id;
     }
     // An ingredient row, which a copy of the document carries with it.
@@ -136,17 +137,21 @@ public:
     {
         int32_t terms = 0;
         for (int32_t id : ids)
-            terms = std::max<int32_t>(terms, static_cast<int32_t>(session_->DocName(id).split(QLatin1Char(',')).size()));
+            terms = std::max(terms, static_cast<int32_t>(session_->DocName(id).split(QLatin1Char(',')).size()));
         grid.SetRows(0);
         grid.SetCols(std::max(KeywordGridColumns::MinimumCols, KeywordGridColumns::FirstTerm + terms));
         grid.SetRows(1 + static_cast<int32_t>(ids.size()) + KeywordGridColumns::SpareRows);
-        const QStringList captions{QString(),           QStringLiteral("ID"),       QStringLiteral("Name"),
-                                   QStringLiteral("Additions"), QStringLiteral("mapto"), QStringLiteral("sourceid"),
+        const QStringList captions{QString(),
+                                   QStringLiteral("ID"),
+                                   QStringLiteral("Name"),
+                                   QStringLiteral("Additions"),
+                                   QStringLiteral("mapto"),
+                                   QStringLiteral("sourceid"),
                                    QStringLiteral("Questions")};
-        for (int32_t c = 0; c < grid.Cols(); ++c)
-            grid.SetTextMatrix(0, c,
-                               c < captions.size() ? captions[c]
-                                                   : QStringLiteral("Term %1").arg(c - KeywordGridColumns::FirstTerm + 1));
+        for (int32_t c = 0; c < grid.Cols(); ++c) {
+            const int32_t term = c - KeywordGridColumns::FirstTerm + 1;
+            grid.SetTextMatrix(0, c, c < captions.size() ? captions[c] : QStringLiteral("Term %1").arg(term));
+        }
         for (qsizetype i = 0; i < ids.size(); ++i) {
             const int32_t row = static_cast<int32_t>(i) + 1;
             const int32_t id = ids[i];

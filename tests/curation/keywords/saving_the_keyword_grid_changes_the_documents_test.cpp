@@ -250,6 +250,38 @@ TEST_F(SavingKeywords, WithoutACommentTheSaveIsCancelledBeforeAnythingIsWritten)
     EXPECT_TRUE(NoTransactionOpen(db));
 }
 
+// Clearing every term of a document row would store a document without a name,
+// which no keyword shows again: the save refuses before it asks for a comment.
+TEST_F(SavingKeywords, ADocumentRowWithoutTermsStopsTheSaveBeforeAnythingIsWritten)
+{
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "not deleted");
+        KeywordSaveDatabase::TearDown();
+        QFile::remove(DbPath());
+        KeywordSaveDatabase::SetUp();
+        boxes.shown.clear();
+        asks = 0;
+        const int32_t white = AddDoc({"Bread,White", "B1"});
+        const int32_t rye = AddDoc({"Bread,Rye", "R1"});
+        DBClass &db = Open();
+        LoadRows({rye, white});
+        SetTerms(1, {"Bread", "Rye", "Dark"});
+        SetTerms(2, {});
+        if (deleted)
+            MarkDeleted(2);
+        const QStringList before = Everything();
+
+        EXPECT_FALSE(Save());
+        EXPECT_EQ(asks, 0);
+        EXPECT_EQ(boxes.Count(QStringLiteral("The name of \"Bread,White\" has no terms left.")), 1)
+            << boxes.All().toStdString();
+        EXPECT_EQ(Everything(), before);
+        EXPECT_FALSE(db.TableExists(KeywordChangeLog::TableName));
+        EXPECT_FALSE(QFileInfo::exists(LogFolder()));
+        EXPECT_EQ(KeywordGridRows::RowName(grid, 1), QStringLiteral("Bread,Rye,Dark"));
+    }
+}
+
 TEST_F(SavingKeywords, TheFirstSaveThatNeedsAFolderMakesItAndLaterSavesUseIt)
 {
     // The template's "Foods" under another name: the save must make its own.
