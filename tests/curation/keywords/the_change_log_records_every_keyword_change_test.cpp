@@ -224,14 +224,11 @@ TEST_F(ChangeLog, EachEdgeCaseGivesItsRowsAndLines)
         QDir(LogFolder()).removeRecursively();
         KeywordSaveDatabase::SetUp();
         const int32_t white = AddDoc({"Bread,White", "B1"});
-        DBClass &db = Open();
+        Open();
         LoadRows({white});
         c.edit(*this);
         ASSERT_TRUE(Save());
-        QStringList actions;
-        for (const QString &row : Rows(QStringLiteral("SELECT Action, DocName FROM FDDEditChanges")))
-            actions << row;
-        EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT Action, DocName FROM FDDEditChanges")), c.actions);
         if (!c.lines) {
             EXPECT_FALSE(QFileInfo::exists(LogFolder())) << "no log entry: the folder is not even made";
             continue;
@@ -240,7 +237,6 @@ TEST_F(ChangeLog, EachEdgeCaseGivesItsRowsAndLines)
         expected.replaceInStrings(QStringLiteral("{id}"), QString::number(white));
         EXPECT_EQ(LogLines(KeywordLog()), KeywordHead() + expected);
         EXPECT_EQ(LogLines(MasterLog()), MasterHead() + expected);
-        (void)db;
     }
 }
 
