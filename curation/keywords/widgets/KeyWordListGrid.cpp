@@ -6,6 +6,7 @@
 // handler guarded.
 #include "curation/keywords/widgets/KeyWordListGrid.h"
 
+#include "common/CxError.h"
 #include "common/ProductIdentity.h"
 #include "common/TextConversions.h"
 #include "common/widgets/WindowPlacementUi.h"
@@ -59,8 +60,10 @@ KeyWordListGrid::KeyWordListGrid(QWidget *parent)
 
     connect(model_, &KeywordGrid::Saved, this, &KeyWordListGrid::Saved);
     connect(model_, &KeywordGrid::EditorTextRequested, this, [this](const QString &text) {
-        if (grid_->EditCell())
-            grid_->SetEditText(text);
+        Guard(QStringLiteral("InsertText"), [&] {
+            if (grid_->EditCell())
+                grid_->SetEditText(text);
+        });
     });
     connect(grid_, &GridView::KeyDown, this, [this](int &keyCode, int shift) {
         Guard(QStringLiteral("Grid_KeyDown"), [&] { model_->KeyDown(keyCode, shift); });
@@ -99,6 +102,8 @@ void KeyWordListGrid::SetBaseKeyWord(const QString &keyword) { model_->SetBaseKe
 void KeyWordListGrid::CreateDoc(const QString &newName, const QString &description, int32_t sourceDocId,
                                 int32_t &newId, const QString &folderName)
 {
+    if (!model_->DB())
+        throw CxError(CxErr::ObjectNotSet, QStringLiteral("The keyword grid has no database to make a document in."));
     KeywordSave::CreateDoc(*model_->DB(), newName, description, sourceDocId, newId, folderName);
 }
 
@@ -139,12 +144,14 @@ void KeyWordListGrid::Print_Click()
     const QString documentName = model_->PrintDocumentName(QDateTime::currentDateTime());
     model_->PrepareForPrint();
     // The spare rows and columns come back however the print ends.
-    struct Restore {
-        KeywordGrid &model;
-        ~Restore() { model.RestoreAfterPrint(); }
-    } restore{*model_};
-    if (print_)
-        print_(*grid_, documentName);
+    try {
+        if (print_)
+            print_(*grid_, documentName);
+    } catch (...) {
+        model_->RestoreAfterPrint();
+        throw;
+    }
+    model_->RestoreAfterPrint();
 }
 
 void KeyWordListGrid::onMouseDown(int button, double x, double y)

@@ -127,6 +127,15 @@ TEST_F(KeywordGridCommands, ACopyOfADeletedRowIsANewRowWithTheSameTexts)
     EXPECT_FALSE(g().CellFontBold(2, FirstTerm));
 }
 
+TEST_F(KeywordGridCommands, ACopiedRowKeepsATabInsideATerm)
+{
+    Put({QStringLiteral("Fish,x,y")});
+    g().SetTextMatrix(1, FirstTerm + 1, QStringLiteral("a\tb"));
+    grid.CopyRow(1, -1, QString());
+    EXPECT_EQ(g().TextMatrix(2, FirstTerm + 1), QStringLiteral("a\tb"));
+    EXPECT_EQ(g().TextMatrix(2, FirstTerm + 2), QStringLiteral("y"));
+}
+
 TEST_F(KeywordGridCommands, InsertCellsWidensTheGridRatherThanLoseTheLastTerm)
 {
     Load(QStringLiteral("Fish"), kThreeNames);

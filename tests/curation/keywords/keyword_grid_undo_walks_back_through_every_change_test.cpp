@@ -205,6 +205,21 @@ TEST_F(KeywordGridHistory, TwoGridsKeepTheirOwnSnapshotsWhichGoWithThem)
     EXPECT_FALSE(QFileInfo::exists(otherFolder));
 }
 
+TEST_F(KeywordGridHistory, ASnapshotThatCannotBeReadLeavesTheGridAndTheHistoryAsTheyWere)
+{
+    Load(QStringLiteral("Drink"), {QStringLiteral("Drink,Hot")});
+    Edit(1, FirstTerm + 1, QStringLiteral("Warm"));
+    QFile damaged(grid.UndoSlotFile(1));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a grid");
+    damaged.close();
+    const QByteArray before = Image();
+    EXPECT_THROW(grid.Undo(), CxError);
+    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(grid.UndoSlot(), 2);
+    EXPECT_EQ(grid.RowName(1), QStringLiteral("Drink,Warm"));
+}
+
 TEST_F(KeywordGridHistory, LoadingClearsTheHistory)
 {
     Load(QStringLiteral("Drink"), {QStringLiteral("Drink,Hot")});
