@@ -7,7 +7,6 @@
 
 #include "curation/keywords/KeywordGrid.h"
 #include "session/DBClass.h"
-#include "tests/curation/keywords/KeywordSaveStandIn.h"
 #include "ui/grid/GridModel.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,6 @@
 // items and captions, Insert Text, the status box, the recolouring timer, a
 // print to a PDF file, and the layout of the grid over its status strip.
 #include "tests/curation/keywords/KeywordDatabase.h"
-#include "tests/curation/keywords/KeywordSaveStandIn.h"
 
 #include "curation/keywords/widgets/KeyWordListGrid.h"
 #include "ui/grid/widgets/GridView.h"

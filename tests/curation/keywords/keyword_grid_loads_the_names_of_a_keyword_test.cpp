@@ -2,7 +2,6 @@
 // how their names split into terms and join back, the columns, widths and
 // header, the spare rows, and switching to another keyword with unsaved edits.
 #include "tests/curation/keywords/KeywordGridFixture.h"
-#include "tests/curation/keywords/KeywordSaveStandIn.h"
 
 namespace KeywordTest {
 namespace {
