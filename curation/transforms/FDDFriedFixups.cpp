@@ -7,6 +7,7 @@
 
 #include "common/Publics.h"
 #include "common/TextConversions.h"
+#include "curation/transforms/FDDFriedCodes.h"
 #include "curation/transforms/FDDNameGrammar.h"
 #include "curation/transforms/FDDWorkingFiles.h"
 #include "data/access/JetText.h"
@@ -50,21 +51,6 @@ QString friedLiteralPattern(const QString &text)
             pattern += c;
     }
     return pattern;
-}
-
-// The stored codes with "F" among them: blanks for the separators, and " F"
-// appended (the whole trimmed) unless "F" is already one of the codes.
-QString friedDescription(const QString &stored)
-{
-    if (stored.isEmpty())
-        return QStringLiteral("F");
-    Publics::BreakInIDE();
-    QString text = QLatin1Char(' ') + stored + QLatin1Char(' ');
-    text = GlobalX::ReplaceAll(text, QStringLiteral(";"), QStringLiteral(" "));
-    text = GlobalX::ReplaceAll(text, QStringLiteral("  "), QStringLiteral(" "));
-    if (!JetText::Like(text, u"* F *"))
-        text = GlobalX::TrimBlanks(text + QStringLiteral(" F"));
-    return text;
 }
 
 int32_t friedFolder(DBClass &db, const QString &name)
@@ -111,7 +97,7 @@ void friedOilPass(const std::shared_ptr<DBClass> &work, FriedPass pass)
             bool success = false;
             doc.OpenDoc(rs->FValue(QStringLiteral("Id")).ToInt32(), true, true, success);
             doc.setDocName(newName);
-            doc.setDescription(friedDescription(GlobalX::NullToText(rs->FValue(QStringLiteral("Description")))));
+            doc.setDescription(FDDFriedCodes::WithFriedCode(GlobalX::NullToText(rs->FValue(QStringLiteral("Description")))));
             doc.setFolderID(newFolder);
             doc.Save(success, false, true, 0);
             last = newName;
@@ -133,6 +119,19 @@ QString friedFreshCopy(const QString &folder, const char *from, const char *to)
 }
 
 } // namespace
+
+QString FDDFriedCodes::WithFriedCode(const QString &codes)
+{
+    if (codes.isEmpty())
+        return QStringLiteral("F");
+    Publics::BreakInIDE();
+    QString text = QLatin1Char(' ') + codes + QLatin1Char(' ');
+    text = GlobalX::ReplaceAll(text, QStringLiteral(";"), QStringLiteral(" "));
+    text = GlobalX::ReplaceAll(text, QStringLiteral("  "), QStringLiteral(" "));
+    if (!JetText::Like(text, u"* F *"))
+        text = GlobalX::TrimBlanks(text + QStringLiteral(" F"));
+    return text;
+}
 
 bool FDDTransformFunctionsClass::HasTerm(const QString &name, const QString &term)
 {

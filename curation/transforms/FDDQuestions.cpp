@@ -72,8 +72,12 @@ void FDDTransformFunctionsClass::ApplyQuestions()
         // Only when the name or the group adds a bit the Description lacks.
         if (flags != descriptionFlags && flags != 0) {
             flags = ResolveQuestionFlags(flags);
-            db.ExecuteSQL(QStringLiteral("UPDATE Documents SET Description=\"%1\" WHERE Id=%2")
-                              .arg(QuestionText(flags))
+            // Flags without "B1" or "R1" leave the Description empty, which the
+            // table keeps as Null: it refuses a zero-length text.
+            const QString text = QuestionText(flags);
+            const QString value = text.isEmpty() ? QStringLiteral("Null") : QStringLiteral("\"%1\"").arg(text);
+            db.ExecuteSQL(QStringLiteral("UPDATE Documents SET Description=%1 WHERE Id=%2")
+                              .arg(value)
                               .arg(rs->FValue(QStringLiteral("Id")).ToInt32()));
         }
     }

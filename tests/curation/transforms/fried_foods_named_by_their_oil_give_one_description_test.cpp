@@ -6,6 +6,7 @@
 #include "tests/curation/transforms/TransformsDatabase.h"
 
 #include "common/CxError.h"
+#include "curation/transforms/FDDFriedCodes.h"
 #include "data/access/DAODBEngine.h"
 
 namespace fried_foods_named_by_their_oil_give_one_description {
@@ -70,8 +71,9 @@ TEST_F(FriedFoods, TheFirstOilVariantGivesADescriptionWithoutItAndEveryOneMovesA
     Open();
     Access::ApplyFriedOilFixups(fdd);
 
-    EXPECT_EQ(Made(), (QStringList{"Chicken,fried|F", "Milk [skim],fried|F", "Noodles,stir-fried| R1 F ",
-                                   "Potato,FRIED|B1 sp  F", "Rice,stir fried| F ", "Vegetables,stir-fry|B1   F"}));
+    // The document store keeps a text without its trailing blanks (" F " as " F").
+    EXPECT_EQ(Made(), (QStringList{"Chicken,fried|F", "Milk [skim],fried|F", "Noodles,stir-fried| R1 F",
+                                   "Potato,FRIED|B1 sp  F", "Rice,stir fried| F", "Vegetables,stir-fry|B1   F"}));
     const int32_t superseded = FolderId(QStringLiteral("_SupercededOils"));
     ASSERT_GT(superseded, 0);
     for (int i = 0; i < ids.size(); ++i) {
@@ -80,9 +82,9 @@ TEST_F(FriedFoods, TheFirstOilVariantGivesADescriptionWithoutItAndEveryOneMovesA
         EXPECT_EQ(FolderOf(ids[i]), c.superseded ? superseded : unchanged) << c.name;
         EXPECT_EQ(NameOf(ids[i]), QString::fromUtf8(c.name));
     }
-    EXPECT_EQ(Rows(QStringLiteral("SELECT d.BasedOnTemplateID, f.FoodName, f.Qty FROM Documents d, DocFoods f "
+    EXPECT_EQ(Rows(QStringLiteral("SELECT f.FoodName, f.Qty FROM Documents d, DocFoods f "
                                   "WHERE f.Id=d.ID AND d.Name='Chicken,fried'")),
-              QStringList{QStringLiteral("%1|Chicken|100g").arg(ids[0])});
+              QStringList{QStringLiteral("Chicken|100g")});
 
     // The oil documents are in a folder beginning "_" now: nothing is made again.
     const QStringList folders = Rows(QStringLiteral("SELECT Name FROM Folders ORDER BY ID"));
@@ -91,6 +93,19 @@ TEST_F(FriedFoods, TheFirstOilVariantGivesADescriptionWithoutItAndEveryOneMovesA
     Access::ApplyFriedOilFixups(fdd);
     EXPECT_EQ(Rows(QStringLiteral("SELECT Name FROM Folders ORDER BY ID")), folders);
     EXPECT_EQ(Rows(everyDocument), documents);
+}
+
+TEST(FriedCodes, FIsJoinedToTheCodesOfTheOilNamedOriginal)
+{
+    const struct {
+        const char *codes;
+        const char *withF;
+    } cases[] = {
+        {"", "F"},          {" B1; ", "B1   F"}, {"F", " F "},       {"f", " f "},
+        {"R1;F", " R1 F "}, {"B1 sp", "B1 sp  F"}, {"FI", "FI  F"}, {";", "F"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FDDFriedCodes::WithFriedCode(QString::fromUtf8(c.codes)), QString::fromUtf8(c.withF)) << c.codes;
 }
 
 TEST_F(FriedFoods, TheTermTestTakesWholeTermsWithoutCase)

@@ -5,7 +5,6 @@
 
 #include "common/CxError.h"
 
-#include <sqlite3.h>
 
 namespace name_cleanups_drop_ampersands_trim_terms_and_move_parents {
 namespace {
@@ -57,8 +56,9 @@ TEST_F(NameCleanups, AnAmpersandTermIsDroppedWhereItStandsAlone)
     Access::RemoveAmpersandTerms(fdd);
     for (int i = 0; i < ids.size(); ++i) {
         EXPECT_EQ(NameOf(ids[i]), QString::fromUtf8(cases[i].after)) << cases[i].name;
-        if (QString::fromUtf8(cases[i].after) == QString::fromUtf8(cases[i].name))
+        if (QString::fromUtf8(cases[i].after) == QString::fromUtf8(cases[i].name)) {
             EXPECT_EQ(Writes(ids[i]), 0) << cases[i].name;
+        }
     }
 }
 
@@ -161,22 +161,16 @@ TEST_F(NameCleanups, AReviewFolderOfTheCuratorsOwnIsUsed)
 // More names than a 16-bit count holds: the parents among the last of them move too.
 TEST_F(NameCleanups, ParentNamesBeyondThirtyTwoThousandNamesMove)
 {
-    sqlite3 *raw = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(WorkingPath()).constData(), &raw), SQLITE_OK);
-    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO Documents (ID, Name, FolderID, DocType) VALUES (?, ?, 6, 1)", -1, &insert,
-                       nullptr);
-    for (int i = 0; i < 33000; ++i) {
-        const QByteArray name = QStringLiteral("Item%1,raw").arg(i, 5, 10, QLatin1Char('0')).toUtf8();
-        sqlite3_bind_int(insert, 1, 5000 + i);
-        sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
-        sqlite3_reset(insert);
+    {
+        auto db = DAODBEngine::OpenDatabase(WorkingPath(), false, false, false, false);
+        db->BeginTrans();
+        for (int i = 0; i < 33000; ++i)
+            db->Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, DocType) VALUES (?, ?, 6, 1)"),
+                        Variant(int32_t(128)),
+                        {Variant(int32_t(5000 + i)), Variant(QStringLiteral("Item%1,raw").arg(i, 5, 10, QLatin1Char('0')))});
+        db->CommitTrans();
+        db->CloseDB();
     }
-    sqlite3_finalize(insert);
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(raw);
     const int32_t zucchini = AddDocument(QStringLiteral("Zucchini"));
     AddDocument(QStringLiteral("Zucchini,raw"));
     Open();

@@ -63,7 +63,10 @@ TEST_F(QuestionCodes, TheNameAndTheGroupAddBOneOrROneAndROneWins)
         {"Beans,canned", " R1; ", kGroupPlain, " R1; "},
         // The other codes are read but not written back.
         {"Fish,tinned", "F", kGroupPlain, " B1; "},
-        {"Tea,black", "", kGroupTY, ""},
+        // No code to write: the Description is emptied (Null: the table takes
+        // no zero-length text) and the run goes on.
+        {"Tea,black", "sp", kGroupTY, "<null>"},
+        {"Tea,green", "", kGroupTY, "<null>"},
         {"Biscuit,packaged", "B1", kGroupPlain, kKept},
         {"Biscuit,plain", "", kGroupPlain, kKept},
         {"Scone,HOMEMADE", "R1 sp", kGroupPlain, kKept},
@@ -140,7 +143,14 @@ TEST_F(QuestionCodes, TermQuestionsAreReadWithoutAChangeAndATermListedTwiceEndsT
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Documents ORDER BY ID")), before);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM DescriptionWrites")), QStringList{QStringLiteral("0")});
 
+    // A term table made without its unique index can list a term twice.
+    Close();
+    Exec(QStringLiteral("DROP TABLE DocTerms2"));
+    Exec(QStringLiteral("CREATE TABLE DocTerms2 (Term TEXT(255), NewTerm TEXT(255), Questions TEXT(255), "
+                        "IsSplit YESNO, DelTerm YESNO, DelFood YESNO)"));
+    AddTerm({.term = QStringLiteral("meat"), .questions = QStringLiteral("B1")});
     AddTerm({.term = QStringLiteral("MEAT"), .questions = QStringLiteral("R1")});
+    Open();
     try {
         fdd.XXApplyQuestionSettings();
         ADD_FAILURE() << "a term listed twice was taken";
