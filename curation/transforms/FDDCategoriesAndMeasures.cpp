@@ -14,12 +14,12 @@
 
 namespace {
 
-struct CategoryDocument {
+struct FDDCategoryDocument {
     const char *category;
     const char *questionCode;
 };
 
-constexpr CategoryDocument kCategoryDocuments[] = {
+constexpr FDDCategoryDocument kCategoryDocuments[] = {
     {"Recipe,Packaged", "B1"},
     {"Recipe,takeaway~restaurant~cafe", "W"},
     {"Recipe,homemade", "R1"},
@@ -40,7 +40,7 @@ void FDDTransformFunctionsClass::CreateCategoryDocuments()
     // Checked before any copy, so that a database without it gets none.
     if (db.docid(food) == -1)
         throw CxError(CxErr::InvalidProcedureCall, QStringLiteral("No document named Food to copy."));
-    for (const CategoryDocument &c : kCategoryDocuments)
+    for (const FDDCategoryDocument &c : kCategoryDocuments)
         CopyDoc(QString::fromLatin1(c.category).toUpper(), db.docid(food), QStringLiteral("Categories"),
                 QString::fromLatin1(c.questionCode).toUpper());
 }

@@ -6,11 +6,14 @@
 
 #include "common/TextConversions.h"
 #include "curation/transforms/FDDNameGrammar.h"
-#include "data/access/GlobalDBFunctions.h"
 #include "data/access/JetText.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
 #include "session/DBClass.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,7 +32,7 @@ void namePatchesSet(MyRecordset &rs, const QString &field, const Variant &value)
 }
 
 // The name as a Jet pattern that matches only itself: its pattern characters
-// each stand in brackets.
+// each stand in brackets (the pattern never goes into a statement).
 QString namePatchesLiteralPattern(const QString &name)
 {
     QString pattern;
@@ -112,6 +115,10 @@ void FDDTransformFunctionsClass::RemoveDuplicates()
     rs->CloseRS();
 }
 
+// A name has a more detailed namesake when another name begins with it and a
+// comma, the name taken literally and letter case ignored. The pass changes no
+// name, so every name is read once and each is looked up among them sorted,
+// where a query per name would read the whole table each time.
 void FDDTransformFunctionsClass::RemoveFoodsWhereLessDetail()
 {
     DBClass &db = Work();
@@ -120,14 +127,25 @@ void FDDTransformFunctionsClass::RemoveFoodsWhereLessDetail()
         db.FolderAddNew2(problems);
     const int32_t problemsId = db.FolderIdFromName(problems);
 
+    std::vector<std::pair<QString, QString>> sorted; // folded, as stored
+    auto all = db.OpenRecordset(QStringLiteral("SELECT Name FROM Documents"), RecordsetType::Snapshot);
+    for (; !all->EOF_(); all->MoveNext()) {
+        const QString name = namePatchesName(*all);
+        sorted.emplace_back(name.toCaseFolded(), name);
+    }
+    all->CloseRS();
+    std::sort(sorted.begin(), sorted.end());
+
+    const QString comma = QStringLiteral(",");
     auto rs = db.OpenRecordset(kNamePatchesInNameOrder);
     for (; !rs->EOF_(); rs->MoveNext()) {
         const QString name = namePatchesName(*rs);
-        auto detailed = db.OpenRecordset(QStringLiteral("SELECT Id FROM Documents WHERE Name LIKE ") +
-                                         GlobalDBFunctions::SQLQuote(namePatchesLiteralPattern(name) +
-                                                                     QStringLiteral(",*")));
-        const bool hasDetail = !detailed->EOF_();
-        detailed->CloseRS();
+        const QString prefix = name.toCaseFolded() + comma;
+        // Every name that begins with the prefix sorts at or right after it.
+        const auto first = std::lower_bound(sorted.begin(), sorted.end(), prefix,
+                                            [](const auto &entry, const QString &key) { return entry.first < key; });
+        const bool hasDetail = first != sorted.end() && first->first.startsWith(prefix) &&
+                               JetText::Like(first->second, namePatchesLiteralPattern(name) + QStringLiteral(",*"));
         if (hasDetail)
             namePatchesSet(*rs, QStringLiteral("FolderID"), Variant(problemsId));
     }

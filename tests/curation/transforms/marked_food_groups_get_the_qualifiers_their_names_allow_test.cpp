@@ -7,42 +7,42 @@ using namespace TransformsTest;
 
 namespace {
 
-class Qualifiers : public TransformsDatabase {};
+class HomemadeCommercialQualifiers : public TransformsDatabase {};
 
-constexpr int32_t kMarkedGroup = 11;
-constexpr int32_t kUnmarkedGroup = 12;
-constexpr int32_t kUnsetGroup = 13;
+constexpr int32_t kQualifiersMarkedGroup = 11;
+constexpr int32_t kQualifiersUnmarkedGroup = 12;
+constexpr int32_t kQualifiersUnsetGroup = 13;
 
-TEST_F(Qualifiers, EveryNameOfAMarkedGroupGetsTheQualifiersItAllows)
+TEST_F(HomemadeCommercialQualifiers, EveryNameOfAMarkedGroupGetsTheQualifiersItAllows)
 {
-    AddFoodGroup(kMarkedGroup, true, QStringLiteral("B1"));
-    AddFoodGroup(kUnmarkedGroup, false);
-    AddFoodGroup(kUnsetGroup, Variant::Null());
+    AddFoodGroup(kQualifiersMarkedGroup, true, QStringLiteral("B1"));
+    AddFoodGroup(kQualifiersUnmarkedGroup, false);
+    AddFoodGroup(kQualifiersUnsetGroup, Variant::Null());
     const QString all = QStringLiteral(",homemade/packaged/takeaway~restaurant~cafe");
     const struct {
         const char *name;
         Variant group;
         QString after;
     } cases[] = {
-        {"Pie,meat", kMarkedGroup, "Pie,meat" + all},
+        {"Pie,meat", kQualifiersMarkedGroup, "Pie,meat" + all},
         // "commercial" rules homemade out only.
-        {"Pie,meat,commercial", kMarkedGroup, "Pie,meat,commercial,packaged/takeaway~restaurant~cafe"},
+        {"Pie,meat,commercial", kQualifiersMarkedGroup, "Pie,meat,commercial,packaged/takeaway~restaurant~cafe"},
         // One qualifier left is no choice.
-        {"Soup,canned", kMarkedGroup, "Soup,canned"},
-        {"Pasta,Packaged", kMarkedGroup, "Pasta,Packaged"},
-        {"Biscuit,tinned,homemade", kMarkedGroup, "Biscuit,tinned,homemade"},
+        {"Soup,canned", kQualifiersMarkedGroup, "Soup,canned"},
+        {"Pasta,Packaged", kQualifiersMarkedGroup, "Pasta,Packaged"},
+        {"Biscuit,tinned,homemade", kQualifiersMarkedGroup, "Biscuit,tinned,homemade"},
         // "homemade" rules packaged out, not homemade.
-        {"Cake,homemade", kMarkedGroup, "Cake,homemade,homemade/takeaway~restaurant~cafe"},
-        {"Scone,HOME PREPARED", kMarkedGroup, "Scone,HOME PREPARED,homemade/takeaway~restaurant~cafe"},
-        {"Crumpets,plain", kMarkedGroup, "Crumpets,plain,packaged/takeaway~restaurant~cafe"},
+        {"Cake,homemade", kQualifiersMarkedGroup, "Cake,homemade,homemade/takeaway~restaurant~cafe"},
+        {"Scone,HOME PREPARED", kQualifiersMarkedGroup, "Scone,HOME PREPARED,homemade/takeaway~restaurant~cafe"},
+        {"Crumpets,plain", kQualifiersMarkedGroup, "Crumpets,plain,packaged/takeaway~restaurant~cafe"},
         // A blank before the word: no listed word.
-        {"Bread, canned", kMarkedGroup, "Bread, canned" + all},
+        {"Bread, canned", kQualifiersMarkedGroup, "Bread, canned" + all},
         // In no excluding list.
-        {"Pie,instant mix", kMarkedGroup, "Pie,instant mix" + all},
+        {"Pie,instant mix", kQualifiersMarkedGroup, "Pie,instant mix" + all},
         // The name is bound, never spliced into the statement.
-        {"Shepherd's pie", kMarkedGroup, "Shepherd's pie" + all},
-        {"Pie,apple", kUnmarkedGroup, "Pie,apple"},
-        {"Pie,cherry", kUnsetGroup, "Pie,cherry"},
+        {"Shepherd's pie", kQualifiersMarkedGroup, "Shepherd's pie" + all},
+        {"Pie,apple", kQualifiersUnmarkedGroup, "Pie,apple"},
+        {"Pie,cherry", kQualifiersUnsetGroup, "Pie,cherry"},
         {"Pie,peach", 99, "Pie,peach"},
         {"Pie,plum", Variant::Null(), "Pie,plum"},
     };
@@ -57,10 +57,10 @@ TEST_F(Qualifiers, EveryNameOfAMarkedGroupGetsTheQualifiersItAllows)
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE Description IS NOT NULL")), QStringList{"0"});
 }
 
-TEST_F(Qualifiers, ASecondRunBeforeTheExpansionAppendsASecondList)
+TEST_F(HomemadeCommercialQualifiers, ASecondRunBeforeTheExpansionAppendsASecondList)
 {
-    AddFoodGroup(kMarkedGroup, true);
-    const int32_t pie = AddDocument(DocRow{.name = QStringLiteral("Pie"), .foodgroup = kMarkedGroup});
+    AddFoodGroup(kQualifiersMarkedGroup, true);
+    const int32_t pie = AddDocument(DocRow{.name = QStringLiteral("Pie"), .foodgroup = kQualifiersMarkedGroup});
     Open();
     fdd.ApplyHomemadeCommercialTransform();
     fdd.ApplyHomemadeCommercialTransform();
@@ -68,7 +68,7 @@ TEST_F(Qualifiers, ASecondRunBeforeTheExpansionAppendsASecondList)
                                           "homemade/packaged/takeaway~restaurant~cafe"));
 }
 
-TEST_F(Qualifiers, EachQualifierIsOfferedOnlyWhenAllowedAndNotRuledOut)
+TEST_F(HomemadeCommercialQualifiers, EachQualifierIsOfferedOnlyWhenAllowedAndNotRuledOut)
 {
     const struct {
         const char *name;
@@ -90,7 +90,7 @@ TEST_F(Qualifiers, EachQualifierIsOfferedOnlyWhenAllowedAndNotRuledOut)
             << c.name << c.packaged << c.homemade << c.takeaway;
 }
 
-TEST_F(Qualifiers, AWordCountsOnlyAsAWholeCommaPartInAnyCase)
+TEST_F(HomemadeCommercialQualifiers, AWordCountsOnlyAsAWholeCommaPartInAnyCase)
 {
     const struct {
         const char *name;

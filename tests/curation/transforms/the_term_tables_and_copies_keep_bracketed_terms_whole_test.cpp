@@ -12,7 +12,7 @@ namespace {
 
 class TermTablesAndCopies : public TransformsDatabase {};
 
-TEST(NameGrammar, SplitsAtEveryCommaAndComparesWithoutCase)
+TEST(FDDNameGrammar, SplitsAtEveryCommaAndComparesWithoutCase)
 {
     EXPECT_EQ(FDDNames::Parts(QStringLiteral("a,,b ")), (QStringList{"a", "", "b "}));
     EXPECT_EQ(FDDNames::Parts(QString()), QStringList{QString()});
@@ -23,7 +23,7 @@ TEST(NameGrammar, SplitsAtEveryCommaAndComparesWithoutCase)
     EXPECT_FALSE(FDDNames::HasPart(QStringLiteral("Peas, packaged"), QStringLiteral("packaged")));
 }
 
-TEST(NameGrammar, ARunOfCommasShrinksToHalfRoundedUp)
+TEST(FDDNameGrammar, ARunOfCommasShrinksToHalfRoundedUp)
 {
     const struct {
         const char *name;
