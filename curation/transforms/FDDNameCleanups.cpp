@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kCleanupsParentsPerStatement = 200;
+
 void cleanupsSetName(MyRecordset &rs, const QString &name)
 {
     rs.Edit();
@@ -147,11 +149,24 @@ void FDDTransformFunctionsClass::MoveParentNamesToFix()
         QString made;
         db.FolderAddNew(made, fixFolder, QStringLiteral("FIX"), true);
     }
-    parents.ForEach([&](const QString &, const QString &parent) {
-        db.ExecuteSQL(QStringLiteral("UPDATE Documents SET FolderID=%1 WHERE Name=%2")
+    // The names go into the statements as quoted literals, a batch of them a
+    // statement: the table has no index on Name, and one pass over it a batch
+    // is what keeps thousands of parent names quick.
+    QStringList batch;
+    auto moveBatch = [&] {
+        if (batch.isEmpty())
+            return;
+        db.ExecuteSQL(QStringLiteral("UPDATE Documents SET FolderID=%1 WHERE Name IN (%2)")
                           .arg(fixFolder)
-                          .arg(GlobalDBFunctions::SQLQuote(parent)));
+                          .arg(batch.join(QLatin1Char(','))));
+        batch.clear();
+    };
+    parents.ForEach([&](const QString &, const QString &parent) {
+        batch << GlobalDBFunctions::SQLQuote(parent);
+        if (batch.size() == kCleanupsParentsPerStatement)
+            moveBatch();
     });
+    moveBatch();
 }
 
 void FDDTransformFunctionsClass::ExtendPrefixPatterns()

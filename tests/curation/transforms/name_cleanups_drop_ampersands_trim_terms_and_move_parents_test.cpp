@@ -158,25 +158,33 @@ TEST_F(NameCleanups, AReviewFolderOfTheCuratorsOwnIsUsed)
     EXPECT_EQ(FoldersNamed(QStringLiteral("fix*")), QStringList{QStringLiteral("Fix")});
 }
 
-// More names than a 16-bit count holds: the parents among the last of them move too.
-TEST_F(NameCleanups, ParentNamesBeyondThirtyTwoThousandNamesMove)
+// More names than a 16-bit count holds, and more parents than one statement
+// moves: the parents among the last names move too, every one of them.
+TEST_F(NameCleanups, EveryParentOfThirtyThreeThousandNamesMoves)
 {
+    QStringList parents;
     {
         auto db = DAODBEngine::OpenDatabase(WorkingPath(), false, false, false, false);
+        const QString insert = QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, DocType) VALUES (?, ?, 6, 1)");
         db->BeginTrans();
-        for (int i = 0; i < 33000; ++i)
-            db->Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, DocType) VALUES (?, ?, 6, 1)"),
-                        Variant(int32_t(128)),
-                        {Variant(int32_t(5000 + i)), Variant(QStringLiteral("Item%1,raw").arg(i, 5, 10, QLatin1Char('0')))});
+        int32_t id = 5000;
+        for (int i = 0; i < 33000; ++i) {
+            const QString item = QStringLiteral("Item%1").arg(i, 5, 10, QLatin1Char('0'));
+            db->Execute(insert, Variant(int32_t(128)), {Variant(id++), Variant(item + QStringLiteral(",raw"))});
+            if (i % 70 == 0) {
+                db->Execute(insert, Variant(int32_t(128)), {Variant(id++), Variant(item)});
+                parents << item;
+            }
+        }
         db->CommitTrans();
         db->CloseDB();
     }
-    const int32_t zucchini = AddDocument(QStringLiteral("Zucchini"));
+    AddDocument(QStringLiteral("Zucchini"));
     AddDocument(QStringLiteral("Zucchini,raw"));
+    parents << QStringLiteral("Zucchini");
     Open();
     fdd.MoveParentNamesToFix();
-    EXPECT_EQ(FolderOf(zucchini), FolderId(QStringLiteral("FIX")));
-    EXPECT_EQ(NamesIn(QStringLiteral("FIX")), QStringList{QStringLiteral("Zucchini")});
+    EXPECT_EQ(NamesIn(QStringLiteral("FIX")), parents);
 }
 
 TEST_F(NameCleanups, ThePrefixRuleAndTheParentSetIgnoreLetterCase)
