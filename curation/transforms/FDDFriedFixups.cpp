@@ -140,13 +140,13 @@ bool FDDTransformFunctionsClass::HasTerm(const QString &name, const QString &ter
 
 void FDDTransformFunctionsClass::ApplyFriedOilFixups()
 {
-    Work();
+    Work(); // raises without an open working database
     friedOilPass(WorkDB, FriedPass::Fix);
 }
 
 void FDDTransformFunctionsClass::ApplyFriedFixupsB()
 {
-    Work();
+    Work(); // raises without an open working database
     friedOilPass(WorkDB, FriedPass::SelectOnly);
 }
 

@@ -109,6 +109,7 @@ void FDDTransformFunctionsClass::XXApplyQuestionSettings()
                           GlobalX::NullToText(terms->FValue(QStringLiteral("Questions"))));
     terms->CloseRS();
 
+    // The documents are walked to their end; none is changed.
     auto docs = db.OpenRecordset(QStringLiteral("Documents"));
     for (; !docs->EOF_(); docs->MoveNext()) {
     }

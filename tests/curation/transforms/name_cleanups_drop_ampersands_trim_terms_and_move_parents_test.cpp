@@ -208,5 +208,16 @@ TEST_F(NameCleanups, ThePrefixRuleAndTheParentSetIgnoreLetterCase)
     EXPECT_EQ(none.Count(), 0);
 }
 
+TEST_F(NameCleanups, ExtendingThePrefixPatternsChangesNothing)
+{
+    AddDocuments({QStringLiteral("Bread"), QStringLiteral("Bread,white")});
+    const QStringList documents = Rows(QStringLiteral("SELECT * FROM Documents ORDER BY ID"));
+    const QStringList folders = Rows(QStringLiteral("SELECT * FROM Folders ORDER BY ID"));
+    Open();
+    fdd.ExtendPrefixPatterns();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Documents ORDER BY ID")), documents);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM Folders ORDER BY ID")), folders);
+}
+
 } // namespace
 } // namespace name_cleanups_drop_ampersands_trim_terms_and_move_parents
