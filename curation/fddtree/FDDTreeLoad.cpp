@@ -10,24 +10,6 @@
 
 namespace {
 
-// The keyword as a LIKE pattern that matches only itself: a "*", "?", "#" or
-// "[" in it is bracketed, so that a keyword never widens its own selection.
-QString fddTreeLikeLiteral(const QString &text)
-{
-    QString pattern;
-    pattern.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == u'*' || c == u'?' || c == u'#' || c == u'[') {
-            pattern += QLatin1Char('[');
-            pattern += c;
-            pattern += QLatin1Char(']');
-        } else {
-            pattern += c;
-        }
-    }
-    return pattern;
-}
-
 // A term after the first is "dk": such a name stands for an unknown food.
 bool fddTreeIsDontKnowName(const QString &name)
 {
@@ -49,7 +31,7 @@ QString FDDTree::NamesStatement(int32_t templatesFolderId, int32_t deletedItemsF
     sql += QStringLiteral(" AND d.FolderId=f.ID");
     sql += QStringLiteral(" AND NOT f.Name LIKE '_*'");
     if (!baseKeyword.isEmpty())
-        sql += QStringLiteral(" AND (d.Name LIKE ") + JetSql::Quote(fddTreeLikeLiteral(baseKeyword) + QStringLiteral(",*")) +
+        sql += QStringLiteral(" AND (d.Name LIKE ") + JetSql::Quote(JetText::LiteralPattern(baseKeyword) + QStringLiteral(",*")) +
                QStringLiteral(" OR d.Name=") + JetSql::Quote(baseKeyword) + QLatin1Char(')');
     sql += QStringLiteral(" ORDER BY d.Name;");
     return sql;

@@ -6,6 +6,7 @@
 
 #include "common/TextConversions.h"
 #include "common/Variant.h"
+#include "data/access/JetText.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
@@ -18,22 +19,6 @@ namespace KeywordList {
 namespace {
 
 const QString kKeywordListReferenceTable = QStringLiteral("QueltDocuments");
-
-QString keywordListLikeLiteral(const QString &text)
-{
-    QString pattern;
-    pattern.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[')) {
-            pattern += QLatin1Char('[');
-            pattern += c;
-            pattern += QLatin1Char(']');
-        } else {
-            pattern += c;
-        }
-    }
-    return pattern;
-}
 
 // Every Name of the statement's rows, in the order returned.
 QStringList keywordListNames(const std::shared_ptr<MyRecordset> &rs)
@@ -95,7 +80,7 @@ std::optional<QStringList> ReferenceNames(DBClass &session, const QString &keywo
     const QString statement = QStringLiteral("SELECT Name FROM QueltDocuments WHERE FolderId=") +
                               QString::number(QueltFoodsFolderId) +
                               QStringLiteral(" AND Name LIKE ? ORDER BY Name;");
-    const QString literal = keywordListLikeLiteral(keyword);
+    const QString literal = JetText::LiteralPattern(keyword);
     QStringList names;
     for (const QString &pattern : {literal + QStringLiteral(",*"), QStringLiteral("* ") + literal + QStringLiteral(",*"),
                                    QStringLiteral("* ") + literal + QStringLiteral("*")})

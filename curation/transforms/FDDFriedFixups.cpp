@@ -40,19 +40,6 @@ bool friedIsOilRow(const QString &name, const QString &folderName)
     return fried && !JetText::Like(folderName, u"_*") && JetText::Like(name, u"* oil");
 }
 
-// The text as a pattern that matches only itself.
-QString friedLiteralPattern(const QString &text)
-{
-    QString pattern;
-    for (const QChar c : text) {
-        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
-            pattern += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            pattern += c;
-    }
-    return pattern;
-}
-
 int32_t friedFolder(DBClass &db, const QString &name)
 {
     if (!db.FolderExists(name))
@@ -85,7 +72,7 @@ void friedOilPass(const std::shared_ptr<DBClass> &work, FriedPass pass)
         }
         // Another oil variant of the description just made makes none.
         const bool variantOfLast =
-            !last.isEmpty() && JetText::Like(name, friedLiteralPattern(last) + QStringLiteral(",* oil"));
+            !last.isEmpty() && JetText::Like(name, JetText::LiteralPattern(last) + QStringLiteral(",* oil"));
         if (!variantOfLast) {
             QStringList parts = FDDNames::Parts(name);
             parts.removeLast();

@@ -31,21 +31,6 @@ void namePatchesSet(MyRecordset &rs, const QString &field, const Variant &value)
     rs.Update();
 }
 
-// The name as a Jet pattern that matches only itself: its pattern characters
-// each stand in brackets (the pattern never goes into a statement).
-QString namePatchesLiteralPattern(const QString &name)
-{
-    QString pattern;
-    pattern.reserve(name.size() + 8);
-    for (const QChar c : name) {
-        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
-            pattern += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            pattern += c;
-    }
-    return pattern;
-}
-
 } // namespace
 
 void FDDTransformFunctionsClass::ApplyTermPatch(const QString &namePattern, const QString &partPattern,
@@ -145,7 +130,7 @@ void FDDTransformFunctionsClass::RemoveFoodsWhereLessDetail()
         const auto first = std::lower_bound(sorted.begin(), sorted.end(), prefix,
                                             [](const auto &entry, const QString &key) { return entry.first < key; });
         const bool hasDetail = first != sorted.end() && first->first.startsWith(prefix) &&
-                               JetText::Like(first->second, namePatchesLiteralPattern(name) + QStringLiteral(",*"));
+                               JetText::Like(first->second, JetText::LiteralPattern(name) + QStringLiteral(",*"));
         if (hasDetail)
             namePatchesSet(*rs, QStringLiteral("FolderID"), Variant(problemsId));
     }

@@ -313,4 +313,20 @@ QString LikeToSqlLike(QStringView pattern)
     return out;
 }
 
+QString LiteralPattern(QStringView text)
+{
+    QString pattern;
+    pattern.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[') {
+            pattern += QLatin1Char('[');
+            pattern += c;
+            pattern += QLatin1Char(']');
+        } else {
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
 } // namespace JetText

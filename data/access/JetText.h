@@ -59,4 +59,9 @@ QString LikeToRegex(QStringView pattern);
 // LIKE form and become "_" (one character), which is the closest match.
 QString LikeToSqlLike(QStringView pattern);
 
+// The text as a pattern that matches only itself: each "*", "?", "#" and "["
+// in it stands in brackets. Names and keywords are data, and one of these
+// characters must neither widen a match nor make the pattern malformed.
+QString LiteralPattern(QStringView text);
+
 } // namespace JetText

@@ -13,6 +13,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "data/access/GlobalDBFunctions.h"
+#include "data/access/JetText.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
@@ -52,18 +53,7 @@ void weightedStep(StepProgress *progress)
 // must not widen the match or make the pattern malformed.
 QString weightedLikeLiteral(const QString &text)
 {
-    QString pattern;
-    pattern.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[')) {
-            pattern += QLatin1Char('[');
-            pattern += c;
-            pattern += QLatin1Char(']');
-        } else {
-            pattern += c;
-        }
-    }
-    return GlobalDBFunctions::SQLEscape(Variant(pattern));
+    return GlobalDBFunctions::SQLEscape(Variant(JetText::LiteralPattern(text)));
 }
 
 // The condition that a column's text ends in "," + kind or holds "," + kind + ",".
