@@ -9,6 +9,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "curation/keywords/KeywordSave.h"
 #include "data/access/GlobalDBFunctions.h"
+#include "data/access/JetText.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
 #include "session/DBClass.h"
@@ -30,24 +31,6 @@ constexpr int kKeywordRecolourDelayMs = 100;
 // Captions of row 0 before the term columns; the hidden ones as the grid has
 // always written them, the description column under what it holds.
 const char *const kKeywordHeaderCaptions[] = {"", "ID", "Name", "Additions", "mapto", "sourceid", "Questions"};
-
-// A text as a LIKE pattern that matches only itself: each of Jet's wildcard
-// characters bracketed, so that a keyword holding one widens nothing.
-QString keywordLikeLiteral(const QString &text)
-{
-    QString pattern;
-    pattern.reserve(text.size() + 4);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[')) {
-            pattern += QLatin1Char('[');
-            pattern += c;
-            pattern += QLatin1Char(']');
-        } else {
-            pattern += c;
-        }
-    }
-    return pattern;
-}
 
 } // namespace
 
@@ -214,19 +197,19 @@ void KeywordGrid::LoadGrid()
     if (!db_ || baseKeyWord_.isEmpty())
         return;
 
-    // The keyword is data: quoted by the one quoting helper, its wildcard
-    // characters bracketed in the LIKE pattern.
+    // The keyword is data: bound as a value, its wildcard characters bracketed
+    // in the LIKE pattern.
     const QString statement =
         QStringLiteral("SELECT Documents.ID AS ID, Documents.Name, IsApprovedname, AsConsumed, OriginalName, "
                        "Documents.Description AS Description, Folders.Name AS FolderName, MapTo, SourceID, SourceID2 "
                        "FROM Documents INNER JOIN Folders ON Documents.FolderID = Folders.ID "
                        "WHERE NOT (Folders.Name LIKE '_*') AND Documents.FolderID <> %1 AND Documents.FolderID <> %2 "
-                       "AND (Documents.Name = %3 OR Documents.Name LIKE %4) ORDER BY Documents.Name;")
+                       "AND (Documents.Name = ? OR Documents.Name LIKE ?) ORDER BY Documents.Name;")
             .arg(db_->DeletedItemsFolderID())
-            .arg(db_->TemplatesFolderID())
-            .arg(GlobalDBFunctions::SQLQuote(baseKeyWord_),
-                 GlobalDBFunctions::SQLQuote(keywordLikeLiteral(baseKeyWord_) + QStringLiteral(",*")));
-    const std::shared_ptr<MyRecordset> rows = db_->OpenRecordset(statement);
+            .arg(db_->TemplatesFolderID());
+    const std::shared_ptr<MyRecordset> rows = db_->OpenRecordset(
+        statement, QVector<Variant>{Variant(baseKeyWord_),
+                                    Variant(JetText::LiteralPattern(baseKeyWord_) + QStringLiteral(",*"))});
     const int16_t redraw = g.Redraw();
     g.SetRedraw(GridCodes::RedrawOff);
     try {

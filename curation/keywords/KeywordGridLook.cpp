@@ -199,10 +199,9 @@ QString KeywordGrid::RowDetails()
     text += QStringLiteral("    based on: ") + basedOn + QStringLiteral(" [") + mapTo + QStringLiteral("]") + crlf;
     text += QStringLiteral("    tolm food: ");
     if (db_ && db_->TableExists(QStringLiteral("DocumentsFromTolmOriginal"))) {
-        const std::shared_ptr<MyRecordset> rs = db_->OpenRecordset(
-            QStringLiteral("SELECT Name FROM DocumentsFromTolmOriginal WHERE SourceID2 = %1;")
-                .arg(GlobalDBFunctions::SQLQuote(sourceFood)),
-            4);
+        const std::shared_ptr<MyRecordset> rs =
+            db_->OpenRecordset(QStringLiteral("SELECT Name FROM DocumentsFromTolmOriginal WHERE SourceID2 = ?;"),
+                               QVector<Variant>{Variant(sourceFood)});
         for (; !rs->EOF_(); rs->MoveNext())
             text += GlobalX::NullToText(rs->FValue(QStringLiteral("Name"))) + QStringLiteral("; ");
         rs->CloseRS();
