@@ -12,6 +12,7 @@
 #include "common/ShellServices.h"
 #include "common/CommandLine.h"
 #include "common/diagnostics/WER.h"
+#include "curation/keywords/widgets/EditKeywordsFrm.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
@@ -71,6 +72,11 @@ bool MainWin::OpenDatabase(const QString &path)
             doc_->OpenDoc(db_->StartUpTemplateID(), true);
         RefreshLabelCommands();
         ShowLabelWindow(false);
+        // The keyword editor works on the session that is about to end: it
+        // closes, its grid's unsaved edits going with it as they do whenever
+        // it is closed.
+        if (keywordsWin_)
+            keywordsWin_->close();
         const QString fallback = db_->DatabasePath();
 
         db_->SetDatabasePath(path);

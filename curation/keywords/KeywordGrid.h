@@ -128,6 +128,9 @@ public:
     // ---- Keys and cell editing
     // The key map: a key used here is set to 0 and true comes back.
     bool KeyDown(int &keyCode, int shift);
+    // Whether the key map has a command for the key, so that the grid takes it
+    // before any shortcut of the window around it.
+    static bool IsMappedKey(int keyCode, int shift);
     // Keys in the cell editor: true when the edit is to end with its text kept,
     // the cursor staying on the cell (Shift+Enter).
     bool KeyDownEdit(int keyCode, int shift) const;

@@ -124,6 +124,41 @@ bool KeywordGrid::KeyDown(int &keyCode, int shift)
     return used;
 }
 
+bool KeywordGrid::IsMappedKey(int keyCode, int shift)
+{
+    if (shift & ShiftState::Ctrl) {
+        switch (keyCode) {
+        case VirtualKey::Insert:
+        case VirtualKey::Delete:
+        case 'L':
+        case 'R':
+        case 'Z':
+        case 'Y':
+        case 'N':
+        case 'C':
+        case 'X':
+        case 'V':
+        case 'S':
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (shift & ShiftState::Shift)
+        return keyCode == VirtualKey::Insert || keyCode == VirtualKey::Delete;
+    switch (keyCode) {
+    case VirtualKey::Delete:
+    case VirtualKey::F8:
+    case VirtualKey::F9:
+    case VirtualKey::F11:
+    case VirtualKey::F12:
+    case VirtualKey::Return:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool KeywordGrid::KeyDownEdit(int keyCode, int shift) const
 {
     return keyCode == VirtualKey::Return && (shift & ShiftState::Shift);

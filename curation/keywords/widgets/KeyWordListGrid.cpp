@@ -12,12 +12,14 @@
 #include "common/widgets/WindowPlacementUi.h"
 #include "curation/keywords/KeywordSave.h"
 #include "session/DBClass.h"
+#include "ui/grid/widgets/GridKeys.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -65,6 +67,7 @@ KeyWordListGrid::KeyWordListGrid(QWidget *parent)
                 grid_->SetEditText(text);
         });
     });
+    grid_->installEventFilter(this);
     connect(grid_, &GridView::KeyDown, this, [this](int &keyCode, int shift) {
         Guard(QStringLiteral("Grid_KeyDown"), [&] { model_->KeyDown(keyCode, shift); });
     });
@@ -185,4 +188,16 @@ void KeyWordListGrid::Layout()
     grid_->setGeometry(0, 0, width(), top);
     bframe_->setGeometry(0, top, width(), strip);
     sbox_->setGeometry(0, 0, bframe_->width(), bframe_->height());
+}
+
+bool KeyWordListGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid_ && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (KeywordGrid::IsMappedKey(GridInput::VirtualKeyOf(key), GridInput::ShiftStateOf(key->modifiers()))) {
+            event->accept();
+            return true;
+        }
+    }
+    return UserControl::eventFilter(watched, event);
 }

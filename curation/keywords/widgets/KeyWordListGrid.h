@@ -51,6 +51,9 @@ signals:
 
 protected:
     void Layout() override;
+    // The key map's keys are the grid's: the window this grid sits in may be a
+    // tool window, whose owner's shortcuts (F8, Ctrl+S) would otherwise take them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildContextMenu();
