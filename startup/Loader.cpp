@@ -32,7 +32,6 @@
 #include "exchange/import/widgets/CastTransferImport.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
-#include "interview/studytools/widgets/StudyUtilityTasks.h"
 #include "labelediting/widgets/LabelIngredientsCtl.h"
 #include "labelpublishing/InstallLabelPublishing.h"
 #include "labelpublishing/widgets/LabelPublishingPages.h"
@@ -48,6 +47,7 @@
 #include "ui/support/widgets/DatabaseBrowserViews.h"
 #include "wordpublisher/widgets/PublisherToolWindow.h"
 #include "common/widgets/UxThemeMod.h"
+#include "curation/widgets/CurationUtilityTasks.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -268,8 +268,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     // A transfer file named on the command line is read into the editor's document.
     InstallCastTransferImport();
     // The database utilities run a study's post-interview steps, convert inline
-    // recipes and check fried foods.
-    InstallStudyUtilityTasks();
+    // recipes, check fried foods and open the curation tools' windows.
+    InstallCurationUtilityTasks();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
     auto window = std::make_unique<MainWin>();
