@@ -16,6 +16,7 @@
 #include "ui/grid/GridModel.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace KeywordGridColumns;
 
@@ -275,8 +276,11 @@ void KeywordGrid::fillRows(MyRecordset &rows)
 
     if (sizeColumns_)
         sizeColumns_(0, g.Cols() - 1);
+    // The description column is the one data column shown: it keeps the width
+    // its caption and question codes need, and never less than the others.
+    const int32_t descriptionWidth = std::max(kKeywordDataColWidth, g.ColWidth(Description));
     for (int32_t col = SourceDocId; col <= Description; ++col) {
-        g.SetColWidth(col, kKeywordDataColWidth);
+        g.SetColWidth(col, col == Description ? descriptionWidth : kKeywordDataColWidth);
         g.SetColHidden(col, col != Description);
     }
     if (g.Cols() < MinimumCols) {

@@ -146,6 +146,8 @@ TEST_F(KeywordEditing, TheNamesOfAKeywordAreReworkedUndoneRedoneAndSavedWithThei
     const QStringList loaded{QStringLiteral("Drink,Cold"), QStringLiteral("Drink,Hot"), QStringLiteral("Drink,Packaged")};
     EXPECT_EQ(RowNames(), loaded);
     EXPECT_TRUE(TreeTexts().contains(QStringLiteral("{Cold|Hot|Packaged}"))) << TreeTexts().join(u' ').toStdString();
+    EXPECT_GT(View().ColWidthPixels(Description), View().fontMetrics().horizontalAdvance(QStringLiteral("Questions")))
+        << "the description column's caption fits";
 
     ClickCell(1, FirstTerm + 1);
     Type(QStringLiteral("Boiled/Fried"));
