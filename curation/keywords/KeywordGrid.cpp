@@ -274,11 +274,13 @@ void KeywordGrid::fillRows(MyRecordset &rows)
     g.SetRows(g.Rows() + SpareRows);
     boldTermCells(1, FirstTerm);
 
-    if (sizeColumns_)
-        sizeColumns_(0, g.Cols() - 1);
     // The description column is the one data column shown: it keeps the width
-    // its caption and question codes need, and never less than the others.
-    const int32_t descriptionWidth = std::max(kKeywordDataColWidth, g.ColWidth(Description));
+    // its caption and question codes were sized to, and never less than the others.
+    int32_t descriptionWidth = kKeywordDataColWidth;
+    if (sizeColumns_) {
+        sizeColumns_(0, g.Cols() - 1);
+        descriptionWidth = std::max(kKeywordDataColWidth, g.ColWidth(Description));
+    }
     for (int32_t col = SourceDocId; col <= Description; ++col) {
         g.SetColWidth(col, col == Description ? descriptionWidth : kKeywordDataColWidth);
         g.SetColHidden(col, col != Description);

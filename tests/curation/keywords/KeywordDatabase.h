@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tests/common/PrintQString.h"
+#include "tests/data/access/DatabaseFixtures.h"
 #include "tests/session/SessionTestSupport.h"
 
 #include "common/TextConversions.h"
@@ -103,18 +104,7 @@ public:
     // Each row of the query as its columns' texts joined by "|" ("" for Null).
     QStringList Rows(const QString &sql) const
     {
-        auto db = DAODBEngine::OpenDatabase(path_, false, true, false, false);
-        auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
-        db->CloseDB();
-        return out;
+        return Fixtures::QueryRows(path_, sql);
     }
 
     // The session on the database, opened on first use.

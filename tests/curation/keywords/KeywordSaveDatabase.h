@@ -6,6 +6,7 @@
 // a fixed clock for the change log, and tables and logs read back as texts.
 #pragma once
 
+#include "tests/data/access/DatabaseFixtures.h"
 #include "tests/session/SessionTestSupport.h"
 
 #include "common/Cp1252.h"
@@ -43,18 +44,7 @@ struct KsDoc {
 // Null), read on a connection of its own.
 inline QStringList KsQueryRows(const QString &path, const QString &sql)
 {
-    auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
-    auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-    QStringList out;
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        QStringList cells;
-        for (int c = 0; c < rs->FieldCount(); ++c)
-            cells << GlobalX::NullToText(rs->FieldValue(c));
-        out << cells.join(QLatin1Char('|'));
-    }
-    rs->CloseRS();
-    db->CloseDB();
-    return out;
+    return Fixtures::QueryRows(path, sql);
 }
 
 class KeywordSaveDatabase : public ::testing::Test {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tests/curation/transforms/FDDTransformsTestAccess.h"
+#include "tests/data/access/DatabaseFixtures.h"
 #include "tests/session/SessionTestSupport.h"
 
 #include "common/TextConversions.h"
@@ -52,18 +53,7 @@ inline Variant TextOrNull(const QString &text)
 // Null), read on a connection of its own.
 inline QStringList TransformRows(const QString &path, const QString &sql)
 {
-    auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
-    auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-    QStringList out;
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        QStringList cells;
-        for (int c = 0; c < rs->FieldCount(); ++c)
-            cells << GlobalX::NullToText(rs->FieldValue(c));
-        out << cells.join(QLatin1Char('|'));
-    }
-    rs->CloseRS();
-    db->CloseDB();
-    return out;
+    return Fixtures::QueryRows(path, sql);
 }
 
 class TransformsDatabase : public ::testing::Test {

@@ -6,10 +6,12 @@
 
 #include "TestSupport.h"
 
+#include "common/TextConversions.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyField.h"
 #include "data/access/MyIndex.h"
+#include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
 
 #include <QCryptographicHash>
@@ -286,6 +288,22 @@ void MakeFoodsFile(const QString &path)
     auto db = NewDatabaseFile(path);
     MakeFoods(*db);
     db->CloseDB();
+}
+
+QStringList QueryRows(const QString &path, const QString &sql)
+{
+    auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
+    auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
+    QStringList out;
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs->FieldCount(); ++c)
+            cells << GlobalX::NullToText(rs->FieldValue(c));
+        out << cells.join(QLatin1Char('|'));
+    }
+    rs->CloseRS();
+    db->CloseDB();
+    return out;
 }
 
 } // namespace Fixtures

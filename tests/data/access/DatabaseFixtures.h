@@ -8,6 +8,7 @@
 #include "data/access/MyDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -75,5 +76,9 @@ protected:
 // The server address of the test cluster's catalog of the given name ("" when the
 // cluster cannot run here); the catalog is created empty on first use.
 QString ServerAddress(const QString &catalog, QString *whyNot = nullptr);
+
+// Each row of the query on the database file as its columns' texts joined by
+// "|" ("" for Null), read on a read-only connection of its own.
+QStringList QueryRows(const QString &path, const QString &sql);
 
 } // namespace Fixtures

@@ -6,6 +6,7 @@
 // The interviews database "queltinterviews.mdb" is each test's own.
 #pragma once
 
+#include "tests/data/access/DatabaseFixtures.h"
 #include "tests/session/SessionTestSupport.h"
 
 #include "common/TextConversions.h"
@@ -49,18 +50,7 @@ public:
 // Null), read on a connection of its own.
 inline QStringList QueryRows(const QString &path, const QString &sql)
 {
-    auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
-    auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-    QStringList out;
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        QStringList cells;
-        for (int c = 0; c < rs->FieldCount(); ++c)
-            cells << GlobalX::NullToText(rs->FieldValue(c));
-        out << cells.join(QLatin1Char('|'));
-    }
-    rs->CloseRS();
-    db->CloseDB();
-    return out;
+    return Fixtures::QueryRows(path, sql);
 }
 
 class StudyDatabase : public ::testing::Test {
