@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class DBClass;
 
@@ -72,6 +73,9 @@ private:
     // A node at level 2 or deeper: it has a parent, and that parent is not the root.
     bool belowLevelOne(Id node) const;
     bool bubbleTriggered(Id parent) const;
+    // Scans the nodes in adding order, from the first again after each change
+    // the step reports, until a whole scan changes nothing.
+    void scanUntilUnchanged(const std::function<bool(Id node)> &step);
 
     FDDTreeHostRules rules_;
     FDDTreeNodes nodes_;

@@ -55,20 +55,16 @@ bool FDDTree::bubbleTriggered(Id parent) const
 
 void FDDTree::BubbleLeaves()
 {
-    for (bool grouped = true; grouped;) {
-        grouped = false;
-        for (Id node = nodes_.Next(FDDTreeNodes::None); node != FDDTreeNodes::None; node = nodes_.Next(node)) {
-            if (!nodes_.IsPlainLeaf(node))
-                continue;
-            const Id parent = nodes_.Parent(node);
-            // The root's own leaves are never grouped.
-            if (parent == FDDTreeNodes::None || parent == root_ || !bubbleTriggered(parent))
-                continue;
-            GroupLeaves(parent);
-            grouped = true;
-            break;
-        }
-    }
+    scanUntilUnchanged([this](Id node) {
+        if (!nodes_.IsPlainLeaf(node))
+            return false;
+        const Id parent = nodes_.Parent(node);
+        // The root's own leaves are never grouped.
+        if (parent == FDDTreeNodes::None || parent == root_ || !bubbleTriggered(parent))
+            return false;
+        GroupLeaves(parent);
+        return true;
+    });
 }
 
 void FDDTree::GroupLeaves(Id parent)
@@ -153,34 +149,30 @@ void FDDTree::FixSingleNodes()
 
 void FDDTree::MergeNodes()
 {
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (Id node = nodes_.Next(FDDTreeNodes::None); node != FDDTreeNodes::None; node = nodes_.Next(node)) {
-            if (!nodes_.IsGroup(node))
+    scanUntilUnchanged([this](Id node) {
+        if (!nodes_.IsGroup(node))
+            return false;
+        const Id parent = nodes_.Parent(node);
+        if (parent == FDDTreeNodes::None || !belowLevelOne(parent))
+            return false;
+        const QString group = nodes_.Text(node);
+        QStringList joined;
+        const std::vector<Id> siblings = nodes_.Children(nodes_.Parent(parent));
+        for (const Id sibling : siblings) {
+            if (nodes_.ChildCount(sibling) != 1 || !JetText::Equal(nodes_.Text(nodes_.FirstChild(sibling)), group))
                 continue;
-            const Id parent = nodes_.Parent(node);
-            if (parent == FDDTreeNodes::None || !belowLevelOne(parent))
-                continue;
-            const QString group = nodes_.Text(node);
-            QStringList joined;
-            const std::vector<Id> siblings = nodes_.Children(nodes_.Parent(parent));
-            for (const Id sibling : siblings) {
-                if (nodes_.ChildCount(sibling) != 1 || !JetText::Equal(nodes_.Text(nodes_.FirstChild(sibling)), group))
-                    continue;
-                joined << nodes_.Text(sibling);
-                if (sibling != parent)
-                    nodes_.Remove(nodes_.Key(sibling));
-            }
-            QString texts = joined.join(QLatin1Char('|'));
-            if (texts.isEmpty() || JetText::Equal(texts, nodes_.Text(parent)))
-                continue;
-            if (!rules_.keepInnerBraces)
-                texts = fddReworkWithoutBraces(texts);
-            nodes_.SetText(parent, QLatin1Char('{') + texts + QLatin1Char('}'));
-            changed = true;
-            break;
+            joined << nodes_.Text(sibling);
+            if (sibling != parent)
+                nodes_.Remove(nodes_.Key(sibling));
         }
-    }
+        QString texts = joined.join(QLatin1Char('|'));
+        if (texts.isEmpty() || JetText::Equal(texts, nodes_.Text(parent)))
+            return false;
+        if (!rules_.keepInnerBraces)
+            texts = fddReworkWithoutBraces(texts);
+        nodes_.SetText(parent, QLatin1Char('{') + texts + QLatin1Char('}'));
+        return true;
+    });
     FoldFryingFats();
 }
 
@@ -188,23 +180,32 @@ void FDDTree::FoldFryingFats()
 {
     static const JetText::LikePattern butter(u"*|BUTTER|*");
     static const JetText::LikePattern oil(u"*|* OIL|*");
-    for (bool folded = true; folded;) {
-        folded = false;
+    scanUntilUnchanged([this](Id node) {
+        if (!nodes_.IsGroup(node) || nodes_.ChildCount(node) > 0)
+            return false;
+        const QString alternatives = fddReworkBracesAsBars(nodes_.Text(node));
+        if (!butter.Matches(alternatives) && !oil.Matches(alternatives))
+            return false;
+        Id fried = FindAncestorByText(node, QStringLiteral("fried"));
+        if (fried == FDDTreeNodes::None)
+            fried = FindAncestorByText(node, QStringLiteral("fried*"));
+        if (fried == FDDTreeNodes::None)
+            return false;
+        nodes_.SetText(fried, QStringLiteral("fried*"));
+        nodes_.Remove(nodes_.Key(node));
+        return true;
+    });
+}
+
+void FDDTree::scanUntilUnchanged(const std::function<bool(Id node)> &step)
+{
+    for (bool changed = true; changed;) {
+        changed = false;
         for (Id node = nodes_.Next(FDDTreeNodes::None); node != FDDTreeNodes::None; node = nodes_.Next(node)) {
-            if (!nodes_.IsGroup(node) || nodes_.ChildCount(node) > 0)
-                continue;
-            const QString alternatives = fddReworkBracesAsBars(nodes_.Text(node));
-            if (!butter.Matches(alternatives) && !oil.Matches(alternatives))
-                continue;
-            Id fried = FindAncestorByText(node, QStringLiteral("fried"));
-            if (fried == FDDTreeNodes::None)
-                fried = FindAncestorByText(node, QStringLiteral("fried*"));
-            if (fried == FDDTreeNodes::None)
-                continue;
-            nodes_.SetText(fried, QStringLiteral("fried*"));
-            nodes_.Remove(nodes_.Key(node));
-            folded = true;
-            break;
+            if (step(node)) {
+                changed = true;
+                break;
+            }
         }
     }
 }
