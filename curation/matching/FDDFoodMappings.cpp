@@ -132,10 +132,13 @@ void MapFDDFoodsBuilder::ClearAllDefaultMappings()
         return;
     // Note is the DocFoods row's own: Documents has no column of that name. So
     // the statement takes every row noted "$SOURCE=AUTO" of a description in
-    // any folder from id 100 on, and leaves the editors' own choices.
+    // any folder from id 100 on, and leaves the editors' own choices. The
+    // listed folder "Foods" is always among them: a study made from the
+    // standard template has it below 100.
+    const int32_t foods = DB->FolderIdFromName(kMappingsFoodsFolder);
     DB->ExecuteSQL(QStringLiteral("DELETE FROM DocFoods ") + QStringLiteral(" WHERE Id IN (") +
                    QStringLiteral("              SELECT Id ") + QStringLiteral("              FROM Documents") +
                    QStringLiteral("              WHERE doctype = 1") +
-                   QStringLiteral("              AND FolderID>=100") +
-                   QStringLiteral("              AND Note LIKE '*$SOURCE=AUTO*')"));
+                   QStringLiteral("              AND (FolderID>=100 OR FolderID=") + QString::number(foods) +
+                   QStringLiteral(")") + QStringLiteral("              AND Note LIKE '*$SOURCE=AUTO*')"));
 }

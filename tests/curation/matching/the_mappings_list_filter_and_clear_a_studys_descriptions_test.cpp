@@ -198,6 +198,28 @@ TEST_F(StudyMappings, DeletingDefaultMappingsSparesTheEditorsRowsAndTheLowFolder
     EXPECT_EQ(Listed(*matcher, QStringLiteral("User Mapped")), QStringList{QStringLiteral("bread,white")});
 }
 
+TEST_F(StudyMappings, DeletingDefaultMappingsClearsFoodsWhateverItsId)
+{
+    // A study made from the standard template keeps its own "Foods", folder 6.
+    InstallSources();
+    study = Path(QStringLiteral("quelt_x.cxb"));
+    ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), study));
+    QFile(study).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(Rows(study, QStringLiteral("SELECT ID FROM Folders WHERE Name='Foods'")), QStringList{QStringLiteral("6")});
+    AddFolder(study, 50, QStringLiteral("Old Foods"));
+    const int32_t listed = AddDescription(study, QStringLiteral("Apple,raw"), 6);
+    AddDocFood(study, listed, 0, QStringLiteral("30:3001"), QStringLiteral("Apple, raw"), FDDMappingRows::DefaultMappingNote);
+    const int32_t old = AddDescription(study, QStringLiteral("Apple,raw"), 50);
+    AddDocFood(study, old, 0, QStringLiteral("30:3001"), QStringLiteral("Apple, raw"), FDDMappingRows::DefaultMappingNote);
+    auto matcher = Bound(study);
+    ASSERT_EQ(Listed(*matcher, QStringLiteral("Default Mappings")), QStringList{QStringLiteral("Apple,raw")});
+
+    matcher->ClearAllDefaultMappings();
+    EXPECT_EQ(Listed(*matcher, QStringLiteral("Default Mappings")), QStringList());
+    EXPECT_EQ(Rows(study, QStringLiteral("SELECT Id FROM DocFoods WHERE Id IN (%1, %2)").arg(listed).arg(old)),
+              QStringList{QString::number(old)});
+}
+
 TEST_F(StudyMappings, AStudyUsesItsDataSourcesInOrderAndSaysWhichAreMissing)
 {
     struct Case {
