@@ -18,9 +18,8 @@ const QStringList &CommandAvailability::GovernedCommands()
     static const QStringList names = {
         // The food and ingredient tree
         QStringLiteral("ViewAnalyser"),
-        // Options, About, keywords, food matching
+        // Options, About, keywords
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("EditKeyWordsCmd"),
-        QStringLiteral("FDDMatchingTool"),
         // Help and the web
         QStringLiteral("ViewDynamicHelp"),
         // The imports and the ingredient mapping, whose importers answer for them
