@@ -6,6 +6,7 @@
 
 #include "common/IdPairs.h"
 #include "common/TextConversions.h"
+#include "common/diagnostics/DebugMod.h"
 #include "data/access/MyRecordset.h"
 #include "datasources/Server.h"
 #include "datasources/cxsdrv.h"
@@ -24,6 +25,8 @@ const QChar MatcherComma(QLatin1Char(','));
 constexpr int32_t MatcherNoLead = 99;
 // Entries of the rank-3 list (with Matches2) beyond which no more are listed.
 constexpr int32_t MatcherListThreeCap = 200;
+// The run's place on the procedure stack of an error report.
+constexpr int32_t MatcherProcRun = 87230;
 
 // Whether an alternatives text ("raw;;" or ";") holds an empty alternative: a
 // piece before its last ";" that is empty.
@@ -59,6 +62,7 @@ int32_t MatcherRank(int32_t terms, int32_t hits, int32_t minimumHits, int32_t na
 
 void MapFDDFoodsBuilder::ProcessFoodDescription(const QString &description)
 {
+    DebugMod::ProcFrame frame(MatcherProcRun);
     const QString s = NormaliseDescription(QString(description).replace(QLatin1Char('-'), QLatin1Char(' ')));
 
     Matches1 = KeyedCollection<QString>(false);

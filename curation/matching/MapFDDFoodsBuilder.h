@@ -137,6 +137,10 @@ private:
                            const QString &description);
     void ApplyTermSynonyms(TermPostings &matches, const QString &term, const QString &groupSource, int32_t a,
                            const QString &groupKeyword, const cxsdrv &dataSource, const QString &description);
+    // The same two look-ups merged straight into a match set, so that a term's
+    // postings are copied once however many forms find them.
+    void MergeNumberForms(TermPostings &matches, const QString &term, const cxsdrv &dataSource) const;
+    void MergeTermForms(TermPostings &matches, const QString &term, const cxsdrv &dataSource) const;
     // Kept for the editors' tools: nothing in the run calls these two.
     static QString JoinTermWords(const QString &text);
     static void VisitNumberForms(QStringList &words, int32_t index);

@@ -17,7 +17,7 @@
 namespace {
 
 const QString MatchingTermsModule = QStringLiteral("MapFDDFoodsBuilder");
-constexpr int32_t MatchingTermsProcLoad = 401121;
+constexpr int32_t MatchingTermsProcLoad = 87210;
 // A rule without a source or keyword is for every data source or keyword.
 const QString MatchingTermsAny = QStringLiteral("*");
 
@@ -37,11 +37,11 @@ QString MatchingTermsPriorityKey(const QString &priority)
 }
 
 // The file of that name in the folder: by its exact name, else in any letter
-// case; "" when the folder holds neither.
+// case; "" when the folder holds neither, or there is no folder to look in.
 QString MatchingTermsLocate(const QString &folder, const QString &path)
 {
     if (folder.isEmpty())
-        return GlobalX::FileExists(path) ? path : QString();
+        return QString();
     const QString name = path.mid(GlobalX::LastBackslashPosition(path));
     return GlobalX::LocateNamedFile(folder, name);
 }

@@ -6,11 +6,14 @@
 
 #include "common/TextConversions.h"
 #include "common/WordForms.h"
+#include "common/diagnostics/DebugMod.h"
 #include "datasources/cxsdrv.h"
 
 namespace {
 // Postings this short are searched by a scan; longer ones keep a hash.
 constexpr size_t TermIndexScanLimit = 16;
+// Indexing's place on the procedure stack of an error report.
+constexpr int32_t TermIndexProcIndex = 87220;
 } // namespace
 
 bool TermPostings::Add(int32_t foodPosition, int32_t termPosition)
@@ -87,6 +90,7 @@ QString TermIndexLooseParts(const QString &name)
 
 std::shared_ptr<TermIndex> MapFDDFoodsBuilder::IndexDataSource(const cxsdrv &dataSource) const
 {
+    DebugMod::ProcFrame frame(TermIndexProcIndex);
     auto index = std::make_shared<TermIndex>();
     const QString dataSourceName = dataSource.name();
     const int32_t count = dataSource.count();
@@ -148,23 +152,34 @@ void MapFDDFoodsBuilder::MergeMatches(TermPostings &target, const TermPostings *
 TermPostings MapFDDFoodsBuilder::MatchNumberForms(const QString &term, const cxsdrv &dataSource) const
 {
     TermPostings matches;
+    MergeNumberForms(matches, term, dataSource);
+    return matches;
+}
+
+void MapFDDFoodsBuilder::MergeNumberForms(TermPostings &matches, const QString &term, const cxsdrv &dataSource) const
+{
     MergeMatches(matches, IndexLookup(term, dataSource));
     MergeMatches(matches, IndexLookup(GlobalX::Singular(term), dataSource));
     MergeMatches(matches, IndexLookup(GlobalX::Plural(term), dataSource));
-    return matches;
 }
 
 TermPostings MapFDDFoodsBuilder::MatchTermForms(const QString &term, const cxsdrv &dataSource) const
 {
-    TermPostings matches = MatchNumberForms(term, dataSource);
+    TermPostings matches;
+    MergeTermForms(matches, term, dataSource);
+    return matches;
+}
+
+void MapFDDFoodsBuilder::MergeTermForms(TermPostings &matches, const QString &term, const cxsdrv &dataSource) const
+{
+    // Merging each look-up in turn keeps the position of the first that found
+    // a food, as merging their union would.
+    MergeNumberForms(matches, term, dataSource);
     // "apple green" also finds "applegreen" and "green apple".
     if (term.split(TermIndexBlank).size() == 2) {
-        const TermPostings joined = MatchNumberForms(QString(term).remove(TermIndexBlank), dataSource);
-        MergeMatches(matches, &joined);
-        const TermPostings swapped = MatchNumberForms(SwapFirstWords(term), dataSource);
-        MergeMatches(matches, &swapped);
+        MergeNumberForms(matches, QString(term).remove(TermIndexBlank), dataSource);
+        MergeNumberForms(matches, SwapFirstWords(term), dataSource);
     }
-    return matches;
 }
 
 QString MapFDDFoodsBuilder::SwapFirstWords(const QString &text)
@@ -180,10 +195,7 @@ TermPostings MapFDDFoodsBuilder::MatchTerm(const QString &term, const cxsdrv &da
                                            const QString &description)
 {
     TermPostings matches;
-    auto mergeForms = [&](const QString &form) {
-        const TermPostings found = MatchTermForms(form, dataSource);
-        MergeMatches(matches, &found);
-    };
+    auto mergeForms = [&](const QString &form) { MergeTermForms(matches, form, dataSource); };
     mergeForms(term);
     // "unsalted" also finds "not salted", and the other way round.
     if (term.startsWith(QLatin1String("un"), Qt::CaseInsensitive))
@@ -227,8 +239,7 @@ void MapFDDFoodsBuilder::ApplyTermSynonyms(TermPostings &matches, const QString 
         if (piece.isEmpty() || piece.contains(TermIndexComma) ||
             terms.contains(TermIndexComma + piece + TermIndexComma, Qt::CaseInsensitive))
             continue;
-        const TermPostings found = MatchTermForms(piece, dataSource);
-        MergeMatches(matches, &found);
+        MergeTermForms(matches, piece, dataSource);
     }
 }
 

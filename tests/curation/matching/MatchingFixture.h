@@ -10,6 +10,7 @@
 // The writer sorts through cxcalc20: a test target using this defines CX_CALCLIB_DIR.
 #pragma once
 
+#include "tests/common/PrintQString.h"
 #include "tests/datasources/DataSourceTestSupport.h"
 #include "tests/session/SessionTestSupport.h"
 
@@ -30,6 +31,15 @@
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
+
+// Lists of texts in test failures read as quoted texts.
+inline void PrintTo(const QStringList &texts, std::ostream *os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        *os << (i ? ", " : "") << '"' << texts[i].toStdString() << '"';
+    *os << '}';
+}
 
 // The matcher's inner steps and state, for the tests (the class's friend).
 class MapFDDFoodsBuilderProbe {
