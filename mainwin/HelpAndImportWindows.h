@@ -1,14 +1,12 @@
-// The windows of other parts of the program that the Help and Tools menus open:
-// the About window and the Match FDD Foods window, each made through an
-// installed maker whose least form has none; and the compiled-help viewer,
-// which hands the file to the desktop.
+// The window of another part of the program that the Help menu opens, the
+// About window, made through an installed maker whose least form has none; and
+// the compiled-help viewer, which hands the file to the desktop.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <memory>
 
-class DBClass;
 class QWidget;
 
 class HelpAndImportWindows {
@@ -21,16 +19,6 @@ public:
     virtual std::unique_ptr<QDialog> NewAbout(QWidget *owner)
     {
         (void)owner;
-        return nullptr;
-    }
-
-    // The Match FDD Foods window, bound to the session and not yet shown; it has
-    // no owner, so whoever shows it must close it. Without one the command stays
-    // disabled.
-    virtual bool FDDBuilderAvailable() const { return false; }
-    virtual QWidget *NewFDDBuilder(DBClass &session)
-    {
-        (void)session;
         return nullptr;
     }
 };

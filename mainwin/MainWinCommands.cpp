@@ -446,11 +446,9 @@ bool MainWin::isCommandAvailable(const QString &name) const
     const ToolWindowMaker &windows = InstalledToolWindows();
     if (name.compare(QLatin1String("ViewAnalyser"), Qt::CaseInsensitive) == 0)
         return windows.TreeAvailable();
-    // So do the makers of the About and Match FDD Foods windows.
+    // So does the maker of the About window.
     if (name.compare(QLatin1String("AboutCmd"), Qt::CaseInsensitive) == 0)
         return InstalledHelpAndImportWindows().AboutAvailable();
-    if (name.compare(QLatin1String("FDDMatchingTool"), Qt::CaseInsensitive) == 0)
-        return InstalledHelpAndImportWindows().FDDBuilderAvailable();
     // The importers answer for the imports, the application links for the mapping.
     if (name.compare(QLatin1String("ImportFromCiboluxDatabaseCmd"), Qt::CaseInsensitive) == 0)
         return InstalledImporters().ImportFromCiboluxDatabaseAvailable();

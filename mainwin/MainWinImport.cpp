@@ -13,6 +13,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "curation/matching/widgets/FDDBuilder.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
 #include "dbcontrol/DBCC.h"
@@ -20,7 +21,6 @@
 #include "interview/studytools/widgets/ImportDatabasesFrm.h"
 #include "mainwin/CommonDialog.h"
 #include "mainwin/DBView.h"
-#include "mainwin/HelpAndImportWindows.h"
 #include "mainwin/rules/ImportRules.h"
 #include "session/DBClass.h"
 #include "session/Importers.h"
@@ -250,10 +250,9 @@ void MainWin::MapIngredientsCmd_Click()
 void MainWin::FDDMatchingTool_Click()
 {
     ::DBClass *session = db_->DBClass();
-    QWidget *window = session ? InstalledHelpAndImportWindows().NewFDDBuilder(*session) : nullptr;
-    if (!window)
+    if (!session)
         return;
-    // It has no owner: this window closes it with itself, and closing frees it.
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    OpenOwnedWindow(window);
+    // The one window, bound again when it is open already. It has no owner:
+    // this window closes it with itself, and closing frees it.
+    OpenOwnedWindow(FDDBuilder::Open(*session));
 }

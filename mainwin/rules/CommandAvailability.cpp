@@ -18,8 +18,8 @@ const QStringList &CommandAvailability::GovernedCommands()
     static const QStringList names = {
         // The food and ingredient tree
         QStringLiteral("ViewAnalyser"),
-        // Options, About, food matching
-        QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"), QStringLiteral("FDDMatchingTool"),
+        // Options, About
+        QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"),
         // Help and the web
         QStringLiteral("ViewDynamicHelp"),
         // The imports and the ingredient mapping, whose importers answer for them

@@ -247,7 +247,8 @@ const Row kDeveloperCommands[] = {
     {"ImportAllFromFolder", Disabled, Nothing, ""},
     {"MapIngredientsCmd", Disabled, Nothing, ""},
     {"EditKeyWordsCmd", Enabled, Window, "EditKeywordsFrm"},
-    {"FDDMatchingTool", Disabled, Nothing, ""},
+    // The window opens on any database, but maps only a client study's.
+    {"FDDMatchingTool", Enabled, Says, "invalid database."},
     {"Utilities", Enabled, Window, "DBUtilsFrm"},
     // Only in an interview.
     {"InterviewPassesCmd", Hidden, Nothing, ""},

@@ -1,9 +1,8 @@
 // Importing into the open database from the Tools menu as a user meets it: the
 // Open dialog each import shows, the open database refused under any path that
 // names it, a failing importer that still leaves the window refreshed, data
-// sources installed only from cabinets, the interviews of a study database
-// taken by the importer's window over the main window, and the Match FDD Foods
-// window closed with the main window.
+// sources installed only from cabinets, and the interviews of a study database
+// taken by the importer's window over the main window.
 #include "ShippedDatabaseWindow.h"
 
 #include "common/CxError.h"
@@ -14,7 +13,6 @@
 #include "dbcontrol/Importers.h"
 #include "interview/studytools/widgets/ImportDatabasesFrm.h"
 #include "mainwin/CommonDialog.h"
-#include "mainwin/HelpAndImportWindows.h"
 #include "session/Importers.h"
 
 #include <QAction>
@@ -100,27 +98,6 @@ public:
         return std::make_unique<FailingFoodTableForm>(calls);
     }
     QStringList calls;
-};
-
-// The windows of the curation and study tools, as fakes.
-class FakeToolWindows : public HelpAndImportWindows {
-public:
-    bool FDDBuilderAvailable() const override { return true; }
-    QWidget *NewFDDBuilder(DBClass &session) override
-    {
-        auto *window = new QWidget;
-        window->setObjectName(QStringLiteral("FDDBuilder"));
-        boundTo = &session;
-        fdd = window;
-        return window;
-    }
-    DBClass *boundTo = nullptr;
-    QPointer<QWidget> fdd;
-};
-
-struct InstalledWindows {
-    explicit InstalledWindows(HelpAndImportWindows *windows) { SetHelpAndImportWindows(windows); }
-    ~InstalledWindows() { SetHelpAndImportWindows(nullptr); }
 };
 
 class Importing : public ShippedDatabaseWindow {
@@ -366,33 +343,6 @@ TEST_F(Importing, AReadOnlyDatabaseTakesNoImportsButStillInstallsDataSources)
     Open(QStringLiteral("Kitchen.CXB"));
     window_->RefreshCommandState();
     EXPECT_TRUE(Command(QStringLiteral("ToolsImportMenu"))->isEnabled());
-}
-
-TEST_F(Importing, MatchFDDFoodsWaitsForItsWindowAndClosesWithTheMainWindow)
-{
-    MainModule::ExtendedFeaturesOn = true;
-    window_->RefreshCommandState();
-    EXPECT_TRUE(Command(QStringLiteral("FDDMatchingTool"))->isVisible());
-    EXPECT_FALSE(Command(QStringLiteral("FDDMatchingTool"))->isEnabled()) << "no such window yet";
-
-    // The window makers are installed before the main window opens.
-    Close();
-    FakeToolWindows tools;
-    InstalledWindows installed(&tools);
-    StartWindow();
-    window_->RefreshCommandState();
-    ASSERT_TRUE(Command(QStringLiteral("FDDMatchingTool"))->isEnabled());
-    Command(QStringLiteral("FDDMatchingTool"))->trigger();
-    ASSERT_TRUE(tools.fdd);
-    EXPECT_TRUE(tools.fdd->isVisible());
-    EXPECT_EQ(tools.fdd->parentWidget(), nullptr) << "shown without an owner";
-    EXPECT_EQ(tools.boundTo, window_->DB()->DBClass());
-
-    // Any stray window left at close would be reported here and fail the test.
-    window_->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(tools.fdd.isNull()) << "closed, and gone, with the main window";
-    EXPECT_TRUE(window_.isNull());
 }
 
 } // namespace
