@@ -226,7 +226,7 @@ public:
     QAction *FindToolbarButtonByLetter(QChar letter) const;
     // A window a command opens: it closes with this window, before its closing
     // steps, whether or not it was given this window as its parent.
-    void OpenOwnedWindow(QWidget *window);
+    Q_INVOKABLE void OpenOwnedWindow(QWidget *window);
 
     // ---- The open document (MainWinDocument.cpp)
     // The document history: the position of the open document (0 while empty),

@@ -13,6 +13,7 @@
 #include "common/CommandLine.h"
 #include "common/diagnostics/WER.h"
 #include "curation/keywords/widgets/EditKeywordsFrm.h"
+#include "curation/matching/widgets/FDDBuilder.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
@@ -72,11 +73,13 @@ bool MainWin::OpenDatabase(const QString &path)
             doc_->OpenDoc(db_->StartUpTemplateID(), true);
         RefreshLabelCommands();
         ShowLabelWindow(false);
-        // The keyword editor works on the session that is about to end: it
-        // closes, its grid's unsaved edits going with it as they do whenever
-        // it is closed.
+        // The keyword editor and the food matching work on the session that is
+        // about to end: they close, the grid's unsaved edits going with it as
+        // they do whenever it is closed, the matching's ticks stored first.
         if (keywordsWin_)
             keywordsWin_->close();
+        if (FDDBuilder *matching = FDDBuilder::OpenWindow())
+            matching->close();
         const QString fallback = db_->DatabasePath();
 
         db_->SetDatabasePath(path);

@@ -5,7 +5,8 @@
 // Ctrl+S under the comment "tidy" renames, adds and deletes the documents,
 // records each change and writes both text logs, and the tree shows the saved
 // names. The command again reloads the keywords with none chosen, and opening
-// another database closes the window, whose session has ended.
+// another database closes the window and the food matching, whose session has
+// ended.
 #include "ShippedDatabaseWindow.h"
 
 #include "common/StartupFlags.h"
@@ -15,6 +16,7 @@
 #include "curation/keywords/widgets/EditKeywordsFrm.h"
 #include "curation/keywords/widgets/KeyWordList.h"
 #include "curation/keywords/widgets/KeyWordListGrid.h"
+#include "curation/matching/widgets/FDDBuilder.h"
 #include "data/access/MyRecordset.h"
 #include "session/DBClass.h"
 #include "tests/session/SessionTestSupport.h"
@@ -204,12 +206,18 @@ TEST_F(KeywordEditing, TheNamesOfAKeywordAreReworkedUndoneRedoneAndSavedWithThei
     EXPECT_TRUE(boxes.shown.empty()) << boxes.All().toStdString();
 }
 
-TEST_F(KeywordEditing, OpeningAnotherDatabaseClosesTheWindowOfTheOldOne)
+TEST_F(KeywordEditing, OpeningAnotherDatabaseClosesTheWindowsOfTheOldOne)
 {
     Command(QStringLiteral("EditKeyWordsCmd"))->trigger();
     QPointer<EditKeywordsFrm> editor = Editor();
     ASSERT_NE(editor, nullptr);
     ChooseKeyword(QStringLiteral("Drink"));
+    // The food matching too works on the open database (this one is no client
+    // study, which it says).
+    SessionTest::Boxes boxes;
+    Command(QStringLiteral("FDDMatchingTool"))->trigger();
+    QPointer<FDDBuilder> matching = FDDBuilder::OpenWindow();
+    ASSERT_NE(matching, nullptr);
 
     const QString other = folder_.Path(QStringLiteral("Other.CXB"));
     ASSERT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), other));
@@ -217,6 +225,7 @@ TEST_F(KeywordEditing, OpeningAnotherDatabaseClosesTheWindowOfTheOldOne)
     ASSERT_TRUE(window_->OpenDatabase(other));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(matching.isNull());
 
     Command(QStringLiteral("EditKeyWordsCmd"))->trigger();
     ASSERT_NE(Editor(), nullptr);

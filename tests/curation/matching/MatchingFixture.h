@@ -11,6 +11,7 @@
 #pragma once
 
 #include "tests/common/PrintQString.h"
+#include "tests/data/access/DatabaseFixtures.h"
 #include "tests/datasources/DataSourceTestSupport.h"
 #include "tests/session/SessionTestSupport.h"
 
@@ -417,18 +418,7 @@ protected:
     // Each row of the query as its columns' texts joined by "|" ("" for Null).
     static QStringList Rows(const QString &path, const QString &sql)
     {
-        auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
-        auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
-        db->CloseDB();
-        return out;
+        return Fixtures::QueryRows(path, sql);
     }
     static void Execute(const QString &path, const QString &sql, const QVector<Variant> &values = {})
     {
