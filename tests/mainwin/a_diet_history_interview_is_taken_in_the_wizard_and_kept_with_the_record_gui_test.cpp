@@ -5,6 +5,7 @@
 // answers again when the record is opened. View > TIVEN shows and hides the
 // wizard; without "-tiven", or on a database without a checklist, there is none.
 #include "ShippedDatabaseWindow.h"
+#include "tests/data/access/DatabaseFixtures.h"
 #include "../common/CommonTestSupport.h"
 
 #include "common/StartupFlags.h"
@@ -177,14 +178,7 @@ protected:
     QStringList Rows(const QString &sql) const
     {
         auto rs = window_->DB()->DBClass()->OpenRecordset(sql);
-        QStringList out;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
+        const QStringList out = Fixtures::RecordsetRows(*rs);
         return out;
     }
 };

@@ -6,6 +6,7 @@
 // rows into a folder "Approved", writes the flag report beside the database
 // and closes; a second time nothing more comes in.
 #include "ShippedDatabaseWindow.h"
+#include "tests/data/access/DatabaseFixtures.h"
 
 #include "common/SettingsStore.h"
 #include "common/StartupFlags.h"
@@ -110,14 +111,7 @@ protected:
                            "FROM Documents INNER JOIN Folders ON Documents.FolderID = Folders.ID "
                            "WHERE NOT Documents.Description IS NULL ORDER BY Documents.Description"),
             RecordsetType::Snapshot);
-        QStringList rows;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            rows << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
+        const QStringList rows = Fixtures::RecordsetRows(*rs);
         db->CloseDB();
         return rows;
     }

@@ -8,6 +8,7 @@
 // another database closes the window and the food matching, whose session has
 // ended.
 #include "ShippedDatabaseWindow.h"
+#include "tests/data/access/DatabaseFixtures.h"
 
 #include "common/StartupFlags.h"
 #include "curation/fddtree/widgets/FDDTreeview.h"
@@ -113,19 +114,7 @@ protected:
         QTest::keyClicks(editor, text.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
     }
-    QStringList Rows(const QString &sql) const
-    {
-        QStringList rows;
-        auto rs = Session().OpenRecordset(sql);
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            rows << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
-        return rows;
-    }
+    QStringList Rows(const QString &sql) const { return Fixtures::RecordsetRows(*Session().OpenRecordset(sql)); }
     QString LogText(const QString &name) const
     {
         QFile file(folder_.Path(QStringLiteral("ChangeLogs/") + name));

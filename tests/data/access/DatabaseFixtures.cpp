@@ -290,18 +290,23 @@ void MakeFoodsFile(const QString &path)
     db->CloseDB();
 }
 
+QStringList RecordsetRows(MyRecordset &rs)
+{
+    QStringList out;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs.FieldCount(); ++c)
+            cells << GlobalX::NullToText(rs.FieldValue(c));
+        out << cells.join(QLatin1Char('|'));
+    }
+    rs.CloseRS();
+    return out;
+}
+
 QStringList QueryRows(const QString &path, const QString &sql)
 {
     auto db = DAODBEngine::OpenDatabase(path, false, true, false, false);
-    auto rs = db->OpenRecordset(sql, RecordsetType::Snapshot);
-    QStringList out;
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        QStringList cells;
-        for (int c = 0; c < rs->FieldCount(); ++c)
-            cells << GlobalX::NullToText(rs->FieldValue(c));
-        out << cells.join(QLatin1Char('|'));
-    }
-    rs->CloseRS();
+    const QStringList out = RecordsetRows(*db->OpenRecordset(sql, RecordsetType::Snapshot));
     db->CloseDB();
     return out;
 }

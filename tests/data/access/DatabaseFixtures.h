@@ -6,6 +6,7 @@
 #include "tests/common/PrintQString.h"
 
 #include "data/access/MyDatabase.h"
+#include "data/access/MyRecordset.h"
 
 #include <QString>
 #include <QStringList>
@@ -77,8 +78,11 @@ protected:
 // cluster cannot run here); the catalog is created empty on first use.
 QString ServerAddress(const QString &catalog, QString *whyNot = nullptr);
 
-// Each row of the query on the database file as its columns' texts joined by
-// "|" ("" for Null), read on a read-only connection of its own.
+// Each row of the recordset from where it stands as its columns' texts joined
+// by "|" ("" for Null); the recordset is closed after.
+QStringList RecordsetRows(MyRecordset &rs);
+// The same for the query on the database file, read on a read-only connection
+// of its own.
 QStringList QueryRows(const QString &path, const QString &sql);
 
 } // namespace Fixtures

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/datasources/DataSourceTestSupport.h"
+#include "tests/data/access/DatabaseFixtures.h"
 #include "tests/document/DocumentDatabase.h"
 
 #include "common/SettingsStore.h"
@@ -168,14 +169,7 @@ protected:
     QStringList Rows(const QString &sql)
     {
         auto rs = session().DB()->OpenRecordset(sql, RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << GlobalX::NullToText(rs->FieldValue(c));
-            out << cells.join(QLatin1Char('|'));
-        }
-        rs->CloseRS();
+        const QStringList out = Fixtures::RecordsetRows(*rs);
         return out;
     }
 
