@@ -170,6 +170,7 @@ void MapIngredientsForm::build()
             [this] { guarded("ShowInUseIngredientsToggle_Click", [this] { LoadItems(); }); });
     connect(FindBox_, &QLineEdit::textChanged, this, [this] { guarded("FindBox_Change", [this] { FindBox_Change(); }); });
     connect(EditBox_, &QLineEdit::textChanged, this, [this] { guarded("EditBox_Change", [this] { EditBox_Change(); }); });
+    connect(Foods_, &FoodList2::SmartFilterComplete, this, [this](QString &) { smartTryFound_ = true; });
     connect(Foods_, &FoodList2::Click, this, [this] { guarded("Foods_Click", [this] { Foods_Click(); }); });
     connect(StartEditTimer_, &QTimer::timeout, this, [this] {
         StartEditTimer_->stop();
@@ -326,7 +327,8 @@ bool MapIngredientsForm::HasCurrentItem() const
 
 void MapIngredientsForm::ShowPosition()
 {
-    Info_->setText(IngredientMapping::PositionText(Grid().Row(), Grid().Rows() - 1));
+    // Without items the grid's cursor may stand before its header row.
+    Info_->setText(IngredientMapping::PositionText(std::max(0, Grid().Row()), std::max(0, Grid().Rows() - 1)));
 }
 
 DBClass &MapIngredientsForm::session() const
@@ -446,14 +448,23 @@ void MapIngredientsForm::AutoSearch()
     Searchlabel_->repaint();
     QString text = grid.TextMatrix(grid.Row(), IngredientCol);
     const auto hits = [this] { return Foods_->ListCount() - 1; };
+    // The list's relaxed search runs each of its tries to the end, but leaves
+    // its own complete flag cleared after a successful try (a later pass of its
+    // filter timer sets it). A try is therefore finished once it returns, and
+    // the list holds that try's hits when the try was successful; after a try
+    // that found nothing the list waits to search the plain text again.
+    bool found = false;
     do {
         Searchlabel_->setText(QStringLiteral("Searching..."));
+        smartTryFound_ = false;
         Foods_->setSmartFilter(text);
+        found = smartTryFound_ || Foods_->IsFilterComplete();
         IngredientMapping::Str_Extract2(text, IngredientMapping::AutoSearchDelimiters);
-    } while (hits() < 2 && !text.isEmpty() && Foods_->IsFilterComplete() && !Win32API::IsInputPending() &&
-             !StartEditTimer_->isActive());
-    if (hits() < 1 || !Foods_->IsFilterComplete()) {
+    } while (hits() < 2 && !text.isEmpty() && !Win32API::IsInputPending() && !StartEditTimer_->isActive());
+    if (hits() < 1 || !found) {
         EditBox_->clear();
+        // Clearing an empty box changes nothing: the list's search text empties all the same.
+        Foods_->setFilter(EditBox_->text());
     } else {
         MapIngredientsSuppress quiet(suppress_);
         EditBox_->setText(Foods_->Filter() + QLatin1Char(' '));
@@ -559,7 +570,8 @@ void MapIngredientsForm::Ingredients_KeyDown(int &keyCode, int shift)
         grid.SetTextMatrix(grid.Row(), CalcCol, IngredientMapping::MethodLetter(stored));
     } else if (keyCode == VirtualKey::F2) {
         keyCode = 0;
-        StartEdit(Grid().TextMatrix(Grid().Row(), IngredientCol));
+        if (HasCurrentItem())
+            StartEdit(Grid().TextMatrix(Grid().Row(), IngredientCol));
     }
 }
 

@@ -120,4 +120,6 @@ private:
     bool suppress_ = false;
     int32_t previousRow_ = 0;
     bool unloaded_ = false;
+    // The list announced that the last try of the automatic search found foods.
+    bool smartTryFound_ = false;
 };
