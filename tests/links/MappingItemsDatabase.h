@@ -27,7 +27,7 @@ constexpr int32_t kIngredientsFolder = 7;
 constexpr int32_t kRecipesFolder = 5;
 
 // One document; an empty MapTo is stored as Null.
-struct ItemSpec {
+struct ItemRow {
     QString name;
     int16_t calcMethod = 1;
     QString mapTo = {};
@@ -52,7 +52,7 @@ public:
     QString Beside(const QString &name) const { return folder_.Path(name); }
 
     // Adds the document with a cached calculation "cached" and gives its id.
-    int32_t Add(const ItemSpec &item)
+    int32_t Add(const ItemRow &item)
     {
         const int32_t id = nextId_++;
         Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, DocType, CalcMethod, MapTo, CObj) "

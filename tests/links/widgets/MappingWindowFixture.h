@@ -31,7 +31,7 @@
 
 namespace MappingWindowTest {
 
-using MappingTest::ItemSpec;
+using MappingTest::ItemRow;
 using Col = MapIngredientsForm::Column;
 
 // The sample's data source.
