@@ -111,6 +111,9 @@ void MapIngredientsForm::build()
 
     Ingredients_ = new GridView(this);
     name(Ingredients_, "Ingredients");
+    // "Maps to Food" runs on to the grid's right edge, so that the food names
+    // and the food list placed over the cell are as wide as the window allows.
+    Ingredients_->SetExtendLastCol(true);
     BottomBar_ = new QWidget(this);
     name(BottomBar_, "BottomBar");
     const auto place = [this](QWidget *control, const QRect &twips) {
