@@ -1,0 +1,536 @@
+// The catering run's stages: new ingredients and changed ingredients in one
+// transaction, new recipes and changed recipes in another, over the outside
+// tables attached for the run.
+#include "links/CateringSynchronisation.h"
+
+#include "links/LinkAppClass.h"
+#include "links/LinkRunHost.h"
+
+#include "common/CxError.h"
+#include "common/FilesAndPaths.h"
+#include "common/IdPairs.h"
+#include "common/MessageBoxes.h"
+#include "common/TextConversions.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/diagnostics/WER.h"
+#include "data/access/GlobalDBFunctions.h"
+#include "data/access/MyDatabase.h"
+#include "data/access/MyField.h"
+#include "data/access/MyRecordset.h"
+#include "data/access/TransactionScope.h"
+#include "session/DBClass.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kCateringDescription = QStringLiteral("** EXTERNALLY LINKED ITEM **");
+const QString kCateringNewIngredientsText = QStringLiteral("New Ingredients have been added: to map each new") +
+                                            QStringLiteral(" ingredient to an appropriate food, from the") +
+                                            QStringLiteral(" Tools menu click Map Ingredient to Foods.");
+const QString kCateringNoIngredientTemplate =
+    QStringLiteral("The Ingredient template does not exist. It will need to be created before the data can be updated.");
+const QString kCateringNoRecipeTemplate =
+    QStringLiteral("The Recipe template does not exist. It will need to be created before the data can be updated.");
+// The folder the catering templates are kept in.
+constexpr int32_t kCateringTemplateFolder = 16;
+// The update steps let the window breathe every this many rows.
+constexpr int kCateringPumpEvery = 10;
+
+QString cateringText(const Variant &value)
+{
+    return GlobalX::NullToText(value);
+}
+
+QString cateringIdText(const Variant &value)
+{
+    return QString::number(value.ToInt32());
+}
+
+// The template document of the folder: the rows of its query, or null when the
+// query finds none.
+std::shared_ptr<MyRecordset> cateringTemplate(MyDatabase &db, const QString &name)
+{
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Name=\"") + name +
+                                   QStringLiteral("\" AND FolderId=") + QString::number(kCateringTemplateFolder) +
+                                   QStringLiteral(";"),
+                               RecordsetType::Dynaset);
+    if (rs->EOF_()) {
+        rs->CloseRS();
+        return nullptr;
+    }
+    return rs;
+}
+
+// A new row of the documents recordset as a copy of the template row, column by column.
+void cateringCopyTemplate(MyRecordset &documents, MyRecordset &templateRow)
+{
+    documents.AddNew();
+    const int columns = std::min(documents.FieldCount(), templateRow.FieldCount());
+    for (int c = 0; c < columns; ++c)
+        documents.SetFieldValue(c, templateRow.FieldValue(c));
+}
+
+void cateringSet(MyRecordset &rs, const QString &field, const Variant &value)
+{
+    rs.Fields()->Item(Variant(field))->setValue(value);
+}
+
+// The stamp less one day, so that the same run's update step finds the new
+// document and completes it.
+Variant cateringDayBefore(const Variant &stamp)
+{
+    return Variant(DateValue{stamp.ToDate().serial - 1.0});
+}
+
+// Every recordset a step opens closes on every way out of it.
+class CateringRecordsets {
+public:
+    CateringRecordsets() = default;
+    CateringRecordsets(const CateringRecordsets &) = delete;
+    CateringRecordsets &operator=(const CateringRecordsets &) = delete;
+    ~CateringRecordsets()
+    {
+        for (const auto &rs : open_) {
+            try {
+                rs->CloseRS();
+            } catch (...) {
+            }
+        }
+    }
+    std::shared_ptr<MyRecordset> Keep(std::shared_ptr<MyRecordset> rs)
+    {
+        if (rs)
+            open_.push_back(rs);
+        return rs;
+    }
+
+private:
+    std::vector<std::shared_ptr<MyRecordset>> open_;
+};
+
+class CateringRun {
+public:
+    CateringRun(DBClass &session, MyDatabase &db, LinkRunHost &host, int32_t kind, bool isUpdateAll)
+        : session_(session), db_(db), host_(host), kind_(kind), isUpdateAll_(isUpdateAll)
+    {
+    }
+
+    bool Changed() const { return host_.Changed(); }
+
+    // Stage one: documents for the new ingredients, then the changed ones.
+    bool SynchIngredients()
+    {
+        TransactionScope stage(session_);
+        SynchNewIngredients();
+        if (!host_.Cancelled())
+            SynchChangedIngredients();
+        if (host_.Cancelled())
+            return false;
+        stage.Commit();
+        return true;
+    }
+
+    // Stage two: documents for the new recipes, then the changed ones.
+    bool SynchRecipes()
+    {
+        TransactionScope stage(session_);
+        SynchNewRecipes();
+        if (host_.Cancelled())
+            return false;
+        SynchChangedRecipes();
+        if (host_.Cancelled())
+            return false;
+        stage.Commit();
+        return true;
+    }
+
+    bool NewIngredients() const { return newIngredients_; }
+
+private:
+    QString query(int number, const QString &recipeId = {}) const
+    {
+        QString text = LinkAppClass::GetQuery(number, kind_);
+        text = GlobalX::ReplaceAll(text, QStringLiteral("<IsUpdateAll>"),
+                                   isUpdateAll_ ? QStringLiteral("True") : QStringLiteral("False"));
+        if (!recipeId.isEmpty())
+            text = GlobalX::ReplaceAll(text, QStringLiteral("<RecipeId>"), recipeId);
+        return text;
+    }
+
+    void setChanged() { host_.SetChanged(); }
+
+    // The rows of an update step, with the bar set up for their number (moved to
+    // the last and back to learn it).
+    void showProgressFor(MyRecordset &rows)
+    {
+        if (rows.EOF_())
+            return;
+        rows.MoveLAst();
+        const int32_t count = rows.RecordCount();
+        rows.MoveFirst();
+        host_.ShowProgress(count);
+    }
+
+    void stepProgress(int32_t &done)
+    {
+        ++done;
+        host_.SetProgressValue(done);
+        if (done % kCateringPumpEvery == 0)
+            host_.PumpEvents();
+    }
+
+    // The linked document of an update row, for editing; null (after a fatal
+    // report) when the documents table does not hold it.
+    std::shared_ptr<MyRecordset> linkedDocument(CateringRecordsets &open, const Variant &id, const QString &tag)
+    {
+        auto doc = open.Keep(
+            db_.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Id=") + cateringIdText(id),
+                              RecordsetType::Dynaset));
+        if (doc->EOF_()) {
+            WER::ReportFatal(tag);
+            return nullptr;
+        }
+        return doc;
+    }
+
+    void SynchNewIngredients()
+    {
+        CateringRecordsets open;
+        auto templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Ingredient")));
+        if (!templateRow)
+            templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Recipe")));
+        if (!templateRow) {
+            host_.HideWindow();
+            GlobalX::ErrorBox(kCateringNoIngredientTemplate);
+            host_.SetCancelled();
+            return;
+        }
+        bool madeFolder = false;
+        const int32_t folderId =
+            CateringSynchronisation::GetFolderId(session_, QStringLiteral("Ingredients"), madeFolder);
+        if (madeFolder)
+            setChanged();
+        const Variant templateId = templateRow->FValue(QStringLiteral("Id"));
+        auto documents = open.Keep(db_.OpenRecordset(QStringLiteral("Documents"), RecordsetType::Dynaset));
+        newIngredients_ = false;
+        auto rows = open.Keep(db_.OpenRecordset(query(0), RecordsetType::Dynaset));
+        while (!rows->EOF_() && !host_.Cancelled()) {
+            cateringCopyTemplate(*documents, *templateRow);
+            cateringSet(*documents, QStringLiteral("Id"), rows->FValue(QStringLiteral("Id")));
+            cateringSet(*documents, QStringLiteral("Name"),
+                        Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
+                                                                    cateringText(rows->FValue(QStringLiteral("UserId"))))));
+            cateringSet(*documents, QStringLiteral("folderid"), Variant(folderId));
+            cateringSet(*documents, QStringLiteral("BasedOnTemplateID"), templateId);
+            const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
+            if (!stamp.IsNull())
+                cateringSet(*documents, QStringLiteral("DateCreated"), cateringDayBefore(stamp));
+            cateringSet(*documents, QStringLiteral("Description"), Variant(kCateringDescription));
+            cateringSet(*documents, QStringLiteral("cobj"), Variant::Null());
+            cateringSet(*documents, QStringLiteral("CalcMethod"), Variant(int16_t(1)));
+            cateringSet(*documents, QStringLiteral("MapTo"), Variant::Null());
+            setChanged();
+            documents->Update();
+            newIngredients_ = true;
+            rows->MoveNext();
+        }
+    }
+
+    // The measure row "*" + the measure of a linked ingredient: the row of that
+    // name is updated, else one is added; rows of other names stay.
+    void writeMeasure(const Variant &id, const QString &measure, const Variant &weight)
+    {
+        const QString name = QStringLiteral("*") + measure;
+        CateringRecordsets open;
+        auto rs = open.Keep(db_.OpenRecordset(QStringLiteral("SELECT * FROM DocMeasures WHERE Id=") +
+                                                  cateringIdText(id) + QStringLiteral(" AND Measure=") +
+                                                  GlobalDBFunctions::SQLQuote(name),
+                                              RecordsetType::Dynaset));
+        if (rs->EOF_())
+            rs->AddNew();
+        else
+            rs->Edit();
+        cateringSet(*rs, QStringLiteral("Id"), Variant(id.ToInt32()));
+        cateringSet(*rs, QStringLiteral("Measure"), Variant(name));
+        if (!weight.IsNull())
+            cateringSet(*rs, QStringLiteral("EPWeight"), weight);
+        rs->Update();
+        setChanged();
+    }
+
+    void SynchChangedIngredients()
+    {
+        CateringRecordsets open;
+        auto rows = open.Keep(db_.OpenRecordset(query(1), RecordsetType::Dynaset));
+        showProgressFor(*rows);
+        int32_t done = 0;
+        while (!rows->EOF_() && !host_.Cancelled()) {
+            const Variant id = rows->FValue(QStringLiteral("Id"));
+            const QString measure = cateringText(rows->FValue(QStringLiteral("Measure")));
+            if (!measure.isEmpty())
+                writeMeasure(id, measure, rows->FValue(QStringLiteral("EPWeight")));
+            CateringRecordsets docOpen;
+            if (auto doc = linkedDocument(docOpen, id, QStringLiteral("LDF44C8787817"))) {
+                doc->Edit();
+                cateringSet(*doc, QStringLiteral("Name"),
+                            Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
+                                                                        cateringText(rows->FValue(QStringLiteral("UserId"))))));
+                const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
+                if (!stamp.IsNull())
+                    cateringSet(*doc, QStringLiteral("DateCreated"), Variant(stamp.ToDate()));
+                cateringSet(*doc, QStringLiteral("cobj"), Variant::Null());
+                doc->Update();
+                setChanged();
+            }
+            stepProgress(done);
+            rows->MoveNext();
+        }
+        host_.HideProgress();
+    }
+
+    void SynchNewRecipes()
+    {
+        CateringRecordsets open;
+        auto templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Recipe")));
+        if (!templateRow) {
+            GlobalX::ErrorBox(kCateringNoRecipeTemplate);
+            host_.SetCancelled();
+            return;
+        }
+        bool madeFolder = false;
+        const int32_t folderId = CateringSynchronisation::GetFolderId(session_, QStringLiteral("Recipes"), madeFolder);
+        if (madeFolder)
+            setChanged();
+        const Variant templateId = templateRow->FValue(QStringLiteral("Id"));
+        auto documents = open.Keep(db_.OpenRecordset(QStringLiteral("Documents"), RecordsetType::Dynaset));
+        auto rows = open.Keep(db_.OpenRecordset(query(2), RecordsetType::Dynaset));
+        const bool hasServes = rows->ColumnOf(QStringLiteral("NumServes")) >= 0;
+        while (!rows->EOF_() && !host_.Cancelled()) {
+            cateringCopyTemplate(*documents, *templateRow);
+            cateringSet(*documents, QStringLiteral("Id"), rows->FValue(QStringLiteral("Id")));
+            cateringSet(*documents, QStringLiteral("Name"),
+                        Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
+                                                                    cateringText(rows->FValue(QStringLiteral("UserId"))))));
+            cateringSet(*documents, QStringLiteral("folderid"), Variant(folderId));
+            cateringSet(*documents, QStringLiteral("BasedOnTemplateID"), templateId);
+            const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
+            if (!stamp.IsNull())
+                cateringSet(*documents, QStringLiteral("DateCreated"), cateringDayBefore(stamp));
+            cateringSet(*documents, QStringLiteral("Description"), Variant(kCateringDescription));
+            // A CaterWare recipe selects no number of serves: it keeps the template's.
+            if (hasServes)
+                cateringSet(*documents, QStringLiteral("ServeValue"), rows->FValue(QStringLiteral("NumServes")));
+            cateringSet(*documents, QStringLiteral("ServeType"), Variant(QStringLiteral("NUMSERVES")));
+            cateringSet(*documents, QStringLiteral("cobj"), Variant::Null());
+            documents->Update();
+            setChanged();
+            host_.PumpEvents();
+            rows->MoveNext();
+        }
+    }
+
+    // The recipe's food rows, deleted and written again in the items query's order.
+    void writeRecipeItems(MyRecordset &docFoods, const Variant &recipeId)
+    {
+        session_.DB()->Execute(QStringLiteral("DELETE FROM DocFoods WHERE Id=") + cateringIdText(recipeId) +
+                                   QStringLiteral(";"),
+                               Variant(int32_t(128)));
+        CateringRecordsets open;
+        auto items = open.Keep(session_.OpenRecordset(query(4, cateringIdText(recipeId)), RecordsetType::Dynaset));
+        int32_t seqNo = 0;
+        while (!items->EOF_()) {
+            const Variant foodId = items->FValue(QStringLiteral("FoodId"));
+            QString foodName;
+            if (!foodId.IsNull() && session_.DocExists(foodId.ToInt32()))
+                foodName = session_.DocName(foodId.ToInt32());
+            else
+                foodName = cateringText(items->FValue(QStringLiteral("FoodName")));
+            docFoods.AddNew();
+            cateringSet(docFoods, QStringLiteral("Id"), items->FValue(QStringLiteral("Id")));
+            cateringSet(docFoods, QStringLiteral("SeqNo"), Variant(seqNo));
+            cateringSet(docFoods, QStringLiteral("FoodID"), foodId);
+            cateringSet(docFoods, QStringLiteral("Qty"),
+                        Variant(cateringText(items->FValue(QStringLiteral("Amt"))) + QStringLiteral(" *") +
+                                cateringText(items->FValue(QStringLiteral("Meas")))));
+            cateringSet(docFoods, QStringLiteral("FoodName"), Variant(foodName));
+            docFoods.Update();
+            ++seqNo;
+            items->MoveNext();
+        }
+    }
+
+    void SynchChangedRecipes()
+    {
+        CateringRecordsets open;
+        auto rows = open.Keep(session_.OpenRecordset(query(3), RecordsetType::Dynaset));
+        showProgressFor(*rows);
+        auto docFoods = open.Keep(session_.OpenRecordset(QStringLiteral("DocFoods"), RecordsetType::Dynaset));
+        const bool hasServes = rows->ColumnOf(QStringLiteral("NumServes")) >= 0;
+        int32_t done = 0;
+        while (!rows->EOF_() && !host_.Cancelled()) {
+            const Variant id = rows->FValue(QStringLiteral("Id"));
+            writeRecipeItems(*docFoods, id);
+            CateringRecordsets docOpen;
+            if (auto doc = linkedDocument(docOpen, id, QStringLiteral("LDF7567666112"))) {
+                doc->Edit();
+                cateringSet(*doc, QStringLiteral("Name"),
+                            Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
+                                                                        cateringText(rows->FValue(QStringLiteral("UserId"))))));
+                const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
+                if (!stamp.IsNull())
+                    cateringSet(*doc, QStringLiteral("DateCreated"), Variant(stamp.ToDate()));
+                if (hasServes)
+                    cateringSet(*doc, QStringLiteral("ServeValue"), rows->FValue(QStringLiteral("NumServes")));
+                cateringSet(*doc, QStringLiteral("ServeType"), Variant(QStringLiteral("NUMSERVES")));
+                cateringSet(*doc, QStringLiteral("cobj"), Variant::Null());
+                doc->Update();
+                setChanged();
+            }
+            stepProgress(done);
+            rows->MoveNext();
+        }
+        host_.HideProgress();
+    }
+
+    DBClass &session_;
+    MyDatabase &db_;
+    LinkRunHost &host_;
+    int32_t kind_;
+    bool isUpdateAll_;
+    bool newIngredients_ = false;
+};
+
+// The outside tables are detached on every way out of the run.
+class CateringAttachment {
+public:
+    CateringAttachment(MyDatabase &db, int32_t kind) : db_(db), kind_(kind) {}
+    CateringAttachment(const CateringAttachment &) = delete;
+    CateringAttachment &operator=(const CateringAttachment &) = delete;
+    ~CateringAttachment() { LinkAppClass::UnlinkTables(db_, kind_); }
+
+private:
+    MyDatabase &db_;
+    int32_t kind_;
+};
+
+} // namespace
+
+namespace CateringSynchronisation {
+
+QString FormatName(const QString &name, const QString &userCode)
+{
+    const QString code = GlobalX::TrimBlanks(userCode);
+    QString formatted = GlobalX::TrimBlanks(name);
+    if (!code.isEmpty())
+        formatted += QStringLiteral(" (") + code + QStringLiteral(")");
+    return formatted;
+}
+
+int32_t GetFolderId(DBClass &session, const QString &folderName, bool &changed)
+{
+    const QString sql =
+        QStringLiteral("SELECT Id FROM Folders WHERE Name=\"") + folderName + QStringLiteral("\";");
+    auto rs = session.DB()->OpenRecordset(sql, RecordsetType::Snapshot);
+    if (!rs->EOF_()) {
+        const int32_t id = rs->FValue(QStringLiteral("Id")).ToInt32();
+        rs->CloseRS();
+        return id;
+    }
+    rs->CloseRS();
+    QString madeName;
+    int32_t madeId = -1;
+    session.FolderAddNew(madeName, madeId, folderName, false);
+    changed = true;
+    return madeId;
+}
+
+QString UnableToSynchroniseText(const QString &linkName, const QString &description)
+{
+    return QStringLiteral("Unable to synchronise with ") + linkName + QStringLiteral(": ") + description;
+}
+
+void SynchKHOrCW(DBClass &session, LinkRunHost &host, const QString &path, bool isUpdateAll, bool &updated)
+{
+    updated = false;
+    const std::shared_ptr<MyDatabase> db = session.DB();
+    WER::ReportAssert(db != nullptr, QStringLiteral("LDF87871"));
+    if (!db)
+        return;
+    int32_t kind = LinkAppClass::LinkApp(&session);
+    const QString base = GlobalX::FileBaseName(path);
+    if (base.compare(QStringLiteral("Caterd97"), Qt::CaseInsensitive) == 0) {
+        kind = 2;
+    } else if (base.compare(QStringLiteral("KHDATA"), Qt::CaseInsensitive) == 0) {
+        kind = 1;
+    } else {
+        // Only the two catering files are read by this run: any other file
+        // would be read under the wrong tables, so the run ends here.
+        GlobalX::ErrorBox(QStringLiteral("Cannot link to ") + path +
+                          QStringLiteral(": link application type could not be determined."));
+        return;
+    }
+
+    host.SetTaskLabels(QStringLiteral("Connecting|Updating Ingredients|Updating Recipes"));
+    host.ClearFlags();
+    host.HideProgress();
+    host.ShowWindow();
+    host.PumpEvents();
+    host.StartTasks();
+
+    bool committed = false;
+    bool newIngredients = false;
+    try {
+        CateringAttachment attachment(*db, kind);
+        LinkAppClass::LinkTables(*db, path, kind);
+        host.Repaint();
+        host.NextTask();
+        CateringRun run(session, *db, host, kind, isUpdateAll);
+        const bool ingredientsCommitted = run.SynchIngredients();
+        committed = ingredientsCommitted;
+        newIngredients = ingredientsCommitted && run.NewIngredients();
+        if (!host.Cancelled()) {
+            host.NextTask();
+            host.Repaint();
+            committed = run.SynchRecipes() || committed;
+        }
+    } catch (const CxError &e) {
+        // The stage's scope has rolled its transaction back and the tables are
+        // detached: nothing of the failed stage is left behind.
+        host.HideWindow();
+        GlobalX::ErrorBox(UnableToSynchroniseText(LinkAppClass::LinkNameOfKind(kind), e.Description()));
+        updated = committed;
+        return;
+    }
+    host.HideWindow();
+    if (newIngredients)
+        GlobalX::InformationBox(kCateringNewIngredientsText, QString());
+    updated = host.Changed();
+}
+
+} // namespace CateringSynchronisation
+
+namespace LinkDocumentIds {
+
+int32_t RandomId()
+{
+    GlobalX::Randomize();
+    return static_cast<int32_t>(std::nearbyint(GlobalX::Rnd() * 2147483640.0)) + 1;
+}
+
+int32_t NewDocId(DBClass &session)
+{
+    int taken = 0;
+    for (;;) {
+        const int32_t id = RandomId();
+        if (!session.DocExists(id))
+            return id;
+        DebugMod::LogLine(QStringLiteral("Warning: A non unique Document ID was generated (") + QString::number(id) +
+                          QStringLiteral(")."));
+        ++taken;
+        WER::ReportAssert(taken != 100, QStringLiteral("DC89798797"));
+    }
+}
+
+} // namespace LinkDocumentIds
