@@ -117,16 +117,16 @@ public:
     {
     }
 
-    bool Changed() const { return host_.Changed(); }
+    bool Changed() const { return changed_; }
 
     // Stage one: documents for the new ingredients, then the changed ones.
     bool SynchIngredients()
     {
         TransactionScope stage(session_);
         SynchNewIngredients();
-        if (!host_.Cancelled())
+        if (!host_.IsCancelled())
             SynchChangedIngredients();
-        if (host_.Cancelled())
+        if (host_.IsCancelled())
             return false;
         stage.Commit();
         return true;
@@ -137,10 +137,10 @@ public:
     {
         TransactionScope stage(session_);
         SynchNewRecipes();
-        if (host_.Cancelled())
+        if (host_.IsCancelled())
             return false;
         SynchChangedRecipes();
-        if (host_.Cancelled())
+        if (host_.IsCancelled())
             return false;
         stage.Commit();
         return true;
@@ -151,15 +151,15 @@ public:
 private:
     QString query(int number, const QString &recipeId = {}) const
     {
-        QString text = LinkAppClass::GetQuery(number, kind_);
-        text = GlobalX::ReplaceAll(text, QStringLiteral("<IsUpdateAll>"),
+        QString text = LinkAppClass().GetQuery(number, kind_);
+        text = GlobalX::ReplaceAll(text, LinkAppClass::IsUpdateAllPlaceholder(),
                                    isUpdateAll_ ? QStringLiteral("True") : QStringLiteral("False"));
         if (!recipeId.isEmpty())
-            text = GlobalX::ReplaceAll(text, QStringLiteral("<RecipeId>"), recipeId);
+            text = GlobalX::ReplaceAll(text, LinkAppClass::RecipeIdPlaceholder(), recipeId);
         return text;
     }
 
-    void setChanged() { host_.SetChanged(); }
+    void setChanged() { changed_ = true; }
 
     // The rows of an update step, with the bar set up for their number (moved to
     // the last and back to learn it).
@@ -170,15 +170,17 @@ private:
         rows.MoveLAst();
         const int32_t count = rows.RecordCount();
         rows.MoveFirst();
-        host_.ShowProgress(count);
+        host_.SetProgressMax(count);
+        host_.SetProgressValue(0);
+        host_.ShowProgress(true);
     }
 
-    void stepProgress(int32_t &done)
+    void stepProgress()
     {
-        ++done;
+        const int32_t done = host_.ProgressValue() + 1;
         host_.SetProgressValue(done);
         if (done % kCateringPumpEvery == 0)
-            host_.PumpEvents();
+            host_.DoEvents();
     }
 
     // The linked document of an update row, for editing; null (after a fatal
@@ -203,8 +205,8 @@ private:
             templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Recipe")));
         if (!templateRow) {
             host_.HideWindow();
-            GlobalX::ErrorBox(kCateringNoIngredientTemplate);
-            host_.SetCancelled();
+            host_.ErrorBox(kCateringNoIngredientTemplate);
+            host_.SetCancelled(true);
             return;
         }
         bool madeFolder = false;
@@ -215,8 +217,8 @@ private:
         const Variant templateId = templateRow->FValue(QStringLiteral("Id"));
         auto documents = open.Keep(db_.OpenRecordset(QStringLiteral("Documents"), RecordsetType::Dynaset));
         newIngredients_ = false;
-        auto rows = open.Keep(db_.OpenRecordset(query(0), RecordsetType::Dynaset));
-        while (!rows->EOF_() && !host_.Cancelled()) {
+        auto rows = open.Keep(db_.OpenRecordset(query(LinkAppClass::NewIngredientsQuery), RecordsetType::Dynaset));
+        while (!rows->EOF_() && !host_.IsCancelled()) {
             cateringCopyTemplate(*documents, *templateRow);
             cateringSet(*documents, QStringLiteral("Id"), rows->FValue(QStringLiteral("Id")));
             cateringSet(*documents, QStringLiteral("Name"),
@@ -263,10 +265,9 @@ private:
     void SynchChangedIngredients()
     {
         CateringRecordsets open;
-        auto rows = open.Keep(db_.OpenRecordset(query(1), RecordsetType::Dynaset));
+        auto rows = open.Keep(db_.OpenRecordset(query(LinkAppClass::ChangedIngredientsQuery), RecordsetType::Dynaset));
         showProgressFor(*rows);
-        int32_t done = 0;
-        while (!rows->EOF_() && !host_.Cancelled()) {
+        while (!rows->EOF_() && !host_.IsCancelled()) {
             const Variant id = rows->FValue(QStringLiteral("Id"));
             const QString measure = cateringText(rows->FValue(QStringLiteral("Measure")));
             if (!measure.isEmpty())
@@ -284,10 +285,10 @@ private:
                 doc->Update();
                 setChanged();
             }
-            stepProgress(done);
+            stepProgress();
             rows->MoveNext();
         }
-        host_.HideProgress();
+        host_.ShowProgress(false);
     }
 
     void SynchNewRecipes()
@@ -295,8 +296,8 @@ private:
         CateringRecordsets open;
         auto templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Recipe")));
         if (!templateRow) {
-            GlobalX::ErrorBox(kCateringNoRecipeTemplate);
-            host_.SetCancelled();
+            host_.ErrorBox(kCateringNoRecipeTemplate);
+            host_.SetCancelled(true);
             return;
         }
         bool madeFolder = false;
@@ -305,9 +306,9 @@ private:
             setChanged();
         const Variant templateId = templateRow->FValue(QStringLiteral("Id"));
         auto documents = open.Keep(db_.OpenRecordset(QStringLiteral("Documents"), RecordsetType::Dynaset));
-        auto rows = open.Keep(db_.OpenRecordset(query(2), RecordsetType::Dynaset));
+        auto rows = open.Keep(db_.OpenRecordset(query(LinkAppClass::NewRecipesQuery), RecordsetType::Dynaset));
         const bool hasServes = rows->ColumnOf(QStringLiteral("NumServes")) >= 0;
-        while (!rows->EOF_() && !host_.Cancelled()) {
+        while (!rows->EOF_() && !host_.IsCancelled()) {
             cateringCopyTemplate(*documents, *templateRow);
             cateringSet(*documents, QStringLiteral("Id"), rows->FValue(QStringLiteral("Id")));
             cateringSet(*documents, QStringLiteral("Name"),
@@ -326,7 +327,7 @@ private:
             cateringSet(*documents, QStringLiteral("cobj"), Variant::Null());
             documents->Update();
             setChanged();
-            host_.PumpEvents();
+            host_.DoEvents();
             rows->MoveNext();
         }
     }
@@ -338,7 +339,7 @@ private:
                                    QStringLiteral(";"),
                                Variant(int32_t(128)));
         CateringRecordsets open;
-        auto items = open.Keep(session_.OpenRecordset(query(4, cateringIdText(recipeId)), RecordsetType::Dynaset));
+        auto items = open.Keep(session_.OpenRecordset(query(LinkAppClass::RecipeItemsQuery, cateringIdText(recipeId)), RecordsetType::Dynaset));
         int32_t seqNo = 0;
         while (!items->EOF_()) {
             const Variant foodId = items->FValue(QStringLiteral("FoodId"));
@@ -364,12 +365,11 @@ private:
     void SynchChangedRecipes()
     {
         CateringRecordsets open;
-        auto rows = open.Keep(session_.OpenRecordset(query(3), RecordsetType::Dynaset));
+        auto rows = open.Keep(session_.OpenRecordset(query(LinkAppClass::ChangedRecipesQuery), RecordsetType::Dynaset));
         showProgressFor(*rows);
         auto docFoods = open.Keep(session_.OpenRecordset(QStringLiteral("DocFoods"), RecordsetType::Dynaset));
         const bool hasServes = rows->ColumnOf(QStringLiteral("NumServes")) >= 0;
-        int32_t done = 0;
-        while (!rows->EOF_() && !host_.Cancelled()) {
+        while (!rows->EOF_() && !host_.IsCancelled()) {
             const Variant id = rows->FValue(QStringLiteral("Id"));
             writeRecipeItems(*docFoods, id);
             CateringRecordsets docOpen;
@@ -388,10 +388,10 @@ private:
                 doc->Update();
                 setChanged();
             }
-            stepProgress(done);
+            stepProgress();
             rows->MoveNext();
         }
-        host_.HideProgress();
+        host_.ShowProgress(false);
     }
 
     DBClass &session_;
@@ -400,19 +400,7 @@ private:
     int32_t kind_;
     bool isUpdateAll_;
     bool newIngredients_ = false;
-};
-
-// The outside tables are detached on every way out of the run.
-class CateringAttachment {
-public:
-    CateringAttachment(MyDatabase &db, int32_t kind) : db_(db), kind_(kind) {}
-    CateringAttachment(const CateringAttachment &) = delete;
-    CateringAttachment &operator=(const CateringAttachment &) = delete;
-    ~CateringAttachment() { LinkAppClass::UnlinkTables(db_, kind_); }
-
-private:
-    MyDatabase &db_;
-    int32_t kind_;
+    bool changed_ = false;
 };
 
 } // namespace
@@ -458,59 +446,59 @@ void SynchKHOrCW(DBClass &session, LinkRunHost &host, const QString &path, bool 
     WER::ReportAssert(db != nullptr, QStringLiteral("LDF87871"));
     if (!db)
         return;
-    int32_t kind = LinkAppClass::LinkApp(&session);
+    int32_t kind = LinkAppClass().LinkApp(&session);
     const QString base = GlobalX::FileBaseName(path);
     if (base.compare(QStringLiteral("Caterd97"), Qt::CaseInsensitive) == 0) {
-        kind = 2;
+        kind = LinkAppClass::CaterWareLink;
     } else if (base.compare(QStringLiteral("KHDATA"), Qt::CaseInsensitive) == 0) {
-        kind = 1;
+        kind = LinkAppClass::KitchenHandLink;
     } else {
-        // Only the two catering files are read by this run: any other file
-        // would be read under the wrong tables, so the run ends here.
-        GlobalX::ErrorBox(QStringLiteral("Cannot link to ") + path +
-                          QStringLiteral(": link application type could not be determined."));
+        // Only the two catering files are read by this run: another file would
+        // be read under tables it does not have, so the run ends here.
+        host.ErrorBox(QStringLiteral("Cannot link to ") + path +
+                      QStringLiteral(": link application type could not be determined."));
         return;
     }
 
-    host.SetTaskLabels(QStringLiteral("Connecting|Updating Ingredients|Updating Recipes"));
-    host.ClearFlags();
-    host.HideProgress();
+    host.SetTasks(QStringLiteral("Connecting|Updating Ingredients|Updating Recipes"));
+    host.SetCancelled(false);
+    host.ShowProgress(false);
     host.ShowWindow();
-    host.PumpEvents();
+    host.Repaint();
+    host.DoEvents();
     host.StartTasks();
 
+    CateringRun run(session, *db, host, kind, isUpdateAll);
     bool committed = false;
     bool newIngredients = false;
     try {
-        CateringAttachment attachment(*db, kind);
-        LinkAppClass::LinkTables(*db, path, kind);
+        LinkAppClass::AttachedTables attached(db, path, kind);
         host.Repaint();
         host.NextTask();
-        CateringRun run(session, *db, host, kind, isUpdateAll);
-        const bool ingredientsCommitted = run.SynchIngredients();
-        committed = ingredientsCommitted;
-        newIngredients = ingredientsCommitted && run.NewIngredients();
-        if (!host.Cancelled()) {
+        committed = run.SynchIngredients();
+        newIngredients = committed && run.NewIngredients();
+        if (!host.IsCancelled()) {
             host.NextTask();
             host.Repaint();
             committed = run.SynchRecipes() || committed;
         }
     } catch (const CxError &e) {
-        // The stage's scope has rolled its transaction back and the tables are
-        // detached: nothing of the failed stage is left behind.
+        // The failed stage's scope has rolled it back and the tables are
+        // detached: nothing of that stage is left behind.
         host.HideWindow();
-        GlobalX::ErrorBox(UnableToSynchroniseText(LinkAppClass::LinkNameOfKind(kind), e.Description()));
+        // An error report or a forced close under way says all there is to say.
+        if (!DebugMod::ReportingOrClosing)
+            host.ErrorBox(UnableToSynchroniseText(LinkAppClass::KindName(kind), e.Description()));
         updated = committed;
         return;
     }
     host.HideWindow();
     if (newIngredients)
-        GlobalX::InformationBox(kCateringNewIngredientsText, QString());
-    updated = host.Changed();
+        host.InformationBox(kCateringNewIngredientsText, QString());
+    updated = run.Changed();
 }
 
 } // namespace CateringSynchronisation
-
 namespace LinkDocumentIds {
 
 int32_t RandomId()

@@ -87,22 +87,22 @@ void LinkDataForm::DisableUI()
 void LinkDataForm::Synch(DBClass &session, const QString &path, bool isUpdateAll, bool &updated)
 {
     updated = false;
-    const int32_t kind = LinkAppClass::LinkApp(&session);
-    if (kind == 4) {
-        try {
-            RunBPixSynchronisation(session, *this, isUpdateAll, updated);
-        } catch (const CxError &e) {
-            // The run's own scopes have rolled back and detached; the user is told.
-            HideWindow();
-            GlobalX::ErrorBox(CateringSynchronisation::UnableToSynchroniseText(LinkAppClass::LinkNameOfKind(kind),
-                                                                               e.Description()));
-        }
+    const int32_t kind = LinkAppClass().LinkApp(&session);
+    if (kind != LinkAppClass::BPixLink) {
+        CateringSynchronisation::SynchKHOrCW(session, *this, path, isUpdateAll, updated);
         return;
     }
-    CateringSynchronisation::SynchKHOrCW(session, *this, path, isUpdateAll, updated);
+    try {
+        RunBPixSynchronisation(session, *this, isUpdateAll, updated);
+    } catch (const CxError &e) {
+        // The run's own scopes have rolled back and detached; the user is told.
+        HideWindow();
+        if (!DebugMod::ReportingOrClosing)
+            ErrorBox(CateringSynchronisation::UnableToSynchroniseText(LinkAppClass::KindName(kind), e.Description()));
+    }
 }
 
-void LinkDataForm::SetTaskLabels(const QString &labels)
+void LinkDataForm::SetTasks(const QString &labels)
 {
     mProgressP->SetTaskLabels(labels);
 }
@@ -120,6 +120,10 @@ void LinkDataForm::NextTask()
 void LinkDataForm::ShowWindow()
 {
     show();
+}
+
+void LinkDataForm::Repaint()
+{
     repaint();
 }
 
@@ -128,16 +132,19 @@ void LinkDataForm::HideWindow()
     hide();
 }
 
-void LinkDataForm::Repaint()
+void LinkDataForm::ShowProgress(bool visible)
 {
-    repaint();
+    mProgress->setVisible(visible);
 }
 
-void LinkDataForm::ShowProgress(int32_t maximum)
+void LinkDataForm::SetProgressMax(int32_t maximum)
 {
     mProgress->SetMax(maximum);
-    mProgress->SetValue(0);
-    mProgress->show();
+}
+
+int32_t LinkDataForm::ProgressMax() const
+{
+    return mProgress->Max();
 }
 
 void LinkDataForm::SetProgressValue(int32_t value)
@@ -145,18 +152,7 @@ void LinkDataForm::SetProgressValue(int32_t value)
     mProgress->SetValue(value);
 }
 
-void LinkDataForm::HideProgress()
+int32_t LinkDataForm::ProgressValue() const
 {
-    mProgress->hide();
-}
-
-void LinkDataForm::PumpEvents()
-{
-    DebugMod::SafeDoEvents();
-}
-
-void LinkDataForm::ClearFlags()
-{
-    mCancelled = false;
-    mChanged = false;
+    return mProgress->value();
 }

@@ -29,21 +29,19 @@ public:
     Q_INVOKABLE void DisableUI();
 
     // The run host.
-    void SetTaskLabels(const QString &labels) override;
+    void SetTasks(const QString &labels) override;
     void StartTasks() override;
     void NextTask() override;
     void ShowWindow() override;
-    void HideWindow() override;
     void Repaint() override;
-    void ShowProgress(int32_t maximum) override;
+    void HideWindow() override;
+    void ShowProgress(bool visible) override;
+    void SetProgressMax(int32_t maximum) override;
+    int32_t ProgressMax() const override;
     void SetProgressValue(int32_t value) override;
-    void HideProgress() override;
-    void PumpEvents() override;
-    bool Cancelled() const override { return mCancelled; }
-    void SetCancelled() override { mCancelled = true; }
-    bool Changed() const override { return mChanged; }
-    void SetChanged() override { mChanged = true; }
-    void ClearFlags() override;
+    int32_t ProgressValue() const override;
+    bool IsCancelled() const override { return mCancelled; }
+    void SetCancelled(bool cancelled) override { mCancelled = cancelled; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -57,5 +55,4 @@ private:
     QPushButton *mCancelCmd;
     QWidget *mOwner;
     bool mCancelled = false;
-    bool mChanged = false;
 };

@@ -1,13 +1,12 @@
-// The synchronisation of a linked database as the database control starts it:
-// the synchronisation window shown over its owner, the run on the outside
-// application's file beside the database, and the database reopened when the
-// run wrote anything, so that every bound control shows the new documents.
+// The synchronisation window as the link runs it: shown topmost over its owner
+// without taking the focus, the run on the outside data file, then hidden and
+// unloaded. The program installs it with LinkAppClass::SetSynchroniseWindow.
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
-class DBCC;
+class DBClass;
+class QWidget;
 
-// isNewIngredient is neither read nor written; owner is the window to centre
-// over (0: the control's own window).
-void ShowLinkDataForm(DBCC &control, bool isUpdateAll, bool isNewIngredient, qintptr owner);
+// updated says whether the run wrote anything (the link then reopens the database).
+void ShowLinkDataForm(QWidget *owner, DBClass &session, const QString &dataPath, bool isUpdateAll, bool &updated);
