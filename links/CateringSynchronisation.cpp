@@ -8,7 +8,6 @@
 
 #include "common/CxError.h"
 #include "common/FilesAndPaths.h"
-#include "common/IdPairs.h"
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/DebugMod.h"
@@ -22,7 +21,6 @@
 
 #include <QLocale>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -512,26 +510,3 @@ void SynchKHOrCW(DBClass &session, LinkRunHost &host, const QString &path, bool 
 }
 
 } // namespace CateringSynchronisation
-namespace LinkDocumentIds {
-
-int32_t RandomId()
-{
-    GlobalX::Randomize();
-    return static_cast<int32_t>(std::nearbyint(GlobalX::Rnd() * 2147483640.0)) + 1;
-}
-
-int32_t NewDocId(DBClass &session)
-{
-    int taken = 0;
-    for (;;) {
-        const int32_t id = RandomId();
-        if (!session.DocExists(id))
-            return id;
-        DebugMod::LogLine(QStringLiteral("Warning: A non unique Document ID was generated (") + QString::number(id) +
-                          QStringLiteral(")."));
-        ++taken;
-        WER::ReportAssert(taken != 100, QStringLiteral("DC89798797"));
-    }
-}
-
-} // namespace LinkDocumentIds

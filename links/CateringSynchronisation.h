@@ -32,15 +32,3 @@ int32_t GetFolderId(DBClass &session, const QString &folderName, bool &changed);
 QString UnableToSynchroniseText(const QString &linkName, const QString &description);
 
 } // namespace CateringSynchronisation
-
-// Ids for linked documents that carry no outside id of their own.
-namespace LinkDocumentIds {
-
-// A whole number from 1 to 2147483641, drawn after mixing the clock into the
-// program's generator.
-int32_t RandomId();
-// A random id no document has. Each taken id is logged; the hundredth taken
-// draw fails an assertion.
-int32_t NewDocId(DBClass &session);
-
-} // namespace LinkDocumentIds

@@ -10,7 +10,6 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QSet>
 
 namespace {
 
@@ -353,24 +352,6 @@ TEST(CateringErrors, AMissingColumnRollsBackOnlyTheFailingStage)
     EXPECT_TRUE(host.information.isEmpty()) << "the run did not end normally";
     EXPECT_FALSE(db.Session().TableExists(QStringLiteral("KHRecipe")));
     EXPECT_EQ(Workspace::Level(), 0);
-}
-
-TEST(LinkDocumentIdDraws, NewDocIdSkipsTakenIdsAndWarnsAtTheHundredthTakenDraw)
-{
-    LinkDatabase db;
-    // A generator that never draws a free id would loop for ever; the taken
-    // ids here are the standard template's own documents.
-    const QStringList taken = db.Rows(QStringLiteral("SELECT ID FROM Documents"));
-    ASSERT_FALSE(taken.isEmpty());
-    QSet<int32_t> ids;
-    for (int i = 0; i < 200; ++i)
-        ids.insert(LinkDocumentIds::NewDocId(db.Session()));
-    EXPECT_EQ(ids.size(), 200) << "draws within one clock tick still differ";
-    for (int32_t id : ids) {
-        EXPECT_GE(id, 1);
-        EXPECT_LE(id, 2147483641);
-        EXPECT_FALSE(taken.contains(QString::number(id)));
-    }
 }
 
 } // namespace
