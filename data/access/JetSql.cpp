@@ -355,6 +355,8 @@ public:
         rewriteTop();
         if (d_.booleanPredicates)
             markBooleanPredicates();
+        if (!d_.joinFunction.isEmpty())
+            markJoins();
         tr_.sql = render(0, static_cast<int>(t_.size()));
         if (!limit_.isEmpty())
             tr_.sql += QStringLiteral(" LIMIT ") + limit_;
@@ -426,6 +428,115 @@ private:
         if (isWord(t_[k], "DELETE"))
             return StatementKind::Delete;
         return StatementKind::Other;
+    }
+
+    // ---- Runs of operands joined by "&", written as one call of the dialect's
+    // join function. Only operands whose extent is plain are taken (a name,
+    // a dotted name, a literal, a value mark, a bracketed expression, a function
+    // call); a run with any other is left to "||".
+
+    bool isPlainTerm(const Token &t) const
+    {
+        return t.kind == Tok::Name || (t.kind == Tok::Word && (!isKeyword(t) || isWord(t, "NULL") ||
+                                                               isWord(t, "TRUE") || isWord(t, "FALSE")));
+    }
+    bool isSingleValue(const Token &t) const
+    {
+        return t.kind == Tok::String || t.kind == Tok::Number || t.kind == Tok::Param || t.kind == Tok::Date;
+    }
+    // An operator that binds more tightly than "&": next to one, the operand
+    // runs on beyond the plain term.
+    bool bindsTighterThanJoin(int k) const
+    {
+        if (k < 0)
+            return false;
+        const Token &t = t_[k];
+        return isWord(t, "MOD") || isOp(t, "+") || isOp(t, "-") || isOp(t, "*") || isOp(t, "/") || isOp(t, "\\") ||
+               isOp(t, "^");
+    }
+    // The last token of the operand that follows position k; -1 when not plain.
+    int joinOperandEnd(int k) const
+    {
+        const int n = static_cast<int>(t_.size());
+        const int j = nextSig(k + 1, n);
+        if (j < 0)
+            return -1;
+        if (isSingleValue(t_[j]))
+            return j;
+        if (isOp(t_[j], "("))
+            return matchingParen(j, n);
+        if (!isPlainTerm(t_[j]))
+            return -1;
+        const int call = nextSig(j + 1, n);
+        if (t_[j].kind == Tok::Word && call >= 0 && isOp(t_[call], "("))
+            return matchingParen(call, n);
+        int e = j;
+        for (;;) {
+            const int dot = nextSig(e + 1, n);
+            const int part = dot >= 0 ? nextSig(dot + 1, n) : -1;
+            if (dot < 0 || !isOp(t_[dot], ".") || part < 0 || !isPlainTerm(t_[part]))
+                return e;
+            e = part;
+        }
+    }
+    // The first token of the operand that ends before position k; -1 when not plain.
+    int joinOperandStart(int k) const
+    {
+        const int i = prevSig(k - 1);
+        if (i < 0)
+            return -1;
+        if (isSingleValue(t_[i]))
+            return i;
+        if (isOp(t_[i], ")")) {
+            int depth = 0;
+            for (int o = i; o >= 0; --o) {
+                if (isOp(t_[o], ")"))
+                    ++depth;
+                else if (isOp(t_[o], "(") && --depth == 0) {
+                    const int name = prevSig(o - 1);
+                    return name >= 0 && t_[name].kind == Tok::Word && !isKeyword(t_[name]) ? name : o;
+                }
+            }
+            return -1;
+        }
+        if (!isPlainTerm(t_[i]))
+            return -1;
+        int s = i;
+        for (;;) {
+            const int dot = prevSig(s - 1);
+            const int part = dot >= 0 ? prevSig(dot - 1) : -1;
+            if (dot < 0 || !isOp(t_[dot], ".") || part < 0 || !isPlainTerm(t_[part]))
+                return s;
+            s = part;
+        }
+    }
+    void markJoins()
+    {
+        const int n = static_cast<int>(t_.size());
+        for (int k = 0; k < n; ++k) {
+            if (!isOp(t_[k], "&") || joinSep_.contains(k))
+                continue;
+            const int start = joinOperandStart(k);
+            if (start < 0 || bindsTighterThanJoin(prevSig(start - 1)))
+                continue;
+            QSet<int> seps;
+            int end = -1;
+            for (int amp = k; amp >= 0;) {
+                end = joinOperandEnd(amp);
+                const int next = end >= 0 ? nextSig(end + 1, n) : -1;
+                if (end >= 0 && bindsTighterThanJoin(next))
+                    end = -1;
+                if (end < 0)
+                    break;
+                seps.insert(amp);
+                amp = next >= 0 && isOp(t_[next], "&") ? next : -1;
+            }
+            if (end < 0)
+                continue;
+            joinOpen_.insert(start);
+            joinClose_.insert(end);
+            joinSep_.unite(seps);
+        }
     }
 
     // "a!b" names field b of table a, as "a.b" does.
@@ -971,6 +1082,8 @@ private:
             }
             if (boolOpen_.contains(k))
                 out += QLatin1Char('(');
+            if (joinOpen_.contains(k))
+                out += d_.joinFunction + QLatin1Char('(');
             switch (t.kind) {
             case Tok::Space:
                 out += t.text.contains(QLatin1Char('\n')) ? QStringLiteral("\n") : QStringLiteral(" ");
@@ -1009,7 +1122,7 @@ private:
                     }
                     out += t.text == QLatin1String("!=") ? QStringLiteral("<>") : t.text;
                 } else if (t.text == QLatin1String("&")) {
-                    out += QStringLiteral("||");
+                    out += joinSep_.contains(k) ? QStringLiteral(",") : QStringLiteral("||");
                 } else if (t.text == QLatin1String("(")) {
                     ++depth;
                     out += t.text;
@@ -1086,6 +1199,8 @@ private:
                 break;
             }
             }
+            if (joinClose_.contains(k - 1))
+                out += QLatin1Char(')');
             if (boolClose_.contains(k - 1) && t_[k - 1].kind != Tok::Space)
                 out += QStringLiteral("<>0)");
         }
@@ -1134,6 +1249,7 @@ private:
     Translation tr_;
     QHash<QString, QString> columnAliases_;
     QSet<int> boolOpen_, boolClose_;
+    QSet<int> joinOpen_, joinClose_, joinSep_;
     QString limit_;
     int params_ = 0;
     bool likeExpression_ = false;

@@ -70,6 +70,9 @@ struct Dialect {
     // Jet functions to engine text: key "name/argc" or "name" (lower case);
     // the template takes $1 ... $9 for the arguments.
     QHash<QString, QString> functions;
+    // Where set, a run of operands joined by "&" becomes a call of this function
+    // on them (Jet writes numbers and Null its own way); else "&" becomes "||".
+    QString joinFunction;
 
     // The mark of the nth value (from 1).
     QString Parameter(int n) const { return parameterMark.contains(QLatin1String("%1")) ? parameterMark.arg(n) : parameterMark; }

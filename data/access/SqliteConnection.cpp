@@ -137,6 +137,34 @@ void jetVal(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, ok ? d : 0.0);
 }
 
+// Jet's "&": each operand as text, a Null one as no text, and Null only when
+// every operand is Null. A number is written as Jet writes it, without a
+// trailing ".0" (2 rather than SQLite's 2.0).
+void jetJoin(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    QString joined;
+    bool anyValue = false;
+    for (int i = 0; i < argc; ++i) {
+        switch (sqlite3_value_type(argv[i])) {
+        case SQLITE_NULL:
+            continue;
+        case SQLITE_INTEGER:
+            joined += QString::number(sqlite3_value_int64(argv[i]));
+            break;
+        case SQLITE_FLOAT:
+            joined += QString::number(sqlite3_value_double(argv[i]), 'g', 15).toUpper();
+            break;
+        default:
+            joined += argText(argv[i]);
+            break;
+        }
+        anyValue = true;
+    }
+    if (!anyValue)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, joined);
+}
+
 struct Kept {
     sqlite3_value *value = nullptr;
     bool seen = false;
@@ -189,6 +217,7 @@ void registerJetRules(sqlite3 *db)
     sqlite3_create_function_v2(db, "cx_right", 2, det, nullptr, jetRight, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "cx_instr", 3, det, nullptr, jetInstr, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "cx_val", 1, det, nullptr, jetVal, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "cx_jetjoin", -1, det, nullptr, jetJoin, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "cx_first", 1, det, nullptr, nullptr, firstStep, keptFinal, nullptr);
     sqlite3_create_function_v2(db, "cx_last", 1, det, nullptr, nullptr, lastStep, keptFinal, nullptr);
 }

@@ -14,6 +14,7 @@ const Dialect &SqliteDialect()
     static const Dialect d = [] {
         Dialect x;
         x.name = QStringLiteral("SQLite");
+        x.joinFunction = QStringLiteral("cx_jetjoin");
         x.functions = {
             {QStringLiteral("isnull/1"), QStringLiteral("(($1) IS NULL)")},
             {QStringLiteral("first/1"), QStringLiteral("cx_first($1)")},
