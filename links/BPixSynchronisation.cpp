@@ -49,9 +49,9 @@ struct BPixRun {
     LinkRunHost &host;
     bool changed = false;
     bool newItems = false;
-    // The items left out, in the order met, each named once by its code.
+    // The items left out, in the order met, each named once.
     QStringList skipped;
-    QSet<QString> skippedCodes;
+    QSet<QString> skippedNames;
 };
 
 Variant bpixValue(MyRecordset &rs, const QString &column)
@@ -107,7 +107,7 @@ bool bpixClassCanHaveFolder(const QString &cls, int32_t nameSize)
 
 // The folder of the item's class, or -1 when the item is left out: its code or
 // its class is blank, or no folder has its class's name. A left-out item is
-// noted for the closing message, once.
+// noted for the closing message, once (both item steps may meet it).
 int32_t bpixItemFolder(BPixRun &run, MyRecordset &item)
 {
     const QString code = GlobalX::TrimBlanks(bpixText(item, QStringLiteral("IPROD")));
@@ -117,10 +117,11 @@ int32_t bpixItemFolder(BPixRun &run, MyRecordset &item)
         folderId = run.db.FolderIdFromName(cls);
     if (folderId != -1)
         return folderId;
-    if (!run.skippedCodes.contains(code)) {
-        run.skippedCodes.insert(code);
-        run.skipped << QStringLiteral("%1 \"%2\", class \"%3\"")
-                           .arg(code, GlobalX::TrimBlanks(bpixText(item, QStringLiteral("Idesc"))), cls);
+    const QString named = QStringLiteral("%1 \"%2\", class \"%3\"")
+                              .arg(code, GlobalX::TrimBlanks(bpixText(item, QStringLiteral("Idesc"))), cls);
+    if (!run.skippedNames.contains(named)) {
+        run.skippedNames.insert(named);
+        run.skipped << named;
     }
     return -1;
 }
