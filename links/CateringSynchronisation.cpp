@@ -19,8 +19,6 @@
 #include "data/access/TransactionScope.h"
 #include "session/DBClass.h"
 
-#include <QLocale>
-
 #include <memory>
 
 namespace {
@@ -46,17 +44,6 @@ QString cateringText(const Variant &value)
 QString cateringIdText(const Variant &value)
 {
     return QString::number(value.ToInt32());
-}
-
-// The amount of a recipe item as Jet's text concatenation writes a number
-// (2, not 2.0): the items query reads it as text, and the engine here writes a
-// whole Double with a decimal point.
-QString cateringAmountText(const Variant &amount)
-{
-    const QString text = cateringText(amount);
-    bool isNumber = false;
-    const double value = QLocale::c().toDouble(text, &isNumber);
-    return isNumber ? Variant(value).ToString() : text;
 }
 
 // The template document of the folder: the rows of its query, or null when the
@@ -364,7 +351,7 @@ private:
             cateringSet(docFoods, QStringLiteral("SeqNo"), Variant(seqNo));
             cateringSet(docFoods, QStringLiteral("FoodID"), foodId);
             cateringSet(docFoods, QStringLiteral("Qty"),
-                        Variant(cateringAmountText(items->FValue(QStringLiteral("Amt"))) + QStringLiteral(" *") +
+                        Variant(cateringText(items->FValue(QStringLiteral("Amt"))) + QStringLiteral(" *") +
                                 cateringText(items->FValue(QStringLiteral("Meas")))));
             cateringSet(docFoods, QStringLiteral("FoodName"), Variant(foodName));
             docFoods.Update();
