@@ -23,12 +23,25 @@ std::mt19937_64 &generator()
     return g;
 }
 
+SeedClock &seedClock()
+{
+    static SeedClock clock;
+    return clock;
+}
+
+uint64_t seedClockNow()
+{
+    if (seedClock())
+        return seedClock()();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
 // Mixes the clock into the current state: the sequence goes on from where it
 // was rather than starting again from the clock alone.
 void reseedFromClock()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const uint64_t clock = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    const uint64_t clock = seedClockNow();
     generator().seed(generator()() ^ (clock * 0x9E3779B97F4A7C15ULL));
 }
 
@@ -84,6 +97,13 @@ int32_t PairSecond(const QString &text)
     SplitPair(text, first, second);
     WER::ReportAssert(isNumber(second), QStringLiteral("GX823289"));
     return Variant(second).ToInt32();
+}
+
+SeedClock ReplaceSeedClock(SeedClock clock)
+{
+    SeedClock previous = std::move(seedClock());
+    seedClock() = std::move(clock);
+    return previous;
 }
 
 void Randomize()

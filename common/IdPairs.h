@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace GlobalX {
 
@@ -17,7 +18,13 @@ int32_t PairFirst(const QString &text);
 int32_t PairSecond(const QString &text);
 
 // Seeds the generator from the clock (the loader does this once at start-up).
+// The clock is mixed into the generator's state, so two seedings within one
+// tick of the clock still go on to different draws.
 void Randomize();
+// The clock that seeding mixes in, in nanoseconds; tests put in one that does
+// not move. An empty function puts back the system clock. Answers the previous one.
+using SeedClock = std::function<uint64_t()>;
+SeedClock ReplaceSeedClock(SeedClock clock);
 // The next draw, 0 up to but not including 1.
 double Rnd();
 // 0 to 2147483647 / 0 to n, halves to even, reseeded from the clock first.

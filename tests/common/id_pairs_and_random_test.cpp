@@ -3,6 +3,8 @@
 
 #include "common/IdPairs.h"
 
+#include <QSet>
+
 using namespace GlobalX;
 
 TEST(IdPairs, JoinSplitAndTest)
@@ -71,4 +73,21 @@ TEST(RandomNumbers, LettersCountFromZero)
         for (QChar c : letters)
             ASSERT_TRUE(c >= QLatin1Char('a') && c <= QLatin1Char('z'));
     }
+}
+
+// Seeding within one tick of the clock must not start the same sequence again:
+// ids drawn by a fast loop would all be the same one.
+TEST(RandomNumbers, SeedingUnderAStillClockStillDrawsAfresh)
+{
+    const SeedClock previous = ReplaceSeedClock([] { return uint64_t(1234567890123456789ULL); });
+    QSet<int32_t> longs;
+    QSet<double> fractions;
+    for (int i = 0; i < 200; ++i) {
+        longs.insert(RandomLong());
+        Randomize();
+        fractions.insert(Rnd());
+    }
+    ReplaceSeedClock(previous);
+    EXPECT_EQ(longs.size(), 200);
+    EXPECT_EQ(fractions.size(), 200);
 }
