@@ -47,6 +47,9 @@ struct BPixRun {
     }
     DBClass &db;
     LinkRunHost &host;
+    // The sizes of the documents' Name and SourceID columns (0: no limit).
+    int32_t nameSize = 0;
+    int32_t codeSize = 0;
     bool changed = false;
     bool newItems = false;
     // The items left out, in the order met, each named once.
@@ -105,15 +108,17 @@ bool bpixClassCanHaveFolder(const QString &cls, int32_t nameSize)
            (nameSize <= 0 || cls.size() <= nameSize);
 }
 
-// The folder of the item's class, or -1 when the item is left out: its code or
-// its class is blank, or no folder has its class's name. A left-out item is
+// The folder of the item's class, or -1 when the item is left out: its code is
+// blank or too long for SourceID (no run could find it again), its class is
+// blank, or no folder has its class's name. A left-out item is
 // noted for the closing message, once (both item steps may meet it).
 int32_t bpixItemFolder(BPixRun &run, MyRecordset &item)
 {
     const QString code = GlobalX::TrimBlanks(bpixText(item, QStringLiteral("IPROD")));
     const QString cls = bpixText(item, QStringLiteral("ICLAS"));
     int32_t folderId = -1;
-    if (!code.isEmpty() && !GlobalX::TrimBlanks(cls).isEmpty())
+    const bool codeFits = !code.isEmpty() && (run.codeSize <= 0 || code.size() <= run.codeSize);
+    if (codeFits && !GlobalX::TrimBlanks(cls).isEmpty())
         folderId = run.db.FolderIdFromName(cls);
     if (folderId != -1)
         return folderId;
@@ -124,6 +129,19 @@ int32_t bpixItemFolder(BPixRun &run, MyRecordset &item)
         run.skipped << named;
     }
     return -1;
+}
+
+// The trimmed description; an item without one is named by its code, and a
+// description longer than a document's name is cut to fit, so that one item's
+// description does not stop the whole run.
+QString bpixDocumentName(const BPixRun &run, MyRecordset &item)
+{
+    QString name = GlobalX::TrimBlanks(bpixText(item, QStringLiteral("Idesc")));
+    if (name.isEmpty())
+        name = GlobalX::TrimBlanks(bpixText(item, QStringLiteral("IPROD")));
+    if (run.nameSize > 0 && name.size() > run.nameSize)
+        name = GlobalX::TrimBlanks(name.left(run.nameSize));
+    return name;
 }
 
 void SynchBPixFolders(BPixRun &run)
@@ -196,7 +214,7 @@ void SynchBPixNewItems(BPixRun &run)
                 documents->SetFieldValue(column, templ->FieldValue(column));
             bpixSet(*documents, QStringLiteral("Id"), Variant(NewDocId(run.db)));
             bpixSet(*documents, QStringLiteral("Name"),
-                    Variant(GlobalX::TrimBlanks(bpixText(*items, QStringLiteral("Idesc")))));
+                    Variant(bpixDocumentName(run, *items)));
             bpixSet(*documents, QStringLiteral("FolderId"), Variant(folderId));
             bpixSet(*documents, QStringLiteral("BasedOnTemplateID"), templateId);
             bpixSet(*documents, QStringLiteral("Description"), Variant(kBPixLinkedDescription));
@@ -287,7 +305,7 @@ void SynchBPixItems(BPixRun &run)
             } else {
                 document->Edit();
                 bpixSet(*document, QStringLiteral("Name"),
-                        Variant(GlobalX::TrimBlanks(bpixText(*rows, QStringLiteral("Idesc")))));
+                        Variant(bpixDocumentName(run, *rows)));
                 bpixSet(*document, QStringLiteral("FolderId"), Variant(folderId));
                 bpixSet(*document, QStringLiteral("ServeValue"), Variant::Null());
                 bpixSet(*document, QStringLiteral("ServeType"), Variant(QStringLiteral("NUMSERVES")));
@@ -344,6 +362,12 @@ void SynchBPix(DBClass &db, LinkRunHost &host, const QString &path, bool isUpdat
     if (!database)
         return;
     BPixRun run(db, host);
+    {
+        auto documents = db.OpenRecordset(QStringLiteral("Documents"), RecordsetType::Dynaset);
+        run.nameSize = documents->Fields()->Item(Variant(QStringLiteral("Name")))->Size();
+        run.codeSize = documents->Fields()->Item(Variant(QStringLiteral("SourceID")))->Size();
+        documents->CloseRS();
+    }
     host.SetTasks(kBPixTasks);
     host.SetCancelled(false);
     host.ShowProgress(false);

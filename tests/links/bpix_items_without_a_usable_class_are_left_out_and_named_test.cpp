@@ -93,3 +93,29 @@ TEST_F(BPixLeftOut, ACancelledRunNamesNothing)
     EXPECT_TRUE(Host().cancelled);
     EXPECT_TRUE(Host().information.isEmpty());
 }
+
+// What the document's columns cannot hold does not stop the run: a code too
+// long for SourceID could never be found again and is left out; a name is made
+// to fit.
+TEST_F(BPixLeftOut, CodesAndDescriptionsTheDocumentCannotHold)
+{
+    Data().Execute("DROP TABLE ItemTbl");
+    Data().Execute("CREATE TABLE ItemTbl (IPROD TEXT(50), Idesc TEXT(255), ICLAS TEXT(50), IUMS TEXT(20))");
+    const QString longCode = QString(21, QLatin1Char('C'));
+    const QString longName = QString(150, QLatin1Char('x'));
+    Data().AddItems({{"D1", QString(), "Raw"}, {"D2", longName, "Raw"}, {longCode, "Long code", "Raw"},
+                     {QString(20, QLatin1Char('K')), "Longest code", "Raw"}});
+
+    EXPECT_TRUE(Run());
+
+    const struct {
+        QString code, name;
+    } made[] = {{"D1", "D1"}, {"D2", longName.left(100)}, {QString(20, QLatin1Char('K')), "Longest code"}};
+    for (const auto &m : made)
+        EXPECT_EQ(Rows(QStringLiteral("SELECT Name FROM Documents WHERE ID = %1").arg(DocOf(m.code))),
+                  QStringList{m.name})
+            << m.code.toStdString();
+    EXPECT_EQ(DocsWithSource(), 3);
+    ASSERT_EQ(Host().information.size(), 2);
+    EXPECT_TRUE(Host().information[1].endsWith("\r\n\r\n" + longCode + " \"Long code\", class \"Raw\""));
+}
