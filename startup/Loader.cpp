@@ -35,6 +35,7 @@
 #include "labelediting/widgets/LabelIngredientsCtl.h"
 #include "labelpublishing/InstallLabelPublishing.h"
 #include "labelpublishing/widgets/LabelPublishingPages.h"
+#include "links/widgets/ProgramApplicationLinks.h"
 #include "mainwin/MainWin.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "session/DBClass.h"
@@ -270,6 +271,9 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     // The database utilities run a study's post-interview steps, convert inline
     // recipes, check fried foods and open the curation tools' windows.
     InstallCurationUtilityTasks();
+    // The database control finds a catering or manufacturing program's database
+    // beside the database, synchronises with it and maps its items to foods.
+    InstallApplicationLinks();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
     auto window = std::make_unique<MainWin>();
