@@ -368,13 +368,7 @@ void SynchBPix(DBClass &db, LinkRunHost &host, const QString &path, bool isUpdat
         run.codeSize = documents->Fields()->Item(Variant(QStringLiteral("SourceID")))->Size();
         documents->CloseRS();
     }
-    host.SetTasks(kBPixTasks);
-    host.SetCancelled(false);
-    host.ShowProgress(false);
-    host.ShowWindow();
-    host.Repaint();
-    host.DoEvents();
-    host.StartTasks();
+    host.BeginRun(kBPixTasks);
 
     bool committed = false;
     {

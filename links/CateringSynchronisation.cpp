@@ -217,17 +217,7 @@ private:
         newIngredients_ = false;
         auto rows = open.Keep(db_.OpenRecordset(query(LinkAppClass::NewIngredientsQuery), RecordsetType::Dynaset));
         while (!rows->EOF_() && !host_.IsCancelled()) {
-            cateringCopyTemplate(*documents, *templateRow);
-            cateringSet(*documents, QStringLiteral("Id"), rows->FValue(QStringLiteral("Id")));
-            cateringSet(*documents, QStringLiteral("Name"),
-                        Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
-                                                                    cateringText(rows->FValue(QStringLiteral("UserId"))))));
-            cateringSet(*documents, QStringLiteral("folderid"), Variant(folderId));
-            cateringSet(*documents, QStringLiteral("BasedOnTemplateID"), templateId);
-            const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
-            if (!stamp.IsNull())
-                cateringSet(*documents, QStringLiteral("DateCreated"), cateringDayBefore(stamp));
-            cateringSet(*documents, QStringLiteral("Description"), Variant(kCateringDescription));
+            startNewDocument(*documents, *templateRow, *rows, folderId, templateId);
             cateringSet(*documents, QStringLiteral("cobj"), Variant::Null());
             cateringSet(*documents, QStringLiteral("CalcMethod"), Variant(int16_t(1)));
             cateringSet(*documents, QStringLiteral("MapTo"), Variant::Null());
@@ -236,6 +226,40 @@ private:
             newIngredients_ = true;
             rows->MoveNext();
         }
+    }
+
+    // A new document of an outside record, added to the documents recordset as
+    // a copy of the template: the record's id, its name with its code, the
+    // folder, the template, created a day before the record's stamp, and the
+    // linked items' description.
+    static void startNewDocument(MyRecordset &documents, MyRecordset &templateRow, MyRecordset &record,
+                                 int32_t folderId, const Variant &templateId)
+    {
+        cateringCopyTemplate(documents, templateRow);
+        cateringSet(documents, QStringLiteral("Id"), record.FValue(QStringLiteral("Id")));
+        cateringSet(documents, QStringLiteral("Name"), Variant(recordName(record)));
+        cateringSet(documents, QStringLiteral("folderid"), Variant(folderId));
+        cateringSet(documents, QStringLiteral("BasedOnTemplateID"), templateId);
+        const Variant stamp = record.FValue(QStringLiteral("LastModified"));
+        if (!stamp.IsNull())
+            cateringSet(documents, QStringLiteral("DateCreated"), cateringDayBefore(stamp));
+        cateringSet(documents, QStringLiteral("Description"), Variant(kCateringDescription));
+    }
+
+    // A linked document being edited takes its outside record's name with its
+    // code, and the record's stamp as its creation date.
+    static void refreshLinkedDocument(MyRecordset &doc, MyRecordset &record)
+    {
+        cateringSet(doc, QStringLiteral("Name"), Variant(recordName(record)));
+        const Variant stamp = record.FValue(QStringLiteral("LastModified"));
+        if (!stamp.IsNull())
+            cateringSet(doc, QStringLiteral("DateCreated"), Variant(stamp.ToDate()));
+    }
+
+    static QString recordName(MyRecordset &record)
+    {
+        return CateringSynchronisation::FormatName(cateringText(record.FValue(QStringLiteral("Name"))),
+                                                   cateringText(record.FValue(QStringLiteral("UserId"))));
     }
 
     // The measure row "*" + the measure of a linked ingredient: the row of that
@@ -273,12 +297,7 @@ private:
             CateringRecordsets docOpen;
             if (auto doc = linkedDocument(docOpen, id, QStringLiteral("LDF44C8787817"))) {
                 doc->Edit();
-                cateringSet(*doc, QStringLiteral("Name"),
-                            Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
-                                                                        cateringText(rows->FValue(QStringLiteral("UserId"))))));
-                const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
-                if (!stamp.IsNull())
-                    cateringSet(*doc, QStringLiteral("DateCreated"), Variant(stamp.ToDate()));
+                refreshLinkedDocument(*doc, *rows);
                 cateringSet(*doc, QStringLiteral("cobj"), Variant::Null());
                 doc->Update();
                 setChanged();
@@ -307,17 +326,7 @@ private:
         auto rows = open.Keep(db_.OpenRecordset(query(LinkAppClass::NewRecipesQuery), RecordsetType::Dynaset));
         const bool hasServes = rows->ColumnOf(QStringLiteral("NumServes")) >= 0;
         while (!rows->EOF_() && !host_.IsCancelled()) {
-            cateringCopyTemplate(*documents, *templateRow);
-            cateringSet(*documents, QStringLiteral("Id"), rows->FValue(QStringLiteral("Id")));
-            cateringSet(*documents, QStringLiteral("Name"),
-                        Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
-                                                                    cateringText(rows->FValue(QStringLiteral("UserId"))))));
-            cateringSet(*documents, QStringLiteral("folderid"), Variant(folderId));
-            cateringSet(*documents, QStringLiteral("BasedOnTemplateID"), templateId);
-            const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
-            if (!stamp.IsNull())
-                cateringSet(*documents, QStringLiteral("DateCreated"), cateringDayBefore(stamp));
-            cateringSet(*documents, QStringLiteral("Description"), Variant(kCateringDescription));
+            startNewDocument(*documents, *templateRow, *rows, folderId, templateId);
             // A CaterWare recipe selects no number of serves: it keeps the template's.
             if (hasServes)
                 cateringSet(*documents, QStringLiteral("ServeValue"), rows->FValue(QStringLiteral("NumServes")));
@@ -373,12 +382,7 @@ private:
             CateringRecordsets docOpen;
             if (auto doc = linkedDocument(docOpen, id, QStringLiteral("LDF7567666112"))) {
                 doc->Edit();
-                cateringSet(*doc, QStringLiteral("Name"),
-                            Variant(CateringSynchronisation::FormatName(cateringText(rows->FValue(QStringLiteral("Name"))),
-                                                                        cateringText(rows->FValue(QStringLiteral("UserId"))))));
-                const Variant stamp = rows->FValue(QStringLiteral("LastModified"));
-                if (!stamp.IsNull())
-                    cateringSet(*doc, QStringLiteral("DateCreated"), Variant(stamp.ToDate()));
+                refreshLinkedDocument(*doc, *rows);
                 if (hasServes)
                     cateringSet(*doc, QStringLiteral("ServeValue"), rows->FValue(QStringLiteral("NumServes")));
                 cateringSet(*doc, QStringLiteral("ServeType"), Variant(QStringLiteral("NUMSERVES")));
@@ -458,13 +462,7 @@ void SynchKHOrCW(DBClass &session, LinkRunHost &host, const QString &path, bool 
         return;
     }
 
-    host.SetTasks(QStringLiteral("Connecting|Updating Ingredients|Updating Recipes"));
-    host.SetCancelled(false);
-    host.ShowProgress(false);
-    host.ShowWindow();
-    host.Repaint();
-    host.DoEvents();
-    host.StartTasks();
+    host.BeginRun(QStringLiteral("Connecting|Updating Ingredients|Updating Recipes"));
 
     CateringRun run(session, *db, host, kind, isUpdateAll);
     bool committed = false;

@@ -45,4 +45,18 @@ public:
     // ---- The closing messages, and the error that ends a step.
     virtual void ErrorBox(const QString &text) { GlobalX::ErrorBox(text); }
     virtual void InformationBox(const QString &text, const QString &title) { GlobalX::InformationBox(text, title); }
+
+    // How every run starts: its tasks listed, nothing cancelled, the progress
+    // bar hidden, the window shown and painted, events let through, then the
+    // first task marked.
+    void BeginRun(const QString &taskLabels)
+    {
+        SetTasks(taskLabels);
+        SetCancelled(false);
+        ShowProgress(false);
+        ShowWindow();
+        Repaint();
+        DoEvents();
+        StartTasks();
+    }
 };
