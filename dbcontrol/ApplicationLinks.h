@@ -1,9 +1,9 @@
 // What the database control asks of the links to catering and manufacturing
-// applications, which install their own at start-up: whether such an
+// applications, which the loader installs at start-up: whether such an
 // application's database sits beside the program database, its name, and the
-// synchronisation and ingredient mapping. The least default finds no linked
-// application: not linked, no name, no automatic synchronisation, nothing to
-// synchronise and no mapping window.
+// synchronisation and ingredient mapping. A program part run without start-up
+// (a tool, a test) has none installed: then no application is linked, and the
+// mapping command stays disabled.
 #pragma once
 
 #include <QString>
@@ -15,35 +15,17 @@ class DBCC;
 class ApplicationLinks {
 public:
     virtual ~ApplicationLinks() = default;
-    virtual bool IsLinked(DBCC &control)
-    {
-        (void)control;
-        return false;
-    }
+    virtual bool IsLinked(DBCC &control) = 0;
     // "" when none is linked.
-    virtual QString LinkName(DBCC &control)
-    {
-        (void)control;
-        return {};
-    }
-    virtual bool CanAutoSynchronise(DBCC &control)
-    {
-        (void)control;
-        return false;
-    }
+    virtual QString LinkName(DBCC &control) = 0;
+    virtual bool CanAutoSynchronise(DBCC &control) = 0;
     // Copies the linked application's ingredients and recipes into documents;
     // refreshes the control itself when anything changed.
-    virtual void Synchronise(DBCC &control, bool IsUpdateAll, bool isnewingredient, qintptr hWnd)
-    {
-        (void)control, (void)IsUpdateAll, (void)isnewingredient, (void)hWnd;
-    }
-    // Shows the ingredient mapping window modally for the control's database;
-    // without one (the least default) its command stays disabled.
-    virtual bool IngredientMappingAvailable() const { return false; }
-    virtual void MapIngredients(DBCC &control) { (void)control; }
+    virtual void Synchronise(DBCC &control, bool IsUpdateAll, bool isnewingredient, qintptr hWnd) = 0;
+    // Shows the ingredient mapping window modally for the control's database.
+    virtual void MapIngredients(DBCC &control) = 0;
 };
 
-// The application links once installed, else the least default.
-ApplicationLinks &InstalledApplicationLinks();
-// Null goes back to the least default.
+// The installed application links, or nullptr when none are.
+ApplicationLinks *InstalledApplicationLinks();
 void SetApplicationLinks(std::shared_ptr<ApplicationLinks> links);

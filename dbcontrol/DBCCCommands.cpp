@@ -109,29 +109,36 @@ void DBCC::ImportCXVersion1Data(QWidget *ownerfrm)
         Refresh(false);
 }
 
+// Without installed links no application is linked, so there is nothing to
+// synchronise or map.
 Variant DBCC::IsLinked()
 {
-    return Variant(InstalledApplicationLinks().IsLinked(*this));
+    ApplicationLinks *links = InstalledApplicationLinks();
+    return Variant(links && links->IsLinked(*this));
 }
 
 Variant DBCC::LinkName()
 {
-    return Variant(InstalledApplicationLinks().LinkName(*this));
+    ApplicationLinks *links = InstalledApplicationLinks();
+    return Variant(links ? links->LinkName(*this) : QString());
 }
 
 void DBCC::Synchronise(bool IsUpdateAll, bool isnewingredient, qintptr hWnd)
 {
-    InstalledApplicationLinks().Synchronise(*this, IsUpdateAll, isnewingredient, hWnd);
+    if (ApplicationLinks *links = InstalledApplicationLinks())
+        links->Synchronise(*this, IsUpdateAll, isnewingredient, hWnd);
 }
 
 void DBCC::MapIngredients()
 {
-    InstalledApplicationLinks().MapIngredients(*this);
+    if (ApplicationLinks *links = InstalledApplicationLinks())
+        links->MapIngredients(*this);
 }
 
 bool DBCC::CanAutoSynchronise()
 {
-    return InstalledApplicationLinks().CanAutoSynchronise(*this);
+    ApplicationLinks *links = InstalledApplicationLinks();
+    return links && links->CanAutoSynchronise(*this);
 }
 
 namespace {

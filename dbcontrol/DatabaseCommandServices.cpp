@@ -15,14 +15,24 @@ void SetImporters(std::shared_ptr<Importers> importers)
     ServiceSlot<Importers>::Install(std::move(importers));
 }
 
-ApplicationLinks &InstalledApplicationLinks()
+namespace {
+
+std::shared_ptr<ApplicationLinks> &ApplicationLinksInstalled()
 {
-    return ServiceSlot<ApplicationLinks>::InUse();
+    static std::shared_ptr<ApplicationLinks> links;
+    return links;
+}
+
+} // namespace
+
+ApplicationLinks *InstalledApplicationLinks()
+{
+    return ApplicationLinksInstalled().get();
 }
 
 void SetApplicationLinks(std::shared_ptr<ApplicationLinks> links)
 {
-    ServiceSlot<ApplicationLinks>::Install(std::move(links));
+    ApplicationLinksInstalled() = std::move(links);
 }
 
 OpenSaveAsDialogs &InstalledOpenSaveAsDialogs()

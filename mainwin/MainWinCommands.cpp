@@ -463,7 +463,7 @@ bool MainWin::isCommandAvailable(const QString &name) const
     if (name.compare(QLatin1String("ImportAllFromFolder"), Qt::CaseInsensitive) == 0)
         return InstalledImporters().ImportFromCiboluxDatabaseAvailable();
     if (name.compare(QLatin1String("MapIngredientsCmd"), Qt::CaseInsensitive) == 0)
-        return InstalledApplicationLinks().IngredientMappingAvailable();
+        return InstalledApplicationLinks() != nullptr;
     // Publishing answers for the publish command.
     if (name.compare(QLatin1String("PublishAsDataSource"), Qt::CaseInsensitive) == 0)
         return InstalledExportPublishing().PublishDataAvailable();

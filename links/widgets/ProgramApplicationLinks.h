@@ -13,7 +13,6 @@ public:
     QString LinkName(DBCC &control) override;
     bool CanAutoSynchronise(DBCC &control) override;
     void Synchronise(DBCC &control, bool IsUpdateAll, bool isnewingredient, qintptr hWnd) override;
-    bool IngredientMappingAvailable() const override { return true; }
     void MapIngredients(DBCC &control) override;
 };
 

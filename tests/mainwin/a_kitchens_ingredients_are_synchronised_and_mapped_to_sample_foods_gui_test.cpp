@@ -134,7 +134,7 @@ TEST_F(KitchenLink, IngredientsComeInAreMappedToASampleFoodAndTheRecipeAnalyses)
         QTest::keyClicks(form.EditBox(), QStringLiteral("utter"));
         FoodList2 &foods = *form.Foods();
         int butterRow = -1;
-        QTest::qWaitFor(
+        const bool butterListed = QTest::qWaitFor(
             [&] {
                 if (!foods.IsFilterComplete())
                     return false;
@@ -145,7 +145,8 @@ TEST_F(KitchenLink, IngredientsComeInAreMappedToASampleFoodAndTheRecipeAnalyses)
                 return butterRow > 0;
             },
             5000);
-        if (butterRow > 0) {
+        EXPECT_TRUE(butterListed) << "the search never listed Butter,salted";
+        if (butterListed) {
             foods.setListIndex(butterRow);
             QTest::keyClick(form.EditBox(), Qt::Key_Return);
             shownAfterEnter = grid.TextMatrix(1, 2) + QLatin1Char('|') + grid.TextMatrix(1, kMapsToFoodCol);

@@ -155,8 +155,9 @@ TEST_F(DatabaseFileCommands, NewDatabaseOfferedByTemplateKindAndEndedByACancel)
         templates_->chosen = *c.templateName ? MakeTemplate(QLatin1String(c.templateName)) : QString();
         Trigger("NewDBCmd"); // the save dialog is cancelled
         ASSERT_EQ(dialog_.shows.size(), size_t(c.dialogs)) << c.templateName;
-        if (c.dialogs)
+        if (c.dialogs) {
             EXPECT_EQ(dialog_.shows[0].filter, GlobalX::FileDialogFilter(c.filterKind)) << c.templateName;
+        }
         EXPECT_EQ(boxes_.boxes.size(), size_t(c.boxes)) << c.templateName;
     }
     EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.CXB")}, QDir::Files), QStringList({"Foods.CXB"}));

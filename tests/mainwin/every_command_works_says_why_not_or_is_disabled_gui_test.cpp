@@ -595,8 +595,9 @@ protected:
         default: break;
         }
         EXPECT_FALSE(Doc()->Dirty()) << "the open document is marked modified";
-        if (row.does != Saves)
+        if (row.does != Saves) {
             EXPECT_EQ(Stored(), stored) << "the stored record changed";
+        }
         // The next command starts from the record's foods again.
         if (Doc()->docid() != record_ || Doc()->isnew()) {
             bool opened = false;
@@ -651,13 +652,15 @@ TEST_F(EveryCommand, TheTableListsEveryMenuItemAndToolbarButton)
     for (const Row &row : kCommands)
         listed << QString::fromLatin1(row.command).section(QLatin1Char('('), 0, 0);
     for (const MainWinCommandTable::Item &item : MainWinCommandTable::Items())
-        if (QLatin1String(item.caption) != QLatin1String("-"))
+        if (QLatin1String(item.caption) != QLatin1String("-")) {
             EXPECT_TRUE(listed.contains(QLatin1String(item.name))) << item.name;
+        }
     for (const char *bar : {"Toolbar", "InterviewToolbar", "PrintPreviewToolbar"})
         for (const QAction *button : window_->ToolbarNamed(QLatin1String(bar))->actions())
-            if (!button->isSeparator())
+            if (!button->isSeparator()) {
                 EXPECT_TRUE(listed.contains(QLatin1String(bar) + QLatin1Char('.') + button->property("Key").toString()))
                     << bar << "." << button->property("Key").toString().toStdString();
+            }
 }
 
 TEST_F(EveryCommand, EachShowsAsListedAndDoesVisibleWorkOrSaysWhyNot)

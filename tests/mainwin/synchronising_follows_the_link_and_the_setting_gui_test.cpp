@@ -37,6 +37,7 @@ public:
         runs << IsUpdateAll;
         windowShown << control.window()->isVisible();
     }
+    void MapIngredients(DBCC &) override {}
 };
 
 // A web database's session: every exchange noted.

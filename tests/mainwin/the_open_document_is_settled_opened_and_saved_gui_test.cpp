@@ -80,8 +80,9 @@ TEST_F(TheOpenDocument, TheSaveOfferAsksSavesOrLetsGo)
             EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Save Changes to ") + window_->DocumentName() + "?");
             EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Save"));
         }
-        if (c.start == NewChanged && !c.cancel)
+        if (c.start == NewChanged && !c.cancel) {
             EXPECT_FALSE(Doc()->isnew()) << "stored";
+        }
         // Let the changes go before the next case.
         Doc()->setDirty(false);
     }
@@ -304,8 +305,9 @@ TEST_F(TheOpenDocument, DisablingTheWindowDisablesEveryCommand)
     EXPECT_FALSE(window_->isEnabled());
     EXPECT_FALSE(Doc()->isEnabled());
     for (const char *name : {"SaveCmd", "SaveAsCmd", "NewCmd"})
-        if (QAction *command = window_->Command(QLatin1String(name)))
+        if (QAction *command = window_->Command(QLatin1String(name))) {
             EXPECT_FALSE(command->isEnabled()) << name;
+        }
 }
 
 } // namespace

@@ -57,8 +57,9 @@ TEST_F(ToolbarPictures, EveryButtonHasItsPictureBeforeTheWindowIsEverActive)
         QToolBar *bar = window_->ToolbarNamed(QLatin1String(name));
         ASSERT_NE(bar, nullptr) << name;
         for (QAction *button : bar->actions())
-            if (!button->isSeparator() && !button->property("Key").toString().isEmpty())
+            if (!button->isSeparator() && !button->property("Key").toString().isEmpty()) {
                 EXPECT_FALSE(button->icon().isNull()) << name << " " << button->property("Key").toString().toStdString();
+            }
     }
 
     // The main toolbar's New button paints its picture, not an empty face.
