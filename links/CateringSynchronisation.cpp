@@ -19,7 +19,11 @@
 #include "data/access/TransactionScope.h"
 #include "session/DBClass.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -339,33 +343,56 @@ private:
         }
     }
 
+    // One food row of a recipe as the items query gives it.
+    struct CateringItem {
+        Variant foodId, foodName, amount, measure;
+    };
+    using CateringItems = QHash<int32_t, std::vector<CateringItem>>;
+
+    // The items of every recipe from one run of the items query, each recipe's
+    // in the query's order: the query run once a recipe scans the outside
+    // file's tables, which have no index to find a recipe's items by, every
+    // time. The recipe's key is compared with itself in place of one value.
+    CateringItems readRecipeItems()
+    {
+        QString text = query(LinkAppClass::RecipeItemsQuery);
+        static const QRegularExpression keyed(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*![A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*") +
+                                              QRegularExpression::escape(LinkAppClass::RecipeIdPlaceholder()));
+        text.replace(keyed, QStringLiteral("\\1=\\1"));
+        CateringItems items;
+        CateringRecordsets open;
+        auto rows = open.Keep(session_.OpenRecordset(text, RecordsetType::Snapshot));
+        while (!rows->EOF_()) {
+            items[rows->FValue(QStringLiteral("Id")).ToInt32()].push_back(
+                {rows->FValue(QStringLiteral("FoodId")), rows->FValue(QStringLiteral("FoodName")),
+                 rows->FValue(QStringLiteral("Amt")), rows->FValue(QStringLiteral("Meas"))});
+            rows->MoveNext();
+        }
+        return items;
+    }
+
     // The recipe's food rows, deleted and written again in the items query's order.
-    void writeRecipeItems(MyRecordset &docFoods, const Variant &recipeId)
+    void writeRecipeItems(MyRecordset &docFoods, const Variant &recipeId, const std::vector<CateringItem> &items)
     {
         session_.DB()->Execute(QStringLiteral("DELETE FROM DocFoods WHERE Id=") + cateringIdText(recipeId) +
                                    QStringLiteral(";"),
                                Variant(int32_t(128)));
-        CateringRecordsets open;
-        auto items = open.Keep(session_.OpenRecordset(query(LinkAppClass::RecipeItemsQuery, cateringIdText(recipeId)), RecordsetType::Dynaset));
         int32_t seqNo = 0;
-        while (!items->EOF_()) {
-            const Variant foodId = items->FValue(QStringLiteral("FoodId"));
+        for (const CateringItem &item : items) {
             QString foodName;
-            if (!foodId.IsNull() && session_.DocExists(foodId.ToInt32()))
-                foodName = session_.DocName(foodId.ToInt32());
+            if (!item.foodId.IsNull() && session_.DocExists(item.foodId.ToInt32()))
+                foodName = session_.DocName(item.foodId.ToInt32());
             else
-                foodName = cateringText(items->FValue(QStringLiteral("FoodName")));
+                foodName = cateringText(item.foodName);
             docFoods.AddNew();
-            cateringSet(docFoods, QStringLiteral("Id"), items->FValue(QStringLiteral("Id")));
+            cateringSet(docFoods, QStringLiteral("Id"), recipeId);
             cateringSet(docFoods, QStringLiteral("SeqNo"), Variant(seqNo));
-            cateringSet(docFoods, QStringLiteral("FoodID"), foodId);
+            cateringSet(docFoods, QStringLiteral("FoodID"), item.foodId);
             cateringSet(docFoods, QStringLiteral("Qty"),
-                        Variant(cateringText(items->FValue(QStringLiteral("Amt"))) + QStringLiteral(" *") +
-                                cateringText(items->FValue(QStringLiteral("Meas")))));
+                        Variant(cateringText(item.amount) + QStringLiteral(" *") + cateringText(item.measure)));
             cateringSet(docFoods, QStringLiteral("FoodName"), Variant(foodName));
             docFoods.Update();
             ++seqNo;
-            items->MoveNext();
         }
     }
 
@@ -376,9 +403,12 @@ private:
         showProgressFor(*rows);
         auto docFoods = open.Keep(session_.OpenRecordset(QStringLiteral("DocFoods"), RecordsetType::Dynaset));
         const bool hasServes = rows->ColumnOf(QStringLiteral("NumServes")) >= 0;
+        const CateringItems items = rows->EOF_() ? CateringItems() : readRecipeItems();
+        const std::vector<CateringItem> none;
         while (!rows->EOF_() && !host_.IsCancelled()) {
             const Variant id = rows->FValue(QStringLiteral("Id"));
-            writeRecipeItems(*docFoods, id);
+            const auto recipeItems = items.constFind(id.ToInt32());
+            writeRecipeItems(*docFoods, id, recipeItems == items.constEnd() ? none : recipeItems.value());
             CateringRecordsets docOpen;
             if (auto doc = linkedDocument(docOpen, id, QStringLiteral("LDF7567666112"))) {
                 doc->Edit();

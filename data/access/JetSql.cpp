@@ -353,6 +353,8 @@ public:
         if (tr_.kind == StatementKind::Update)
             restructureUpdate();
         rewriteTop();
+        if (d_.rightJoinAsLeft && tr_.kind == StatementKind::Select)
+            rewriteRightJoin();
         if (d_.booleanPredicates)
             markBooleanPredicates();
         if (!d_.joinFunction.isEmpty())
@@ -568,6 +570,103 @@ private:
             return;
         t_.erase(t_.begin() + del + 1, t_.begin() + from);
         t_.insert(t_.begin() + del + 1, synth(Tok::Space, QStringLiteral(" ")));
+    }
+
+    // A table of a FROM clause with its alias: the token range [from, to).
+    struct JoinedTable {
+        int from = -1, to = -1;
+    };
+
+    // The table reference at k and its alias ("T", "T X", "T AS X"); to is -1
+    // when k is not a table.
+    JoinedTable joinedTableAt(int k, int end) const
+    {
+        JoinedTable table;
+        if (k < 0 || k >= end || !t_[k].tableRef)
+            return table;
+        table.from = k;
+        table.to = k + 1;
+        int nx = nextSig(k + 1, end);
+        if (nx >= 0 && isWord(t_[nx], "AS"))
+            nx = nextSig(nx + 1, end);
+        if (nx >= 0 && t_[nx].alias)
+            table.to = nx + 1;
+        return table;
+    }
+
+    void rewriteRightJoin()
+    {
+        const int n = static_cast<int>(t_.size());
+        const int select = nextSig(0, n);
+        if (select < 0 || !isWord(t_[select], "SELECT"))
+            return;
+        // The top level's FROM and where its clause ends.
+        int from = -1, end = n, depth = 0;
+        for (int k = select + 1; k < n; ++k) {
+            const Token &t = t_[k];
+            if (isOp(t, "("))
+                ++depth;
+            else if (isOp(t, ")"))
+                --depth;
+            else if (depth == 0 && from < 0 && isWord(t, "FROM"))
+                from = k;
+            else if (depth == 0 && from >= 0 &&
+                     (isWord(t, "WHERE") || isWord(t, "GROUP") || isWord(t, "ORDER") || isWord(t, "HAVING") ||
+                      isWord(t, "UNION"))) {
+                end = k;
+                break;
+            }
+        }
+        if (from < 0)
+            return;
+        // A bare "*" in the column list takes every table's columns in FROM's order.
+        for (int k = select + 1; k < from; ++k) {
+            if (!isOp(t_[k], "*"))
+                continue;
+            const int before = prevSig(k - 1);
+            if (before < 0 || !(isOp(t_[before], ".") || isIdentifier(t_[before]) || isOp(t_[before], ")") ||
+                                t_[before].kind == Tok::Number || t_[before].kind == Tok::Param))
+                return;
+        }
+        const JoinedTable left = joinedTableAt(nextSig(from + 1, end), end);
+        if (left.to < 0)
+            return;
+        const int right = nextSig(left.to, end);
+        if (right < 0 || !isWord(t_[right], "RIGHT"))
+            return;
+        int join = nextSig(right + 1, end);
+        if (join >= 0 && isWord(t_[join], "OUTER"))
+            join = nextSig(join + 1, end);
+        if (join < 0 || !isWord(t_[join], "JOIN"))
+            return;
+        const JoinedTable joined = joinedTableAt(nextSig(join + 1, end), end);
+        if (joined.to < 0)
+            return;
+        const int on = nextSig(joined.to, end);
+        if (on < 0 || !isWord(t_[on], "ON"))
+            return;
+        // The condition must end the clause: a further join or table keeps the right join.
+        depth = 0;
+        for (int k = on + 1; k < end; ++k) {
+            const Token &t = t_[k];
+            if (isOp(t, "("))
+                ++depth;
+            else if (isOp(t, ")"))
+                --depth;
+            else if (depth == 0 && (isOp(t, ",") || isWord(t, "JOIN")))
+                return;
+        }
+        std::vector<Token> rewritten(t_.begin(), t_.begin() + left.from);
+        rewritten.insert(rewritten.end(), t_.begin() + joined.from, t_.begin() + joined.to);
+        rewritten.push_back(synth(Tok::Space, QStringLiteral(" ")));
+        rewritten.push_back(synth(Tok::Word, QStringLiteral("LEFT")));
+        rewritten.push_back(synth(Tok::Space, QStringLiteral(" ")));
+        rewritten.push_back(synth(Tok::Word, QStringLiteral("JOIN")));
+        rewritten.push_back(synth(Tok::Space, QStringLiteral(" ")));
+        rewritten.insert(rewritten.end(), t_.begin() + left.from, t_.begin() + left.to);
+        rewritten.push_back(synth(Tok::Space, QStringLiteral(" ")));
+        rewritten.insert(rewritten.end(), t_.begin() + on, t_.end());
+        t_ = std::move(rewritten);
     }
 
     void markTables()

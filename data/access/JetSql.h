@@ -73,6 +73,12 @@ struct Dialect {
     // Where set, a run of operands joined by "&" becomes a call of this function
     // on them (Jet writes numbers and Null its own way); else "&" becomes "||".
     QString joinFunction;
+    // "A RIGHT JOIN B ON c" is written "B LEFT JOIN A ON c" where the statement
+    // joins just those two tables and names its columns: an engine that runs a
+    // right join as a scan of A for every row of B (SQLite) then looks A up by
+    // its index instead. A bare "*" keeps the right join, whose column order it
+    // would change.
+    bool rightJoinAsLeft = false;
 
     // The mark of the nth value (from 1).
     QString Parameter(int n) const { return parameterMark.contains(QLatin1String("%1")) ? parameterMark.arg(n) : parameterMark; }

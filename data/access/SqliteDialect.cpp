@@ -15,6 +15,7 @@ const Dialect &SqliteDialect()
         Dialect x;
         x.name = QStringLiteral("SQLite");
         x.joinFunction = QStringLiteral("cx_jetjoin");
+        x.rightJoinAsLeft = true;
         x.functions = {
             {QStringLiteral("isnull/1"), QStringLiteral("(($1) IS NULL)")},
             {QStringLiteral("first/1"), QStringLiteral("cx_first($1)")},

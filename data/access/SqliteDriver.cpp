@@ -98,6 +98,9 @@ RowSet ReadRows(Statement &st, int identities, const QStringList &bases, const Q
     rs.bases = bases;
     std::vector<int32_t> types;
     std::vector<bool> infer;
+    // Each table's catalog entry is looked up once per statement, not once per
+    // column: a wide table would otherwise copy its whole schema for every field.
+    QHash<QString, std::optional<TableSchema>> schemas;
     for (int c = identities; c < n; ++c) {
         ColumnInfo ci;
         ci.name = QString::fromUtf8(sqlite3_column_name(s, c));
@@ -108,7 +111,11 @@ RowSet ReadRows(Statement &st, int identities, const QStringList &bases, const Q
         if (db && table && origin) {
             const QString tableName = QString::fromUtf8(table);
             const QString originName = QString::fromUtf8(origin);
-            const auto schema = LookupCatalog(st.connection(), QString::fromUtf8(db), tableName);
+            const QString key = (QString::fromUtf8(db) + QLatin1Char('\n') + tableName).toLower();
+            auto cached = schemas.find(key);
+            if (cached == schemas.end())
+                cached = schemas.insert(key, LookupCatalog(st.connection(), QString::fromUtf8(db), tableName));
+            const std::optional<TableSchema> &schema = cached.value();
             const FieldSchema *f = schema ? schema->Field(originName) : nullptr;
             if (f) {
                 ci.field = *f;
@@ -119,7 +126,6 @@ RowSet ReadRows(Statement &st, int identities, const QStringList &bases, const Q
             if (JetText::Equal(ci.name, originName))
                 ci.name = ci.field.name;
             ci.baseColumn = ci.field.name;
-            const QString key = (QString::fromUtf8(db) + QLatin1Char('\n') + tableName).toLower();
             int match = -1;
             for (int b = 0; b < baseKeys.size(); ++b)
                 if (baseKeys[b] == key) {

@@ -31,8 +31,9 @@ TEST_P(Lookup, ValuesAreComparedAsTheyAreAndNeverReadAsStatementText)
         SCOPED_TRACE(c.name);
         const Variant found = db->LookupValue(byName, {Variant(c.sought)});
         EXPECT_EQ(found.IsEmpty(), c.energy.IsEmpty());
-        if (!c.energy.IsEmpty() && !found.IsEmpty())
+        if (!c.energy.IsEmpty() && !found.IsEmpty()) {
             EXPECT_DOUBLE_EQ(found.ToDouble(), c.energy.ToDouble());
+        }
     }
     EXPECT_EQ(db->LookupValue(QStringLiteral("SELECT Count(*) AS N FROM Foods WHERE Name<>? AND Energy>?"),
                               {Variant(QStringLiteral("Apple pie")), Variant(-1.0)})
