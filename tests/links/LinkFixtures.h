@@ -7,9 +7,7 @@
 // records what a run shows and can cancel it at a chosen pump.
 #pragma once
 
-#include "tests/common/PrintQString.h"
-#include "tests/data/access/DatabaseFixtures.h"
-#include "tests/session/SessionTestSupport.h"
+#include "tests/links/TemplateDatabaseCopy.h"
 
 #include "common/Variant.h"
 #include "data/access/DAODBEngine.h"
@@ -250,15 +248,12 @@ public:
 enum class Templates { IngredientAndRecipe, RecipeOnly, None };
 
 // The program database, the files beside it and the session on it.
-class LinkDatabase {
+class LinkDatabase : public TemplateDatabaseCopy {
 public:
     explicit LinkDatabase(Templates templates = Templates::IngredientAndRecipe,
                           const QString &fileName = QStringLiteral("link test.CXB"))
-        : path_(folder_.Path(fileName))
+        : TemplateDatabaseCopy(fileName)
     {
-        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
-        EXPECT_TRUE(QFile::copy(shipped, path_));
-        QFile(path_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         Execute(QStringLiteral("INSERT INTO Folders (ID, Name, FolderType) VALUES (?, ?, 0)"),
                 {Variant(kLinkTemplatesFolderId), Variant(QStringLiteral("Linked Templates"))});
         copyTemplate(QStringLiteral("Ingredient"), kFolder16IngredientTemplateId);
@@ -268,14 +263,6 @@ public:
         if (templates == Templates::None)
             DropTemplate(QStringLiteral("Recipe"));
     }
-    ~LinkDatabase() { Close(); }
-    LinkDatabase(const LinkDatabase &) = delete;
-    LinkDatabase &operator=(const LinkDatabase &) = delete;
-
-    QString Path() const { return path_; }
-    QString FolderPath() const { return folder_.path(); }
-    // A file of that name beside the program database.
-    QString Beside(const QString &name) const { return folder_.Path(name); }
 
     // The outside files beside the database, made with their tables (empty).
     KitchenHandFile KitchenHand(const QString &name = QStringLiteral("KHDATA.MDB")) const
@@ -309,39 +296,11 @@ public:
         return found.isEmpty() ? -1 : found.first().toInt();
     }
 
-    // A statement on the file on a connection of its own (before the session
-    // opens, or for what the session does not cache).
-    void Execute(const QString &sql, const QVector<Variant> &values = {})
-    {
-        auto db = DAODBEngine::OpenDatabase(path_, false, false, false, false);
-        db->Execute(sql, Variant(int32_t(128)), values);
-        db->CloseDB();
-    }
-    // Each row of the query as its columns' texts joined by "|" ("" for Null).
-    QStringList Rows(const QString &sql) const { return Fixtures::QueryRows(path_, sql); }
-
-    // The session on the database, opened on first use.
-    DBClass &Session()
-    {
-        if (!session_) {
-            session_ = std::make_unique<DBClass>();
-            session_->OpenDB2(path_);
-            EXPECT_FALSE(session_->iserror());
-        }
-        return *session_;
-    }
-    void Close()
-    {
-        if (session_ && session_->DB())
-            session_->CloseDB();
-        session_.reset();
-    }
-
 private:
     // A copy of the templates folder's document of that name, filed in folder 16.
     void copyTemplate(const QString &name, int32_t newId)
     {
-        auto db = DAODBEngine::OpenDatabase(path_, false, false, false, false);
+        auto db = DAODBEngine::OpenDatabase(Path(), false, false, false, false);
         auto source = db->OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Name = '%1' AND FolderID = %2")
                                             .arg(name)
                                             .arg(ProgramDatabase::TemplatesFolderId),
@@ -360,10 +319,6 @@ private:
         source->CloseRS();
         db->CloseDB();
     }
-
-    SessionTest::Folder folder_;
-    QString path_;
-    std::unique_ptr<DBClass> session_;
 };
 
 // A run host without a window: it records the tasks, the window's showing, the

@@ -5,17 +5,8 @@
 // and any table read back as texts.
 #pragma once
 
-#include "tests/common/PrintQString.h"
-#include "tests/data/access/DatabaseFixtures.h"
-#include "tests/session/SessionTestSupport.h"
+#include "tests/links/TemplateDatabaseCopy.h"
 
-#include "data/access/DAODBEngine.h"
-#include "data/access/MyDatabase.h"
-#include "session/DBClass.h"
-
-#include <QFile>
-#include <gtest/gtest.h>
-#include <memory>
 #include <sqlite3.h>
 
 namespace MappingTest {
@@ -34,22 +25,12 @@ struct ItemRow {
     int32_t folder = kIngredientsFolder;
 };
 
-class MappingItemsDatabase {
+class MappingItemsDatabase : public LinkTest::TemplateDatabaseCopy {
 public:
     explicit MappingItemsDatabase(const QString &fileName = QStringLiteral("Kitchen.CXB"))
-        : path_(folder_.Path(fileName))
+        : TemplateDatabaseCopy(fileName)
     {
-        const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
-        EXPECT_TRUE(QFile::copy(shipped, path_));
-        QFile(path_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    ~MappingItemsDatabase() { Close(); }
-    MappingItemsDatabase(const MappingItemsDatabase &) = delete;
-    MappingItemsDatabase &operator=(const MappingItemsDatabase &) = delete;
-
-    QString Path() const { return path_; }
-    QString FolderPath() const { return folder_.path(); }
-    QString Beside(const QString &name) const { return folder_.Path(name); }
 
     // Adds the document with a cached calculation "cached" and gives its id.
     int32_t Add(const ItemRow &item)
@@ -64,7 +45,7 @@ public:
     // Many items in one transaction, named "Item 00001" on, all method 1 without MapTo.
     void AddMany(int count)
     {
-        auto db = DAODBEngine::OpenDatabase(path_, false, false, false, false);
+        auto db = DAODBEngine::OpenDatabase(Path(), false, false, false, false);
         db->BeginTrans();
         for (int n = 0; n < count; ++n)
             db->Execute(QStringLiteral("INSERT INTO Documents (ID, Name, FolderID, DocType, CalcMethod) "
@@ -113,37 +94,8 @@ public:
         sqlite3_close(db);
     }
 
-    void Execute(const QString &sql, const QVector<Variant> &values = {})
-    {
-        auto db = DAODBEngine::OpenDatabase(path_, false, false, false, false);
-        db->Execute(sql, Variant(int32_t(128)), values);
-        db->CloseDB();
-    }
-    // Each row of the query as its columns' texts joined by "|" ("" for Null).
-    QStringList Rows(const QString &sql) const { return Fixtures::QueryRows(path_, sql); }
-
-    // The session on the database, opened on first use.
-    DBClass &Session()
-    {
-        if (!session_) {
-            session_ = std::make_shared<DBClass>();
-            session_->OpenDB2(path_);
-            EXPECT_FALSE(session_->iserror());
-        }
-        return *session_;
-    }
-    void Close()
-    {
-        if (session_ && session_->DB())
-            session_->CloseDB();
-        session_.reset();
-    }
-
 private:
-    SessionTest::Folder folder_;
-    QString path_;
     int32_t nextId_ = 1000;
-    std::shared_ptr<DBClass> session_;
 };
 
 } // namespace MappingTest
