@@ -68,7 +68,8 @@ GetDBDlg::FileChooser &currentChooser()
 
 QString realInstaller(const QString &cabinetPath)
 {
-    return CXCFileInstaller::InstallCabinetFile(cabinetPath, false);
+    QString installed;
+    return CXCFileInstaller::ExtractAndInstall(cabinetPath, installed) ? installed : QString();
 }
 
 GetDBDlg::CabinetInstaller &currentInstaller()

@@ -177,8 +177,9 @@ void MainWin::OpenDBCmd_Click()
         OpenDatabase(chosen);
         return;
     }
-    const QString installed = CXCFileInstaller::InstallCabinetFile(chosen, false);
-    if (!installed.isEmpty())
+    // The installer reports its own failures; a database it installed opens.
+    QString installed;
+    if (CXCFileInstaller::ExtractAndInstall(chosen, installed) && !installed.isEmpty())
         OpenDatabase(installed);
 }
 

@@ -361,7 +361,9 @@ bool LoadCibolux(const QString &rawCommandLine, int &exitStatus)
                 return;
             }
             if (extensionIs(fileArgument, "CXC")) {
-                exitStatus = CXCFileInstaller::InstallCabinetFile(fileArgument, true).isEmpty() ? StopStatus : 0;
+                // The installer says everything itself; an installed database the
+                // user opens runs in a new instance, and this one ends.
+                exitStatus = CXCFileInstaller::InstallCabinetFile(fileArgument, true) ? 0 : StopStatus;
                 return;
             }
             if (extensionIs(fileArgument, "CXS")) {

@@ -1,19 +1,316 @@
-// The cabinet installer. This build does not install cabinets, so it says so under
-// the installer's title and changes nothing; the caller gets no database path.
+// The cabinet installer. A cabinet is extracted whole into a fresh folder (mode
+// 0700) in the per-user temporary folder before anything is copied into place, so
+// an entry the library refuses (an absolute name, one that climbs out) stops the
+// run before any file is installed. Folder names and extensions ignore letter
+// case, since cabinets come from Windows. A file that cannot be installed is named
+// in a message and the run goes on with the others, but the installation then
+// counts as failed, so it is never announced as a success.
 #include "support/CXCFileInstaller.h"
 
+#include "calcbinding/CalcLib.h"
+#include "common/CxError.h"
+#include "common/FileFilters.h"
+#include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
+#include "common/ProgramFolders.h"
+#include "common/ShellServices.h"
+#include "common/TextConversions.h"
+#include "common/diagnostics/WER.h"
+#include "datasources/ExtDir.h"
+#include "datasources/cxsdrv.h"
+#include "session/DatabaseFiles.h"
+#include "support/InstallerDlg.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace CXCFileInstaller {
 
-QString InstallCabinetFile(const QString &cabinetPath, bool offerToOpen)
+namespace {
+
+const QString kCabinstBlankLine = QStringLiteral("\r\n\r\n");
+// Ordinary and hidden files: nothing the cabinet carried is passed over unseen.
+constexpr int16_t kCabinstListedFiles = 2;
+
+QString cabinstComponentTitle()
 {
-    Q_UNUSED(cabinetPath);
-    Q_UNUSED(offerToOpen);
-    GlobalX::ErrorBox(QStringLiteral("Components not installed"),
-                      GlobalX::SubstituteProductName(QString::fromLatin1(InstallerTitle)));
+    return GlobalX::SubstituteProductName(QString::fromLatin1(ComponentTitle));
+}
+
+bool cabinstHasExtension(const QString &path, const char *extension)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String(extension), Qt::CaseInsensitive) == 0;
+}
+
+// A folder of the extraction folder by its exact name, else in any letter case;
+// "" when there is none.
+QString cabinstNamedFolder(const QString &parent, const QString &name)
+{
+    const QString exact = parent + QLatin1Char('/') + name;
+    if (QFileInfo(exact).isDir())
+        return exact;
+    ExtDir folders;
+    folders.FindSubFoldersFor(parent);
+    for (int16_t i = 0; i < folders.count(); ++i) {
+        const QString path = folders.file(i);
+        if (QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return path;
+    }
     return QString();
+}
+
+QStringList cabinstFilesOf(const QString &folder)
+{
+    ExtDir files;
+    files.FindFor(folder, QStringLiteral("*"), kCabinstListedFiles);
+    QStringList paths;
+    for (int16_t i = 0; i < files.count(); ++i)
+        paths << files.file(i);
+    return paths;
+}
+
+void cabinstRefuseFileType(const QString &name)
+{
+    GlobalX::ShowError(name + QStringLiteral(" cannot be installed.") + kCabinstBlankLine +
+                       QStringLiteral("This version of the installer ") +
+                       QStringLiteral("does not support files of this type."));
+}
+
+void cabinstReportFailedFile(const QString &name, const CxError &error)
+{
+    GlobalX::ShowError(name + QStringLiteral(" could not be installed.") + kCabinstBlankLine + error.Description());
+}
+
+bool cabinstNameIsTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+struct CabinstDataSourceFacts {
+    int32_t id = 0;
+    int16_t revision = 0;
+};
+
+// Reading raises a CxError for a file that is no data source.
+CabinstDataSourceFacts cabinstReadFacts(const QString &path)
+{
+    cxsdrv reader;
+    reader.Init(path, false, false);
+    return {reader.id(), reader.Revision()};
+}
+
+QString cabinstFactsText(const CabinstDataSourceFacts &facts)
+{
+    return QStringLiteral("ID %1, revision %2.").arg(facts.id).arg(facts.revision);
+}
+
+// Another data source has the file's name: the installed file is never
+// overwritten and this one is not installed.
+void cabinstRefuseOtherDataSource(const QString &name, const CabinstDataSourceFacts &installed,
+                                  const CabinstDataSourceFacts &incoming)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    GlobalX::ShowError(QStringLiteral("The data source ") + name + QStringLiteral(" cannot be installed.") +
+                       kCabinstBlankLine + QStringLiteral("Another data source with the same name ") + crlf +
+                       QStringLiteral("but with a different ID is already installed.") + crlf +
+                       QStringLiteral("Installed: ") + cabinstFactsText(installed) + crlf +
+                       QStringLiteral("In the cabinet: ") + cabinstFactsText(incoming));
+}
+
+// One data-source file into the destination; errors of the copy or of reading
+// either file reach the caller.
+void cabinstInstallDataSource(const QString &source, const QString &destinationFolder)
+{
+    const QString name = QFileInfo(source).fileName();
+    const QString target = destinationFolder + QLatin1Char('/') + name;
+    if (!GlobalX::FileExists(target)) {
+        Win32API::CopyFile(source, target, true);
+        return;
+    }
+    const CabinstDataSourceFacts installed = cabinstReadFacts(target);
+    const CabinstDataSourceFacts incoming = cabinstReadFacts(source);
+    if (installed.id != incoming.id) {
+        cabinstRefuseOtherDataSource(name, installed, incoming);
+        return;
+    }
+    // The same data source: an older revision never replaces a newer one.
+    if (incoming.revision < installed.revision)
+        return;
+    Win32API::CopyFile(source, target, true);
+}
+
+// The user names the database's new file; "" when cancelled. A name that exists
+// is refused and the dialog shown again on it.
+QString cabinstChooseDatabasePath(const QString &cabinetPath)
+{
+    InstallerDlg::SaveRequest request;
+    request.folder = Win32API::DefaultFolder();
+    request.proposedName = QFileInfo(cabinetPath).completeBaseName();
+    request.filter = GlobalX::FileDialogFilter(GlobalX::FileKind::CiboluxDatabase);
+    request.defaultExtension = QStringLiteral("CXB");
+    QString chosen = InstallerDlg::ShowSave(request);
+    while (!chosen.isEmpty() && cabinstNameIsTaken(chosen)) {
+        GlobalX::ErrorBox(QStringLiteral("A file with this name already exists."));
+        const QFileInfo refused(chosen);
+        request.folder = refused.absolutePath();
+        request.proposedName = refused.fileName();
+        chosen = InstallerDlg::ShowSave(request);
+    }
+    return chosen;
+}
+
+// Each file of the "Databases" folder in turn; the last one decides the outcome.
+bool cabinstInstallDatabases(const QString &folder, const QString &cabinetPath, QString &databasePath)
+{
+    bool succeeded = false;
+    for (const QString &file : cabinstFilesOf(folder)) {
+        const QString name = QFileInfo(file).fileName();
+        if (!cabinstHasExtension(file, "CXB")) {
+            cabinstRefuseFileType(name);
+            succeeded = false;
+            continue;
+        }
+        const QString chosen = cabinstChooseDatabasePath(cabinetPath);
+        if (chosen.isEmpty()) {
+            succeeded = false;
+            continue;
+        }
+        try {
+            DatabaseFiles::CopyToNewFile(file, chosen);
+        } catch (const CxError &error) {
+            cabinstReportFailedFile(name, error);
+            succeeded = false;
+            continue;
+        }
+        succeeded = true;
+        databasePath = chosen;
+    }
+    return succeeded;
+}
+
+} // namespace
+
+bool InstallDataSources(const QString &sourceFolder, const QString &destinationFolder)
+{
+    bool allInstalled = true;
+    for (const QString &file : cabinstFilesOf(sourceFolder)) {
+        const QString name = QFileInfo(file).fileName();
+        if (!cabinstHasExtension(file, "CXS")) {
+            cabinstRefuseFileType(name);
+            allInstalled = false;
+            continue;
+        }
+        try {
+            cabinstInstallDataSource(file, destinationFolder);
+        } catch (const CxError &error) {
+            cabinstReportFailedFile(name, error);
+            allInstalled = false;
+        }
+    }
+    return allInstalled;
+}
+
+bool ExtractAndInstall(const QString &path, QString &databasePath)
+{
+    databasePath.clear();
+    const QString title = cabinstComponentTitle();
+    if (path.trimmed().isEmpty()) {
+        GlobalX::ShowError(QStringLiteral("No cabinet file was specified."), title);
+        return false;
+    }
+    if (!GlobalX::FileExists(path)) {
+        GlobalX::ShowError(QStringLiteral("Cannot install components.") + kCabinstBlankLine + QStringLiteral("File ") +
+                               path + QStringLiteral(" not found."),
+                           title);
+        return false;
+    }
+
+    const QString unableToInstall = QStringLiteral("Unable to install component: ");
+    const QString temporaryFolder = GlobalX::TemporaryFolderPath();
+    if (temporaryFolder.isEmpty()) {
+        GlobalX::ErrorBox(unableToInstall + CxError(CxErr::PathNotFound).Description());
+        return false;
+    }
+    // Removed with everything extracted into it when the installation ends.
+    QTemporaryDir extraction(temporaryFolder + QStringLiteral("/cabinet-XXXXXX"));
+    if (!extraction.isValid()) {
+        GlobalX::ErrorBox(unableToInstall + CxError(CxErr::PathFileAccessError).Description());
+        return false;
+    }
+    const QString root = extraction.path();
+
+    int16_t code = 0;
+    QString errorText;
+    try {
+        CalcLib::CABExtract(path, root + QLatin1Char('/'), code, errorText);
+    } catch (const CxError &error) {
+        GlobalX::ErrorBox(unableToInstall + error.Description());
+        return false;
+    }
+    if (code != 0) {
+        GlobalX::ShowError(QStringLiteral("Error installing components (") + QString::number(code) +
+                               QLatin1Char(')'),
+                           title);
+        return false;
+    }
+
+    bool dataInstalled = true;
+    const QString data = cabinstNamedFolder(root, QStringLiteral("Data"));
+    if (!data.isEmpty()) {
+        if (!GlobalX::AskYesNo(QStringLiteral("Ready to install Cibolux data. Continue?"), title))
+            return false;
+        try {
+            dataInstalled = InstallDataSources(data, GlobalX::CommonDataFolder());
+        } catch (const CxError &error) {
+            // No common data folder could be had: nothing of "Data" was installed.
+            GlobalX::ShowError(QStringLiteral("Cannot install components.") + kCabinstBlankLine +
+                                   error.Description(),
+                               title);
+            dataInstalled = false;
+        }
+    }
+
+    const QString databases = cabinstNamedFolder(root, QStringLiteral("Databases"));
+    if (databases.isEmpty())
+        return dataInstalled;
+    const bool databaseInstalled = cabinstInstallDatabases(databases, path, databasePath);
+    return dataInstalled && databaseInstalled;
+}
+
+QString NewInstanceProgram()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cx"));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QCoreApplication::applicationFilePath();
+}
+
+bool InstallCabinetFile(const QString &path, bool offerToOpen)
+{
+    WER::ReportAssert(cabinstHasExtension(path, "CXC"), QStringLiteral("MM983983984"));
+    QString databasePath;
+    const bool succeeded = ExtractAndInstall(path, databasePath);
+    const QString title = GlobalX::SubstituteProductName(QString::fromLatin1(InstallerTitle));
+    if (!succeeded) {
+        GlobalX::InformationBox(QStringLiteral("Components not installed"), title);
+    } else if (databasePath.isEmpty()) {
+        GlobalX::InformationBox(QStringLiteral("Successfuly installed components."), title);
+    } else if (offerToOpen) {
+        QString name = QFileInfo(databasePath).completeBaseName();
+        const QString question = QStringLiteral("Successfully installed Cibolux database.") +
+                                 QStringLiteral("\r\n") + QStringLiteral(" Do you want to open ") +
+                                 GlobalX::SentenceCase(name) + QStringLiteral(" now?");
+        if (GlobalX::AskYesNo(question)) {
+            const QString program = NewInstanceProgram();
+            if (!Win32API::StartProgram(program, {databasePath}))
+                GlobalX::ErrorBox(QStringLiteral("Unable to start ") + program + QLatin1Char('.'));
+        }
+    }
+    return succeeded;
 }
 
 } // namespace CXCFileInstaller

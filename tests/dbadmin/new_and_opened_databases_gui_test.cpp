@@ -3,7 +3,10 @@
 // is remembered for the next time.
 #include "NewDatabaseMachine.h"
 
+#include "../calclib/CabinetMaker.h"
+#include "calcbinding/CalcLib.h"
 #include "common/FileFilters.h"
+#include "support/InstallerDlg.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -271,6 +274,37 @@ TEST_F(NewAndOpenedDatabases, AChosenCabinetIsInstalledAndItsDatabaseReturned)
         EXPECT_EQ(installedCabinets, QStringList{Work("Cabinets/Foods.cXc")});
         EXPECT_EQ(LastDBFolder(), QString(c.lastFolder) == "unset" ? "unset" : Work(c.lastFolder));
         GetDBDlg::SetCabinetInstaller(previous);
+    }
+}
+
+// The real installer: the cabinet's database is saved where the user says and
+// that copy is the database chosen; a cancelled save chooses nothing.
+TEST_F(NewAndOpenedDatabases, AChosenCabinetsDatabaseIsSavedAndReturnedByTheInstaller)
+{
+    CalcLib::SetLibraryFolder(QStringLiteral(CX_CALCLIB_DIR));
+    QDir().mkpath(Work("Cabinets"));
+    const QString cabinet = Work("Cabinets/Sent.CXC");
+    ASSERT_EQ(CabinetMaker::Write(QFile::encodeName(cabinet).toStdString(),
+                                  {{"Databases\\Diet.CXB", standardBytes_.toStdString(), 0}}, true),
+              "");
+    struct Case {
+        const char *saved;
+        const char *lastFolder;
+    };
+    for (const Case &c : {Case{"Databases/Received.CXB", "Cabinets"}, Case{"", "unset"}}) {
+        SCOPED_TRACE(c.saved);
+        settings_ = {};
+        boxes_.boxes.clear();
+        const QString saved = *c.saved ? Work(c.saved) : QString();
+        auto previous = InstallerDlg::SetSaveDialog([&](const InstallerDlg::SaveRequest &) { return saved; });
+        ScriptedChooser chooser({cabinet});
+        EXPECT_EQ(GetDBDlg::GetDB(false), saved);
+        EXPECT_TRUE(boxes_.boxes.empty()) << "the installer shows no closing message here";
+        if (*c.saved) {
+            EXPECT_EQ(ContentOf(saved), standardBytes_);
+        }
+        EXPECT_EQ(LastDBFolder(), QString(c.lastFolder) == "unset" ? "unset" : Work(c.lastFolder));
+        InstallerDlg::SetSaveDialog(previous);
     }
 }
 

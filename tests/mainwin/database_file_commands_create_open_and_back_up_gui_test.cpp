@@ -5,6 +5,7 @@
 // of the database under its extension and never replaces a file.
 #include "DatabaseFileScripts.h"
 
+#include "calcbinding/CalcLib.h"
 #include "common/FileFilters.h"
 #include "dbadmin/GetDBDlg.h"
 #include "common/ProgramFolders.h"
@@ -205,13 +206,15 @@ TEST_F(DatabaseFileCommands, OpenDatabaseOpensAFileAndRefusesAReadOnlyChoice)
 
 TEST_F(DatabaseFileCommands, OpenDatabaseInstallsACabinetWhateverTheCaseOfItsExtension)
 {
+    CalcLib::SetLibraryFolder(QStringLiteral(CX_CALCLIB_DIR));
     for (const char *name : {"Sent.CXC", "sent.cxc", "Sent.cXc"}) {
         boxes_.boxes.clear();
         WriteFile(folder_.Path(QLatin1String(name)), "cabinet");
         dialog_.answers = {folder_.Path(QLatin1String(name))};
         Trigger("OpenDBCmd");
-        // The installer of this build installs nothing and says so; nothing is opened.
-        EXPECT_EQ(boxes_.Texts(), QStringList({"Components not installed"})) << name;
+        // The installer finds no cabinet in the file and says so, with no
+        // closing message after it; nothing is opened.
+        EXPECT_EQ(boxes_.Texts(), QStringList({"Error installing components (-9998)"})) << name;
         EXPECT_EQ(OpenPath(), path_) << name;
     }
 }
