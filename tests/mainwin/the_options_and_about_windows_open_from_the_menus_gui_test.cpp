@@ -4,6 +4,7 @@
 // this database; Help > "&About Cibolux" shows the name and version and closes
 // on OK. Each window is gone once it has closed.
 #include "../exchange/sample/ShippedSampleWindow.h"
+#include "TextFitCheck.h"
 
 #include "common/ProductIdentity.h"
 #include "mainwin/dialogs/About.h"
@@ -71,15 +72,17 @@ TEST_F(OptionsAndAbout, ToolsOptionsTurnsOffTheRelationshipDataOfThisDatabase)
     ASSERT_TRUE(options->isEnabled());
     ASSERT_TRUE(GenAnalyserDataOn);
 
-    QString seen, title;
+    QString seen, title, unfitted;
     bool tickedBefore = false;
     onNextModalWindow(
         [&](QWidget *modal) {
             auto *dialog = qobject_cast<Options *>(modal);
             ASSERT_NE(dialog, nullptr);
             title = dialog->windowTitle();
+            unfitted = TextFit::Describe(TextFit::CaptionsThatDoNotFit(dialog, QStringLiteral("Options")));
             auto *bar = dialog->Tabs()->findChild<QTabBar *>();
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+            unfitted += TextFit::Describe(TextFit::CaptionsThatDoNotFit(dialog, QStringLiteral("Options")));
             tickedBefore = dialog->CheckGenAnalyserData()->isChecked();
             QTest::mouseClick(dialog->CheckGenAnalyserData(), Qt::LeftButton);
             QTest::mouseClick(dialog->OKCmd(), Qt::LeftButton);
@@ -90,6 +93,7 @@ TEST_F(OptionsAndAbout, ToolsOptionsTurnsOffTheRelationshipDataOfThisDatabase)
     EXPECT_EQ(seen, QStringLiteral("Options"));
     EXPECT_EQ(title, QStringLiteral("Options"));
     EXPECT_TRUE(tickedBefore);
+    EXPECT_EQ(unfitted, QString()) << "every text of both tabs fits its place";
     EXPECT_FALSE(GenAnalyserDataOn);
     EXPECT_EQ(window_->DB()->GetUserSetting(QStringLiteral("Calculations"), QStringLiteral("GenAnalyserData"),
                                             Variant(QString()), Win32API::SettingType::Text),
@@ -106,13 +110,14 @@ TEST_F(OptionsAndAbout, HelpAboutShowsTheNameAndVersionAndClosesOnOK)
     ASSERT_NE(aboutItem, nullptr);
     ASSERT_TRUE(aboutItem->isEnabled());
 
-    QString seen, title, version;
+    QString seen, title, version, unfitted;
     onNextModalWindow(
         [&](QWidget *modal) {
             auto *about = qobject_cast<About *>(modal);
             ASSERT_NE(about, nullptr);
             title = about->windowTitle();
             version = about->Version()->text();
+            unfitted = TextFit::Describe(TextFit::CaptionsThatDoNotFit(about, QStringLiteral("About")));
             QTest::keyClicks(about, QStringLiteral("hello"));
             QTest::mouseClick(about->OKCmd(), Qt::LeftButton);
         },
@@ -122,6 +127,7 @@ TEST_F(OptionsAndAbout, HelpAboutShowsTheNameAndVersionAndClosesOnOK)
     EXPECT_EQ(seen, QStringLiteral("About"));
     EXPECT_EQ(title, QStringLiteral("About Cibolux"));
     EXPECT_EQ(version, QStringLiteral("Version: ") + GlobalX::VersionText());
+    EXPECT_EQ(unfitted, QString()) << "every text fits its place";
     EXPECT_TRUE(window_->findChildren<About *>().isEmpty()) << "released once closed";
 }
 
