@@ -17,11 +17,9 @@
 #include "startwindows/Welcome.h"
 #include "support/LicenseAgreementFrm.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -57,6 +55,10 @@ QLineEdit *aboutTextLine(QWidget *parent, const char *name, const QRect &place)
     box->setReadOnly(true);
     box->setFrame(false);
     box->setFocusPolicy(Qt::NoFocus);
+    // Text on the window's own face, as a label reads, yet selectable.
+    QPalette face = box->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
+    box->setPalette(face);
     box->setGeometry(place);
     return box;
 }
@@ -88,16 +90,8 @@ About::About(QWidget *owner, StressTestTarget *stressTarget) : QDialog(owner), s
     productName_->setGeometry(kLeft, 12, kWidth, 30);
     version_ = aboutTextLine(this, "version", QRect(kLeft, 48, kWidth, 20));
     version_->setProperty("Tag", QStringLiteral("LOCKFONT"));
-    notice_ = new QPlainTextEdit(this);
-    notice_->setObjectName(QStringLiteral("Notice"));
-    notice_->setReadOnly(true);
-    notice_->setFrameShape(QFrame::NoFrame);
-    notice_->setFocusPolicy(Qt::NoFocus);
-    notice_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notice_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notice_->viewport()->setAutoFillBackground(false);
-    notice_->setGeometry(kLeft, 74, kWidth, 22);
-    text1_ = aboutTextLine(this, "Text1", QRect(kLeft, 98, kWidth, 20));
+    notice_ = aboutTextLine(this, "Notice", QRect(kLeft, 72, kWidth, 20));
+    text1_ = aboutTextLine(this, "Text1", QRect(kLeft, 96, kWidth, 20));
     text1_->setText(QStringLiteral("All rights reserved"));
     protection_ = new QLabel(ProtectionNoticeText(), this);
     protection_->setObjectName(QStringLiteral("ProtectionNotice"));
@@ -149,7 +143,7 @@ void About::load()
     sysinfo_->setEnabled(GlobalX::FileExists(systemInfoPath_));
     productName_->setText(GlobalX::ProductFullName());
     version_->setText(QStringLiteral("Version: ") + GlobalX::VersionText());
-    notice_->setPlainText(NoticePrefix() + QString::fromUtf8(LegalCopyright));
+    notice_->setText(NoticePrefix() + QString::fromUtf8(LegalCopyright));
 }
 
 void About::DisableUI()

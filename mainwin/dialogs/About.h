@@ -10,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class StressTestTarget;
 
@@ -34,7 +33,7 @@ public:
 
     QLabel *ProductName() const { return productName_; }
     QLineEdit *Version() const { return version_; }
-    QPlainTextEdit *NoticeBox() const { return notice_; }
+    QLineEdit *NoticeBox() const { return notice_; }
     QLineEdit *Text1() const { return text1_; }
     QLabel *ProtectionNotice() const { return protection_; }
     QPushButton *LicenseAgreementCmd() const { return licenseCmd_; }
@@ -63,7 +62,7 @@ private:
 
     QLabel *productName_;
     QLineEdit *version_;
-    QPlainTextEdit *notice_;
+    QLineEdit *notice_;
     QLineEdit *text1_;
     QLabel *protection_;
     QPushButton *licenseCmd_;

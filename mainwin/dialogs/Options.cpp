@@ -104,7 +104,7 @@ Options::Options(DBCC *db, QWidget *owner) : QDialog(owner), db_(db)
 
 void Options::build()
 {
-    constexpr int kLeft = 8, kWidth = 424, kStripHeight = 300;
+    constexpr int kLeft = 8, kWidth = 424, kStripHeight = 256;
     tabs_ = new TabStrip2(this);
     tabs_->setObjectName(QStringLiteral("Tabs"));
     tabs_->SetTabCaption(0, QStringLiteral("General"));
@@ -159,7 +159,7 @@ void Options::build()
     emptyCacheCmd_ = optionsButton(performance, "EmptyCacheCmd", QStringLiteral("&Empty Data Cache-NO"),
                                    QRect(12, 196, 150, 26));
     emptyCacheCmd_->setVisible(false);
-    isDebugMode_ = optionsCheck(performance, "IsDebugMode", QStringLiteral("Run in Debug mode"), QRect(12, 230, 200, 20));
+    isDebugMode_ = optionsCheck(performance, "IsDebugMode", QStringLiteral("Run in Debug mode"), QRect(176, 199, 200, 20));
     isDebugMode_->setVisible(false);
 
     const int buttonsTop = 8 + kStripHeight + 10;

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,7 +119,7 @@ TEST_F(AboutWindow, ShowsTheProductItsVersionAndItsNotices)
     EXPECT_EQ(about->ProductName()->property("Tag").toString(), QStringLiteral("MAININSTRUCTION"));
     EXPECT_EQ(about->Version()->text(), QStringLiteral("Version: ") + GlobalX::VersionText());
     EXPECT_EQ(about->Version()->text(), QStringLiteral("Version: 6.0.2562"));
-    EXPECT_EQ(about->NoticeBox()->toPlainText(), QStringLiteral("Copyright © 2026 Ombrix Software"));
+    EXPECT_EQ(about->NoticeBox()->text(), QStringLiteral("Copyright © 2026 Ombrix Software"));
     EXPECT_EQ(about->Text1()->text(), QStringLiteral("All rights reserved"));
     EXPECT_TRUE(about->ProtectionNotice()->text().contains(QStringLiteral("\"License Agreement\"")));
     EXPECT_EQ(about->LicenseAgreementCmd()->text(), QStringLiteral("License Agreement"));
