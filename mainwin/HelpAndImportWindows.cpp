@@ -1,26 +1,9 @@
-// The installed maker of the help and import windows, and the help viewer.
+// The help viewer.
 #include "mainwin/HelpAndImportWindows.h"
 
 #include "common/MessageBoxes.h"
 #include "common/ShellServices.h"
 #include "mainwin/rules/HelpFileRules.h"
-
-namespace {
-
-HelpAndImportWindows *installed = nullptr;
-
-} // namespace
-
-HelpAndImportWindows &InstalledHelpAndImportWindows()
-{
-    static HelpAndImportWindows least;
-    return installed ? *installed : least;
-}
-
-void SetHelpAndImportWindows(HelpAndImportWindows *windows)
-{
-    installed = windows;
-}
 
 namespace HTMLHelp {
 

@@ -207,6 +207,9 @@ public:
     void OpenCmd_Click();
     void RefreshCmd_Click();
     void FileList_Click(int16_t index);
+    // Tools > Options: the dialog modally, then the window refreshed with the
+    // data sources, so the document calculates with the options it set.
+    void OptionsCmd_Click();
 
     // ---- Start-up, placement and closing (MainWinStartup.cpp)
     // Refreshes the window after a change of the database or of the options;

@@ -4,7 +4,6 @@
 // the open database and the window's modes; the Edit and Go commands.
 #include "mainwin/MainWin.h"
 
-#include "mainwin/HelpAndImportWindows.h"
 #include "mainwin/MainWinDatabaseCommands.h"
 #include "mainwin/ToolWindows.h"
 
@@ -446,9 +445,6 @@ bool MainWin::isCommandAvailable(const QString &name) const
     const ToolWindowMaker &windows = InstalledToolWindows();
     if (name.compare(QLatin1String("ViewAnalyser"), Qt::CaseInsensitive) == 0)
         return windows.TreeAvailable();
-    // So does the maker of the About window.
-    if (name.compare(QLatin1String("AboutCmd"), Qt::CaseInsensitive) == 0)
-        return InstalledHelpAndImportWindows().AboutAvailable();
     // The importers answer for the imports, the application links for the mapping.
     if (name.compare(QLatin1String("ImportFromCiboluxDatabaseCmd"), Qt::CaseInsensitive) == 0)
         return InstalledImporters().ImportFromCiboluxDatabaseAvailable();

@@ -18,6 +18,7 @@
 #include "interview/recall/widgets/QuickCodeWizard.h"
 #include "interview/recall/widgets/QuickCodeWizard2.h"
 #include "mainwin/HelpAndImportWindows.h"
+#include "mainwin/dialogs/About.h"
 #include "mainwin/rules/HelpFileRules.h"
 #include "session/DBClass.h"
 #include "support/UpdateServiceFrm.h"
@@ -138,9 +139,9 @@ void MainWin::LiveUpdateCmd_Click()
 
 void MainWin::AboutCmd_Click()
 {
-    std::unique_ptr<QDialog> about = InstalledHelpAndImportWindows().NewAbout(this);
-    if (about)
-        about->exec();
+    // Released once its showing ends; its "STRESSTEST" opens the stress test over this window.
+    About about(this, this);
+    about.exec();
 }
 
 void MainWin::InterviewGuidanceCmd_Click()

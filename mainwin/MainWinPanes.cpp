@@ -1,8 +1,8 @@
 // The main window's panes and bars: the navigation pane, the splitter bar and
 // the editor in a client area without a layout manager (Resize places them),
 // the report surface and the query view that take the editor's place, the View
-// menu's toggles, the splitter drag, the tool windows the window holds, and the
-// status bar's text.
+// menu's toggles, the splitter drag, the tool windows the window holds, the
+// status bar's text, and Tools > Options, which refreshes them all.
 #include "mainwin/MainWin.h"
 
 #include "analysis/graphs/widgets/GraphForm.h"
@@ -20,6 +20,7 @@
 #include "labelediting/widgets/LabelForm.h"
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
+#include "mainwin/dialogs/Options.h"
 #include "mainwin/rules/PaneLayout.h"
 #include "pickers/widgets/QueryCtrl.h"
 #include "reports/PrinterCatalogue.h"
@@ -197,6 +198,7 @@ void MainWin::setUpPanes()
     };
     onCommand("OpenCmd", &MainWin::OpenCmd_Click);
     onCommand("RefreshCmd", &MainWin::RefreshCmd_Click);
+    onCommand("OptionsCmd", &MainWin::OptionsCmd_Click);
     connect(this, &MainWin::ControlArrayClick, this, [this](const QString &array, int index) {
         if (array == QLatin1String("FileList"))
             DebugMod::RunEntryPoint(kProcFileCommand, kMainWinPanesModule, QStringLiteral("FileList_Click"),
@@ -661,6 +663,17 @@ void MainWin::OpenCmd_Click()
 
 void MainWin::RefreshCmd_Click()
 {
+    RefreshDoc(true);
+}
+
+void MainWin::OptionsCmd_Click()
+{
+    {
+        // A fresh dialog each time, so it shows the flags as they are now.
+        Options options(db_, this);
+        options.exec();
+    }
+    repaint();
     RefreshDoc(true);
 }
 

@@ -5,7 +5,9 @@
 
 #include "common/Cp1252.h"
 #include "common/CxError.h"
+#include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
+#include "common/ProgramFolders.h"
 #include "common/widgets/DialogPreparation.h"
 #include "support/LicenceRecord.h"
 #include "ui/controls/BottomPane.h"
@@ -101,4 +103,30 @@ bool LicenseAgreementFrm::IsAcceptance()
 QString LicenseAgreementFrm::AgreementText() const
 {
     return text_->toPlainText();
+}
+
+void LicenseAgreementFrm::LicenseAgreementText(const QString &text)
+{
+    text_->setPlainText(text);
+    text_->setVisible(true);
+}
+
+void LicenseAgreementFrm::ShowAgreement()
+{
+    decline_->setText(QStringLiteral("Close"));
+    accept_->setVisible(false);
+    exec();
+}
+
+void ShowLicenseAgreement(QWidget *owner)
+{
+    const QString path = GlobalX::ProgramFolder() + QStringLiteral("/license.txt");
+    LicenseAgreementFrm window(owner);
+    try {
+        window.SetLicenseAgreementFile(path);
+    } catch (const CxError &error) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to open ") + path + QStringLiteral("\r\n\r\n") + error.Description());
+        return;
+    }
+    window.ShowAgreement();
 }

@@ -18,9 +18,14 @@ public:
     // Reads the file whole into the text box; a missing or unreadable file throws
     // the runtime's file error (CxError 53 or 75 with the system's description).
     void SetLicenseAgreementFile(const QString &path);
+    // Puts the given text into the text box and shows it.
+    void LicenseAgreementText(const QString &text);
     // Shows the window modally: true after "I accept", false after "I decline" or
     // the close box.
     bool IsAcceptance();
+    // Switches to the reading layout (a single "Close" button) and shows the
+    // window modally.
+    void ShowAgreement();
 
     QPushButton *AcceptButton() const { return accept_; }
     QPushButton *DeclineButton() const { return decline_; }
@@ -32,3 +37,7 @@ private:
     QPushButton *decline_;
     bool accepted_ = false;
 };
+
+// Shows the program folder's "license.txt" for reading, modal over the owner. A
+// missing or unreadable file is an error box naming the path and the reason.
+void ShowLicenseAgreement(QWidget *owner);

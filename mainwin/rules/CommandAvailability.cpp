@@ -18,8 +18,6 @@ const QStringList &CommandAvailability::GovernedCommands()
     static const QStringList names = {
         // The food and ingredient tree
         QStringLiteral("ViewAnalyser"),
-        // Options, About
-        QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"),
         // Help and the web
         QStringLiteral("ViewDynamicHelp"),
         // The imports and the ingredient mapping, whose importers answer for them

@@ -177,7 +177,7 @@ const Row kCommands[] = {
     {"EditKeyWordsCmd", Hidden, Nothing, ""},
     {"FDDMatchingTool", Hidden, Nothing, ""},
     {"Utilities", Hidden, Nothing, ""},
-    {"OptionsCmd", Disabled, Nothing, ""},
+    {"OptionsCmd", Enabled, Opens, "Options"},
     {"HelpMenu", Enabled, Menu, ""},
     {"HelpTopicsCmd", Enabled, Says, "Error: Cannot open help file"},
     {"ViewDynamicHelp", Hidden, Nothing, ""},
@@ -191,7 +191,7 @@ const Row kCommands[] = {
     {"LiveUpdateCmd", Enabled, Opens, "UpdateServiceFrm"},
     {"ContactUsCmd", Hidden, Nothing, ""},
     {"LicenseAgreementCmd", Hidden, Nothing, ""},
-    {"AboutCmd", Disabled, Nothing, ""},
+    {"AboutCmd", Enabled, Opens, "About Cibolux"},
     {"DebugMenu", Hidden, Nothing, ""},
     {"TestWindowCmd", Hidden, Nothing, ""},
     // Reached from the toolbar's Print button only.

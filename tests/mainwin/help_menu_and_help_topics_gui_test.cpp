@@ -12,7 +12,6 @@
 #include "common/diagnostics/DebugMod.h"
 #include "document/DocumentClass.h"
 #include "document/widgets/DocumentControl.h"
-#include "mainwin/HelpAndImportWindows.h"
 #include "support/UpdateServiceFrm.h"
 #include "ui/controls/Web.h"
 
@@ -351,43 +350,23 @@ TEST_F(HelpMenu, CheckForUpdatesChecksInAFreshWindowEachTime)
     UpdateServiceFrm::SetService(previous);
 }
 
-// Installs a maker for the test's scope.
-struct InstalledWindows {
-    explicit InstalledWindows(HelpAndImportWindows *windows) { SetHelpAndImportWindows(windows); }
-    ~InstalledWindows() { SetHelpAndImportWindows(nullptr); }
-};
-
-class FakeAbout : public HelpAndImportWindows {
-public:
-    bool AboutAvailable() const override { return true; }
-    std::unique_ptr<QDialog> NewAbout(QWidget *owner) override
-    {
-        auto about = std::make_unique<QDialog>(owner);
-        about->setObjectName(QStringLiteral("About"));
-        return about;
-    }
-};
-
-TEST_F(HelpMenu, AboutWaitsForItsWindowAndThenShowsItModally)
+TEST_F(HelpMenu, AboutShowsItsWindowModallyAndReleasesIt)
 {
     window_->RefreshCommandState();
     EXPECT_TRUE(Command(QStringLiteral("AboutCmd"))->isVisible());
-    EXPECT_FALSE(Command(QStringLiteral("AboutCmd"))->isEnabled()) << "no About window yet";
-    EXPECT_EQ(Command(QStringLiteral("AboutCmd"))->text(), QStringLiteral("&About Cibolux"));
-
-    // The window makers are installed before the main window opens, which
-    // needs the program's own folder.
-    Close();
-    GlobalX::SetProgramFolderOverride(testProgramFolder_);
-    FakeAbout about;
-    InstalledWindows installed(&about);
-    StartWindow();
-    window_->RefreshCommandState();
     ASSERT_TRUE(Command(QStringLiteral("AboutCmd"))->isEnabled());
+    EXPECT_EQ(Command(QStringLiteral("AboutCmd"))->text(), QStringLiteral("&About Cibolux"));
     QString seen;
-    closeModalWhen([](QWidget *) { return true; }, &seen);
+    bool modal = false;
+    closeModalWhen(
+        [&modal](QWidget *window) {
+            modal = window->isModal();
+            return true;
+        },
+        &seen);
     Command(QStringLiteral("AboutCmd"))->trigger();
     EXPECT_EQ(seen, QStringLiteral("About"));
+    EXPECT_TRUE(modal);
     EXPECT_TRUE(window_->findChildren<QDialog *>(QStringLiteral("About")).isEmpty());
 }
 

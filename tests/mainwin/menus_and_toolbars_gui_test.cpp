@@ -355,7 +355,7 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
 {
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    for (const char *name : {"ViewAnalyser", "OptionsCmd", "AboutCmd", "PublishAsDataSource"})
+    for (const char *name : {"ViewAnalyser", "PublishAsDataSource"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
     EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Analyses"))->isEnabled());
     // The graphs and the Query view are built: their commands and buttons work.

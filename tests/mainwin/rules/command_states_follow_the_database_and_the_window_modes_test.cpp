@@ -377,9 +377,11 @@ public:
 TEST(CommandAvailability, NeighboursStayDisabledUntilTheirPartAnswers)
 {
     EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("optionscmd"))) << "any case";
-    // The graphs, the label window and the Query view are built, so their
-    // commands are no longer held back.
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("publishasdatasource"))) << "any case";
+    // The graphs, the label window, the Query view, Options and About are
+    // built, so their commands are no longer held back.
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("OptionsCmd")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("AboutCmd")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
