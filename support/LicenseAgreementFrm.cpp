@@ -83,11 +83,8 @@ LicenseAgreementFrm::LicenseAgreementFrm(QWidget *parent) : QDialog(parent)
     topPane_ = new QWidget(this);
     topPane_->setObjectName(QStringLiteral("TopPane"));
     topPane_->setGeometry(GlobalX::TwipsRectInPixels(this, QRect(0, 0, kLicenceFormWidth, kLicenceTopPaneHeight)));
-    QLabel *heading = licenceLabel(topPane_, "Label1", QStringLiteral("Please read the following license agreement"),
-                                   QRect(kLicenceInfoLeft, 90, kLicenceFormWidth - 2 * kLicenceInfoLeft, 255));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    licenceLabel(topPane_, "Label1", QStringLiteral("Please read the following license agreement"),
+                 QRect(kLicenceInfoLeft, 90, kLicenceFormWidth - 2 * kLicenceInfoLeft, 255));
     licenceLabel(topPane_, "Label2",
                  QStringLiteral("Use the scroll bar to view the rest of the agreement. Click 'I accept' to agree."),
                  QRect(kLicenceInfoLeft, 420, kLicenceFormWidth - 2 * kLicenceInfoLeft, 255));

@@ -183,10 +183,8 @@ TEST(LicenceLayouts, TheTextNeverTakesANegativeSizeAndTheButtonsKeepRight)
         EXPECT_GE(text.width(), 0);
         EXPECT_EQ(text.height() > 0, c.textShown) << text.height();
         EXPECT_GE(text.height(), 0);
-        if (c.buttonsAtLeft)
-            EXPECT_EQ(buttons.x(), 0);
-        else
-            EXPECT_EQ(buttons.right() + 1, band);
+        // At the right edge of the band, or at its left where the band is narrower.
+        EXPECT_EQ(buttons.x(), c.buttonsAtLeft ? 0 : band - buttons.width());
     }
 }
 
