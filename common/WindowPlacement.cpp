@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <utility>
 #include <cmath>
 #include <pwd.h>
 #include <unistd.h>
@@ -99,11 +100,20 @@ int16_t CountryCodeOfLocale(const QString &localeName)
     return kPrefixes.value(QLocale::territoryToCode(locale.territory()), 0);
 }
 
+namespace {
+QString gRegionalLocaleName;
+} // namespace
+
 int16_t GetCountryCode()
 {
     // A territory without a prefix here answers 0: the callers read a code no
     // data source has as "any country", so nothing needs reporting.
-    return CountryCodeOfLocale(QLocale::system().name());
+    return CountryCodeOfLocale(gRegionalLocaleName.isEmpty() ? QLocale::system().name() : gRegionalLocaleName);
+}
+
+QString SetRegionalLocaleName(const QString &localeName)
+{
+    return std::exchange(gRegionalLocaleName, localeName);
 }
 
 } // namespace Win32API

@@ -38,6 +38,9 @@ QString CurrentUserName();
 // The international telephone prefix of the user's country (61 Australia, 1 USA),
 // from the user's locale; 0 for a territory that has none here.
 int16_t GetCountryCode();
+// The locale GetCountryCode reads instead of the user's ("" for the user's own),
+// so that tests can stand in for other regions; returns the one set before.
+QString SetRegionalLocaleName(const QString &localeName);
 // The prefix for a locale name such as "en_AU"; 0 when the territory is unknown.
 int16_t CountryCodeOfLocale(const QString &localeName);
 

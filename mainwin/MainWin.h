@@ -414,6 +414,8 @@ public:
     void TechSupportCmd_Click();
     void LiveUpdateCmd_Click();
     void AboutCmd_Click();
+    // The licence agreement for reading; a file that cannot be read is said so.
+    void LicenseAgreementCmd_Click();
     // In an interview: Interview Guidance opens the guidance window and, in
     // developer mode, Interview Passes the pass guide; an open one comes to the front.
     void InterviewGuidanceCmd_Click();

@@ -1,7 +1,7 @@
 // The main window's Help menu: Help Topics with its help file chosen by the
 // kind of the open database, the home and support web pages, the update check,
-// the About window and, in an interview, the recall guidance windows. The Debug
-// menu's Test Window is wired with the menus.
+// the About window, the licence agreement and, in an interview, the recall
+// guidance windows. The Debug menu's Test Window is wired with the menus.
 #include "mainwin/MainWin.h"
 
 #include "common/CxError.h"
@@ -21,6 +21,7 @@
 #include "mainwin/dialogs/About.h"
 #include "mainwin/rules/HelpFileRules.h"
 #include "session/DBClass.h"
+#include "support/LicenseAgreementFrm.h"
 #include "support/UpdateServiceFrm.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ void MainWin::setUpHelp()
         {"TechSupportCmd", &MainWin::TechSupportCmd_Click},
         {"LiveUpdateCmd", &MainWin::LiveUpdateCmd_Click},
         {"AboutCmd", &MainWin::AboutCmd_Click},
+        {"LicenseAgreementCmd", &MainWin::LicenseAgreementCmd_Click},
         {"InterviewGuidanceCmd", &MainWin::InterviewGuidanceCmd_Click},
         {"InterviewPassesCmd", &MainWin::InterviewPassesCmd_Click},
     };
@@ -142,6 +144,12 @@ void MainWin::AboutCmd_Click()
     // Released once its showing ends; its "STRESSTEST" opens the stress test over this window.
     About about(this, this);
     about.exec();
+}
+
+void MainWin::LicenseAgreementCmd_Click()
+{
+    ShowLicenseAgreement(this);
+    repaint();
 }
 
 void MainWin::InterviewGuidanceCmd_Click()

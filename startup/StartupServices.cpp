@@ -46,16 +46,8 @@ void EnsureLicenceAgreementAccepted()
     auto window = std::make_unique<LicenseAgreementFrm>();
     if (HasAgreedToLicence())
         return;
-    const QString folder = GlobalX::ProgramFolder();
-    QString path = GlobalX::LocateNamedFile(folder, QStringLiteral("license.txt"));
-    if (path.isEmpty())
-        path = folder + QStringLiteral("/license.txt");
-    try {
-        window->SetLicenseAgreementFile(path);
-    } catch (const CxError &error) {
-        GlobalX::ErrorBox(QStringLiteral("Unable to open ") + path + QStringLiteral("\r\n\r\n") + error.Description());
+    if (!LoadLicenseAgreement(*window))
         return;
-    }
     const bool accepted = window->IsAcceptance();
     window.reset();
     if (accepted) {

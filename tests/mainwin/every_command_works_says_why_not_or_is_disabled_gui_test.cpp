@@ -190,7 +190,8 @@ const Row kCommands[] = {
     {"InterviewPassesCmd", Hidden, Nothing, ""},
     {"LiveUpdateCmd", Enabled, Opens, "UpdateServiceFrm"},
     {"ContactUsCmd", Hidden, Nothing, ""},
-    {"LicenseAgreementCmd", Hidden, Nothing, ""},
+    // Hidden but run by code; this program folder holds no licence text.
+    {"LicenseAgreementCmd", Hidden, Says, "Unable to open "},
     {"AboutCmd", Enabled, Opens, "About Cibolux"},
     {"DebugMenu", Hidden, Nothing, ""},
     {"TestWindowCmd", Hidden, Nothing, ""},
@@ -608,8 +609,8 @@ protected:
             Doc()->setView(CiboluxCC1::PaneFoodItems);
     }
 
-    // Each row shown as a user finds it and, when enabled, run; a control
-    // array's name alone stands for every entry it has loaded.
+    // Each row shown as a user finds it and, when enabled or hidden with work to
+    // do, run; a control array's name alone stands for every entry it has loaded.
     void Walk(std::span<const Row> rows)
     {
         for (const Row &row : rows) {
@@ -630,7 +631,7 @@ protected:
             for (QAction *action : actions) {
                 const Shows shows = ShownState(command, action);
                 EXPECT_EQ(shows, row.shows) << action->text().toStdString();
-                if (shows == Enabled && row.shows == Enabled)
+                if (shows == row.shows && (shows == Enabled || (shows == Hidden && row.does != Nothing)))
                     Run(row, action);
                 if (HasFatalFailure())
                     return;
