@@ -52,8 +52,9 @@ TEST(FittedValueCells, ATextTooWideForItsRoomIsShortenedNeverCut)
         in.textRoom = c.room;
         const CellPlan plan = PlanValueCell(in);
         EXPECT_EQ(plan.text, QString::fromLatin1(c.text)) << c.code << " " << c.value << " in " << c.room;
-        if (c.room >= 0)
+        if (c.room >= 0) {
             EXPECT_LE(FakeWidth(plan.text), std::max(c.room, 100.0)) << c.code << " " << c.value;
+        }
     }
 }
 

@@ -44,8 +44,9 @@ TEST_P(TheValidation, StopsAtTheFirstMissingSettingOnItsPage)
     const ValidationCase &c = GetParam();
     const auto failure = ValidateSettings(c.input, c.referencePageShown);
     EXPECT_EQ(failure ? failure->message : QString(), QString::fromUtf8(c.message));
-    if (failure)
+    if (failure) {
         EXPECT_EQ(failure->tab, c.tab);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -185,8 +185,9 @@ TEST(ChartsInAPackage, RewritingAChartPartKeepsEveryOtherPartAndRefusesAnUnknown
     ASSERT_TRUE(ReplaceParts(package, {{part, BarChartXml(refilled)}}));
     const auto after = Written(package);
     for (const auto &[name, bytes] : before) {
-        if (name != part)
+        if (name != part) {
             EXPECT_EQ(after.at(name), bytes) << name.toStdString();
+        }
     }
     EXPECT_EQ(ReadBarChart(after.at(part))->categories, QStringList{QStringLiteral("Sodium")});
 

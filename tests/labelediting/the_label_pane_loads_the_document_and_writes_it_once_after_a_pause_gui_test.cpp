@@ -251,8 +251,9 @@ TEST_F(TheLabelPane, ADisabledCharacterisingComponentIsNotListed)
     EXPECT_TRUE(shown.contains(protein->FullName));
     EXPECT_FALSE(shown.contains(fat->FullName)) << "disabled for view, although the document lists it";
     for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == protein->FullName)
+        if (list->item(i)->text() == protein->FullName) {
             EXPECT_EQ(list->item(i)->checkState(), Qt::Checked);
+        }
     EXPECT_EQ(list->currentRow(), -1);
 
     // A click where no entry is current does nothing; a click on an entry is a

@@ -291,8 +291,9 @@ TEST_F(XMLPublisherPage, EachMessageThatEndsThePublicationSaysItDidNotComplete)
         ready(p, {QStringLiteral("Bakery")}, c.output);
         p.Next();
         ASSERT_EQ(boxes.shown.size(), 1u) << boxes.All().toStdString();
-        if (!c.said.isEmpty())
+        if (!c.said.isEmpty()) {
             EXPECT_EQ(boxes.Texts().first(), c.said);
+        }
         EXPECT_EQ(p.page->CurrentStep(), 8);
         EXPECT_EQ(p.page->FinishedText()->text(), "Publishing did not complete.");
         EXPECT_EQ(p.frame.CurrentState(), 5);

@@ -245,7 +245,7 @@ TEST_F(StressTest, ClosingTheWindowLeavesTheTestRunningAndSavesItsSettings)
 TEST_F(StressTest, TheHeartbeatIsWrittenWhileTheWindowIsOpen)
 {
     StressTestFrm *form = Open(false);
-    QTest::qWaitFor([&] { return form->KeepAwakeTimer()->interval() == 2000; });
+    (void)QTest::qWaitFor([&] { return form->KeepAwakeTimer()->interval() == 2000; });
     EXPECT_EQ(form->KeepAwakeTimer()->interval(), 2000);
     const QDateTime beat = QDateTime::fromString(runtimeValue(QStringLiteral("Vigilo"), QStringLiteral("CX/KeepAwakeTime")),
                                                  Qt::ISODate);

@@ -121,8 +121,9 @@ TEST_F(PublishingFromTheToolsMenu, UpdateAfterTheServeWeightChangesRewritesItAlo
     const auto after = Controls(updated);
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i)
-        if (after[i].first.compare(QLatin1String("SERVEWT"), Qt::CaseInsensitive) != 0)
+        if (after[i].first.compare(QLatin1String("SERVEWT"), Qt::CaseInsensitive) != 0) {
             EXPECT_EQ(after[i], before[i]) << after[i].first.toStdString();
+        }
     EXPECT_EQ(desktop_.opened, QStringList{answers_.savedAs}) << "the updated file opens again";
     EXPECT_EQ(ToolWindow()->findChild<QPlainTextEdit *>(QStringLiteral("DocumentView"))->toPlainText(),
               QStringLiteral("Egg custard\nServe: 80"));

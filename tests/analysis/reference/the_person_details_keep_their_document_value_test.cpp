@@ -198,9 +198,10 @@ TEST_F(PersonValue, AShortArrayIsReadAsFarAsItGoes)
         const std::optional<PersonFields> f = ReadPersonInfo(Variant(Stored(c.upper)));
         ASSERT_TRUE(f.has_value());
         EXPECT_EQ(reports.Count(), c.asserted ? 1 : 0);
-        if (c.asserted)
+        if (c.asserted) {
             EXPECT_TRUE(reports.Signatures().value(0).endsWith(QStringLiteral("A-PI65345099")))
                 << reports.Signatures().value(0).toStdString();
+        }
         EXPECT_EQ(f->Sex, QStringLiteral("Female"));
         EXPECT_EQ(f->Pregnancy, c.upper >= 5 ? QStringLiteral("Trimester 2") : QStringLiteral("Not Pregnant"));
         EXPECT_EQ(f->EENAme, c.upper >= 7 ? QStringLiteral("Moderate") : QString());

@@ -177,8 +177,9 @@ TEST_F(GoalEditing, KeysThatOpenTheEditorOnlyInTheGoalColumns)
         GoTo(1, c.col);
         Press(c.key);
         EXPECT_EQ(Editor().isVisible(), c.opens);
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(Editor().text(), QString::fromLatin1(c.text));
+        }
         Press(Qt::Key_Escape);
         EXPECT_FALSE(Editor().isVisible());
         EXPECT_EQ(Model().Col(), c.col);

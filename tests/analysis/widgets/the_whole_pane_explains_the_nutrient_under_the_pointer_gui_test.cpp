@@ -49,7 +49,7 @@ protected:
         const QPoint at = grid->CellRectPixels(row, AnalysisRows::NameCol).center();
         QTest::mouseMove(grid->viewport(), at - QPoint(0, 1));
         QTest::mouseMove(grid->viewport(), at);
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] { return pane_->InfoPane()->isVisible() && pane_->Info()->text().startsWith(name); }, 800);
     }
 };

@@ -51,9 +51,10 @@ protected:
             QTest::mouseClick(arrow, Qt::LeftButton);
             EXPECT_EQ(pane_->View(), step.view) << step.caption;
             EXPECT_EQ(pane_->AnalysesViewButton()->text(), QString::fromLatin1(step.caption));
-            if (*step.listedName)
+            if (*step.listedName) {
                 EXPECT_TRUE(Names().contains(QString::fromLatin1(step.listedName)))
                     << step.caption << ": " << Names().join(QLatin1Char('|')).toStdString();
+            }
             // The values follow on the refresh the step asked for, and nothing is reported.
             RefreshNow(false);
             EXPECT_EQ(pane_->View(), step.view);

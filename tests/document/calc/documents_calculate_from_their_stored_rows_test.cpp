@@ -104,8 +104,9 @@ TEST_F(DocumentsCalculate, AmountsMeasuresNestingAndOverridesGiveTheirValuesAndC
         const Result r = Calc(QString::fromUtf8(c.key), QString::fromUtf8(c.amount), QString::fromUtf8(c.measure));
         EXPECT_EQ(r.code, c.code);
         EXPECT_FLOAT_EQ(r.Value(Weight), c.weight);
-        if (!std::isnan(c.protein))
+        if (!std::isnan(c.protein)) {
             EXPECT_FLOAT_EQ(r.Value(Protein), c.protein);
+        }
         EXPECT_EQ(calculator().NestingDepth(), 0);
     }
 }

@@ -39,8 +39,9 @@ TEST_F(FoodItemsView, SetupGivesEighteenColumnsTheirDefaultWidthsAndCaptionsAndF
         if (col == Column::Note)
             continue;
         EXPECT_EQ(signedWidth(m, col), expected[col]);
-        if (expected[col] == 0)
+        if (expected[col] == 0) {
             EXPECT_TRUE(m.ColHidden(col)) << "fixed columns are never shown";
+        }
         EXPECT_EQ(m.ColAlignment(col), int(Qt::AlignLeft | Qt::AlignVCenter));
     }
     EXPECT_FALSE(m.ColHidden(Column::Note));

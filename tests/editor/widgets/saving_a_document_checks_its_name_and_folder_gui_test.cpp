@@ -277,8 +277,9 @@ TEST_F(SavingADocument, EachRefusalShowsItsMessageAndWritesNothing)
         const GlobalX::ComposedMessage expected = Composed(c.expected);
         EXPECT_EQ(answers.boxes[0].text, expected.text);
         EXPECT_EQ(answers.boxes[0].style, expected.style);
-        if (c.generalPane)
+        if (c.generalPane) {
             EXPECT_EQ(editor->View(), CiboluxCC1::PaneGeneral);
+        }
         EXPECT_TRUE(editor->Dirty());
         EXPECT_EQ(Stored(), before);
         EXPECT_EQ(script.shown, 0);

@@ -149,7 +149,7 @@ TEST_F(HostedPane, TheLabelViewsLeaveTheOpenedRecipeUnchanged)
     AddStored(9505, {{CalcTest::Flour, QStringLiteral("100 g")}});
     Reread();
     ASSERT_NO_FATAL_FAILURE(Open(9505));
-    QTest::qWaitFor([this] { return !grid()->IsRecalculating() && !pane()->FullRefreshPending(); }, 3000);
+    (void)QTest::qWaitFor([this] { return !grid()->IsRecalculating() && !pane()->FullRefreshPending(); }, 3000);
     editor->setDirty(false);
     const std::shared_ptr<NutList> labels = doc()->Doc()->NutLabelDefs();
     const int32_t listed = labels ? labels->count() : 0;
@@ -172,7 +172,7 @@ TEST_F(HostedPane, EachKindOfDocumentOpensOnTheViewLastChosenForIt)
     AddStored(9503, {{CalcTest::Flour, QStringLiteral("100 g")}}, 2);
     Reread();
     const auto settle = [this] {
-        QTest::qWaitFor([this] { return !grid()->IsRecalculating() && !pane()->FullRefreshPending(); }, 3000);
+        (void)QTest::qWaitFor([this] { return !grid()->IsRecalculating() && !pane()->FullRefreshPending(); }, 3000);
         QTest::qWait(60);
     };
     const auto tabKeys = [this] {

@@ -33,8 +33,9 @@ TEST_P(ValueForms, DeepRowFlagsUnknownAndKeepsWhatIsKnown)
     const ExportValues::DeepValue d = ExportValues::DeepForm(c.encoded);
     EXPECT_EQ(d.isUnknown, c.isUnknown) << c.what;
     ASSERT_EQ(d.value.has_value(), c.deep.has_value()) << c.what;
-    if (c.deep)
+    if (c.deep) {
         EXPECT_NEAR(*d.value, *c.deep, 1e-9) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

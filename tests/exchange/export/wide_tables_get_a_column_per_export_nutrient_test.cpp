@@ -80,8 +80,9 @@ TEST_P(FieldCap, StopsAt255Fields)
     const QStringList names = FieldNames(name);
     EXPECT_EQ(names.size(), std::min(before + 1 + c.nutrients, 255));
     EXPECT_EQ(names.size() - before - 1, c.expectedNutrientColumns);
-    if (c.expectedNutrientColumns > 0)
+    if (c.expectedNutrientColumns > 0) {
         EXPECT_EQ(names.last(), QStringLiteral("n%1_g").arg(c.expectedNutrientColumns - 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Export, FieldCap,
@@ -164,8 +165,9 @@ TEST_P(RowValues, OnlyKnownValuesAreWritten)
     EXPECT_EQ(back->Fields()->FValue(Variant(QStringLiteral("ErrorCode"))).ToInt32(), 7) << c.what;
     const Variant v = back->Fields()->FValue(Variant(QStringLiteral("protein_g")));
     EXPECT_EQ(v.IsNull(), c.isNull) << c.what;
-    if (!c.isNull)
+    if (!c.isNull) {
         EXPECT_FLOAT_EQ(v.ToDouble(), c.encoded) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Export, RowValues,

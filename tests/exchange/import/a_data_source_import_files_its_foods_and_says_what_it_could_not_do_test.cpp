@@ -208,8 +208,9 @@ TEST_F(ImportOfADataSourceFile, AFileThatCannotBeReadIsNamed)
     Open();
     for (const auto &c : cases) {
         const QString path = folder_.Path(QString::fromLatin1(c.fileName));
-        if (!c.bytes.isEmpty())
+        if (!c.bytes.isEmpty()) {
             ASSERT_TRUE(DataSourceTest::WriteFile(path, c.bytes));
+        }
         boxes_.shown.clear();
         cxsdrv reader;
         QString name = QStringLiteral("unchanged");

@@ -176,8 +176,9 @@ TEST(TransferFileRows, ANumberIsWhatTheLocaleReadsAsOneWhateverItsShape)
             ok = ok && std::isfinite(expected) && std::fabs(expected) <= 3.402823466e38;
             float value = 0;
             EXPECT_EQ(reader.IsNumber(text, &value), ok) << name << " '" << raw << "'";
-            if (ok)
+            if (ok) {
                 EXPECT_EQ(value, static_cast<float>(expected)) << name << " '" << raw << "'";
+            }
         }
     }
 }

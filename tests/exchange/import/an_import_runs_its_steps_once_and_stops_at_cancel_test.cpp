@@ -95,8 +95,9 @@ TEST_F(SteppedRunTest, EveryStepRunsInOrderOnceAndTheSourceIsNamedAtTheEnd)
     const QVector<SteppedRun::Step> steps = {{QStringLiteral("First"), [&] { ran << QStringLiteral("First"); }},
                                              {QStringLiteral("Second"), [&] { ran << QStringLiteral("Second"); }},
                                              {QStringLiteral("Third"), [&] {
-                                                  if (!run.HasStarted() || !run.Finished())
+                                                  if (!run.HasStarted() || !run.Finished()) {
                                                       EXPECT_TRUE(boxes_.shown.empty()) << "the message comes after";
+                                                  }
                                                   ran << QStringLiteral("Third");
                                               }}};
     run.Run(steps, [&] {

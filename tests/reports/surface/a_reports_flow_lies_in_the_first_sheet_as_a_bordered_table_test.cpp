@@ -211,8 +211,9 @@ TEST(TheSheetOfAFlow, HoldsTextsXMLCannotCarryAsTheyRead)
     const auto entries = PackageReader::EntriesOfFile(path);
     ASSERT_FALSE(entries.empty());
     for (const auto &[name, xml] : entries)
-        if (name.endsWith(QStringLiteral(".xml")) || name.endsWith(QStringLiteral(".rels")))
+        if (name.endsWith(QStringLiteral(".xml")) || name.endsWith(QStringLiteral(".rels"))) {
             EXPECT_EQ(PackageReader::XMLError(xml), QString()) << name.toStdString();
+        }
     EXPECT_EQ(WorkbookReader::FirstSheet(entries).Text(QStringLiteral("A1")), QStringLiteral("Fat <b> & oil"));
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Fat b & oil.xlsx"));
 }

@@ -206,9 +206,10 @@ TEST_F(TheLabelPrintDialog, TheControlsSitWhereTheFormPutsThemInItsClientArea)
         EXPECT_EQ(c.control->geometry(), c.at) << c.control->objectName().toStdString();
     // Every text fits its control.
     for (QWidget *w : dialog.findChildren<QWidget *>()) {
-        if (auto *button = qobject_cast<QPushButton *>(w))
+        if (auto *button = qobject_cast<QPushButton *>(w)) {
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
                 << button->text().toStdString();
+        }
     }
     EXPECT_LE(dialog.findChild<QWidget *>(QStringLiteral("Label2"))->geometry().right(), dialog.Copies()->x());
 }

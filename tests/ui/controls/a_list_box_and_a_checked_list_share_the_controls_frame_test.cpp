@@ -94,8 +94,9 @@ TEST_F(ListsShareTheFrame, DisableUISwitchesTheCheckedListOffThroughItsOwnEnable
         EXPECT_EQ(list->isEnabled(), c.surfaceStaysOn);
         EXPECT_FALSE(list->Grid()->isEnabled());
         EXPECT_FALSE(list->HoverTimer()->isActive());
-        if (auto *checked = qobject_cast<CxCheckedListBox *>(list))
+        if (auto *checked = qobject_cast<CxCheckedListBox *>(list)) {
             EXPECT_FALSE(checked->Enabled());
+        }
     }
 }
 

@@ -112,8 +112,9 @@ TEST(LineAndFocusBox, TheFocusBoxOutlinesItsEdgesAndLeavesThePageVisibleInside)
             EXPECT_EQ(countIn(shot, edge, ink) + countIn(shot, edge, kPageColour.rgb()), edge.width() * edge.height());
         }
         const QRect inside = area.adjusted(1, 1, -1, -1);
-        if (inside.isValid())
+        if (inside.isValid()) {
             EXPECT_EQ(countIn(shot, inside, kPageColour.rgb()), inside.width() * inside.height());
+        }
         EXPECT_EQ(countIn(shot, area.adjusted(-2, -2, 2, 2), kPageColour.rgb()),
                   (size.width() + 4) * (size.height() + 4) - countIn(shot, area, ink));
     }

@@ -93,8 +93,9 @@ TEST(TheCommandLinkListBuildsItsLinks, EachMainItemGivesALinkWithItsSecondaryIte
             const CommandLinkUC *link = s.list->CommandLink(i);
             EXPECT_EQ(link->geometry(), QRect(0, top, s.list->width(), link->height())) << i;
             EXPECT_EQ(s.list->Link(i), link->Button());
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(nextTabStop(s.list->CommandLink(i - 1)->Button()), link->Button()) << i;
+            }
             top += link->height();
         }
         EXPECT_EQ(s.list->Link(s.list->LinkCount()), nullptr);

@@ -53,8 +53,9 @@ TEST_F(ClearingCells, EachColumnKeepsItsRowWhole)
             cells().SetTextMatrix(c.row, Column::Quantity, QString::fromLatin1(c.placeholder));
         EXPECT_EQ(clearAndRead(c.row, c.col), c.after);
         EXPECT_TRUE(grid->Dirty());
-        if (c.col == Column::Food)
+        if (c.col == Column::Food) {
             EXPECT_EQ(cells().TextMatrix(c.row, Column::ProfileID), QString());
+        }
     }
 }
 

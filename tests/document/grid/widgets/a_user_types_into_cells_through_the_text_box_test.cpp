@@ -97,7 +97,7 @@ protected:
     // The list searches on its timer: true once it shows the names.
     bool waitForListed(const QStringList &names)
     {
-        QTest::qWaitFor([&] { return listed() == names; });
+        (void)QTest::qWaitFor([&] { return listed() == names; });
         EXPECT_EQ(listed(), names);
         return listed() == names;
     }
@@ -306,7 +306,7 @@ TEST_F(UserTypesIntoCells, ASlashInTheFrequencyIsDailyAndMovesDown)
     type(QStringLiteral("3/"));
     EXPECT_EQ(box()->text(), QStringLiteral("3D")) << "the character typed in its place";
     // The Down the editor asked for comes after the key that asked for it.
-    QTest::qWaitFor([&] { return core().Model().Row() == 2; });
+    (void)QTest::qWaitFor([&] { return core().Model().Row() == 2; });
     EXPECT_EQ(core().Model().Row(), 2);
     EXPECT_EQ(core().Model().TextMatrix(1, Column::Freq), QStringLiteral("3D"));
     EXPECT_FALSE(box()->isVisible());

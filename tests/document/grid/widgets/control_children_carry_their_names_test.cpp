@@ -113,8 +113,9 @@ TEST(FoodItemsControlParts, RetentionFactorsAreOfferedOnlyInTheCiboluxVariant)
         MainModule::SetProgramName(program);
         FooditemsArray control;
         EXPECT_EQ(control.Core().MenuItem(QStringLiteral("RetentionFactorsCmd")).visible, offered);
-        if (!offered)
+        if (!offered) {
             EXPECT_FALSE(control.MenuAction(QStringLiteral("RetentionFactorsCmd"))->isVisible());
+        }
     }
     MainModule::SetProgramName(previous);
 }

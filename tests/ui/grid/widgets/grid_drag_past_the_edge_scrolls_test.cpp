@@ -52,8 +52,9 @@ TEST(GridDragPastTheEdge, HoldingTheButtonPastAnEdgeScrollsAndTheSelectionFollow
         EXPECT_EQ(c.colsMove > 0, leftNow > left) << leftNow;
         EXPECT_EQ(c.colsMove < 0, leftNow < left) << leftNow;
         EXPECT_EQ(m.Row(), c.pressRow);
-        if (c.rowsMove != 0)
+        if (c.rowsMove != 0) {
             EXPECT_EQ(m.RowSel(), c.rowsMove > 0 ? s.grid.BottomRow() : s.grid.TopRow());
+        }
         if (c.pressCol == 0)
             EXPECT_EQ(m.ColSel(), m.Cols() - 1); // whole rows
         else if (c.colsMove != 0)

@@ -81,8 +81,9 @@ TEST(GridRowHeightMin, NoShownRowIsPaintedLowerThanTheLeastHeight)
     };
     for (const Case &c : {Case{2, 40}, Case{4, 60}, Case{5, std::max(40, fontRow)}, Case{6, 40}, Case{7, 0}}) {
         EXPECT_EQ(s.grid.RowHeightPixels(c.row), c.pixels) << "row " << c.row;
-        if (c.pixels > 0 && s.grid.RowIsVisible(c.row))
+        if (c.pixels > 0 && s.grid.RowIsVisible(c.row)) {
             EXPECT_EQ(s.grid.CellRectPixels(c.row, 1).height(), c.pixels) << "row " << c.row;
+        }
     }
     // The model keeps the heights it was given.
     EXPECT_EQ(m.RowHeight(2), 300);

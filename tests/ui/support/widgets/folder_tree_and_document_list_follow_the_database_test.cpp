@@ -101,7 +101,7 @@ TEST_F(FolderTreeAndDocumentList, TheListReloadsWhenItsTimerRunsAfterAFolderChan
     EXPECT_EQ(documents_->FolderID(), -1);
     documents_->setFolderID(kRecipes);
     EXPECT_TRUE(DocumentNames(documents_).isEmpty()) << "not before the timer";
-    QTest::qWaitFor([&] { return DocumentNames(documents_) == QStringList{QStringLiteral("Leek soup")}; }, 2000);
+    (void)QTest::qWaitFor([&] { return DocumentNames(documents_) == QStringList{QStringLiteral("Leek soup")}; }, 2000);
     EXPECT_EQ(DocumentNames(documents_), QStringList{QStringLiteral("Leek soup")});
 
     // The same folder again starts no reload; -1 always does, and lists nothing.
