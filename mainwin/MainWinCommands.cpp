@@ -442,11 +442,7 @@ bool MainWin::isCommandAvailable(const QString &name) const
 {
     if (InstalledCommandAvailability().IsAvailable(name))
         return true;
-    // The tool windows answer for the commands that open them.
-    const ToolWindowMaker &windows = InstalledToolWindows();
-    if (name.compare(QLatin1String("ViewAnalyser"), Qt::CaseInsensitive) == 0)
-        return windows.TreeAvailable();
-    // So does the maker of the About window.
+    // The maker of the About window answers for its command.
     if (name.compare(QLatin1String("AboutCmd"), Qt::CaseInsensitive) == 0)
         return InstalledHelpAndImportWindows().AboutAvailable();
     // The importers answer for the imports, the application links for the mapping.

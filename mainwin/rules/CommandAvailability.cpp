@@ -16,8 +16,6 @@ bool CommandAvailability::IsAvailable(const QString &commandName) const
 const QStringList &CommandAvailability::GovernedCommands()
 {
     static const QStringList names = {
-        // The food and ingredient tree
-        QStringLiteral("ViewAnalyser"),
         // Options, About
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"),
         // Help and the web
