@@ -103,8 +103,9 @@ private:
     int32_t shownDocId_ = 0;
     CompositionRef root_;
     int32_t selectedNutrient_ = -1;
-    // Kept from one page setup to the next print.
+    // Kept from one page setup to the next print, with its catalogue entry.
     std::unique_ptr<QPrinter> printer_;
+    QString printerName_;
 };
 
 // Every relationships panel made afterwards hosts this control.

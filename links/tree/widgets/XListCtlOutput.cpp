@@ -115,9 +115,12 @@ bool XListCtl::EnsurePrinter()
     if (printer_)
         return true;
     PrinterCatalogue &catalogue = InstalledPrinterCatalogue();
-    printer_ = catalogue.NewPrinter(catalogue.DefaultPrinterName());
-    if (!printer_ && catalogue.Contains(PrinterCatalogue::PdfPrinterName))
-        printer_ = catalogue.NewPrinter(PrinterCatalogue::PdfPrinterName);
+    printerName_ = catalogue.DefaultPrinterName();
+    printer_ = catalogue.NewPrinter(printerName_);
+    if (!printer_ && catalogue.Contains(PrinterCatalogue::PdfPrinterName)) {
+        printerName_ = PrinterCatalogue::PdfPrinterName;
+        printer_ = catalogue.NewPrinter(printerName_);
+    }
     return printer_ != nullptr;
 }
 
@@ -140,7 +143,9 @@ void XListCtl::PrintDetails()
     PrinterCatalogue &catalogue = InstalledPrinterCatalogue();
     if (!catalogue.ShowPrinterDialog(*printer_, window()))
         return;
-    if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
+    // The catalogue's PDF entry writes a file the user names.
+    const bool toFile = printerName_ == PrinterCatalogue::PdfPrinterName;
+    if (toFile && printer_->outputFileName().isEmpty()) {
         const QString path = InstalledPrinterDialogs().AskPDFFileName(DocumentName(), window());
         if (path.isEmpty())
             return;
@@ -158,7 +163,7 @@ void XListCtl::PrintDetails()
             return catalogue.PrintPages(printer, pageCount, paintPage);
         });
     // A PDF file is asked for each time.
-    if (printer_->outputFormat() == QPrinter::PdfFormat)
+    if (toFile)
         printer_->setOutputFileName(QString());
     if (!printed)
         GlobalX::ErrorBox(QStringLiteral("Unable to print the tree."));
