@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
-#include <QVector>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,7 +28,6 @@ class QTimer;
 namespace IngredientTree {
 
 struct Row;
-class TreeSaveFileDialog;
 
 class XListCtl : public ::XListCtl {
     Q_OBJECT

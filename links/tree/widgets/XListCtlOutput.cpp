@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 
 namespace IngredientTree {

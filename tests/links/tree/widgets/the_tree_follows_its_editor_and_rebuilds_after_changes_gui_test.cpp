@@ -7,6 +7,7 @@
 #include "TreeControlFixture.h"
 
 #include "common/diagnostics/AppEvents.h"
+#include "common/diagnostics/DebugMod.h"
 #include "editor/widgets/RelationshipsUC.h"
 
 namespace TheTreeFollowsItsEditorAndRebuildsAfterChangesGuiTest {
@@ -105,6 +106,20 @@ TEST_F(TreeControl, ABurstOfChangesGivesOneRebuildAHundredMillisecondsAfterTheLa
     tree->SetDoc(nullptr);
     emit editor->AnalysisChanged();
     EXPECT_FALSE(tree->Timer()->isActive());
+}
+
+TEST_F(TreeControl, NothingIsDoneWhileAnErrorReportOrAForcedCloseIsUnderWay)
+{
+    OpenCalculated(kPie);
+    tree->SetDoc(editor);
+    DebugMod::ReportingOrClosing = true;
+    emit editor->AnalysisChanged();
+    AppEventHub->AdviseDocumentChanged(kPie);
+    int32_t id = kProtein;
+    emit editor->SelectedNutrientChanged(id);
+    DebugMod::ReportingOrClosing = false;
+    EXPECT_FALSE(tree->Timer()->isActive());
+    EXPECT_EQ(tree->NutId(), -1);
 }
 
 TEST_F(TreeControl, TheSelectedNutrientChoosesTheHeaderAndTheValues)

@@ -6,6 +6,7 @@
 #include "TreeControlFixture.h"
 
 #include "links/tree/IngredientTreeOutput.h"
+#include "reports/PrinterDialogs.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -166,6 +167,37 @@ TEST_F(TreeOutput, PageSetupAndPrintGoThroughThePrinterCatalogue)
     tree->PrintDetails();
     EXPECT_EQ(printers->jobs.size(), 1u) << "the user cancelled the print dialog";
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The PDF entry's file, asked for at each print.
+class TreePdfFiles : public PrinterDialogs {
+public:
+    PrinterAndCopies AskPrinterAndCopies(const QString &, QWidget *) override { return {}; }
+    QString AskPDFFileName(const QString &docName, QWidget *) override
+    {
+        asked << docName;
+        return answer;
+    }
+    bool ShowPrintDlg(ReportEditor &, const QString &, QWidget *) override { return false; }
+    bool ShowReportDesignWindow(ReportEditor &, QWidget *) override { return false; }
+    QStringList asked;
+    QString answer;
+};
+
+TEST_F(TreeOutput, PrintingToThePdfEntryAsksForTheFileEachTime)
+{
+    auto files = std::make_shared<TreePdfFiles>();
+    SetPrinterDialogs(files);
+    printers->defaultName = ReportTest::FakePrinterCatalogue::PdfPrinterName;
+    files->answer = folder.filePath(QStringLiteral("tree.pdf"));
+    tree->PrintDetails();
+    files->answer.clear();
+    tree->PrintDetails();
+    SetPrinterDialogs(nullptr);
+    EXPECT_EQ(files->asked, (QStringList{QStringLiteral("Apple pie"), QStringLiteral("Apple pie")}));
+    ASSERT_EQ(printers->jobs.size(), 1u) << "the second file was not given";
+    EXPECT_EQ(printers->jobs[0].printer, QStringLiteral("PDF"));
+    EXPECT_EQ(printers->jobs[0].outputFile, folder.filePath(QStringLiteral("tree.pdf")));
 }
 
 TEST_F(TreeOutput, WithoutAPrinterPageSetupAndPrintSaySo)
