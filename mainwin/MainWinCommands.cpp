@@ -441,10 +441,6 @@ bool MainWin::isCommandAvailable(const QString &name) const
 {
     if (InstalledCommandAvailability().IsAvailable(name))
         return true;
-    // The tool windows answer for the commands that open them.
-    const ToolWindowMaker &windows = InstalledToolWindows();
-    if (name.compare(QLatin1String("ViewAnalyser"), Qt::CaseInsensitive) == 0)
-        return windows.TreeAvailable();
     // The importers answer for the imports, the application links for the mapping.
     if (name.compare(QLatin1String("ImportFromCiboluxDatabaseCmd"), Qt::CaseInsensitive) == 0)
         return InstalledImporters().ImportFromCiboluxDatabaseAvailable();

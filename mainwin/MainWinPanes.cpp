@@ -18,6 +18,7 @@
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "labelediting/widgets/LabelForm.h"
+#include "links/tree/widgets/XListFrm.h"
 #include "mainwin/DBView.h"
 #include "mainwin/ToolWindows.h"
 #include "mainwin/dialogs/Options.h"
@@ -573,7 +574,7 @@ void MainWin::ViewAnalyser_Click()
     }
     setChecked(QStringLiteral("ViewAnalyser"), opening);
     if (opening && !mXlistFrm) {
-        mXlistFrm = InstalledToolWindows().NewXListFrm(this);
+        mXlistFrm = new XListFrm(this);
         connect(mXlistFrm, &XListFrm::WindowUnloaded, this, [this](bool &cancel) { mXlistFrm_WindowUnloaded(cancel); });
         mXlistFrm->SetDoc(doc_);
         mXlistFrm->show();

@@ -1,20 +1,8 @@
-// The least forms of the main window's tool windows and of the query view: each
-// says that it is not available yet.
+// The least form of the main window's dynamic help window: it says that it is
+// not available yet.
 #include "mainwin/ToolWindows.h"
 
-#include <QCloseEvent>
-#include <QLabel>
-#include <QVBoxLayout>
-
 namespace {
-
-void addNotice(QWidget *window, const QString &notice)
-{
-    auto *layout = new QVBoxLayout(window);
-    auto *label = new QLabel(notice, window);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-}
 
 ToolWindowMaker *installedMaker = nullptr;
 
@@ -24,24 +12,6 @@ DynamicHelpFrm::DynamicHelpFrm(QWidget *owner)
     : ToolWindow(QStringLiteral("DynamicHelpFrm"), QStringLiteral("Dynamic help is not available."), owner)
 {
     setWindowTitle(QStringLiteral("Dynamic Help"));
-}
-
-XListFrm::XListFrm(QWidget *owner) : QWidget(owner, Qt::Tool)
-{
-    setObjectName(QStringLiteral("XListFrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Food/Ingredient Tree"));
-    addNotice(this, QStringLiteral("The Food/Ingredient Tree is not available."));
-}
-
-void XListFrm::closeEvent(QCloseEvent *event)
-{
-    bool cancel = false;
-    emit WindowUnloaded(cancel);
-    if (cancel)
-        event->ignore();
-    else
-        event->accept();
 }
 
 ToolWindowMaker &InstalledToolWindows()

@@ -1,8 +1,7 @@
-// The main window's own modeless tool windows (Food/Ingredient Tree, dynamic
-// help); the graphs window, the label window, the keyword editor and the query
-// view it makes itself. Each is made through an installed maker; the least
-// forms say that the window is not available yet and answer false to
-// Available(), so the commands that open them stay disabled.
+// The main window's dynamic help window, made through an installed maker; the
+// Food/Ingredient Tree, the graphs window, the label window, the keyword editor
+// and the query view it makes itself. The least form says that the window is
+// not available yet.
 #pragma once
 
 #include "ui/support/widgets/ToolWindow.h"
@@ -11,38 +10,15 @@
 
 #include <memory>
 
-class CiboluxCC1;
-
 class DynamicHelpFrm : public ToolWindow {
     Q_OBJECT
 public:
     explicit DynamicHelpFrm(QWidget *owner);
 };
 
-// The Food/Ingredient Tree: it follows the editor it is given; its unload may
-// be cancelled through the flag, which arrives false.
-class XListFrm : public QWidget {
-    Q_OBJECT
-public:
-    explicit XListFrm(QWidget *owner);
-    virtual void SetDoc(CiboluxCC1 *editor) { editor_ = editor; }
-    CiboluxCC1 *Doc() const { return editor_; }
-
-signals:
-    void WindowUnloaded(bool &cancel);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    CiboluxCC1 *editor_ = nullptr;
-};
-
 class ToolWindowMaker {
 public:
     virtual ~ToolWindowMaker() = default;
-    virtual bool TreeAvailable() const { return false; }
-    virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
     virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }
 };
 

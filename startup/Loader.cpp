@@ -35,6 +35,7 @@
 #include "labelediting/widgets/LabelIngredientsCtl.h"
 #include "labelpublishing/InstallLabelPublishing.h"
 #include "labelpublishing/widgets/LabelPublishingPages.h"
+#include "links/tree/widgets/XListCtl.h"
 #include "links/widgets/ProgramApplicationLinks.h"
 #include "mainwin/MainWin.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
@@ -274,6 +275,8 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
     // The database control finds a catering or manufacturing program's database
     // beside the database, synchronises with it and maps its items to foods.
     InstallApplicationLinks();
+    // The editors' relationships panels host the Food/Ingredient Tree.
+    IngredientTree::InstallIngredientTree();
     SetDatabaseBrowserViews(std::make_shared<BrowserViews>());
     SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
     auto window = std::make_unique<MainWin>();

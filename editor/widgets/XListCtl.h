@@ -24,7 +24,7 @@ public:
     CiboluxCC1 *Doc() const { return doc_; }
     // The nutrient the list shows; a negative id is stored as 0.
     virtual void SetNutId(int32_t nutrientId);
-    int32_t NutId() const { return nutId_; }
+    virtual int32_t NutId() const { return nutId_; }
 
     QTreeWidget *List() const { return list_; }
 

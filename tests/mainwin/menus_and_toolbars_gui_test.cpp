@@ -355,13 +355,13 @@ TEST_F(MenusAndToolbars, CommandsOfPartsNotBuiltYetShowButStayDisabled)
 {
     window_->RefreshCommandState();
     window_->PrepareViewMenu();
-    for (const char *name : {"ViewAnalyser", "PublishAsDataSource"})
+    for (const char *name : {"PublishAsDataSource"})
         EXPECT_FALSE(Command(QLatin1String(name))->isEnabled()) << name;
-    EXPECT_FALSE(window_->ToolbarButton(QStringLiteral("Toolbar"), QStringLiteral("Analyses"))->isEnabled());
-    // The graphs and the Query view are built: their commands and buttons work.
-    for (const char *name : {"ViewGraphs", "ViewQuery"})
+    // The graphs, the Query view and the Food/Ingredient Tree are built: their
+    // commands and buttons work.
+    for (const char *name : {"ViewGraphs", "ViewQuery", "ViewAnalyser"})
         EXPECT_TRUE(Command(QLatin1String(name))->isEnabled()) << name;
-    for (const char *key : {"Graphs", "Query"})
+    for (const char *key : {"Graphs", "Query", "Analyses"})
         EXPECT_TRUE(window_->ToolbarButton(QStringLiteral("Toolbar"), QLatin1String(key))->isEnabled()) << key;
     EXPECT_TRUE(Command(QStringLiteral("SaveCmd"))->isEnabled());
     EXPECT_TRUE(Command(QStringLiteral("ExplorerBarCmd"))->isEnabled());

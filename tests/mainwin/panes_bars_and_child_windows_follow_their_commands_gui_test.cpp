@@ -13,6 +13,7 @@
 #include "dbcontrol/DBCC.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "labelediting/widgets/LabelForm.h"
+#include "links/tree/widgets/XListFrm.h"
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"
@@ -44,11 +45,8 @@ namespace {
 
 const QString kWindow = QStringLiteral("Window");
 
-// Every tool window is available; the printer catalogue is what the test sets.
-class AvailableToolWindows : public ToolWindowMaker {
-public:
-    bool TreeAvailable() const override { return true; }
-};
+// The tool windows the maker makes; the printer catalogue is what the test sets.
+class AvailableToolWindows : public ToolWindowMaker {};
 
 class Panes : public ::testing::Test {
 protected:

@@ -376,12 +376,12 @@ public:
 
 TEST(CommandAvailability, NeighboursStayDisabledUntilTheirPartAnswers)
 {
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
     EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("publishasdatasource"))) << "any case";
-    // The graphs, the label window, the Query view, Options and About are
-    // built, so their commands are no longer held back.
+    // The graphs, the label window, the Query view, Options, About and the
+    // Food/Ingredient Tree are built, so their commands are no longer held back.
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("OptionsCmd")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("AboutCmd")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewGraphs")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewReports")));
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewQuery")));
@@ -389,9 +389,9 @@ TEST(CommandAvailability, NeighboursStayDisabledUntilTheirPartAnswers)
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("UndoCmd")));
     EverythingAvailable fake;
     SetCommandAvailability(&fake);
-    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("OptionsCmd")));
     SetCommandAvailability(nullptr);
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("ViewAnalyser")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("OptionsCmd")));
     EXPECT_EQ(CommandAvailability::CommandOfToolbarKey(QStringLiteral("print")), QStringLiteral("PrintCmd"));
 }
 

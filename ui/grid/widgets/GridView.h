@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -170,6 +171,13 @@ public:
     // dialog.
     bool PrintGridTo(QPrinter &printer, const QString &documentName, int orientation, double marginLeft,
                      double marginTop, double marginRight, double marginBottom);
+    // The same pages handed to a caller's job (a printer catalogue's), which
+    // opens the printer and paints page 1 to pageCount with paintPage; its
+    // answer is the print's.
+    using PagePainter = std::function<void(QPainter &painter, int page)>;
+    using PrintJob = std::function<bool(int pageCount, const PagePainter &paintPage)>;
+    bool PrintGridThrough(QPrinter &printer, const QString &documentName, int orientation, double marginLeft,
+                          double marginTop, double marginRight, double marginBottom, const PrintJob &job);
     // 0 none, 1 horizontal, 2 vertical, 3 both; a bar allowed is shown when needed.
     int16_t ScrollBars() const;
     void SetScrollBars(int16_t bars);
@@ -314,8 +322,9 @@ private:
     bool toggleCheck(int32_t row, int32_t col);
 
     // ==== Printing: private helpers ====
-    // Paints every page onto a printer already set up; false when it cannot be opened.
-    bool printPages(QPrinter &printer);
+    // Paints every page onto a printer already set up, or hands them to the job;
+    // false when it cannot be opened.
+    bool printPages(QPrinter &printer, const PrintJob *job = nullptr);
 
     GridModel *mModel = nullptr;
     GridModel *mOwnModel = nullptr;

@@ -89,7 +89,14 @@ bool GridView::PrintGridTo(QPrinter &printer, const QString &documentName, int o
     return printPages(printer);
 }
 
-bool GridView::printPages(QPrinter &printer)
+bool GridView::PrintGridThrough(QPrinter &printer, const QString &documentName, int orientation, double marginLeft,
+                               double marginTop, double marginRight, double marginBottom, const PrintJob &job)
+{
+    setUpPage(printer, documentName, orientation, marginLeft, marginTop, marginRight, marginBottom);
+    return printPages(printer, &job);
+}
+
+bool GridView::printPages(QPrinter &printer, const PrintJob *job)
 {
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
     if (area.width() < 1 || area.height() < 1)
@@ -161,22 +168,30 @@ bool GridView::printPages(QPrinter &printer)
     if (firstPage > lastPage)
         return false;
 
+    PrintingScope printing(mLook->printing);
+    const auto paintPage = [&](QPainter &painter, int page) {
+        const size_t i = firstPage - 1 + size_t(page - 1);
+        painter.resetTransform();
+        painter.scale(toDeviceX * fit, toDeviceY * fit);
+        painter.setClipRect(QRect(0, 0, pageWidth, pageHeight));
+        for (const Band &row : pages[i])
+            for (const Band &col : cols)
+                paintCell(painter, row.index, col.index, QRect(col.start, row.start, col.size, row.size));
+    };
+    const int pageCount = int(lastPage - firstPage + 1);
+    if (job)
+        return (*job)(pageCount, paintPage);
+
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    PrintingScope printing(mLook->printing);
     try {
-        for (size_t i = firstPage - 1; i < lastPage; ++i) {
-            if (i > firstPage - 1 && !printer.newPage()) {
+        for (int page = 1; page <= pageCount; ++page) {
+            if (page > 1 && !printer.newPage()) {
                 printer.abort();
                 return false;
             }
-            painter.resetTransform();
-            painter.scale(toDeviceX * fit, toDeviceY * fit);
-            painter.setClipRect(QRect(0, 0, pageWidth, pageHeight));
-            for (const Band &row : pages[i])
-                for (const Band &col : cols)
-                    paintCell(painter, row.index, col.index, QRect(col.start, row.start, col.size, row.size));
+            paintPage(painter, page);
         }
     } catch (...) {
         // A DrawCell handler failed: what was printed so far is not the grid.
