@@ -1,9 +1,5 @@
-// The installed maker of the help and import windows, and the help viewer.
+// The installed maker of the help and import windows.
 #include "mainwin/HelpAndImportWindows.h"
-
-#include "common/MessageBoxes.h"
-#include "common/ShellServices.h"
-#include "mainwin/rules/HelpFileRules.h"
 
 namespace {
 
@@ -21,16 +17,3 @@ void SetHelpAndImportWindows(HelpAndImportWindows *windows)
 {
     installed = windows;
 }
-
-namespace HTMLHelp {
-
-bool ShowHelpContents(QWidget *owner, const QString &path, const QString &windowType)
-{
-    (void)owner, (void)windowType;
-    if (Win32API::OpenLocalFile(path))
-        return true;
-    GlobalX::ShowError(HelpFileRules::CannotOpenHelpFileMessage(path));
-    return false;
-}
-
-} // namespace HTMLHelp

@@ -1,6 +1,5 @@
 // The window of another part of the program that the Help menu opens, the
-// About window, made through an installed maker whose least form has none; and
-// the compiled-help viewer, which hands the file to the desktop.
+// About window, made through an installed maker whose least form has none.
 #pragma once
 
 #include <QDialog>
@@ -26,12 +25,3 @@ public:
 // The maker in use; nullptr puts the least one back. The caller keeps it alive.
 HelpAndImportWindows &InstalledHelpAndImportWindows();
 void SetHelpAndImportWindows(HelpAndImportWindows *windows);
-
-namespace HTMLHelp {
-
-// Opens a compiled help file at its contents with the desktop's handler for it;
-// when nothing opens it, shows "Error: Cannot open help file <path>." and gives
-// false. The window type is not used.
-bool ShowHelpContents(QWidget *owner, const QString &path, const QString &windowType = {});
-
-} // namespace HTMLHelp

@@ -20,6 +20,7 @@
 #include "mainwin/HelpAndImportWindows.h"
 #include "mainwin/rules/HelpFileRules.h"
 #include "session/DBClass.h"
+#include "support/HTMLHelp.h"
 #include "support/UpdateServiceFrm.h"
 
 #include <QAction>
@@ -93,7 +94,7 @@ void MainWin::ShowHelpTopics()
     ::DBClass *session = db_->DBClass();
     const int32_t edition = session ? session->DatabaseApplicationEdition() : 0;
     const QString path = HelpFilePath(HelpFileRules::HelpFileName(GlobalX::ExeName(), edition));
-    if (DebugMod::IdeMode && !GlobalX::FileExists(path)) {
+    if (DebugMod::IdeMode && HTMLHelp::ContentsPage(path).isEmpty()) {
         GlobalX::InformationBox(HelpFileRules::MissingHelpFileMessage(path));
         return;
     }
@@ -104,8 +105,8 @@ void MainWin::ShowHelpTopics()
     if (!notice.isEmpty())
         GlobalX::InformationBox(notice);
     try {
-        // A file the viewer cannot open is reported by the viewer itself.
-        HTMLHelp::ShowHelpContents(this, path);
+        // Help the viewer cannot open is reported by the viewer itself.
+        HTMLHelp::ShowHelpContents(this, path, QStringLiteral("MAIN"));
     } catch (const CxError &e) {
         GlobalX::ShowError(HelpFileRules::HelpCallFailedMessage(e.Number()));
     }

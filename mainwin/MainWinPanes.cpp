@@ -27,6 +27,7 @@
 #include "reports/widgets/CXPrinter.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "session/DBClass.h"
+#include "support/HelpWindows.h"
 #include "ui/controls/ResizerBar.h"
 
 #include <QAction>
@@ -603,7 +604,7 @@ void MainWin::ViewDynamicHelp_Click()
         return;
     }
     if (!DynamicHelpWin) {
-        DynamicHelpWin = InstalledToolWindows().NewDynamicHelpFrm(this);
+        DynamicHelpWin = new DynamicHelpFrm(this);
         connect(DynamicHelpWin, &DynamicHelpFrm::Unloaded, this, [this] { DynamicHelpWin_Unloaded(); });
     }
     DynamicHelpWin->show();

@@ -20,12 +20,6 @@ ToolWindowMaker *installedMaker = nullptr;
 
 } // namespace
 
-DynamicHelpFrm::DynamicHelpFrm(QWidget *owner)
-    : ToolWindow(QStringLiteral("DynamicHelpFrm"), QStringLiteral("Dynamic help is not available."), owner)
-{
-    setWindowTitle(QStringLiteral("Dynamic Help"));
-}
-
 XListFrm::XListFrm(QWidget *owner) : QWidget(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("XListFrm"));

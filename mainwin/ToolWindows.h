@@ -1,8 +1,8 @@
-// The main window's own modeless tool windows (Food/Ingredient Tree, dynamic
-// help); the graphs window, the label window, the keyword editor and the query
-// view it makes itself. Each is made through an installed maker; the least
-// forms say that the window is not available yet and answer false to
-// Available(), so the commands that open them stay disabled.
+// The main window's own modeless tool window, the Food/Ingredient Tree; the
+// graphs window, the label window, the dynamic-help window, the keyword editor
+// and the query view it makes itself. The tree is made through an installed
+// maker; the least form says that the window is not available yet and answers
+// false to TreeAvailable(), so the command that opens it stays disabled.
 #pragma once
 
 #include "ui/support/widgets/ToolWindow.h"
@@ -12,12 +12,6 @@
 #include <memory>
 
 class CiboluxCC1;
-
-class DynamicHelpFrm : public ToolWindow {
-    Q_OBJECT
-public:
-    explicit DynamicHelpFrm(QWidget *owner);
-};
 
 // The Food/Ingredient Tree: it follows the editor it is given; its unload may
 // be cancelled through the flag, which arrives false.
@@ -43,7 +37,6 @@ public:
     virtual ~ToolWindowMaker() = default;
     virtual bool TreeAvailable() const { return false; }
     virtual XListFrm *NewXListFrm(QWidget *owner) { return new XListFrm(owner); }
-    virtual DynamicHelpFrm *NewDynamicHelpFrm(QWidget *owner) { return new DynamicHelpFrm(owner); }
 };
 
 // The maker in use; nullptr puts the least forms back.

@@ -20,8 +20,6 @@ const QStringList &CommandAvailability::GovernedCommands()
         QStringLiteral("ViewAnalyser"),
         // Options, About
         QStringLiteral("OptionsCmd"), QStringLiteral("AboutCmd"),
-        // Help and the web
-        QStringLiteral("ViewDynamicHelp"),
         // The imports and the ingredient mapping, whose importers answer for them
         QStringLiteral("ImportFromCiboluxDatabaseCmd"), QStringLiteral("ImportFromCXSFileCmd"),
         QStringLiteral("ImportFromUSDADatabaseCmd"), QStringLiteral("ImportFromNuttabDatabaseCmd"),

@@ -17,6 +17,7 @@
 #include "mainwin/MainWin.h"
 #include "mainwin/ToolWindows.h"
 #include "reports/PrinterCatalogue.h"
+#include "support/HelpWindows.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/model/Nutrients.h"
 #include "foods/widgets/FoodList2.h"
