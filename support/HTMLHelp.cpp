@@ -25,6 +25,8 @@ const QString kHelpWindowModule = QStringLiteral("HTMLHelp");
 // The help window's size on opening, in twips.
 constexpr int kHelpWindowWidthTwips = 9000;
 constexpr int kHelpWindowHeightTwips = 7200;
+// Room between the window's edge and the text.
+constexpr int kHelpPageMarginPixels = 12;
 
 // The existing file of that name in the folder, in any letter case; empty when none.
 QString helpFileIn(const QString &folder, const QString &name)
@@ -173,6 +175,7 @@ bool HelpContentsWindow::showPage(const QString &path, const QString &fragment)
         return false;
     shownPage_ = QFileInfo(path).canonicalFilePath();
     page_->setSource(QUrl::fromLocalFile(shownPage_));
+    page_->document()->setDocumentMargin(kHelpPageMarginPixels);
     if (!fragment.isEmpty())
         page_->scrollToAnchor(fragment);
     const QString title = page_->documentTitle().trimmed();
