@@ -5,7 +5,6 @@
 #include "mainwin/MainWin.h"
 
 #include "common/CxError.h"
-#include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
