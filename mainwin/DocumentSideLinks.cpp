@@ -6,7 +6,6 @@
 #include "dbcontrol/DBCC.h"
 #include "labelediting/widgets/LabelForm.h"
 #include "mainwin/MainWin.h"
-#include "mainwin/ToolWindows.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "mainwin/MainWin.h"
 
 #include "mainwin/MainWinDatabaseCommands.h"
-#include "mainwin/ToolWindows.h"
 
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"

@@ -5,7 +5,6 @@
 #include "mainwin/MainWin.h"
 
 #include "common/CxError.h"
-#include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
@@ -17,10 +16,10 @@
 #include "dbcontrol/DBCC.h"
 #include "interview/recall/widgets/QuickCodeWizard.h"
 #include "interview/recall/widgets/QuickCodeWizard2.h"
-#include "mainwin/HelpAndImportWindows.h"
 #include "mainwin/dialogs/About.h"
 #include "mainwin/rules/HelpFileRules.h"
 #include "session/DBClass.h"
+#include "support/HTMLHelp.h"
 #include "support/LicenseAgreementFrm.h"
 #include "support/UpdateServiceFrm.h"
 
@@ -96,7 +95,7 @@ void MainWin::ShowHelpTopics()
     ::DBClass *session = db_->DBClass();
     const int32_t edition = session ? session->DatabaseApplicationEdition() : 0;
     const QString path = HelpFilePath(HelpFileRules::HelpFileName(GlobalX::ExeName(), edition));
-    if (DebugMod::IdeMode && !GlobalX::FileExists(path)) {
+    if (DebugMod::IdeMode && HTMLHelp::ContentsPage(path).isEmpty()) {
         GlobalX::InformationBox(HelpFileRules::MissingHelpFileMessage(path));
         return;
     }
@@ -107,8 +106,8 @@ void MainWin::ShowHelpTopics()
     if (!notice.isEmpty())
         GlobalX::InformationBox(notice);
     try {
-        // A file the viewer cannot open is reported by the viewer itself.
-        HTMLHelp::ShowHelpContents(this, path);
+        // Help the viewer cannot open is reported by the viewer itself.
+        HTMLHelp::ShowHelpContents(this, path, QStringLiteral("MAIN"));
     } catch (const CxError &e) {
         GlobalX::ShowError(HelpFileRules::HelpCallFailedMessage(e.Number()));
     }

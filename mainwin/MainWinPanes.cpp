@@ -20,7 +20,6 @@
 #include "labelediting/widgets/LabelForm.h"
 #include "links/tree/widgets/XListFrm.h"
 #include "mainwin/DBView.h"
-#include "mainwin/ToolWindows.h"
 #include "mainwin/dialogs/Options.h"
 #include "mainwin/rules/PaneLayout.h"
 #include "pickers/widgets/QueryCtrl.h"
@@ -29,6 +28,7 @@
 #include "reports/widgets/CXPrinter.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "session/DBClass.h"
+#include "support/HelpWindows.h"
 #include "ui/controls/ResizerBar.h"
 
 #include <QAction>
@@ -606,7 +606,7 @@ void MainWin::ViewDynamicHelp_Click()
         return;
     }
     if (!DynamicHelpWin) {
-        DynamicHelpWin = InstalledToolWindows().NewDynamicHelpFrm(this);
+        DynamicHelpWin = new DynamicHelpFrm(this);
         connect(DynamicHelpWin, &DynamicHelpFrm::Unloaded, this, [this] { DynamicHelpWin_Unloaded(); });
     }
     DynamicHelpWin->show();

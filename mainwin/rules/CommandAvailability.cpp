@@ -16,8 +16,6 @@ bool CommandAvailability::IsAvailable(const QString &commandName) const
 const QStringList &CommandAvailability::GovernedCommands()
 {
     static const QStringList names = {
-        // Help and the web
-        QStringLiteral("ViewDynamicHelp"),
         // The imports and the ingredient mapping, whose importers answer for them
         QStringLiteral("ImportFromCiboluxDatabaseCmd"), QStringLiteral("ImportFromCXSFileCmd"),
         QStringLiteral("ImportFromUSDADatabaseCmd"), QStringLiteral("ImportFromNuttabDatabaseCmd"),

@@ -9,6 +9,19 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
+// The help file in the folder, or the path of its name when only its folder of
+// pages is there; empty when neither is.
+QString installedHelpFile(const QString &folder, const QString &name)
+{
+    const QString fileName = name.toUpper() + QStringLiteral(".CHM");
+    const QString installed = GlobalX::LocateNamedFile(folder, fileName);
+    if (!installed.isEmpty())
+        return installed;
+    if (!GlobalX::LocateNamedFile(folder, name.toUpper()).isEmpty())
+        return folder + QLatin1Char('/') + fileName;
+    return QString();
+}
+
 } // namespace
 
 QString HelpFileName(const QString &exeName, int32_t editionCode)
@@ -20,14 +33,14 @@ QString HelpFileName(const QString &exeName, int32_t editionCode)
 QString HelpFilePath(const QString &programFolder, const QString &name, bool ide)
 {
     const QString fileName = name.toUpper() + QStringLiteral(".CHM");
-    const QString installed = GlobalX::LocateNamedFile(programFolder, fileName);
+    const QString installed = installedHelpFile(programFolder, name);
     if (!installed.isEmpty())
         return installed;
     const QString inProgramFolder = programFolder + QLatin1Char('/') + fileName;
     if (!ide)
         return inProgramFolder;
     const QString helpFolder = programFolder + QStringLiteral("/../help");
-    const QString found = GlobalX::LocateNamedFile(helpFolder, fileName);
+    const QString found = installedHelpFile(helpFolder, name);
     return found.isEmpty() ? helpFolder + QLatin1Char('/') + fileName : found;
 }
 
@@ -52,11 +65,6 @@ QString MissingHelpFileMessage(const QString &path)
     return QStringLiteral("The Cibolux help file ") + path + QStringLiteral(" is missing.") + kCRLF + kCRLF +
            QStringLiteral("Your Cibolux installation may be corrupt. Try") + kCRLF +
            QStringLiteral("installing Cibolux again or contact technical ") + kCRLF + QStringLiteral("support.");
-}
-
-QString CannotOpenHelpFileMessage(const QString &path)
-{
-    return QStringLiteral("Error: Cannot open help file ") + path + QLatin1Char('.');
 }
 
 QString HelpCallFailedMessage(long errorNumber)

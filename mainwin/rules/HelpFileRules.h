@@ -23,9 +23,10 @@ QString HelpFileName(const QString &exeName, int32_t editionCode);
 
 // The help file for a name without extension: "<NAME>.CHM" in the program
 // folder (the exact name first, then one differing only in letter case, since
-// help files arrive from Windows); when there is none and the program runs
-// with "-ide", the path in the help folder beside the program folder, whether
-// a file is there or not.
+// help files arrive from Windows), or that path when the folder of pages that
+// stands for it, "<NAME>", is there in any letter case; when neither is there
+// and the program runs with "-ide", the path in the help folder beside the
+// program folder, whether help is there or not.
 QString HelpFilePath(const QString &programFolder, const QString &name, bool ide);
 
 // The notice shown before help when the help file differs from the one shown
@@ -35,8 +36,6 @@ QString KindChangeNotice(const QString &lastHelp, const QString &path, int32_t e
 
 // The information shown instead of help when the file is missing under "-ide".
 QString MissingHelpFileMessage(const QString &path);
-// The help module's own message when it cannot open the file.
-QString CannotOpenHelpFileMessage(const QString &path);
 // When the help call itself failed.
 QString HelpCallFailedMessage(long errorNumber);
 

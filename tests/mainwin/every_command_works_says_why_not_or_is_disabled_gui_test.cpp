@@ -23,7 +23,6 @@
 #include "exchange/export/ExportSchema.h"
 #include "exchange/export/widgets/ExportCXDataAsMDBWiz.h"
 #include "session/ExportPublishing.h"
-#include "mainwin/ToolWindows.h"
 #include "reports/PrinterCatalogue.h"
 #include "mainwin/rules/MountedVolumes.h"
 #include "support/UpdateServiceFrm.h"

@@ -1,7 +1,7 @@
 // The Help menu as a user meets it: which items show for the variant, the
-// update setting and developer mode; Help Topics opening the help file of the
-// open database's kind and saying once when that kind changed; the web pages,
-// the update check and the About window.
+// update setting and developer mode; Help Topics opening the help of the open
+// database's kind and saying once when that kind changed; the web pages, the
+// update check and the About window.
 #include "ShippedDatabaseWindow.h"
 
 #include "common/ProgramFolders.h"
@@ -12,6 +12,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "document/DocumentClass.h"
 #include "document/widgets/DocumentControl.h"
+#include "support/HTMLHelp.h"
 #include "support/UpdateServiceFrm.h"
 #include "ui/controls/Web.h"
 
@@ -77,8 +78,8 @@ protected:
         ASSERT_TRUE(QDir(programFolder_.path()).mkpath(QStringLiteral("Data")));
         testProgramFolder_ = GlobalX::ProgramFolder();
         GlobalX::SetProgramFolderOverride(programFolder_.path());
-        HelpFile(QStringLiteral("CIBOLUXPRO.CHM"));
-        HelpFile(QStringLiteral("CIBOLUXNL.CHM"));
+        HelpFolder(QStringLiteral("CIBOLUXPRO"));
+        HelpFolder(QStringLiteral("CIBOLUXNL"));
     }
     void TearDown() override
     {
@@ -88,14 +89,17 @@ protected:
         MainModule::UpdateServiceModeValue = 0;
         ShippedDatabaseWindow::TearDown();
     }
-    QString HelpFile(const QString &name)
+    // The folder of pages that stands for a help file, with its contents page.
+    void HelpFolder(const QString &name)
     {
-        const QString path = programFolder_.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        return path;
+        const QString folder = programFolder_.path() + QLatin1Char('/') + name;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile page(folder + QStringLiteral("/index.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><p>Help of " + name.toLatin1() + "</p></body></html>");
     }
     void SetKind(int32_t edition) { window_->DB()->DBClass()->setDatabaseApplicationEdition(edition); }
+    // The boxes' texts; the help shown is noted in helpShown_ and its window closed.
     QStringList PressF1()
     {
         CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
@@ -103,6 +107,12 @@ protected:
         QStringList texts;
         for (const GlobalX::ComposedMessage &box : boxes.boxes)
             texts << CommonTest::FlatText(box.text);
+        for (HelpContentsWindow *help : window_->findChildren<HelpContentsWindow *>()) {
+            EXPECT_TRUE(help->isVisible());
+            EXPECT_TRUE(help->isWindow()) << "a window of its own, owned by the main window";
+            helpShown_ << help->Page()->toPlainText();
+            delete help;
+        }
         return texts;
     }
     QString LastHelp() const
@@ -124,6 +134,7 @@ protected:
     // The folder the tests' databases find the program's files in.
     QString testProgramFolder_;
     RecordingDesktop desktop_;
+    QStringList helpShown_;
 };
 
 TEST_F(HelpMenu, ShowsWhatTheVariantTheUpdateSettingAndDeveloperModeAllow)
@@ -266,30 +277,41 @@ TEST_F(HelpMenu, HelpTopicsTellsOncePerChangeOfKindAndOpensThatKindsFile)
     ASSERT_EQ(back.size(), 1);
     EXPECT_TRUE(back[0].startsWith(dietary));
 
-    const QList<QUrl> files = {QUrl::fromLocalFile(pro), QUrl::fromLocalFile(pro), QUrl::fromLocalFile(nl),
-                               QUrl::fromLocalFile(nl), QUrl::fromLocalFile(nl), QUrl::fromLocalFile(pro)};
-    EXPECT_EQ(desktop_.opened, files);
+    EXPECT_EQ(helpShown_, (QStringList{"Help of CIBOLUXPRO", "Help of CIBOLUXPRO", "Help of CIBOLUXNL",
+                                       "Help of CIBOLUXNL", "Help of CIBOLUXNL", "Help of CIBOLUXPRO"}));
+    EXPECT_TRUE(desktop_.opened.isEmpty()) << "the help is the program's own";
 }
 
-TEST_F(HelpMenu, AMissingHelpFileIsSaidByTheViewerOrForDevelopersBeforeAnyNotice)
+TEST_F(HelpMenu, MissingHelpIsSaidByTheViewerOrForDevelopersBeforeAnyNotice)
 {
     SetKind(4);
-    QFile::remove(programFolder_.path() + QStringLiteral("/CIBOLUXPRO.CHM"));
+    QDir(programFolder_.path() + QStringLiteral("/CIBOLUXPRO")).removeRecursively();
     const QString pro = programFolder_.path() + QStringLiteral("/CIBOLUXPRO.CHM");
     EXPECT_EQ(PressF1(), QStringList{QStringLiteral("Error: Cannot open help file ") + pro + QLatin1Char('.')});
     EXPECT_EQ(LastHelp(), pro) << "kept although it did not show";
-    EXPECT_TRUE(desktop_.opened.isEmpty());
+    EXPECT_TRUE(helpShown_.isEmpty());
 
     DebugMod::IdeMode = true;
     SetKind(3);
-    QFile::remove(programFolder_.path() + QStringLiteral("/CIBOLUXNL.CHM"));
+    QDir(programFolder_.path() + QStringLiteral("/CIBOLUXNL")).removeRecursively();
     const QString inHelpFolder = programFolder_.path() + QStringLiteral("/../help/CIBOLUXNL.CHM");
     const QStringList told = PressF1();
     ASSERT_EQ(told.size(), 1) << "no kind notice, no viewer";
     EXPECT_TRUE(told[0].startsWith(QStringLiteral("The Cibolux help file ") + inHelpFolder + QStringLiteral(" is missing.")))
         << told[0].toStdString();
     EXPECT_EQ(LastHelp(), pro) << "nothing shown, nothing kept";
-    EXPECT_TRUE(desktop_.opened.isEmpty());
+    EXPECT_TRUE(helpShown_.isEmpty());
+
+    // A developer's help folder beside the program folder is shown.
+    const QString besideProgram = programFolder_.path() + QStringLiteral("/../help/CIBOLUXNL");
+    ASSERT_TRUE(QDir().mkpath(besideProgram));
+    QFile page(besideProgram + QStringLiteral("/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Help beside the program</p></body></html>");
+    page.close();
+    EXPECT_EQ(PressF1().size(), 1) << "the kind changed since the last help";
+    EXPECT_EQ(helpShown_, QStringList{"Help beside the program"});
+    QDir(besideProgram).removeRecursively();
 }
 
 TEST_F(HelpMenu, MenuvoShowsTheWebHelpAndKeepsNoHelpFile)

@@ -16,8 +16,8 @@
 #include "links/tree/widgets/XListFrm.h"
 #include "mainwin/DBView.h"
 #include "mainwin/MainWin.h"
-#include "mainwin/ToolWindows.h"
 #include "reports/PrinterCatalogue.h"
+#include "support/HelpWindows.h"
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/model/Nutrients.h"
 #include "foods/widgets/FoodList2.h"
@@ -45,16 +45,12 @@ namespace {
 
 const QString kWindow = QStringLiteral("Window");
 
-// The tool windows the maker makes; the printer catalogue is what the test sets.
-class AvailableToolWindows : public ToolWindowMaker {};
-
 class Panes : public ::testing::Test {
 protected:
     void SetUp() override
     {
         GlobalX::ClearRecordedMessages();
         CurrentNutrients.reset();
-        SetToolWindows(&maker_);
         SetPrinterCatalogue(printers_);
         const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
         const QString path = folder_.Path(QStringLiteral("Kitchen.CXB"));
@@ -78,7 +74,6 @@ protected:
     {
         delete window_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetToolWindows(nullptr);
         SetPrinterCatalogue(nullptr);
         CurrentNutrients.reset();
         IngredientTreeOpen = false;

@@ -7,7 +7,6 @@
 #include "common/MessageBoxes.h"
 #include "editor/widgets/CiboluxCC1.h"
 #include "mainwin/MainWin.h"
-#include "mainwin/ToolWindows.h"
 #include "reports/PrinterCatalogue.h"
 #include "session/ExportPublishing.h"
 

@@ -267,14 +267,19 @@ void Web::beforeNavigate(const QString &href)
         return;
     }
     // Any other scheme (the command scheme in capitals among them) leads nowhere.
-    if (isFetchable(url))
+    if (mayFetch(url))
         fetch(url, url.toString(), true);
+}
+
+bool Web::mayFetch(const QUrl &url) const
+{
+    return isFetchable(url) && !(webOnly_ && url.isLocalFile());
 }
 
 void Web::fetch(const QUrl &url, const QString &address, bool followedLink)
 {
     abortFetch();
-    if (!isFetchable(url)) {
+    if (!mayFetch(url)) {
         Guard(QStringLiteral("DLWebBrowser_NavigateComplete2"),
               [&] { showPage(kNotFoundMark, address, shownPage_); });
         return;

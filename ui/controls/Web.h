@@ -53,6 +53,11 @@ public:
     // page is shown when the fetch ends. "about:blank" is the blank page, shown
     // at once. Only http, https and file addresses are fetched.
     void Navigate2(const QString &address);
+    // Keeps the pane to the web: from then on only http and https addresses are
+    // fetched, whether the host names them or the user follows a link, and any
+    // other address shows the not-found text. For hosts whose addresses come
+    // from settings or from pages off this machine.
+    void SetWebOnly(bool webOnly) { webOnly_ = webOnly; }
     // Replaces the body of the page the pane shows.
     void SetInnerHTML(const QString &html);
     // The body HTML the pane was last given, by the host or by a fetched page.
@@ -79,6 +84,7 @@ private:
     void placed();
     void navigateBlank();
     void beforeNavigate(const QString &href);
+    bool mayFetch(const QUrl &url) const;
     void fetch(const QUrl &url, const QString &address, bool followedLink);
     void abortFetch();
     void fetchEnded(QNetworkReply *reply, const QString &address, bool followedLink);
@@ -93,4 +99,5 @@ private:
     QString innerHtml_;
     // The page whose body is shown: relative links are read against it.
     QUrl shownPage_;
+    bool webOnly_ = false;
 };

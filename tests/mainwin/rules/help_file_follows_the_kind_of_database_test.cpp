@@ -74,6 +74,17 @@ TEST_F(HelpFolders, AMissingFileIsLookedForBesideTheProgramOnlyByDevelopers)
     EXPECT_EQ(HelpFilePath(Program(), QStringLiteral("CiboluxNL"), false), inProgram);
 }
 
+TEST_F(HelpFolders, AFolderOfPagesStandsForItsFileEvenForDevelopers)
+{
+    const QString inProgram = Program() + QStringLiteral("/CIBOLUXPRO.CHM");
+    EXPECT_EQ(HelpFilePath(Program(), QStringLiteral("CiboluxPro"), true),
+              Program() + QStringLiteral("/../help/CIBOLUXPRO.CHM"));
+    ASSERT_TRUE(QDir(Program()).mkdir(QStringLiteral("CiboluxPro")));
+    EXPECT_EQ(HelpFilePath(Program(), QStringLiteral("CiboluxPro"), true), inProgram)
+        << "the folder in the program folder, in any letter case";
+    EXPECT_EQ(HelpFilePath(Program(), QStringLiteral("CiboluxPro"), false), inProgram);
+}
+
 TEST(HelpKindNotice, IsToldWhenTheHelpFileChangedAndOnlyForTheTwoKinds)
 {
     const QString pro = QStringLiteral("/opt/cibolux/CIBOLUXPRO.CHM");

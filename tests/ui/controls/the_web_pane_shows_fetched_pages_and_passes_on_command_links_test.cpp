@@ -2,7 +2,7 @@
 // of the pages it is sent to, a short text for a page that is not found, and
 // loads nothing else by itself; "cx://" links become commands for the host,
 // other links are fetched like pages, and a link to a file becomes a download
-// in the desktop's browser.
+// in the desktop's browser. A pane kept to the web reads no file of this machine.
 #include "tests/common/CommonTestSupport.h"
 #include "tests/common/PrintQString.h"
 
@@ -339,6 +339,35 @@ TEST(TheWebPane, LocalPagesAreShownAndALinkToALocalFileOpensIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !host.heard.isEmpty(); }, 20000));
     EXPECT_EQ(host.heard.front(), qMakePair(QString("FILEDOWNLOAD"), QString("")));
     EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(dir.filePath("values.txt")).toString()});
+}
+
+TEST(TheWebPane, KeptToTheWebItNeitherFetchesNorFollowsAFileOfThisMachine)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath("topic.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Local help</p></body></html>");
+    page.close();
+    const QString file = QUrl::fromLocalFile(dir.filePath("topic.htm")).toString();
+    LocalWebServer server;
+    server.Serve("/help.htm", {"200 OK", "text/html", "<body>" + linkTo(file).toUtf8() + "</body>"});
+    RecordLaunches desktop;
+    Web web;
+    web.SetWebOnly(true);
+    showPane(web);
+    for (const QString &address : {file, dir.filePath("topic.htm")}) {
+        web.Navigate2(address);
+        ASSERT_TRUE(fetchEnds(web));
+        EXPECT_EQ(web.ShownText().trimmed(), "Page not found: " + address);
+    }
+    web.Navigate2(server.Address("/help.htm"));
+    ASSERT_TRUE(fetchEnds(web));
+    ASSERT_EQ(web.ShownText().trimmed(), "Go Follow this");
+    clickText(web, "Follow");
+    QTest::qWait(100);
+    EXPECT_FALSE(web.IsFetching());
+    EXPECT_EQ(web.ShownText().trimmed(), "Go Follow this") << "the link leads nowhere";
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST(TheWebPane, TheViewsBorderLiesOutsideThePane)
