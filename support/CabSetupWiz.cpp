@@ -188,8 +188,8 @@ void CabSetupWiz::buildControls()
         stacked->setObjectName(QStringLiteral("ComponentLists"));
         stacked->addWidget(components_);
         stacked->addWidget(databases_);
-        lists->addWidget(folders_, 2);
-        lists->addWidget(stacked, 3);
+        lists->addWidget(folders_, 1);
+        lists->addWidget(stacked, 1);
         layout->addLayout(lists, 1);
     }
 
