@@ -1,8 +1,8 @@
 // What the session asks of help, updates, support and installation: the cabinet
-// setup that packs a database (and the data-source files it uses) into a ".CXC"
-// cabinet, and the cabinet-file setup wizard, installed at start-up. The least
-// default makes a setup that builds nothing (its BuildCabinet raises an error
-// saying so, so no cabinet is claimed) and has no wizard to show.
+// setup that packs a database or a data source into a ".CXC" cabinet, and the
+// cabinet-file setup wizard. The program installs both at start-up; before that
+// (a session without the program's start-up) asking for either raises an error
+// that says it is not installed, so no cabinet is ever claimed.
 #pragma once
 
 #include <QString>
@@ -21,8 +21,7 @@ public:
     virtual void BuildCabinet() = 0;
     // Builds a cabinet at the path holding the one data-source component of
     // that name (a published file's base name), without showing a wizard.
-    // The least form raises as the least BuildCabinet does.
-    virtual void BuildComponentCabinet(const QString &componentName, const QString &path);
+    virtual void BuildComponentCabinet(const QString &componentName, const QString &path) = 0;
 };
 
 class HelpAndInstallation {
@@ -30,11 +29,11 @@ public:
     virtual ~HelpAndInstallation() = default;
     virtual std::unique_ptr<CabinetSetup> NewCabinetSetup();
     // Shows the cabinet-file setup wizard modally, owned by the owner window, and
-    // returns when it closes. The default tells the user it is not available.
+    // returns when it closes.
     virtual void ShowCabinetSetupWizard(QWidget *owner);
 };
 
-// Help and installation once installed, else the least default.
+// Help and installation once installed, else the default that raises.
 HelpAndInstallation &InstalledHelpAndInstallation();
-// Null goes back to the least default.
+// Null goes back to the default.
 void SetHelpAndInstallation(std::shared_ptr<HelpAndInstallation> services);

@@ -45,6 +45,7 @@
 #include "startwindows/Welcome.h"
 #include "support/CXCFileInstaller.h"
 #include "support/LicenceRecord.h"
+#include "support/ProgramHelpAndInstallation.h"
 #include "support/UpdateServiceFrm.h"
 #include "ui/support/widgets/DatabaseBrowserViews.h"
 #include "wordpublisher/widgets/PublisherToolWindow.h"
@@ -375,6 +376,9 @@ bool LoadCibolux(const QString &rawCommandLine, int &exitStatus)
             }
         }
 
+        // The cabinet builder and its wizard: the batch publisher packs its
+        // cabinet through them, as the main window does when it sends a database.
+        InstallHelpAndInstallation();
         if (BatchPublishMode) {
             exitStatus = publishInBatch(fileArgument);
             return;

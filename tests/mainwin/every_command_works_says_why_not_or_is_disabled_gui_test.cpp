@@ -25,6 +25,8 @@
 #include "session/ExportPublishing.h"
 #include "reports/PrinterCatalogue.h"
 #include "mainwin/rules/MountedVolumes.h"
+#include "calcbinding/CalcLib.h"
+#include "support/ProgramHelpAndInstallation.h"
 #include "support/UpdateServiceFrm.h"
 #include "tests/common/PrintQString.h"
 #include "ui/grid/widgets/GridView.h"
@@ -364,6 +366,9 @@ protected:
         SetPrinterCatalogue(printers_);
         SetMountedVolumes(&volumes_);
         SetExportPublishing(std::make_shared<ExportWindowOnly>());
+        // Mailing the database packs a real cabinet and reads it back.
+        InstallHelpAndInstallation();
+        CalcLib::SetLibraryFolder(QStringLiteral(CX_CALCLIB_DIR));
         previousUpdates_ = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(false); });
         QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"),
                     folder_.Path(QStringLiteral("program/Templates/Australia - Standard.CXT")));
@@ -414,6 +419,7 @@ protected:
         SetDatabaseSending(nullptr);
         SetDatabaseDialogs(nullptr);
         SetExportPublishing(nullptr);
+        SetHelpAndInstallation(nullptr);
         SetWordPublisherWindows(nullptr);
     }
 

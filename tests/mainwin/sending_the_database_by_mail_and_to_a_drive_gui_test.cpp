@@ -1,18 +1,21 @@
 // Sending the database as a user meets it: each mail of the day gets a cabinet
-// of its own in the temporary folder and opens in the mail program with the
-// subject, note and attachment; the sender entry mails the database's sender;
+// of its own in the temporary folder, holding the database as it was packed,
+// and opens in the mail program with the subject, note and attachment; the sender entry mails the database's sender;
 // a published database asks first; a drive that is not ready is asked about
 // again and again; a drive copy never replaces a file the user keeps.
 #include "DatabaseFileScripts.h"
+#include "KeptCabinetBuilds.h"
 
+#include "calcbinding/CalcLib.h"
 #include "common/ProgramFolders.h"
 #include "common/ShellServices.h"
 #include "mainwin/DatabaseSending.h"
 #include "mainwin/rules/MountedVolumes.h"
-#include "session/CabinetSetup.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace sending_the_database_by_mail_and_to_a_drive_gui_test {
 namespace {
@@ -53,24 +56,6 @@ public:
     bool IsDriveReady(const QString &) override { return ++asked > notReadyFor; }
 };
 
-// Cabinets as the packer would write them: the database file behind a mark.
-class PackedCabinet : public CabinetSetup {
-public:
-    void AddDatabaseFile(const QString &path) override { database_ = path; }
-    QString cabfilepath() const override { return path_; }
-    void setcabfilepath(const QString &path) override { path_ = path; }
-    void BuildCabinet() override { WriteFile(path_, QByteArrayLiteral("MSCF") + FileBytes(database_)); }
-
-private:
-    QString database_;
-    QString path_;
-};
-
-class CabinetPacking : public HelpAndInstallation {
-public:
-    std::unique_ptr<CabinetSetup> NewCabinetSetup() override { return std::make_unique<PackedCabinet>(); }
-};
-
 class OneVolume : public MountedVolumes {
 public:
     QString root;
@@ -81,12 +66,13 @@ class SendingTheDatabase : public FoodsWindow {
 protected:
     void SetUp() override
     {
+        CalcLib::SetLibraryFolder(QStringLiteral(CX_CALCLIB_DIR));
         FoodsWindow::SetUp();
         drives_ = std::make_shared<ScriptedDrives>();
         SetDatabaseSending(drives_);
         volume_.root = drive_.path();
         SetMountedVolumes(&volume_);
-        SetHelpAndInstallation(std::make_shared<CabinetPacking>());
+        SetHelpAndInstallation(builds_);
         // Each test starts with no cabinet of the day left by another.
         QDir temp(Win32API::TempFolder());
         for (const QString &name : temp.entryList({QStringLiteral("Foods (16-Dec-24)*.CXC")}, QDir::Files))
@@ -112,6 +98,7 @@ protected:
 
     FixedClock clock_{QDateTime(QDate(2024, 12, 16), QTime(15, 45))};
     RecordingDesktop desktop_;
+    std::shared_ptr<KeptCabinetBuilds::KeptBuilds> builds_ = std::make_shared<KeptCabinetBuilds::KeptBuilds>();
     std::shared_ptr<ScriptedDrives> drives_;
     QTemporaryDir drive_;
     OneVolume volume_;
@@ -138,6 +125,31 @@ TEST_F(SendingTheDatabase, EachMailOfTheDayGetsACabinetOfItsOwn)
     }
     EXPECT_TRUE(boxes_.boxes.empty());
     EXPECT_TRUE(window_->StatusMsg().isEmpty());
+}
+
+TEST_F(SendingTheDatabase, TheMailedCabinetHoldsTheDatabaseAsItWasPacked)
+{
+    Command(QStringLiteral("PackAndSendEmailCmd"))->trigger();
+    ASSERT_EQ(desktop_.started.size(), 1u);
+    const QString cabinet = MailCabinet(desktop_.started[0]);
+    EXPECT_TRUE(builds_->packed.startsWith("SQLite format 3")) << "the closed database was packed";
+
+    int16_t code = -1;
+    QString text;
+    int16_t count = 0;
+    QString folders;
+    CalcLib::CABGetFolders(cabinet, count, folders, code, text);
+    EXPECT_EQ(code, 0) << text.toStdString();
+    EXPECT_EQ(folders, QStringLiteral("Databases\\;"));
+    QTemporaryDir out;
+    CalcLib::CABExtract(cabinet, out.path() + QLatin1Char('/'), code, text);
+    ASSERT_EQ(code, 0) << text.toStdString();
+    QStringList extracted;
+    for (QDirIterator it(out.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        extracted << QDir(out.path()).relativeFilePath(it.next());
+    EXPECT_EQ(extracted, QStringList{"Databases/Foods.CXB"});
+    EXPECT_EQ(FileBytes(out.filePath(QStringLiteral("Databases/Foods.CXB"))), builds_->packed);
+    EXPECT_TRUE(boxes_.boxes.empty()) << "a hidden build tells no success";
 }
 
 TEST_F(SendingTheDatabase, TheSenderEntryShowsOnlyWithAnAddressAndMailsIt)

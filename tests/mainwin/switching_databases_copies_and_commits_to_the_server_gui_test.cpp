@@ -2,12 +2,11 @@
 // capitals, a plain copy otherwise) and the end of an interview on a web
 // database: the document saved, the server commit, the recovery keys cleared,
 // and a fresh server database for the next interview. Cabinets are real: the
-// test cabinet maker writes them, the calculation library reads them back.
+// program's builder writes them, the calculation library reads them back.
+#include "KeptCabinetBuilds.h"
 #include "ShippedDatabaseWindow.h"
 
-#include "../calclib/CabinetMaker.h"
 #include "calcbinding/CalcLib.h"
-#include "common/CxError.h"
 #include "common/SettingsStore.h"
 #include "mainwin/MainWinDatabaseCommands.h"
 #include "session/CabinetSetup.h"
@@ -28,35 +27,6 @@ QByteArray Bytes(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Packs the database file as it is when the session asks for the cabinet.
-class GcabCabinet : public CabinetSetup {
-public:
-    explicit GcabCabinet(QByteArray &packed) : packed_(packed) {}
-    void AddDatabaseFile(const QString &path) override { file_ = path; }
-    QString cabfilepath() const override { return target_; }
-    void setcabfilepath(const QString &path) override { target_ = path; }
-    void BuildCabinet() override
-    {
-        packed_ = Bytes(file_);
-        const std::string name = QFileInfo(file_).fileName().toStdString();
-        const std::string failure = CabinetMaker::Write(QFile::encodeName(target_).toStdString(),
-                                                        {{name, packed_.toStdString(), 0}}, true);
-        if (!failure.empty())
-            throw CxError(CxErr::PathNotFound);
-    }
-
-private:
-    QByteArray &packed_;
-    QString file_;
-    QString target_;
-};
-
-class GcabInstallation : public HelpAndInstallation {
-public:
-    QByteArray packed;
-    std::unique_ptr<CabinetSetup> NewCabinetSetup() override { return std::make_unique<GcabCabinet>(packed); }
-};
 
 // A web database's server: what it was asked and how it answers.
 class FakeServer : public MainWinDatabaseCommands {
@@ -118,7 +88,7 @@ protected:
 
 TEST_F(CopiesAndCommits, ACxcCopyIsACabinetOfTheDatabaseAndAnyOtherNameAPlainCopy)
 {
-    auto installation = std::make_shared<GcabInstallation>();
+    auto installation = std::make_shared<KeptCabinetBuilds::KeptBuilds>();
     SetHelpAndInstallation(installation);
     struct Case {
         const char *name;
@@ -139,7 +109,7 @@ TEST_F(CopiesAndCommits, ACxcCopyIsACabinetOfTheDatabaseAndAnyOtherNameAPlainCop
             QString text;
             CalcLib::CABExtract(target, out.path() + QLatin1Char('/'), code, text);
             EXPECT_EQ(code, 0) << c.name << ": " << text.toStdString();
-            const QString extracted = QDir(out.path()).filePath(QFileInfo(path_).fileName());
+            const QString extracted = QDir(out.path()).filePath(QStringLiteral("Databases/Kitchen.CXB"));
             EXPECT_EQ(Bytes(extracted), installation->packed) << c.name;
             EXPECT_TRUE(installation->packed.startsWith("SQLite format 3")) << c.name;
         } else {

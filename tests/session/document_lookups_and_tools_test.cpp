@@ -119,6 +119,10 @@ public:
             throw CxError(CxErr::PathNotFound);
         f.write("MSCF");
     }
+    void BuildComponentCabinet(const QString &, const QString &) override
+    {
+        ADD_FAILURE() << "the session packs its database, never a data source";
+    }
 
 private:
     CabinetLog &log_;
@@ -183,12 +187,18 @@ TEST_F(Packing, NoToTheFailedCompactionLeavesNoCabinetAndTheDatabaseOpen)
     EXPECT_EQ(session_.OpenDatabasePath(), path_);
 }
 
-TEST_F(Packing, WithoutACabinetBuilderNoCabinetIsClaimed)
+TEST_F(Packing, WithoutACabinetBuilderNothingIsClosedOrClaimed)
 {
-    session_.CreateCABFile(cabinet_);
-    EXPECT_EQ(boxes_.Count(QStringLiteral("Unable to create cabinet.")), 1) << boxes_.All().toStdString();
+    try {
+        session_.CreateCABFile(cabinet_);
+        ADD_FAILURE() << "a session without the program's builder packs nothing";
+    } catch (const CxError &e) {
+        EXPECT_EQ(e.Number(), CxErr::CannotCreateObject);
+        EXPECT_EQ(e.Description(), QStringLiteral("The cabinet builder is not installed."));
+    }
     EXPECT_FALSE(QFileInfo::exists(cabinet_));
     EXPECT_TRUE(session_.DB());
+    EXPECT_EQ(session_.OpenDatabasePath(), path_);
 }
 
 namespace {

@@ -22,13 +22,6 @@ TEST(CommonDialogControl, CabinetWizardGoesToTheInstalledServicesWithTheOwner)
     QWidget mainWindow;
     auto *control = new CommonDialogs(&mainWindow);
     QSignalSpy errors(control, &CommonDialogs::Error);
-    {
-        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
-        control->xShowCabinetFileSetupWizard(&mainWindow);
-        ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_EQ(CommonTest::FlatText(boxes.boxes[0].text),
-                  "The cabinet file setup wizard is not available in this version of the program.");
-    }
     auto installed = std::make_shared<RecordingInstallation>();
     SetHelpAndInstallation(installed);
     control->xShowCabinetFileSetupWizard(&mainWindow);
