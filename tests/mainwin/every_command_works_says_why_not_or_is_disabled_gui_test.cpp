@@ -26,7 +26,6 @@
 #include "mainwin/ToolWindows.h"
 #include "reports/PrinterCatalogue.h"
 #include "mainwin/rules/MountedVolumes.h"
-#include "support/UpdateServiceFrm.h"
 #include "tests/common/PrintQString.h"
 #include "ui/grid/widgets/GridView.h"
 #include "wordpublisher/widgets/PublisherToolWindow.h"
@@ -364,7 +363,6 @@ protected:
         SetPrinterCatalogue(printers_);
         SetMountedVolumes(&volumes_);
         SetExportPublishing(std::make_shared<ExportWindowOnly>());
-        previousUpdates_ = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(false); });
         QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"),
                     folder_.Path(QStringLiteral("program/Templates/Australia - Standard.CXT")));
         // The export template beside the program offers Tools > Export.
@@ -408,7 +406,6 @@ protected:
         Wizard::RegisterPage(QStringLiteral("PublishLabellingInfoWizard"), {});
         Wizard::RegisterPage(QStringLiteral("PublishXMLDocumentsWizard"), {});
         GlobalX::SetWizardFactory({});
-        UpdateServiceFrm::SetService(previousUpdates_);
         SetMountedVolumes(nullptr);
         SetPrinterCatalogue(nullptr);
         SetDatabaseSending(nullptr);
@@ -641,7 +638,6 @@ protected:
     std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ =
         std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{});
     OneStick volumes_;
-    UpdateServiceFrm::Service previousUpdates_;
     int32_t record_ = 0;
 };
 
