@@ -31,8 +31,7 @@ protected:
         ShippedSampleWindow::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(server_.Listening());
-        server_.Answer("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\nCurrentBuild=" +
-                       QByteArray::number(GlobalX::VersionRevision) + "\r\n");
+        server_.Answer(200, "OK", "CurrentBuild=" + QByteArray::number(GlobalX::VersionRevision) + "\r\n");
         SetServiceUrl(server_.Base() + QStringLiteral("/svc"));
         window_->RefreshCommandState();
     }

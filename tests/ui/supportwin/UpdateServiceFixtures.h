@@ -40,11 +40,19 @@ public:
     quint16 Port() const { return server_.serverPort(); }
     QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(Port()); }
 
-    // The whole response as sent, status line and headers included.
+    // The whole response as sent, status line and headers included; without a
+    // Content-Length the server closes the connection after it.
     void Answer(const QByteArray &raw)
     {
         mode_ = Mode::Answer;
         raw_ = raw;
+        close_ = !raw.contains("Content-Length:");
+    }
+    // The response, then the connection closed whatever it says.
+    void AnswerAndClose(const QByteArray &raw)
+    {
+        Answer(raw);
+        close_ = true;
     }
     // A response of that status, reason and body, with its length.
     void Answer(int status, const QByteArray &reason, const QByteArray &body,
@@ -78,7 +86,11 @@ private:
                 if (mode_ == Mode::Silent)
                     return;
                 socket->write(raw_);
-                socket->disconnectFromHost();
+                // A response of known length stays open for the client to close:
+                // a close that overtakes the response makes Qt's client send the
+                // request again. One read to its end has to be closed.
+                if (close_)
+                    socket->disconnectFromHost();
             });
         }
     }
@@ -86,6 +98,7 @@ private:
     QTcpServer server_;
     Mode mode_ = Mode::Answer;
     QByteArray raw_;
+    bool close_ = true;
     QStringList requests_;
     QList<qint64> times_;
     QElapsedTimer started_;

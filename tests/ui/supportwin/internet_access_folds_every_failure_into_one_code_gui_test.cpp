@@ -259,7 +259,7 @@ TEST_F(RealTransfer, RedirectsAreNotFollowed)
 
 TEST_F(RealTransfer, AResponseCutShortIsAFailureOfTheResponseWithWhatArrived)
 {
-    server_.Answer("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nCurrentBuild=25");
+    server_.AnswerAndClose("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nCurrentBuild=25");
     EXPECT_EQ(Fetch(server_.Base() + QStringLiteral("/a")), QStringLiteral("CurrentBuild=25"));
     EXPECT_LT(inet_.ErrCode(), 0) << inet_.ErrMsg().toStdString();
     EXPECT_FALSE(inet_.ErrMsg().isEmpty());
