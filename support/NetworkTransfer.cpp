@@ -18,7 +18,7 @@
 namespace {
 
 // Asks the system (its proxy variables or desktop settings) for every request.
-class SystemProxies : public QNetworkProxyFactory {
+class TransferSystemProxies : public QNetworkProxyFactory {
 public:
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
     {
@@ -64,7 +64,7 @@ QNetworkAccessManager &NetworkTransfer::manager()
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
     if (access_ == AccessType::SystemDefault)
-        manager_->setProxyFactory(new SystemProxies);
+        manager_->setProxyFactory(new TransferSystemProxies);
     else
         manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     return *manager_;

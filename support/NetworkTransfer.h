@@ -2,7 +2,7 @@
 // waited for on a local event loop (user input held back) and ended by a
 // single-shot timer when the request time-out runs out. The system's proxy
 // settings apply by default; redirects are not followed, so a 3xx response
-// stands as the answer. The update window hosts one for each check.
+// stands as the answer. Each update window hosts one.
 #pragma once
 
 #include "common/InternetTransfer.h"
