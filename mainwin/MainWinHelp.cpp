@@ -25,15 +25,12 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QTimer>
 
 namespace {
 
 const QString kMainWinHelpModule = QStringLiteral("MainWin3");
 constexpr int32_t kProcHelpCommand = 211101;
 constexpr int32_t kProcHelpTopics = 221001;
-// As long as the update check at start-up may take.
-constexpr int kUpdateCheckSeconds = 5;
 
 // Brings a guidance window that is open to the front, else opens a new one.
 template <class Window>
@@ -127,11 +124,9 @@ void MainWin::TechSupportCmd_Click()
 
 void MainWin::LiveUpdateCmd_Click()
 {
+    // The window checks by itself shortly after it loads.
     auto window = std::make_unique<UpdateServiceFrm>(this);
     window->setWindowModality(Qt::WindowModal);
-    UpdateServiceFrm *shown = window.get();
-    // The check runs once the window shows, so the user sees it working.
-    QTimer::singleShot(0, shown, [shown] { shown->CheckForUpdate(kUpdateCheckSeconds); });
     window->exec();
     // The next check starts with a fresh window.
     window.reset();

@@ -27,7 +27,6 @@
 #include "mainwin/rules/MountedVolumes.h"
 #include "calcbinding/CalcLib.h"
 #include "support/ProgramHelpAndInstallation.h"
-#include "support/UpdateServiceFrm.h"
 #include "tests/common/PrintQString.h"
 #include "ui/grid/widgets/GridView.h"
 #include "wordpublisher/widgets/PublisherToolWindow.h"
@@ -369,7 +368,6 @@ protected:
         // Mailing the database packs a real cabinet and reads it back.
         InstallHelpAndInstallation();
         CalcLib::SetLibraryFolder(QStringLiteral(CX_CALCLIB_DIR));
-        previousUpdates_ = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(false); });
         QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"),
                     folder_.Path(QStringLiteral("program/Templates/Australia - Standard.CXT")));
         // The export template beside the program offers Tools > Export.
@@ -413,7 +411,6 @@ protected:
         Wizard::RegisterPage(QStringLiteral("PublishLabellingInfoWizard"), {});
         Wizard::RegisterPage(QStringLiteral("PublishXMLDocumentsWizard"), {});
         GlobalX::SetWizardFactory({});
-        UpdateServiceFrm::SetService(previousUpdates_);
         SetMountedVolumes(nullptr);
         SetPrinterCatalogue(nullptr);
         SetDatabaseSending(nullptr);
@@ -648,7 +645,6 @@ protected:
     std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ =
         std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{});
     OneStick volumes_;
-    UpdateServiceFrm::Service previousUpdates_;
     int32_t record_ = 0;
 };
 

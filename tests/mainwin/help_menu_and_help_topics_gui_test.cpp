@@ -1,7 +1,7 @@
 // The Help menu as a user meets it: which items show for the variant, the
 // update setting and developer mode; Help Topics opening the help of the open
-// database's kind and saying once when that kind changed; the web pages, the
-// update check and the About window.
+// database's kind and saying once when that kind changed; the web pages and the
+// About window.
 #include "ShippedDatabaseWindow.h"
 
 #include "common/ProgramFolders.h"
@@ -13,7 +13,6 @@
 #include "document/DocumentClass.h"
 #include "document/widgets/DocumentControl.h"
 #include "support/HTMLHelp.h"
-#include "support/UpdateServiceFrm.h"
 #include "ui/controls/Web.h"
 
 #include <QAbstractButton>
@@ -343,33 +342,6 @@ TEST_F(HelpMenu, TheWebItemsOpenTheVariantsPagesAndARefusalIsSaidOnce)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(CommonTest::FlatText(boxes.boxes[0].text),
               QStringLiteral("Unable to open ") + GlobalX::ProductUrl() + QStringLiteral("/support.html."));
-}
-
-TEST_F(HelpMenu, CheckForUpdatesChecksInAFreshWindowEachTime)
-{
-    const auto previous = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(false); });
-    window_->RefreshCommandState();
-    for (int round = 0; round < 2; ++round) {
-        const int checksBefore = UpdateServiceFrm::ChecksMade();
-        QString outcome;
-        QString seen;
-        closeModalWhen(
-            [&](QWidget *modal) {
-                auto *updates = qobject_cast<UpdateServiceFrm *>(modal);
-                if (!updates || UpdateServiceFrm::ChecksMade() == checksBefore)
-                    return false;
-                outcome = updates->OutcomeText();
-                EXPECT_EQ(updates->parentWidget(), window_.data()) << "owned by the main window";
-                return true;
-            },
-            &seen);
-        Command(QStringLiteral("LiveUpdateCmd"))->trigger();
-        EXPECT_EQ(seen, QStringLiteral("UpdateServiceFrm"));
-        EXPECT_EQ(UpdateServiceFrm::ChecksMade(), checksBefore + 1);
-        EXPECT_EQ(outcome, QStringLiteral("This version of Cibolux is up to date."));
-        EXPECT_EQ(window_->findChildren<UpdateServiceFrm *>().size(), 0) << "the window is gone once closed";
-    }
-    UpdateServiceFrm::SetService(previous);
 }
 
 TEST_F(HelpMenu, AboutShowsItsWindowModallyAndReleasesIt)

@@ -4,6 +4,7 @@
 #include "StartupTestSupport.h"
 
 #include "common/ProductIdentity.h"
+#include "common/WebAddresses.h"
 #include "common/ShellServices.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "dbcontrol/DBCC.h"
@@ -17,6 +18,7 @@
 #include "startwindows/Welcome.h"
 #include "support/LicenseAgreementFrm.h"
 #include "support/UpdateServiceFrm.h"
+#include "tests/ui/supportwin/UpdateServiceFixtures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -226,13 +228,16 @@ TEST_F(ProgramStarts, AMissingLicenceFileIsNamedAndADefaultDatabaseSkipsTheLicen
 
 TEST_F(ProgramStarts, ANewerReleaseIsAskedAboutBeforeTheDatabaseIsChosen)
 {
-    const auto previous = UpdateServiceFrm::SetService([](int, QString &) { return std::optional<bool>(true); });
+    UpdateServiceTest::ScriptedNetwork service(
+        {.content = QStringLiteral("CurrentBuild=%1").arg(GlobalX::VersionRevision + 1),
+         .headers = QStringLiteral("HTTP/1.1 200 OK\r\n")});
     AnswerNoTo(QStringLiteral("A newer version"));
     ModalAnswers answers([](QWidget *w) { w->close(); });
     ExpectCleanStop(Start(QStringLiteral("cibolux")));
     EXPECT_EQ(BoxCount(QStringLiteral("A newer version of Cibolux is available. Start Cibolux anyway?")), 1);
     EXPECT_TRUE(answers.seen.isEmpty()); // no start window: the question came first
-    UpdateServiceFrm::SetService(previous);
+    EXPECT_EQ(service->addresses.size(), 1);
+    EXPECT_EQ(service->timeouts, QList<int>{5});
 }
 
 TEST_F(ProgramStarts, TheMachineWideUpdateModeWinsAndModeOneSkipsTheCheckAtStart)
@@ -242,21 +247,28 @@ TEST_F(ProgramStarts, TheMachineWideUpdateModeWinsAndModeOneSkipsTheCheckAtStart
     Win32API::WriteSettingBool(QStringLiteral("UpdateService"), QStringLiteral("AutoCheckForUpdates"), true);
     Win32API::WriteSettingBool(QStringLiteral("Debug"), QStringLiteral("LocalUpdate"), true);
     const QString database = NewDatabase(QStringLiteral("A.CXB"));
+    UpdateServiceTest::ScriptedNetwork service(
+        {.content = QStringLiteral("CurrentBuild=%1").arg(GlobalX::VersionRevision),
+         .headers = QStringLiteral("HTTP/1.1 200 OK\r\n")});
 
-    int before = UpdateServiceFrm::ChecksMade();
     ASSERT_TRUE(Start(QStringLiteral("cibolux"), {QStringLiteral("-u4"), database}).runMessageLoop);
     EXPECT_EQ(MainModule::UpdateServiceModeValue, 4);
-    EXPECT_EQ(UpdateServiceFrm::ChecksMade() - before, 2);
+    // Both checks ask the service's test folder, each with a 5-second time-out.
+    ASSERT_EQ(service->addresses.size(), 2);
+    for (const QString &address : service->addresses)
+        EXPECT_EQ(address, GlobalX::DownloadsUrl() + QStringLiteral("/Test/CurrentVersion.TXT"));
+    EXPECT_EQ(service->timeouts, QList<int>({5, 5}));
     closeAllWindows();
 
     bool written = false;
     Win32API::SetRegValue(Win32API::RegRoot::LocalMachine, Win32API::SettingsKey(QString()),
                           QStringLiteral("UpdateServiceMode"), Variant(QStringLiteral("1")), written);
     ASSERT_TRUE(written);
-    before = UpdateServiceFrm::ChecksMade();
+    service->addresses.clear();
     ASSERT_TRUE(Start(QStringLiteral("cibolux"), {QStringLiteral("-u4"), database}).runMessageLoop);
     EXPECT_EQ(MainModule::UpdateServiceModeValue, 1);
-    EXPECT_EQ(UpdateServiceFrm::ChecksMade() - before, 1);
+    EXPECT_EQ(service->addresses.size(), 1) << "only the check before the database is chosen";
+    EXPECT_EQ(service->addresses.value(0), GlobalX::DeveloperPublishUrl() + QStringLiteral("/CurrentVersion.TXT"));
 }
 
 TEST_F(ProgramStarts, AMachineWideUpdateModeOutsideTheKnownModesIsNamedAndTheStartGoesOn)

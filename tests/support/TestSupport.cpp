@@ -1,5 +1,8 @@
 #include "TestSupport.h"
+#include "RefusedNetwork.h"
 
+#include "common/CxError.h"
+#include "common/InternetTransfer.h"
 #include "common/diagnostics/DebugMod.h"
 
 #include <QDir>
@@ -20,9 +23,38 @@ ExpectReports *expecting = nullptr;
 std::unique_ptr<QTemporaryDir> diagnosticsDir;
 QString diagnosticsFolder;
 
-// Every test begins with the diagnostics of a fresh run.
+// Every test begins with the diagnostics of a fresh run and no network.
 class FreshDiagnostics : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo &) override { DebugMod::ResetForTests(); }
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        DebugMod::ResetForTests();
+        RefuseNetwork();
+    }
+};
+
+// A transfer control that cannot be used: every fetch fails at once.
+class RefusingTransfer : public InternetTransfer {
+public:
+    AccessType Access() const override { return access_; }
+    void SetAccess(AccessType access) override { access_ = access; }
+    Protocol ProtocolInUse() const override { return protocol_; }
+    void SetProtocol(Protocol protocol) override { protocol_ = protocol; }
+    int RequestTimeout() const override { return timeout_; }
+    void SetRequestTimeout(int seconds) override { timeout_ = seconds; }
+    bool StillExecuting() const override { return false; }
+    void Cancel() override {}
+    QString OpenUrl(const QString &) override
+    {
+        throw CxError(Internet::kErrTransferUnavailable, RefusedNetworkText());
+    }
+    QString GetHeader(const QString &) override { return QString(); }
+    int ResponseCode() const override { return 0; }
+    QString ResponseInfo() const override { return QString(); }
+
+private:
+    AccessType access_ = AccessType::SystemDefault;
+    Protocol protocol_ = Protocol::Default;
+    int timeout_ = 60;
 };
 
 } // namespace
@@ -52,12 +84,23 @@ void InstallDefaultHooks()
     DebugMod::SetTempFolderForTests(folder);
     DebugMod::ResetForTests();
     RecordReports();
+    RefuseNetwork();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDiagnostics);
 }
 
 void RecordReports()
 {
     WER::SetReportHook(recordReport);
+}
+
+void RefuseNetwork()
+{
+    Internet::SetTransferMaker([] { return std::make_unique<RefusingTransfer>(); });
+}
+
+QString RefusedNetworkText()
+{
+    return QStringLiteral("Tests reach no network");
 }
 
 QString DiagnosticsDir()
