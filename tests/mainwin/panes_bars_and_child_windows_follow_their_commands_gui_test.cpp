@@ -87,7 +87,6 @@ protected:
     ResizerBar *Resizer() const { return window_->findChild<ResizerBar *>(QStringLiteral("CBResizer")); }
     QWidget *Pane(const QString &name) const { return window_->findChild<QWidget *>(name); }
 
-    AvailableToolWindows maker_;
     std::shared_ptr<ReportTest::FakePrinterCatalogue> printers_ =
         std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("PDF")});
     DBControlTest::DatabaseFolder folder_;

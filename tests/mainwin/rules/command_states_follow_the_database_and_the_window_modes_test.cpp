@@ -389,9 +389,9 @@ TEST(CommandAvailability, NeighboursStayDisabledUntilTheirPartAnswers)
     EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("UndoCmd")));
     EverythingAvailable fake;
     SetCommandAvailability(&fake);
-    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("OptionsCmd")));
+    EXPECT_TRUE(InstalledCommandAvailability().IsAvailable(QStringLiteral("PublishAsDataSource")));
     SetCommandAvailability(nullptr);
-    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("OptionsCmd")));
+    EXPECT_FALSE(InstalledCommandAvailability().IsAvailable(QStringLiteral("PublishAsDataSource")));
     EXPECT_EQ(CommandAvailability::CommandOfToolbarKey(QStringLiteral("print")), QStringLiteral("PrintCmd"));
 }
 
