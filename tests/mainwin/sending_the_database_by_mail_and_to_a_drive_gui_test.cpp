@@ -11,6 +11,8 @@
 #include "common/ShellServices.h"
 #include "mainwin/DatabaseSending.h"
 #include "mainwin/rules/MountedVolumes.h"
+#include "support/CXCFileInstaller.h"
+#include "support/InstallerDlg.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -150,6 +152,26 @@ TEST_F(SendingTheDatabase, TheMailedCabinetHoldsTheDatabaseAsItWasPacked)
     EXPECT_EQ(extracted, QStringList{"Databases/Foods.CXB"});
     EXPECT_EQ(FileBytes(out.filePath(QStringLiteral("Databases/Foods.CXB"))), builds_->packed);
     EXPECT_TRUE(boxes_.boxes.empty()) << "a hidden build tells no success";
+}
+
+TEST_F(SendingTheDatabase, TheReceiverInstallsTheMailedDatabaseByteForByte)
+{
+    Command(QStringLiteral("PackAndSendEmailCmd"))->trigger();
+    ASSERT_EQ(desktop_.started.size(), 1u);
+    QTemporaryDir receiver;
+    const QString savedAs = receiver.filePath(QStringLiteral("Received.CXB"));
+    QString proposed;
+    const auto previous = InstallerDlg::SetSaveDialog([&](const InstallerDlg::SaveRequest &request) {
+        proposed = request.proposedName;
+        return savedAs;
+    });
+    QString installed;
+    const bool succeeded = CXCFileInstaller::ExtractAndInstall(MailCabinet(desktop_.started[0]), installed);
+    InstallerDlg::SetSaveDialog(previous);
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(installed, savedAs);
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("Foods"))) << proposed.toStdString();
+    EXPECT_EQ(FileBytes(savedAs), builds_->packed);
 }
 
 TEST_F(SendingTheDatabase, TheSenderEntryShowsOnlyWithAnAddressAndMailsIt)
