@@ -6,6 +6,7 @@
 // hidden on the Help menu and no toolbar button carries it, so the test runs
 // the command's handler.)
 #include "ShippedDatabaseWindow.h"
+#include "tests/ui/supportwin/LoopbackPages.h"
 
 #include "common/ProgramFolders.h"
 #include "common/WebAddresses.h"
@@ -30,40 +31,17 @@ namespace {
 using namespace MainWinDocumentTest;
 
 // The product site on the loopback: every path gets a page that names it.
-class ContextHelpSite : public QObject {
+class ContextHelpSite : public SupportTest::LoopbackPages {
 public:
     ContextHelpSite() : previous_(GlobalX::Deployment())
     {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
         GlobalX::DeploymentAddresses site = previous_;
-        site.makerSite = QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
+        site.makerSite = Root();
         GlobalX::SetDeployment(site);
     }
     ~ContextHelpSite() override { GlobalX::SetDeployment(previous_); }
-    QStringList requested;
 
 private:
-    void answer(QTcpSocket *socket)
-    {
-        const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-        socket->setProperty("request", request);
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = request.split(' ').value(1);
-        requested.append(QString::fromLatin1(path));
-        const QByteArray body = "<html><body><p>Help page " + path + "</p></body></html>";
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
     GlobalX::DeploymentAddresses previous_;
 };
 
@@ -153,7 +131,7 @@ TEST_F(ProgramsHelp, DynamicHelpFollowsTheTopicAndItsCloseBoxClearsTheCommand)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !DynamicHelpPane()->WebView()->IsFetching(); }, 20000));
     EXPECT_EQ(site.requested, QStringList{"/cibolux/cs/general.id2.htm"});
     EXPECT_EQ(DynamicHelpPane()->WebView()->ShownText().trimmed(),
-              QStringLiteral("Help page /cibolux/cs/general.id2.htm"));
+              QStringLiteral("Page /cibolux/cs/general.id2.htm"));
     EXPECT_EQ(DynamicHelpPane()->TabStrip()->TabCaption(1), QStringLiteral("General.ID2"));
 
     help->move(help->pos() + QPoint(30, 20));

@@ -5,6 +5,7 @@
 // to the room under the tab row.
 #include "tests/common/CommonTestSupport.h"
 #include "tests/common/PrintQString.h"
+#include "tests/ui/supportwin/LoopbackPages.h"
 
 #include "common/WebAddresses.h"
 #include "common/diagnostics/AppEvents.h"
@@ -24,39 +25,7 @@
 namespace web_help_panes_follow_the_announced_topic_gui_test {
 namespace {
 
-// Answers every path with a page naming it, and keeps the paths asked for.
-class HelpSite : public QObject {
-public:
-    HelpSite()
-    {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString Root() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
-    QStringList requested;
-
-private:
-    void answer(QTcpSocket *socket)
-    {
-        const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-        socket->setProperty("request", request);
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = request.split(' ').value(1);
-        requested.append(QString::fromLatin1(path));
-        const QByteArray body = "<html><body><p>Page " + path + "</p></body></html>";
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-};
+using HelpSite = SupportTest::LoopbackPages;
 
 // The product site at the given address for the scope.
 class ProductSite {
