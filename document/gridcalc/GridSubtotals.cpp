@@ -18,7 +18,9 @@
 #include <bit>
 #include <cstring>
 
-namespace {
+// Named rather than anonymous: the kept subtotals, a member of the grid core,
+// hold these types.
+namespace GridSubtotalParts {
 
 std::shared_ptr<Composition> NewSubtotal(const QString &label)
 {
@@ -104,9 +106,13 @@ struct OpenHeading {
     }
 };
 
-} // namespace
+} // namespace GridSubtotalParts
 
 struct FoodItemsGridCore::KeptSubtotals {
+    using KeptSubtotal = GridSubtotalParts::KeptSubtotal;
+    using OpenHeading = GridSubtotalParts::OpenHeading;
+    using Part = GridSubtotalParts::Part;
+
     // What every subtotal depends on besides its parts: the neutral values a
     // sum starts from, the enabled ids, and whether lists are filled.
     struct Setting {
@@ -187,6 +193,7 @@ void FoodItemsGridCore::CalcSubtotals(bool isBackground)
     KeptSubtotals &kept = *mKeptSubtotals;
     kept.Begin(*total, int32_t(RowCompositions.size()));
 
+    using namespace GridSubtotalParts;
     const bool dayShown = isColumnShown(Day);
     int16_t days = 0;
     OpenHeading openDay;
