@@ -16,6 +16,8 @@
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "dbadmin/lists/widgets/cxObjectsComboDropDownListBox.h"
 #include "dbdialogs/widgets/DBPropertiesDlg.h"
+#include "datasources/DataSources.h"
+#include "datasources/Server.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "session/DatabaseDialogs.h"
@@ -238,6 +240,9 @@ TEST_F(StartAndClose, ThePropertiesDialogOffersTheStartUpTemplate)
         session.DB()->Execute(QStringLiteral("UPDATE Properties SET StartUpTemplateID = 999"));
     }
     SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
+    // The data sources the dialog offers are this test's folders' (none), not
+    // what an earlier test of the program left in the shared server.
+    SharedServer()->Registry().Refresh(QString());
     QStringList offered;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&offered] {

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <iostream>
@@ -133,6 +134,9 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         second_.setProcessEnvironment(environment);
         second_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The program's commands change the current folder, and an earlier test
+        // of this process may have left it in a folder it has since removed.
+        second_.setWorkingDirectory(QFileInfo(path_).absolutePath());
         second_.start();
         ASSERT_TRUE(second_.waitForStarted(10000));
         ASSERT_EQ(Answer().toStdString(), "ready");
