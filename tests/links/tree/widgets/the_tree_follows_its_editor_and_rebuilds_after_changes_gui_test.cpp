@@ -99,8 +99,15 @@ TEST_F(TreeControl, ABurstOfChangesGivesOneRebuildAHundredMillisecondsAfterTheLa
             EXPECT_EQ(tree->Timer()->interval(), 100);
             EXPECT_EQ(rebuilt.count(), 0) << "nothing rebuilt while changes keep coming";
         }
+        // What the editor itself announces after the burst (a deferred refresh of
+        // its own, late on a busy machine) may rebuild the tree once more; the
+        // burst alone gives one rebuild.
+        QSignalSpy laterAnalyses(editor, &CiboluxCC1::AnalysisChanged);
+        QSignalSpy laterDocuments(AppEventHub, &AppEvents::DocumentChanged);
         ASSERT_TRUE(WaitForDeferredRebuild());
-        EXPECT_EQ(rebuilt.count(), 1);
+        const int later = int(laterAnalyses.count() + laterDocuments.count());
+        EXPECT_GE(rebuilt.count(), 1);
+        EXPECT_LE(rebuilt.count(), 1 + later) << later << " later announcements";
     }
     // A change after unbinding reaches the control no more.
     tree->SetDoc(nullptr);
