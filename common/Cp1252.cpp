@@ -70,4 +70,11 @@ QString Decode(const char *bytes, qsizetype length)
     return Decode(QByteArray::fromRawData(bytes, length));
 }
 
+QString DecodeUtf8OrAnsi(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? Decode(bytes) : text;
+}
+
 } // namespace Cp1252

@@ -10,4 +10,7 @@ namespace Cp1252 {
 QByteArray Encode(const QString &text);
 QString Decode(const QByteArray &bytes);
 QString Decode(const char *bytes, qsizetype length);
+// Text files of either kind: the bytes as UTF-8 when they are valid UTF-8, else
+// as Windows-1252.
+QString DecodeUtf8OrAnsi(const QByteArray &bytes);
 } // namespace Cp1252

@@ -11,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 
@@ -32,14 +31,6 @@ bool transferNetworkErrorFromStatus(QNetworkReply::NetworkError error)
 {
     return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-}
-
-// UTF-8 when the bytes are valid UTF-8, else the Windows code page such servers use.
-QString transferDecodeContent(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? Cp1252::Decode(bytes) : text;
 }
 
 } // namespace
@@ -169,7 +160,7 @@ QString NetworkTransfer::OpenUrl(const QString &address)
         responseCode_ = reply->error();
         responseInfo_ = reply->errorString();
     }
-    return transferDecodeContent(content);
+    return Cp1252::DecodeUtf8OrAnsi(content);
 }
 
 QString NetworkTransfer::GetHeader(const QString &name)

@@ -11,20 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringConverter>
 
 INIFile IniSettings;
 
 namespace {
-
-QString decodeText(const QByteArray &bytes)
-{
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (!decoder.hasError())
-        return text;
-    return Cp1252::Decode(bytes);
-}
 
 [[noreturn]] void raiseFileError(const QFileDevice &file)
 {
@@ -64,7 +54,7 @@ void INIFile::InitFromFile(const QString &fileName)
     if (file.error() != QFileDevice::NoError)
         raiseFileError(file);
     file.close();
-    InitFromString(decodeText(bytes));
+    InitFromString(Cp1252::DecodeUtf8OrAnsi(bytes));
     fileName_ = fileName;
 }
 
