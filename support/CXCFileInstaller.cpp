@@ -49,17 +49,8 @@ bool cabinstHasExtension(const QString &path, const char *extension)
 // "" when there is none.
 QString cabinstNamedFolder(const QString &parent, const QString &name)
 {
-    const QString exact = parent + QLatin1Char('/') + name;
-    if (QFileInfo(exact).isDir())
-        return exact;
-    ExtDir folders;
-    folders.FindSubFoldersFor(parent);
-    for (int16_t i = 0; i < folders.count(); ++i) {
-        const QString path = folders.file(i);
-        if (QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0)
-            return path;
-    }
-    return QString();
+    const QString found = GlobalX::LocateNamedFile(parent, name);
+    return !found.isEmpty() && QFileInfo(found).isDir() ? found : QString();
 }
 
 QStringList cabinstFilesOf(const QString &folder)
