@@ -55,11 +55,6 @@ std::function<QDateTime()> &kwLogClock()
     return clock;
 }
 
-bool kwLogDiffers(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) != 0;
-}
-
 // A log opened for appending, or the error that says why it could not be.
 class KwLogFile {
 public:
@@ -112,7 +107,7 @@ QString kwLogRowLine(DBClass &db, const GridModel &grid, int32_t row)
         return QStringLiteral("Del ") + outline + QStringLiteral(" [id=") + QString::number(docId) +
                QStringLiteral("]");
     const QString stored = db.DocName(docId);
-    if (kwLogDiffers(KeywordGridRows::RowName(grid, row), stored))
+    if (!KeywordGridRows::SameText(KeywordGridRows::RowName(grid, row), stored))
         return QStringLiteral("Ren ") + outline + QStringLiteral(" [from ") + stored + QStringLiteral("]");
     return QStringLiteral("    ") + outline;
 }
@@ -125,7 +120,7 @@ QString kwLogQuestionLine(DBClass &db, const GridModel &grid, int32_t row)
         return {};
     const QString stored = db.DocDescription(docId);
     const QString description = KeywordGridRows::RowDescription(grid, row);
-    if (!kwLogDiffers(description, stored))
+    if (!!KeywordGridRows::SameText(description, stored))
         return {};
     return QStringLiteral("Updated Question for ") + KeywordGridRows::RowName(grid, row) + QStringLiteral(": ") +
            description + QStringLiteral(" from ") + stored;
@@ -223,7 +218,7 @@ bool HasNameChanges(DBClass &db, const GridModel &grid)
         if (docId == -1) {
             if (!deleted && !KeywordGridRows::RowName(grid, row).isEmpty())
                 return true;
-        } else if (deleted || kwLogDiffers(KeywordGridRows::RowName(grid, row), db.DocName(docId))) {
+        } else if (deleted || !KeywordGridRows::SameText(KeywordGridRows::RowName(grid, row), db.DocName(docId))) {
             return true;
         }
     }
@@ -235,7 +230,7 @@ QString OutlineTerm(const GridModel &grid, int32_t row, int32_t col)
     const QString text = KeywordGridRows::CellText(grid, row, col);
     if (text.isEmpty())
         return {};
-    if (kwLogDiffers(KeywordGridRows::CellText(grid, row - 1, col), text))
+    if (!KeywordGridRows::SameText(KeywordGridRows::CellText(grid, row - 1, col), text))
         return text;
     QString blanks;
     GlobalX::AppendRepeated(blanks, QStringLiteral(" "),

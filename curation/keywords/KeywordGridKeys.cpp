@@ -10,12 +10,6 @@
 
 using namespace KeywordGridColumns;
 
-namespace {
-
-bool keywordSameText(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-} // namespace
-
 bool KeywordGrid::KeyDown(int &keyCode, int shift)
 {
     if (!hasCurrentCell())
@@ -176,9 +170,9 @@ void KeywordGrid::AfterEdit(int32_t row, int32_t col)
     // The edited cell, not the cursor's: an edit ended by a click on another
     // cell is announced after the cursor has moved there.
     const QString newText = CellText(row, col);
-    if (col >= FirstTerm && !preEditText_.isEmpty() && !keywordSameText(preEditText_, newText)) {
+    if (col >= FirstTerm && !preEditText_.isEmpty() && !KeywordGridRows::SameText(preEditText_, newText)) {
         for (int32_t r = row + 1; r < g.Rows(); ++r) {
-            if (!keywordSameText(g.TextMatrix(r, col), preEditText_))
+            if (!KeywordGridRows::SameText(g.TextMatrix(r, col), preEditText_))
                 break;
             g.SetTextMatrix(r, col, newText);
         }
@@ -193,9 +187,9 @@ void KeywordGrid::replaceInColumn()
     GridModel &g = *grid_;
     const int32_t col = g.Col();
     const QString newText = g.Text();
-    if (col >= FirstTerm && !keywordSameText(preEditText_, newText)) {
+    if (col >= FirstTerm && !KeywordGridRows::SameText(preEditText_, newText)) {
         for (int32_t r = 1; r < g.Rows(); ++r)
-            if (keywordSameText(g.TextMatrix(r, col), preEditText_) && !g.TextMatrix(r, col - 1).isEmpty())
+            if (KeywordGridRows::SameText(g.TextMatrix(r, col), preEditText_) && !g.TextMatrix(r, col - 1).isEmpty())
                 g.SetTextMatrix(r, col, newText);
         SaveUndoStep();
     }

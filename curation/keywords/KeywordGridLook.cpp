@@ -19,8 +19,6 @@ using namespace KeywordGridColumns;
 
 namespace {
 
-bool lookSameText(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 bool lookRowIsEmpty(const GridModel &grid, int32_t row)
 {
     for (int32_t c = 0; c < grid.Cols(); ++c) {
@@ -75,10 +73,10 @@ bool lookStartsGroup(const LookTexts &texts, int32_t row, int32_t col)
         return true;
     if (col == FirstTerm)
         return false;
-    if (!lookSameText(texts.At(row, col), texts.At(row - 1, col)))
+    if (!KeywordGridRows::SameText(texts.At(row, col), texts.At(row - 1, col)))
         return true;
     for (int32_t c = col - 1; c >= FirstTerm; --c)
-        if (!lookSameText(texts.At(row, c), texts.At(row - 1, c)))
+        if (!KeywordGridRows::SameText(texts.At(row, c), texts.At(row - 1, c)))
             return true;
     return false;
 }
@@ -251,12 +249,12 @@ void KeywordGrid::RecolourTerms()
                 } else {
                     // A last term whose parent term stands in this row only.
                     const QString &left = texts.At(row, col - 1);
-                    const bool loneParent = !lookSameText(left, texts.At(row - 1, col - 1))
-                                         && !lookSameText(left, texts.At(row + 1, col - 1));
+                    const bool loneParent = !KeywordGridRows::SameText(left, texts.At(row - 1, col - 1))
+                                         && !KeywordGridRows::SameText(left, texts.At(row + 1, col - 1));
                     c = loneParent && rightEmpty ? suspicious : gridText;
                 }
             }
-            if (lookSameText(t, QStringLiteral("other")) || lookSameText(t, QStringLiteral("DK")))
+            if (KeywordGridRows::SameText(t, QStringLiteral("other")) || KeywordGridRows::SameText(t, QStringLiteral("DK")))
                 c = otherOrDK;
             if (g.CellFontStrikethru(row, col))
                 c = deleted;

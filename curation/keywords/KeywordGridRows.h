@@ -39,4 +39,9 @@ QString RowDescription(const GridModel &grid, int32_t row);
 int32_t RowSourceDocId(const GridModel &grid, int32_t row);
 // Whether the row carries the deleted mark (its column-0 cell is struck through).
 bool IsRowDeleted(const GridModel &grid, int32_t row);
+// Names, terms and comments are the same when they differ only in letter case.
+inline bool SameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 } // namespace KeywordGridRows

@@ -22,11 +22,6 @@ const QString SupercededFolder = QStringLiteral("_Superceded");
 
 namespace {
 
-bool kwSaveDiffers(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) != 0;
-}
-
 // The id of the folder of that name, made (and announced) when missing.
 int32_t kwSaveFolder(DBClass &db, const QString &name)
 {
@@ -79,7 +74,7 @@ void kwSaveRenames(DBClass &db, GridModel &grid, int32_t rows, const QString &co
             continue;
         const QString oldName = db.DocName(docId);
         const QString newName = KeywordGridRows::RowName(grid, row);
-        if (!kwSaveDiffers(oldName, newName))
+        if (!!KeywordGridRows::SameText(oldName, newName))
             continue;
         if (db.IsDocPublished(docId)) {
             // A published document stays as it was published; its successor is
@@ -151,7 +146,7 @@ void kwSaveQuestions(DBClass &db, GridModel &grid, int32_t rows, const QString &
             continue;
         const QString stored = db.DocDescription(docId);
         const QString description = KeywordGridRows::RowDescription(grid, row);
-        if (!kwSaveDiffers(stored, description))
+        if (!!KeywordGridRows::SameText(stored, description))
             continue;
         KeywordChangeLog::LogQuestionChange(db, docId, db.DocName(docId), stored, description, comment);
         db.setDocDescription(docId, description);
