@@ -77,6 +77,20 @@ QString DeveloperPublishUrl()
 
 namespace Win32API {
 
+namespace {
+
+const char *const kUrlPlaceholders[] = {"<basedownloadurl>", "<producturl>", "<homeurl>"};
+
+} // namespace
+
+bool HoldsUnknownUrlPlaceholder(const QString &address)
+{
+    QString rest = address;
+    for (const char *placeholder : kUrlPlaceholders)
+        rest = GlobalX::ReplaceAll(rest, QLatin1String(placeholder), QString());
+    return rest.contains(QLatin1Char('<'));
+}
+
 QString ExpandUrlMacros(const QString &address, bool keepScheme)
 {
     QString url = address;

@@ -35,4 +35,7 @@ namespace Win32API {
 // template with "<basedownloadurl>", "<producturl>" and "<homeurl>" made into an
 // address; without keepScheme a leading "http://" of the macro's address is dropped.
 QString ExpandUrlMacros(const QString &address, bool keepScheme);
+// Whether the address holds a "<" that is none of those placeholders, which
+// ExpandUrlMacros asserts against: an address from outside is checked first.
+bool HoldsUnknownUrlPlaceholder(const QString &address);
 } // namespace Win32API

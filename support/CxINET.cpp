@@ -3,7 +3,6 @@
 
 #include "common/CxError.h"
 #include "common/InternetTransfer.h"
-#include "common/TextConversions.h"
 #include "common/WebAddresses.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
@@ -28,10 +27,7 @@ bool cxinetFits16Bits(int32_t number)
 // mistyped setting ends as a failed fetch rather than a failed assertion.
 QString cxinetExpandAddress(const QString &address)
 {
-    QString rest = address;
-    for (const char *placeholder : {"<basedownloadurl>", "<producturl>", "<homeurl>"})
-        rest = GlobalX::ReplaceAll(rest, QLatin1String(placeholder), QString());
-    if (rest.contains(QLatin1Char('<')))
+    if (Win32API::HoldsUnknownUrlPlaceholder(address))
         return address;
     return Win32API::ExpandUrlMacros(address, true);
 }
