@@ -1587,6 +1587,160 @@ void DocxBody::RemoveAllBookmarks()
         d->Invalidate();
 }
 
+namespace {
+
+bool IsWithin(const Node *node, const Node *ancestor)
+{
+    for (const Node *n = node; n; n = n->parent)
+        if (n == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool DocxBody::MarkControl(int64_t id, const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    Impl::ControlInfo *c = d->FindControl(id);
+    if (!c || c->block)
+        return false;
+    Node *sdt = c->sdt;
+    int64_t next = 0;
+    std::vector<Node *> doomed;
+    for (const Impl::BookmarkInfo &b : d->index->bookmarks) {
+        next = std::max(next, b.bookmark.id + 1);
+        if (IsWithin(b.startNode, sdt) || (b.endNode && IsWithin(b.endNode, sdt)) ||
+            b.bookmark.name.compare(name, Qt::CaseInsensitive) == 0) {
+            doomed.push_back(b.startNode);
+            if (b.endNode)
+                doomed.push_back(b.endNode);
+        }
+    }
+    d->EnsurePrefix();
+    for (Node *n : doomed)
+        if (n->parent)
+            Detach(n);
+    auto start = d->E(QStringLiteral("bookmarkStart"), QStringLiteral("id"), QString::number(next));
+    SetAttribute(start.get(), d->WQName(QStringLiteral("name")), d->w, QStringLiteral("name"), XMLCharacters(name));
+    auto end = d->E(QStringLiteral("bookmarkEnd"), QStringLiteral("id"), QString::number(next));
+    Node *parent = sdt->parent;
+    const size_t at = size_t(parent->IndexOf(sdt));
+    Insert(parent, at, std::move(start));
+    Insert(parent, at + 2, std::move(end));
+    d->Invalidate();
+    return true;
+}
+
+int64_t DocxBody::WrapBookmark(const QString &name, const QString &tag)
+{
+    const Impl::Index &ix = d->Indexed();
+    const Impl::BookmarkInfo *found = nullptr;
+    for (const Impl::BookmarkInfo &b : ix.bookmarks)
+        if (b.bookmark.name.compare(name, Qt::CaseInsensitive) == 0) {
+            found = &b;
+            break;
+        }
+    if (!found || !found->endNode || found->startNode->parent != found->endNode->parent)
+        return -1;
+    Node *parent = found->startNode->parent;
+    const qsizetype from = parent->IndexOf(found->startNode), to = parent->IndexOf(found->endNode);
+    if (from > to)
+        return -1;
+    // Only runs of text move into a plain-text control: a field, a drawing or
+    // another control between the ends leaves the bookmark as it is.
+    for (qsizetype i = from + 1; i < to; ++i) {
+        const Node *n = parent->children[size_t(i)].get();
+        if (n->kind != Node::Kind::Element)
+            continue;
+        if (n->Is(d->w, u"bookmarkStart") || n->Is(d->w, u"bookmarkEnd") || n->Is(d->w, u"proofErr"))
+            continue;
+        if (!n->Is(d->w, u"r"))
+            return -1;
+        for (const auto &part : n->children)
+            if (part->Is(d->w, u"fldChar") || part->Is(d->w, u"instrText") || part->Is(d->w, u"drawing") ||
+                part->Is(d->w, u"pict") || part->Is(d->w, u"object") || part->namespaceUri != d->w)
+                if (part->kind == Node::Kind::Element)
+                    return -1;
+    }
+    const int64_t id = d->NextId();
+    d->EnsurePrefix();
+    const Node *style = nullptr;
+    for (qsizetype i = from + 1; i < to && !style; ++i)
+        if (parent->children[size_t(i)]->Is(d->w, u"r"))
+            style = d->PropertiesOf(parent->children[size_t(i)].get());
+    auto sdt = d->NewControl(id, tag, QString(), style);
+    Node *content = sdt->Child(d->w, u"sdtContent");
+    RemoveChildren(content);
+    for (qsizetype i = from + 1; i < to; ++i)
+        Append(content, Detach(parent->children[size_t(from + 1)].get()));
+    Insert(parent, size_t(from + 1), std::move(sdt));
+    d->Invalidate();
+    return id;
+}
+
+bool DocxBody::SetControlTag(int64_t id, const QString &tag)
+{
+    Impl::ControlInfo *c = d->FindControl(id);
+    if (!c)
+        return false;
+    d->EnsurePrefix();
+    Node *properties = c->properties;
+    if (!properties)
+        properties = Insert(c->sdt, 0, d->E(QStringLiteral("sdtPr")));
+    if (Node *node = properties->Child(d->w, u"tag"))
+        SetAttribute(node, d->WQName(QStringLiteral("val")), d->w, QStringLiteral("val"), XMLCharacters(tag));
+    else
+        Append(properties, d->E(QStringLiteral("tag"), QStringLiteral("val"), XMLCharacters(tag)));
+    d->Invalidate();
+    return true;
+}
+
+bool DocxBody::ReplaceControlWithField(int64_t id, const QString &code)
+{
+    Impl::ControlInfo *c = d->FindControl(id);
+    if (!c || c->block)
+        return false;
+    d->EnsurePrefix();
+    Node *sdt = c->sdt;
+    Node *parent = sdt->parent;
+    size_t at = size_t(parent->IndexOf(sdt));
+    std::unique_ptr<Node> gone = Detach(sdt);
+    Node *content = gone->Child(d->w, u"sdtContent");
+    const Node *style = nullptr;
+    if (content)
+        for (const auto &child : content->children)
+            if (child->Is(d->w, u"r") && (style = d->PropertiesOf(child.get())))
+                break;
+    const auto run = [&](std::unique_ptr<Node> part) {
+        auto r = d->E(QStringLiteral("r"));
+        if (style)
+            Append(r.get(), Clone(*style));
+        Append(r.get(), std::move(part));
+        return r;
+    };
+    const auto fieldChar = [&](const QString &type) {
+        return run(d->E(QStringLiteral("fldChar"), QStringLiteral("fldCharType"), type));
+    };
+    auto instruction = d->E(QStringLiteral("instrText"));
+    instruction->attributes.push_back(
+        {QStringLiteral("xml:space"), Latin(XmlNamespace), QStringLiteral("space"), QStringLiteral("preserve")});
+    Append(instruction.get(), TextNode(XMLCharacters(code)));
+    Insert(parent, at++, fieldChar(QStringLiteral("begin")));
+    Insert(parent, at++, run(std::move(instruction)));
+    Insert(parent, at++, fieldChar(QStringLiteral("separate")));
+    while (content && !content->children.empty()) {
+        std::unique_ptr<Node> child = Detach(content->children.front().get());
+        if (child->Is(d->w, u"bookmarkStart") || child->Is(d->w, u"bookmarkEnd"))
+            continue;
+        Insert(parent, at++, std::move(child));
+    }
+    Insert(parent, at, fieldChar(QStringLiteral("end")));
+    d->Invalidate();
+    return true;
+}
+
 bool DocxBody::IsChanged() const { return d->tree.Changed(); }
 
 // ---------------------------------------------------------------- the package

@@ -137,6 +137,24 @@ public:
     bool RemoveBookmark(const QString &name);
     void RemoveAllBookmarks();
 
+    // Marks a text control with a bookmark of that name round it: its start
+    // just before the control, its end just after, as a word processor that
+    // keeps no control tags still keeps the place. Any other bookmark of the
+    // name, and every bookmark inside the control, goes. False when there is
+    // no such control, it holds paragraphs, or the name is empty.
+    bool MarkControl(int64_t id, const QString &name);
+    // The text between a bookmark's two ends becomes a new plain-text control
+    // tagged tag, the bookmark left round it; the control's id, -1 when there is
+    // no such bookmark or its ends do not lie side by side in one paragraph
+    // with only runs of text between them.
+    int64_t WrapBookmark(const QString &name, const QString &tag);
+    // Sets the control's tag; false when there is no such control.
+    bool SetControlTag(int64_t id, const QString &tag);
+    // The control gives way to a field of that code whose result is the
+    // control's text with its formatting; bookmarks inside it go. False when
+    // there is no such control or it holds paragraphs.
+    bool ReplaceControlWithField(int64_t id, const QString &code);
+
     // Whether anything was changed since the package was read. Reading gives
     // a control without an id, or with one an earlier control has, a new id:
     // the one change a read makes.

@@ -32,7 +32,7 @@ TEST_F(PublishingFromTheToolsMenu, TheNewFileOpensWithTheRecipeAndTheMainWindowW
     EXPECT_TRUE(ToolWindow()->isVisible());
     EXPECT_EQ(statuses_, QList<int16_t>{10});
     EXPECT_TRUE(window_->isMinimized());
-    EXPECT_EQ(answers_.chooserFolders, QStringList{GlobalX::WordPublisherFolder()});
+    EXPECT_EQ(answers_.chooserFolders, QStringList{WordPublisher::WordTemplatesFolder()});
     ASSERT_EQ(answers_.proposedPaths.size(), 1);
     EXPECT_EQ(answers_.proposedPaths[0], GlobalX::MyDocumentsFolder() + QStringLiteral("/Egg custard.docx"));
 
