@@ -1587,18 +1587,6 @@ void DocxBody::RemoveAllBookmarks()
         d->Invalidate();
 }
 
-namespace {
-
-bool IsWithin(const Node *node, const Node *ancestor)
-{
-    for (const Node *n = node; n; n = n->parent)
-        if (n == ancestor)
-            return true;
-    return false;
-}
-
-} // namespace
-
 int DocxBody::MarkControls(const std::vector<std::pair<int64_t, QString>> &marks)
 {
     const Impl::Index &ix = d->Indexed();
