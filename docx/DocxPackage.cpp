@@ -1587,6 +1587,274 @@ void DocxBody::RemoveAllBookmarks()
         d->Invalidate();
 }
 
+int DocxBody::MarkControls(const std::vector<std::pair<int64_t, QString>> &marks)
+{
+    const Impl::Index &ix = d->Indexed();
+    std::map<int64_t, Node *> sdts;
+    for (const Impl::ControlInfo &c : ix.controls)
+        if (!c.block)
+            sdts.emplace(c.control.id, c.sdt);
+    std::vector<std::pair<Node *, QString>> targets;
+    std::set<const Node *> targetNodes;
+    std::set<QString> names;
+    for (const auto &[id, name] : marks) {
+        const auto it = sdts.find(id);
+        if (name.isEmpty() || it == sdts.end() || !targetNodes.insert(it->second).second)
+            continue;
+        targets.emplace_back(it->second, name);
+        names.insert(name.toUpper());
+    }
+    if (targets.empty())
+        return 0;
+    const auto inTarget = [&](const Node *node) {
+        for (const Node *n = node; n; n = n->parent)
+            if (targetNodes.count(n))
+                return true;
+        return false;
+    };
+    int64_t next = 0;
+    std::vector<Node *> doomed;
+    for (const Impl::BookmarkInfo &b : ix.bookmarks) {
+        next = std::max(next, b.bookmark.id + 1);
+        if (inTarget(b.startNode) || (b.endNode && inTarget(b.endNode)) || names.count(b.bookmark.name.toUpper())) {
+            doomed.push_back(b.startNode);
+            if (b.endNode)
+                doomed.push_back(b.endNode);
+        }
+    }
+    d->EnsurePrefix();
+    for (Node *n : doomed)
+        if (n->parent)
+            Detach(n);
+    for (const auto &[sdt, name] : targets) {
+        const QString id = QString::number(next++);
+        auto start = d->E(QStringLiteral("bookmarkStart"), QStringLiteral("id"), id);
+        SetAttribute(start.get(), d->WQName(QStringLiteral("name")), d->w, QStringLiteral("name"), XMLCharacters(name));
+        Node *parent = sdt->parent;
+        const size_t at = size_t(parent->IndexOf(sdt));
+        Insert(parent, at, std::move(start));
+        Insert(parent, at + 2, d->E(QStringLiteral("bookmarkEnd"), QStringLiteral("id"), id));
+    }
+    d->Invalidate();
+    return int(targets.size());
+}
+
+bool DocxBody::MarkControl(int64_t id, const QString &name)
+{
+    return MarkControls({{id, name}}) == 1;
+}
+
+std::vector<int64_t> DocxBody::WrapBookmarks(const std::vector<std::pair<QString, QString>> &wraps)
+{
+    std::vector<int64_t> ids(wraps.size(), -1);
+    const Impl::Index &ix = d->Indexed();
+    std::map<QString, const Impl::BookmarkInfo *> byName;
+    for (const Impl::BookmarkInfo &b : ix.bookmarks)
+        byName.emplace(b.bookmark.name.toUpper(), &b);
+    std::set<int64_t> used;
+    for (const Impl::ControlInfo &c : ix.controls)
+        used.insert(c.control.id);
+    int64_t nextId = Impl::NewId(used);
+    const auto textOnly = [&](const Node *n) {
+        if (n->kind != Node::Kind::Element)
+            return true;
+        if (n->Is(d->w, u"bookmarkStart") || n->Is(d->w, u"bookmarkEnd") || n->Is(d->w, u"proofErr"))
+            return true;
+        if (!n->Is(d->w, u"r"))
+            return false;
+        for (const auto &part : n->children)
+            if (part->kind == Node::Kind::Element &&
+                (part->Is(d->w, u"fldChar") || part->Is(d->w, u"instrText") || part->Is(d->w, u"drawing") ||
+                 part->Is(d->w, u"pict") || part->Is(d->w, u"object") || part->namespaceUri != d->w))
+                return false;
+        return true;
+    };
+    bool changed = false;
+    for (size_t w = 0; w < wraps.size(); ++w) {
+        const auto it = byName.find(wraps[w].first.toUpper());
+        if (it == byName.end())
+            continue;
+        Node *startNode = it->second->startNode, *endNode = it->second->endNode;
+        if (!endNode || !startNode->parent || startNode->parent != endNode->parent)
+            continue;
+        Node *parent = startNode->parent;
+        const qsizetype from = parent->IndexOf(startNode), to = parent->IndexOf(endNode);
+        if (from > to)
+            continue;
+        // Only runs of text move into a plain-text control: a field, a
+        // drawing or another control between the ends leaves the bookmark.
+        bool ok = true;
+        const Node *style = nullptr;
+        for (qsizetype i = from + 1; i < to && ok; ++i) {
+            const Node *n = parent->children[size_t(i)].get();
+            ok = textOnly(n);
+            if (!style && n->Is(d->w, u"r"))
+                style = d->PropertiesOf(n);
+        }
+        if (!ok)
+            continue;
+        if (!changed)
+            d->EnsurePrefix();
+        changed = true;
+        const int64_t id = nextId;
+        used.insert(id);
+        nextId = Impl::NewId(used);
+        auto sdt = d->NewControl(id, wraps[w].second, QString(), style);
+        Node *content = sdt->Child(d->w, u"sdtContent");
+        RemoveChildren(content);
+        for (qsizetype i = from + 1; i < to; ++i)
+            Append(content, Detach(parent->children[size_t(from + 1)].get()));
+        Insert(parent, size_t(from + 1), std::move(sdt));
+        ids[w] = id;
+    }
+    if (changed)
+        d->Invalidate();
+    return ids;
+}
+
+int64_t DocxBody::WrapBookmark(const QString &name, const QString &tag)
+{
+    return WrapBookmarks({{name, tag}}).front();
+}
+
+int DocxBody::SetControlTags(const std::vector<std::pair<int64_t, QString>> &tags)
+{
+    const Impl::Index &ix = d->Indexed();
+    std::map<int64_t, const Impl::ControlInfo *> byId;
+    for (const Impl::ControlInfo &c : ix.controls)
+        byId.emplace(c.control.id, &c);
+    int done = 0;
+    for (const auto &[id, tag] : tags) {
+        const auto it = byId.find(id);
+        if (it == byId.end())
+            continue;
+        if (done == 0)
+            d->EnsurePrefix();
+        Node *properties = it->second->properties;
+        if (!properties)
+            properties = Insert(it->second->sdt, 0, d->E(QStringLiteral("sdtPr")));
+        if (Node *node = properties->Child(d->w, u"tag"))
+            SetAttribute(node, d->WQName(QStringLiteral("val")), d->w, QStringLiteral("val"), XMLCharacters(tag));
+        else
+            Append(properties, d->E(QStringLiteral("tag"), QStringLiteral("val"), XMLCharacters(tag)));
+        ++done;
+    }
+    if (done > 0)
+        d->Invalidate();
+    return done;
+}
+
+bool DocxBody::SetControlTag(int64_t id, const QString &tag)
+{
+    return SetControlTags({{id, tag}}) == 1;
+}
+
+int DocxBody::ReplaceControlsWithFields(const std::vector<std::pair<int64_t, QString>> &fields)
+{
+    const Impl::Index &ix = d->Indexed();
+    std::map<int64_t, Node *> sdts;
+    for (const Impl::ControlInfo &c : ix.controls)
+        if (!c.block)
+            sdts.emplace(c.control.id, c.sdt);
+    std::vector<std::pair<Node *, QString>> targets;
+    std::set<const Node *> seen;
+    for (const auto &[id, code] : fields) {
+        const auto it = sdts.find(id);
+        if (it != sdts.end() && seen.insert(it->second).second)
+            targets.emplace_back(it->second, code);
+    }
+    // A control inside another one that gives way goes with the outer one.
+    const auto nested = [&](const Node *sdt) {
+        for (const Node *n = sdt->parent; n; n = n->parent)
+            if (seen.count(n))
+                return true;
+        return false;
+    };
+    int done = 0;
+    for (const auto &[sdt, code] : targets) {
+        if (nested(sdt) || !sdt->parent)
+            continue;
+        if (done == 0)
+            d->EnsurePrefix();
+        Node *parent = sdt->parent;
+        size_t at = size_t(parent->IndexOf(sdt));
+        std::unique_ptr<Node> gone = Detach(sdt);
+        Node *content = gone->Child(d->w, u"sdtContent");
+        const Node *style = nullptr;
+        if (content)
+            for (const auto &child : content->children)
+                if (child->Is(d->w, u"r") && (style = d->PropertiesOf(child.get())))
+                    break;
+        const auto run = [&](std::unique_ptr<Node> part) {
+            auto r = d->E(QStringLiteral("r"));
+            if (style)
+                Append(r.get(), Clone(*style));
+            Append(r.get(), std::move(part));
+            return r;
+        };
+        const auto fieldChar = [&](const QString &type) {
+            return run(d->E(QStringLiteral("fldChar"), QStringLiteral("fldCharType"), type));
+        };
+        auto instruction = d->E(QStringLiteral("instrText"));
+        instruction->attributes.push_back(
+            {QStringLiteral("xml:space"), Latin(XmlNamespace), QStringLiteral("space"), QStringLiteral("preserve")});
+        Append(instruction.get(), TextNode(XMLCharacters(code)));
+        Insert(parent, at++, fieldChar(QStringLiteral("begin")));
+        Insert(parent, at++, run(std::move(instruction)));
+        Insert(parent, at++, fieldChar(QStringLiteral("separate")));
+        while (content && !content->children.empty()) {
+            std::unique_ptr<Node> child = Detach(content->children.front().get());
+            if (child->Is(d->w, u"bookmarkStart") || child->Is(d->w, u"bookmarkEnd"))
+                continue;
+            Insert(parent, at++, std::move(child));
+        }
+        Insert(parent, at, fieldChar(QStringLiteral("end")));
+        ++done;
+    }
+    if (done > 0)
+        d->Invalidate();
+    return done;
+}
+
+bool DocxBody::ReplaceControlWithField(int64_t id, const QString &code)
+{
+    return ReplaceControlsWithFields({{id, code}}) == 1;
+}
+
+std::vector<int64_t> DocxBody::ReplaceFieldsWithControls(const std::vector<FieldReplacement> &replacements)
+{
+    std::vector<int64_t> ids(replacements.size(), -1);
+    const std::vector<Impl::FieldInfo> fields = d->Indexed().fields;
+    std::set<int64_t> used;
+    for (const Impl::ControlInfo &c : d->Indexed().controls)
+        used.insert(c.control.id);
+    // From the last field to the first, so each cut leaves the others' nodes in place.
+    std::vector<size_t> order(replacements.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return replacements[a].field > replacements[b].field; });
+    bool changed = false;
+    for (size_t i : order) {
+        const FieldReplacement &r = replacements[i];
+        if (r.field < 0 || size_t(r.field) >= fields.size() || fields[size_t(r.field)].field.depth != 0)
+            continue;
+        if (!changed)
+            d->EnsurePrefix();
+        const auto point = d->CutField(fields[size_t(r.field)], nullptr);
+        if (!point)
+            continue;
+        changed = true;
+        const int64_t id = Impl::NewId(used);
+        used.insert(id);
+        Insert(point->parent, point->index, d->NewControl(id, r.tag, r.text, point->properties));
+        ids[i] = id;
+    }
+    if (changed)
+        d->Invalidate();
+    return ids;
+}
+
 bool DocxBody::IsChanged() const { return d->tree.Changed(); }
 
 // ---------------------------------------------------------------- the package

@@ -137,6 +137,42 @@ public:
     bool RemoveBookmark(const QString &name);
     void RemoveAllBookmarks();
 
+    // Marks a text control with a bookmark of that name round it: its start
+    // just before the control, its end just after, as a word processor that
+    // keeps no control tags still keeps the place. Any other bookmark of the
+    // name, and every bookmark inside the control, goes. False when there is
+    // no such control, it holds paragraphs, or the name is empty.
+    bool MarkControl(int64_t id, const QString &name);
+    // Many controls at once (a file's every value), reading the body once:
+    // the number of controls marked.
+    int MarkControls(const std::vector<std::pair<int64_t, QString>> &marks);
+    // The text between a bookmark's two ends becomes a new plain-text control
+    // tagged tag, the bookmark left round it; the control's id, -1 when there is
+    // no such bookmark or its ends do not lie side by side in one paragraph
+    // with only runs of text between them.
+    int64_t WrapBookmark(const QString &name, const QString &tag);
+    // Many bookmarks (name, tag) at once: each one's new control id, or -1.
+    std::vector<int64_t> WrapBookmarks(const std::vector<std::pair<QString, QString>> &wraps);
+    // Sets the control's tag; false when there is no such control.
+    bool SetControlTag(int64_t id, const QString &tag);
+    // Many at once; the number of controls retagged.
+    int SetControlTags(const std::vector<std::pair<int64_t, QString>> &tags);
+    // The control gives way to a field of that code whose result is the
+    // control's text with its formatting; bookmarks inside it go. False when
+    // there is no such control or it holds paragraphs.
+    bool ReplaceControlWithField(int64_t id, const QString &code);
+    // Many (id, code) at once; the number replaced.
+    int ReplaceControlsWithFields(const std::vector<std::pair<int64_t, QString>> &fields);
+    // Fields not inside another field (by their index of Fields) giving way
+    // to new plain-text controls at once: each one's control id, or -1 (a
+    // field over several paragraphs, or a nested one, is not replaced).
+    struct FieldReplacement {
+        int field = -1;
+        QString tag;
+        QString text;
+    };
+    std::vector<int64_t> ReplaceFieldsWithControls(const std::vector<FieldReplacement> &replacements);
+
     // Whether anything was changed since the package was read. Reading gives
     // a control without an id, or with one an earlier control has, a new id:
     // the one change a read makes.

@@ -1070,7 +1070,8 @@ bool DeleteTableRows(DocxPackage &package, int table, int firstRow, int count, Q
     return RewriteParts(package, {main.Changed(package, splice)}, failure);
 }
 
-bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const CopyRename &rename, QString *failure)
+bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const CopyRename &rename, QString *failure,
+                   const CopyRename &renameBookmark)
 {
     MainPart main;
     if (!main.Read(package, failure))
@@ -1092,14 +1093,54 @@ bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const C
         qsizetype begin, end;
         QString tag; // empty: the span is dropped
         bool isTag = false;
+        int bookmark = -1;       // a bookmark's start or end kept in every copy, its pair's number
+        bool bookmarkEnd = false;
     };
+    // Bookmarks both of whose ends lie in the row go with each copy under the
+    // name renameBookmark gives, with ids of their own; the others are dropped.
     std::vector<Slot> pieces;
+    std::vector<QString> bookmarkNames;
+    std::set<int> keptPairs;
+    int64_t nextBookmarkId = 0;
+    {
+        for (int i = 0; i < xml.Count(); ++i) {
+            const Element &e = xml.At(i);
+            if (e.Is(w, "bookmarkStart") || e.Is(w, "bookmarkEnd"))
+                if (const Attr *id = e.Find(w, "id"))
+                    nextBookmarkId = std::max<int64_t>(nextBookmarkId, id->value.trimmed().toLongLong() + 1);
+        }
+        std::map<QString, int> startsInRow; // id: pair number
+        std::set<QString> endsInRow;
+        for (int i = tr; renameBookmark && i < xml.Count() && xml.At(i).begin < rowElement.end; ++i) {
+            const Element &e = xml.At(i);
+            const Attr *id = e.Find(w, "id");
+            if (!id)
+                continue;
+            if (e.Is(w, "bookmarkStart")) {
+                const Attr *name = e.Find(w, "name");
+                startsInRow[id->value] = int(bookmarkNames.size());
+                bookmarkNames.push_back(name ? name->value : QString());
+            } else if (e.Is(w, "bookmarkEnd")) {
+                endsInRow.insert(id->value);
+            }
+        }
+        for (int i = tr; i < xml.Count() && xml.At(i).begin < rowElement.end; ++i) {
+            const Element &e = xml.At(i);
+            const bool end = e.Is(w, "bookmarkEnd");
+            if (!end && !e.Is(w, "bookmarkStart"))
+                continue;
+            const Attr *id = e.Find(w, "id");
+            const auto pair = id ? startsInRow.find(id->value) : startsInRow.end();
+            const bool kept = pair != startsInRow.end() && endsInRow.count(id->value) > 0;
+            pieces.push_back({e.begin, e.end, {}, false, kept ? pair->second : -1, end});
+            if (kept)
+                keptPairs.insert(pair->second);
+        }
+    }
     for (int i = tr; i < xml.Count() && xml.At(i).begin < rowElement.end; ++i) {
         const Element &e = xml.At(i);
-        if (e.Is(w, "bookmarkStart") || e.Is(w, "bookmarkEnd")) {
-            pieces.push_back({e.begin, e.end, {}, false});
+        if (e.Is(w, "bookmarkStart") || e.Is(w, "bookmarkEnd"))
             continue;
-        }
         for (const Attr &a : e.attrs)
             if ((a.local == "paraId" || a.local == "textId") && !a.ns.isEmpty())
                 pieces.push_back({a.nameBegin, a.valueEnd + 1, {}, false});
@@ -1112,12 +1153,28 @@ bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const C
     const QByteArray &text = xml.Text();
     for (int copy = 0; copy < copies; ++copy) {
         qsizetype at = rowElement.begin;
+        std::vector<QString> names(bookmarkNames.size());
+        for (size_t b = 0; b < bookmarkNames.size(); ++b)
+            if (keptPairs.count(int(b)))
+                names[b] = renameBookmark(copy, bookmarkNames[b]);
+        const int64_t firstId = nextBookmarkId;
+        nextBookmarkId += int64_t(bookmarkNames.size());
         for (const Slot &s : pieces) {
             if (s.begin < at)
                 continue; // a bookmark inside a dropped span
             added.append(text.constData() + at, s.begin - at);
             if (s.isTag)
                 added += Escaped(rename ? rename(copy, s.tag) : s.tag);
+            if (s.bookmark >= 0 && !names[size_t(s.bookmark)].isEmpty()) {
+                const QByteArray id = QByteArray::number(firstId + s.bookmark);
+                if (s.bookmarkEnd)
+                    added += "<" + Prefixed(main.body, "bookmarkEnd") + main.body.Declaration() + " " +
+                             Prefixed(main.body, "id") + "=\"" + id + "\"/>";
+                else
+                    added += "<" + Prefixed(main.body, "bookmarkStart") + main.body.Declaration() + " " +
+                             Prefixed(main.body, "id") + "=\"" + id + "\" " + Prefixed(main.body, "name") + "=\"" +
+                             Escaped(names[size_t(s.bookmark)]) + "\"/>";
+            }
             at = s.end;
         }
         added.append(text.constData() + at, rowElement.end - at);

@@ -98,11 +98,14 @@ bool DeleteTableRows(DocxPackage &package, int table, int firstRow, int count, Q
 // Adds copies of the row (0 the first) right after the table's last row.
 // rename is asked once for every content control of every copy, copies in
 // order, controls in document order, with the copy's number (0 the first) and
-// the control's tag; its answer is the copy's tag. Copies keep no bookmarks
-// and no paragraph ids of their own; their controls get new ids.
+// the control's tag; its answer is the copy's tag. renameBookmark is asked the
+// same way for every bookmark both of whose ends lie in the row: its answer is
+// the copy's bookmark name, with an id of its own ("" drops the bookmark, as
+// do copies made without renameBookmark). Copies keep no paragraph ids of
+// their own; their controls get new ids.
 using CopyRename = std::function<QString(int copy, const QString &tag)>;
 bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const CopyRename &rename,
-                   QString *failure = nullptr);
+                   QString *failure = nullptr, const CopyRename &renameBookmark = {});
 
 // Sets the tags of content controls by id; ids of no control are passed over.
 // Returns the number of controls retagged.

@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine fonts-liberation2 fonts-crosextra-carlito
   poppler-utils
+  libreoffice-writer-nogui
 )
 
 missing=()

@@ -2,6 +2,8 @@
 // nothing of the editor.
 #include "wordpublisher/DocumentOperation.h"
 
+#include "wordpublisher/PublishedMarks.h"
+
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 
@@ -23,8 +25,10 @@ OperationOutcome RunDocumentOperation(const QString &path, const std::function<b
     QString failure;
     if (!package.ReadFile(path, &failure))
         throw CxError(CxErr::PathFileAccessError, failure);
+    ReadPublishedMarks(package);
     if (!change(package))
         return OperationOutcome::NothingWritten;
+    WritePublishedMarks(package);
     if (!package.Save(path, &failure))
         throw CxError(CxErr::PathFileAccessError, failure);
     return OperationOutcome::Written;

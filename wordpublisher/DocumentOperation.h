@@ -2,7 +2,9 @@
 // a package, the change works on the package, and only a change that asks for
 // it is written, beside the file and renamed over it, so a failed or refused
 // operation leaves the file as it was. A file a word processor holds (its lock
-// file beside it) is refused before anything is read.
+// file beside it) is refused before anything is read. The change sees the
+// file's marks as the publisher's controls (ReadPublishedMarks), and the file
+// written has its marks again (WritePublishedMarks).
 #pragma once
 
 #include "docx/DocxPackage.h"

@@ -9,12 +9,14 @@
 #include "wordpublisher/FieldNames.h"
 #include "wordpublisher/FoodListTables.h"
 #include "wordpublisher/Graphs.h"
+#include "wordpublisher/PublishedMarks.h"
 #include "wordpublisher/PublishedVariables.h"
 
 #include "docx/DocxDocument.h"
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
+#include "common/ProductIdentity.h"
 #include "common/ProductVariant.h"
 
 #include <QFileInfo>
@@ -135,12 +137,28 @@ QStringList UpdateBookmarkValues(WorkingDocument &document)
     return rewritten;
 }
 
-UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values)
+QString NoPublishedNamesMessage(const QString &fileName)
+{
+    return QStringLiteral("Unable to update ") + fileName + QStringLiteral(": it holds none of the values ") +
+           GlobalX::ProductTitle() +
+           QStringLiteral(" placed in it, so nothing was updated. A word processor may have removed their marks "
+                          "when it saved the document.");
+}
+
+UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values,
+                           const QString &namingFile)
 {
     UpdateResult result;
     try {
         if (!MayUpdate(package, editor)) {
             result.outcome = UpdateOutcome::Refused;
+            return result;
+        }
+        // Rewriting nothing and answering Updated would tell the user the
+        // document is current when the update found nothing to bring up to date.
+        if (!namingFile.isEmpty() && !HoldsPublishedNames(package)) {
+            GlobalX::ErrorBox(NoPublishedNamesMessage(namingFile));
+            result.outcome = UpdateOutcome::Failed;
             return result;
         }
         ProgressScope progress(editor);
@@ -171,7 +189,7 @@ UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValue
     UpdateResult result;
     try {
         const OperationOutcome outcome = RunDocumentOperation(path, [&](Docx::DocxPackage &package) {
-            result = UpdatePackage(package, editor, values);
+            result = UpdatePackage(package, editor, values, QFileInfo(path).fileName());
             return result.outcome == UpdateOutcome::Updated;
         });
         if (outcome == OperationOutcome::Locked)
@@ -204,6 +222,7 @@ UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPa
         QString failure;
         if (!package.ReadFile(templatePath, &failure))
             throw CxError(CxErr::PathFileAccessError, failure);
+        ReadPublishedMarks(package);
         package.SetTemplate(false);
         PackageVariables variables(package);
         variables.SetDocVariable(IsUpdatedVariable, FlagText(false));
@@ -215,6 +234,7 @@ UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPa
         package.SetTitle(DocumentTitle(editor.DocName(), editor.UserID()));
         WorkingDocument document{package, values, editor.IsMenuvo()};
         ConvertFields(document);
+        WritePublishedMarks(package);
         if (!package.Save(newPath, &failure))
             throw CxError(CxErr::PathFileAccessError, failure);
     } catch (const std::exception &error) {

@@ -67,8 +67,16 @@ struct UpdateResult {
 };
 
 // The update of a package in memory; the file is for the caller to write.
-UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values);
-// The update of a published file; written only when it is Updated.
+// namingFile, when given, is the file's name for the refusal of a file that
+// holds none of the values the publisher placed (NoPublishedNamesMessage,
+// failed); a file being stamped from a template holds none yet and passes none.
+UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values,
+                           const QString &namingFile = {});
+// What an update says of a file in which it finds none of the values placed.
+QString NoPublishedNamesMessage(const QString &fileName);
+// The update of a published file; written only when it is Updated. A file
+// that holds no value, reference or chart of ours is not updated: the box says
+// so, naming the file, and the update failed.
 UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values);
 
 // Rewrites every value whose text differs from the table's (without regard to

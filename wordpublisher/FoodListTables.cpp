@@ -6,6 +6,7 @@
 
 #include "wordpublisher/FieldCodes.h"
 #include "wordpublisher/FieldNames.h"
+#include "wordpublisher/PublishedMarks.h"
 
 #include "docx/DocxTables.h"
 
@@ -109,6 +110,7 @@ public:
         texts_.insert(key, text);
         return {name, text};
     }
+    bool IsPlaced(const QString &name) const { return texts_.contains(name.toUpper()); }
     void Keep(const Docx::ContentControl &control)
     {
         const Named named = NameOf(control);
@@ -286,7 +288,15 @@ void FoodListTables::SetFoodListRowCount(int table, int lastRow)
             copyTexts.emplace_back(text);
             return placed;
         },
-        &failure);
+        &failure,
+        // A copy's bookmark takes its row's name, unless that name is valued
+        // already and the copy's value becomes a reference to it.
+        [&](int copy, const QString &name) {
+            if (!IsPublishedName(name))
+                return QString();
+            const QString renamed = Renumbered(name, number(rows + 1 + copy));
+            return placing.IsPlaced(renamed) ? QString() : renamed;
+        });
     if (!cloned)
         Raise(failure);
     const Docx::TableShape grown = ShapeOf(package, table);

@@ -61,6 +61,22 @@ QString GraphKindOf(const QString &description)
     return IsGraphDescription(description) ? description.mid(GraphDescriptionPrefix.size()) : QString();
 }
 
+QString GraphKindOfDrawing(const Docx::DocxPackage &package, const Docx::Drawing &drawing)
+{
+    if (!drawing.isChart || drawing.chartPart.isEmpty())
+        return {};
+    if (IsGraphDescription(drawing.description))
+        return GraphKindOf(drawing.description);
+    const std::optional<Docx::BarChart> chart = Docx::ReadBarChart(package.PartBytes(drawing.chartPart));
+    if (!chart)
+        return {};
+    const QString title = chart->title.trimmed();
+    for (const QString &kind : GraphCaptions())
+        if (kind.compare(title, Qt::CaseInsensitive) == 0)
+            return kind;
+    return {};
+}
+
 GraphPoint GraphValue(const QString &kind, FieldValueSource &editor, const Nutrient &nutrient)
 {
     const int32_t id = nutrient.id;
@@ -173,8 +189,7 @@ int UpdateGraphs(WorkingDocument &document, FieldValueSource &source, GraphProgr
     }
     std::vector<std::pair<QString, QByteArray>> parts;
     for (const Docx::Drawing &drawing : drawings) {
-        if (drawing.isChart && !drawing.chartPart.isEmpty() && IsGraphDescription(drawing.description)) {
-            const QString kind = GraphKindOf(drawing.description);
+        if (const QString kind = GraphKindOfDrawing(package, drawing); !kind.isEmpty()) {
             Docx::BarChart chart = FillGraphData(kind, source);
             // A title the user gave the chart stays.
             if (const auto old = Docx::ReadBarChart(package.PartBytes(drawing.chartPart)); old && !old->title.isEmpty())

@@ -2,8 +2,8 @@
 // value each kind plots for a nutrient and which nutrients it includes, the
 // chart's data built from the editor's nutrients, a chart drawn at the caret
 // and every chart of ours refilled by an update. A chart keeps its kind in its
-// drawing's description, "CXGRAPH:" and the kind text; other drawings and
-// objects of a document are never touched.
+// title and in its drawing's description, "CXGRAPH:" and the kind text; other
+// drawings and objects of a document are never touched.
 #pragma once
 
 #include "wordpublisher/DocumentUpdate.h"
@@ -28,6 +28,11 @@ inline const QString GraphDescriptionPrefix = QStringLiteral("CXGRAPH:");
 // The kind kept in a description; "" when it is not one of our charts.
 bool IsGraphDescription(const QString &description);
 QString GraphKindOf(const QString &description);
+// The kind a chart of the body keeps: its description's, else its title when
+// that is one of the ten kinds (a word processor that saves the file may drop
+// the description; the title, which a chart takes from its kind, stays);
+// "" for a drawing that is not one of our charts.
+QString GraphKindOfDrawing(const Docx::DocxPackage &package, const Docx::Drawing &drawing);
 
 // The value a kind plots for a nutrient (encoded, -32 when unknown) and
 // whether the nutrient is included; kinds match without regard to case.
@@ -69,8 +74,7 @@ bool InsertGraph(WorkingDocument &document, BoundEditor &editor, FieldValueSourc
 bool InsertGraphIntoFile(const QString &path, BoundEditor &editor, FieldValueSource &source, const QString &kind,
                          const Docx::TextPosition &at, bool menuvo = false);
 
-// Refills every chart of ours (inline or floating) for the kind its
-// description keeps; a document with no drawings gets no progress text.
+// Refills every chart of ours (inline or floating) for the kind it keeps; a document with no drawings gets no progress text.
 // Returns the number of charts refilled; a failure raises CxError.
 int UpdateGraphs(WorkingDocument &document, FieldValueSource &source, GraphProgress *progress = nullptr);
 

@@ -6,6 +6,7 @@
 
 #include "wordpublisher/DocumentUpdate.h"
 #include "wordpublisher/FieldNames.h"
+#include "wordpublisher/PublishedMarks.h"
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
@@ -120,6 +121,15 @@ inline Docx::DocxPackage Read(const QByteArray &bytes)
     Docx::DocxPackage package;
     QString failure;
     package.ReadBytes(bytes, &failure);
+    return package;
+}
+
+// The file as the publisher works on it: its bookmarks and REF fields read
+// as the value and reference controls (ReadPublishedMarks).
+inline Docx::DocxPackage ReadPublished(const QByteArray &bytes)
+{
+    Docx::DocxPackage package = Read(bytes);
+    WordPublisher::ReadPublishedMarks(package);
     return package;
 }
 

@@ -48,8 +48,11 @@ TEST_F(NewDocument, IsADocumentWithTheValuesVariablesAndTitle)
     const UpdateResult result = CreateNewDocument(templatePath, newPath, editor, values);
     ASSERT_EQ(result.outcome, UpdateOutcome::Updated) << ShownMessages().join(u'|').toStdString();
 
-    Docx::DocxPackage package;
-    ASSERT_TRUE(package.ReadFile(newPath));
+    const Docx::DocxPackage file = Read(ReadFileBytes(newPath));
+    ASSERT_TRUE(file.IsRead());
+    ASSERT_EQ(file.Body().Fields().size(), 1u) << "the second use of the name is a reference field";
+    EXPECT_EQ(file.Body().Fields()[0].code, QStringLiteral(" REF DOCNAME \\h "));
+    const Docx::DocxPackage package = ReadPublished(ReadFileBytes(newPath));
     EXPECT_FALSE(package.IsTemplate());
     EXPECT_EQ(package.Title(), QStringLiteral("Pumpkin soup 17"));
     EXPECT_EQ(package.CustomProperty(QStringLiteral("DOCID")), QStringLiteral("42"));

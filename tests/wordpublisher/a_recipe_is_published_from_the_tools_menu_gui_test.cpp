@@ -32,7 +32,7 @@ TEST_F(PublishingFromTheToolsMenu, TheNewFileOpensWithTheRecipeAndTheMainWindowW
     EXPECT_TRUE(ToolWindow()->isVisible());
     EXPECT_EQ(statuses_, QList<int16_t>{10});
     EXPECT_TRUE(window_->isMinimized());
-    EXPECT_EQ(answers_.chooserFolders, QStringList{GlobalX::WordPublisherFolder()});
+    EXPECT_EQ(answers_.chooserFolders, QStringList{WordPublisher::WordTemplatesFolder()});
     ASSERT_EQ(answers_.proposedPaths.size(), 1);
     EXPECT_EQ(answers_.proposedPaths[0], GlobalX::MyDocumentsFolder() + QStringLiteral("/Egg custard.docx"));
 
@@ -155,7 +155,9 @@ TEST_F(PublishingFromTheToolsMenu, TheNameButtonPlacesTheValueThenAReferenceAtTh
     const Docx::DocxPackage placed = Read(ReadFileBytes(answers_.savedAs));
     EXPECT_EQ(placed.Body().Paragraphs().at(0).text, QStringLiteral("Title: Egg custard "));
     EXPECT_EQ(placed.Body().Paragraphs().at(1).text, QStringLiteral("By Egg custard"));
-    EXPECT_EQ(Controls(placed), (std::vector<std::pair<QString, QString>>{
+    ASSERT_EQ(placed.Body().Fields().size(), 1u) << "the second use is a reference field";
+    EXPECT_EQ(placed.Body().Fields()[0].code, QStringLiteral(" REF DOCNAME \\h "));
+    EXPECT_EQ(Controls(ReadPublished(ReadFileBytes(answers_.savedAs))), (std::vector<std::pair<QString, QString>>{
                                     {QStringLiteral("DOCNAME"), QStringLiteral("Egg custard")},
                                     {QStringLiteral("REF DOCNAME"), QStringLiteral("Egg custard")}}));
 

@@ -52,7 +52,7 @@ TEST(UpdatingTables, TheCellsShowTheDocumentsNewValues)
     const UpdateResult result = UpdateDocument(path, editor, values);
     ASSERT_EQ(result.outcome, UpdateOutcome::Updated) << PublishedFile::ShownMessages().join(u'|').toStdString();
 
-    const Docx::DocxPackage file = PublishedFile::Read(PublishedFile::ReadFileBytes(path));
+    const Docx::DocxPackage file = PublishedFile::ReadPublished(PublishedFile::ReadFileBytes(path));
     ASSERT_EQ(file.Body().Tables().size(), 3u);
     EXPECT_EQ(CellTextAt(file, 0, 5, 2), QStringLiteral("840kJ "));
     const QString newPercent = values.Value(QStringLiteral("A_RDIP_111"));

@@ -59,12 +59,8 @@ struct Scene {
         EXPECT_TRUE(WriteFile(path, bytes));
         return bytes;
     }
-    Docx::DocxPackage Reread() const
-    {
-        Docx::DocxPackage package;
-        package.ReadFile(path);
-        return package;
-    }
+    // As the publisher reads it, references as controls.
+    Docx::DocxPackage Reread() const { return ReadPublished(ReadFileBytes(path)); }
 };
 
 struct Updating : ::testing::Test, Scene {};

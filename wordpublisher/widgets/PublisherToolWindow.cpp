@@ -18,6 +18,8 @@
 
 #include "editor/widgets/CiboluxCC1.h"
 
+#include "docx/DocxBodyEdits.h"
+
 #include "common/CxError.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
@@ -31,6 +33,7 @@
 #include "common/widgets/WindowPlacementUi.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -51,6 +54,9 @@ const QString kModule = QStringLiteral("Word97PublisherToolWindow");
 const QString kSection = QStringLiteral("WordPublisher");
 const QString kLeft = QStringLiteral("ToolWindowLeft");
 const QString kTop = QStringLiteral("ToolWindowTop");
+// The folder the user last chose a template from.
+const QString kTemplateFolder = QStringLiteral("TemplateFolder");
+const QString kWordTemplates = QStringLiteral("Word Templates");
 const QString kCloseQuestion = QStringLiteral("Are you sure you want to close the connection to Microsoft Word?");
 
 constexpr int32_t kProcSetCXDoc = 193001;
@@ -119,6 +125,31 @@ QString WithSuffix(const QString &path, const QString &suffix)
 }
 
 } // namespace
+
+QString WordTemplatesFolder()
+{
+    return GlobalX::ProgramFolder() + QLatin1Char('/') + kWordTemplates;
+}
+
+QString TemplateChooserFolder()
+{
+    const QString program = QDir::cleanPath(GlobalX::ProgramFolder());
+    const QString last = Win32API::ReadSetting(kSection, kTemplateFolder, Variant(QString()), Win32API::SettingType::Text);
+    if (!last.isEmpty() && QFileInfo(last).isDir() && QDir::cleanPath(last) != program)
+        return last;
+    if (QFileInfo(WordTemplatesFolder()).isDir())
+        return WordTemplatesFolder();
+    return GlobalX::MyDocumentsFolder();
+}
+
+void RememberTemplateFolder(const QString &templatePath)
+{
+    const QString folder = QFileInfo(templatePath).absolutePath();
+    // The program's own folder holds no templates: the next chooser opens
+    // on the shipped ones instead.
+    if (QDir::cleanPath(folder) != QDir::cleanPath(GlobalX::ProgramFolder()))
+        Win32API::WriteSetting(kSection, kTemplateFolder, Variant(folder));
+}
 
 // The update's view of the editor, whose caption is the window's view's.
 class WindowBoundEditor : public EditorBoundEditor {
@@ -320,6 +351,30 @@ Docx::TextPosition Word97PublisherToolWindow::Caret() const
     return {block.blockNumber(), at - block.position()};
 }
 
+std::pair<Docx::TextPosition, Docx::TextPosition> Word97PublisherToolWindow::Selection() const
+{
+    const QTextCursor cursor = view_->textCursor();
+    const auto place = [this](int at) -> Docx::TextPosition {
+        const QTextBlock block = view_->document()->findBlock(at);
+        if (!block.isValid())
+            return {};
+        return {block.blockNumber(), at - block.position()};
+    };
+    return {place(cursor.selectionStart()), place(cursor.selectionEnd())};
+}
+
+void Word97PublisherToolWindow::Select(const Docx::TextPosition &from, const Docx::TextPosition &to)
+{
+    const auto position = [this](const Docx::TextPosition &at) {
+        const QTextBlock block = view_->document()->findBlockByNumber(at.paragraph);
+        return block.isValid() ? block.position() + std::clamp(at.offset, 0, block.length() - 1) : 0;
+    };
+    QTextCursor cursor(view_->document());
+    cursor.setPosition(position(from));
+    cursor.setPosition(position(to), QTextCursor::KeepAnchor);
+    view_->setTextCursor(cursor);
+}
+
 void Word97PublisherToolWindow::SetCaret(const Docx::TextPosition &at)
 {
     const QTextBlock block = view_->document()->findBlockByNumber(at.paragraph);
@@ -362,11 +417,12 @@ void Word97PublisherToolWindow::SetCXDoc(CiboluxCC1 *editor, bool automatic, boo
         bound_->RaiseWord97PublisherChange(10, 0);
 
         const PublisherDialogs dialogs = InstalledPublisherDialogs();
-        const QString templatePath = dialogs.chooseTemplate(this, GlobalX::WordPublisherFolder());
+        const QString templatePath = dialogs.chooseTemplate(this, TemplateChooserFolder());
         if (templatePath.isEmpty()) {
             cancel();
             return;
         }
+        RememberTemplateFolder(templatePath);
         const QString proposed =
             GlobalX::MyDocumentsFolder() + QLatin1Char('/') + FileNameFor(editor_->DocName()) + QStringLiteral(".docx");
         const QString path = WithSuffix(dialogs.saveDocument(this, proposed), QStringLiteral(".docx"));
@@ -446,7 +502,10 @@ void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success
 void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
 {
     StartOnFile(editor, success, kProcOpenTemplate, QStringLiteral("OpenTemplate"), [this] {
-        return InstalledPublisherDialogs().openDocument(this, GlobalX::WordPublisherFolder());
+        const QString path = InstalledPublisherDialogs().openDocument(this, TemplateChooserFolder());
+        if (!path.isEmpty())
+            RememberTemplateFolder(path);
+        return path;
     });
 }
 
@@ -536,6 +595,7 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QStri
         if (!hasWorkDoc_)
             return;
         const Docx::TextPosition caret = Caret();
+        const std::pair<Docx::TextPosition, Docx::TextPosition> selection = Selection();
         Docx::TextPosition after = caret;
         bool ran = false;
         bool handled = false;
@@ -546,6 +606,14 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QStri
                 if (command == QLatin1String("FOODLIST") && source_) {
                     // A refusal says why in its own box.
                     handled = true;
+                    // The selected text gives way to the table. A selection
+                    // over several paragraphs stays: the table goes at its start.
+                    if (selection.first != selection.second && selection.first.paragraph == selection.second.paragraph &&
+                        !package.Body().IsInTableCell(selection.first)) {
+                        QString failure;
+                        if (!Docx::DeleteText(package, selection.first, selection.second, &failure))
+                            throw CxError(CxErr::InvalidProcedureCall, failure);
+                    }
                     ProgramTableProgress progress;
                     FoodListTables lists(document, source_->FoodItems(), progress);
                     PackageVariables variables(package);

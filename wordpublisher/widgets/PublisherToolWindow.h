@@ -17,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -30,6 +31,16 @@ namespace WordPublisher {
 class EditorFieldValueSource;
 class WindowBoundEditor;
 struct WorkingDocument;
+
+// The shipped templates' folder beside the program, "Word Templates".
+QString WordTemplatesFolder();
+// Where the template chooser opens: the folder the user last chose a template
+// from (the per-user setting "TemplateFolder" of the section "WordPublisher")
+// while it exists, else the shipped templates' folder, else the user's
+// documents; never the program's own folder.
+QString TemplateChooserFolder();
+// Keeps the chosen template's folder for the next chooser.
+void RememberTemplateFolder(const QString &templatePath);
 
 class Word97PublisherToolWindow : public ::Word97PublisherToolWindow {
     Q_OBJECT
@@ -53,6 +64,11 @@ public:
     // The caret in the view as a place in the working file's body.
     Docx::TextPosition Caret() const;
     void SetCaret(const Docx::TextPosition &at);
+    // The view's selection as places in the body (its start is the caret);
+    // both are the caret when nothing is selected.
+    std::pair<Docx::TextPosition, Docx::TextPosition> Selection() const;
+    // Selects from one place of the body to another, as the user drags.
+    void Select(const Docx::TextPosition &from, const Docx::TextPosition &to);
     const FieldValueTable &FieldValues() const { return values_; }
 
     // The stored position checked against the screen, applied to the window.

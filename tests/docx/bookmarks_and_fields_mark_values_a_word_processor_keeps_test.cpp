@@ -1,0 +1,183 @@
+// The marks a word processor keeps when it saves a file without content
+// controls' tags: a control gets a bookmark of its name round it, a bookmark's
+// text becomes a control again, a control gives way to a REF field showing its
+// text, and a table row's copies take their bookmarks renamed.
+#include "docx/DocxTables.h"
+
+#include "PackageReader.h"
+#include "WordFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace BookmarkMarkTests {
+
+using namespace Docx;
+
+QString Sdt(const QString &tag, const QString &text, int id)
+{
+    const QString tagXml = tag.isEmpty() ? QString() : QStringLiteral("<w:tag w:val=\"%1\"/>").arg(tag);
+    return QStringLiteral("<w:sdt><w:sdtPr>") + tagXml +
+           QStringLiteral("<w:id w:val=\"%2\"/><w:text/></w:sdtPr><w:sdtContent><w:r><w:rPr><w:b/></w:rPr><w:t>%1</w:t>"
+                          "</w:r></w:sdtContent></w:sdt>")
+               .arg(text)
+               .arg(id);
+}
+
+QString TextRun(const QString &text)
+{
+    return QStringLiteral("<w:r><w:t xml:space=\"preserve\">") + text + QStringLiteral("</w:t></w:r>");
+}
+
+DocxPackage Read(const QByteArray &bytes)
+{
+    DocxPackage package;
+    QString failure;
+    EXPECT_TRUE(package.ReadBytes(bytes, &failure)) << failure.toStdString();
+    return package;
+}
+
+// The package written and read again, as the next program to open it sees it.
+DocxPackage Reread(const DocxPackage &package)
+{
+    QString failure;
+    const QByteArray bytes = package.Bytes(&failure);
+    EXPECT_FALSE(bytes.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(PackageReader::XMLError(PackageReader::Entries(bytes).at(QStringLiteral("word/document.xml"))), QString());
+    return Read(bytes);
+}
+
+std::optional<Bookmark> Named(const DocxPackage &package, const QString &name)
+{
+    for (const Bookmark &b : package.Body().Bookmarks())
+        if (b.name == name)
+            return b;
+    return std::nullopt;
+}
+
+TEST(BookmarkMarks, AControlIsMarkedByABookmarkRoundItsTextAndNoOtherOfThatName)
+{
+    DocxPackage package = Read(WordFixture::Package(
+        QStringLiteral("<w:p>") + TextRun(QStringLiteral("Name: ")) + Sdt(QStringLiteral("DOCNAME"), QStringLiteral("Egg custard"), 7) +
+        QStringLiteral("</w:p><w:p><w:bookmarkStart w:id=\"4\" w:name=\"DOCNAME\"/>") + TextRun(QStringLiteral("old")) +
+        QStringLiteral("<w:bookmarkEnd w:id=\"4\"/></w:p>")));
+    ASSERT_TRUE(package.Body().MarkControl(7, QStringLiteral("DOCNAME")));
+    EXPECT_FALSE(package.Body().MarkControl(99, QStringLiteral("DOCNAME"))) << "no such control";
+    const DocxPackage written = Reread(package);
+    ASSERT_EQ(written.Body().Bookmarks().size(), 1u);
+    const Bookmark mark = written.Body().Bookmarks().front();
+    EXPECT_EQ(mark.name, QStringLiteral("DOCNAME"));
+    EXPECT_EQ(mark.start, (TextPosition{0, 6}));
+    EXPECT_EQ(mark.end, (TextPosition{0, 17}));
+    EXPECT_NE(mark.id, 4) << "a bookmark of its own";
+    ASSERT_EQ(written.Body().Controls().size(), 1u);
+    EXPECT_EQ(written.Body().Controls().front().tag, QStringLiteral("DOCNAME"));
+}
+
+// What a word processor leaves of a value: its bookmark round plain runs, or
+// round a control that lost its tag.
+TEST(BookmarkMarks, ABookmarksTextBecomesAControlAndAnUntaggedControlTakesATag)
+{
+    DocxPackage package = Read(WordFixture::Package(
+        QStringLiteral("<w:p>") + TextRun(QStringLiteral("Serve: ")) + QStringLiteral("<w:bookmarkStart w:id=\"1\" w:name=\"SERVEWT\"/>") +
+        TextRun(QStringLiteral("6")) + TextRun(QStringLiteral("0")) + QStringLiteral("<w:bookmarkEnd w:id=\"1\"/>") + TextRun(QStringLiteral(" g")) +
+        QStringLiteral("</w:p><w:p><w:bookmarkStart w:id=\"2\" w:name=\"NOTES\"/><w:bookmarkEnd w:id=\"2\"/>") +
+        TextRun(QStringLiteral(".")) + QStringLiteral("</w:p><w:p>") + Sdt(QString(), QStringLiteral("x"), 5) +
+        QStringLiteral("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:bookmarkStart w:id=\"3\" w:name=\"HALF\"/>"
+                       "<w:r><w:instrText> PAGE </w:instrText></w:r><w:bookmarkEnd w:id=\"3\"/>"
+                       "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>")));
+    DocxBody &body = package.Body();
+    const int64_t serve = body.WrapBookmark(QStringLiteral("SERVEWT"), QStringLiteral("SERVEWT"));
+    const int64_t notes = body.WrapBookmark(QStringLiteral("notes"), QStringLiteral("NOTES"));
+    ASSERT_GE(serve, 0);
+    ASSERT_GE(notes, 0);
+    EXPECT_EQ(body.WrapBookmark(QStringLiteral("HALF"), QStringLiteral("HALF")), -1) << "half a field is no text";
+    EXPECT_EQ(body.WrapBookmark(QStringLiteral("NONE"), QStringLiteral("NONE")), -1);
+    EXPECT_TRUE(body.SetControlTag(5, QStringLiteral("DOCNAME")));
+
+    const DocxPackage written = Reread(package);
+    const std::vector<ContentControl> controls = written.Body().Controls();
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].tag, QStringLiteral("SERVEWT"));
+    EXPECT_EQ(controls[0].text, QStringLiteral("60"));
+    EXPECT_TRUE(controls[0].plainText);
+    EXPECT_EQ(controls[1].tag, QStringLiteral("NOTES"));
+    EXPECT_EQ(controls[1].text, QString());
+    EXPECT_EQ(controls[2].tag, QStringLiteral("DOCNAME"));
+    EXPECT_EQ(written.Body().Paragraphs()[0].text, QStringLiteral("Serve: 60 g"));
+    const std::optional<Bookmark> kept = Named(written, QStringLiteral("SERVEWT"));
+    ASSERT_TRUE(kept) << "the bookmark stays round the new control";
+    EXPECT_EQ(kept->start, controls[0].start);
+    EXPECT_EQ(kept->end, controls[0].end);
+}
+
+TEST(BookmarkMarks, AControlGivesWayToAReferenceFieldShowingItsText)
+{
+    DocxPackage package = Read(WordFixture::Package(
+        QStringLiteral("<w:p>") + TextRun(QStringLiteral("Again: ")) + Sdt(QStringLiteral("REF DOCNAME"), QStringLiteral("Egg custard"), 3) +
+        TextRun(QStringLiteral(".")) + QStringLiteral("</w:p>")));
+    ASSERT_TRUE(package.Body().ReplaceControlWithField(3, QStringLiteral(" REF DOCNAME \\h ")));
+    const DocxPackage written = Reread(package);
+    EXPECT_TRUE(written.Body().Controls().empty());
+    const std::vector<Field> fields = written.Body().Fields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].kind, Field::Kind::Complex);
+    EXPECT_EQ(fields[0].code, QStringLiteral(" REF DOCNAME \\h "));
+    EXPECT_EQ(fields[0].result, QStringLiteral("Egg custard"));
+    EXPECT_EQ(written.Body().Paragraphs()[0].text, QStringLiteral("Again: Egg custard."));
+    const QByteArray main = PackageReader::Entries(written.Bytes()).at(QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(main.contains("<w:b/>")) << "the result keeps the value's look";
+}
+
+// Copies of a food row: each copy's bookmarks take the names asked for, with
+// ids no other bookmark has; a name answered "" is dropped, as is a bookmark
+// whose other end lies outside the row.
+TEST(BookmarkMarks, ARowsCopiesTakeTheirBookmarksRenamed)
+{
+    const auto cell = [](const QString &inside) {
+        return QStringLiteral("<w:tc><w:p>") + inside + QStringLiteral("</w:p></w:tc>");
+    };
+    const auto marked = [](const QString &name, int id, const QString &text) {
+        return QStringLiteral("<w:bookmarkStart w:id=\"%1\" w:name=\"%2\"/>").arg(id).arg(name) + TextRun(text) +
+               QStringLiteral("<w:bookmarkEnd w:id=\"%1\"/>").arg(id);
+    };
+    DocxPackage package = Read(WordFixture::Package(
+        QStringLiteral("<w:tbl><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid><w:tr>") +
+        cell(marked(QStringLiteral("FLH_12"), 1, QStringLiteral("Food"))) + cell(marked(QStringLiteral("FLH_13"), 2, QStringLiteral("Quantity"))) +
+        QStringLiteral("</w:tr><w:tr>") + cell(marked(QStringLiteral("FL_1_12"), 8, QStringLiteral("Egg"))) +
+        cell(QStringLiteral("<w:bookmarkStart w:id=\"9\" w:name=\"Across\"/>") + marked(QStringLiteral("FL_1_13"), 3, QStringLiteral("100 g"))) +
+        QStringLiteral("</w:tr></w:tbl><w:p><w:bookmarkEnd w:id=\"9\"/></w:p>")));
+    std::vector<std::pair<int, QString>> asked;
+    QString failure;
+    ASSERT_TRUE(CloneTableRow(
+        package, 0, 1, 2, {}, &failure,
+        [&](int copy, const QString &name) {
+            asked.emplace_back(copy, name);
+            if (copy == 1 && name == QStringLiteral("FL_1_13"))
+                return QString();
+            return QString(name).replace(QStringLiteral("FL_1_"), QStringLiteral("FL_%1_").arg(copy + 2));
+        }))
+        << failure.toStdString();
+    EXPECT_EQ(asked, (std::vector<std::pair<int, QString>>{{0, QStringLiteral("FL_1_12")},
+                                                           {0, QStringLiteral("FL_1_13")},
+                                                           {1, QStringLiteral("FL_1_12")},
+                                                           {1, QStringLiteral("FL_1_13")}}));
+    const DocxPackage written = Reread(package);
+    QStringList names;
+    std::set<int64_t> ids;
+    for (const Bookmark &b : written.Body().Bookmarks()) {
+        names << b.name;
+        ids.insert(b.id);
+        EXPECT_NE(b.start, b.end) << b.name.toStdString();
+    }
+    EXPECT_EQ(names, QStringList({QStringLiteral("FLH_12"), QStringLiteral("FLH_13"), QStringLiteral("FL_1_12"),
+                                  QStringLiteral("Across"), QStringLiteral("FL_1_13"), QStringLiteral("FL_2_12"),
+                                  QStringLiteral("FL_2_13"), QStringLiteral("FL_3_12")}));
+    EXPECT_EQ(ids.size(), size_t(names.size())) << "every bookmark an id of its own";
+    const std::optional<Bookmark> copied = Named(written, QStringLiteral("FL_2_12"));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(written.Body().Paragraphs()[size_t(copied->start.paragraph)].text, QStringLiteral("Egg"));
+}
+
+} // namespace BookmarkMarkTests
