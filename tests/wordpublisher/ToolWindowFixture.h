@@ -61,6 +61,7 @@ struct DialogAnswers {
     QStringList chooserFolders;
     QStringList proposedPaths;
     int openShown = 0;
+    QStringList openFolders;
 };
 
 class ToolWindowFixture : public ShippedSampleWindow {
@@ -83,8 +84,9 @@ protected:
             return answers_.savedAs;
         };
         dialogs.saveTemplate = dialogs.saveDocument;
-        dialogs.openDocument = [this](QWidget *, const QString &) {
+        dialogs.openDocument = [this](QWidget *, const QString &folder) {
             ++answers_.openShown;
+            answers_.openFolders << folder;
             return answers_.opened;
         };
         previousDialogs_ = WordPublisher::SetPublisherDialogs(dialogs);

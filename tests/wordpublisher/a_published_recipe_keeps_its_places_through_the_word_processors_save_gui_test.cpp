@@ -207,6 +207,11 @@ TEST_F(APublishedRecipe, TheChooserOpensWhereTheUserLastChoseATemplate)
     EXPECT_EQ(Win32API::ReadSetting(QStringLiteral("WordPublisher"), QStringLiteral("TemplateFolder"), Variant(QString()),
                                     Win32API::SettingType::Text),
               files_.path());
+
+    // Open... looks for published documents beside the one open, not in the
+    // program's folder.
+    QTest::mouseClick(ToolWindow()->findChild<QPushButton *>(QStringLiteral("OpenCmd")), Qt::LeftButton);
+    EXPECT_EQ(answers_.openFolders, QStringList({files_.path()}));
 }
 
 } // namespace

@@ -677,7 +677,11 @@ void Word97PublisherToolWindow::UpdateClicked()
 void Word97PublisherToolWindow::OpenClicked()
 {
     DebugMod::RunEntryPoint(kProcOpen, kModule, QStringLiteral("OpenCmd_Click"), [&] {
-        const QString path = InstalledPublisherDialogs().openDocument(this, GlobalX::WordPublisherFolder());
+        // Published documents lie where the user saved them, never in the
+        // program's folder: beside the one open here, else in the documents.
+        const QString folder =
+            workingFile_.isEmpty() ? GlobalX::MyDocumentsFolder() : QFileInfo(workingFile_).absolutePath();
+        const QString path = InstalledPublisherDialogs().openDocument(this, folder);
         if (path.isEmpty() || !LoadWorkingFile(path))
             return;
         RefreshFieldButtons(true, true);
