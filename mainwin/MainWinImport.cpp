@@ -144,7 +144,7 @@ void MainWin::ImportFromCiboluxDatabaseCmd_Click()
     const double documents = std::max(0.0, after.documents - before.documents);
     const double folders = std::max(0.0, after.folders - before.folders);
     SetStatusMsg(QStringLiteral("Imported ") + countText(documents, "document", "documents") +
-                 QStringLiteral(" into ") + countText(folders, "new folder", "new folders") +
+                 QStringLiteral(" and ") + countText(folders, "new folder", "new folders") +
                  QStringLiteral(" from ") + GlobalX::FileBaseName(path) + QLatin1Char('.'));
 }
 

@@ -192,7 +192,7 @@ TEST_F(Importing, AnotherDatabaseIsImportedButTheOpenOneIsRefusedUnderAnyPathTha
 }
 
 // The import closes without a word of its own; the status line then says how
-// many documents arrived in how many new folders.
+// many documents and how many new folders arrived.
 TEST_F(Importing, AnImportFromAnotherDatabaseEndsSayingWhatArrived)
 {
     // As a user runs it: the developer's counts stay off the status line.
@@ -205,9 +205,9 @@ TEST_F(Importing, AnImportFromAnotherDatabaseEndsSayingWhatArrived)
         int documents;
         const char *status;
     } cases[] = {
-        {1, 2, "Imported 2 documents into 1 new folder from Pantry."},
-        {2, 1, "Imported 1 document into 2 new folders from Pantry."},
-        {0, 0, "Imported 0 documents into 0 new folders from Pantry."},
+        {1, 2, "Imported 2 documents and 1 new folder from Pantry."},
+        {2, 1, "Imported 1 document and 2 new folders from Pantry."},
+        {0, 0, "Imported 0 documents and 0 new folders from Pantry."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.status);
