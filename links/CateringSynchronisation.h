@@ -2,10 +2,9 @@
 // database is attached for the run's duration, each of its ingredients and
 // recipes without a document becomes one (copied from the "Ingredient" or
 // "Recipe" template of folder 16, else of the templates folder), the linked
-// documents are brought up to date,
-// and the tables are detached on every way out. It reports its tasks and
-// progress, and reads Cancel, through the run host the window fills, so it
-// runs without a window.
+// documents are brought up to date, and the tables are detached on every way
+// out. It reports its tasks and progress, and reads Cancel, through the run
+// host the window fills, so it runs without a window.
 #pragma once
 
 #include <QString>
