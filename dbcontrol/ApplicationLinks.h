@@ -19,6 +19,14 @@ public:
     // "" when none is linked.
     virtual QString LinkName(DBCC &control) = 0;
     virtual bool CanAutoSynchronise(DBCC &control) = 0;
+    // Whether a synchronisation the user did not start (the one after the
+    // database opens) should run: not when it could only say that a template
+    // is missing, which a synchronisation the user starts says.
+    virtual bool ReadyToSynchroniseUnasked(DBCC &control)
+    {
+        (void)control;
+        return true;
+    }
     // Copies the linked application's ingredients and recipes into documents;
     // refreshes the control itself when anything changed.
     virtual void Synchronise(DBCC &control, bool IsUpdateAll, bool isnewingredient, qintptr hWnd) = 0;

@@ -184,6 +184,8 @@ public:
     void Synchronise(bool IsUpdateAll, bool isnewingredient, qintptr hWnd);
     void MapIngredients();
     bool CanAutoSynchronise();
+    // False when the automatic synchronisation would only find a template missing.
+    bool ReadyToSynchroniseUnasked();
     // Packs the database into a cabinet file through the session.
     void CreateCABFile(const QString &cabfilepath);
 

@@ -141,6 +141,12 @@ bool DBCC::CanAutoSynchronise()
     return links && links->CanAutoSynchronise(*this);
 }
 
+bool DBCC::ReadyToSynchroniseUnasked()
+{
+    ApplicationLinks *links = InstalledApplicationLinks();
+    return links && links->ReadyToSynchroniseUnasked(*this);
+}
+
 namespace {
 
 // Binds a child of the form to the control by its SetDataSource; a form

@@ -3,6 +3,8 @@
 #include "exchange/ExchangeServices.h"
 
 #include "datasources/cxsdrv.h"
+#include "exchange/publish/PublishPlace.h"
+#include "session/DBClass.h"
 #include "datasources/services/DataSourceServices.h"
 #include "exchange/export/widgets/ExportCXDataAsMDBWiz.h"
 #include "exchange/export/widgets/SaveToWebDlg.h"
@@ -13,6 +15,11 @@
 bool ExchangeServices::PublishData(DBClass &session)
 {
     return ::PublishData(session);
+}
+
+QString ExchangeServices::PublishedFile(DBClass &session)
+{
+    return Publishing::PublishedDataSourceFile(session.DatabasePath());
 }
 
 std::shared_ptr<DataSourceFile> ExchangeServices::BuildCXS(DBClass &session, bool &cancelled)

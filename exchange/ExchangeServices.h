@@ -12,6 +12,7 @@ public:
     bool PublishDataAvailable() const override { return true; }
     bool WriteAnalysesAsDataSource(DBClass &session, const QString &path) override;
     bool PublishData(DBClass &session) override;
+    QString PublishedFile(DBClass &session) override;
     std::shared_ptr<DataSourceFile> BuildCXS(DBClass &session, bool &cancelled) override;
     bool ShowCommitDialog(DBClass &session, QObject *owner) override;
     void StartExportWizard(DatabaseControl &control, QObject *owner) override;

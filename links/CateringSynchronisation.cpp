@@ -35,7 +35,8 @@ const QString kCateringNoIngredientTemplate =
     QStringLiteral("The Ingredient template does not exist. It will need to be created before the data can be updated.");
 const QString kCateringNoRecipeTemplate =
     QStringLiteral("The Recipe template does not exist. It will need to be created before the data can be updated.");
-// The folder the catering templates are kept in.
+// The folder the catering templates were kept in before the templates folder
+// held them; a database that has them there keeps using those.
 constexpr int32_t kCateringTemplateFolder = 16;
 // The update steps let the window breathe every this many rows.
 constexpr int kCateringPumpEvery = 10;
@@ -50,19 +51,21 @@ QString cateringIdText(const Variant &value)
     return QString::number(value.ToInt32());
 }
 
-// The template document of the folder: the rows of its query, or null when the
-// query finds none.
-std::shared_ptr<MyRecordset> cateringTemplate(MyDatabase &db, const QString &name)
+// The template document of that name: the rows of its query in folder 16,
+// else in the database's templates folder, where a database made from the
+// standard template keeps them; null when neither holds one.
+std::shared_ptr<MyRecordset> cateringTemplate(DBClass &session, MyDatabase &db, const QString &name)
 {
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Name=\"") + name +
-                                   QStringLiteral("\" AND FolderId=") + QString::number(kCateringTemplateFolder) +
-                                   QStringLiteral(";"),
-                               RecordsetType::Dynaset);
-    if (rs->EOF_()) {
+    for (const int32_t folder : {kCateringTemplateFolder, session.TemplatesFolderID()}) {
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM Documents WHERE Name=\"") + name +
+                                       QStringLiteral("\" AND FolderId=") + QString::number(folder) +
+                                       QStringLiteral(";"),
+                                   RecordsetType::Dynaset);
+        if (!rs->EOF_())
+            return rs;
         rs->CloseRS();
-        return nullptr;
     }
-    return rs;
+    return nullptr;
 }
 
 // A new row of the documents recordset as a copy of the template row, column by column.
@@ -202,9 +205,9 @@ private:
     void SynchNewIngredients()
     {
         CateringRecordsets open;
-        auto templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Ingredient")));
+        auto templateRow = open.Keep(cateringTemplate(session_, db_, QStringLiteral("Ingredient")));
         if (!templateRow)
-            templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Recipe")));
+            templateRow = open.Keep(cateringTemplate(session_, db_, QStringLiteral("Recipe")));
         if (!templateRow) {
             host_.HideWindow();
             host_.ErrorBox(kCateringNoIngredientTemplate);
@@ -315,7 +318,7 @@ private:
     void SynchNewRecipes()
     {
         CateringRecordsets open;
-        auto templateRow = open.Keep(cateringTemplate(db_, QStringLiteral("Recipe")));
+        auto templateRow = open.Keep(cateringTemplate(session_, db_, QStringLiteral("Recipe")));
         if (!templateRow) {
             host_.ErrorBox(kCateringNoRecipeTemplate);
             host_.SetCancelled(true);
@@ -466,6 +469,21 @@ int32_t GetFolderId(DBClass &session, const QString &folderName, bool &changed)
     return madeId;
 }
 
+QString MissingTemplateText(DBClass &session)
+{
+    const std::shared_ptr<MyDatabase> db = session.DB();
+    if (!db)
+        return {};
+    const auto found = [&](const QString &name) {
+        CateringRecordsets open;
+        return open.Keep(cateringTemplate(session, *db, name)) != nullptr;
+    };
+    // New ingredients are copied from "Ingredient", else from "Recipe".
+    if (found(QStringLiteral("Recipe")))
+        return {};
+    return found(QStringLiteral("Ingredient")) ? kCateringNoRecipeTemplate : kCateringNoIngredientTemplate;
+}
+
 QString UnableToSynchroniseText(const QString &linkName, const QString &description)
 {
     return QStringLiteral("Unable to synchronise with ") + linkName + QStringLiteral(": ") + description;
@@ -489,6 +507,14 @@ void SynchKHOrCW(DBClass &session, LinkRunHost &host, const QString &path, bool 
         // be read under tables it does not have, so the run ends here.
         host.ErrorBox(QStringLiteral("Cannot link to ") + path +
                       QStringLiteral(": link application type could not be determined."));
+        return;
+    }
+
+    // Told once, before anything is attached or written: a run that would stop
+    // for want of a template after its ingredients leaves half a link.
+    const QString missing = MissingTemplateText(session);
+    if (!missing.isEmpty()) {
+        host.ErrorBox(missing);
         return;
     }
 

@@ -1,5 +1,6 @@
 // The link's detection, names, query texts and attached tables.
 #include "links/LinkAppClass.h"
+#include "links/CateringSynchronisation.h"
 
 #include "common/CxError.h"
 #include "common/FilesAndPaths.h"
@@ -139,6 +140,15 @@ bool LinkAppClass::CanAutoSynchronise(DBCC &db)
 bool LinkAppClass::CanAutoSynchronise(const DBClass *session)
 {
     return IsKitchenHandLink(session) || IsCbordLink(session);
+}
+
+bool LinkAppClass::HasTemplates(DBClass *session)
+{
+    if (!session)
+        return false;
+    if (!IsKitchenHandLink(session) && !IsCaterWareLink(session))
+        return true;
+    return CateringSynchronisation::MissingTemplateText(*session).isEmpty();
 }
 
 int32_t LinkAppClass::LinkApp(const DBClass *session)

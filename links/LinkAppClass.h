@@ -59,6 +59,9 @@ public:
     QString LinkName(const DBClass *session);
     bool CanAutoSynchronise(DBCC &db);
     bool CanAutoSynchronise(const DBClass *session);
+    // Whether the templates a catering run copies are there (a B-Pix run
+    // looks for its own as it starts); false without a session.
+    bool HasTemplates(DBClass *session);
     // The kind of the first test that answers yes; 0 without a session, and an
     // assertion and 0 when nothing is linked.
     int32_t LinkApp(const DBClass *session);

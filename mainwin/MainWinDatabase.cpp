@@ -116,7 +116,9 @@ bool MainWin::OpenDatabase(const QString &path)
         AddRecentDatabase(db_->DatabasePath());
         SetStatusMsg(QString());
     }
-    if (IsAutoSynchronise() && db_->IsLinked().ToBool())
+    // Unasked, a run that could only say a template is missing stays away: the
+    // user hears of it when starting one.
+    if (IsAutoSynchronise() && db_->IsLinked().ToBool() && db_->ReadyToSynchroniseUnasked())
         DoSynchronise(false);
     return opened;
 }

@@ -28,6 +28,8 @@
 
 #include <QAction>
 
+#include <algorithm>
+
 using ImportRules::ImportSource;
 
 namespace {
@@ -59,6 +61,29 @@ QString chooseSource(MainWin &window, ImportSource source, const QString &folder
         dialog.InitDir = *settings.initDir;
     dialog.ShowOpen(&window);
     return dialog.FileName;
+}
+
+// The documents and folders of the open database, to tell what an import added.
+struct ImportCounts {
+    double documents = 0;
+    double folders = 0;
+};
+
+ImportCounts countImported(::DBClass *session)
+{
+    ImportCounts counts;
+    const std::shared_ptr<MyDatabase> db = session ? session->DB() : nullptr;
+    if (!db)
+        return counts;
+    counts.documents = db->LookupValue(QStringLiteral("SELECT COUNT(*) FROM Documents"), {}).ToDouble();
+    counts.folders = db->LookupValue(QStringLiteral("SELECT COUNT(*) FROM Folders"), {}).ToDouble();
+    return counts;
+}
+
+QString countText(double count, const char *one, const char *many)
+{
+    const qint64 n = qint64(count);
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
 }
 
 // The hourglass for one step, off again however it ends.
@@ -110,8 +135,17 @@ void MainWin::ImportFromCiboluxDatabaseCmd_Click()
         GlobalX::ErrorBox(ImportRules::SameAsOpenDatabaseMessage());
         return;
     }
+    ::DBClass *session = db_->DBClass();
+    const ImportCounts before = countImported(session);
     db_->ImportFromCiboluxDatabase(this, path);
+    const ImportCounts after = countImported(session);
     RefreshDoc(true);
+    // The import closes without a word of its own: the status line says what arrived.
+    const double documents = std::max(0.0, after.documents - before.documents);
+    const double folders = std::max(0.0, after.folders - before.folders);
+    SetStatusMsg(QStringLiteral("Imported ") + countText(documents, "document", "documents") +
+                 QStringLiteral(" and ") + countText(folders, "new folder", "new folders") +
+                 QStringLiteral(" from ") + GlobalX::FileBaseName(path) + QLatin1Char('.'));
 }
 
 void MainWin::ImportFromCXSFileCmd_Click()

@@ -22,6 +22,7 @@
 #include "datasources/Server.h"
 #include "datasources/services/ChangeReports.h"
 #include "session/DBClass.h"
+#include "session/ExportPublishing.h"
 
 #include <QAction>
 #include <QDir>
@@ -187,8 +188,14 @@ void MainWin::RemovableDevice_Click(int index)
 
 void MainWin::PublishAsDataSource_Click()
 {
-    if (::DBClass *session = db_->DBClass())
-        session->PublishData();
+    ::DBClass *session = db_->DBClass();
+    if (!session || !session->PublishData())
+        return;
+    // The wizard closes once the file is written: the status line says where.
+    const QString file = InstalledExportPublishing().PublishedFile(*session);
+    if (!file.isEmpty())
+        SetStatusMsg(QStringLiteral("Published the data source ") + QDir::toNativeSeparators(file) +
+                     QLatin1Char('.'));
 }
 
 void MainWin::PublishLabelInfoCmd_Click()

@@ -380,7 +380,7 @@ void MainWin::Init(bool &success, bool showStart)
         static_cast<int32_t>(std::lround(height() * Win32API::TwipsPerPixelY() / 3.0));
     view_->setSplitterBarTop(db_->GetUserSettingLong(kNavigationPane, kSplitterBarTop, thirdOfHeight));
 
-    if (IsAutoSynchronise() && db_->IsLinked().ToBool()) {
+    if (IsAutoSynchronise() && db_->IsLinked().ToBool() && db_->ReadyToSynchroniseUnasked()) {
         show();
         DoSynchronise(false);
     }

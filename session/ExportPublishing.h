@@ -34,6 +34,13 @@ public:
         (void)session;
         return false;
     }
+    // The data-source file a publication of the database writes; "" when
+    // publishing is not built.
+    virtual QString PublishedFile(DBClass &session)
+    {
+        (void)session;
+        return {};
+    }
     // True when the user cancelled.
     virtual bool ShowCommitDialog(DBClass &session, QObject *owner)
     {

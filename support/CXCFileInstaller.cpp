@@ -112,26 +112,58 @@ void cabinstRefuseOtherDataSource(const QString &name, const CabinstDataSourceFa
                        QStringLiteral("In the cabinet: ") + cabinstFactsText(incoming));
 }
 
-// One data-source file into the destination; errors of the copy or of reading
-// either file reach the caller.
-void cabinstInstallDataSource(const QString &source, const QString &destinationFolder)
+// One data-source file into the destination; false when it was refused because
+// another data source has its name. Errors of the copy or of reading either
+// file reach the caller.
+bool cabinstInstallDataSource(const QString &source, const QString &destinationFolder)
 {
     const QString name = QFileInfo(source).fileName();
     const QString target = destinationFolder + QLatin1Char('/') + name;
     if (!GlobalX::FileExists(target)) {
         Win32API::CopyFile(source, target, true);
-        return;
+        return true;
     }
     const CabinstDataSourceFacts installed = cabinstReadFacts(target);
     const CabinstDataSourceFacts incoming = cabinstReadFacts(source);
     if (installed.id != incoming.id) {
         cabinstRefuseOtherDataSource(name, installed, incoming);
-        return;
+        return false;
     }
-    // The same data source: an older revision never replaces a newer one.
+    // The same data source: an older revision never replaces a newer one, which
+    // stays installed.
     if (incoming.revision < installed.revision)
-        return;
+        return true;
     Win32API::CopyFile(source, target, true);
+    return true;
+}
+
+// What one cabinet's installation came to: components it carried and those of
+// them now in place.
+struct CabinstCount {
+    int offered = 0;
+    int installed = 0;
+};
+
+bool cabinstInstallDataSources(const QString &sourceFolder, const QString &destinationFolder, CabinstCount &count)
+{
+    bool allInstalled = true;
+    for (const QString &file : cabinstFilesOf(sourceFolder)) {
+        ++count.offered;
+        const QString name = QFileInfo(file).fileName();
+        if (!cabinstHasExtension(file, "CXS")) {
+            cabinstRefuseFileType(name);
+            allInstalled = false;
+            continue;
+        }
+        try {
+            if (cabinstInstallDataSource(file, destinationFolder))
+                ++count.installed;
+        } catch (const CxError &error) {
+            cabinstReportFailedFile(name, error);
+            allInstalled = false;
+        }
+    }
+    return allInstalled;
 }
 
 // The user names the database's new file; "" when cancelled. A name that exists
@@ -155,10 +187,12 @@ QString cabinstChooseDatabasePath(const QString &cabinetPath)
 }
 
 // Each file of the "Databases" folder in turn; the last one decides the outcome.
-bool cabinstInstallDatabases(const QString &folder, const QString &cabinetPath, QString &databasePath)
+bool cabinstInstallDatabases(const QString &folder, const QString &cabinetPath, QString &databasePath,
+                             CabinstCount &count)
 {
     bool succeeded = false;
     for (const QString &file : cabinstFilesOf(folder)) {
+        ++count.offered;
         const QString name = QFileInfo(file).fileName();
         if (!cabinstHasExtension(file, "CXB")) {
             cabinstRefuseFileType(name);
@@ -178,34 +212,34 @@ bool cabinstInstallDatabases(const QString &folder, const QString &cabinetPath, 
             continue;
         }
         succeeded = true;
+        ++count.installed;
         databasePath = chosen;
     }
     return succeeded;
 }
 
+bool cabinstExtractAndInstall(const QString &path, QString &databasePath, CabinstCount &count);
+
 } // namespace
 
 bool InstallDataSources(const QString &sourceFolder, const QString &destinationFolder)
 {
-    bool allInstalled = true;
-    for (const QString &file : cabinstFilesOf(sourceFolder)) {
-        const QString name = QFileInfo(file).fileName();
-        if (!cabinstHasExtension(file, "CXS")) {
-            cabinstRefuseFileType(name);
-            allInstalled = false;
-            continue;
-        }
-        try {
-            cabinstInstallDataSource(file, destinationFolder);
-        } catch (const CxError &error) {
-            cabinstReportFailedFile(name, error);
-            allInstalled = false;
-        }
-    }
-    return allInstalled;
+    CabinstCount count;
+    return cabinstInstallDataSources(sourceFolder, destinationFolder, count);
 }
 
 bool ExtractAndInstall(const QString &path, QString &databasePath)
+{
+    CabinstCount count;
+    const bool succeeded = cabinstExtractAndInstall(path, databasePath, count);
+    // A cabinet whose every component was refused installed nothing: that is
+    // no success, though each refusal alone does not fail the others.
+    return succeeded && (count.offered == 0 || count.installed > 0);
+}
+
+namespace {
+
+bool cabinstExtractAndInstall(const QString &path, QString &databasePath, CabinstCount &count)
 {
     databasePath.clear();
     const QString title = cabinstComponentTitle();
@@ -255,7 +289,7 @@ bool ExtractAndInstall(const QString &path, QString &databasePath)
         if (!GlobalX::AskYesNo(QStringLiteral("Ready to install Cibolux data. Continue?"), title))
             return false;
         try {
-            dataInstalled = InstallDataSources(data, GlobalX::CommonDataFolder());
+            dataInstalled = cabinstInstallDataSources(data, GlobalX::CommonDataFolder(), count);
         } catch (const CxError &error) {
             // No common data folder could be had: nothing of "Data" was installed.
             GlobalX::ShowError(QStringLiteral("Cannot install components.") + kCabinstBlankLine +
@@ -268,9 +302,11 @@ bool ExtractAndInstall(const QString &path, QString &databasePath)
     const QString databases = cabinstNamedFolder(root, QStringLiteral("Databases"));
     if (databases.isEmpty())
         return dataInstalled;
-    const bool databaseInstalled = cabinstInstallDatabases(databases, path, databasePath);
+    const bool databaseInstalled = cabinstInstallDatabases(databases, path, databasePath, count);
     return dataInstalled && databaseInstalled;
 }
+
+} // namespace
 
 QString NewInstanceProgram()
 {

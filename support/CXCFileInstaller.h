@@ -20,12 +20,14 @@ bool InstallCabinetFile(const QString &path, bool offerToOpen);
 
 // The installation without closing messages: every failure is reported by its own
 // message, success by none. databasePath receives the installed database's path,
-// "" when none was installed. Returns whether it succeeded.
+// "" when none was installed. Returns whether it succeeded: not when a file
+// failed, nor when the cabinet carried components and none was installed.
 bool ExtractAndInstall(const QString &path, QString &databasePath);
 
 // Copies the data-source files of an extracted "Data" folder into the destination
-// folder. Returns false when a file was refused or could not be installed; each
-// such file is named in a message and the others are still installed.
+// folder. Returns false when a file is of another type or could not be
+// installed; each such file, and another data source's of the same name, is
+// named in a message and the others are still installed.
 bool InstallDataSources(const QString &sourceFolder, const QString &destinationFolder);
 
 // The program a database offered to open is started with: "cx" beside the

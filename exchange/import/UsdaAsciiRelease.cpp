@@ -4,6 +4,7 @@
 // file is made with exclusive creation in the user's own temporary folder.
 #include "exchange/import/UsdaAsciiRelease.h"
 
+#include "common/Cp1252.h"
 #include "common/CxError.h"
 #include "common/FilesAndPaths.h"
 #include "common/ProgramFolders.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -149,10 +149,10 @@ const Table &TableNamed(const QString &name)
 void ReadTable(const QByteArray &bytes, const Table &table, const QString &fileName,
                const std::function<void(const QVector<Stored> &)> &row)
 {
-    QStringDecoder decode("windows-1252");
-    if (!decode.isValid())
-        decode = QStringDecoder(QStringDecoder::Latin1);
-    const QString text = decode(bytes);
+    // Each file for itself: the releases are Windows-1252, but a table saved
+    // again by another program may be UTF-8, which never mistakes itself for
+    // Windows-1252 text with letters beyond ASCII.
+    const QString text = Cp1252::DecodeUtf8OrAnsi(bytes);
     const qsizetype columns = table.columns.size();
     QVector<Stored> values(columns);
     const QLatin1StringView lineEnd("\r\n");
@@ -323,6 +323,11 @@ UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
         if (!file.open(QIODevice::ReadOnly))
             throw CxError(CxErr::PathFileAccessError, QStringLiteral("Unable to read ") + path + QStringLiteral("."));
         contents << file.readAll();
+        // A table without rows would let the import empty the database's
+        // values or measures and then find nothing to put in their place.
+        if (contents.last().trimmed().isEmpty())
+            throw CxError(UsdaAscii::EmptyFileNumber,
+                          QStringLiteral("The release's table ") + path + QStringLiteral(" is empty."));
         paths << path;
     }
 

@@ -17,9 +17,11 @@ class MyDatabase;
 
 namespace UsdaAscii {
 
-// Error numbers: a table file that is not there, and one that is not in the
-// release's shape (the description names the file and the line).
+// Error numbers: a table file that is not there, one that holds no line, and
+// one that is not in the release's shape (the description names the file and
+// the line).
 constexpr int32_t MissingFileNumber = 53;
+constexpr int32_t EmptyFileNumber = 62;
 constexpr int32_t BadFormatNumber = 3274;
 
 enum class ColumnKind {
@@ -46,7 +48,8 @@ const QVector<Table> &Tables();
 const Table &TableNamed(const QString &name);
 
 // Reads one table file's bytes: "^" between fields, "~" around text, CR LF
-// after each line but perhaps the last, Windows-1252 text, an empty field Null.
+// after each line but perhaps the last, an empty field Null. The text is read as
+// UTF-8 when the bytes are valid UTF-8, else as Windows-1252 (the releases' own).
 // Each line is handed over as the stored values of its columns. A line not in
 // the table's shape raises BadFormatNumber naming `fileName` and the line.
 void ReadTable(const QByteArray &bytes, const Table &table, const QString &fileName,
@@ -58,7 +61,8 @@ class UsdaAsciiRelease {
 public:
     // Loads the release in `folder` (the folder of its FOOD_DES.txt; each table
     // file by its exact name, else by a case-insensitive match). A missing or
-    // misshapen file raises a CxError and leaves no file behind.
+    // misshapen file, or one without a line, raises a CxError naming it and
+    // leaves no file behind.
     explicit UsdaAsciiRelease(const QString &folder);
     ~UsdaAsciiRelease();
     UsdaAsciiRelease(const UsdaAsciiRelease &) = delete;

@@ -90,9 +90,28 @@ int32_t UsdaStandardReferenceImport::requireFoodTemplate()
     return id;
 }
 
+void UsdaStandardReferenceImport::requireSourceTables()
+{
+    // Steps 3 and 4 empty every value and measure of the database before they
+    // read the release: a table that is not there, or holds no row, would
+    // leave them empty.
+    for (const char *name : {"FD_Group", "FOOD_DES", "NUT_DATA", "Weight"}) {
+        const QString table = QLatin1String(name);
+        const QString what = QStringLiteral("The release's table ") + table;
+        if (!GlobalDBFunctions::TableExists(source_, table))
+            throw CxError(CxErr::FileNotFound, what + QStringLiteral(" is missing. Nothing was imported."));
+        ImportRoutines::OpenRecordsets source;
+        MyRecordset &count = source.Keep(openSource(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table));
+        if (count.EOF_() || count.FValue(QStringLiteral("N")).ToDouble() <= 0)
+            throw CxError(CxErr::InputPastEndOfFile, what + QStringLiteral(" is empty. Nothing was imported."));
+    }
+}
+
 void UsdaStandardReferenceImport::ImportFoodGroups()
 {
-    // Without the template no food could be made: stop before the first write.
+    // Without the release's four tables or the template no food could be
+    // made: stop before the first write.
+    requireSourceTables();
     requireFoodTemplate();
 
     ImportRoutines::OpenRecordsets source;

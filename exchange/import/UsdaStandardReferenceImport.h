@@ -43,6 +43,8 @@ public:
 private:
     std::shared_ptr<MyRecordset> openSource(const QString &statement);
     int32_t requireFoodTemplate();
+    // Each of the four tables there with at least one row, else a CxError naming it.
+    void requireSourceTables();
 
     SteppedRun &run_;
     MyDatabase &source_;

@@ -13,5 +13,7 @@ struct PublishPlace {
 };
 
 PublishPlace PlaceOfPublication(const QString &databasePath);
+// The data-source file a publication of the database writes there.
+QString PublishedDataSourceFile(const QString &databasePath);
 
 } // namespace Publishing

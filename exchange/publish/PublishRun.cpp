@@ -97,6 +97,12 @@ PublishPlace PlaceOfPublication(const QString &databasePath)
     return {GlobalX::FolderOfFile(databasePath), GlobalX::FileBaseName(databasePath)};
 }
 
+QString PublishedDataSourceFile(const QString &databasePath)
+{
+    const PublishPlace place = PlaceOfPublication(databasePath);
+    return GlobalX::MakeFilePath(place.folder, place.base, QStringLiteral("CXS"));
+}
+
 bool PublishNow2(DBClass &session, const PublishChoices &choices, PublishPorts &ports, const Compiler &compile)
 {
     PublishRunBusy busy(ports);
@@ -200,7 +206,7 @@ bool PublishNow2(DBClass &session, const PublishChoices &choices, PublishPorts &
         // A dated copy is made only of a file this run wrote: one left from an
         // earlier run would carry another publication under today's name.
         const QString date = now.toString(QStringLiteral("ddMMyy"));
-        const QString mainFile = GlobalX::MakeFilePath(place.folder, place.base, QStringLiteral("CXS"));
+        const QString mainFile = PublishedDataSourceFile(session.DatabasePath());
         mainWritten = writer->SaveAs(mainFile);
         if (writer->id() < kPublishRunDatedCopyBelow) {
             if (mainWritten)

@@ -24,6 +24,11 @@ bool ProgramApplicationLinks::CanAutoSynchronise(DBCC &control)
     return LinkAppClass().CanAutoSynchronise(control);
 }
 
+bool ProgramApplicationLinks::ReadyToSynchroniseUnasked(DBCC &control)
+{
+    return LinkAppClass().HasTemplates(control.DBClass());
+}
+
 void ProgramApplicationLinks::Synchronise(DBCC &control, bool IsUpdateAll, bool isnewingredient, qintptr hWnd)
 {
     LinkAppClass().Synchronise(control, IsUpdateAll, isnewingredient, hWnd);

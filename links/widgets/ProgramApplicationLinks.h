@@ -12,6 +12,7 @@ public:
     bool IsLinked(DBCC &control) override;
     QString LinkName(DBCC &control) override;
     bool CanAutoSynchronise(DBCC &control) override;
+    bool ReadyToSynchroniseUnasked(DBCC &control) override;
     void Synchronise(DBCC &control, bool IsUpdateAll, bool isnewingredient, qintptr hWnd) override;
     void MapIngredients(DBCC &control) override;
 };

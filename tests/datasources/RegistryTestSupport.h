@@ -90,6 +90,9 @@ protected:
         QDir rootDir(root_.path());
         for (const char *folder : {"db", "default", "program/Data", "data"})
             ASSERT_TRUE(rootDir.mkpath(QLatin1String(folder)));
+        // The program folder goes back to what the run had before: the tests
+        // after this one load their nutrients from there.
+        previousProgramFolder_ = GlobalX::ProgramFolder();
         GlobalX::SetProgramFolderOverride(root_.path() + QStringLiteral("/program"));
         GlobalX::SetDataRootOverride(root_.path() + QStringLiteral("/data"));
         MainModule::InterviewMode = false;
@@ -100,7 +103,7 @@ protected:
     {
         MainModule::InterviewMode = false;
         DebugMod::LogToFile = false;
-        GlobalX::SetProgramFolderOverride(QString());
+        GlobalX::SetProgramFolderOverride(previousProgramFolder_);
         GlobalX::SetDataRootOverride(CommonTest::SandboxEnvironment::Root() + QStringLiteral("/data"));
     }
 
@@ -143,6 +146,7 @@ protected:
 private:
     CommonTest::SettingsSandbox settings_;
     QTemporaryDir root_;
+    QString previousProgramFolder_;
     qint64 logStart_ = 0;
 };
 

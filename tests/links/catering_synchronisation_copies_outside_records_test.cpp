@@ -255,6 +255,70 @@ TEST(CateringTemplates, TheIngredientTemplateFallsBackToRecipeAndNoneStopsTheRun
     }
 }
 
+// A database made from the standard template has no folder 16: its
+// templates folder holds the "Ingredient" and "Recipe" the run copies.
+TEST(CateringTemplates, WithoutFolder16TheTemplatesFolderHoldsThem)
+{
+    LinkDatabase db;
+    db.Execute(QStringLiteral("DELETE FROM Documents WHERE FolderID = ?"), {Variant(kLinkTemplatesFolderId)});
+    db.Execute(QStringLiteral("DELETE FROM Folders WHERE ID = ?"), {Variant(kLinkTemplatesFolderId)});
+    auto kh = db.KitchenHand();
+    kh.AddIngredients({{25, QStringLiteral("Flour"), {}, cateringStamp(1)}});
+    kh.AddRecipes({{26, QStringLiteral("Damper"), {}, cateringStamp(1), Variant(4.0)}});
+    EXPECT_EQ(CateringSynchronisation::MissingTemplateText(db.Session()), QString());
+    RecordingRunHost host;
+    bool updated = false;
+    CateringSynchronisation::SynchKHOrCW(db.Session(), host, kh.Path(), false, updated);
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(updated);
+    const int32_t templates = db.Session().TemplatesFolderID();
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT BasedOnTemplateID FROM Documents WHERE ID IN (1000025, 26) ORDER BY ID")),
+              (QStringList{QString::number(db.TemplateId(QStringLiteral("Recipe"), templates)),
+                           QString::number(db.TemplateId(QStringLiteral("Ingredient"), templates))}));
+}
+
+// A missing template is told once, as the run starts: nothing is attached or
+// written, not even the ingredients that would have had their template.
+TEST(CateringTemplates, AMissingTemplateIsToldOnceBeforeAnythingIsWritten)
+{
+    const QString noRecipe =
+        QStringLiteral("The Recipe template does not exist. It will need to be created before the data can be updated.");
+    const QString noIngredient = QStringLiteral(
+        "The Ingredient template does not exist. It will need to be created before the data can be updated.");
+    const struct {
+        const char *name;
+        QStringList dropped;
+        QString message;
+    } cases[] = {
+        {"no Recipe", {QStringLiteral("Recipe")}, noRecipe},
+        {"neither", {QStringLiteral("Recipe"), QStringLiteral("Ingredient")}, noIngredient},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkDatabase db;
+        for (const QString &name : c.dropped)
+            db.DropTemplate(name);
+        auto kh = db.KitchenHand();
+        kh.AddIngredients({{25, QStringLiteral("Flour"), {}, cateringStamp(1)}});
+        kh.AddRecipes({{26, QStringLiteral("Damper"), {}, cateringStamp(1), Variant(4.0)}});
+        EXPECT_EQ(CateringSynchronisation::MissingTemplateText(db.Session()), c.message);
+        EXPECT_FALSE(LinkAppClass().HasTemplates(&db.Session()));
+        const QStringList folders = db.Rows(QStringLiteral("SELECT ID, Name FROM Folders ORDER BY ID"));
+        RecordingRunHost host;
+        bool updated = true;
+        CateringSynchronisation::SynchKHOrCW(db.Session(), host, kh.Path(), false, updated);
+        EXPECT_EQ(host.errors, QStringList{c.message});
+        EXPECT_FALSE(updated);
+        EXPECT_EQ(host.starts, 0) << "no window, no task list";
+        EXPECT_TRUE(db.Rows(QStringLiteral("SELECT ID FROM Documents WHERE ID IN (1000025, 26)")).isEmpty());
+        EXPECT_EQ(db.Rows(QStringLiteral("SELECT ID, Name FROM Folders ORDER BY ID")), folders);
+        EXPECT_FALSE(db.Session().TableExists(QStringLiteral("KHIngredient")));
+    }
+    LinkDatabase ready;
+    auto kh = ready.KitchenHand();
+    EXPECT_TRUE(LinkAppClass().HasTemplates(&ready.Session()));
+}
+
 TEST(CateringNames, FormatNameTrimsAndAddsTheCode)
 {
     const struct {

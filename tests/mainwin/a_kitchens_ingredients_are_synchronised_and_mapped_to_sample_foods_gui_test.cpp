@@ -96,6 +96,25 @@ protected:
     }
 };
 
+// A database from the standard template alone keeps its "Ingredient" and
+// "Recipe" in its templates folder: Update Now makes the linked documents
+// from those, without a word about a missing template.
+TEST_F(KitchenLink, OnTheStandardTemplateAloneTheTemplatesFolderGivesTheTemplates)
+{
+    Session().ExecuteSQL(QStringLiteral("DELETE FROM Documents WHERE FolderId=?"), {Variant(LinkTest::kLinkTemplatesFolderId)});
+    Session().ExecuteSQL(QStringLiteral("DELETE FROM Folders WHERE ID=?"), {Variant(LinkTest::kLinkTemplatesFolderId)});
+    SessionTest::Boxes boxes;
+    Command(QStringLiteral("SynchroniseUpdateNowCmd"))->trigger();
+    EXPECT_EQ(boxes.Count(QStringLiteral("template does not exist")), 0) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("New Ingredients have been added:")), 1) << boxes.All().toStdString();
+    EXPECT_EQ(Session().DocName(kButterDocument), QStringLiteral("Butter"));
+    EXPECT_EQ(Session().DocName(kShortbreadRecipe), QStringLiteral("Shortbread"));
+    const Variant based = Session().DB()->LookupValue(
+        QStringLiteral("SELECT FolderId FROM Documents WHERE ID=(SELECT BasedOnTemplateID FROM Documents WHERE ID=?)"),
+        {Variant(kButterDocument)});
+    EXPECT_EQ(based.ToInt32(), Session().TemplatesFolderID());
+}
+
 TEST_F(KitchenLink, IngredientsComeInAreMappedToASampleFoodAndTheRecipeAnalyses)
 {
     SessionTest::Boxes boxes;

@@ -59,11 +59,15 @@ class RecordingImporters : public Importers {
 public:
     bool ImportFromCiboluxDatabaseAvailable() const override { return true; }
     bool ImportFromDataSourceAvailable() const override { return true; }
-    void ImportFromCiboluxDatabase(QWidget *owner, DBClass &, const QString &fromdb) override
+    void ImportFromCiboluxDatabase(QWidget *owner, DBClass &session, const QString &fromdb) override
     {
         calls << QStringLiteral("database ") + fromdb;
         owners << owner;
+        if (copy)
+            copy(session);
     }
+    // What the import writes into the open database, when anything.
+    std::function<void(DBClass &)> copy;
     void ImportFromDataSource(QWidget *, DBClass &, const QString &cxs) override
     {
         calls << QStringLiteral("data source ") + cxs;
@@ -185,6 +189,42 @@ TEST_F(Importing, AnotherDatabaseIsImportedButTheOpenOneIsRefusedUnderAnyPathTha
     EXPECT_EQ(dialogs_.shown.back().title, QStringLiteral("Import From Cibolux Database"));
     EXPECT_EQ(dialogs_.shown.back().flags, CommonDialog::PathMustExist | CommonDialog::FileMustExist);
     EXPECT_TRUE(dialogs_.shown.back().fileName.isEmpty());
+}
+
+// The import closes without a word of its own; the status line then says how
+// many documents and how many new folders arrived.
+TEST_F(Importing, AnImportFromAnotherDatabaseEndsSayingWhatArrived)
+{
+    // As a user runs it: the developer's counts stay off the status line.
+    DebugMod::DeveloperMode = false;
+    window_->RefreshCommandState();
+    const QString other = CopyOfOpen(QStringLiteral("Pantry.CXB"));
+    int32_t made = 900001;
+    const struct {
+        int folders;
+        int documents;
+        const char *status;
+    } cases[] = {
+        {1, 2, "Imported 2 documents and 1 new folder from Pantry."},
+        {2, 1, "Imported 1 document and 2 new folders from Pantry."},
+        {0, 0, "Imported 0 documents and 0 new folders from Pantry."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        importers_->copy = [&](DBClass &session) {
+            int32_t folder = -1;
+            for (int f = 0; f < c.folders; ++f) {
+                QString name;
+                session.FolderAddNew(name, folder, QStringLiteral("From the pantry"), false);
+            }
+            for (int d = 0; d < c.documents; ++d)
+                session.ExecuteSQL(QStringLiteral("INSERT INTO Documents (ID, Name, FolderId, DocType) VALUES (?, ?, ?, 1)"),
+                                   {Variant(made++), Variant(QStringLiteral("Pantry food")), Variant(kRecipes)});
+        };
+        dialogs_.answers = {other};
+        EXPECT_EQ(Run("ImportFromCiboluxDatabaseCmd"), QStringList());
+        EXPECT_EQ(window_->StatusMsg(), QLatin1String(c.status));
+    }
 }
 
 TEST_F(Importing, ACancelAtTheSaveOfferOrInTheDialogEndsTheCommandQuietly)

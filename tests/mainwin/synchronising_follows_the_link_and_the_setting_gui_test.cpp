@@ -26,12 +26,14 @@ class FakeLink : public ApplicationLinks {
 public:
     bool linked = true;
     bool canAuto = true;
+    bool ready = true; // the run has its templates
     QList<bool> runs;
     QList<bool> windowShown;
 
     bool IsLinked(DBCC &) override { return linked; }
     QString LinkName(DBCC &) override { return QStringLiteral("Kitchen Manager"); }
     bool CanAutoSynchronise(DBCC &) override { return canAuto; }
+    bool ReadyToSynchroniseUnasked(DBCC &) override { return ready; }
     void Synchronise(DBCC &control, bool IsUpdateAll, bool, qintptr) override
     {
         runs << IsUpdateAll;
@@ -138,6 +140,21 @@ TEST_F(Synchronising, TurningTheAutomaticRunOffIsRememberedForStartUpAndOpening)
     EXPECT_TRUE(Win32API::ReadSettingBool(kGeneral, kAutoSynchronise, false));
     OpenAnother(QStringLiteral("Larder.CXB"));
     EXPECT_EQ(link_->runs, QList<bool>({false, false}));
+}
+
+// A link whose run could only say that a template is missing is not run
+// unasked, neither at start-up nor on opening; the user's Update Now still
+// runs it, and it says so there.
+TEST_F(Synchronising, ALinkWithoutItsTemplatesWaitsForTheUserToStartARun)
+{
+    link_->ready = false;
+    Start(std::nullopt);
+    OpenAnother(QStringLiteral("Pantry.CXB"));
+    Restart();
+    EXPECT_TRUE(link_->runs.isEmpty());
+    EXPECT_TRUE(Command(QStringLiteral("SynchroniseAutoToggle"))->isChecked()) << "the setting stays the user's";
+    Command(QStringLiteral("SynchroniseUpdateNowCmd"))->trigger();
+    EXPECT_EQ(link_->runs, QList<bool>{false});
 }
 
 TEST_F(Synchronising, UpdateNowAndUpdateAllDifferOnlyInTakingEveryItem)

@@ -13,6 +13,12 @@ class DatabaseWithDocuments : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The session loads its nutrients from the program folder: this run's
+        // own, whatever an earlier test pointed the program folder at.
+        const QString program = SandboxEnvironment::Root() + QStringLiteral("/program");
+        GlobalX::SetProgramFolderOverride(program);
+        if (!QFileInfo::exists(program + QStringLiteral("/Nutrients.MDB")))
+            QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Nutrients.MDB"), program + QStringLiteral("/Nutrients.MDB"));
         path_ = folder_.Path(QStringLiteral("Foods.CXB"));
         MakeDatabase(path_, ProgramSchema::CurrentVersion, ProgramDatabase::SampleContent{0, 0, 0, 0});
     }

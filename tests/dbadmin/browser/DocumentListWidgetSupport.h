@@ -70,7 +70,8 @@ protected:
     // Binds a shown list to the database and lists the folder.
     void show(int32_t folderId)
     {
-        open();
+        // A database that did not open leaves nothing to list.
+        ASSERT_NO_FATAL_FAILURE(open());
         view_.resize(300, 400);
         view_.show();
         view_.SetDataSource(&control_);

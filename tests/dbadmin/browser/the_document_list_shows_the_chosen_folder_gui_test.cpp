@@ -68,7 +68,9 @@ TEST_F(ShownFolder, TheViewTypeShowsTheUserId)
     view_.SetShowType(DocumentList::kIdAndName);
     view_.setFolderID(DocumentList::kAllFolders);
     WaitLoaded(view_);
-    EXPECT_EQ(Texts(view_).front(), QStringLiteral("P-17 -- Apple pie [Desserts]"));
+    const QStringList texts = Texts(view_);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.front(), QStringLiteral("P-17 -- Apple pie [Desserts]"));
     // Kept for the database: the next list reads it back.
     BrowserDocumentsView other;
     other.SetDataSource(&control_);

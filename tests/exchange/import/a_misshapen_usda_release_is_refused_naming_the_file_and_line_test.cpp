@@ -1,4 +1,4 @@
-// A release whose tables are missing or not in the release's shape is refused
+// A release whose tables are missing, empty or not in the release's shape is refused
 // with a sentence naming the file and the line, and leaves no temporary file;
 // table files in another letter case are found. The releases are written by
 // code: the four tables with a line or two each, one of them spoilt per case.
@@ -150,13 +150,27 @@ TEST_F(MisshapenReleaseTest, ALineNotInTheTablesShapeIsRefusedNamingFileAndLine)
     }
 }
 
-TEST_F(MisshapenReleaseTest, AnEmptyTableLoadsAsATableWithoutRows)
+// The import empties the database's values and measures before it reads the
+// release: a table without a line is refused before anything is loaded.
+TEST_F(MisshapenReleaseTest, AnEmptyTableIsRefusedNamingItsFile)
 {
-    Files files = goodRelease();
-    files[QStringLiteral("NUT_DATA.txt")] = QByteArray();
-    write(files);
-    UsdaAsciiRelease release(release_.path());
-    EXPECT_EQ(release.Database()->LookupValue(QStringLiteral("SELECT COUNT(*) FROM NUT_DATA"), {}).ToDouble(), 0);
+    for (const char *file : {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"}) {
+        for (const QByteArray &bytes : {QByteArray(), QByteArray("\r\n"), QByteArray(" \r\n\r\n")}) {
+            SCOPED_TRACE(std::string(file) + " holding " + std::to_string(bytes.size()) + " bytes");
+            Files files = goodRelease();
+            files[QLatin1String(file)] = bytes;
+            write(files);
+            try {
+                UsdaAsciiRelease release(release_.path());
+                ADD_FAILURE() << "loaded";
+            } catch (const CxError &e) {
+                EXPECT_EQ(e.Number(), UsdaAscii::EmptyFileNumber);
+                EXPECT_EQ(e.Description(), QStringLiteral("The release's table ") +
+                                               release_.filePath(QLatin1String(file)) + QStringLiteral(" is empty."));
+            }
+            EXPECT_EQ(filesLeft(), 0);
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 // The USDA import over a database that holds some of it already, stopped
 // halfway, or given what it cannot use: a second run updates the same folders
 // and foods, a food made before keeps its own columns, Cancel rolls the step
-// back and runs no further step, and a release that does not convert or a
-// database without the food template is refused without a half-import.
+// back and runs no further step, and a release that does not convert, lacks a
+// table or holds no rows in one, or a database without the food template is
+// refused without a half-import.
 #include "UsdaImportTestSupport.h"
+
+#include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
+
+#include <QFile>
 
 namespace usda_import_again {
 
@@ -196,6 +202,47 @@ TEST_F(UsdaImportRefusals, WithoutTheFoodTemplateNothingIsWritten)
     EXPECT_EQ(db.boxes.shown[0].Icon(), GlobalX::Msg::Critical);
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders")), folders);
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Documents")), documents);
+}
+
+// The values' and measures' steps empty their tables before they read the
+// release: a source without one of the four tables, or with one of them empty,
+// is refused by name before the first write.
+TEST_F(UsdaImportRefusals, ASourceMissingATableOrHoldingNoRowsInOneChangesNothing)
+{
+    writeRelease();
+    UsdaAsciiRelease release(folder_.path());
+    const struct {
+        const char *statement;
+        const char *message;
+    } cases[] = {
+        {"DELETE FROM Weight", "The release's table Weight is empty. Nothing was imported."},
+        {"DELETE FROM NUT_DATA", "The release's table NUT_DATA is empty. Nothing was imported."},
+        {"DELETE FROM FD_Group", "The release's table FD_Group is empty. Nothing was imported."},
+        {"DELETE FROM FOOD_DES", "The release's table FOOD_DES is empty. Nothing was imported."},
+        {"DROP TABLE Weight", "The release's table Weight is missing. Nothing was imported."},
+        {"DROP TABLE NUT_DATA", "The release's table NUT_DATA is missing. Nothing was imported."},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString copy = folder_.Path(QStringLiteral("source%1.db").arg(++n));
+        ASSERT_TRUE(QFile::copy(release.DatabasePath(), copy));
+        SessionTest::RawStatement(copy, c.statement);
+        auto source = DAODBEngine::OpenDatabase(copy, false, true);
+        TargetDatabase db;
+        db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (1, 'earlier', 7)"));
+        db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
+        const QVector<double> before = importedCounts(db);
+        db.Import(*source);
+        EXPECT_TRUE(db.failed);
+        EXPECT_FALSE(db.finished);
+        ASSERT_EQ(db.boxes.shown.size(), 1u) << db.boxes.All().toStdString();
+        EXPECT_EQ(SessionTest::Boxes::Flat(db.boxes.shown[0].text),
+                  QStringLiteral("Unable to finish \"Creating folders\". ") + QLatin1String(c.message));
+        EXPECT_EQ(importedCounts(db), before);
+        EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures WHERE Measure='earlier'")), 1);
+        source->CloseDB();
+    }
 }
 
 } // namespace usda_import_again

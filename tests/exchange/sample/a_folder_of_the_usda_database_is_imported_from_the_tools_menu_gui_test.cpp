@@ -1,9 +1,9 @@
 // A folder of another program database imported as a user does it, on a
 // database from the standard template: Tools > Import > From Cibolux Database,
 // the build's "USDA SR28.CXB" chosen, "Fruits and Fruit Juices" ticked,
-// Import. The import window runs its three tasks and closes without a word;
-// the library then shows the new folder, its foods under their own ids with
-// their values and measures.
+// Import. The import window runs its three tasks and closes without a word,
+// the status line says what arrived; the library then shows the new folder,
+// its foods under their own ids with their values and measures.
 #include "ShippedSampleWindow.h"
 
 #include "exchange/import/widgets/ImportFromCiboluxDatabaseFrm.h"
@@ -112,6 +112,9 @@ TEST_F(ImportingAFolderOfTheUsdaDatabase, TheFruitFolderArrivesWithItsFoodsUnder
     for (const GlobalX::ComposedMessage &box : boxes.boxes)
         said << CommonTest::FlatText(box.text);
     EXPECT_EQ(said, QStringList()) << "a finished copy says nothing";
+    // The 360 foods and the template they are based on.
+    EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Imported 361 documents and 1 new folder from USDA SR28."))
+        << "the status line says what arrived";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "both windows have closed";
 
     // The library shows the folder and its foods.

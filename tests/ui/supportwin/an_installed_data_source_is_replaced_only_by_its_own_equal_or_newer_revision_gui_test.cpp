@@ -65,6 +65,30 @@ TEST_F(InstalledDataSource, AnotherDataSourceOfTheSameNameIsRefusedAndTheOthersI
     EXPECT_EQ(Tree(CommonData()), QStringList({"b.CXS", "c.CXS"})) << "no copy under another name";
 }
 
+// The refusal is the cabinet's only component: the closing box says that
+// nothing was installed, not that the components were.
+TEST_F(InstalledDataSource, ACabinetWhoseOnlyDataSourceIsRefusedClosesSayingNothingWasInstalled)
+{
+    const std::string installed = DataSource(3001, QStringLiteral("Beta"), 3);
+    ASSERT_TRUE(Write(Installed(QStringLiteral("b.CXS")), installed));
+    const QString cabinet =
+        Cabinet(QStringLiteral("Stranger.cxc"), {{"Data\\b.CXS", DataSource(3002, QStringLiteral("Beta"), 5), 0}});
+    EXPECT_FALSE(CXCFileInstaller::InstallCabinetFile(cabinet, false));
+    const QStringList texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texts[0], kReadyText);
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The data source b.CXS cannot be installed."))) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], QStringLiteral("Components not installed"));
+    EXPECT_EQ(boxes[2].title, QStringLiteral("Cibolux Cabinet Installer"));
+    EXPECT_EQ(Bytes(Installed(QStringLiteral("b.CXS"))).toStdString(), installed);
+
+    Forget();
+    boxAnswers = {ResultYes};
+    QString databasePath;
+    EXPECT_FALSE(CXCFileInstaller::ExtractAndInstall(cabinet, databasePath));
+    EXPECT_EQ(databasePath, QString());
+}
+
 // A folder where the file would go fails the copy even for the administrator.
 TEST_F(InstalledDataSource, AFileThatCannotBeInstalledIsNamedAndTheInstallationFails)
 {

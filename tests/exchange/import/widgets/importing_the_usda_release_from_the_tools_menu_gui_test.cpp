@@ -6,6 +6,7 @@
 #include "../../../mainwin/ShippedDatabaseWindow.h"
 
 #include "common/ProgramFolders.h"
+#include "data/access/MyDatabase.h"
 #include "common/diagnostics/DebugMod.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "mainwin/CommonDialog.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -39,7 +41,7 @@ protected:
         InstallImportDialogs();
         previous_ = CommonDialog::SetRunner([this](CommonDialog &d, bool, QWidget *) {
             openTitle_ = d.DialogTitle;
-            return releaseFoods();
+            return chosen_;
         });
         ShippedDatabaseWindow::SetUp();
         DebugMod::DeveloperMode = true;
@@ -56,6 +58,7 @@ protected:
 
     CommonDialog::Runner previous_;
     QString openTitle_;
+    QString chosen_ = releaseFoods();
 };
 
 TEST_F(ImportingTheUsdaRelease, TheFoodGroupsBecomeFoldersOfTheirFoods)
@@ -110,6 +113,48 @@ TEST_F(ImportingTheUsdaRelease, TheFoodGroupsBecomeFoldersOfTheirFoods)
     for (int i = 0; i < list->count(); ++i)
         foods << list->item(i)->text();
     EXPECT_TRUE(foods.contains(QStringLiteral("Butter,salted"))) << foods.mid(0, 5).join(QLatin1Char(',')).toStdString();
+}
+
+// The values and measures are emptied before the release is read: a release
+// with a table that holds nothing is refused as it is opened, by the file's
+// name, and the database keeps every value and measure.
+TEST_F(ImportingTheUsdaRelease, AReleaseWithAnEmptyTableIsRefusedByNameAndChangesNothing)
+{
+    QTemporaryDir release;
+    ASSERT_TRUE(release.isValid());
+    const std::pair<const char *, QByteArray> files[] = {
+        {"FD_GROUP.txt", "~0100~^~Dairy and Egg Products~\r\n"},
+        {"FOOD_DES.txt", "~01001~^~0100~^~Butter, salted~^~BUTTER,WITH SALT~^^^~Y~^^0^^6.38^^^\r\n"},
+        {"NUT_DATA.txt", "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n"},
+        {"WEIGHT.txt", QByteArray()},
+    };
+    for (const auto &[name, bytes] : files) {
+        QFile f(release.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    chosen_ = release.filePath(QStringLiteral("FOOD_DES.txt"));
+    window_->DB()->DBClass()->ExecuteSQL(
+        QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (1, 'earlier', 7)"));
+    window_->DB()->DBClass()->ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
+    MyDatabase &db = *window_->DB()->DBClass()->DB();
+    const auto count = [&](const char *table) {
+        return db.LookupValue(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table), {}).ToDouble();
+    };
+    const double measures = count("DocMeasures");
+    const double values = count("DocNutrients");
+    const double documents = count("Documents");
+
+    CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
+    Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
+    QStringList said;
+    for (const GlobalX::ComposedMessage &box : boxes.boxes)
+        said << CommonTest::FlatText(box.text);
+    EXPECT_EQ(said, QStringList{QStringLiteral("Unable to open ") + chosen_ + QStringLiteral(". The release's table ") +
+                                release.filePath(QStringLiteral("WEIGHT.txt")) + QStringLiteral(" is empty.")});
+    EXPECT_EQ(count("DocMeasures"), measures);
+    EXPECT_EQ(count("DocNutrients"), values);
+    EXPECT_EQ(count("Documents"), documents);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // session so that its foods are found.
 #include "PublishRunFixture.h"
 
+#include "exchange/publish/PublishPlace.h"
+
 #include <QDir>
 
 namespace PublishRunTest {
@@ -22,6 +24,8 @@ TEST_F(PublishRunRecorded, TheFirstPublicationRecordsItsIdDatesAndRevision)
     EXPECT_EQ(Property(QStringLiteral("LastPublished")).ToDate(), DateValue::FromDateTime(ports_.now));
     EXPECT_EQ(Property(QStringLiteral("LastPublishSourcePath")).ToString(), path_);
 
+    // The file the status line names once the wizard closes.
+    EXPECT_EQ(Publishing::PublishedDataSourceFile(path_), MainFile());
     const Written main = Read(MainFile());
     EXPECT_EQ(main.id, 4242);
     EXPECT_EQ(main.revision, 1);
