@@ -116,7 +116,15 @@ void Composition::AttemptToDeriveMissingValues()
     }
 
     simpleRule(115, 1056, 45); // 7. oligosaccharides
-    simpleRule(26, 1064, 34);  // 8. dietary fibre
+    // 8. Dietary fibre. A stated total of the older method (60) is the food's
+    // dietary fibre where 26 itself is not given: tables that tag their total
+    // fibre with the older method's tag land it there, and the energy, the
+    // carbohydrate by difference and the panel all read 26. Failing that, the
+    // sum of the fibre fractions.
+    if (!has(26) && has(60) && !IsUnknownNutVal(Nutrient(60)))
+        setDerived(26, Nutrient(60), 34, single(60));
+    else
+        simpleRule(26, 1064, 34);
     simpleRule(27, 1057, 34);  // 9. sugars
     simpleRule(121, 1059, 45); // 10. sugar alcohols
 
