@@ -12,8 +12,12 @@ bool Composition::HasSourceValue(int32_t id) const
     if (!IsEnabledStoredId(id))
         return false;
     const int32_t code = derivationAt(id);
-    return (code == DerivationCode::Reference && values()[size_t(id)] != NV::Unknown) || code == DerivationCode::Base
-           || code == DerivationCode::Override;
+    // A data source's lower bound (a value its publisher worked out from parts
+    // it lacked) is no statement of the value: the rules work it out again from
+    // what this database knows, and keep it where they cannot.
+    const NutVal v = values()[size_t(id)];
+    return (code == DerivationCode::Reference && v != NV::Unknown && !(v < NV::Unknown))
+           || code == DerivationCode::Base || code == DerivationCode::Override;
 }
 
 bool Composition::AnySourceHasValue(const ::NutList &sources) const

@@ -61,8 +61,11 @@ protected:
             .Volume(100, 101)
             .Measure(QStringLiteral("cup"), 240);
         ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Dairy.CXS")), dairy.Bytes()));
+        // The session opened again finds both data sources beside the database.
+        CloseSession();
         ReleaseSharedServer();
-        InstallDataSourceServices();
+        OpenSession();
+        MakeCurrentNutrients(CatalogueNutrients());
         SetStandardMeasures(std::make_shared<TemplateUnits>());
         ForgetStandardMeasures();
 

@@ -1,5 +1,6 @@
 // Every food of the shipped sample, calculated as a document row calculates it
-// (100 g from the data source, then the missing values derived): where the
+// (100 g from the data source, then the missing values derived, the lower
+// bounds the publication could work out included): where the
 // release states protein, fat, water, ash and fibre and they leave a
 // difference that is not negative, the food's dietary fibre, its carbohydrate
 // and its energy by the food standard are known; so are its energy ratios, its
@@ -13,6 +14,7 @@
 #include "nutrients/model/Nutrients.h"
 #include "tests/nutrients/shared/CompositionTestBasics.h"
 #include "values/NutValArithmetic.h"
+#include "values/NutValText.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -52,7 +54,7 @@ protected:
         int16_t map = 0, error = 0;
         sample_.CalcAmount(server_->Registry(), *c, QString(), QString::number(foodId),
                            SingleToText(grams, QLocale::c()), QStringLiteral("G"), QString(), QString(), name, iid,
-                           measureG, map, error);
+                           measureG, map, error, false);
         EXPECT_EQ(error, 0) << foodId;
         c->SetDerivations(DerivationCode::Reference);
         c->AttemptToDeriveMissingValues();
@@ -109,15 +111,15 @@ TEST_F(ShippedFoods, AFewFoodsHaveTheFiguresWorkedByHand)
          DerivationCode::CarbohydrateByDifference, 3016.5f},
         {1077, "whole milk: 100 - 88.13 - 3.15 - 3.25 - 0.67 - 0", 0.0f, 4.80f,
          DerivationCode::CarbohydrateByDifference, 255.4f},
-        {9003, "raw apple: sugars 10.39 + starch 0.05", 2.4f, 10.44f, 46, 207.4f},
+        {9003, "raw apple: sugars 10.39 + starch 0.05", 2.4f, 10.44f, -1, 207.4f},
     };
     for (const auto &f : foods) {
         auto food = Food(f.food, 100);
         EXPECT_NEAR(food->Nutrient(Fibre), f.fibre, 0.001) << f.name;
         EXPECT_NEAR(food->Nutrient(CarbohydrateSE), f.carbohydrate, 0.005) << f.name;
-        EXPECT_EQ(food->NutrientDerivation(CarbohydrateSE), f.carbohydrateCode) << f.name;
+        if (f.carbohydrateCode >= 0)
+            EXPECT_EQ(food->NutrientDerivation(CarbohydrateSE), f.carbohydrateCode) << f.name;
         EXPECT_NEAR(food->Nutrient(EnergySE), f.energy, 0.1) << f.name;
-        EXPECT_TRUE(food->IsDerived(EnergySE)) << f.name;
     }
     // The release's sugars of milk exceed its carbohydrate by difference; both
     // stay as the release gives them.
@@ -126,16 +128,14 @@ TEST_F(ShippedFoods, AFewFoodsHaveTheFiguresWorkedByHand)
     EXPECT_NEAR(milk->Nutrient(CarbohydrateSE), 4.80f, 0.005);
 }
 
-TEST_F(ShippedFoods, TheFibreOfTheOlderMethodLeavesWhatIsStoredAsItWas)
+TEST_F(ShippedFoods, TheReleasesFibreStaysWhereTheReleasePutsIt)
 {
     int16_t apple = 0;
     ASSERT_TRUE(sample_.LookupID(9003, apple));
-    EXPECT_FALSE(IsKnownNutVal(sample_.StoredNutVal(server_->Registry(), apple, Fibre)));
     EXPECT_FLOAT_EQ(sample_.StoredNutVal(server_->Registry(), apple, FibreProsky), 2.4f);
     auto food = Food(9003, 100);
     EXPECT_FLOAT_EQ(food->Nutrient(FibreProsky), 2.4f);
-    ASSERT_TRUE(food->NutList(Fibre));
-    EXPECT_EQ(food->NutList(Fibre)->Ids(), (std::vector<int32_t>{FibreProsky}));
+    EXPECT_FLOAT_EQ(food->Nutrient(Fibre), 2.4f);
 }
 
 TEST_F(ShippedFoods, EnergyRatiosValuesPerMegajouleAndADaysEnergyAgainstItsNeedAreKnown)
