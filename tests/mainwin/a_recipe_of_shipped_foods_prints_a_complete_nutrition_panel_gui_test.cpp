@@ -1,6 +1,6 @@
 // The main job on the shipped foods, on a fresh copy of the standard template:
 // a recipe of 250 g whole milk, 20 g butter and "1 large" egg typed into its
-// grid, 2 serves typed into its serves box, saved, and its label opened from
+// grid, a serve of 160 g (2 serves) typed into its serves box, saved, and its label opened from
 // the toolbar. The panel's energy, protein, fat, saturated fat, carbohydrate,
 // sugars and sodium per serve and per 100 g are those worked by hand from the
 // release's figures, and the allergens the release does not state are listed
@@ -142,17 +142,21 @@ TEST_F(TheShippedFoodsPanel, TheLabelOfMilkButterAndAnEggShowsTheHandWorkedPanel
         EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(RowGrams(row) - grams[row - 1]) < 0.01f; }, 3000))
             << row << ": " << RowGrams(row);
 
-    // Two serves, typed into the serves box.
+    const std::shared_ptr<DocumentClass> document = Doc()->DocC();
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(document->Analysis()->Weight() - 320) < 0.01f; }, 5000))
+        << document->Analysis()->Weight();
+
+    // A serve of 160 g, typed into the serves box: two serves of the 320 g.
     auto *serves = Grid()->findChild<QLineEdit *>(QStringLiteral("Serves"));
     ASSERT_TRUE(serves);
     QTest::mouseClick(serves, Qt::LeftButton);
     serves->selectAll();
-    QTest::keyClicks(serves, QStringLiteral("2"));
+    QTest::keyClicks(serves, QStringLiteral("160"));
     QTest::keyClick(serves, Qt::Key_Tab);
-    const std::shared_ptr<DocumentClass> document = Doc()->DocC();
-    ASSERT_TRUE(document);
     ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(document->ServeWt() - 160) < 0.01f; }, 3000))
         << document->ServeWt();
+    EXPECT_NEAR(document->NumberOfServes(), 2, 0.001);
 
     saveAs_.cancel = false;
     saveAs_.name = kRecipeName;
@@ -166,7 +170,12 @@ TEST_F(TheShippedFoodsPanel, TheLabelOfMilkButterAndAnEggShowsTheHandWorkedPanel
     ASSERT_TRUE(labelWindow);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(labelWindow));
     const QStringList shown = ReportTest::ViewerTexts(labelWindow->CXReport());
-    labelWindow->grab().save(QDir::temp().filePath(QStringLiteral("shipped-energy-label.png")));
+    // A picture of the label as the user sees it, where one is asked for.
+    if (const QString shots = qEnvironmentVariable("CX_TEST_SCREENSHOTS"); !shots.isEmpty()) {
+        labelWindow->resize(1100, 900);
+        QTest::qWait(200);
+        labelWindow->grab().save(QDir(shots).filePath(QStringLiteral("shipped-foods-label.png")));
+    }
 
     LabelSpec label;
     label.setDoc(document);
