@@ -11,6 +11,8 @@
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValSpanArithmetic.h"
 
+#include <array>
+
 using namespace CalcFunctions;
 
 namespace {
@@ -176,11 +178,11 @@ void Composition::AddValueArray(std::span<NutVal> target, std::span<const NutVal
         // Presences sum by their own rule; taken before the sum, as target and
         // source may be one run.
         const std::vector<int32_t> &presences = nutrients->PresenceIds();
-        std::vector<NutVal> presenceSums;
-        presenceSums.reserve(presences.size());
-        for (int32_t id : presences)
-            presenceSums.push_back(size_t(id) < common ? AddPresenceNutVal(target[size_t(id)], source[size_t(id)])
-                                                       : NV::Unknown);
+        std::array<NutVal, NutrientIds::StoredCount> presenceSums;
+        for (size_t i = 0; i < presences.size(); ++i) {
+            const auto id = size_t(presences[i]);
+            presenceSums[i] = id < common ? AddPresenceNutVal(target[id], source[id]) : NV::Unknown;
+        }
         AddNutValsWhereOn(target, source, std::span(enabled).first(common));
         for (size_t id = common; id < end; ++id)
             if (!enabled[id])
@@ -215,10 +217,9 @@ void Composition::Mult(NutVal factor)
     const EnabledIdTable enabled = nutrients->EnabledNutrients();
     NutValArray &v = ownValues();
     const std::vector<int32_t> &presences = nutrients->PresenceIds();
-    std::vector<NutVal> presencesBefore;
-    presencesBefore.reserve(presences.size());
-    for (int32_t id : presences)
-        presencesBefore.push_back(v[size_t(id)]);
+    std::array<NutVal, NutrientIds::StoredCount> presencesBefore;
+    for (size_t i = 0; i < presences.size(); ++i)
+        presencesBefore[i] = v[size_t(presences[i])];
     MultNutValsWhereOn(v, factor, std::span(enabled).first(size_t(nutrients->MaxEnabledNutrientId()) + 1));
     for (size_t i = 0; i < presences.size(); ++i)
         v[size_t(presences[i])] = MultPresenceNutVal(presencesBefore[i], factor);
@@ -230,10 +231,9 @@ void Composition::DivideValues(NutVal factor)
 {
     NutValArray &v = ownValues();
     const std::vector<int32_t> &presences = presenceIds();
-    std::vector<NutVal> presencesBefore;
-    presencesBefore.reserve(presences.size());
-    for (int32_t id : presences)
-        presencesBefore.push_back(v[size_t(id)]);
+    std::array<NutVal, NutrientIds::StoredCount> presencesBefore;
+    for (size_t i = 0; i < presences.size(); ++i)
+        presencesBefore[i] = v[size_t(presences[i])];
     for (int32_t id = 0; id < NutrientIds::StoredCount; ++id)
         v[size_t(id)] = DivNutVal(v[size_t(id)], factor);
     for (size_t i = 0; i < presences.size(); ++i)
