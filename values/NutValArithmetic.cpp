@@ -103,6 +103,36 @@ NutVal DivNutValSlow(NutVal a, NutVal b)
 
 } // namespace detail
 
+namespace {
+
+bool isPositiveAmount(NutVal v) { return IsKnownNutVal(v) && v > 0; }
+
+// What adds nothing to a trace: nothing of it, or a trace again.
+bool leavesATrace(NutVal v) { return v == NV::Trace || v == NV::No || v == 0; }
+
+} // namespace
+
+NutVal MultPresenceNutVal(NutVal a, NutVal b)
+{
+    if ((a == NV::Trace && isPositiveAmount(b)) || (b == NV::Trace && isPositiveAmount(a)))
+        return NV::Trace;
+    return MultNutVal(a, b);
+}
+
+NutVal DivPresenceNutVal(NutVal a, NutVal b)
+{
+    if (a == NV::Trace && isPositiveAmount(b))
+        return NV::Trace;
+    return DivNutVal(a, b);
+}
+
+NutVal AddPresenceNutVal(NutVal a, NutVal b)
+{
+    if ((a == NV::Trace && leavesATrace(b)) || (b == NV::Trace && leavesATrace(a)))
+        return NV::Trace;
+    return AddNutVal(a, b);
+}
+
 NutVal PercentNutVal(NutVal a, NutVal b)
 {
     a = SanitizeNutVal(a);

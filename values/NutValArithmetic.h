@@ -147,6 +147,14 @@ inline NutVal MultNutVals(NutVal a, NutVal b, NutVal c, NutVal d)
     return MultNutVal(MultNutVal(MultNutVal(a, b), c), d);
 }
 
+// The arithmetic of a presence (an allergen, yes or no): a trace of it is a trace in
+// any amount of the food and in any mixture, so a trace scaled by a positive known
+// factor, divided by one, or added to a known 0, No or another trace stays a trace.
+// Yes still wins, and everything else is as the plain operations give it.
+NutVal MultPresenceNutVal(NutVal a, NutVal b);
+NutVal DivPresenceNutVal(NutVal a, NutVal b);
+NutVal AddPresenceNutVal(NutVal a, NutVal b);
+
 // a as a percentage of b: 100 x a / b for known values; a partial a gives the
 // partial percentage; a status, an unknown or negative b, or b = 0 give unknown.
 NutVal PercentNutVal(NutVal a, NutVal b);

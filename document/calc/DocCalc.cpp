@@ -127,6 +127,7 @@ void DocCalc::CalcAmt(Composition &c, const QString &FoodName, const QString &fo
     newiid.clear();
 
     const QString amountText = CalcFunctions::SingleToText(amount, Plain());
+    const HouseholdMeasure household = HouseholdMeasureOf(quantity, unit);
     if (foodid.contains(QLatin1Char(':'))) {
         Server *server = SharedServer();
         QString sourceName;
@@ -137,9 +138,9 @@ void DocCalc::CalcAmt(Composition &c, const QString &FoodName, const QString &fo
             QString newMeasureText;
             int16_t foodMapStatus = kMapStatusById;
             int16_t foodStatus = 0;
-            server->Registry().CalcAmount(c, FoodName, foodid, amountText, unit,
-                                          CalcFunctions::SingleToText(MeasureG, Plain()), Freq, newfoodname, newiid,
-                                          newMeasureText, foodMapStatus, foodStatus, sourceName);
+            CalcDataSourceAmount(*server, c, FoodName, foodid, amountText, unit, household,
+                                 CalcFunctions::SingleToText(MeasureG, Plain()), Freq, newfoodname, newiid,
+                                 newMeasureText, foodMapStatus, foodStatus, sourceName);
             mapstatus = foodMapStatus;
             status = foodStatus;
             if (!newMeasureText.isEmpty())
@@ -151,7 +152,7 @@ void DocCalc::CalcAmt(Composition &c, const QString &FoodName, const QString &fo
         c.AttemptToDeriveMissingValues();
     } else {
         CalcAmtRec(c, FoodName, foodid, amountText, unit, Freq, newfoodname, newiid, mapstatus, status,
-                   IsBackground);
+                   IsBackground, household);
         if (IsBackground && (Win32API::IsInputPending() || status == CalcStatus::Cancelled)) {
             errorcode = CalcStatus::Cancelled;
             return;
@@ -182,24 +183,28 @@ float DocCalc::CalcNutrient(int32_t nutId, const QString &foodid, const QString 
     int32_t mapStatus = 0;
     int32_t status = 0;
     const QString amountText = CalcFunctions::SingleToText(amount, Plain());
+    const HouseholdMeasure household = HouseholdMeasureOf(quantity, unit);
     if (foodid.contains(QLatin1Char(':'))) {
         Server *server = SharedServer();
         if (!server)
             return NV::Unknown;
         QString newMeasure;
+        QString sourceName;
         int16_t foodMapStatus = 0;
         int16_t foodStatus = 0;
-        server->CalcAmount(c, QString(), foodid, amountText, unit, QString(), frequency, newFoodName, newId,
-                           newMeasure, foodMapStatus, foodStatus);
+        CalcDataSourceAmount(*server, c, QString(), foodid, amountText, unit, household, QString(), frequency,
+                             newFoodName, newId, newMeasure, foodMapStatus, foodStatus, sourceName);
     } else {
-        CalcAmtRec(c, QString(), foodid, amountText, unit, frequency, newFoodName, newId, mapStatus, status, false);
+        CalcAmtRec(c, QString(), foodid, amountText, unit, frequency, newFoodName, newId, mapStatus, status, false,
+                   household);
     }
     return c.Nutrient(nutId);
 }
 
 void DocCalc::CalcAmtRec(Composition &c, const QString &FoodName, const QString &foodid, const QString &Amount,
                          const QString &measure, const QString &Freq, QString &newfoodname, QString &newiid,
-                         int32_t &mapstatus, int32_t &errorcode, bool IsBackground)
+                         int32_t &mapstatus, int32_t &errorcode, bool IsBackground,
+                         const HouseholdMeasure &household)
 {
     c.Init();
     c.SetDerivations(DerivationCode::Missing);
@@ -272,7 +277,7 @@ void DocCalc::CalcAmtRec(Composition &c, const QString &FoodName, const QString 
     }
     returnToCaller();
 
-    FinishDocument(docId, docRow, c, Amount, measure, Freq, errorcode);
+    FinishDocument(docId, docRow, c, Amount, measure, Freq, errorcode, household);
 }
 
 // ---- The document's own steps
@@ -377,7 +382,8 @@ bool DocCalc::CalculateDocument(int32_t docId, int32_t docRow, Composition &c, c
 }
 
 void DocCalc::FinishDocument(int32_t docId, int32_t docRow, Composition &c, const QString &Amount,
-                             const QString &measure, const QString &Freq, int32_t &errorcode)
+                             const QString &measure, const QString &Freq, int32_t &errorcode,
+                             const HouseholdMeasure &household)
 {
     RSCache &doc = *mDocumentsCache;
     NutVal amount = CalcFunctions::NutValFromText(Amount, Plain());
@@ -398,9 +404,16 @@ void DocCalc::FinishDocument(int32_t docId, int32_t docRow, Composition &c, cons
     } else if (Same(unit, QStringLiteral("ml"))) {
         const NutVal density = CalcFunctions::DivNutVal(Value(doc, docRow, QStringLiteral("VolumeG")),
                                                         Value(doc, docRow, QStringLiteral("VolumeML")));
-        if (CalcFunctions::IsUnknownNutVal(density))
-            errorcode = CalcStatus::UnknownDensity;
-        amount = CalcFunctions::MultNutVal(amount, density);
+        const NutVal ownMeasure = CalcFunctions::IsUnknownNutVal(density) && household.IsSet()
+                                      ? DocMeasureWeight(docId, household.name)
+                                      : NV::Unknown;
+        if (!CalcFunctions::IsUnknownNutVal(ownMeasure)) {
+            amount = CalcFunctions::MultNutVal(household.amount, ownMeasure);
+        } else {
+            if (CalcFunctions::IsUnknownNutVal(density))
+                errorcode = CalcStatus::UnknownDensity;
+            amount = CalcFunctions::MultNutVal(amount, density);
+        }
         unit = QStringLiteral("g");
     } else if (isGrams(unit)) {
         const NutVal edible = Value(doc, docRow, QStringLiteral("EdiblePortion"));
@@ -457,6 +470,45 @@ void DocCalc::ParseQuantity(const QString &quantity, float &amount, QString &mea
             return;
         }
     }
+}
+
+HouseholdMeasure DocCalc::HouseholdMeasureOf(const QString &quantity, const QString &parsedMeasure) const
+{
+    if (parsedMeasure != QLatin1String("ml"))
+        return {};
+    NutVal typedAmount = NV::Unknown;
+    QString typedUnit;
+    CalcFunctions::ParseQuantityText(quantity, typedAmount, typedUnit, Plain());
+    typedUnit = typedUnit.trimmed();
+    if (typedUnit.isEmpty() || Same(typedUnit, QStringLiteral("ml")) || CalcFunctions::IsUnknownNutVal(typedAmount))
+        return {};
+    return {typedUnit, typedAmount};
+}
+
+void DocCalc::CalcDataSourceAmount(Server &server, Composition &c, const QString &FoodName, const QString &foodid,
+                                   const QString &amountText, const QString &unit, const HouseholdMeasure &household,
+                                   const QString &measureG, const QString &Freq, QString &newfoodname,
+                                   QString &newiid, QString &newMeasureText, int16_t &mapstatus, int16_t &status,
+                                   QString &sourceName)
+{
+    DataSources &registry = server.Registry();
+    registry.CalcAmount(c, FoodName, foodid, amountText, unit, measureG, Freq, newfoodname, newiid, newMeasureText,
+                        mapstatus, status, sourceName);
+    if (status != CalcStatus::UnknownDensity || !household.IsSet())
+        return;
+    // No density to turn the standard unit's millilitres into grams: the food's
+    // own measure of the typed name weighs it, where it has one.
+    const int16_t mapStatusBefore = mapstatus;
+    status = 0;
+    registry.CalcAmount(c, FoodName, foodid, CalcFunctions::SingleToText(household.amount, Plain()), household.name,
+                        measureG, Freq, newfoodname, newiid, newMeasureText, mapstatus, status, sourceName);
+    if (status == CalcStatus::Calculated)
+        return;
+    // It has none: the row fails as the standard unit made it fail.
+    mapstatus = mapStatusBefore;
+    status = 0;
+    registry.CalcAmount(c, FoodName, foodid, amountText, unit, measureG, Freq, newfoodname, newiid, newMeasureText,
+                        mapstatus, status, sourceName);
 }
 
 float DocCalc::DocMeasureWeight(int32_t docId, const QString &measure)

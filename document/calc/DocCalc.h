@@ -18,7 +18,16 @@
 class Composition;
 class DBClass;
 class RSCache;
+class Server;
 class RetentionFactorProfile;
+
+// A standard volume unit as the user typed it ("2 tbsp"): where the food has no
+// density, a measure of its own of that name weighs it instead.
+struct HouseholdMeasure {
+    QString name;
+    float amount = -32.0f;
+    bool IsSet() const { return !name.isEmpty(); }
+};
 
 class DocCalc : public DocumentCalculator {
 public:
@@ -38,7 +47,8 @@ public:
     // database in a measure ("G", "%", "ml", "SERVES" or a document measure).
     void CalcAmtRec(Composition &c, const QString &FoodName, const QString &foodid, const QString &Amount,
                     const QString &measure, const QString &Freq, QString &newfoodname, QString &newiid,
-                    int32_t &mapstatus, int32_t &errorcode, bool IsBackground);
+                    int32_t &mapstatus, int32_t &errorcode, bool IsBackground,
+                    const HouseholdMeasure &household = HouseholdMeasure());
 
     // Levels of documents being calculated right now; 0 between calculations.
     int16_t NestingDepth() const { return mNestingDepth; }
@@ -71,6 +81,15 @@ private:
     struct FoodRow;
 
     void ParseQuantity(const QString &quantity, float &amount, QString &measure, int32_t &status);
+    // The typed unit of a quantity that ParseQuantity turned into millilitres
+    // through a standard volume unit; unset for any other quantity.
+    HouseholdMeasure HouseholdMeasureOf(const QString &quantity, const QString &parsedMeasure) const;
+    // A data-source food through the shared server, with the food's own measure
+    // of a typed volume unit where the food has no density.
+    void CalcDataSourceAmount(Server &server, Composition &c, const QString &FoodName, const QString &foodid,
+                              const QString &amountText, const QString &unit, const HouseholdMeasure &household,
+                              const QString &measureG, const QString &Freq, QString &newfoodname, QString &newiid,
+                              QString &newMeasureText, int16_t &mapstatus, int16_t &status, QString &sourceName);
     float DocMeasureWeight(int32_t docId, const QString &measure);
     void SumDocumentRows(int32_t docId, Composition &c, int32_t &status, bool IsBackground);
     void ApplyNutrientOverrides(int32_t docId, Composition &c, bool &waterOverridden);
@@ -89,7 +108,8 @@ private:
     // The asked amount and measure of a calculated document, then its
     // ingredient-statement attributes and food group.
     void FinishDocument(int32_t docId, int32_t docRow, Composition &c, const QString &Amount,
-                        const QString &measure, const QString &Freq, int32_t &errorcode);
+                        const QString &measure, const QString &Freq, int32_t &errorcode,
+                        const HouseholdMeasure &household);
     void ApplyIngredientStatement(int32_t docRow, Composition &c);
     // One stored food row into a new composition; false when it stops the sum.
     bool CalculateFoodRow(const FoodRow &row, Composition &rowComposition, int32_t &status, bool IsBackground);

@@ -22,6 +22,12 @@ bool isUnscaled(int32_t id)
     return id == 70 || id == 151 || id == 163 || id == 164;
 }
 
+bool isPresence(const NutrientsRef &nutrients, int32_t id)
+{
+    return nutrients && nutrients->Exists2(id)
+           && nutrients->Item2(id)->DataType == NutrientDataType::AllergenPresence;
+}
+
 // A total without weight cannot carry values per gram: it becomes 100 g of unknown.
 void giveWeightForOverrides(Composition &c)
 {
@@ -50,6 +56,9 @@ void DocCalc::ApplyNutrientOverrides(int32_t docId, Composition &c, bool &waterO
     // Ids without a slot in a composition are passed over.
     auto hasSlot = [](int32_t id) { return id >= 0 && id <= Composition::MaxNutrients(); };
 
+    NutrientsRef nutrients = CurrentNutrients;
+    if (!nutrients && mSession)
+        nutrients = mSession->Nutrients();
     const NutVal weight = c.Weight();
     NutVal base = 100;
     const int32_t firstId = Whole(overrides, first, QStringLiteral("Nutrient"));
@@ -74,7 +83,11 @@ void DocCalc::ApplyNutrientOverrides(int32_t docId, Composition &c, bool &waterO
                                      : CalcFunctions::NutValFromVariant(value);
         const NutVal current = c.Nutrient(id);
         NutVal next;
-        if (CalcFunctions::IsStatusNutVal(current))
+        if (given == NV::Trace && isPresence(nutrients, id))
+            // The user's trace of an allergen stands whatever the ingredients
+            // summed to, unless they hold it for certain.
+            next = current == NV::Yes ? NV::Yes : NV::Trace;
+        else if (CalcFunctions::IsStatusNutVal(current))
             next = CalcFunctions::MergeStatusNutVal(current, given);
         else if (isUnscaled(id))
             next = given;

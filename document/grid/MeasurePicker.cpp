@@ -148,6 +148,25 @@ QStringList OfferedMeasures(const QStringList &names, const QString &filter)
     return offered;
 }
 
+int32_t TypedMeasureRow(const QStringList &rows, const QString &typed)
+{
+    const QString measure = typed.trimmed();
+    if (measure.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (QString::compare(rows.at(i), measure, Qt::CaseInsensitive) == 0)
+            return int32_t(i);
+    int32_t begun = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).startsWith(measure, Qt::CaseInsensitive))
+            continue;
+        if (begun >= 0)
+            return -1; // more than one: no telling which was meant
+        begun = int32_t(i);
+    }
+    return begun;
+}
+
 // ---- The interview step
 
 ShapeHelpView InterviewStep(const QString &filter, bool hasRows, const QString &howMuchPrompt)
@@ -266,8 +285,16 @@ void MeasurePickerList::RebuildList()
         runInterviewStep();
     } else {
         mShape = ShapeHelpView();
-        if (!mShown.isEmpty())
+        if (!mTrimmedFilter.isEmpty()) {
+            // A typed measure chooses only the row it names: the row it equals,
+            // or the one row it begins. A word inside another row ("large" in
+            // "cup (4.86 large eggs)") only offers that row.
+            const int32_t typed = TypedMeasureRow(mShown, mTrimmedFilter);
+            if (typed >= 0)
+                moveCurrentRow(typed);
+        } else if (!mShown.isEmpty()) {
             moveCurrentRow(std::max(int32_t(0), int32_t(mShown.indexOf(chosen))));
+        }
     }
     if (mListIndex < 0)
         CurrentRowChanged(false);

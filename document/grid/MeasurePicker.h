@@ -25,6 +25,11 @@ bool MeasureNameMatches(const QString &name, const QString &filter);
 // The names offered, in order: names beginning with "_" are never shown.
 QStringList OfferedMeasures(const QStringList &names, const QString &filter);
 
+// The row a typed measure chooses among the offered ones: the row it equals
+// (ignoring case), failing that the one row that begins with it; -1 when none
+// does or more than one begins with it.
+int32_t TypedMeasureRow(const QStringList &rows, const QString &typed);
+
 // What the interview step shows for a filter.
 struct ShapeHelpView {
     bool shown = false;        // the help panel in place of the list

@@ -11,6 +11,8 @@
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValSpanArithmetic.h"
 
+#include <array>
+
 using namespace CalcFunctions;
 
 namespace {
@@ -19,6 +21,24 @@ void assertWholeArray(std::span<const NutVal> values, const char *tag)
 {
     if (values.size() != NutArraySize)
         WER::ReportAssert(false, QString::fromLatin1(tag));
+}
+
+const std::vector<int32_t> &presenceIds()
+{
+    static const std::vector<int32_t> none;
+    const ::Nutrients *nutrients = CurrentNutrients.get();
+    return nutrients ? nutrients->PresenceIds() : none;
+}
+
+// A trace of an allergen in a food is a trace in any amount of it: where the
+// plain scaling made a trace a known amount, the trace comes back.
+void keepTracesThroughScaling(std::span<NutVal> scaled, const NutValArray &before, NutVal amount)
+{
+    if (!IsKnownNutVal(amount) || amount <= 0)
+        return;
+    for (int32_t id : presenceIds())
+        if (size_t(id) < scaled.size() && before[size_t(id)] == NV::Trace && IsKnownNutVal(scaled[size_t(id)]))
+            scaled[size_t(id)] = NV::Trace;
 }
 
 } // namespace
@@ -35,12 +55,14 @@ void Composition::SetNut(const Composition &source, NutVal amount, const QString
                                                       : int16_t(0);
     const NutValArray sourceValues = source.values();
     CalcNutrientsForAmount(ownValues(), sourceValues, amount, basis, frequency.trimmed(), DaysPerMonth);
+    keepTracesThroughScaling(ownValues(), sourceValues, amount);
 }
 
 void Composition::ScaleToAmount(NutVal amount, int16_t basis, const QString &frequency, float daysPerMonth)
 {
     const NutValArray own = values();
     CalcNutrientsForAmount(ownValues(), own, amount, basis, frequency, daysPerMonth);
+    keepTracesThroughScaling(ownValues(), own, amount);
 }
 
 void Composition::SetNutrients2Zero()
@@ -153,10 +175,21 @@ void Composition::AddValueArray(std::span<NutVal> target, std::span<const NutVal
         const EnabledIdTable enabled = nutrients->EnabledNutrients();
         const size_t end = size_t(std::min<int32_t>(nutrients->MaxEnabledNutrientId() + 1, int32_t(target.size())));
         const size_t common = std::min(end, source.size());
+        // Presences sum by their own rule; taken before the sum, as target and
+        // source may be one run.
+        const std::vector<int32_t> &presences = nutrients->PresenceIds();
+        std::array<NutVal, NutrientIds::StoredCount> presenceSums;
+        for (size_t i = 0; i < presences.size(); ++i) {
+            const auto id = size_t(presences[i]);
+            presenceSums[i] = id < common ? AddPresenceNutVal(target[id], source[id]) : NV::Unknown;
+        }
         AddNutValsWhereOn(target, source, std::span(enabled).first(common));
         for (size_t id = common; id < end; ++id)
             if (!enabled[id])
                 target[id] = NV::Unknown;
+        for (size_t i = 0; i < presences.size(); ++i)
+            if (size_t(presences[i]) < common)
+                target[size_t(presences[i])] = presenceSums[i];
     }
 
     // The ids that do not add up are recomputed from the sums.
@@ -182,7 +215,14 @@ void Composition::Mult(NutVal factor)
         return;
     }
     const EnabledIdTable enabled = nutrients->EnabledNutrients();
-    MultNutValsWhereOn(ownValues(), factor, std::span(enabled).first(size_t(nutrients->MaxEnabledNutrientId()) + 1));
+    NutValArray &v = ownValues();
+    const std::vector<int32_t> &presences = nutrients->PresenceIds();
+    std::array<NutVal, NutrientIds::StoredCount> presencesBefore;
+    for (size_t i = 0; i < presences.size(); ++i)
+        presencesBefore[i] = v[size_t(presences[i])];
+    MultNutValsWhereOn(v, factor, std::span(enabled).first(size_t(nutrients->MaxEnabledNutrientId()) + 1));
+    for (size_t i = 0; i < presences.size(); ++i)
+        v[size_t(presences[i])] = MultPresenceNutVal(presencesBefore[i], factor);
 }
 
 void Composition::Div(NutVal factor) { DivideValues(factor); }
@@ -190,8 +230,14 @@ void Composition::Div(NutVal factor) { DivideValues(factor); }
 void Composition::DivideValues(NutVal factor)
 {
     NutValArray &v = ownValues();
+    const std::vector<int32_t> &presences = presenceIds();
+    std::array<NutVal, NutrientIds::StoredCount> presencesBefore;
+    for (size_t i = 0; i < presences.size(); ++i)
+        presencesBefore[i] = v[size_t(presences[i])];
     for (int32_t id = 0; id < NutrientIds::StoredCount; ++id)
         v[size_t(id)] = DivNutVal(v[size_t(id)], factor);
+    for (size_t i = 0; i < presences.size(); ++i)
+        v[size_t(presences[i])] = DivPresenceNutVal(presencesBefore[i], factor);
 }
 
 void Composition::SetCompCalc2(CompositionCalculator *calculator, const QString &foodName,

@@ -12,8 +12,12 @@ bool Composition::HasSourceValue(int32_t id) const
     if (!IsEnabledStoredId(id))
         return false;
     const int32_t code = derivationAt(id);
-    return (code == DerivationCode::Reference && values()[size_t(id)] != NV::Unknown) || code == DerivationCode::Base
-           || code == DerivationCode::Override;
+    // A data source's lower bound (a value its publisher worked out from parts
+    // it lacked) is no statement of the value: the rules work it out again from
+    // what this database knows, and keep it where they cannot.
+    const NutVal v = values()[size_t(id)];
+    return (code == DerivationCode::Reference && v != NV::Unknown && !(v < NV::Unknown))
+           || code == DerivationCode::Base || code == DerivationCode::Override;
 }
 
 bool Composition::AnySourceHasValue(const ::NutList &sources) const
@@ -116,7 +120,15 @@ void Composition::AttemptToDeriveMissingValues()
     }
 
     simpleRule(115, 1056, 45); // 7. oligosaccharides
-    simpleRule(26, 1064, 34);  // 8. dietary fibre
+    // 8. Dietary fibre. A stated total of the older method (60) is the food's
+    // dietary fibre where 26 itself is not given: tables that tag their total
+    // fibre with the older method's tag land it there, and the energy, the
+    // carbohydrate by difference and the panel all read 26. Failing that, the
+    // sum of the fibre fractions.
+    if (!has(26) && has(60) && !IsUnknownNutVal(Nutrient(60)))
+        setDerived(26, Nutrient(60), 34, single(60));
+    else
+        simpleRule(26, 1064, 34);
     simpleRule(27, 1057, 34);  // 9. sugars
     simpleRule(121, 1059, 45); // 10. sugar alcohols
 

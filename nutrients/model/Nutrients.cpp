@@ -126,6 +126,7 @@ void Nutrients::Clear()
     categorySet_.reset();
     enabled_.fill(false);
     maxEnabledNutrientId_ = 0;
+    presenceIds_.clear();
     defaultEnergy_.reset();
     defaultCHO_.reset();
 }
@@ -293,6 +294,10 @@ void Nutrients::BuildEnabledTable()
     }
     // The weight counts in every database.
     enabled_[0] = true;
+    presenceIds_.clear();
+    for (int32_t i = 1; i < NutrientIds::StoredCount; ++i)
+        if (enabled_[size_t(i)] && byId_[size_t(i)]->DataType == NutrientDataType::AllergenPresence)
+            presenceIds_.push_back(i);
 }
 
 bool Nutrients::IsEnabledNutrient(int32_t id) const

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,9 @@ public:
     // False for a negative id; 300 and above raise 9.
     bool IsEnabledNutrient(int32_t id) const;
     EnabledIdTable EnabledNutrients() const { return enabled_; }
+    // The enabled stored ids whose values are presences (allergens and the like),
+    // in id order; built with the enabled table.
+    const std::vector<int32_t> &PresenceIds() const { return presenceIds_; }
 
     // ---- Ratios and defaults
     bool IsEnergyRatios() const;
@@ -148,6 +152,7 @@ private:
     mutable std::optional<QSet<QString>> categorySet_;
     EnabledIdTable enabled_{};
     int32_t maxEnabledNutrientId_ = 0;
+    std::vector<int32_t> presenceIds_;
     NutrientRef defaultEnergy_;
     NutrientRef defaultCHO_;
 };

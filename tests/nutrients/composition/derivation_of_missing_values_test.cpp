@@ -97,6 +97,43 @@ TEST_F(Derivation, SugarsFibreAndCarbohydrate)
     EXPECT_EQ(byDifference->NutrientDerivationAbbrev(110, false), QStringLiteral("CHOBYDIFF"));
 }
 
+TEST_F(Derivation, TheOlderMethodsTotalFibreIsTheFibreWhereNoneIsGiven)
+{
+    // Butter and an apple as a table of the older fibre method gives them, with
+    // the lower bounds its publisher worked out without their dietary fibre.
+    const struct {
+        const char *food;
+        std::initializer_list<std::pair<int32_t, float>> values;
+        float fibre;
+        float carbohydrate;
+        float energy;
+    } cases[] = {
+        {"butter", {{0, 100}, {7, 15.87f}, {3, 0.85f}, {4, 81.11f}, {54, 2.11f}, {60, 0}, {110, ToPartialNutVal(0.06f)},
+                    {112, ToPartialNutVal(3016.5f)}},
+         0, 0.06f, 3016.54f},
+        {"an apple", {{0, 100}, {7, 85.56f}, {3, 0.26f}, {4, 0.17f}, {54, 0.19f}, {60, 2.4f}}, 2.4f, 11.42f, 224.05f},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.food);
+        auto c = fromDataSource(k.values);
+        c->AttemptToDeriveMissingValues();
+        EXPECT_FLOAT_EQ(c->Nutrient(26), k.fibre);
+        EXPECT_EQ(c->NutrientDerivation(26), 34);
+        ASSERT_TRUE(c->NutList(26));
+        EXPECT_EQ(c->NutList(26)->Ids(), (std::vector<int32_t>{60}));
+        EXPECT_NEAR(c->Nutrient(110), k.carbohydrate, 0.001);
+        EXPECT_EQ(c->NutrientDerivation(110), DerivationCode::CarbohydrateByDifference);
+        EXPECT_NEAR(c->Nutrient(112), k.energy, 0.05);
+        EXPECT_EQ(c->Nutrient(60), k.fibre) << "the given value stays";
+    }
+
+    // A dietary fibre of its own stays, whatever the older method says.
+    auto own = fromDataSource({{0, 100}, {26, 3}, {60, 2.4f}});
+    own->AttemptToDeriveMissingValues();
+    EXPECT_EQ(own->Nutrient(26), 3);
+    EXPECT_EQ(own->NutrientDerivation(26), DerivationCode::Reference);
+}
+
 TEST_F(Derivation, CodesAndTheirTexts)
 {
     Composition c;

@@ -97,19 +97,22 @@ TEST_F(MeasurePickerOverADatabase, the_row_enter_takes_is_shown_chosen_after_eve
     EXPECT_EQ(picker->List()->HighLight(), 1);
     EXPECT_EQ(picker->List()->Model()->Row(), 0);
 
-    // As painted: the current row in the selection colour, the next in the list's own.
+    // As painted: the current row in the selection colour, the other in the
+    // list's own. "s" offers the pat (a word "sq") and the stick, and chooses
+    // the stick, the one measure it begins.
     form.resize(400, 400);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Offered(QString::number(kButterDoc), QStringLiteral("s"));
     ASSERT_EQ(picker->ListCount(), 2);
+    EXPECT_EQ(picker->ListIndex(), 1);
     const QImage shown = picker->List()->viewport()->grab().toImage();
     const auto colourAt = [&](int32_t row) {
         const QRect cell = picker->RowRectPixels(row);
         return QColor(shown.pixel(cell.right() - 3, cell.center().y()));
     };
-    EXPECT_EQ(colourAt(0), picker->List()->BackColorSel());
-    EXPECT_NE(colourAt(1), picker->List()->BackColorSel());
+    EXPECT_EQ(colourAt(1), picker->List()->BackColorSel());
+    EXPECT_NE(colourAt(0), picker->List()->BackColorSel());
 }
 
 TEST_F(MeasurePickerOverADatabase, a_document_that_is_gone_offers_nothing_percent_or_not)

@@ -1,0 +1,126 @@
+// "1 cup" of a milk or "1 tbsp" of a butter that has no density weighs what the
+// food's own measure of that name says, for a data-source food and for one of
+// the database's own documents; a food with a density keeps the standard cup.
+#include "CalcDatabase.h"
+
+namespace household_measures {
+namespace {
+
+using namespace CalcTest;
+
+// The database's standard units as the shipped template has them.
+class TemplateUnits : public StandardMeasures {
+public:
+    QVector<StandardMeasure> Units(DBClass &) override
+    {
+        auto unit = [](const char *name, float factor, bool volume) {
+            StandardMeasure m;
+            m.name = m.baseName = m.fullName = m.altName = QString::fromLatin1(name);
+            m.factor = factor;
+            m.isVolume = volume;
+            m.isWeight = !volume;
+            m.enabled = true;
+            return m;
+        };
+        return {unit("g", 1, false), unit("kg", 1000, false), unit("ml", 1, true), unit("cup", 250, true),
+                unit("tbsp", 20, true), unit("tsp", 5, true)};
+    }
+};
+
+const QString WholeMilk = QStringLiteral("1002:1");
+const QString Butter = QStringLiteral("1002:2");
+const QString Cream = QStringLiteral("1002:3");
+
+class HouseholdMeasures : public CalcDatabase {
+protected:
+    void SetUp() override
+    {
+        CalcDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The release's measures of whole milk and salted butter; none has a density.
+        DataSourceTest::Builder dairy(1002, QStringLiteral("Dairy"));
+        dairy.Add(QStringLiteral("Milk,whole"), 1)
+            .Value(0, 100)
+            .Value(Protein, 3.15f)
+            .Measure(QStringLiteral("cup"), 244)
+            .Measure(QStringLiteral("fl oz"), 30.5f)
+            .Measure(QStringLiteral("tbsp"), 15)
+            .Measure(QStringLiteral("quart"), 976);
+        dairy.Add(QStringLiteral("Butter,salted"), 2)
+            .Value(0, 100)
+            .Value(Protein, 0.85f)
+            .Measure(QStringLiteral("pat (1\" sq, 1/3\" high)"), 5)
+            .Measure(QStringLiteral("tbsp"), 14.2f)
+            .Measure(QStringLiteral("cup"), 227)
+            .Measure(QStringLiteral("stick"), 113);
+        // A cream with a density of 1.01 g/ml and a cup of its own.
+        dairy.Add(QStringLiteral("Cream"), 3)
+            .Value(0, 100)
+            .Value(Protein, 2)
+            .Volume(100, 101)
+            .Measure(QStringLiteral("cup"), 240);
+        ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Dairy.CXS")), dairy.Bytes()));
+        // The session opened again finds both data sources beside the database.
+        CloseSession();
+        ReleaseSharedServer();
+        OpenSession();
+        MakeCurrentNutrients(CatalogueNutrients());
+        SetStandardMeasures(std::make_shared<TemplateUnits>());
+        ForgetStandardMeasures();
+
+        // The user's own custard without a density, and a syrup with one.
+        AddDocument(70, {{Milk, "100 g"}});
+        AddMeasure(70, QStringLiteral("cup"), 260);
+        AddMeasure(70, QStringLiteral("tbsp"), 16);
+        AddDocument(71, {{Milk, "100 g"}}, {{QStringLiteral("VolumeML"), Variant(100.0f)},
+                                            {QStringLiteral("VolumeG"), Variant(130.0f)}});
+        AddMeasure(71, QStringLiteral("cup"), 300);
+        Reread();
+    }
+    void TearDown() override
+    {
+        CalcDatabase::TearDown();
+        ForgetStandardMeasures();
+    }
+};
+
+TEST_F(HouseholdMeasures, AFoodsOwnMeasureWeighsWhereTheStandardUnitCannot)
+{
+    const struct {
+        const char *food;
+        const char *key;
+        const char *typed;
+        const char *weighedBy;
+        int32_t code;
+        float grams;
+    } cases[] = {
+        {"whole milk", "1002:1", "1 cup", "its cup, 244 g", 0, 244},
+        {"whole milk", "1002:1", "2 tbsp", "its tbsp, 15 g", 0, 30},
+        {"whole milk", "1002:1", "1/2 cup", "half its cup", 0, 122},
+        {"butter", "1002:2", "1 tbsp", "its tbsp, 14.2 g", 0, 14.2f},
+        {"butter", "1002:2", "1 stick", "its stick, 113 g", 0, 113},
+        {"butter", "1002:2", "1 tsp", "nothing: it has no tsp", 11, NV::Unknown},
+        {"cream, 1.01 g/ml", "1002:3", "1 cup", "the standard cup, 250 ml", 0, 252.5f},
+        {"the user's custard", "70", "1 cup", "its cup, 260 g", 0, 260},
+        {"the user's custard", "70", "3 tbsp", "its tbsp, 16 g", 0, 48},
+        {"the user's custard", "70", "1 tsp", "nothing: it has no tsp", 11, NV::Unknown},
+        {"the user's syrup, 1.3 g/ml", "71", "1 cup", "the standard cup, 250 ml", 0, 325},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.food) + ", " + c.typed + ": " + c.weighedBy);
+        const Result r = Calc(QString::fromUtf8(c.key), QString::fromUtf8(c.typed));
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NEAR(r.Value(Weight), c.grams, 0.01);
+    }
+}
+
+TEST_F(HouseholdMeasures, TheWeightOfAQuantityFollowsTheSameMeasure)
+{
+    EXPECT_NEAR(calculator().CalcNutrient(Weight, WholeMilk, QStringLiteral("1 cup"), QString()), 244, 0.01);
+    EXPECT_NEAR(calculator().CalcNutrient(Protein, WholeMilk, QStringLiteral("1 cup"), QString()), 2.44 * 3.15, 0.01);
+    EXPECT_NEAR(calculator().CalcNutrient(Weight, QStringLiteral("70"), QStringLiteral("2 cup"), QString()), 520, 0.01);
+}
+
+} // namespace
+} // namespace household_measures
