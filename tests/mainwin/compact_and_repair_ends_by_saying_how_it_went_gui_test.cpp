@@ -5,6 +5,8 @@
 // stays open as it was and the program goes on.
 #include "DatabaseFileScripts.h"
 
+#include "dbdialogs/widgets/DatabaseManagementDialogs.h"
+#include "session/DatabaseDialogs.h"
 #include "session/DatabaseFiles.h"
 
 #include <QAction>
@@ -74,6 +76,17 @@ ino_t fileOf(const QString &path)
 
 class CompactAndRepair : public FoodsWindow {
 protected:
+    // The compact and repair window, as the program installs it.
+    void SetUp() override
+    {
+        SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
+        FoodsWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        FoodsWindow::TearDown();
+        SetDatabaseDialogs(nullptr);
+    }
     void Compact() { Command(QStringLiteral("ToolsCompactDatabase"))->trigger(); }
     QStringList Leftovers() const
     {
