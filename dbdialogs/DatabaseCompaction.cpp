@@ -6,6 +6,7 @@
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "data/access/DAODBEngine.h"
+#include "data/access/DaoErrors.h"
 #include "data/access/DriverCommon.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
@@ -65,11 +66,37 @@ int32_t TableCountWhenExclusive(const QString &path)
     return n;
 }
 
+bool HeldByAnother(const QString &path)
+{
+    return DatabaseFiles::IsInUse(path);
+}
+
+bool HeldAtExclusiveOpen(const CxError &error, const QString &path)
+{
+    // The engine cannot open a file this account may read and write: another
+    // holds it.
+    const QFileInfo file(path);
+    return error.Number() == DaoErr::CannotOpenFile && file.isFile() && file.isReadable() && file.isWritable();
+}
+
+QString ExclusiveAccessQuestion()
+{
+    return QStringLiteral("This database cannot opened for exclusive access at this time. You need to ask other "
+                          "users to close this database. try again?");
+}
+
 bool CompactIntoTemporaryFile(DBClass &session, const QString &path, CompactionProgress &bar)
 {
-    // The session shows the failure itself; a replaced file is another file.
+    // The session shows a failed compaction itself; a replaced file is another file.
     const QString before = DatabaseFiles::FileStateText(path);
-    session.CompactDatabaseFile(path, 0);
+    try {
+        session.CompactDatabaseFile(path, 0);
+    } catch (const CxError &e) {
+        // The compacted copy could not take the database's place: the database
+        // is as it was and the copy is gone.
+        GlobalX::ErrorBox(QStringLiteral("Unable to compact database.\r\r") + e.Description() +
+                          QStringLiteral("\r\rThe database has not been changed."));
+    }
     bar.Increment();
     const bool replaced = DatabaseFiles::FileStateText(path) != before;
     if (replaced)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class CxError;
 class DBClass;
 class MyDatabase;
 class MyTableDef;
@@ -33,9 +34,19 @@ std::optional<QString> QuotedName(const QString &name);
 // opened for this process alone.
 int32_t TableCountWhenExclusive(const QString &path);
 
+// Another session, of this run or of another, has the file open.
+bool HeldByAnother(const QString &path);
+// The exclusive open failed because another holds the file (in the midst of a
+// write), not for want of permission or for damage.
+bool HeldAtExclusiveOpen(const CxError &error, const QString &path);
+// The question asked while another holds the file: Yes looks again.
+QString ExclusiveAccessQuestion();
+
 // Compacts the closed file in place through the session: the compacted file is
 // made beside it and renamed over it, so the database is whole at every moment.
-// The bar advances once, and once more when the file was replaced. True when it was.
+// A replacement that fails (another run opened the file meanwhile) leaves the
+// database as it was and says so. The bar advances once, and once more when
+// the file was replaced. True when it was.
 bool CompactIntoTemporaryFile(DBClass &session, const QString &path, CompactionProgress &bar);
 
 struct TableProblems {

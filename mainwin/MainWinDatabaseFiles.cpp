@@ -207,26 +207,43 @@ void MainWin::BackupCmd_Click()
     QDir::setCurrent(folder);
 
     // The backup is a copy of the database under the database's own
-    // extension; a cabinet cannot be written yet, so none is offered.
+    // extension (a name typed without one gets it), or a cabinet of the
+    // database when the name ends in ".CXC"; cabinets are offered second, and
+    // not for a Menuvo database.
     const QString extension = DatabaseFileNames::BackupExtension(databasePath, Win32API::DatabaseExtension());
+    QString filter = DatabaseFileNames::BackupFilter(extension);
+    if (session->DatabaseApplicationEdition() != 1) {
+        const QString cabinets = GlobalX::FileDialogFilter(GlobalX::FileKind::CabinetFile);
+        if (!cabinets.isEmpty())
+            filter += QLatin1Char('|') + cabinets;
+    }
     CommonDialog dialog;
     dialog.DialogTitle = QStringLiteral("Backup Database To");
     dialog.Flags = CommonDialog::PathMustExist;
     dialog.InitDir = folder;
     dialog.FileName = folder + QLatin1Char('/') + DatabaseFileNames::BackupName(databasePath, MainWinClock::Now());
-    dialog.Filter = DatabaseFileNames::BackupFilter(extension);
+    dialog.Filter = filter;
     dialog.ShowSave(this);
     const QString chosen = DatabaseFileNames::BackupTarget(dialog.FileName, extension);
     if (chosen.isEmpty())
         return;
-    if (DatabaseFileNames::IsCabinetPath(chosen)) {
-        GlobalX::InformationBox(DatabaseFileNames::CabinetBackupRefusal(extension));
-        return;
-    }
     // Backups never replace an earlier file.
     if (nameIsTaken(chosen)) {
         GlobalX::InformationBox(kAlreadyExists);
         return;
+    }
+    const bool cabinet = DatabaseFileNames::IsCabinetPath(chosen);
+    if (cabinet) {
+        // The name is taken for the cabinet at once, with exclusive creation,
+        // so that no file that comes meanwhile is replaced by it.
+        QFile reserved(chosen);
+        if (!reserved.open(QIODevice::NewOnly)) {
+            if (nameIsTaken(chosen))
+                GlobalX::InformationBox(kAlreadyExists);
+            else
+                GlobalX::ErrorBox(QStringLiteral("Unable to copy database: ") + reserved.errorString());
+            return;
+        }
     }
 
     bool written = false;
@@ -242,7 +259,16 @@ void MainWin::BackupCmd_Click()
                 window->SetStatusMsg(QString());
             }
         } enableAgain{this};
-        written = session->WriteBackupCopy(chosen);
+        if (cabinet) {
+            // The cabinet build says itself why it failed; the name it was
+            // given is freed again then.
+            CopyDatabaseToFile(chosen);
+            written = QFileInfo(chosen).size() > 0;
+            if (!written)
+                QFile::remove(chosen);
+        } else {
+            written = session->WriteBackupCopy(chosen);
+        }
     }
     db_->SaveUserSetting(QString(), kBackupFolder,
                          Variant(DatabaseFileNames::BackupFolderToRemember(chosen, databasePath)));
@@ -260,11 +286,13 @@ void MainWin::ToolsCompactDatabase_Click()
     if (!session)
         return;
     const QString path = db_->DatabasePath();
-    session->Compact(false, this);
+    const bool compacted = session->Compact(false, this);
     // The database did not open again after compacting: the window's own open
     // tries it, falls back, and ends the program when nothing opens.
     if (db_->iserror())
         OpenDatabase(path);
+    else if (compacted)
+        SetStatusMsg(DatabaseFileNames::CompactedStatus(path));
 }
 
 void MainWin::FileDatabasePropertiesCmd_Click()

@@ -101,7 +101,7 @@ bool DBClass::WriteBackupCopy(const QString &target)
     return written;
 }
 
-void DBClass::Compact(bool isshowprogress, QObject *window)
+bool DBClass::Compact(bool isshowprogress, QObject *window)
 {
     (void)isshowprogress;
     (void)window; // the windows repaint themselves
@@ -111,12 +111,17 @@ void DBClass::Compact(bool isshowprogress, QObject *window)
                              QStringLiteral("user can open this database during this operation.") + crlf + crlf +
                              QStringLiteral("Continue?") + crlf;
     if (GlobalX::AskYesNoCancel(question, QStringLiteral("Compact and Repair Database")) != GlobalX::Msg::ResultYes)
-        return;
+        return false;
     CloseDB(false);
+    // The compaction puts another file in the database's place; a refused or
+    // failed one leaves the file as it was.
+    const QString before = DatabaseFiles::FileStateText(mDatabasePath);
     InstalledDatabaseDialogs().CompactAndRepairDatabase(*this, mDatabasePath, true);
+    const bool compacted = !before.isEmpty() && DatabaseFiles::FileStateText(mDatabasePath) != before;
     bool opened = false;
     OpenDb1(mDatabasePath, opened, false);
     WER::ReportAssert(opened, QStringLiteral("DBCC5452"));
+    return compacted && opened;
 }
 
 void DBClass::ConvertToLatestVersion()
@@ -149,8 +154,17 @@ void DBClass::CompactDatabaseFile(const QString &path, int32_t options, bool sho
     (void)text;
     (void)owner;
     // The compacted file is made beside the database, so that it can take the
-    // database's place in one step.
+    // database's place in one step. It carries the in-use mark until it has
+    // taken that place, so that the open of another run never takes it for
+    // what a killed compaction left, and an unmarked one always is.
     const QString temporary = freeNameBeside(path, QStringLiteral("-compact-"));
+    std::optional<DatabaseFiles::MarkedNewFile> work;
+    try {
+        work.emplace(temporary);
+    } catch (const CxError &e) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to compact database.\r\r") + e.Description());
+        return;
+    }
     std::optional<CxError> failure;
     try {
         if (options != 0)
@@ -158,8 +172,8 @@ void DBClass::CompactDatabaseFile(const QString &path, int32_t options, bool sho
         else
             DAODBEngine::CompactDatabase(path, temporary);
     } catch (const CxError &) {
-        QFile::remove(temporary);
         try {
+            // The engine leaves the marked file, emptied, for the second try.
             const QString connect = mDatabasePassword.isEmpty() ? QString() : QStringLiteral(";pwd=") + mDatabasePassword;
             DAODBEngine::CompactDatabase(path, temporary, {}, Variant(options), Variant(connect));
         } catch (const CxError &e) {

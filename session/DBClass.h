@@ -137,7 +137,9 @@ public:
     // that name is never replaced. The session stays open. Reports its own
     // failure and answers false then.
     bool WriteBackupCopy(const QString &target);
-    void Compact(bool isshowprogress, QObject *window);
+    // The user's compact and repair of the database: true when the file was
+    // compacted (the database is then open again on the compacted file).
+    bool Compact(bool isshowprogress, QObject *window);
     void ConvertToLatestVersion();
     bool CompactAndReopen(bool IsConvert);
     void CompactDatabaseFile(const QString &path, int32_t options, bool showProgress = false, const QString &text = {},

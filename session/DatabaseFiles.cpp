@@ -123,6 +123,17 @@ int folderRefusesNewFiles(const QString &folder)
     return ::faccessat(AT_FDCWD, native(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// A journal the database engine wrote: empty, or beginning with its mark.
+bool isEngineJournal(const QString &path)
+{
+    static const QByteArray kJournalMark = QByteArray::fromHex("d9d505f920a163d7");
+    QFile journal(path);
+    if (!QFileInfo(path).isFile() || !journal.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = journal.read(kJournalMark.size());
+    return head.isEmpty() || head == kJournalMark;
+}
+
 bool isDatabaseFile(const QString &path)
 {
     const auto kind = DAODBEngine::KindOfFile(path);
@@ -170,14 +181,29 @@ QString WorkingCopyName(const QString &databasePathIn)
 
 void DeleteLeftoverWorkingCopy(const QString &databasePath)
 {
-    // An upgrade or compaction killed at its start leaves its new file empty,
-    // with the journal the engine made for it; later, a file that holds a
-    // database. A file of these names that holds anything else is not ours.
+    // An upgrade killed at its start leaves its new file empty, with the
+    // journal the engine made for it; later, a file that holds a database. A
+    // working copy of that name that holds anything else is not ours.
     auto removeIfLeftover = [](const QString &name) {
         struct stat st {};
         if (::lstat(native(name).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             return;
         if ((st.st_size == 0 || isDatabaseFile(name)) && !IsInUse(name))
+            ::unlink(native(name).constData());
+    };
+    // A compaction's file carries the in-use mark for as long as it is
+    // written, so an unmarked one is what a killed compaction left: empty,
+    // whole, or cut anywhere in its copy, when the journal the engine keeps
+    // while it writes is still beside it. Anything else is not ours.
+    auto removeIfUnheld = [&removeIfLeftover](const QString &name) {
+        struct stat st {};
+        if (::lstat(native(name).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return;
+        if (!isEngineJournal(name + QStringLiteral("-journal"))) {
+            removeIfLeftover(name);
+            return;
+        }
+        if (!IsInUse(name))
             ::unlink(native(name).constData());
     };
     auto removeOrphanJournal = [](const QString &name) {
@@ -186,7 +212,8 @@ void DeleteLeftoverWorkingCopy(const QString &databasePath)
         const QString journalName = name + QStringLiteral("-journal");
         if (::lstat(native(journalName).constData(), &journal) != 0 || !S_ISREG(journal.st_mode))
             return;
-        if (::lstat(native(name).constData(), &db) != 0 || (S_ISREG(db.st_mode) && db.st_size == 0))
+        if (::lstat(native(name).constData(), &db) != 0 ||
+            (S_ISREG(db.st_mode) && db.st_size == 0 && !IsInUse(name)))
             ::unlink(native(journalName).constData());
     };
 
@@ -204,7 +231,7 @@ void DeleteLeftoverWorkingCopy(const QString &databasePath)
     const QStringList hidden = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : hidden) {
         if (name.startsWith(compaction) && name.endsWith(QLatin1String(".tmp")))
-            removeIfLeftover(folder.filePath(name));
+            removeIfUnheld(folder.filePath(name));
         else if (name.startsWith(backup) && name.endsWith(QLatin1String(".CXBackup.part")) &&
                  !IsInUse(folder.filePath(name)))
             ::unlink(native(folder.filePath(name)).constData());
@@ -416,6 +443,23 @@ void OpenLock::Release()
         held.erase(it);
     }
     path_.clear();
+}
+
+MarkedNewFile::MarkedNewFile(const QString &path) : path_(path)
+{
+    // Opened for reading too: the mark is a read lock.
+    fd_ = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ < 0)
+        raiseErrno(errno);
+    FileInUseMark::Set(fd_);
+}
+
+MarkedNewFile::~MarkedNewFile()
+{
+    // Closed only once the engine is done with the file: a close drops every
+    // lock of this process on the file, the engine's among them.
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 bool IsInUse(const QString &path)

@@ -36,10 +36,11 @@ QString FreeWorkingCopyName(const QString &databasePath);
 // only when it holds a database.
 QString WorkingCopyName(const QString &databasePath);
 // Deletes what a killed upgrade or compaction of the database left beside it:
-// the working copy and the compaction files when they hold a database or
-// nothing, journals whose file is missing or empty, and parts of backups. A
-// file that another running copy of the program uses stays, as does another
-// kind of file of those names.
+// the working copy when it holds a database or nothing, the compaction files
+// (whole or cut: a compaction marks its file in use while it writes it),
+// journals whose file is missing or empty, and parts of backups. A file that
+// a running copy of the program uses stays, as does a working copy that holds
+// another kind of file.
 void DeleteLeftoverWorkingCopy(const QString &databasePath);
 
 // Copies a file into a new file that must not exist yet, flushed to disk. The
@@ -85,6 +86,25 @@ public:
 
 private:
     QString path_;
+};
+
+// A new, empty file that carries the in-use mark from its making until the
+// object goes: the working file of a compaction, written by the engine and
+// then put in the database's place, which no other run may take for a
+// leftover meanwhile. The mark stays with the file when it is renamed.
+class MarkedNewFile {
+public:
+    // Makes the file, which must not exist; CxErrors as CopyToNewFile's.
+    explicit MarkedNewFile(const QString &path);
+    ~MarkedNewFile();
+    MarkedNewFile(const MarkedNewFile &) = delete;
+    MarkedNewFile &operator=(const MarkedNewFile &) = delete;
+
+    const QString &Path() const { return path_; }
+
+private:
+    QString path_;
+    int fd_ = -1;
 };
 
 // Another holder (this program's other sessions or another running copy of the

@@ -93,12 +93,17 @@ void CompactDatabase(const QString &source, const QString &destination, const Va
     (void)locale;
     (void)options;
     (void)password;
-    if (QFileInfo::exists(destination))
+    // An empty file is the caller's, made for the copy (and marked as in use).
+    const QFileInfo target(destination);
+    if (target.exists() && !(target.isFile() && target.size() == 0))
         DaoErrors::Raise(DaoErr::DatabaseExists);
     switch (KindOfFile(source)) {
     case FileKind::Missing:
         DaoErrors::Raise(DaoErr::FileNotFound, {source});
     case FileKind::Access:
+        // The conversion makes its file itself.
+        if (target.exists())
+            QFile::remove(destination);
         AccessEngine::ConvertToDatabaseFile(source, destination);
         return;
     case FileKind::Unknown:
@@ -109,13 +114,13 @@ void CompactDatabase(const QString &source, const QString &destination, const Va
     }
 }
 
-void RepairDatabase(const QString &source, const QString &destination)
+QStringList RepairDatabase(const QString &source, const QString &destination)
 {
     if (KindOfFile(source) != FileKind::Sqlite || QFileInfo::exists(destination)) {
         CompactDatabase(source, destination);
-        return;
+        return {};
     }
-    SqliteEngine::RepairFile(source, destination);
+    return SqliteEngine::RepairFile(source, destination);
 }
 
 void CreateDatabase(const QString &path, const QString &locale, const Variant &options)

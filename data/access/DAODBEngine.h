@@ -9,6 +9,7 @@
 #include "data/access/ServerLogin.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class MyDatabase;
@@ -22,15 +23,17 @@ std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive = f
 std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive, bool ReadOnly, bool isattemptrepair,
                                          bool OpenAsDAO, const ServerLogin &login);
 
-// Copies a closed database file into a new file (which must not exist) with its
-// free space dropped. The options, locale and password of older engines have no
+// Copies a closed database file into a new file (which must not exist, or be an
+// empty file the caller made for it) with its free space dropped; a file whose
+// only damage is in its indexes is made again from its rows. The options, locale and password of older engines have no
 // meaning here: files carry no password. A genuine Access file is converted into
 // a database file of the program's own kind.
 void CompactDatabase(const QString &source, const QString &destination, const Variant &locale = {},
                      const Variant &options = {}, const Variant &password = {});
 // Copies what can be read of a damaged, closed file into a new file (which must
-// not exist), its indexes rebuilt from the rows where the engine keeps them.
-void RepairDatabase(const QString &source, const QString &destination);
+// not exist): the rows of every table, the indexes made anew from them. Gives
+// what could not be kept, one text each; nothing when everything was.
+QStringList RepairDatabase(const QString &source, const QString &destination);
 // Creates a new, empty database file; the caller opens it with OpenDatabase.
 void CreateDatabase(const QString &path, const QString &locale = {}, const Variant &options = {});
 // A Jet statement in the server's dialect.

@@ -155,8 +155,9 @@ bool MyDatabase::RepairDatabase(const QString &path)
     const QString tempPath = temp.fileName();
     temp.close();
     QFile::remove(tempPath);
+    QStringList losses;
     try {
-        DAODBEngine::RepairDatabase(path, tempPath);
+        losses = DAODBEngine::RepairDatabase(path, tempPath);
         // The copy must open whole, or it is no repair.
         auto check = DAODBEngine::OpenDriver(tempPath, true, false, nullptr);
         check->CheckIntegrity();
@@ -178,7 +179,12 @@ bool MyDatabase::RepairDatabase(const QString &path)
         GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\nThe repaired copy could not replace the file."));
         return false;
     }
-    GlobalX::InformationBox(QStringLiteral("A backup copy of your database file has been created.\r\n") + backup);
+    QString done = QStringLiteral("A backup copy of your database file has been created.\r\n") + backup;
+    // What the damage took is said, so that the user knows what to look for in the backup.
+    if (!losses.isEmpty())
+        done += QStringLiteral("\r\n\r\nThe repaired database holds everything that could be read, except:\r\n") +
+                losses.join(QStringLiteral("\r\n"));
+    GlobalX::InformationBox(done);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "data/access/DaoErrors.h"
 #include "data/access/JetText.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +18,10 @@
 #include <sqlite3.h>
 #include <cerrno>
 #include <csignal>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <unistd.h>
 
 namespace SqliteEngine {
@@ -777,8 +782,381 @@ void CheckIntegrity(const Attachment &a, const QString &path)
         DaoErrors::Raise(DaoErr::Corrupt, {path});
 }
 
+void (*CopyTestHook)(const QString &destination) = nullptr;
+
+namespace {
+
+bool isDamage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+QByteArray quotedName(const QByteArray &name)
+{
+    QByteArray q = name;
+    q.replace('"', "\"\"");
+    return '"' + q + '"';
+}
+
+// Calls the test hook now and then while a copy is written.
+int copyProgress(void *destination)
+{
+    if (CopyTestHook)
+        CopyTestHook(*static_cast<const QString *>(destination));
+    return 0;
+}
+
+// A file the caller made empty for the copy stays (emptied); one the copy
+// made goes.
+void discardCopy(const QString &destination, bool callersFile)
+{
+    if (callersFile)
+        QFile::resize(destination, 0);
+    else
+        QFile::remove(destination);
+}
+
+// A prepared statement for the scope.
+struct Stmt {
+    Stmt(sqlite3 *db, const QByteArray &sql)
+    {
+        ok = sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) == SQLITE_OK;
+    }
+    ~Stmt() { sqlite3_finalize(s); }
+    Stmt(const Stmt &) = delete;
+    Stmt &operator=(const Stmt &) = delete;
+    sqlite3_stmt *s = nullptr;
+    bool ok = false;
+};
+
+// The rebuild of a file from its rows: every table made anew from its
+// statement and filled with the rows that can be read, then the indexes,
+// views and triggers made anew, all in one transaction of the new file. The
+// damaged file is read on a connection of its own, within one read
+// transaction (a read that meets damage would fail a transaction that spans
+// both files); its indexes are never read at all.
+class Rebuild {
+public:
+    Rebuild(const QString &source, const QString &destination) : source_(source), destination_(destination) {}
+    ~Rebuild()
+    {
+        sqlite3_close_v2(db_);
+        sqlite3_close_v2(src_);
+    }
+
+    QStringList Run()
+    {
+        src_ = open(source_, SQLITE_OPEN_READONLY);
+        db_ = open(destination_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite3_progress_handler(db_, 1000, copyProgress, &destination_);
+        // One view of the damaged file throughout, whoever else writes it.
+        if (!exec(src_, "BEGIN") || !exec(src_, "SELECT count(*) FROM sqlite_schema"))
+            fail(src_);
+        // The page size and the vacuum mode take effect only before the first table.
+        exec(db_, "PRAGMA main.page_size=" + QByteArray::number(pragma("page_size")));
+        exec(db_, "PRAGMA main.auto_vacuum=" + QByteArray::number(pragma("auto_vacuum")));
+        if (!exec(db_, "BEGIN IMMEDIATE"))
+            fail(db_);
+
+        struct Entry {
+            QByteArray type, name, table, sql;
+        };
+        std::vector<Entry> schema;
+        {
+            Stmt s(src_, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
+            if (!s.ok)
+                fail(src_);
+            int step = SQLITE_ROW;
+            while ((step = sqlite3_step(s.s)) == SQLITE_ROW)
+                schema.push_back({column(s.s, 0), column(s.s, 1), column(s.s, 2), column(s.s, 3)});
+            // Without the whole list of tables nothing can be said to be kept.
+            if (step != SQLITE_DONE)
+                fail(src_);
+        }
+        auto internal = [](const Entry &e) { return e.name.startsWith("sqlite_") || e.sql.isEmpty(); };
+        std::vector<QByteArray> tables;
+        for (const Entry &e : schema) {
+            if (e.type != "table" || internal(e))
+                continue;
+            if (exec(db_, e.sql))
+                tables.push_back(e.name);
+            else
+                lost(QStringLiteral("Table %1 could not be made again (%2).").arg(text(e.name), error(db_)));
+        }
+        for (const QByteArray &table : tables)
+            copyRows(table);
+        copyCounters();
+        for (const char *kind : {"index", "view", "trigger"}) {
+            for (const Entry &e : schema) {
+                if (e.type != kind || internal(e) || exec(db_, e.sql))
+                    continue;
+                requireTransaction();
+                if (e.type == "index")
+                    lost(QStringLiteral("Index %1 of table %2 could not be made again (%3).")
+                             .arg(text(e.name), text(e.table), error(db_)));
+                else
+                    lost(QStringLiteral("The %1 %2 could not be made again (%3).")
+                             .arg(QString::fromLatin1(e.type), text(e.name), error(db_)));
+            }
+        }
+        for (const char *name : {"user_version", "application_id"})
+            exec(db_, QByteArray("PRAGMA main.") + name + '=' + QByteArray::number(pragma(name)));
+        if (!exec(db_, "COMMIT"))
+            fail(db_);
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        return lost_;
+    }
+
+private:
+    sqlite3 *open(const QString &path, int flags)
+    {
+        sqlite3 *db = nullptr;
+        const QByteArray p = QFile::encodeName(path);
+        const int rc = sqlite3_open_v2(p.constData(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_close_v2(db);
+            raise(rc, msg);
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        registerJetRules(db);
+        return db;
+    }
+
+    static QByteArray column(sqlite3_stmt *s, int i)
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+        return p ? QByteArray(p, sqlite3_column_bytes(s, i)) : QByteArray();
+    }
+    static QString text(const QByteArray &utf8) { return QString::fromUtf8(utf8); }
+    static QString error(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+    void lost(const QString &what) { lost_ << what; }
+
+    static bool exec(sqlite3 *db, const QByteArray &sql)
+    {
+        return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    int64_t pragma(const char *name)
+    {
+        Stmt s(src_, QByteArray("PRAGMA ") + name);
+        if (!s.ok || sqlite3_step(s.s) != SQLITE_ROW)
+            fail(src_);
+        return sqlite3_column_int64(s.s, 0);
+    }
+
+    // The engine's error, the damaged file named.
+    [[noreturn]] void raise(int code, const QString &msg)
+    {
+        if (auto e = ErrorOfCode(code, msg, BusyMeans::OpenFile, [this] { return source_; }))
+            throw *e;
+        DaoErrors::Raise(DaoErr::Corrupt, {source_});
+    }
+    // The rebuild cannot go on.
+    [[noreturn]] void fail(sqlite3 *db) { raise(sqlite3_extended_errcode(db), error(db)); }
+
+    // A failed write may end the new file's transaction with it (for a want of
+    // memory or of disk space): then nothing is kept.
+    void requireTransaction()
+    {
+        if (sqlite3_get_autocommit(db_))
+            fail(db_);
+    }
+
+    // Every row of the table that can be read, with its own row id. Where a
+    // page cannot be read the copy goes on from the first row after it that
+    // can: the row ids are sought, doubling the step past the damage, then
+    // halving it back to where the rows read again.
+    void copyRows(const QByteArray &table)
+    {
+        const QByteArray q = quotedName(table);
+        bool rowids = true;
+        auto select = std::make_unique<Stmt>(src_, "SELECT _rowid_, * FROM " + q + " NOT INDEXED WHERE _rowid_ >= ?1");
+        if (!select->ok) {
+            rowids = false;
+            select = std::make_unique<Stmt>(src_, "SELECT * FROM " + q + " NOT INDEXED");
+        }
+        if (!select->ok) {
+            lost(QStringLiteral("The rows of table %1 could not be read (%2).").arg(text(table), error(src_)));
+            return;
+        }
+        const int n = sqlite3_column_count(select->s);
+        QByteArrayList columns;
+        QByteArrayList marks;
+        for (int i = 0; i < n; ++i) {
+            columns << (rowids && i == 0 ? QByteArray("_rowid_")
+                                         : quotedName(QByteArray(sqlite3_column_name(select->s, i))));
+            marks << "?";
+        }
+        Stmt insert(db_, "INSERT INTO " + q + " (" + columns.join(',') + ") VALUES (" + marks.join(',') + ')');
+        if (!insert.ok) {
+            lost(QStringLiteral("The rows of table %1 could not be copied (%2).").arg(text(table), error(db_)));
+            return;
+        }
+        int64_t kept = 0;
+        int64_t refused = 0;
+        QString refusal;
+        bool damaged = false;
+        // The row id the next read starts from; none once the last possible one was read.
+        std::optional<int64_t> from = std::numeric_limits<int64_t>::min();
+        for (;;) {
+            sqlite3_reset(select->s);
+            if (rowids)
+                sqlite3_bind_int64(select->s, 1, *from);
+            int rc = SQLITE_ROW;
+            while ((rc = sqlite3_step(select->s)) == SQLITE_ROW) {
+                for (int i = 0; i < n; ++i)
+                    sqlite3_bind_value(insert.s, i + 1, sqlite3_column_value(select->s, i));
+                if (sqlite3_step(insert.s) == SQLITE_DONE) {
+                    ++kept;
+                } else {
+                    ++refused;
+                    refusal = error(db_);
+                    requireTransaction();
+                }
+                sqlite3_reset(insert.s);
+                if (rowids) {
+                    const int64_t id = sqlite3_column_int64(select->s, 0);
+                    from = id < std::numeric_limits<int64_t>::max() ? std::optional<int64_t>(id + 1) : std::nullopt;
+                }
+            }
+            if (rc == SQLITE_DONE)
+                break;
+            // A page that cannot be read, or one cut off at the end of the file.
+            if (!isDamage(rc) && (rc & 0xff) != SQLITE_IOERR) {
+                lost(QStringLiteral("The rows of table %1 could not all be read (%2).").arg(text(table), error(src_)));
+                return;
+            }
+            damaged = true;
+            if (!rowids || !from)
+                break;
+            from = readableFrom(*select, *from);
+            if (!from)
+                break;
+        }
+        sqlite3_reset(select->s);
+        if (refused > 0)
+            lost(QStringLiteral("Table %1: %2 rows could not be written again (%3).")
+                     .arg(text(table))
+                     .arg(refused)
+                     .arg(refusal));
+        if (damaged) {
+            // The table's count, where it can still be read (from an index),
+            // says how many rows were lost.
+            Stmt count(src_, "SELECT count(*) FROM " + q);
+            const int64_t all =
+                count.ok && sqlite3_step(count.s) == SQLITE_ROW ? sqlite3_column_int64(count.s, 0) : -1;
+            const int64_t read = kept + refused;
+            if (all > read)
+                lost(QStringLiteral("Table %1: %2 rows kept, %3 could not be read.")
+                         .arg(text(table))
+                         .arg(kept)
+                         .arg(all - read));
+            else
+                lost(QStringLiteral("Table %1: %2 rows kept; the rows on its damaged pages could not be read.")
+                         .arg(text(table))
+                         .arg(kept));
+        }
+    }
+
+    // Whether the rows from the row id on can be read (or there are none).
+    static bool readsFrom(Stmt &select, int64_t from)
+    {
+        sqlite3_reset(select.s);
+        sqlite3_bind_int64(select.s, 1, from);
+        const int rc = sqlite3_step(select.s);
+        sqlite3_reset(select.s);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+
+    // The first row id from `failed` on from which the rows read again; none
+    // when there is no such row id. A read that starts there copies at least
+    // one row or ends, so the copy always goes on.
+    static std::optional<int64_t> readableFrom(Stmt &select, int64_t failed)
+    {
+        if (readsFrom(select, failed))
+            return failed;
+        int64_t low = failed;
+        std::optional<int64_t> high;
+        for (int bit = 0; bit < 63; ++bit) {
+            const int64_t step = int64_t(1) << bit;
+            if (failed > std::numeric_limits<int64_t>::max() - step)
+                break;
+            const int64_t probe = failed + step;
+            if (readsFrom(select, probe)) {
+                high = probe;
+                break;
+            }
+            low = probe;
+        }
+        if (!high)
+            return std::nullopt;
+        while (*high - low > 1) {
+            const int64_t middle = low + (*high - low) / 2;
+            if (readsFrom(select, middle))
+                high = middle;
+            else
+                low = middle;
+        }
+        return high;
+    }
+
+    // The next numbers of counter columns, as the damaged file kept them.
+    void copyCounters()
+    {
+        Stmt own(db_, "SELECT 1 FROM sqlite_schema WHERE name='sqlite_sequence'");
+        if (!own.ok || sqlite3_step(own.s) != SQLITE_ROW)
+            return;
+        Stmt read(src_, "SELECT name, seq FROM sqlite_sequence");
+        Stmt write(db_, "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE ?1 IN (SELECT name FROM "
+                        "sqlite_schema WHERE type='table') AND ?1 NOT IN (SELECT name FROM sqlite_sequence)");
+        Stmt lift(db_, "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1");
+        if (!read.ok || !write.ok || !lift.ok)
+            return;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
+            for (Stmt *s : {&write, &lift}) {
+                sqlite3_bind_value(s->s, 1, sqlite3_column_value(read.s, 0));
+                sqlite3_bind_value(s->s, 2, sqlite3_column_value(read.s, 1));
+                sqlite3_step(s->s);
+                sqlite3_reset(s->s);
+            }
+        }
+        requireTransaction();
+        if (rc != SQLITE_DONE)
+            lost(QStringLiteral("The next numbers of counter columns could not all be read; those go on from the "
+                                "highest number kept."));
+    }
+
+    QString source_;
+    QString destination_;
+    sqlite3 *src_ = nullptr;
+    sqlite3 *db_ = nullptr;
+    QStringList lost_;
+};
+
+} // namespace
+
+QStringList RebuildFile(const QString &source, const QString &destination)
+{
+    const bool callersFile = QFileInfo::exists(destination);
+    try {
+        Rebuild rebuild(source, destination);
+        return rebuild.Run();
+    } catch (...) {
+        discardCopy(destination, callersFile);
+        QFile::remove(destination + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
 void CompactFile(const QString &source, const QString &destination)
 {
+    // A destination that exists is the caller's empty file, made (and marked
+    // as in use) for the copy.
+    const bool callersFile = QFileInfo::exists(destination);
     sqlite3 *db = nullptr;
     const QByteArray p = QFile::encodeName(source);
     int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -786,7 +1164,7 @@ void CompactFile(const QString &source, const QString &destination)
         const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
         const int ext = sqlite3_extended_errcode(db);
         sqlite3_close_v2(db);
-        QFile::remove(destination);
+        discardCopy(destination, callersFile);
         if (auto e = ErrorOfCode(ext ? ext : code, msg, BusyMeans::OpenFile, [&source] { return source; }))
             throw *e;
         DaoErrors::Raise(DaoErr::DiskError, {}, msg);
@@ -796,6 +1174,8 @@ void CompactFile(const QString &source, const QString &destination)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     registerJetRules(db);
+    QString hooked = destination;
+    sqlite3_progress_handler(db, 1000, copyProgress, &hooked);
     sqlite3_stmt *s = nullptr;
     rc = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &s, nullptr);
     if (rc != SQLITE_OK)
@@ -804,26 +1184,40 @@ void CompactFile(const QString &source, const QString &destination)
     sqlite3_bind_text(s, 1, d.constData(), static_cast<int>(d.size()), SQLITE_TRANSIENT);
     rc = sqlite3_step(s);
     sqlite3_finalize(s);
-    if (rc != SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        sqlite3_close_v2(db);
+        return;
+    }
+    if (!isDamage(sqlite3_extended_errcode(db)))
         fail(rc);
+    // A compaction copies each index as it stands, so damage in an index alone
+    // stops it though every row can be read. The file is made again from its
+    // rows instead; when that keeps everything the copy is as good as a
+    // compaction, else the compaction fails as the engine said.
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+    const int ext = sqlite3_extended_errcode(db);
     sqlite3_close_v2(db);
+    discardCopy(destination, true);
+    QFile::remove(destination + QStringLiteral("-journal"));
+    QStringList losses;
+    try {
+        losses = RebuildFile(source, destination);
+    } catch (const CxError &) {
+        losses << QString();
+    }
+    if (losses.isEmpty())
+        return;
+    discardCopy(destination, callersFile);
+    if (auto e = ErrorOfCode(ext, msg, BusyMeans::OpenFile, [&source] { return source; }))
+        throw *e;
+    DaoErrors::Raise(DaoErr::Corrupt, {source});
 }
 
-void RepairFile(const QString &source, const QString &destination)
+QStringList RepairFile(const QString &source, const QString &destination)
 {
-    CompactFile(source, destination);
-    sqlite3 *db = nullptr;
-    const QByteArray d = QFile::encodeName(destination);
-    int rc = sqlite3_open_v2(d.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK) {
-        registerJetRules(db);
-        rc = sqlite3_exec(db, "REINDEX", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close_v2(db);
-    if (rc != SQLITE_OK) {
-        QFile::remove(destination);
-        DaoErrors::Raise(DaoErr::Corrupt, {source});
-    }
+    // The rows are the truth of a damaged file: an index, or a compaction that
+    // copies one, may name rows that are gone or miss rows that are there.
+    return RebuildFile(source, destination);
 }
 
 void CreateFile(const QString &path)

@@ -146,13 +146,26 @@ void CheckIntegrity(const Attachment &a, const QString &path);
 void CreateFile(const QString &path);
 
 // Copies a database file into a new one with its free space dropped (the file
-// need not be attached; a damaged file copies what can be read or fails).
+// need not be attached). The destination is new or an empty file of the
+// caller's (which stays, emptied, when the copy fails). A file whose damage
+// leaves every row readable (an index) is made again from its rows; any other
+// damage fails the copy.
 void CompactFile(const QString &source, const QString &destination);
 
-// The repair of a damaged file: a compacted copy whose indexes are rebuilt from
-// the rows, since a compaction copies an index as it stands, and one that names
-// rows its table no longer holds would stay damaged. 3049 when the copy fails.
-void RepairFile(const QString &source, const QString &destination);
+// Makes a new file (or fills the caller's empty one) from the rows of every
+// table of `source` that can be read, the indexes, views and triggers made
+// anew; the damaged file is only read. Gives what could not be kept, one text
+// each (nothing when everything was). 3049 naming the source when not even the
+// list of tables can be read.
+QStringList RebuildFile(const QString &source, const QString &destination);
+
+// The repair of a damaged file: the rebuild, which never copies an index as it
+// stands (one that names rows its table no longer holds would stay damaged).
+QStringList RepairFile(const QString &source, const QString &destination);
+
+// A test hook, null in the program: called now and then while a copy or a
+// rebuild writes its new file; a test may end the process there.
+extern void (*CopyTestHook)(const QString &destination);
 
 // The first bytes of an SQLite file.
 bool HasSqliteHeader(const QByteArray &head);

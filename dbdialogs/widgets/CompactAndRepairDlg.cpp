@@ -52,11 +52,25 @@ void CompactAndRepairDlg::CompactAndRepairDatabase(DBClass &session, const QStri
     bar_->start();
     bar_->SetActionName(QString());
     int32_t tables = 0;
-    try {
-        tables = DatabaseCompaction::TableCountWhenExclusive(path);
-    } catch (const CxError &e) {
-        GlobalX::InformationBox(e.Description());
-        return;
+    for (;;) {
+        // Another run that has the file open holds only the in-use mark
+        // between its reads and writes, which an exclusive open does not meet:
+        // the file would be replaced under its feet.
+        bool held = DatabaseCompaction::HeldByAnother(path);
+        if (!held) {
+            try {
+                tables = DatabaseCompaction::TableCountWhenExclusive(path);
+                break;
+            } catch (const CxError &e) {
+                held = DatabaseCompaction::HeldAtExclusiveOpen(e, path);
+                if (!held) {
+                    GlobalX::InformationBox(e.Description());
+                    return;
+                }
+            }
+        }
+        if (!GlobalX::AskYesNo(DatabaseCompaction::ExclusiveAccessQuestion()))
+            return;
     }
     bar_->SetMax(iscompact ? 2 * tables + 10 : tables);
     if (parentWidget())

@@ -1,6 +1,7 @@
 // The "Compact and Repair" window: loaded hidden by the session's compact
-// command, it checks that the closed file opens for this process alone, then
-// shows itself and its bar while the file is compacted in place.
+// command, it checks that nobody else has the closed file open and that it
+// opens for this process alone, then shows itself and its bar while the file
+// is compacted in place.
 #pragma once
 
 #include "dbdialogs/DatabaseCompaction.h"
@@ -17,8 +18,10 @@ class CompactAndRepairDlg : public QDialog, public CompactionProgress {
 public:
     explicit CompactAndRepairDlg(QWidget *owner = nullptr);
 
-    // A file that cannot be opened for this process alone shows the engine's
-    // description and stays as it was; the window is then never shown.
+    // A file that another run has open asks whether to try again (no ends it);
+    // one that cannot be opened for this process alone for another reason
+    // shows the engine's description. Either way the file stays as it was and
+    // the window is never shown.
     void CompactAndRepairDatabase(DBClass &session, const QString &path, bool iscompact);
 
     ProgressBarEx *ProgressBar() const { return bar_; }

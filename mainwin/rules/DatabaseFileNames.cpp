@@ -116,16 +116,14 @@ QString BackupTarget(const QString &chosenName, const QString &extension)
     return chosenName + extension;
 }
 
-QString CabinetBackupRefusal(const QString &extension)
-{
-    return QStringLiteral("Backups as cabinet files (.CXC) are not available in this version of the program.\r\n\r\n"
-                          "Choose a name ending in ") +
-           extension + QStringLiteral(" to back up a copy of the database.");
-}
-
 QString BackedUpStatus(const QString &target)
 {
     return QStringLiteral("Database backed up to ") + QDir::toNativeSeparators(target);
+}
+
+QString CompactedStatus(const QString &databasePath)
+{
+    return QStringLiteral("Database compacted and repaired: ") + QDir::toNativeSeparators(databasePath);
 }
 
 bool SameFolder(const QString &a, const QString &b)

@@ -46,10 +46,10 @@ QString BackupFilter(const QString &extension);
 // when the name has none. What follows a name's last full stop is no extension
 // when it is empty or holds a blank ("Foods v1.2 Backup (16-Dec-24 03-45PM)").
 QString BackupTarget(const QString &chosenName, const QString &extension);
-// The refusal of a backup named as a cabinet, while no cabinet can be written.
-QString CabinetBackupRefusal(const QString &extension);
 // The status text once the backup is written.
 QString BackedUpStatus(const QString &target);
+// The status text once the database is compacted and repaired.
+QString CompactedStatus(const QString &databasePath);
 // The folder the next backup offers: the chosen file's folder, or "" when that
 // is the database's own folder (the next backup then offers the default one).
 QString BackupFolderToRemember(const QString &chosenFile, const QString &databasePath);

@@ -1,8 +1,9 @@
-// The compact-and-repair window: a file that another process holds shows the
-// engine's description and no window, and stays as it was; otherwise the window
-// shows with a bar of 2n + 10 for n tables that reaches 2 after a compaction
-// and 1 after a failed one.
-#include "SessionTestSupport.h"
+// The compact-and-repair window: a file that another run of the program has
+// open is refused with the question whether to try again, before anything is
+// copied, and no window shows; yes looks again and compacts once the other run
+// has ended. Otherwise the window shows with a bar of 2n + 10 for n tables
+// that reaches 2 after a compaction and 1 after a failed one.
+#include "AnotherRun.h"
 
 #include "dbdialogs/widgets/CompactAndRepairDlg.h"
 #include "session/DatabaseFiles.h"
@@ -12,9 +13,6 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace SessionTest;
 
@@ -41,59 +39,58 @@ QString makeDatabase(const Folder &folder)
     return path;
 }
 
-// Another process that holds the file open for itself until it is ended.
-class Holder {
-public:
-    explicit Holder(const QString &path)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            auto db = DAODBEngine::OpenDatabase(path, true, false, false, false);
-            char c = 'r';
-            (void)::write(ready[1], &c, 1);
-            for (;;)
-                ::pause();
-        }
-        char c = 0;
-        (void)::read(ready[0], &c, 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~Holder()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t pid_ = -1;
-};
+const QString kTryAgain = QStringLiteral(
+    "This database cannot opened for exclusive access at this time. You need to ask other users to close this "
+    "database. try again?");
 
 } // namespace
 
-TEST(CompactWindow, AFileAnotherProcessHoldsShowsWhyAndNoWindow)
+TEST(CompactWindow, AFileAnotherRunHasOpenIsRefusedBeforeAnythingIsCopied)
 {
     Folder folder;
     const QString path = makeDatabase(folder);
-    Holder holder(path);
+    AnotherRun other(path);
+    ASSERT_TRUE(other.IsOpen());
     const QByteArray before = Digest(path);
     CompactAndRepairDlg dialog;
     ShowCounter shows;
     dialog.installEventFilter(&shows);
     DBClass session;
-    Boxes boxes;
+    Boxes boxes(AnswerNoTo(kTryAgain));
     dialog.CompactAndRepairDatabase(session, path, true);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].Buttons(), GlobalX::Msg::OKOnly);
-    EXPECT_FALSE(boxes.shown[0].text.isEmpty());
+    ASSERT_EQ(boxes.shown.size(), 1u) << boxes.All().toStdString();
+    EXPECT_EQ(Boxes::Flat(boxes.shown[0].text), kTryAgain);
+    EXPECT_EQ(boxes.shown[0].Buttons(), GlobalX::Msg::YesNo);
     EXPECT_EQ(shows.shows, 0);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(folder.Files(), QStringList{QStringLiteral("Study.CXB")}) << "nothing copied: " << folder.Listing();
+}
+
+TEST(CompactWindow, TryingAgainCompactsOnceTheOtherRunHasEnded)
+{
+    Folder folder;
+    const QString path = makeDatabase(folder);
+    AnotherRun other(path);
+    ASSERT_TRUE(other.IsOpen());
+    const QString fileBefore = DatabaseFiles::FileStateText(path);
+    int asked = 0;
+    // Yes while the other run still has the file open, then yes once it has ended.
+    Boxes boxes([&](const GlobalX::ComposedMessage &box) {
+        if (Boxes::Flat(box.text) != kTryAgain)
+            return 0;
+        if (++asked == 2)
+            other.End();
+        return int(GlobalX::Msg::ResultYes);
+    });
+    CompactAndRepairDlg dialog;
+    DBClass session;
+    dialog.CompactAndRepairDatabase(session, path, true);
+    EXPECT_EQ(asked, 2) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.shown.size(), 2u) << boxes.All().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.ProgressBar()->value(), 2);
+    EXPECT_NE(DatabaseFiles::FileStateText(path), fileBefore) << "compacted";
 }
 
 TEST(CompactWindow, ACompactionShowsTheWindowAndItsBarToTheEnd)

@@ -1,8 +1,15 @@
 // Back up Database as a user meets it: the copy is written under the
 // database's own extension (a name typed without one gets it), opens with the
 // database's documents, holds no write that came while it was made, never
-// replaces an earlier file, and the status line says where it went.
+// replaces an earlier file, and the status line says where it went; a name
+// ending in ".CXC" gets a cabinet of the database that the program's installer
+// and an outside extractor read back byte for byte.
 #include "DatabaseFileScripts.h"
+#include "KeptCabinetBuilds.h"
+
+#include "calcbinding/CalcLib.h"
+#include "support/CXCFileInstaller.h"
+#include "support/InstallerDlg.h"
 
 #include "common/CxError.h"
 #include "data/access/DAODBEngine.h"
@@ -11,7 +18,10 @@
 #include "session/DatabaseFiles.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -20,7 +30,8 @@ namespace {
 
 using namespace DatabaseFileScripts;
 
-const QString kCiboluxCopies = QStringLiteral("Cibolux Database (*.cxb)|*.cxb");
+const QString kCiboluxCopies =
+    QStringLiteral("Cibolux Database (*.cxb)|*.cxb|Cibolux Cabinet File (*.cxc)|*.cxc");
 
 // The documents' names in a database file, in the order of their ids; opening
 // a damaged file fails.
@@ -94,7 +105,7 @@ TEST_F(BackingUp, TheCopyTakesTheDatabasesExtensionAndTheStatusLineSaysWhere)
         dialog_.answers = {c.answer};
         BackUp();
         ASSERT_EQ(dialog_.shows.size(), 1u);
-        EXPECT_EQ(dialog_.shows[0].filter, kCiboluxCopies) << "a copy of the database, offered as one";
+        EXPECT_EQ(dialog_.shows[0].filter, kCiboluxCopies) << "a copy of the database first, then a cabinet";
         EXPECT_TRUE(IsDatabaseFile(c.written)) << c.written.toStdString();
         EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Database backed up to ") + c.written);
         EXPECT_TRUE(boxes_.boxes.empty()) << boxes_.Texts().join('|').toStdString();
@@ -169,27 +180,92 @@ TEST_F(BackingUp, AnEarlierFileIsNeverReplaced)
               (QStringList{"Monday.CXB", "Tuesday.CXB"}));
 }
 
-TEST_F(BackingUp, ACabinetNameIsRefusedWhileNoCabinetCanBeWritten)
+// The files a cabinet holds, extracted by gcab (an extractor of another
+// make), as their paths below the folder.
+QStringList ExtractedByGcab(const QString &cabinet, const QString &folder)
+{
+    QProcess gcab;
+    gcab.start(QStringLiteral("gcab"), {QStringLiteral("--extract"), QStringLiteral("--directory"), folder, cabinet});
+    if (!gcab.waitForFinished() || gcab.exitStatus() != QProcess::NormalExit || gcab.exitCode() != 0)
+        return {QStringLiteral("gcab failed: ") + QString::fromLocal8Bit(gcab.readAllStandardError())};
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(folder).relativeFilePath(it.next()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    files.sort();
+    return files;
+}
+
+class BackingUpAsACabinet : public BackingUp {
+protected:
+    void SetUp() override
+    {
+        CalcLib::SetLibraryFolder(QStringLiteral(CX_CALCLIB_DIR));
+        BackingUp::SetUp();
+        SetHelpAndInstallation(builds_);
+    }
+    void TearDown() override
+    {
+        SetHelpAndInstallation(nullptr);
+        BackingUp::TearDown();
+    }
+    std::shared_ptr<KeptCabinetBuilds::KeptBuilds> builds_ = std::make_shared<KeptCabinetBuilds::KeptBuilds>();
+};
+
+TEST_F(BackingUpAsACabinet, ANameEndingInCxcGetsACabinetThatIsReadBackByteForByte)
 {
     FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
-    for (const char *name : {"Weekly.cxc", "Weekly.CXC"}) {
+    SavedRecipe(QStringLiteral("Apple pie"));
+    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/elsewhere")));
+    for (const char *name : {"Weekly.cxc", "Monthly.CXC"}) {
         boxes_.boxes.clear();
-        dialog_.answers = {Folder() + QStringLiteral("/elsewhere/") + QLatin1String(name)};
-        ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/elsewhere")));
+        builds_->packed.clear();
+        const QString cabinet = Folder() + QStringLiteral("/elsewhere/") + QLatin1String(name);
+        dialog_.answers = {cabinet};
         BackUp();
-        ASSERT_EQ(boxes_.boxes.size(), 1u) << name;
-        EXPECT_EQ(boxes_.boxes[0].Icon(), GlobalX::Msg::Information);
-        EXPECT_TRUE(boxes_.Texts()[0].startsWith(
-            QStringLiteral("Backups as cabinet files (.CXC) are not available in this version of the program.")))
-            << boxes_.Texts()[0].toStdString();
-        EXPECT_TRUE(boxes_.Texts()[0].contains(QStringLiteral(".CXB"))) << "the extension that can be written";
-        EXPECT_TRUE(QDir(Folder() + QStringLiteral("/elsewhere")).isEmpty()) << name;
-        EXPECT_TRUE(window_->StatusMsg().isEmpty());
+        EXPECT_TRUE(boxes_.boxes.empty()) << name << ": " << boxes_.Texts().join('|').toStdString();
+        EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Database backed up to ") + cabinet) << "where it went";
+        ASSERT_TRUE(builds_->packed.startsWith("SQLite format 3")) << name << ": the database was packed";
+        EXPECT_TRUE(DocumentNames(path_).contains(QStringLiteral("Apple pie")));
+        EXPECT_EQ(window_->DB()->DatabasePath(), path_) << "the database is open again";
+
+        // An outside extractor finds the database, byte for byte.
+        QTemporaryDir outside;
+        EXPECT_EQ(ExtractedByGcab(cabinet, outside.path()), QStringList{QStringLiteral("Databases/Foods.CXB")})
+            << name;
+        EXPECT_EQ(FileBytes(outside.filePath(QStringLiteral("Databases/Foods.CXB"))), builds_->packed) << name;
+
+        // The program's own installer installs it, byte for byte.
+        QTemporaryDir receiver;
+        const QString savedAs = receiver.filePath(QStringLiteral("Restored.CXB"));
+        const auto previous =
+            InstallerDlg::SetSaveDialog([&](const InstallerDlg::SaveRequest &) { return savedAs; });
+        QString installed;
+        const bool succeeded = CXCFileInstaller::ExtractAndInstall(cabinet, installed);
+        InstallerDlg::SetSaveDialog(previous);
+        EXPECT_TRUE(succeeded) << name;
+        EXPECT_EQ(installed, savedAs) << name;
+        EXPECT_EQ(FileBytes(savedAs), builds_->packed) << name;
+        EXPECT_TRUE(DocumentNames(savedAs).contains(QStringLiteral("Apple pie"))) << name;
     }
-    // The refusal remembered no folder.
+    EXPECT_EQ(QDir(Folder() + QStringLiteral("/elsewhere")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"Monthly.CXC", "Weekly.cxc"}))
+        << "nothing left beside the cabinets";
+    // The folder of the last backup is offered next.
     dialog_.answers = {QString()};
     BackUp();
-    EXPECT_EQ(dialog_.shows.back().proposed, Backup("Foods Backup (16-Dec-24 03-45PM)"));
+    EXPECT_EQ(dialog_.shows.back().proposed, Folder() + QStringLiteral("/elsewhere/Foods Backup (16-Dec-24 03-45PM)"));
+}
+
+TEST_F(BackingUpAsACabinet, ACabinetNeverReplacesAnEarlierFile)
+{
+    ASSERT_TRUE(QDir().mkpath(Backups()));
+    WriteFile(Backup("Weekly.CXC"), "earlier cabinet");
+    dialog_.answers = {Backup("Weekly.CXC")};
+    BackUp();
+    EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists."}));
+    EXPECT_EQ(FileBytes(Backup("Weekly.CXC")), QByteArray("earlier cabinet"));
+    EXPECT_TRUE(builds_->packed.isEmpty()) << "nothing was packed";
+    EXPECT_TRUE(window_->StatusMsg().isEmpty());
 }
 
 TEST_F(BackingUp, ACopyThatCannotBeWrittenIsReportedAndClaimsNothing)

@@ -235,8 +235,9 @@ TEST_F(DatabaseFileCommands, BackupOffersTheDatedNameInTheBackupFolderAndRemembe
     ASSERT_EQ(dialog_.shows.size(), 3u);
     EXPECT_EQ(dialog_.shows[0].title, QStringLiteral("Backup Database To"));
     EXPECT_EQ(dialog_.shows[0].flags, 2048);
-    EXPECT_EQ(dialog_.shows[0].filter, QStringLiteral("Cibolux Database (*.cxb)|*.cxb"))
-        << "a copy of the database, never offered as a cabinet";
+    EXPECT_EQ(dialog_.shows[0].filter,
+              QStringLiteral("Cibolux Database (*.cxb)|*.cxb|Cibolux Cabinet File (*.cxc)|*.cxc"))
+        << "a copy of the database first, then a cabinet";
     EXPECT_EQ(dialog_.shows[0].proposed, firstName);
     EXPECT_EQ(dialog_.shows[1].proposed, firstName) << "the folder of the last backup";
     EXPECT_EQ(dialog_.shows[2].proposed, lastName) << "after a backup beside the database, the default folder again";
