@@ -3,7 +3,7 @@
 // build, and every menu path ("File > New > Recipe") is an item the user can
 // reach in the live menus of the main window, as they show once opened. A name
 // that is renamed in the code and not in the documents fails here.
-#include "ShippedDatabaseWindow.h"
+#include "../exchange/sample/ShippedSampleWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +25,9 @@ struct Mention {
     QString document;
     int line = 0;
     QString text;
+    // The area whose entry of the layout's folder list the text stands in: a
+    // subfolder there is named from its area ("widgets/" under "common/").
+    QString area;
 };
 
 QString Where(const Mention &m) { return QStringLiteral("%1:%2: `%3`").arg(m.document).arg(m.line).arg(m.text); }
@@ -34,14 +37,21 @@ std::vector<Mention> QuotedTexts()
 {
     std::vector<Mention> mentions;
     static const QRegularExpression quoted(QStringLiteral("`([^`\\n]+)`"));
+    static const QRegularExpression areaEntry(QStringLiteral("^- `([a-z]+)/`"));
     for (const char *name : {"README.md", "LAYOUT.md"}) {
         QFile file(TestSupport::SourceDir() + QLatin1Char('/') + QLatin1String(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QString area;
         for (int i = 0; i < lines.size(); ++i) {
-            auto matches = quoted.globalMatch(lines.at(i));
+            const QString &line = lines.at(i);
+            if (const QRegularExpressionMatch entry = areaEntry.match(line); entry.hasMatch())
+                area = entry.captured(1);
+            else if (!line.startsWith(QLatin1Char(' ')))
+                area.clear();
+            auto matches = quoted.globalMatch(line);
             while (matches.hasNext())
-                mentions.push_back({QLatin1String(name), i + 1, matches.next().captured(1).trimmed()});
+                mentions.push_back({QLatin1String(name), i + 1, matches.next().captured(1).trimmed(), area});
         }
     }
     return mentions;
@@ -55,7 +65,7 @@ bool IsTreePath(const QString &text)
 {
     if (!text.contains(QLatin1Char('/')) || IsMenuPath(text))
         return false;
-    static const QRegularExpression notAPath(QStringLiteral("^[~$/-]|[<>*…|]|^bash |\\s-|://"));
+    static const QRegularExpression notAPath(QStringLiteral("^[~$/-]|[<>*…|=]|^bash |\\s-|://"));
     return !notAPath.match(text).hasMatch() && !kOutsidePaths.contains(text);
 }
 
@@ -66,18 +76,24 @@ bool Exists(const QString &path)
     return QFileInfo::exists(TestSupport::SourceDir() + QLatin1Char('/') + path);
 }
 
-// A caption as the user reads it: without its access key marks and the dots that
-// say a dialog follows.
-QString Caption(QString text)
+// A caption without the dots that say a dialog follows.
+QString WithoutDots(QString text)
 {
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     text = text.trimmed();
     for (const QString &dots : {QStringLiteral("..."), QStringLiteral("…")})
         if (text.endsWith(dots))
             text.chop(dots.size());
     return text.trimmed();
+}
+
+// A caption as the user reads it: without its access key marks ("&&" shows one
+// "&") and the dots.
+QString Caption(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return WithoutDots(text);
 }
 
 // The item a user reaches through the captions, opening each menu on the way as
@@ -103,7 +119,19 @@ QAction *Reach(QMenuBar *bar, const QStringList &steps)
     return found;
 }
 
-class TheReadme : public MainWinDocumentTest::ShippedDatabaseWindow {};
+// The program's window with the build folder as its own, so that what it offers
+// beside the program (the export, the help) is offered, and a recipe open, as
+// the walk-throughs have one.
+class TheReadme : public MainWinDocumentTest::ShippedSampleWindow {
+protected:
+    void SetUp() override
+    {
+        ShippedSampleWindow::SetUp();
+        bool cancel = false;
+        window_->CreateNew(MainWinDocumentTest::kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+    }
+};
 
 TEST_F(TheReadme, EveryPathItNamesExistsInTheTreeOrTheBuild)
 {
@@ -112,7 +140,8 @@ TEST_F(TheReadme, EveryPathItNamesExistsInTheTreeOrTheBuild)
         if (!IsTreePath(m.text))
             continue;
         ++checked;
-        EXPECT_TRUE(Exists(m.text)) << Where(m).toStdString();
+        EXPECT_TRUE(Exists(m.text) || (!m.area.isEmpty() && Exists(m.area + QLatin1Char('/') + m.text)))
+            << Where(m).toStdString();
     }
     EXPECT_GT(checked, 50) << "the documents name the tree's folders";
 }
@@ -128,7 +157,7 @@ TEST_F(TheReadme, EveryMenuPathItGivesIsAnItemOfTheLiveMenus)
         ++checked;
         QStringList steps;
         for (const QString &step : m.text.split(QStringLiteral(" > ")))
-            steps << Caption(step);
+            steps << WithoutDots(step);
         EXPECT_NE(Reach(bar, steps), nullptr) << Where(m).toStdString();
     }
     EXPECT_GE(checked, 5) << "the first steps give their menu paths";
