@@ -1,0 +1,148 @@
+// The README's first steps, taken as a new user takes them on a fresh copy of
+// the standard template with the shipped sample foods: a recipe of milk and
+// butter typed into its grid and analysed in the analysis pane; a food record
+// of a woman of 35 over two days, judged against her reference values in the
+// RDI view. The README gives the same steps; change both together.
+#include "../exchange/sample/ShippedSampleWindow.h"
+#include "SampleFoodRows.h"
+#include "ShippedReferenceValues.h"
+
+#include "analysis/AnalysisRows.h"
+#include "analysis/widgets/PersonInfo.h"
+#include "analysis/widgets/Summaries2.h"
+#include "document/grid/widgets/FooditemsArray.h"
+#include "document/gridcalc/FoodItemsGridCore.h"
+#include "ui/grid/widgets/GridView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+namespace a_new_user_takes_the_first_steps_of_the_readme {
+namespace {
+
+using MainWinDocumentTest::AddSampleFood;
+using Column = FoodItemsGridCore::Column;
+
+constexpr int32_t kProtein = 3;
+constexpr int32_t kCalcium = 22;
+const QString kMilk = QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d");
+
+class FirstSteps : public MainWinDocumentTest::ShippedSampleWindow {
+protected:
+    void SetUp() override
+    {
+        ShippedSampleWindow::SetUp();
+        ShowActive();
+    }
+    // "File > New > <caption>", clicked as the user clicks it.
+    void FileNew(const QString &caption)
+    {
+        QMenuBar *bar = window_->menuBar();
+        QMenu *file = window_->Menu(QStringLiteral("Filemenu"));
+        ASSERT_TRUE(file);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+        QMenu *newMenu = window_->Menu(QStringLiteral("NewCmd"));
+        ASSERT_TRUE(newMenu);
+        file->setActiveAction(newMenu->menuAction());
+        ASSERT_TRUE(QTest::qWaitFor([newMenu] { return newMenu->isVisible(); }, 2000));
+        for (QAction *item : newMenu->actions())
+            if (item->isVisible() && QString(item->text()).remove(QLatin1Char('&')) == caption) {
+                QTest::mouseClick(newMenu, Qt::LeftButton, {}, newMenu->actionGeometry(item).center());
+                ASSERT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 2000)) << "the menu closes";
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+                return;
+            }
+        FAIL() << "no entry " << caption.toStdString() << " under File > New";
+    }
+    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
+    void ShowFoodItems()
+    {
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+    }
+    // A text typed into a cell of the grid and Enter, as the user types it.
+    void TypeIntoCell(int32_t row, int32_t col, const QString &text)
+    {
+        GridView *cells = Grid()->Grid();
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, col).center());
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // The analysis pane, opened by View > Analysis Pane, in the view asked for.
+    Summaries2 *AnalysisPane(int32_t view)
+    {
+        Summaries2 *pane = Doc()->Summaries();
+        if (!pane->isVisible())
+            Command(QStringLiteral("AnalysesPaneCmd"))->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([pane] { return pane->isVisible(); }, 2000));
+        pane->Profiles(view)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->RefreshTimer()->isActive(); }, 3000));
+        return pane;
+    }
+    static int32_t RowOf(Summaries2 *pane, const QString &code, int32_t nutId)
+    {
+        for (int32_t row = 0; row < pane->Table().Rows(); ++row)
+            if (AnalysisRows::RowCode(pane->Table(), row) == code &&
+                AnalysisRows::CellText(pane->Table(), row, AnalysisRows::NutIdCol) == QString::number(nutId))
+                return row;
+        return -1;
+    }
+};
+
+TEST_F(FirstSteps, ARecipeFromTheShippedFoodsWithItsAnalysis)
+{
+    ASSERT_NO_FATAL_FAILURE(FileNew(QStringLiteral("Recipe")));
+    ASSERT_TRUE(Doc()->isnew());
+    ASSERT_EQ(Doc()->Properties(QStringLiteral("BasedOnTemplateID")).ToInt32(), MainWinDocumentTest::kRecipe);
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Milk and butter"));
+    ASSERT_NO_FATAL_FAILURE(ShowFoodItems());
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(Grid(), 1, QStringLiteral("milk"), kMilk, QStringLiteral("250")));
+    ASSERT_NO_FATAL_FAILURE(
+        AddSampleFood(Grid(), 2, QStringLiteral("butter"), QStringLiteral("Butter,salted"), QStringLiteral("20")));
+
+    // Protein per 100 g of the recipe, from the release's figures: whole milk
+    // 3.15 g and salted butter 0.85 g in 100 g, so (250 x 3.15 + 20 x 0.85) / 270.
+    Summaries2 *pane = AnalysisPane(Summaries2::GeneralView);
+    int32_t protein = -1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (protein = RowOf(pane, QStringLiteral("N"), kProtein)) >= 0; }, 5000));
+    EXPECT_NEAR(pane->Table().RowData(protein).ToSingle(), (250 * 3.15 + 20 * 0.85) / 270, 0.0005);
+
+    saveAs_.cancel = false;
+    saveAs_.name = QStringLiteral("Milk and butter");
+    Command(QStringLiteral("SaveCmd"))->trigger();
+    EXPECT_FALSE(Doc()->isnew());
+}
+
+TEST_F(FirstSteps, AFoodRecordOverTwoDaysAgainstHerReferenceValues)
+{
+    ASSERT_NO_FATAL_FAILURE(FileNew(QStringLiteral("Food Record")));
+    Doc()->setView(CiboluxCC1::PaneGeneral);
+    ASSERT_NO_FATAL_FAILURE(MainWinDocumentTest::TypePerson(
+        Doc()->PersonInfo(),
+        {QStringLiteral("35"), QStringLiteral("Female"), QStringLiteral("65"), QStringLiteral("165"), QStringLiteral("1.6")}));
+
+    ASSERT_NO_FATAL_FAILURE(ShowFoodItems());
+    ASSERT_FALSE(Grid()->Core().Grid().ColHidden(Column::Day)) << "a new food record shows its Day column";
+    ASSERT_FALSE(Grid()->Core().Grid().ColHidden(Column::Meal)) << "a new food record shows its Meal column";
+    // Each day's name on a row of its own, that day's foods below it.
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(1, Column::Day, QStringLiteral("Monday")));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(Grid(), 2, QStringLiteral("milk"), kMilk, QStringLiteral("250")));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, Column::Day, QStringLiteral("Tuesday")));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(Grid(), 4, QStringLiteral("milk"), kMilk, QStringLiteral("500")));
+    EXPECT_EQ(Grid()->Core().numdays(), 2);
+
+    // Calcium: 113 mg in 100 g of whole milk, 750 g over two days, so 424 mg a
+    // day against her 1000 mg.
+    Summaries2 *pane = AnalysisPane(Summaries2::RDIView);
+    int32_t calcium = -1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (calcium = RowOf(pane, QStringLiteral("RDI"), kCalcium)) >= 0; }, 3000))
+        << pane->NoNRVsMessage()->toPlainText().toStdString();
+    EXPECT_EQ(AnalysisRows::CellText(pane->Table(), calcium, AnalysisRows::PercentCol), QStringLiteral("42%"));
+}
+
+} // namespace
+} // namespace a_new_user_takes_the_first_steps_of_the_readme
