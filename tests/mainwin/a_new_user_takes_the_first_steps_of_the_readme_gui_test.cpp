@@ -2,8 +2,10 @@
 // the standard template with the shipped sample foods: a recipe of milk and
 // butter typed into its grid and analysed in the analysis pane; a food record
 // of a woman of 35 over two days, judged against her reference values in the
-// RDI view. The README gives the same steps; change both together.
+// RDI view; another database opened, backed up beside it and compacted. The
+// README gives the same steps; change both together.
 #include "../exchange/sample/ShippedSampleWindow.h"
+#include "DatabaseFileScripts.h"
 #include "SampleFoodRows.h"
 #include "ShippedReferenceValues.h"
 
@@ -12,6 +14,8 @@
 #include "analysis/widgets/Summaries2.h"
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
+#include "dbdialogs/widgets/DatabaseManagementDialogs.h"
+#include "session/DatabaseDialogs.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
@@ -142,6 +146,49 @@ TEST_F(FirstSteps, AFoodRecordOverTwoDaysAgainstHerReferenceValues)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (calcium = RowOf(pane, QStringLiteral("RDI"), kCalcium)) >= 0; }, 3000))
         << pane->NoNRVsMessage()->toPlainText().toStdString();
     EXPECT_EQ(AnalysisRows::CellText(pane->Table(), calcium, AnalysisRows::PercentCol), QStringLiteral("42%"));
+}
+
+// The database file commands with the file dialogs and boxes answered as the
+// user answers them.
+class FirstStepsWithFiles : public DatabaseFileScripts::FoodsWindow {
+protected:
+    void SetUp() override
+    {
+        SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
+        FoodsWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        FoodsWindow::TearDown();
+        SetDatabaseDialogs(nullptr);
+    }
+};
+
+TEST_F(FirstStepsWithFiles, AnotherDatabaseIsOpenedBackedUpAndCompacted)
+{
+    using DatabaseFileScripts::kAccept;
+    const QString study = folder_.Path(QStringLiteral("Study.CXB"));
+    ASSERT_TRUE(QFile::copy(path_, study));
+
+    // File > Open > Cibolux Database File...
+    dialog_.answers = {study};
+    Command(QStringLiteral("OpenDBCmd"))->trigger();
+    ASSERT_EQ(OpenPath(), study);
+
+    // Tools > Back up Database, the dated name it offers taken.
+    DatabaseFileScripts::FixedClock clock(QDateTime(QDate(2026, 12, 29), QTime(9, 30)));
+    dialog_.answers = {kAccept};
+    Command(QStringLiteral("BackupCmd"))->trigger();
+    const QString backup = Folder() + QStringLiteral("/Cibolux Backups/Study Backup (29-Dec-26 09-30AM).CXB");
+    EXPECT_TRUE(DatabaseFileScripts::IsDatabaseFile(backup)) << backup.toStdString();
+    EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Database backed up to ") + backup);
+
+    // Tools > Compact & Repair Database, Yes to its warning.
+    boxes_.answers = {GlobalX::Msg::ResultYes};
+    Command(QStringLiteral("ToolsCompactDatabase"))->trigger();
+    EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Database compacted and repaired: ") + study);
+    EXPECT_EQ(OpenPath(), study);
+    EXPECT_FALSE(window_->DB()->iserror());
 }
 
 } // namespace
