@@ -362,33 +362,14 @@ private:
             return Variant(DateValue{mdb_get_double(const_cast<unsigned char *>(page), at)});
         case MDB_BINARY:
             return JetValues::BytesToVariant(QByteArray(reinterpret_cast<const char *>(page) + at, col->cur_value_len));
-        case MDB_OLE: {
-            size_t size = 0;
-            void *data = mdb_ole_read_full(mdb_, col, &size);
-            QByteArray bytes(static_cast<const char *>(data), static_cast<qsizetype>(size));
-            free(data);
-            return JetValues::BytesToVariant(bytes);
-        }
-        case MDB_MEMO: {
+        case MDB_OLE:
+            return JetValues::BytesToVariant(longValue(col));
+        case MDB_MEMO:
             // The library's own text of a Memo stops at its buffer: the value is
             // read from its stored bytes instead, whatever its length.
-            // The long-value reader takes the value's header from the column's
-            // buffer and writes each piece there: it is lent a buffer of its own.
             if (col->cur_value_len < MDB_MEMO_OVERHEAD)
                 return Variant(QString::fromUtf8(text, length));
-            memoScratch_.resize(kBindSize);
-            std::memcpy(memoScratch_.data(), page + at, MDB_MEMO_OVERHEAD);
-            void *bound = col->bind_ptr;
-            col->bind_ptr = memoScratch_.data();
-            size_t size = 0;
-            void *data = mdb_ole_read_full(mdb_, col, &size);
-            col->bind_ptr = bound;
-            if (!data)
-                return Variant(QString::fromUtf8(text, length));
-            const QByteArray bytes(static_cast<const char *>(data), static_cast<qsizetype>(size));
-            free(data);
-            return Variant(memoText(bytes));
-        }
+            return Variant(memoText(longValue(col)));
         case MDB_NUMERIC:
             return Variant(QString::fromUtf8(text, length).toDouble());
         case MDB_REPID:
@@ -397,6 +378,46 @@ private:
             (void)t;
             return Variant(QString::fromUtf8(text, length));
         }
+    }
+
+    // A long value (a Memo's or an OLE object's bytes), read whole piece by
+    // piece. Its header in the row gives its length and its first piece; each
+    // piece names the next. The library follows that chain as the file gives it:
+    // a damaged page that points back makes the chain run round, and the
+    // library's own reader then grows its buffer until the machine has no memory
+    // left, or leaves the value empty when an allocation fails. Here a value may
+    // not be longer than its header says, the header may not claim more than the
+    // file holds, and a chain that breaks off short is no value either: each is
+    // damage, so no value takes more memory than the file's size.
+    QByteArray longValue(MdbColumn *col)
+    {
+        if (col->cur_value_len < MDB_MEMO_OVERHEAD)
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+        unsigned char header[MDB_MEMO_OVERHEAD];
+        std::memcpy(header, mdb_->pg_buf + col->cur_value_start, MDB_MEMO_OVERHEAD);
+        // The two high bits say where the value is kept; the rest is its length.
+        const qint64 declared = static_cast<uint32_t>(mdb_get_int32(header, 0)) & 0x3fffffffu;
+        if (declared > pages_->size)
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+        // The reader writes each piece into the column's buffer, which holds the
+        // library's text of the value: it is lent a buffer of its own.
+        pieceBuffer_.resize(kBindSize);
+        void *bound = col->bind_ptr;
+        col->bind_ptr = pieceBuffer_.data();
+        QByteArray bytes;
+        bool whole = true;
+        for (size_t got = mdb_ole_read(mdb_, col, header, kBindSize); got > 0;
+             got = mdb_ole_read_next(mdb_, col, header)) {
+            if (static_cast<qint64>(got) > declared - bytes.size()) {
+                whole = false;
+                break;
+            }
+            bytes.append(pieceBuffer_.data(), static_cast<qsizetype>(got));
+        }
+        col->bind_ptr = bound;
+        if (!whole || bytes.size() != declared || damaged())
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+        return bytes;
     }
 
     // Stored Memo bytes as text: Windows-1252 in the oldest format, else UTF-16
@@ -436,7 +457,7 @@ private:
     QString path_;
     MdbHandle *mdb_ = nullptr;
     PageStream *pages_ = nullptr; // owned by the library's stream
-    std::vector<char> memoScratch_;
+    std::vector<char> pieceBuffer_;
     QStringList names_;
     QHash<QString, TableSchema> schemas_;
 };
