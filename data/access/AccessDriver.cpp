@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -505,6 +506,34 @@ void limitCheckMemory(qint64 fileSize)
     ::setrlimit(RLIMIT_DATA, &limit);
 }
 
+// Whether the library said, in the messages kept in `fd`, that it could not
+// have the memory for a long value. It then goes on as if the value were
+// empty: the file would open with values missing, and an open without the
+// check's limit would take memory without end. Read with a buffer on the
+// stack: the child may have no memory left to lend.
+bool libraryRanOutOfMemory(int fd)
+{
+    static constexpr char kSaid[] = "Out of memory";
+    constexpr size_t kSaidLength = sizeof kSaid - 1;
+    char text[4096 + kSaidLength];
+    size_t carried = 0;
+    off_t at = 0;
+    for (;;) {
+        ssize_t got;
+        do
+            got = ::pread(fd, text + carried, sizeof text - carried, at);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0)
+            return false;
+        at += got;
+        const size_t held = carried + static_cast<size_t>(got);
+        if (::memmem(text, held, kSaid, kSaidLength))
+            return true;
+        carried = std::min(held, kSaidLength - 1);
+        std::memmove(text, text + held - carried, carried);
+    }
+}
+
 // The checking child's wait status. The parent waits until the deadline and
 // then kills the child, whose status then says so: the wait does not rest on
 // the child's alarm, which a signal mask or handler it inherited could keep
@@ -553,8 +582,10 @@ void checkReadable(const QString &path)
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(kDamagedExit);
-        // The library's complaints about a damaged file are not the program's output.
-        const int quiet = ::open("/dev/null", O_WRONLY);
+        // The library's complaints about a damaged file are not the program's
+        // output: they are kept in memory, where the check reads them back.
+        const int kept = ::memfd_create("cx-access-check", MFD_CLOEXEC);
+        const int quiet = kept >= 0 ? kept : ::open("/dev/null", O_WRONLY);
         if (quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
         limitCheckMemory(size);
@@ -576,6 +607,8 @@ void checkReadable(const QString &path)
         } catch (...) {
             code = kDamagedExit;
         }
+        if (code == 0 && kept >= 0 && libraryRanOutOfMemory(STDERR_FILENO))
+            code = kDamagedExit;
         ::_exit(code);
     }
     const std::optional<int> status = reapWithin(pid, deadline);

@@ -1,7 +1,9 @@
 // A damaged Access file that makes the reading library loop is given up with the
 // engine's "cannot open" error before the checking child can take the machine's
 // memory; whatever the caller's signal mask, the check ends, and its child ends
-// with the program. (The genuine files that must still open are read by the
+// with the program. A long value whose chain of pieces runs round or breaks off
+// is damage too: under a memory cap of a few hundred megabytes the file is
+// refused, never opened with the value missing. (The genuine files that must still open are read by the
 // tests of real Access files.)
 #include "TestSupport.h"
 
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
@@ -71,6 +74,32 @@ QString roundChainCopy(const QTemporaryDir &dir)
         return {};
     bytes.replace(33 * kPage, kPage, bytes.mid(32 * kPage, kPage));
     return writeCopy(dir, "round-chain.mdb", bytes);
+}
+
+// A copy of the Access 97 file whose first long value kept over more than one
+// page ends after its first piece: the piece's pointer to the next is cleared,
+// so the value reads short of the length its row declares.
+QString shortChainCopy(const QTemporaryDir &dir)
+{
+    QFile source(fixture("nwind.mdb"));
+    QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    constexpr qsizetype kPage = 2048;
+    constexpr qsizetype kRowCount = 8; // where a Jet 3 data page keeps its row count, then the rows' offsets
+    const auto word = [&bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto isLongValuePage = [&bytes](qsizetype page) {
+        return (page + 1) * kPage <= bytes.size() && bytes.mid(page * kPage + 4, 4) == "LVAL";
+    };
+    for (qsizetype page = 1; page * kPage < bytes.size(); ++page) {
+        if (!isLongValuePage(page))
+            continue;
+        const qsizetype row = page * kPage + (word(page * kPage + kRowCount + 2) & 0x1fff);
+        const quint32 next = qFromLittleEndian<quint32>(bytes.constData() + row);
+        if (next != 0 && isLongValuePage(next >> 8)) {
+            bytes.replace(row, 4, QByteArray(4, '\0'));
+            return writeCopy(dir, "short-chain.mdb", bytes);
+        }
+    }
+    return {};
 }
 
 // The private writable memory this process holds (what RLIMIT_DATA counts).
@@ -271,6 +300,16 @@ TEST(DamagedAccessFileCheck, ALongValueWhoseChainRunsRoundIsRefusedWithinAFewHun
     EXPECT_EQ(o.error.Number(), DaoErr::Corrupt) << o.error.Description().toStdString();
     EXPECT_TRUE(o.error.Description().contains(path)) << o.error.Description().toStdString();
     EXPECT_LT(o.childPeakMegabytes, 512);
+}
+
+TEST(DamagedAccessFileCheck, ALongValueThatReadsShortOfItsLengthIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = shortChainCopy(dir);
+    ASSERT_FALSE(path.isEmpty());
+    const Outcome o = open(path);
+    EXPECT_EQ(o.error.Number(), DaoErr::Corrupt) << o.error.Description().toStdString();
+    EXPECT_TRUE(o.error.Description().contains(path)) << o.error.Description().toStdString();
 }
 
 TEST(DamagedAccessFileCheck, WithTheAlarmSignalBlockedTheCheckStillEndsAndLeavesNoProcess)
