@@ -66,14 +66,14 @@ TEST_F(ExportWizard, ItsTextsFilterAndExtensionSayASqliteDatabaseIsWritten)
         QTest::mouseClick(w.CloseCmd(), Qt::LeftButton);
     });
     EXPECT_EQ(heading, QStringLiteral("Export to a SQLite database"));
-    EXPECT_TRUE(explanation.contains(QStringLiteral("a new SQLite database"))) << explanation;
+    EXPECT_TRUE(explanation.contains(QStringLiteral("a new SQLite database"))) << explanation.toStdString();
     EXPECT_FALSE(versionChoiceShown) << "both Access versions would write the same SQLite file";
     for (const QString &text : shown)
-        EXPECT_FALSE(text.contains(QStringLiteral("Access"))) << text;
+        EXPECT_FALSE(text.contains(QStringLiteral("Access"))) << text.toStdString();
     EXPECT_EQ(pathShown_, folder_.Path(QStringLiteral("Study.sqlite")));
     EXPECT_EQ(filter.section(QStringLiteral(";;"), 0, 0), QStringLiteral("SQLite database (*.sqlite *.SQLITE)"));
-    EXPECT_FALSE(filter.contains(QStringLiteral("*.mdb"), Qt::CaseInsensitive)) << filter;
-    EXPECT_TRUE(filter.contains(QStringLiteral("*.*"))) << filter;
+    EXPECT_FALSE(filter.contains(QStringLiteral("*.mdb"), Qt::CaseInsensitive)) << filter.toStdString();
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.*"))) << filter.toStdString();
 }
 
 TEST_F(ExportWizard, TheFileWrittenIsASqliteDatabaseWithTheExportsTables)
@@ -81,7 +81,7 @@ TEST_F(ExportWizard, TheFileWrittenIsASqliteDatabaseWithTheExportsTables)
     Boxes boxes;
     const QString out = Out(QStringLiteral("Study.sqlite"));
     Run([&](ExportCXDataAsMDBWiz &w) { TypePathAndExport(w, out); });
-    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Bytes(out).left(16), QByteArray("SQLite format 3\0", 16));
     const QStringList tables = TablesAsSqliteListsThem(out);
     for (const ExportSchema::Table &table : ExportSchema::Tables())
