@@ -67,7 +67,7 @@ std::shared_ptr<MyDatabase> OpenLabelDatabase(DBClass &session, const QString &p
     if (IsAccessFile(path))
         throw CxError(DaoErr::CannotOpenFile, AccessFileRefusedReason(), QStringLiteral("DAO"));
     if (!QFileInfo::exists(path))
-        DAODBEngine::CreateDatabase(path);
+        DAODBEngine::CreateDatabaseForOtherPrograms(path);
     auto database = DAODBEngine::OpenDatabase(path, true);
     session.CreateLabelInfoTables(*database, false);
     return database;

@@ -18,10 +18,6 @@ namespace LabelDestinations {
 
 namespace {
 
-const QString kLocale = QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0");
-constexpr int32_t kAccess97Format = 32;
-constexpr int32_t kAccess2000Format = 64;
-
 QString parentOf(const QString &folder)
 {
     QString path = folder;
@@ -71,8 +67,11 @@ QString CheckFolderPath(const QString &path)
 
 std::shared_ptr<MyDatabase> OpenLabelDatabase(const QString &path, bool access97)
 {
+    // Either Access version is written as the same SQLite file.
+    (void)access97;
     if (!GlobalX::FileExists(path)) {
-        DAODBEngine::CreateDatabase(path, kLocale, Variant(access97 ? kAccess97Format : kAccess2000Format));
+        // Label software reads the file: its text takes a collation every reader has.
+        DAODBEngine::CreateDatabaseForOtherPrograms(path);
         return DAODBEngine::OpenDatabase(path, false, false, false, false);
     }
     for (;;) {

@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -362,33 +363,14 @@ private:
             return Variant(DateValue{mdb_get_double(const_cast<unsigned char *>(page), at)});
         case MDB_BINARY:
             return JetValues::BytesToVariant(QByteArray(reinterpret_cast<const char *>(page) + at, col->cur_value_len));
-        case MDB_OLE: {
-            size_t size = 0;
-            void *data = mdb_ole_read_full(mdb_, col, &size);
-            QByteArray bytes(static_cast<const char *>(data), static_cast<qsizetype>(size));
-            free(data);
-            return JetValues::BytesToVariant(bytes);
-        }
-        case MDB_MEMO: {
+        case MDB_OLE:
+            return JetValues::BytesToVariant(longValue(col));
+        case MDB_MEMO:
             // The library's own text of a Memo stops at its buffer: the value is
             // read from its stored bytes instead, whatever its length.
-            // The long-value reader takes the value's header from the column's
-            // buffer and writes each piece there: it is lent a buffer of its own.
             if (col->cur_value_len < MDB_MEMO_OVERHEAD)
                 return Variant(QString::fromUtf8(text, length));
-            memoScratch_.resize(kBindSize);
-            std::memcpy(memoScratch_.data(), page + at, MDB_MEMO_OVERHEAD);
-            void *bound = col->bind_ptr;
-            col->bind_ptr = memoScratch_.data();
-            size_t size = 0;
-            void *data = mdb_ole_read_full(mdb_, col, &size);
-            col->bind_ptr = bound;
-            if (!data)
-                return Variant(QString::fromUtf8(text, length));
-            const QByteArray bytes(static_cast<const char *>(data), static_cast<qsizetype>(size));
-            free(data);
-            return Variant(memoText(bytes));
-        }
+            return Variant(memoText(longValue(col)));
         case MDB_NUMERIC:
             return Variant(QString::fromUtf8(text, length).toDouble());
         case MDB_REPID:
@@ -397,6 +379,46 @@ private:
             (void)t;
             return Variant(QString::fromUtf8(text, length));
         }
+    }
+
+    // A long value (a Memo's or an OLE object's bytes), read whole piece by
+    // piece. Its header in the row gives its length and its first piece; each
+    // piece names the next. The library follows that chain as the file gives it:
+    // a damaged page that points back makes the chain run round, and the
+    // library's own reader then grows its buffer until the machine has no memory
+    // left, or leaves the value empty when an allocation fails. Here a value may
+    // not be longer than its header says, the header may not claim more than the
+    // file holds, and a chain that breaks off short is no value either: each is
+    // damage, so no value takes more memory than the file's size.
+    QByteArray longValue(MdbColumn *col)
+    {
+        if (col->cur_value_len < MDB_MEMO_OVERHEAD)
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+        unsigned char header[MDB_MEMO_OVERHEAD];
+        std::memcpy(header, mdb_->pg_buf + col->cur_value_start, MDB_MEMO_OVERHEAD);
+        // The two high bits say where the value is kept; the rest is its length.
+        const qint64 declared = static_cast<uint32_t>(mdb_get_int32(header, 0)) & 0x3fffffffu;
+        if (declared > pages_->size)
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+        // The reader writes each piece into the column's buffer, which holds the
+        // library's text of the value: it is lent a buffer of its own.
+        pieceBuffer_.resize(kBindSize);
+        void *bound = col->bind_ptr;
+        col->bind_ptr = pieceBuffer_.data();
+        QByteArray bytes;
+        bool whole = true;
+        for (size_t got = mdb_ole_read(mdb_, col, header, kBindSize); got > 0;
+             got = mdb_ole_read_next(mdb_, col, header)) {
+            if (static_cast<qint64>(got) > declared - bytes.size()) {
+                whole = false;
+                break;
+            }
+            bytes.append(pieceBuffer_.data(), static_cast<qsizetype>(got));
+        }
+        col->bind_ptr = bound;
+        if (!whole || bytes.size() != declared || damaged())
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
+        return bytes;
     }
 
     // Stored Memo bytes as text: Windows-1252 in the oldest format, else UTF-16
@@ -436,7 +458,7 @@ private:
     QString path_;
     MdbHandle *mdb_ = nullptr;
     PageStream *pages_ = nullptr; // owned by the library's stream
-    std::vector<char> memoScratch_;
+    std::vector<char> pieceBuffer_;
     QStringList names_;
     QHash<QString, TableSchema> schemas_;
 };
@@ -482,6 +504,34 @@ void limitCheckMemory(qint64 fileSize)
     const auto bytes = static_cast<rlim_t>(inherited + kAllowance + kPerFileByte * fileSize);
     const rlimit limit{bytes, bytes};
     ::setrlimit(RLIMIT_DATA, &limit);
+}
+
+// Whether the library said, in the messages kept in `fd`, that it could not
+// have the memory for a long value. It then goes on as if the value were
+// empty: the file would open with values missing, and an open without the
+// check's limit would take memory without end. Read with a buffer on the
+// stack: the child may have no memory left to lend.
+bool libraryRanOutOfMemory(int fd)
+{
+    static constexpr char kSaid[] = "Out of memory";
+    constexpr size_t kSaidLength = sizeof kSaid - 1;
+    char text[4096 + kSaidLength];
+    size_t carried = 0;
+    off_t at = 0;
+    for (;;) {
+        ssize_t got;
+        do
+            got = ::pread(fd, text + carried, sizeof text - carried, at);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0)
+            return false;
+        at += got;
+        const size_t held = carried + static_cast<size_t>(got);
+        if (::memmem(text, held, kSaid, kSaidLength))
+            return true;
+        carried = std::min(held, kSaidLength - 1);
+        std::memmove(text, text + held - carried, carried);
+    }
 }
 
 // The checking child's wait status. The parent waits until the deadline and
@@ -532,8 +582,10 @@ void checkReadable(const QString &path)
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(kDamagedExit);
-        // The library's complaints about a damaged file are not the program's output.
-        const int quiet = ::open("/dev/null", O_WRONLY);
+        // The library's complaints about a damaged file are not the program's
+        // output: they are kept in memory, where the check reads them back.
+        const int kept = ::memfd_create("cx-access-check", MFD_CLOEXEC);
+        const int quiet = kept >= 0 ? kept : ::open("/dev/null", O_WRONLY);
         if (quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
         limitCheckMemory(size);
@@ -555,6 +607,8 @@ void checkReadable(const QString &path)
         } catch (...) {
             code = kDamagedExit;
         }
+        if (code == 0 && kept >= 0 && libraryRanOutOfMemory(STDERR_FILENO))
+            code = kDamagedExit;
         ::_exit(code);
     }
     const std::optional<int> status = reapWithin(pid, deadline);

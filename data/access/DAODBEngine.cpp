@@ -130,6 +130,11 @@ void CreateDatabase(const QString &path, const QString &locale, const Variant &o
     SqliteEngine::CreateFile(path);
 }
 
+void CreateDatabaseForOtherPrograms(const QString &path)
+{
+    SqliteEngine::CreateFileForOtherPrograms(path);
+}
+
 QString ConvertJetSQL(const QString &statement)
 {
     if (statement.trimmed().isEmpty())

@@ -36,6 +36,10 @@ void CompactDatabase(const QString &source, const QString &destination, const Va
 QStringList RepairDatabase(const QString &source, const QString &destination);
 // Creates a new, empty database file; the caller opens it with OpenDatabase.
 void CreateDatabase(const QString &path, const QString &locale = {}, const Variant &options = {});
+// Creates a new, empty database file for other programs to read (an export,
+// published labels): its text compares with a collation every SQLite reader
+// has, while the program's own statements on it compare text as always.
+void CreateDatabaseForOtherPrograms(const QString &path);
 // A Jet statement in the server's dialect.
 QString ConvertJetSQL(const QString &statement);
 

@@ -1121,8 +1121,11 @@ private:
                 out += head + (negated ? rx.notMatches : rx.matches) + QLatin1Char(' ') + pattern;
                 return;
             }
+            // Both in capitals by one collation: a pattern left to the server's
+            // default would be put in capitals by other rules than the operand
+            // ("straße" as "STRAßE" against "STRASSE") and miss its own word.
             const QString text = rx.capitals.arg(QStringLiteral("(%1)%2").arg(operand, collate));
-            const QString wanted = rx.capitals.arg(pattern);
+            const QString wanted = rx.capitals.arg(QStringLiteral("(%1)%2").arg(pattern, collate));
             QString test;
             if (plain->anyBefore && plain->anyAfter)
                 test = rx.contains.arg(text, wanted);

@@ -76,10 +76,15 @@ bool Equal(QStringView a, QStringView b)
 
 LikePattern::LikePattern(QStringView patternIn)
 {
-    const QString pattern = patternIn.toString().toCaseFolded();
-    plain_ = PlainLike(pattern);
-    if (plain_)
+    // A plain pattern is a search for its text with both texts in capitals, as
+    // a server does it: letters whose capitals are two ("ß" as "SS") then
+    // match alike on every engine.
+    plain_ = PlainLike(patternIn);
+    if (plain_) {
+        plain_->text = plain_->text.toUpper();
         return;
+    }
+    const QString pattern = patternIn.toString().toCaseFolded();
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = pattern[i].unicode();
@@ -158,8 +163,8 @@ bool LikePattern::matchOne(const Element &e, char16_t c) const
 
 bool LikePattern::Matches(QStringView textIn) const
 {
-    const QString text = textIn.toString().toCaseFolded();
     if (plain_) {
+        const QString text = textIn.toString().toUpper();
         if (plain_->anyBefore && plain_->anyAfter)
             return text.contains(plain_->text);
         if (plain_->anyAfter)
@@ -168,6 +173,7 @@ bool LikePattern::Matches(QStringView textIn) const
             return text.endsWith(plain_->text);
         return text == plain_->text;
     }
+    const QString text = textIn.toString().toCaseFolded();
     const qsizetype n = text.size();
     const size_t m = elements_.size();
     qsizetype t = 0;

@@ -50,6 +50,11 @@ QString MetadataStore::name(const char *column) const
     return c_.Dialect().Name(QLatin1String(column));
 }
 
+QString MetadataStore::keyIs(const char *column, int n) const
+{
+    return c_.KeyEquals(name(column), c_.Dialect().Parameter(n));
+}
+
 void MetadataStore::run(StoreStatement &s)
 {
     while (s.Step()) {
@@ -63,7 +68,7 @@ void MetadataStore::Create()
         QStringList defs, key;
         for (const Column &col : t->columns) {
             switch (col.kind) {
-            case Kind::Key: defs << name(col.name) + QLatin1Char(' ') + d.TextType(true) + QStringLiteral(" NOT NULL"); break;
+            case Kind::Key: defs << name(col.name) + QLatin1Char(' ') + c_.KeyTextType() + QStringLiteral(" NOT NULL"); break;
             case Kind::Text: defs << name(col.name) + QLatin1Char(' ') + d.TextType(false); break;
             case Kind::Integer: defs << name(col.name) + QLatin1Char(' ') + d.IntegerType(); break;
             }
@@ -78,11 +83,10 @@ void MetadataStore::Create()
 
 QList<FieldSchema> MetadataStore::Fields(const QString &tableName)
 {
-    const EngineDialect &d = c_.Dialect();
-    auto s = prepare(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9 FROM %10 WHERE %11 = %12 ORDER BY %13")
+    auto s = prepare(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9 FROM %10 WHERE %11 ORDER BY %12")
                          .arg(name("FieldName"), name("Type"), name("Size"), name("Attributes"), name("Required"),
                               name("AllowZeroLength"), name("DefaultValue"), name("ValidationRule"), name("ValidationText"))
-                         .arg(table(kFields.name), name("TableName"), d.Parameter(1), name("Ordinal")),
+                         .arg(table(kFields.name), keyIs("TableName", 1), name("Ordinal")),
                      StoreWork::Read);
     s->Bind(1, Stored::TextValue(tableName));
     QList<FieldSchema> out;
@@ -104,11 +108,10 @@ QList<FieldSchema> MetadataStore::Fields(const QString &tableName)
 
 QList<IndexSchema> MetadataStore::Indexes(const QString &tableName)
 {
-    const EngineDialect &d = c_.Dialect();
-    auto s = prepare(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8 WHERE %9 = %10 ORDER BY %11")
+    auto s = prepare(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8 WHERE %9 ORDER BY %10")
                          .arg(name("IndexName"), name("EngineName"), name("Fields"), name("IsPrimary"), name("IsUnique"),
-                              name("IsRequired"), name("IgnoreNulls"), table(kIndexes.name), name("TableName"))
-                         .arg(d.Parameter(1), name("Ordinal")),
+                              name("IsRequired"), name("IgnoreNulls"), table(kIndexes.name), keyIs("TableName", 1))
+                         .arg(name("Ordinal")),
                      StoreWork::Read);
     s->Bind(1, Stored::TextValue(tableName));
     QList<IndexSchema> out;
@@ -128,8 +131,7 @@ QList<IndexSchema> MetadataStore::Indexes(const QString &tableName)
 
 bool MetadataStore::Declares(const QString &tableName)
 {
-    auto s = prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = %3")
-                         .arg(table(kFields.name), name("TableName"), c_.Dialect().Parameter(1)),
+    auto s = prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table(kFields.name), keyIs("TableName", 1)),
                      StoreWork::Read);
     s->Bind(1, Stored::TextValue(tableName));
     return s->Step() && s->Int(0) > 0;
@@ -151,7 +153,7 @@ void MetadataStore::Write(const TableSchema &t)
 {
     const EngineDialect &d = c_.Dialect();
     for (const StoreTable *m : {&kFields, &kIndexes}) {
-        auto s = prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(table(m->name), name("TableName"), d.Parameter(1)),
+        auto s = prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(m->name), keyIs("TableName", 1)),
                          StoreWork::Schema);
         s->Bind(1, Stored::TextValue(t.name));
         run(*s);
@@ -193,8 +195,7 @@ void MetadataStore::Write(const TableSchema &t)
 void MetadataStore::Forget(const QString &tableName)
 {
     for (const StoreTable *m : {&kFields, &kIndexes, &kTables}) {
-        auto s = prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
-                             .arg(table(m->name), name("TableName"), c_.Dialect().Parameter(1)),
+        auto s = prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(m->name), keyIs("TableName", 1)),
                          StoreWork::Schema);
         s->Bind(1, Stored::TextValue(tableName));
         run(*s);
@@ -205,8 +206,8 @@ void MetadataStore::Rename(const QString &from, const QString &to)
 {
     const EngineDialect &d = c_.Dialect();
     for (const StoreTable *m : {&kFields, &kIndexes, &kTables}) {
-        auto s = prepare(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 = %4")
-                             .arg(table(m->name), name("TableName"), d.Parameter(1), d.Parameter(2)),
+        auto s = prepare(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4")
+                             .arg(table(m->name), name("TableName"), d.Parameter(1), keyIs("TableName", 2)),
                          StoreWork::Schema);
         s->Bind(1, Stored::TextValue(to));
         s->Bind(2, Stored::TextValue(from));
@@ -275,8 +276,7 @@ void MetadataStore::SetProperty(const StoredProperty &p)
 
 bool MetadataStore::DeleteProperty(const QString &propertyName)
 {
-    auto s = prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
-                         .arg(table(kProperties.name), name("Name"), c_.Dialect().Parameter(1)),
+    auto s = prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(kProperties.name), keyIs("Name", 1)),
                      StoreWork::Write);
     s->Bind(1, Stored::TextValue(propertyName));
     run(*s);

@@ -42,6 +42,15 @@ public:
     virtual std::unique_ptr<StoreStatement> Prepare(const QString &sql, StoreWork work) = 0;
     // A table of the store as statements name it (in the database's own schema).
     virtual QString TableText(const QString &table) const = 0;
+    // The declared type of the store's name columns (table, field, index and
+    // property names), which compare without letter case.
+    virtual QString KeyTextType() const { return Dialect().TextType(true); }
+    // A name column of the store compared with a value, as the layer compares
+    // names, whatever the column was declared with.
+    virtual QString KeyEquals(const QString &column, const QString &value) const
+    {
+        return column + QStringLiteral(" = ") + value;
+    }
 };
 
 class MetadataStore {
@@ -74,6 +83,8 @@ public:
 private:
     QString table(const char *name) const;
     QString name(const char *column) const;
+    // "<column> = <the nth value>", compared as names are.
+    QString keyIs(const char *column, int n) const;
     std::unique_ptr<StoreStatement> prepare(const QString &sql, StoreWork work) { return c_.Prepare(sql, work); }
     static void run(StoreStatement &s);
 

@@ -7,6 +7,7 @@
 #include "data/access/JetValues.h"
 #include "data/access/SqliteDriver.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <sqlite3.h>
 #include <tuple>
@@ -70,6 +71,18 @@ const EngineDialect &Catalog::Dialect() const
     return SqliteEngine::Dialect::Get();
 }
 
+QString Catalog::KeyTextType() const
+{
+    return QStringLiteral("TEXT COLLATE ") + storeCollation_;
+}
+
+// Names compare as the program compares them even where the file declares
+// SQLite's own collation for other programs.
+QString Catalog::KeyEquals(const QString &column, const QString &value) const
+{
+    return QStringLiteral("%1 = %2 COLLATE %3").arg(column, value, ProgramCollation());
+}
+
 Catalog::Catalog(Attachment &a) : a_(a), key_(CatalogKey(*a.connection, a.schema)), store_(*this)
 {
     RegisterCatalog(key_, [this](const QString &t) { return Table(t); });
@@ -98,6 +111,7 @@ void Catalog::Invalidate()
     links_.reset();
     names_.reset();
     hasMeta_.reset();
+    collation_.reset();
     schemaVersion_ = dataVersion_ = -1;
 }
 
@@ -111,12 +125,36 @@ bool Catalog::HasMeta()
     return *hasMeta_;
 }
 
-void Catalog::EnsureMeta()
+void Catalog::EnsureMeta(const QString &collation)
 {
     if (HasMeta())
         return;
-    store_.Create();
+    storeCollation_ = collation;
+    try {
+        store_.Create();
+    } catch (...) {
+        storeCollation_ = ProgramCollation();
+        throw;
+    }
+    storeCollation_ = ProgramCollation();
     hasMeta_ = true;
+    collation_ = collation;
+}
+
+QString Catalog::TextCollation()
+{
+    if (!collation_) {
+        collation_ = ProgramCollation();
+        if (HasMeta()) {
+            Statement s = c().Prepare(
+                QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type='table' AND name='MSysCxFields'").arg(schema()));
+            static const QRegularExpression shared(QStringLiteral("\\bCOLLATE\\s+\"?NOCASE\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            if (s.Step() && shared.match(columnText(s.get(), 0)).hasMatch())
+                collation_ = SharedCollation();
+        }
+    }
+    return *collation_;
 }
 
 const QHash<QString, Catalog::Link> &Catalog::Links()

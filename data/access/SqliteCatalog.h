@@ -6,6 +6,7 @@
 
 #include "data/access/MetadataStore.h"
 #include "data/access/SqliteConnection.h"
+#include "data/access/SqliteDialect.h"
 #include "data/access/TableSchema.h"
 
 #include <QHash>
@@ -34,7 +35,13 @@ public:
     uint64_t Generation() const { return generation_; }
 
     bool HasMeta();
-    void EnsureMeta();
+    // Makes the layer's tables where they are missing; their name columns are
+    // declared with `collation`, which then holds for the file's text.
+    void EnsureMeta(const QString &collation = ProgramCollation());
+    // The collation the file's text columns are declared with: SQLite's own in a
+    // file written for other programs (the layer's tables there declare it),
+    // else the program's.
+    QString TextCollation();
 
     struct Link {
         QString name, connect, source;
@@ -56,6 +63,8 @@ private:
     const EngineDialect &Dialect() const override;
     std::unique_ptr<StoreStatement> Prepare(const QString &sql, StoreWork work) override;
     QString TableText(const QString &table) const override;
+    QString KeyTextType() const override;
+    QString KeyEquals(const QString &column, const QString &value) const override;
 
     int64_t pragma(const QString &name);
     uint64_t generation_ = 0;
@@ -69,6 +78,8 @@ private:
     std::optional<QHash<QString, Link>> links_;
     std::optional<QStringList> names_;
     std::optional<bool> hasMeta_;
+    std::optional<QString> collation_;
+    QString storeCollation_ = ProgramCollation(); // while the layer's tables are made
     int64_t schemaVersion_ = -1;
     int64_t dataVersion_ = -1;
     MetadataStore store_;

@@ -218,7 +218,7 @@ QString Dialect::IntegerType() const
 
 QString Dialect::TextType(bool ignoreCase) const
 {
-    return ignoreCase ? QStringLiteral("TEXT COLLATE CXNOCASE") : QStringLiteral("TEXT");
+    return ignoreCase ? QStringLiteral("TEXT COLLATE ") + ProgramCollation() : QStringLiteral("TEXT");
 }
 
 QString Dialect::Replace(const QString &table, const QStringList &columns) const
@@ -298,7 +298,7 @@ FieldSchema FieldFromDeclaredType(const QString &name, const QString &declaredIn
     return f;
 }
 
-QString ColumnDefinition(const FieldSchema &f)
+QString ColumnDefinition(const FieldSchema &f, const QString &collation)
 {
     if (f.IsAutoIncrement()) {
         if (f.type != DaoType::Long)
@@ -307,7 +307,7 @@ QString ColumnDefinition(const FieldSchema &f)
     }
     QString def = q(f.name) + QLatin1Char(' ') + DeclaredType(f);
     if (DaoType::IsText(f.type))
-        def += QStringLiteral(" COLLATE CXNOCASE");
+        def += QStringLiteral(" COLLATE ") + collation;
     if (!f.defaultValue.trimmed().isEmpty())
         def += QStringLiteral(" DEFAULT (") + JetSql::DefaultExpression(f.DefaultExpression(), JetSql::SqliteDialect()) +
                QLatin1Char(')');

@@ -44,8 +44,14 @@ public:
 QString DeclaredType(const FieldSchema &field);
 // A field read back from a declared type (for tables made by other programs).
 FieldSchema FieldFromDeclaredType(const QString &name, const QString &declared);
-// The column definition in CREATE TABLE.
-QString ColumnDefinition(const FieldSchema &field);
+// The collation the program declares its text columns with: Jet's comparison
+// (letter case ignored, any letter), which every connection of the program has.
+inline QString ProgramCollation() { return QStringLiteral("CXNOCASE"); }
+// The collation of files written for other programs to read: SQLite's own,
+// which every SQLite reader has.
+inline QString SharedCollation() { return QStringLiteral("NOCASE"); }
+// The column definition in CREATE TABLE; text columns take the collation given.
+QString ColumnDefinition(const FieldSchema &field, const QString &collation = ProgramCollation());
 
 // The text a trigger aborts with for a rule the layer keeps, and the error it
 // stands for: "cx:<number>:<arguments>".

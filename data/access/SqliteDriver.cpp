@@ -12,6 +12,7 @@
 #include "data/access/JetValues.h"
 #include "data/access/SqliteCatalog.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -693,7 +694,7 @@ public:
     {
         QStringList defs;
         for (const FieldSchema &f : t.fields)
-            defs << ColumnDefinition(f);
+            defs << ColumnDefinition(f, cat().TextCollation());
         return QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(schema(), q(name), defs.join(QStringLiteral(", ")));
     }
 
@@ -852,7 +853,7 @@ public:
         }
         DdlScope scope(c());
         dropTriggers(t.name);
-        c().Exec(QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3").arg(schema(), q(t.name), ColumnDefinition(f)),
+        c().Exec(QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3").arg(schema(), q(t.name), ColumnDefinition(f, cat().TextCollation())),
                  BusyMeans::Schema);
         // Rows already there take no default (Jet fills defaults into new rows only);
         // a Yes/No field is never Null, so those rows read False.
@@ -1088,6 +1089,19 @@ std::unique_ptr<EngineDriver> OpenFile(const QString &path, bool exclusive, bool
 std::shared_ptr<SharedTableHost> OpenFileAsHost(const QString &path)
 {
     return std::make_shared<FileDriver>(Attach(path, false, false), path, false);
+}
+
+void CreateFileForOtherPrograms(const QString &path)
+{
+    CreateFile(path);
+    try {
+        FileDriver file(Attach(path, true, false), path, false);
+        file.cat().EnsureMeta(SharedCollation());
+        file.Close();
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
 }
 
 } // namespace SqliteEngine

@@ -51,5 +51,10 @@ RowSet ReadRows(Statement &statement, int identities, const QStringList &bases, 
 // reports itself as a Compact file, which changes how its recordsets write rows.
 std::unique_ptr<EngineDriver> OpenFile(const QString &path, bool exclusive, bool readOnly, bool compactFile);
 std::shared_ptr<SharedTableHost> OpenFileAsHost(const QString &path);
+// A new file written for other programs to read (an export, published labels):
+// its text columns are declared with SQLite's own NOCASE, which every SQLite
+// reader has, in place of the program's collation, which only the program has;
+// the program's own statements on it still compare text its own way.
+void CreateFileForOtherPrograms(const QString &path);
 
 } // namespace SqliteEngine

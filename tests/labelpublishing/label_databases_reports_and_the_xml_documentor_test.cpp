@@ -8,7 +8,9 @@
 #include "data/access/GlobalDBFunctions.h"
 #include "labelpublishing/ChangesReport.h"
 #include "labelpublishing/InstallLabelPublishing.h"
+#include "labelpublishing/LabelDestinations.h"
 #include "labelpublishing/XMLDocumentor.h"
+#include "tests/data/access/PlainSqliteReader.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -28,6 +30,36 @@ TEST(ALabelDatabase, IsMadeAsSqliteWithBothTablesWhenMissing)
     EXPECT_TRUE(GlobalDBFunctions::TableExists(*labels, QStringLiteral("cx_labelnutrients")));
     labels->CloseDB();
     EXPECT_EQ(DAODBEngine::KindOfFile(path), DAODBEngine::FileKind::Sqlite);
+}
+
+// Label software reads the file: each text column of both tables orders and
+// compares in a plain SQLite reader, which has none of the program's collations,
+// whichever way the file was made.
+TEST(ALabelDatabase, IsOrderedAndComparedByAnyOtherSqliteReader)
+{
+    PublishingDatabase db;
+    const QString forTheReport = db.Path(QStringLiteral("Bakery labels.MDB"));
+    OpenLabelDatabase(db.Session(), forTheReport)->CloseDB();
+    const QString forThePage = db.Path(QStringLiteral("Shop labels.MDB"));
+    {
+        auto labels = LabelDestinations::OpenLabelDatabase(forThePage, false);
+        ASSERT_TRUE(labels);
+        db.Session().CreateLabelInfoTables(*labels, false);
+        labels->CloseDB();
+    }
+    for (const QString &path : {forTheReport, forThePage}) {
+        for (const char *table : {"cx_labels", "cx_labelnutrients"}) {
+            const QStringList texts = PlainSqlite::TextColumns(path, QLatin1String(table));
+            EXPECT_FALSE(texts.isEmpty()) << table;
+            for (const QString &column : texts) {
+                const QString sql = QStringLiteral("SELECT * FROM %1 WHERE \"%2\" = 'x' ORDER BY \"%2\"")
+                                        .arg(QLatin1String(table), column);
+                EXPECT_EQ(PlainSqlite::Query(path, sql).error, QString()) << sql.toStdString();
+            }
+        }
+        EXPECT_EQ(PlainSqlite::Query(path, QStringLiteral("PRAGMA integrity_check")).rows,
+                  QStringList{QStringLiteral("ok")});
+    }
 }
 
 TEST(AnAccessFileAsDestination, IsRefusedAndLeftAsItWas)

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     const QString path = QString::fromLocal8Bit(argv[1]);
     QFile::remove(path);
     try {
-        DAODBEngine::CreateDatabase(path);
+        // The export is read by other programs: its text takes a collation they have.
+        DAODBEngine::CreateDatabaseForOtherPrograms(path);
         auto db = DAODBEngine::OpenDatabase(path, true, false, false, false);
         ExportSchema::CreateTables(*db);
         db->CloseDB();

@@ -83,7 +83,13 @@ QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &text, con
 QString ProposedExportPath(const QString &databaseFolder, const QString &databaseName, bool isServerDatabase)
 {
     const QString folder = isServerDatabase ? Win32API::DefaultFolder() : databaseFolder;
-    return GlobalX::MakeFilePath(folder, databaseName, QStringLiteral("MDB"));
+    return GlobalX::MakeFilePath(folder, databaseName, ExportFileExtension());
+}
+
+QString ExportFileFilter()
+{
+    return QStringLiteral("SQLite database (*.") + ExportFileExtension() + QStringLiteral(")|*.") +
+           ExportFileExtension() + QLatin1Char('|') + GlobalX::FileDialogFilter(GlobalX::FileKind::AllFiles);
 }
 
 ExportCXDataAsMDBWiz::ExportCXDataAsMDBWiz(QWidget *parent)
@@ -114,12 +120,14 @@ void ExportCXDataAsMDBWiz::buildControls()
 {
     setFixedSize(px(this, QRect(QPoint(0, 0), kWindowTwips)).size());
 
-    label11_ = wrappedLabel(this, "Label11", QStringLiteral("Export to Microsoft Access database"), kLabel11);
+    // The export is a SQLite file (Access files are read here, never written):
+    // the window says so, and offers no Access version to choose.
+    label11_ = wrappedLabel(this, "Label11", QStringLiteral("Export to a SQLite database"), kLabel11);
     label11_->setProperty("Tag", QStringLiteral("MAININSTRUCTION"));
     label13_ = wrappedLabel(this, "Label13",
-                            QStringLiteral("Cibolux will create a new Microsoft Access database containing all the "
-                                           "data from your Cibolux database along with food composition and related "
-                                           "data."),
+                            QStringLiteral("Cibolux will create a new SQLite database containing all the data from "
+                                           "your Cibolux database along with food composition and related data. Any "
+                                           "program that reads SQLite files can open it."),
                             kLabel13);
     label12_ = wrappedLabel(this, "Label12", QStringLiteral("What is the pathname of the database you wish to create?"),
                             kLabel12);
@@ -150,6 +158,8 @@ void ExportCXDataAsMDBWiz::buildControls()
     };
     pick(access2000Btn_, access97Btn_);
     pick(access97Btn_, access2000Btn_);
+    // Both choices write the same SQLite file; their settings are still read.
+    versionFrame_->hide();
 
     isV2Compatible_ = new QCheckBox(QStringLiteral("Generate deep tables for nutrients"), this);
     isV2Compatible_->setObjectName(QStringLiteral("isV2Compatible"));
@@ -253,8 +263,7 @@ void ExportCXDataAsMDBWiz::DisableUI()
 
 void ExportCXDataAsMDBWiz::browseCmdClick()
 {
-    const QString filter = GlobalX::QtFileDialogFilter(
-        GlobalX::FileDialogFilter(GlobalX::FileKind::AccessFile, GlobalX::FileKind::AllFiles));
+    const QString filter = GlobalX::QtFileDialogFilter(ExportFileFilter());
     const QString chosen = saveDialog_(this, QStringLiteral("Export To"), filter, exportFilePathBox_->text());
     if (!chosen.isEmpty())
         exportFilePathBox_->setText(chosen);

@@ -23,10 +23,16 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+// The export is a SQLite database, so its file takes SQLite's own extension
+// rather than Access's ".MDB", which would have Access or an Access reader take
+// it for one of theirs.
+inline QString ExportFileExtension() { return QStringLiteral("sqlite"); }
 // The path the wizard proposes when the database's settings name none: the
 // database's folder (the default documents folder for a server database), its
-// name and ".MDB".
+// name and ".sqlite".
 QString ProposedExportPath(const QString &databaseFolder, const QString &databaseName, bool isServerDatabase);
+// The save dialog's filter: SQLite databases first, then all files.
+QString ExportFileFilter();
 
 class ExportCXDataAsMDBWiz : public QDialog,
                              public ExportWriting::ExportTaskList,

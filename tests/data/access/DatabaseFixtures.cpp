@@ -132,13 +132,14 @@ public:
         return true;
     }
 
-    bool EnsureCatalog(const QString &catalog, QString *whyNot)
+    bool EnsureCatalog(const QString &catalog, QString *whyNot, const QStringList &options = {})
     {
         if (catalogs_.contains(catalog))
             return true;
         QString out;
         if (runAsServerUser(bin_ + QStringLiteral("/createdb"),
-                            {QStringLiteral("-h"), folder_, QStringLiteral("-U"), QStringLiteral("postgres"), catalog},
+                            QStringList{QStringLiteral("-h"), folder_, QStringLiteral("-U"), QStringLiteral("postgres")} +
+                                options + QStringList{catalog},
                             &out) != 0) {
             *whyNot = QStringLiteral("createdb failed: ") + out;
             return false;
@@ -217,6 +218,21 @@ QString ServerAddress(const QString &catalog, QString *whyNot)
     QString reason;
     Cluster &c = Cluster::Instance();
     if (!c.Start(&reason) || !c.EnsureCatalog(catalog, &reason)) {
+        if (whyNot)
+            *whyNot = reason;
+        return {};
+    }
+    return QStringLiteral("cxserver::%1.%2").arg(c.Folder(), catalog);
+}
+
+QString LibcServerAddress(const QString &catalog, QString *whyNot)
+{
+    QString reason;
+    Cluster &c = Cluster::Instance();
+    if (!c.Start(&reason) ||
+        !c.EnsureCatalog(catalog, &reason,
+                         {QStringLiteral("--template=template0"), QStringLiteral("--locale-provider=libc"),
+                          QStringLiteral("--locale=C.UTF-8")})) {
         if (whyNot)
             *whyNot = reason;
         return {};

@@ -77,6 +77,9 @@ protected:
 // The server address of the test cluster's catalog of the given name ("" when the
 // cluster cannot run here); the catalog is created empty on first use.
 QString ServerAddress(const QString &catalog, QString *whyNot = nullptr);
+// The same for a catalog whose own default for text is the C library's rather
+// than ICU's, as on a server set up without ICU.
+QString LibcServerAddress(const QString &catalog, QString *whyNot = nullptr);
 
 // Each row of the recordset from where it stands as its columns' texts joined
 // by "|" ("" for Null); the recordset is closed after.

@@ -1,17 +1,21 @@
 // A damaged Access file that makes the reading library loop is given up with the
 // engine's "cannot open" error before the checking child can take the machine's
 // memory; whatever the caller's signal mask, the check ends, and its child ends
-// with the program. (The genuine files that must still open are read by the
+// with the program. A long value whose chain of pieces runs round or breaks off
+// is damage too: under a memory cap of a few hundred megabytes the file is
+// refused, never opened with the value missing. (The genuine files that must still open are read by the
 // tests of real Access files.)
 #include "TestSupport.h"
 
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
+#include "data/access/MyRecordset.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
@@ -58,6 +62,88 @@ QString loopingCopy(const QTemporaryDir &dir)
     bytes.replace(32 * kPage, kPage, QByteArray(kPage, '\0'));
     return writeCopy(dir, "looping.mdb", bytes);
 }
+
+// A copy of the Access 2000 file with its page 32 written over page 33: the
+// chain of pieces of a long value then runs round, and the reading library,
+// unchecked, grows the value until the machine has no memory left.
+QString roundChainCopy(const QTemporaryDir &dir)
+{
+    QByteArray bytes = accessFileBytes();
+    constexpr qsizetype kPage = 4096;
+    if (bytes.size() < 34 * kPage)
+        return {};
+    bytes.replace(33 * kPage, kPage, bytes.mid(32 * kPage, kPage));
+    return writeCopy(dir, "round-chain.mdb", bytes);
+}
+
+// A copy of the Access 97 file whose first long value kept over more than one
+// page ends after its first piece: the piece's pointer to the next is cleared,
+// so the value reads short of the length its row declares.
+QString shortChainCopy(const QTemporaryDir &dir)
+{
+    QFile source(fixture("nwind.mdb"));
+    QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    constexpr qsizetype kPage = 2048;
+    constexpr qsizetype kRowCount = 8; // where a Jet 3 data page keeps its row count, then the rows' offsets
+    const auto word = [&bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto isLongValuePage = [&bytes](qsizetype page) {
+        return (page + 1) * kPage <= bytes.size() && bytes.mid(page * kPage + 4, 4) == "LVAL";
+    };
+    for (qsizetype page = 1; page * kPage < bytes.size(); ++page) {
+        if (!isLongValuePage(page))
+            continue;
+        const qsizetype row = page * kPage + (word(page * kPage + kRowCount + 2) & 0x1fff);
+        const quint32 next = qFromLittleEndian<quint32>(bytes.constData() + row);
+        if (next != 0 && isLongValuePage(next >> 8)) {
+            bytes.replace(row, 4, QByteArray(4, '\0'));
+            return writeCopy(dir, "short-chain.mdb", bytes);
+        }
+    }
+    return {};
+}
+
+// The private writable memory this process holds (what RLIMIT_DATA counts).
+qint64 dataSegmentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmData:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// While in scope, this process may take only `megabytes` more memory than it
+// holds now, as a machine without room to spare allows: an allocation past
+// that fails rather than taking the machine's memory.
+class MemoryCap {
+public:
+    explicit MemoryCap(qint64 megabytes)
+    {
+        const qint64 now = dataSegmentBytes();
+        active_ = now > 0 && ::getrlimit(RLIMIT_DATA, &saved_) == 0;
+        if (!active_)
+            return;
+        rlimit capped = saved_;
+        capped.rlim_cur = static_cast<rlim_t>(now + megabytes * 1024 * 1024);
+        if (saved_.rlim_max != RLIM_INFINITY && capped.rlim_cur > saved_.rlim_max)
+            capped.rlim_cur = saved_.rlim_max;
+        active_ = ::setrlimit(RLIMIT_DATA, &capped) == 0;
+    }
+    ~MemoryCap()
+    {
+        if (active_)
+            ::setrlimit(RLIMIT_DATA, &saved_);
+    }
+    MemoryCap(const MemoryCap &) = delete;
+    MemoryCap &operator=(const MemoryCap &) = delete;
+    bool Active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
 
 // A copy whose table's property block (the file's last) starts with a record of
 // length zero and of a type mdbtools does not know: it steps over that record
@@ -184,6 +270,46 @@ TEST(DamagedAccessFileCheck, ALoopingFileIsRefusedBeforeItTakesTheMachinesMemory
     EXPECT_LT(o.childPeakMegabytes, 512) << "the checking child was stopped before it took the machine's memory";
     std::cout << "[ measured ] looping file refused after " << o.milliseconds << " ms, the checking child peaked at "
               << o.childPeakMegabytes << " MB\n";
+}
+
+TEST(DamagedAccessFileCheck, ALongValueWhoseChainRunsRoundIsRefusedWithinAFewHundredMegabytes)
+{
+    QTemporaryDir dir;
+    const QString path = roundChainCopy(dir);
+    ASSERT_FALSE(path.isEmpty());
+    Outcome o;
+    {
+        const MemoryCap cap(384);
+        ASSERT_TRUE(cap.Active());
+        o = open(path);
+        // Had it opened, every row must read whole, not as an empty value where
+        // a long value could not be read.
+        if (o.error.Number() == 0) {
+            try {
+                auto db = DAODBEngine::OpenDatabase(path, false, true);
+                auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM MSP_PROJECTS"), RecordsetType::Snapshot);
+                for (; !rs->EOF_(); rs->MoveNext())
+                    for (int c = 0; c < rs->FieldCount(); ++c)
+                        (void)rs->FieldValue(c).ToString();
+                db->CloseDB();
+            } catch (const CxError &e) {
+                o.error = e;
+            }
+        }
+    }
+    EXPECT_EQ(o.error.Number(), DaoErr::Corrupt) << o.error.Description().toStdString();
+    EXPECT_TRUE(o.error.Description().contains(path)) << o.error.Description().toStdString();
+    EXPECT_LT(o.childPeakMegabytes, 512);
+}
+
+TEST(DamagedAccessFileCheck, ALongValueThatReadsShortOfItsLengthIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = shortChainCopy(dir);
+    ASSERT_FALSE(path.isEmpty());
+    const Outcome o = open(path);
+    EXPECT_EQ(o.error.Number(), DaoErr::Corrupt) << o.error.Description().toStdString();
+    EXPECT_TRUE(o.error.Description().contains(path)) << o.error.Description().toStdString();
 }
 
 TEST(DamagedAccessFileCheck, WithTheAlarmSignalBlockedTheCheckStillEndsAndLeavesNoProcess)

@@ -47,33 +47,33 @@ struct Form {
 const Form kForms[] = {
     {"stars at both ends",
      "SELECT * FROM T WHERE Name LIKE '*apple*'",
-     "SELECT * FROM \"T\" WHERE (strpos(upper((Name)::text COLLATE \"default\"), upper('apple')) > 0)"},
+     "SELECT * FROM \"T\" WHERE (strpos(upper((Name)::text COLLATE \"default\"), upper(('apple')::text COLLATE \"default\")) > 0)"},
     {"a star at the end",
      "SELECT * FROM T WHERE Name LIKE 'apple*'",
-     "SELECT * FROM \"T\" WHERE (starts_with(upper((Name)::text COLLATE \"default\"), upper('apple')))"},
+     "SELECT * FROM \"T\" WHERE (starts_with(upper((Name)::text COLLATE \"default\"), upper(('apple')::text COLLATE \"default\")))"},
     {"a star at the start",
      "SELECT * FROM T WHERE Name LIKE '*apple'",
-     "SELECT * FROM \"T\" WHERE (starts_with(reverse(upper((Name)::text COLLATE \"default\")), reverse(upper('apple'))))"},
+     "SELECT * FROM \"T\" WHERE (starts_with(reverse(upper((Name)::text COLLATE \"default\")), reverse(upper(('apple')::text COLLATE \"default\"))))"},
     {"no star",
      "SELECT * FROM T WHERE Name LIKE 'apple'",
-     "SELECT * FROM \"T\" WHERE (upper((Name)::text COLLATE \"default\") = upper('apple'))"},
+     "SELECT * FROM \"T\" WHERE (upper((Name)::text COLLATE \"default\") = upper(('apple')::text COLLATE \"default\"))"},
     {"NOT before the operand and NOT LIKE",
      "SELECT * FROM T WHERE NOT a LIKE '*x*' AND b NOT LIKE 'y*'",
-     "SELECT * FROM \"T\" WHERE NOT (strpos(upper((a)::text COLLATE \"default\"), upper('x')) > 0) AND "
-     "(NOT starts_with(upper((b)::text COLLATE \"default\"), upper('y')))"},
+     "SELECT * FROM \"T\" WHERE NOT (strpos(upper((a)::text COLLATE \"default\"), upper(('x')::text COLLATE \"default\")) > 0) AND "
+     "(NOT starts_with(upper((b)::text COLLATE \"default\"), upper(('y')::text COLLATE \"default\")))"},
     {"bracketed characters, percent, underscore and regular-expression characters are plain",
      "SELECT * FROM T WHERE Code LIKE '*[*]50%_a.b(c)+[?][#]*'",
-     "SELECT * FROM \"T\" WHERE (strpos(upper((Code)::text COLLATE \"default\"), upper('*50%_a.b(c)+?#')) > 0)"},
+     "SELECT * FROM \"T\" WHERE (strpos(upper((Code)::text COLLATE \"default\"), upper(('*50%_a.b(c)+?#')::text COLLATE \"default\")) > 0)"},
     {"a qualified operand",
      "SELECT * FROM DocFoods df WHERE df!Qty LIKE '*DK*'",
-     "SELECT * FROM \"DocFoods\" df WHERE (strpos(upper((df.Qty)::text COLLATE \"default\"), upper('DK')) > 0)"},
+     "SELECT * FROM \"DocFoods\" df WHERE (strpos(upper((df.Qty)::text COLLATE \"default\"), upper(('DK')::text COLLATE \"default\")) > 0)"},
     {"an operand joined with &",
      "SELECT * FROM T WHERE a & ' ' & b LIKE '*x y*' OR c = 1",
-     "SELECT * FROM \"T\" WHERE (strpos(upper((a || ' ' || b)::text COLLATE \"default\"), upper('x y')) > 0) OR c = 1"},
+     "SELECT * FROM \"T\" WHERE (strpos(upper((a || ' ' || b)::text COLLATE \"default\"), upper(('x y')::text COLLATE \"default\")) > 0) OR c = 1"},
     {"an operand in brackets and a function's result",
      "SELECT * FROM T WHERE (a) LIKE '*x*' AND UCase(b) LIKE 'y*'",
-     "SELECT * FROM \"T\" WHERE (strpos(upper(((a))::text COLLATE \"default\"), upper('x')) > 0) AND "
-     "(starts_with(upper((upper(b))::text COLLATE \"default\"), upper('y')))"},
+     "SELECT * FROM \"T\" WHERE (strpos(upper(((a))::text COLLATE \"default\"), upper(('x')::text COLLATE \"default\")) > 0) AND "
+     "(starts_with(upper((upper(b))::text COLLATE \"default\"), upper(('y')::text COLLATE \"default\")))"},
     {"a pattern with another wildcard stays a regular expression",
      "SELECT * FROM T WHERE Name LIKE '*ap?le*'",
      "SELECT * FROM \"T\" WHERE Name::text COLLATE \"default\" ~* '^.*ap.le.*$'"},
@@ -98,7 +98,7 @@ TEST(PlainPatternOnAServer, BoundIsASearchWhenItsValueIsPlain)
     const QVector<Variant> values{Variant(1), Variant(QStringLiteral("*salt*")), Variant(QStringLiteral("s?lt"))};
     const JetSql::Translation t = JetSql::Translate(jet, d, nullptr, &values);
     EXPECT_EQ(blanksCollapsed(t.sql),
-              QStringLiteral("UPDATE \"T\" SET a = $1 WHERE (strpos(upper((b)::text COLLATE \"default\"), upper($2)) > 0) "
+              QStringLiteral("UPDATE \"T\" SET a = $1 WHERE (strpos(upper((b)::text COLLATE \"default\"), upper(($2)::text COLLATE \"default\")) > 0) "
                              "AND c::text COLLATE \"default\" ~* $3"));
     EXPECT_EQ(t.likeParameters, QList<int>({1, 2}));
     EXPECT_EQ(t.plainLikeParameters, QList<int>({1}));

@@ -12,6 +12,7 @@
 
 #include "../../session/SessionTestSupport.h"
 #include "TestSupport.h"
+#include "tests/data/access/PlainSqliteReader.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -64,6 +65,20 @@ TEST_P(TemplateTable, HoldsEveryDeclaredColumnWithItsType)
     EXPECT_FALSE(GlobalDBFunctions::TableFieldExists(*table, QStringLiteral("ErrorCode"))) << c.table;
 }
 
+// The export is read by other programs: each text column orders and compares
+// in a plain SQLite reader, which has none of the program's collations.
+TEST_P(TemplateTable, EveryTextColumnOrdersAndComparesInAnyOtherSqliteReader)
+{
+    const QString table = QString::fromLatin1(GetParam().table);
+    const QStringList texts = PlainSqlite::TextColumns(BuiltTemplate(), table);
+    EXPECT_FALSE(texts.isEmpty()) << GetParam().table;
+    for (const QString &column : texts) {
+        const QString sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = 'x' OR \"%2\" > 'a' ORDER BY \"%2\"")
+                                .arg(table, column);
+        EXPECT_EQ(PlainSqlite::Query(BuiltTemplate(), sql).error, QString()) << sql.toStdString();
+    }
+}
+
 TEST_P(TemplateTable, StartsEmpty)
 {
     auto rs = db_->OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(GetParam().table) +
@@ -77,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(Export, TemplateTable,
                                            TableCase{"Documents", 29}, TableCase{"Foods", 3},
                                            TableCase{"FoodAnalyses", 7}, TableCase{"DocAnalyses", 8},
                                            TableCase{"DocFoods", 13}));
+
+TEST(ExportTemplate, DeclaresOnlyCollationsEveryReaderHasAndPassesItsCheck)
+{
+    for (const QString &table : PlainSqlite::Tables(BuiltTemplate()))
+        for (const QString &column : PlainSqlite::TextColumns(BuiltTemplate(), table))
+            EXPECT_EQ(PlainSqlite::Query(BuiltTemplate(), QStringLiteral("SELECT 1 FROM \"%1\" ORDER BY \"%2\"")
+                                                             .arg(table, column))
+                          .error,
+                      QString())
+                << table.toStdString() << "." << column.toStdString();
+    EXPECT_EQ(PlainSqlite::Query(BuiltTemplate(), QStringLiteral("PRAGMA integrity_check")).rows,
+              QStringList{QStringLiteral("ok")});
+}
 
 TEST(ExportTemplate, DeclaresNineTablesAndFindsThemWhateverTheCase)
 {

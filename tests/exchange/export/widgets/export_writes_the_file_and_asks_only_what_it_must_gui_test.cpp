@@ -105,7 +105,7 @@ TEST_F(ExportWizard, BrowseTakesTheChosenNameAndKeepsThePathWhenCancelled)
         });
         EXPECT_EQ(title, QStringLiteral("Export To"));
         EXPECT_EQ(offered, pathShown_);
-        EXPECT_TRUE(filter.contains(QStringLiteral("*.mdb")) && filter.contains(QStringLiteral("*.*"))) << filter.toStdString();
+        EXPECT_TRUE(filter.contains(QStringLiteral("*.sqlite")) && filter.contains(QStringLiteral("*.*"))) << filter.toStdString();
     }
 }
 

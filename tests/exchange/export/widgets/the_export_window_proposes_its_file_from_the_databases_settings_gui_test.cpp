@@ -91,11 +91,11 @@ TEST_P(ProposedFile, TheWindowShowsWhatTheSettingsSay)
 
 INSTANTIATE_TEST_SUITE_P(
     ExportWizard, ProposedFile,
-    ::testing::Values(Case{"NothingSet", {}, {"<db>/Study.MDB", true, false, false}},
+    ::testing::Values(Case{"NothingSet", {}, {"<db>/Study.sqlite", true, false, false}},
                       Case{"AllSet",
                            {"/srv/exports/Week 1.MDB", Set::False, Set::True, Set::True},
                            {"/srv/exports/Week 1.MDB", false, true, true}},
-                      Case{"DeepTablesOnly", {nullptr, Set::No, Set::No, Set::True}, {"<db>/Study.MDB", true, false, true}}),
+                      Case{"DeepTablesOnly", {nullptr, Set::No, Set::No, Set::True}, {"<db>/Study.sqlite", true, false, true}}),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 TEST(ExportWizardPath, AServerDatabaseProposesTheDocumentsFolderAndItsCatalog)
@@ -105,9 +105,9 @@ TEST(ExportWizardPath, AServerDatabaseProposesTheDocumentsFolderAndItsCatalog)
         bool server;
         QString expected;
     } cases[] = {
-        {"/home/ann/Databases/Study.CXB", false, QStringLiteral("/home/ann/Databases/Study.MDB")},
-        {"cxserver::dbhost.Clinic", true, Win32API::DefaultFolder() + QStringLiteral("/Clinic.MDB")},
-        {"cxserver::db.example.org.Trial 2", true, Win32API::DefaultFolder() + QStringLiteral("/Trial 2.MDB")},
+        {"/home/ann/Databases/Study.CXB", false, QStringLiteral("/home/ann/Databases/Study.sqlite")},
+        {"cxserver::dbhost.Clinic", true, Win32API::DefaultFolder() + QStringLiteral("/Clinic.sqlite")},
+        {"cxserver::db.example.org.Trial 2", true, Win32API::DefaultFolder() + QStringLiteral("/Trial 2.sqlite")},
     };
     for (const auto &c : cases) {
         const QString path = QString::fromUtf8(c.database);
@@ -177,7 +177,7 @@ TEST_F(ExportWizard, AServerDatabaseOpenInTheWindowProposesTheDocumentsFolder)
     wizard.StartWizard(held, nullptr);
     session->CloseDB();
     EXPECT_EQ(caption, QStringLiteral("Export from ") + catalog);
-    EXPECT_EQ(proposed, Win32API::DefaultFolder() + QLatin1Char('/') + catalog + QStringLiteral(".MDB"));
+    EXPECT_EQ(proposed, Win32API::DefaultFolder() + QLatin1Char('/') + catalog + QStringLiteral(".sqlite"));
 }
 
 } // namespace
