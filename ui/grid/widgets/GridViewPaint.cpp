@@ -2,14 +2,15 @@
 // cell with its background (selection over the cell's colour over the
 // alternate-row colour over the grid's), picture, check box, outline tree and
 // text, then the owner's DrawCell, then the grid lines; the area beyond the last
-// row and column in its own colour, and the focus frame on the cursor cell.
+// row and column in its own colour, and the focus frame on the cursor cell; and
+// whether a cell's text, laid out as painted, is cut.
 #include "ui/grid/widgets/GridViewParts.h"
 
 #include "common/diagnostics/DebugMod.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPaintEvent>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
