@@ -280,13 +280,21 @@ QString LabelSpec::FormatNutrientValue(float value, const Nutrient &nutrient, bo
         }
     }
 
+    // A number is rounded once, at the coarser of its decimals and its three
+    // figures: rounding at one place and then at the other carries twice (1.449g
+    // to 1.45 to 1.5).
     const int16_t figures = copies_.IsUseRoundingRules ? 3 : -1;
-    QString text = CalcFunctions::FormatNutVal(v, QStringLiteral("?"), decimals, figures) + unitText;
+    const auto number = [decimals, figures](NutVal amount) {
+        if (figures != -1 && CalcFunctions::IsKnownNutVal(amount) &&
+            CalcFunctions::SigFigsDecimals(amount, figures) < decimals)
+            amount = CalcFunctions::RoundToSigFigs(amount, figures);
+        return CalcFunctions::FormatNutVal(amount, QStringLiteral("?"), decimals, -1);
+    };
+    QString text = number(v) + unitText;
 
     if (nip::IsCaloriesEnergy(nutrient.id) && copies_.IsShowCalories) {
         const NutVal calories = CalcFunctions::KJToKcal(v);
-        text += QStringLiteral(" (") + CalcFunctions::FormatNutVal(calories, QStringLiteral("?"), decimals, figures)
-                + QStringLiteral("Cal)");
+        text += QStringLiteral(" (") + number(calories) + QStringLiteral("Cal)");
     } else if (showRDI && CalcFunctions::IsKnownNutVal(nutrient.AnzfaRDI)) {
         const NutVal percent = CalcFunctions::MultNutVal(CalcFunctions::DivNutVal(v, nutrient.AnzfaRDI), 100);
         text += QStringLiteral(" (") + CalcFunctions::FormatNutVal(percent, QStringLiteral("?"), 0, -1)

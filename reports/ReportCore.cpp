@@ -208,16 +208,19 @@ void ReportCore::PrintDoc(QWidget *f, bool IsShowDlg, bool IsRecalcDoc)
 
 // Sends surface A's kept pages to its device with the copies asked for; "PDF"
 // writes them to a file the user names, beside any old one and renamed over it.
+// The copies are the job's: the surface takes them only once the user has named
+// the file, since a refresh that comes due inside the file dialog builds the
+// pages again, one copy of them.
 void ReportCore::printKeptPages(QWidget *form, int32_t copies)
 {
     if (surfaceA_.PageCount() <= 0)
         return;
-    surfaceA_.setCopies(copies);
     const QString device = surfaceA_.Device();
     QString failure;
     bool ok = true;
     if (device == PrinterCatalogue::PdfPrinterName) {
         const QString path = InstalledPrinterDialogs().AskPDFFileName(surfaceA_.DocName(), form);
+        surfaceA_.setCopies(copies);
         if (!path.isEmpty()) {
             QSaveFile file(path);
             ok = file.open(QIODevice::WriteOnly);
@@ -237,6 +240,7 @@ void ReportCore::printKeptPages(QWidget *form, int32_t copies)
                 GlobalX::ErrorBox(QStringLiteral("Unable to create file: ") + failure);
         }
     } else {
+        surfaceA_.setCopies(copies);
         PrinterCatalogue &catalogue = InstalledPrinterCatalogue();
         std::unique_ptr<QPrinter> printer = catalogue.NewPrinter(device);
         if (!printer) {

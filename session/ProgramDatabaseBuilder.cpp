@@ -173,6 +173,32 @@ void CreateFile(const QString &path, int version, const Variants &variants)
     db->CloseDB();
 }
 
+namespace {
+
+// The grid columns a new document of a template starts with, in twips, keyed as
+// the grid stores them (its column number plus one); a negative width is a
+// hidden column at that width for when the user shows it. A food record shows
+// its day, meal and time; recipes and foods keep them hidden. The Description
+// and Freq columns wait until the user shows them, and the Note column fills
+// what the others leave.
+struct TemplateGridColumn {
+    int16_t colNo;
+    int32_t recordWidth;
+    int32_t recipeWidth;
+};
+constexpr TemplateGridColumn TemplateGridColumns[] = {
+    {8, 500, -500},     // Day
+    {9, 500, -500},     // Meal
+    {10, 500, -500},    // Time
+    {12, -2000, -2000}, // Description
+    {13, 2500, 2500},   // Food
+    {14, 750, 750},     // Quantity
+    {16, -500, -500},   // Freq
+};
+constexpr int16_t FoodRecordDocType = 2;
+
+} // namespace
+
 const StandardTemplate StandardTemplates[4] = {
     {10, "Food Record", 2, "Foods", 4, "Food Records"},
     {11, "Recipe", 1, "Ingredients", 5, "Recipes"},
@@ -212,6 +238,13 @@ void AddStandardTemplates(MyDatabase &database)
                                                   {QStringLiteral("TabID"), Variant(int32_t(i))},
                                                   {QStringLiteral("Caption"), Variant(captions[i])},
                                                   {QStringLiteral("isvisible"), Variant(i != 8)}});
+        for (const TemplateGridColumn &c : TemplateGridColumns)
+            in.Insert(QStringLiteral("DocFoodItemsGridCols"),
+                      {{QStringLiteral("Id"), Variant(t.id)},
+                       {QStringLiteral("ColNo"), Variant(c.colNo)},
+                       {QStringLiteral("colid"), Variant(int32_t(c.colNo))},
+                       {QStringLiteral("Width"),
+                        Variant(t.docType == FoodRecordDocType ? c.recordWidth : c.recipeWidth)}});
     }
     database.Execute(QStringLiteral("UPDATE Properties SET StartUpTemplateID = ") +
                      QString::number(StandardTemplates[0].id));

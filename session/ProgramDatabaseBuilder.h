@@ -42,7 +42,8 @@ void CreateIn(MyDatabase &database, int version = 19, const Variants &variants =
 
 // The standard templates a shipped database offers, with the folders their
 // documents go to: "Food Record" (a diet record, the start-up template) and
-// "Recipe", "Food" and "Ingredient" (recipes and food products), each with its tabs.
+// "Recipe", "Food" and "Ingredient" (recipes and food products), each with its
+// tabs and the food-items grid's columns a new document of it starts with.
 struct StandardTemplate {
     int32_t id;
     const char *name;

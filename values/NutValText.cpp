@@ -6,6 +6,7 @@
 #include "values/NutValArithmetic.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace CalcFunctions {
 
@@ -239,6 +240,32 @@ QString FormatNutVal(NutVal value, const QString &unknownText, int16_t decimals,
     return NutValToText(value, unknownText, decimals == -1 ? QString() : DecimalsFormat(decimals), sigFigs, locale);
 }
 
+namespace {
+
+// The band of a value, as the power of ten X: the quotient v / X then lies in
+// (1, 10] and keeps n figures; above 10^8 more figures stay before the point, at
+// 0.001 or less fewer.
+int bandExponent(float v)
+{
+    if (v > 10000)
+        return v > 10000000 ? 7 : v > 1000000 ? 6 : v > 100000 ? 5 : 4;
+    if (v > 100)
+        return v > 1000 ? 3 : 2;
+    if (v > 1)
+        return v > 10 ? 1 : 0;
+    return v > 0.1f ? -1 : v > 0.01f ? -2 : -3;
+}
+
+constexpr float kBands[] = {0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 100.0f, 1000.0f,
+                            10000.0f, 100000.0f, 1000000.0f, 10000000.0f};
+
+} // namespace
+
+int32_t SigFigsDecimals(NutVal value, int16_t n)
+{
+    return std::max<int16_t>(n, 1) - 1 - bandExponent(value);
+}
+
 NutVal RoundToSigFigs(NutVal value, int16_t n)
 {
     if (!std::isfinite(value))
@@ -248,17 +275,7 @@ NutVal RoundToSigFigs(NutVal value, int16_t n)
     if (n < 1)
         n = 1;
     const float v = value;
-    // The band of the value: the quotient v / X then lies in (1, 10] and keeps n
-    // figures; above 10^8 more figures stay before the point, at 0.001 or less fewer.
-    float x;
-    if (v > 10000)
-        x = v > 10000000 ? 10000000.0f : v > 1000000 ? 1000000.0f : v > 100000 ? 100000.0f : 10000.0f;
-    else if (v > 100)
-        x = v > 1000 ? 1000.0f : 100.0f;
-    else if (v > 1)
-        x = v > 10 ? 10.0f : 1.0f;
-    else
-        x = v > 0.1f ? 0.1f : v > 0.01f ? 0.01f : 0.001f;
+    const float x = kBands[bandExponent(v) + 3];
     DecimalDigits q = DecimalDigits::FromFloat(v / x);
     q.RoundToDecimals(n - 1);
     const float r = q.ToFloat() * x;

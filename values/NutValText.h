@@ -37,6 +37,9 @@ QString StatusWord(NutVal value);
 // Rounding to n significant figures in the value's band (see the cpp); statuses
 // and negative values come back unchanged.
 NutVal RoundToSigFigs(NutVal value, int16_t n);
+// The decimal place at which RoundToSigFigs rounds a known value to n figures
+// (2 for 1.449 and 3 figures, -1 for 3016.5).
+int32_t SigFigsDecimals(NutVal value, int16_t n);
 // Rounding to n decimals; unknown and partial values come back unchanged.
 NutVal RoundNutVal(NutVal value, int32_t n);
 

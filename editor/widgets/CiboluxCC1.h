@@ -177,6 +177,9 @@ public:
     bool IsPaneAllowed(int32_t index) const;
     void InitTabs();
     void ShowCurrentPane();
+    // The keyboard to the General pane's first box (the name, or in an interview
+    // the first user id), its text selected.
+    void FocusGeneralBox();
     // Takes a document's tab captions and visibility (each an array 0 to 8) as
     // they are loaded; the tabs follow at the next rebuild.
     void SetTabSettings(const Variant &tabNames, const Variant &isTabVisible);

@@ -169,6 +169,11 @@ void CiboluxCC1::OpenDoc(int32_t docid, bool isnew, bool interview)
 
     ApplyUserIdConfig();
     ApplyFieldLengths();
+    // A new document takes what is typed next in its name, also when its General
+    // pane was current already and so was not shown again: the box that had the
+    // keyboard before (the navigation pane's search) must not take it.
+    if (isnew && view_ == PaneGeneral && PaneWidget(PaneGeneral)->isVisible())
+        FocusGeneralBox();
     syncDietHistoryWizard(true);
     emit AfterOpenDocument();
 }

@@ -227,12 +227,9 @@ void CiboluxCC1::ShowCurrentPane()
         try {
             chosen->setFocus();
             switch (view_) {
-            case PaneGeneral: {
-                QWidget *box = IsInterviewMode() ? userIdBox_[0] : nameBox_;
-                box->setFocus();
-                GlobalX::SelectAllText(box);
+            case PaneGeneral:
+                FocusGeneralBox();
                 break;
-            }
             case PaneFoodItems:
                 foodItemsGrid_->setFocus();
                 break;
@@ -288,6 +285,13 @@ void CiboluxCC1::ShowCurrentPane()
         tabStrip_->SetSelectedTab(0);
     else if (tabStrip_->SelectedTab() != position)
         tabStrip_->SetSelectedTab(int16_t(position));
+}
+
+void CiboluxCC1::FocusGeneralBox()
+{
+    QWidget *box = IsInterviewMode() ? userIdBox_[0] : nameBox_;
+    box->setFocus();
+    GlobalX::SelectAllText(box);
 }
 
 // ---- The tab menu

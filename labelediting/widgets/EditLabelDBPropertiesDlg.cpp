@@ -12,6 +12,7 @@
 #include "common/diagnostics/WER.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
+#include "dbadmin/lists/NutListRules.h"
 #include "dbadmin/lists/widgets/CaseCombo.h"
 #include "dbcontrol/DBCC.h"
 #include "document/DocumentClass.h"
@@ -243,7 +244,7 @@ void EditLabelDBPropertiesDlg::buildForm()
         guard(QStringLiteral("ContaminantsStatement_KeyPress"), [this] { SetChanged(true); });
     }));
     y += 34;
-    auto *allergens = new QPushButton(QStringLiteral("&Allergens..."), p);
+    auto *allergens = allergensCmd_ = new QPushButton(QStringLiteral("&Allergens..."), p);
     allergens->setObjectName(QStringLiteral("CommandAllergens"));
     place(allergens, 0, y, 150, 26);
     connect(allergens, &QPushButton::clicked, this, [this] {
@@ -255,7 +256,7 @@ void EditLabelDBPropertiesDlg::buildForm()
     place(newCheckBox(p, QStringLiteral("AppendCCToISCB"), QStringLiteral("Append to Ingredient Statement"),
                       O::IsAppendCCToIS),
           0, 34, PaneWidth);
-    auto *components = new QPushButton(QStringLiteral("&Characterising Components..."), p);
+    auto *components = componentsCmd_ = new QPushButton(QStringLiteral("&Characterising Components..."), p);
     components->setObjectName(QStringLiteral("CommandCC"));
     place(components, 0, 68, 220, 26);
     connect(components, &QPushButton::clicked, this, [this] {
@@ -367,6 +368,7 @@ void EditLabelDBPropertiesDlg::Edit(bool IsShowNutrientsFirst, std::shared_ptr<L
     }
     sections_->SetListIndex(1);
     LoadOptions();
+    enableCategoryButtons();
     workingNutrients_.reset();
     isCancelled_ = true;
     const bool menuvo = MainModule::IsMenuvo();
@@ -587,6 +589,24 @@ void EditLabelDBPropertiesDlg::showPropertiesPage(const QString &nutrientGroup)
         throw CxError(CxErr::ObjectNotSet, QStringLiteral("No database is open."), ModuleTag);
     bool cancelled = false;
     session->ShowPropertiesDlg(this, cancelled, 3, nutrientGroup);
+}
+
+void EditLabelDBPropertiesDlg::enableCategoryButtons()
+{
+    DBClass *session = editor_ ? editor_->Session() : nullptr;
+    const int32_t edition = session ? session->DatabaseApplicationEdition() : 0;
+    const bool listed = edition == NutListRules::LabellingEdition;
+    const QString labelling = DBClass::DBTypeStr(NutListRules::LabellingEdition);
+    const auto tip = [&](const QString &what) {
+        return listed ? QString()
+                      : QStringLiteral("Only a %1 (labelling edition) database lists %2 in its Database Properties; "
+                                       "this database is %3.")
+                            .arg(labelling, what, DBClass::DBTypeStr(edition));
+    };
+    allergensCmd_->setEnabled(listed);
+    allergensCmd_->setToolTip(tip(QStringLiteral("allergens")));
+    componentsCmd_->setEnabled(listed);
+    componentsCmd_->setToolTip(tip(QStringLiteral("characterising components")));
 }
 
 void EditLabelDBPropertiesDlg::CommandAllergens_Click()

@@ -82,6 +82,9 @@ private:
     void CommandAllergens_Click();
     void CommandCC_Click();
     void showPropertiesPage(const QString &nutrientGroup);
+    // The allergen and characterising-component buttons open categories of the
+    // Database Properties that only a labelling-edition database lists.
+    void enableCategoryButtons();
 
     void OKButton_Click();
     void ApplyCmd_Click();
@@ -104,6 +107,8 @@ private:
     QHash<int, CaseCombo *> choosers_;  // by LabelOption
     QCheckBox *showOmegaFAInG_ = nullptr;
     QLineEdit *contaminantsStatement_ = nullptr;
+    QPushButton *allergensCmd_ = nullptr;
+    QPushButton *componentsCmd_ = nullptr;
     QLineEdit *fontInfo_ = nullptr;
     QLabel *fontSample_ = nullptr;
     QPushButton *okButton_ = nullptr;

@@ -398,6 +398,8 @@ TEST_F(AdvancedLabelProperties, TheOmegaBoxIsInertAndTypingThePrefixSwitchesTheC
 
 TEST_F(AdvancedLabelProperties, TheDatabasePropertiesCommandsLeaveTheChangedState)
 {
+    // Only a labelling-edition database lists the two categories.
+    db.Session()->setDatabaseApplicationEdition(3);
     Open([&](EditLabelDBPropertiesDlg &d) {
         Select(d, 3);
         Click(d, "CommandAllergens");
@@ -410,6 +412,47 @@ TEST_F(AdvancedLabelProperties, TheDatabasePropertiesCommandsLeaveTheChangedStat
     ASSERT_EQ(dialogs->shown.size(), 2u);
     EXPECT_EQ(dialogs->shown[0], std::make_pair(int32_t(3), QStringLiteral("Allergens")));
     EXPECT_EQ(dialogs->shown[1], std::make_pair(int32_t(3), QStringLiteral("Characterising Components")));
+}
+
+TEST_F(AdvancedLabelProperties, TheCategoryButtonsOpenTheDatabasePropertiesOnlyWhereTheyAreListed)
+{
+    // The Database Properties list allergens and characterising components in a
+    // labelling-edition (VRT) database only; the shipped template's databases are
+    // Professional, where a click would open the properties on "General".
+    const struct {
+        int32_t edition;
+        bool enabled;
+        const char *allergensTip;
+        const char *componentsTip;
+    } cases[] = {
+        {4, false,
+         "Only a VRT (labelling edition) database lists allergens in its Database Properties; this database is "
+         "Professional.",
+         "Only a VRT (labelling edition) database lists characterising components in its Database Properties; this "
+         "database is Professional."},
+        {1, false,
+         "Only a VRT (labelling edition) database lists allergens in its Database Properties; this database is Menuvo.",
+         "Only a VRT (labelling edition) database lists characterising components in its Database Properties; this "
+         "database is Menuvo."},
+        {3, true, "", ""},
+    };
+    for (const auto &c : cases) {
+        db.Session()->setDatabaseApplicationEdition(c.edition);
+        dialogs->shown.clear();
+        Open([&](EditLabelDBPropertiesDlg &d) {
+            Select(d, 3);
+            auto *allergens = Find<QPushButton>(d, "CommandAllergens");
+            EXPECT_EQ(allergens->isEnabled(), c.enabled) << c.edition;
+            EXPECT_EQ(allergens->toolTip(), QString::fromUtf8(c.allergensTip)) << c.edition;
+            Click(d, "CommandAllergens");
+            Select(d, 4);
+            auto *components = Find<QPushButton>(d, "CommandCC");
+            EXPECT_EQ(components->isEnabled(), c.enabled) << c.edition;
+            EXPECT_EQ(components->toolTip(), QString::fromUtf8(c.componentsTip)) << c.edition;
+            Click(d, "CommandCC");
+        });
+        EXPECT_EQ(dialogs->shown.size(), c.enabled ? 2u : 0u) << c.edition;
+    }
 }
 
 TEST_F(AdvancedLabelProperties, TheStoredPrinterBecomesCurrentOnlyWhenInstalled)

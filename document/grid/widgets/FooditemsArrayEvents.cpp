@@ -1,7 +1,8 @@
 // What the user does to the control, handed to the core: the grid view's clicks,
 // keys, cursor and selection moves and column resizes; the control-level keys,
 // seen before the focused child; keys typed into the serve and yield boxes;
-// the focus leaving the control; the right-click menus.
+// the focus leaving the control; the right-click menus; the tip of a food name
+// its cell cuts.
 #include "document/grid/widgets/FooditemsArray.h"
 
 #include "document/grid/FoodItemsGridEditor.h"
@@ -12,11 +13,13 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -97,6 +100,29 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Resize:
+        // The layout pass fits the Note column before the grid takes its new size,
+        // and a grid laid out while hidden learns its size only when shown: the
+        // Note column fills the width the grid has now.
+        if (watched == mGrid->viewport() && Core().BoundDocumentControl())
+            DebugMod::RunEntryPoint(-1, kFooditemsArrayEventsModule, QStringLiteral("FoodItemsGrid_Resize"),
+                                    [this] { Core().FitNoteColumn(FoodItemsGridCore::Day); });
+        break;
+    case QEvent::ToolTip:
+        // The Food column keeps its width: a food name it cuts shows whole here.
+        if (watched == mGrid->viewport()) {
+            auto *help = static_cast<QHelpEvent *>(event);
+            int32_t row = -1;
+            int32_t col = -1;
+            if (mGrid->HitTest(help->pos(), row, col) && row >= mGrid->Model()->FixedRows() &&
+                col == FoodItemsGridCore::Food && mGrid->CellTextIsCut(row, col))
+                QToolTip::showText(help->globalPos(), mGrid->Model()->TextMatrix(row, col), mGrid->viewport(),
+                                   mGrid->CellRectPixels(row, col));
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        break;
     default:
         break;
     }

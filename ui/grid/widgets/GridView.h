@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <functional>
@@ -128,6 +129,9 @@ public:
     // Row height in pixels as painted (the model's height, or the font's).
     int RowHeightPixels(int32_t row) const;
     int ColWidthPixels(int32_t col) const;
+    // The cell's text is wider than the room its cell gives it as painted (with
+    // the empty neighbours it runs on over): part of it is cut.
+    bool CellTextIsCut(int32_t row, int32_t col) const;
     // The outline node whose expand/collapse button lies under a viewport point.
     bool OutlineButtonAt(const QPoint &viewportPoint, int32_t &row) const;
 
@@ -254,6 +258,18 @@ private:
     // ==== Painting, look and geometry: private state and helpers ====
     void connectModel();
     void paintCell(QPainter &painter, int32_t row, int32_t col, const QRect &rect);
+    // The places of a cell's parts inside its rectangle, as painted; empty for a
+    // part the cell does not have.
+    struct CellBoxes {
+        QRect button;
+        QRect checkBox;
+        QRect picture;
+        QImage image;
+        QRect text;
+    };
+    CellBoxes cellBoxes(int32_t row, int32_t col, const QRect &rect) const;
+    int textAlignment(int32_t row, int32_t col, const QString &text) const;
+    QFont cellFont(int32_t row, int32_t col) const;
     void paintGrid(const QRect &area);
     // A row or column reaching the viewport: its number, first pixel and size.
     struct PaintSpan {

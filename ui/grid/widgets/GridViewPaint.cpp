@@ -2,11 +2,13 @@
 // cell with its background (selection over the cell's colour over the
 // alternate-row colour over the grid's), picture, check box, outline tree and
 // text, then the owner's DrawCell, then the grid lines; the area beyond the last
-// row and column in its own colour, and the focus frame on the cursor cell.
+// row and column in its own colour, and the focus frame on the cursor cell; and
+// whether a cell's text, laid out as painted, is cut.
 #include "ui/grid/widgets/GridViewParts.h"
 
 #include "common/diagnostics/DebugMod.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -222,6 +224,85 @@ void GridView::paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect,
     mLook->spilled.clear();
 }
 
+// Where a cell's parts go inside its rectangle: the grid lines take its right and
+// bottom edges, the outline tree its indentation, then a check box and a picture
+// from the left; the text has the rest, less its padding.
+GridView::CellBoxes GridView::cellBoxes(int32_t row, int32_t col, const QRect &rect) const
+{
+    const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
+    const int16_t lineStyle = fixed ? mLook->gridLinesFixed : mLook->gridLines;
+    const int lineWidth = lineStyle == 0 ? 0 : mLook->gridLineWidth;
+    QRect content = rect.adjusted(0, 0, -lineWidth, -lineWidth);
+    CellBoxes boxes;
+    if (col == mModel->OutlineCol() && !fixed) {
+        boxes.button = outlineButtonRect(row, content);
+        content.setLeft(std::min(content.right(), content.left() + outlineIndent(row)));
+    }
+    if (mModel->CellChecked(row, col) != GridCodes::NoCheckbox) {
+        const int size = std::min(13, content.height());
+        boxes.checkBox =
+            QRect(content.left() + TextPadding, content.top() + (content.height() - size) / 2, size, size);
+        content.setLeft(boxes.checkBox.right() + 1);
+    }
+    boxes.image = mModel->CellPicture(row, col);
+    if (!boxes.image.isNull()) {
+        QSize size = boxes.image.size();
+        if (size.height() > content.height() || size.width() > content.width())
+            size.scale(content.size(), Qt::KeepAspectRatio);
+        boxes.picture = QRect(content.left() + TextPadding, content.top() + (content.height() - size.height()) / 2,
+                              size.width(), size.height());
+        content.setLeft(boxes.picture.right() + 1);
+    }
+    boxes.text = content.adjusted(TextPadding, 0, -TextPadding, 0);
+    return boxes;
+}
+
+int GridView::textAlignment(int32_t row, int32_t col, const QString &text) const
+{
+    int alignment = mModel->CellAlignment(row, col);
+    if (alignment == 0)
+        alignment = mModel->ColAlignment(col);
+    if ((alignment & Qt::AlignHorizontal_Mask) == 0)
+        alignment |= looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+    if ((alignment & Qt::AlignVertical_Mask) == 0)
+        alignment |= Qt::AlignVCenter;
+    return alignment;
+}
+
+QFont GridView::cellFont(int32_t row, int32_t col) const
+{
+    QFont f = font();
+    if (mModel->CellFontBold(row, col))
+        f.setBold(true);
+    if (mModel->CellFontStrikethru(row, col))
+        f.setStrikeOut(true);
+    const QString fontName = mModel->CellFontName(row, col);
+    if (!fontName.isEmpty())
+        f.setFamily(fontName);
+    const float fontSize = mModel->CellFontSize(row, col);
+    if (fontSize > 0)
+        f.setPointSizeF(fontSize);
+    return f;
+}
+
+bool GridView::CellTextIsCut(int32_t row, int32_t col) const
+{
+    const QRect rect = CellRectPixels(row, col);
+    const QString text = mModel->TextMatrix(row, col);
+    if (rect.isEmpty() || text.isEmpty())
+        return false;
+    int room = cellBoxes(row, col, rect).text.width();
+    // A text that runs on over empty neighbours has their room too.
+    const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
+    if (mLook->spillText && mLook->spills(col) && !fixed && (textAlignment(row, col, text) & Qt::AlignLeft)) {
+        for (int32_t next = col + 1; next < mModel->Cols() && mLook->spills(next) &&
+                                     mModel->TextMatrix(row, next).isEmpty();
+             ++next)
+            room += ColWidthPixels(next);
+    }
+    return QFontMetrics(fontForPainting(cellFont(row, col))).horizontalAdvance(text) > room;
+}
+
 void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rect)
 {
     const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
@@ -259,84 +340,45 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
 
     const int16_t lineStyle = fixed ? mLook->gridLinesFixed : mLook->gridLines;
     const int lineWidth = lineStyle == 0 ? 0 : mLook->gridLineWidth;
-    QRect content = rect.adjusted(0, 0, -lineWidth, -lineWidth);
+    const CellBoxes boxes = cellBoxes(row, col, rect);
 
     // The outline tree: indentation by level and the node's button.
-    if (col == mModel->OutlineCol() && !fixed) {
-        const int indent = outlineIndent(row);
-        const QRect button = outlineButtonRect(row, content);
-        if (!button.isEmpty()) {
-            p.setPen(fore);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(button.adjusted(0, 0, -1, -1));
-            const int cy = button.top() + button.height() / 2;
-            const int cx = button.left() + button.width() / 2;
-            p.drawLine(button.left() + 2, cy, button.right() - 2, cy);
-            if (mModel->IsCollapsed(row) == GridCodes::OutlineCollapsed)
-                p.drawLine(cx, button.top() + 2, cx, button.bottom() - 2);
-        }
-        content.setLeft(std::min(content.right(), content.left() + indent));
+    if (!boxes.button.isEmpty()) {
+        const QRect &button = boxes.button;
+        p.setPen(fore);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(button.adjusted(0, 0, -1, -1));
+        const int cy = button.top() + button.height() / 2;
+        const int cx = button.left() + button.width() / 2;
+        p.drawLine(button.left() + 2, cy, button.right() - 2, cy);
+        if (mModel->IsCollapsed(row) == GridCodes::OutlineCollapsed)
+            p.drawLine(cx, button.top() + 2, cx, button.bottom() - 2);
     }
 
     const int16_t checked = mModel->CellChecked(row, col);
-    if (checked != GridCodes::NoCheckbox) {
-        const int size = std::min(13, content.height());
+    if (!boxes.checkBox.isEmpty()) {
         QStyleOptionButton box;
-        box.rect = QRect(content.left() + TextPadding, content.top() + (content.height() - size) / 2, size, size);
+        box.rect = boxes.checkBox;
         box.state = QStyle::State_Enabled;
         box.state |= checked == GridCodes::Checked || checked == GridCodes::FlatChecked ? QStyle::State_On
                      : checked == GridCodes::Grayed ? QStyle::State_NoChange
                                                     : QStyle::State_Off;
         box.palette = pal;
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, this);
-        content.setLeft(box.rect.right() + 1);
     }
 
-    const QImage picture = mModel->CellPicture(row, col);
-    if (!picture.isNull()) {
-        QSize size = picture.size();
-        if (size.height() > content.height() || size.width() > content.width())
-            size.scale(content.size(), Qt::KeepAspectRatio);
-        const QRect target(content.left() + TextPadding, content.top() + (content.height() - size.height()) / 2,
-                           size.width(), size.height());
-        p.drawImage(target, picture);
-        content.setLeft(target.right() + 1);
-    }
+    if (!boxes.picture.isEmpty())
+        p.drawImage(boxes.picture, boxes.image);
 
     const QString text = mModel->TextMatrix(row, col);
     if (!text.isEmpty()) {
-        int alignment = mModel->CellAlignment(row, col);
-        if (alignment == 0)
-            alignment = mModel->ColAlignment(col);
-        if ((alignment & Qt::AlignHorizontal_Mask) == 0)
-            alignment |= looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
-        if ((alignment & Qt::AlignVertical_Mask) == 0)
-            alignment |= Qt::AlignVCenter;
-
-        const bool bold = mModel->CellFontBold(row, col);
-        const bool strike = mModel->CellFontStrikethru(row, col);
-        const QString fontName = mModel->CellFontName(row, col);
-        const float fontSize = mModel->CellFontSize(row, col);
-        if (bold || strike || !fontName.isEmpty() || fontSize > 0) {
-            QFont cellFont = font();
-            if (bold)
-                cellFont.setBold(true);
-            if (strike)
-                cellFont.setStrikeOut(true);
-            if (!fontName.isEmpty())
-                cellFont.setFamily(fontName);
-            if (fontSize > 0)
-                cellFont.setPointSizeF(fontSize);
-            p.setFont(fontForPainting(cellFont));
-        } else {
-            p.setFont(fontForPainting(font()));
-        }
+        const int alignment = textAlignment(row, col, text);
+        p.setFont(fontForPainting(cellFont(row, col)));
         p.setPen(fore);
-        const QRect box = content.adjusted(TextPadding, 0, -TextPadding, 0);
-        drawCellText(p, box, alignment, text);
+        drawCellText(p, boxes.text, alignment, text);
         if (mLook->spillText && mLook->spills(col) && !fixed && !highlighted && (alignment & Qt::AlignLeft) &&
-            p.fontMetrics().horizontalAdvance(text) > box.width())
-            mLook->spilled.push_back({col, box, p.font(), fore, alignment, text});
+            p.fontMetrics().horizontalAdvance(text) > boxes.text.width())
+            mLook->spilled.push_back({col, boxes.text, p.font(), fore, alignment, text});
     }
 
     bool done = false;
