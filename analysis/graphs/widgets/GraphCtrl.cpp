@@ -248,6 +248,9 @@ void GraphCtrl::buildBars()
     valueAxis_->setRange(0, std::max(look_.axisMaximum, 0.0) * 100);
     valueAxis_->setTickCount(std::max(look_.divisions, 1) + 1);
     valueAxis_->setLabelFormat(QStringLiteral("%.0f%%"));
+    // A whole percent is short; the axis would still cut it to "..." in a
+    // graph as low as a report's graph of one bar.
+    valueAxis_->setTruncateLabels(false);
     categoryAxis_ = new QBarCategoryAxis;
     QStringList labels(n);
     QSet<QString> used;

@@ -10,6 +10,7 @@
 #include "common/SettingsStore.h"
 
 #include <QGraphicsSimpleTextItem>
+#include <QValueAxis>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
@@ -155,6 +156,19 @@ TEST_F(GraphsWindowOfEighteenBars, AValueKnownInPartDrawsThePartKnown)
     ASSERT_GT(points[other].value, 0);
     EXPECT_GT(length, 0);
     EXPECT_NEAR(length / 2.34, otherLength / points[other].value, 2.0);
+}
+
+TEST(GraphNames, AGraphAsLowAsAReportsGraphOfOneBarReadsItsNameAndItsAxis)
+{
+    // A report prints a graph of one horizontal bar 900 twips high.
+    GraphCtrl chart;
+    chart.Show({{2.5, QStringLiteral("Sodium"), QStringLiteral("250%"), Qt::lightGray}}, GraphCtrl::Look{});
+    const QImage picture = chart.Picture(QSize(533, 60));
+    EXPECT_FALSE(picture.isNull());
+    ASSERT_EQ(chart.CategoryLabels().size(), 1);
+    EXPECT_EQ(chart.CategoryLabels().at(0)->text(), QStringLiteral("Sodium"));
+    ASSERT_TRUE(chart.ValueAxis());
+    EXPECT_FALSE(chart.ValueAxis()->labelsTruncated()) << "the percentages under the bar are whole";
 }
 
 TEST(GraphNames, FitWholeOnTwoLinesOrShortenedFromTheEnd)
