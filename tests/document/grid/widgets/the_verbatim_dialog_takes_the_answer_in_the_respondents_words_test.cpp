@@ -231,10 +231,16 @@ TEST_F(VerbatimDialog, TwentyOpeningsLeaveItsStoredSizeAsItWas)
         return Win32API::ReadSetting(QStringLiteral("VerbatimResponse"), QString::fromLatin1(value), Variant(QString()),
                                      Win32API::SettingType::Text);
     };
-    const auto openAndClose = [this] {
+    QSize firstOuter;
+    const auto openAndClose = [this, &firstOuter] {
         VerbatimResponseFrm &frm = Open(QStringLiteral("BRAND:"), 6, false);
-        // Without a frame round the window there would be nothing to grow by.
-        EXPECT_GT(frm.frameGeometry().height(), frm.height());
+        // Without a frame round the window there would be nothing to grow by;
+        // a window manager adds it a moment after the window shows.
+        EXPECT_TRUE(QTest::qWaitFor([&frm] { return frm.frameGeometry().height() > frm.height(); }, 2000));
+        EXPECT_EQ(frm.frameGeometry().size(), firstOuter.isEmpty() ? frm.frameGeometry().size() : firstOuter)
+            << "the outer size it was closed at";
+        if (firstOuter.isEmpty())
+            firstOuter = frm.frameGeometry().size();
         QTest::mouseClick(frm.findChild<QPushButton *>(QStringLiteral("OKCmd")), Qt::LeftButton);
         EXPECT_FALSE(frm.isVisible());
         form.reset();
