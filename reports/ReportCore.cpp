@@ -719,6 +719,40 @@ void ReportCore::PrintNutritionPanel(PrintSurface &surface, double width)
         LabelLayout::PrintNutritionPanel(*labelSpec_, *this, surface, float(width));
 }
 
+double ReportCore::NutritionPanelHeight(const PrintSurface &surface, double width)
+{
+    if (!labelSpec_)
+        return 0;
+    PrintSurface scratch;
+    // A page as wide as the surface's and tall enough for any panel, so that
+    // no page break splits what is measured.
+    scratch.setOrientation(0);
+    scratch.setMarginLeft(0);
+    scratch.setMarginRight(0);
+    scratch.setMarginTop(0);
+    scratch.setMarginBottom(0);
+    scratch.setPaperWidth(surface.PageWidth());
+    scratch.setPaperHeight(std::max(surface.PageHeight(), 1440.0) * 20);
+    scratch.setMarginLeft(surface.MarginLeft());
+    scratch.setMarginRight(surface.MarginRight());
+    scratch.setFontName(surface.FontName());
+    scratch.setFontSize(surface.FontSize());
+    scratch.setFontBold(surface.FontBold());
+    scratch.setFontItalic(surface.FontItalic());
+    scratch.setColorMode(surface.ColorMode());
+    const LabelHitMapRecord hitMap = labelHitMap_;
+    const bool lessThan = panel_.mIsShowLessThan;
+    const bool calories = panel_.mIsShowCalories;
+    scratch.StartDoc();
+    const double top = scratch.CurrentY();
+    LabelLayout::PrintNutritionPanel(*labelSpec_, *this, scratch, float(width));
+    const double height = scratch.CurrentY() - top;
+    labelHitMap_ = hitMap;
+    panel_.mIsShowLessThan = lessThan;
+    panel_.mIsShowCalories = calories;
+    return std::max(0.0, height);
+}
+
 QDate ReportCore::Today() const
 {
     return clock_ ? clock_() : QDate::currentDate();

@@ -174,6 +174,10 @@ public:
     int32_t MeasureNIPWidth(PrintSurface &surface);
     void PrintLabel(PrintSurface &surface);
     void PrintNutritionPanel(PrintSurface &surface, double width);
+    // The height in twips the panel takes when printed width twips wide in the
+    // surface's font and page width, measured on a page of its own that nothing
+    // breaks; 0 without a label model.
+    double NutritionPanelHeight(const PrintSurface &surface, double width);
     void PrintReportHeading(PrintSurface &surface);
     // "|" and the reference value, "|" and the amount as a percentage of it.
     // Values are encoded (NutVal); an unknown reference leaves both cells empty.

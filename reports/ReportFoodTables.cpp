@@ -15,7 +15,10 @@
 #include "reports/ReportEditor.h"
 #include "reports/surface/PrintSurface.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,6 +74,55 @@ QString ShortNameOf(ReportEditor &document, int32_t id)
     if (!nutrient)
         throw CxError(CxErr::ObjectNotSet);
     return Trimmed(nutrient->ShortName);
+}
+
+// The headings of one table's nutrient columns, positions from + 1 to from +
+// count of the list: the short names; where two of them would read the same
+// (energy in kJ and in kcal share theirs) each is followed by its unit, so that
+// the columns tell apart.
+QStringList NutrientHeadings(ReportEditor &document, const std::vector<int32_t> &list, int32_t from, int32_t count)
+{
+    const std::shared_ptr<Nutrients> nutrients = document.Nutrients();
+    QStringList headings;
+    QStringList units;
+    for (int32_t i = 1; i <= count; ++i) {
+        const int32_t id = list[size_t(from + i)];
+        headings << ShortNameOf(document, id);
+        const NutrientRef nutrient = nutrients ? nutrients->Item2(id) : NutrientRef();
+        units << (nutrient ? Trimmed(nutrient->Units) : QString());
+    }
+    QStringList shown = headings;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        if (units[i].isEmpty())
+            continue;
+        for (qsizetype j = 0; j < headings.size(); ++j) {
+            if (j != i && headings[j].compare(headings[i], Qt::CaseInsensitive) == 0) {
+                shown[i] = headings[i] + QStringLiteral(" (") + units[i] + QLatin1Char(')');
+                break;
+            }
+        }
+    }
+    return shown;
+}
+
+// A heading breaks between its words only: a word wider than its column is
+// drawn in a smaller size, so that it fits whole. Columns from first to last
+// (1-based) of the header row of the table being built.
+void FitHeadingWords(PrintSurface &surface, int32_t first, int32_t last)
+{
+    const double size = surface.FontSize();
+    for (int32_t c = first; c <= last; ++c) {
+        const QString heading = surface.TableCell(TableCellSetting::Text, 0, c).toString();
+        const double room = PrintSurface::CellTextWidth(surface.TableCell(TableCellSetting::ColWidth, 0, c).toDouble());
+        double widest = 0;
+        for (const QString &word : heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, surface.TextWidth(word));
+        if (widest <= room || widest <= 0)
+            continue;
+        // Half points, rounded down, so that the word is sure to fit.
+        const double smaller = std::floor(size * room / widest * 2) / 2;
+        surface.setTableCell(TableCellSetting::FontSize, 0, c, std::max(1.0, smaller));
+    }
 }
 
 int16_t UpperBound(const std::vector<int32_t> &list)
@@ -286,9 +338,11 @@ void PrintContributionsTable(ReportCore &core, PrintSurface &surface, const int1
     int32_t k = 0;
     for (int32_t i = 1; start + i <= upper && i <= n; ++i) {
         format += Tab + QStringLiteral(">~") + QString::number(NutrientWidth);
-        header += Tab + ShortNameOf(*document, nutrientList[size_t(start + i)]);
         k = i;
     }
+    for (const QString &heading : NutrientHeadings(*document, nutrientList, start, k))
+        header += Tab + heading;
+    const int32_t firstNutrientColumn = freqShown ? 3 : 2;
     int32_t c = n;
     if (start + k + 1 > upper && k < n && k + 1 < n)
         c = k + 1;
@@ -302,6 +356,8 @@ void PrintContributionsTable(ReportCore &core, PrintSurface &surface, const int1
             surface.StartTable();
         AddTableRow(surface, format, header, ContributionsRow(*document, r, start, int16_t(c), nutrientList),
                     ReportCore::HeaderShade(), QColor(Qt::black), r > 1);
+        if (r == 1)
+            FitHeadingWords(surface, firstNutrientColumn, firstNutrientColumn + k - 1);
     }
     if (rows > 1)
         surface.EndTable();
@@ -346,9 +402,10 @@ void PrintContributionsByDay(ReportCore &core, PrintSurface &surface, const int1
     int32_t appended = 0;
     for (int32_t i = 1; index + i <= upper && i <= c; ++i) {
         format += Tab + QStringLiteral(">~") + QString::number(NutrientWidth);
-        header += Tab + ShortNameOf(*document, nutrientList[size_t(index + i)]);
         appended = i;
     }
+    for (const QString &heading : NutrientHeadings(*document, nutrientList, index, appended))
+        header += Tab + heading;
     const int32_t n = appended < c && index + appended + 1 > upper ? appended + 1 : c;
     last = int16_t(n + index - 1);
     format += QLatin1Char(';');
@@ -363,6 +420,8 @@ void PrintContributionsByDay(ReportCore &core, PrintSurface &surface, const int1
         if (!started)
             surface.StartTable();
         AddTableRow(surface, format, header, row, ReportCore::HeaderShade(), QColor(Qt::black), started);
+        if (!started)
+            FitHeadingWords(surface, 2, 1 + appended);
         started = true;
     }
     if (started)

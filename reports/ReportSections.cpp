@@ -21,6 +21,8 @@
 #include "values/NutValArithmetic.h"
 #include "values/NutValText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -139,7 +141,13 @@ void printAllergensSection(ReportCore &core, PrintSurface &surface)
 void printNutritionPanelSection(ReportCore &core, PrintSurface &surface, float panelWidth)
 {
     surface.setParagraph(QString());
-    PrintSectionHeading(surface, QStringLiteral("Nutrition Information Panel"), lineHeights(core, surface, 10));
+    // The panel is read as one box: the heading asks for room for all of it
+    // (and the paragraph after the heading) where that is more than ten lines,
+    // so that no page break leaves its last rows alone under a repeated caption.
+    const int32_t lines = lineHeights(core, surface, 10);
+    const double panel = core.NutritionPanelHeight(surface, panelWidth) + lineHeights(core, surface, 1);
+    PrintSectionHeading(surface, QStringLiteral("Nutrition Information Panel"),
+                        std::max<int32_t>(lines, int32_t(std::ceil(panel))));
     surface.setParagraph(QString());
     core.PrintNutritionPanel(surface, panelWidth);
 }

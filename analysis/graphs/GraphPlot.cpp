@@ -344,8 +344,9 @@ GraphPlotResult Plot(GraphPlotSource *source, const QString &mode, const GraphSe
 
 float PointValue(float percent)
 {
-    if (CalcFunctions::IsUnknownNutVal(percent))
-        return 0;
+    // A partial percentage is a lower bound: its bar shows the part known, so
+    // that ">234%" is not drawn as no intake at all. Only a value not known at
+    // all draws nothing.
     return CalcFunctions::NutValMagnitude(percent) / 100.0f;
 }
 

@@ -55,8 +55,8 @@ inline constexpr const char *NoDataText = "Cannot display graph - no data is ava
 GraphPlotResult Plot(GraphPlotSource *source, const QString &mode, const GraphSettings &settings,
                      const GraphPlotResult &previous = {});
 
-// The point value of an encoded percentage: 0 when unknown or partial, else its
-// magnitude / 100 (a status gives a negative value).
+// The point value of an encoded percentage: 0 when unknown, else its magnitude
+// / 100: the known part of a partial sum, a negative value for a status.
 float PointValue(float percent);
 // The colour for a point value against a threshold in percent.
 int16_t ThresholdColour(float value, float thresholdPercent, int16_t negative, int16_t below, int16_t reached);

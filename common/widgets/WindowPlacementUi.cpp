@@ -4,6 +4,7 @@
 #include "common/WindowPlacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -23,16 +24,103 @@ QRect screenPixels()
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
-// Outer size of a window: the frame when it has one, else its own size.
-QSize outerSize(const QWidget *w)
+// The frame a window of this program was last seen to have. A window gets its
+// frame only once it is shown, while its placement is restored before that: the
+// frame seen on an earlier window is the best guess until the window's own is known.
+QSize &frameLastSeen()
 {
-    return w->isWindow() ? w->frameGeometry().size() : w->size();
+    static QSize seen;
+    return seen;
 }
 
+// The frame round a window's client area as far as it is known now: a window
+// not yet shown has none yet (the platform adds it at the showing).
+QSize knownFrame(const QWidget *w)
+{
+    if (!w->isWindow() || !w->testAttribute(Qt::WA_WState_Created))
+        return QSize(0, 0);
+    const QSize frame = w->frameGeometry().size() - w->size();
+    if (!frame.isNull())
+        frameLastSeen() = frame;
+    return frame;
+}
+
+// The frame to allow for: the window's own, else the one of an earlier window.
 QSize frameExtra(const QWidget *w)
 {
-    return outerSize(w) - w->size();
+    const QSize frame = knownFrame(w);
+    if (!frame.isNull() || !w->isWindow() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return frame;
+    return frameLastSeen().isValid() ? frameLastSeen() : QSize(0, 0);
 }
+
+// Outer size of a window: its client area with the frame it has or will have.
+QSize outerSize(const QWidget *w)
+{
+    return w->size() + frameExtra(w);
+}
+
+// Holds the outer size a restore asked for until the window has its frame, and
+// then sizes the client area so that the frame and the area make that size.
+// Without it a window restored before its first showing comes back with the
+// stored outer size as its client area and grows by its frame at every opening.
+class OuterSizeKeeper : public QObject {
+public:
+    OuterSizeKeeper(QWidget *form, const QSize &outer) : QObject(form), form_(form), outer_(outer)
+    {
+        form->installEventFilter(this);
+    }
+
+    static void Keep(QWidget *form, const QSize &outer)
+    {
+        // A second restore before the showing replaces what the first asked for.
+        const QObjectList children = form->children();
+        for (QObject *child : children)
+            if (auto *old = dynamic_cast<OuterSizeKeeper *>(child))
+                delete old;
+        new OuterSizeKeeper(form, outer);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != form_)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            apply();
+            break;
+        case QEvent::Hide:
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        if (done_ || !form_->isVisible())
+            return;
+        const QSize frame = knownFrame(form_);
+        if (frame.isNull())
+            return;
+        done_ = true;
+        const QSize client = (outer_ - frame).expandedTo(form_->minimumSize()).expandedTo(QSize(0, 0));
+        if (form_->size() != client && !(form_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            form_->resize(client);
+        deleteLater();
+    }
+
+    QWidget *form_;
+    QSize outer_;
+    bool done_ = false;
+};
 
 } // namespace
 
@@ -66,11 +154,15 @@ void RestoreWindowPlacement(QWidget *form, const QString &sectionPath, bool move
     const Placement p = ReadWindowPlacement(sectionPath, in, defaultLeft, defaultTop, defaultWidth, defaultHeight);
 
     const QPoint position(screen.x() + p.left / tx, screen.y() + p.top / ty);
-    const QSize client = QSize(p.width / tx, p.height / ty) - frameExtra(form);
+    const QSize outer(p.width / tx, p.height / ty);
+    const QSize client = outer - frameExtra(form);
     if (move)
         form->move(position);
-    if (size)
+    if (size) {
         form->resize(client.expandedTo(QSize(0, 0)));
+        if (form->isWindow() && knownFrame(form).isNull() && !form->windowFlags().testFlag(Qt::FramelessWindowHint))
+            OuterSizeKeeper::Keep(form, outer);
+    }
 }
 
 void SaveWindowPlacement(QWidget *form, const QString &sectionPath)

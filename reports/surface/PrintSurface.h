@@ -269,6 +269,8 @@ public:
     void setTableCell(TableCellSetting setting, int32_t row, int32_t col, const QVariant &value);
     // Draws the open table at the current position and moves below it.
     void EndTable();
+    // The room a cell of that column width leaves for its text, inside its padding.
+    static double CellTextWidth(double columnWidth);
 
     // ---- Named areas
     // Registers a named rectangle on the current page; EndArea closes it.

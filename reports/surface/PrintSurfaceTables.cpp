@@ -177,6 +177,11 @@ void PrintSurface::EndTable()
     drawTableRows(*lastTable_, 0);
 }
 
+double PrintSurface::CellTextWidth(double columnWidth)
+{
+    return std::max(1.0, columnWidth - 2 * CellPadX);
+}
+
 QVariant PrintSurface::TableCell(TableCellSetting setting, int32_t row, int32_t col) const
 {
     const Table *table = currentTable();

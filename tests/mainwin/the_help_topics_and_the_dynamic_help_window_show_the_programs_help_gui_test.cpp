@@ -149,8 +149,9 @@ TEST_F(ProgramsHelp, DynamicHelpFollowsTheTopicAndItsCloseBoxClearsTheCommand)
     ASSERT_TRUE(window_->DynamicHelpWindow());
     EXPECT_TRUE(command->isChecked());
     EXPECT_EQ(window_->DynamicHelpWindow()->frameGeometry().topLeft(), left.topLeft()) << "where the last one was left";
-    // Placed before it has a frame, the window takes the stored outer size as its own.
-    EXPECT_EQ(window_->DynamicHelpWindow()->size(), left.size());
+    // Placed before it has a frame, the window is at the stored outer size once shown with it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_->DynamicHelpWindow()));
+    EXPECT_EQ(window_->DynamicHelpWindow()->frameGeometry().size(), left.size());
     EXPECT_EQ(DynamicHelpPane()->TabStrip()->TabCaption(1), QStringLiteral("Nutrition"));
     EXPECT_EQ(DynamicHelpPane()->WebView()->ShownText(), QString());
     EXPECT_EQ(site.requested.size(), 1);

@@ -64,3 +64,41 @@ TEST_F(RecipeReportLabelSections, ThePanelAndTheIngredientListPrintUnderTheirHea
         ingredientTable = ingredientTable || (!t.caption.empty() && t.caption[0].text == QStringLiteral("Ingredient"));
     EXPECT_TRUE(ingredientTable);
 }
+
+// Wherever the description leaves the panel's section on the page, the panel
+// stands whole on one page: from its title down to its last nutrient.
+TEST_F(RecipeReportLabelSections, ThePanelIsNeverSplitOverAPageBreak)
+{
+    core_.setReportType(0);
+    int split = 0;
+    int movedOn = 0;
+    for (int lines = 20; lines <= 60; lines += 2) {
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("A line of the recipe's description.");
+        editor_.description = text.join(QLatin1Char('\n'));
+        core_.BuildReport(false, QString(), 0);
+        const PrintSurface &a = core_.vsPrinterCtlA();
+        int titlePage = -1;
+        int headingPage = -1;
+        int lastRowPage = -1;
+        for (size_t page = 0; page < a.Pages().size(); ++page)
+            for (const ReportSurface::PageItem &item : a.Pages()[page].items) {
+                if (item.text == QLatin1String("NUTRITION INFORMATION"))
+                    titlePage = int(page);
+                if (item.text == QLatin1String("NUTRITION INFORMATION PANEL"))
+                    headingPage = int(page);
+                if (item.text.startsWith(QLatin1String("Sodium")))
+                    lastRowPage = int(page);
+            }
+        ASSERT_GE(titlePage, 0) << lines;
+        ASSERT_GE(lastRowPage, 0) << lines;
+        if (titlePage != lastRowPage)
+            ++split;
+        EXPECT_EQ(titlePage, lastRowPage) << "with " << lines << " lines before it";
+        EXPECT_EQ(headingPage, titlePage) << "the heading stands over its panel";
+        movedOn += titlePage > 0;
+    }
+    EXPECT_EQ(split, 0);
+    EXPECT_GT(movedOn, 0) << "some descriptions push the panel to a later page";
+}

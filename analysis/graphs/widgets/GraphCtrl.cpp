@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCoreApplication>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalStackedBarSeries>
@@ -26,6 +27,17 @@ namespace {
 // The share of a category that a bar takes.
 constexpr double kBarWidth = 0.6;
 
+// The room between a bar's name and the plot, for the axis and its ticks.
+constexpr double kLabelGap = 8;
+// The most of the view the names may take beside horizontal bars and under
+// upright ones; a longer name is shortened.
+constexpr double kLabelShareOfWidth = 0.4;
+constexpr double kLabelShareOfHeight = 0.35;
+// Names are made smaller for many bars, but no smaller than this.
+constexpr double kSmallestLabelPoints = 6;
+// The chart's own margins round the plot and its labels.
+constexpr int kChartMargin = 4;
+
 QColor sideOf(const QColor &colour) { return colour.darker(160); }
 QColor topOf(const QColor &colour) { return colour.darker(125); }
 
@@ -44,17 +56,46 @@ GraphCtrl::GraphCtrl(QWidget *parent) : QChartView(parent)
     // The view paints the white; the chart's own background would hide the
     // extrusion of a 3D pie, which lies under the slices.
     c->setBackgroundVisible(false);
-    c->setMargins(QMargins(4, 4, 12, 4));
+    c->setMargins(QMargins(kChartMargin, kChartMargin, 12, kChartMargin));
     connect(c, &QChart::plotAreaChanged, this, [this] { placeDataLabels(); });
 }
 
 int GraphCtrl::DepthFor(double thickness) { return std::clamp(int(std::lround(thickness / 2)), 2, 14); }
+
+GraphCtrl::FittedLabel GraphCtrl::FitLabel(const QString &name, const QFontMetricsF &metrics, double width,
+                                            double height)
+{
+    if (metrics.horizontalAdvance(name) <= width)
+        return {name, false};
+    // Two lines where the height holds them: the break at a blank whose longer
+    // half is shortest, when both halves fit.
+    if (height + 0.5 >= 2 * metrics.height()) {
+        QString best;
+        double bestLonger = 0;
+        for (qsizetype at = name.indexOf(QLatin1Char(' ')); at > 0; at = name.indexOf(QLatin1Char(' '), at + 1)) {
+            const QString first = name.left(at).trimmed();
+            const QString second = name.mid(at + 1).trimmed();
+            if (first.isEmpty() || second.isEmpty())
+                continue;
+            const double longer = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+            if (longer <= width && (best.isEmpty() || longer < bestLonger)) {
+                best = first + QLatin1Char('\n') + second;
+                bestLonger = longer;
+            }
+        }
+        if (!best.isEmpty())
+            return {best, false};
+    }
+    return {metrics.elidedText(name, Qt::ElideRight, std::max(0.0, width)), true};
+}
 
 void GraphCtrl::clearSeries()
 {
     QChart *c = chart();
     qDeleteAll(dataLabels_);
     dataLabels_.clear();
+    qDeleteAll(categoryLabels_);
+    categoryLabels_.clear();
     c->removeAllSeries();
     series_ = nullptr;
     for (QAbstractAxis *axis : c->axes()) {
@@ -74,8 +115,104 @@ void GraphCtrl::Show(const std::vector<Point> &points, const Look &look)
         buildPie();
     else
         buildBars();
+    layOutCategoryLabels();
     placeDataLabels();
     viewport()->update();
+}
+
+void GraphCtrl::layOutCategoryLabels()
+{
+    QChart *c = chart();
+    if (categoryLabels_.isEmpty() || !categoryAxis_) {
+        c->setMargins(QMargins(kChartMargin, kChartMargin, 12, kChartMargin));
+        return;
+    }
+    QFont font = categoryAxis_->labelsFont();
+    QFontMetricsF metrics(font);
+    double longest = 0;
+    for (const Point &p : points_)
+        longest = std::max(longest, metrics.horizontalAdvance(p.label));
+    const double n = double(points_.size());
+    // The plot's length along the categories before the chart lays it out:
+    // the view less the margins and the value axis's labels.
+    const double valueLabels = metrics.height() + 12;
+    const double valueLabelsWide = metrics.horizontalAdvance(QStringLiteral("500%")) + 12;
+    const double along = look_.horizontal ? height() - 2 * kChartMargin - valueLabels
+                                          : width() - kChartMargin - 12 - valueLabelsWide;
+    const double band = std::max(1.0, along / n);
+    // Many bars: smaller names, one line a bar.
+    if (band < metrics.height() && font.pointSizeF() > kSmallestLabelPoints) {
+        font.setPointSizeF(std::max(kSmallestLabelPoints, font.pointSizeF() * band / metrics.height()));
+        metrics = QFontMetricsF(font);
+        longest = 0;
+        for (const Point &p : points_)
+            longest = std::max(longest, metrics.horizontalAdvance(p.label));
+    }
+    for (QGraphicsSimpleTextItem *text : categoryLabels_)
+        text->setFont(font);
+
+    int room = 0;
+    rotatedLabels_ = false;
+    if (look_.horizontal) {
+        room = int(std::ceil(std::min(longest, width() * kLabelShareOfWidth) + kLabelGap));
+        c->setMargins(QMargins(kChartMargin + room, kChartMargin, 12, kChartMargin));
+        return;
+    }
+    // Upright bars: the names read across under their bars where each fits its
+    // bar's width on one line or two, else upwards.
+    int lines = 1;
+    for (const Point &p : points_) {
+        const FittedLabel fitted = FitLabel(p.label, metrics, band - 2, 2 * metrics.height());
+        if (fitted.shortened) {
+            rotatedLabels_ = true;
+            break;
+        }
+        lines = std::max(lines, int(fitted.text.count(QLatin1Char('\n'))) + 1);
+    }
+    if (rotatedLabels_)
+        room = int(std::ceil(std::min(longest, height() * kLabelShareOfHeight) + kLabelGap));
+    else
+        room = int(std::ceil(lines * metrics.height() + kLabelGap));
+    c->setMargins(QMargins(kChartMargin, kChartMargin, 12, kChartMargin + room));
+}
+
+void GraphCtrl::placeCategoryLabels()
+{
+    if (categoryLabels_.isEmpty() || !series_ || look_.pie)
+        return;
+    QChart *c = chart();
+    const QRectF plot = c->plotArea();
+    // Below the plot the names may take what is left of the chart.
+    const double below = c->size().height() - kChartMargin - plot.bottom() - kLabelGap;
+    const double n = std::max<double>(1, double(points_.size()));
+    for (int i = 0; i < int(categoryLabels_.size()) && i < int(points_.size()); ++i) {
+        QGraphicsSimpleTextItem *text = categoryLabels_[i];
+        const QString name = text->data(0).toString();
+        const QFontMetricsF metrics(text->font());
+        const QPointF centre = look_.horizontal ? c->mapToPosition(QPointF(0, category(i)), series_)
+                                                : c->mapToPosition(QPointF(category(i), 0), series_);
+        FittedLabel fitted;
+        if (look_.horizontal) {
+            fitted = FitLabel(name, metrics, plot.left() - kLabelGap - kChartMargin, plot.height() / n);
+        } else if (rotatedLabels_) {
+            fitted = FitLabel(name, metrics, below, plot.width() / n);
+        } else {
+            fitted = FitLabel(name, metrics, plot.width() / n - 2, below + 1);
+        }
+        text->setText(fitted.text);
+        text->setToolTip(fitted.shortened ? name : QString());
+        const QRectF box = text->boundingRect();
+        text->setRotation(!look_.horizontal && rotatedLabels_ ? -90 : 0);
+        if (look_.horizontal) {
+            text->setPos(plot.left() - kLabelGap - box.width(), centre.y() - box.height() / 2);
+        } else if (rotatedLabels_) {
+            // Turned a quarter to the left the text reads upwards from its
+            // origin, its end at the axis.
+            text->setPos(centre.x() - box.height() / 2, plot.bottom() + kLabelGap + box.width());
+        } else {
+            text->setPos(centre.x() - box.width() / 2, plot.bottom() + kLabelGap);
+        }
+    }
 }
 
 void GraphCtrl::buildBars()
@@ -111,6 +248,9 @@ void GraphCtrl::buildBars()
     valueAxis_->setRange(0, std::max(look_.axisMaximum, 0.0) * 100);
     valueAxis_->setTickCount(std::max(look_.divisions, 1) + 1);
     valueAxis_->setLabelFormat(QStringLiteral("%.0f%%"));
+    // A whole percent is short; the axis would still cut it to "..." in a
+    // graph as low as a report's graph of one bar.
+    valueAxis_->setTruncateLabels(false);
     categoryAxis_ = new QBarCategoryAxis;
     QStringList labels(n);
     QSet<QString> used;
@@ -139,6 +279,15 @@ void GraphCtrl::buildBars()
     valueAxis_->setMinorGridLineVisible(false);
     bars->attachAxis(valueAxis_);
     bars->attachAxis(categoryAxis_);
+    // The axis would cut every name to "..." once its share of the plot is
+    // less than a line: the names are written here, in the room they need.
+    categoryAxis_->setLabelsVisible(false);
+    for (const Point &p : points_) {
+        auto *text = new QGraphicsSimpleTextItem(c);
+        text->setZValue(20);
+        text->setData(0, p.label);
+        categoryLabels_ << text;
+    }
 
     for (const Point &p : points_) {
         auto *text = new QGraphicsSimpleTextItem(p.dataLabel, c);
@@ -197,6 +346,7 @@ QRectF GraphCtrl::BarRect(int i) const
 
 void GraphCtrl::placeDataLabels()
 {
+    placeCategoryLabels();
     for (int i = 0; i < int(dataLabels_.size()); ++i) {
         const QRectF bar = barSceneRect(i);
         QGraphicsSimpleTextItem *text = dataLabels_[i];
@@ -215,6 +365,7 @@ void GraphCtrl::placeDataLabels()
 
 void GraphCtrl::resizeEvent(QResizeEvent *event)
 {
+    layOutCategoryLabels();
     QChartView::resizeEvent(event);
     placeDataLabels();
 }

@@ -7,6 +7,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -57,6 +58,19 @@ public:
     QValueAxis *ValueAxis() const { return valueAxis_; }
     QBarCategoryAxis *CategoryAxis() const { return categoryAxis_; }
     const QList<QGraphicsSimpleTextItem *> &DataLabels() const { return dataLabels_; }
+    // The names beside or under the bars, one a point in point order: the whole
+    // name where it fits (on two lines where one is too short), else the name
+    // shortened from its end with the whole name as its tooltip.
+    const QList<QGraphicsSimpleTextItem *> &CategoryLabels() const { return categoryLabels_; }
+
+    // How a bar's name is written in a space of that width and height: whole on
+    // one line, whole on two lines broken at a blank, or shortened from the end
+    // (then shortened is true).
+    struct FittedLabel {
+        QString text;
+        bool shortened = false;
+    };
+    static FittedLabel FitLabel(const QString &name, const QFontMetricsF &metrics, double width, double height);
     // The bar of point i in view coordinates; empty for a pie or no such point.
     QRectF BarRect(int i) const;
 
@@ -77,6 +91,10 @@ private:
     void buildBars();
     void buildPie();
     void placeDataLabels();
+    // Makes room beside or under the plot for the bars' names and writes them
+    // to fit that room; laid out again at every change of size.
+    void layOutCategoryLabels();
+    void placeCategoryLabels();
     // The category of the point on its axis.
     int category(int point) const;
     // Point i's bar in chart (scene) coordinates.
@@ -90,4 +108,7 @@ private:
     QValueAxis *valueAxis_ = nullptr;
     QBarCategoryAxis *categoryAxis_ = nullptr;
     QList<QGraphicsSimpleTextItem *> dataLabels_;
+    QList<QGraphicsSimpleTextItem *> categoryLabels_;
+    // Names under upright bars that are too narrow for them read upwards.
+    bool rotatedLabels_ = false;
 };

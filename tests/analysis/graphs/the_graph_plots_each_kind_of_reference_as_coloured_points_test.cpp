@@ -97,7 +97,7 @@ std::vector<Case> cases()
              s.amounts[Calcium] = 99;
          },
          {{1.0f, "Protein", "100%", 7}, {0.99f, "Calcium", "99%", 2}, {0.0f, "Iron", "?%", 3}}, true},
-        {"a status percentage makes a negative white bar, a partial one an unknown bar", "RDI", Bars,
+        {"a status percentage makes a negative white bar, a partial one a bar of its known part", "RDI", Bars,
          [](Source &s) {
              base(s);
              s.rdis.references["RDI"][Iron] = 10;
@@ -105,7 +105,14 @@ std::vector<Case> cases()
              s.rdis.references["RDI"][Calcium] = 10;
              s.rdis.percents[Calcium] = -32.0f - 120.0f;
          },
-         {{0.0f, "Calcium", ">120%", 3}, {-0.04f, "Iron", "Trace%", 15}}, true},
+         {{1.2f, "Calcium", ">120%", 7}, {-0.04f, "Iron", "Trace%", 15}}, true},
+        {"a partial percentage short of the reference is an unknown-coloured bar of its known part", "RDI", Bars,
+         [](Source &s) {
+             base(s);
+             s.rdis.references["RDI"][Calcium] = 10;
+             s.rdis.percents[Calcium] = -32.0f - 40.0f;
+         },
+         {{0.4f, "Calcium", ">40%", 3}}, true},
         {"names of ten and eleven characters", "RDI", Bars,
          [](Source &s) {
              s.nutrients = GraphTest::Collection({{1, QStringLiteral("Vitamin B6"), QStringLiteral("B6")},
@@ -311,11 +318,12 @@ TEST(GraphThresholdColour, BelowReachedAndNegative)
     EXPECT_EQ(GraphPlot::ThresholdColour(3.5f, 100, 15, 2, 7), 7);
 }
 
-TEST(GraphPointValue, UnknownAndPartialAreZeroAndAStatusIsNegative)
+TEST(GraphPointValue, UnknownIsZeroAPartialItsKnownPartAndAStatusIsNegative)
 {
     EXPECT_FLOAT_EQ(GraphPlot::PointValue(135.0f), 1.35f);
     EXPECT_FLOAT_EQ(GraphPlot::PointValue(-32.0f), 0.0f);
-    EXPECT_FLOAT_EQ(GraphPlot::PointValue(-32.0f - 50.0f), 0.0f);
+    EXPECT_FLOAT_EQ(GraphPlot::PointValue(-32.0f - 50.0f), 0.5f) << "at least 50 %";
+    EXPECT_FLOAT_EQ(GraphPlot::PointValue(-32.0f - 234.0f), 2.34f);
     EXPECT_FLOAT_EQ(GraphPlot::PointValue(-4.0f), -0.04f);
     EXPECT_EQ(GraphPlot::WholePercentText(-32.0f - 50.0f), QStringLiteral(">50"));
     EXPECT_EQ(GraphPlot::WholePercentText(-32.0f), QStringLiteral("?"));

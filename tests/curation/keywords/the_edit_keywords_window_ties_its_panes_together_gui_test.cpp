@@ -197,7 +197,11 @@ TEST_F(EditKeywordsWindow, ItReopensWhereTheUserLeftIt)
               (QStringList{QString::number(left.left() * tx), QString::number(left.top() * ty),
                            QString::number(left.width() * tx), QString::number(left.height() * ty)}));
     window_ = new EditKeywordsFrm(nullptr);
-    EXPECT_EQ(window_->geometry(), left) << "loaded, before it is shown";
+    // Loaded before it is shown, it stands at the stored outer place once
+    // shown with its frame.
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.data()));
+    EXPECT_EQ(window_->frameGeometry(), left);
 }
 
 TEST_F(EditKeywordsWindow, AFailingReferenceQueryIsReportedByTheClickThatChoseTheKeyword)

@@ -120,10 +120,12 @@ TEST_F(WhereUsedWindow, TheWindowReopensWhereTheUserLeftIt)
                                    QString::number(left.width() * tx), QString::number(left.height() * ty)}))
         << "the outer place is stored when the window closes";
 
-    // A window loads before it is shown, when it has no frame yet: the stored
-    // outer place becomes its own.
+    // A window loads before it is shown, when it has no frame yet: once shown
+    // with its frame it stands at the stored outer place, no larger.
     WhereUsedFrm again;
-    EXPECT_EQ(again.geometry(), left);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    EXPECT_EQ(again.frameGeometry(), left);
 }
 
 TEST_F(WhereUsedWindow, AnOpenRequestFromTheTreeReachesTheHost)

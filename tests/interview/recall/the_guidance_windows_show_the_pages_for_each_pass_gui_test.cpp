@@ -247,6 +247,8 @@ TEST_F(GuidanceWindows, TheGuidanceWindowOpensLowOnTheRightUnlessPlacedElsewhere
     const int ty = Win32API::TwipsPerPixelY();
     {
         Opened<QuickCodeWizard2> help;
+        // The outer edges are the window's once it is shown with its frame.
+        showWindow(help.get());
         const QRect outer = help->frameGeometry();
         // Within a pixel or two of the place, which is set in twips.
         EXPECT_NEAR(outer.width() * tx, screen.width() * tx / 3.0, 2 * tx);
@@ -260,6 +262,7 @@ TEST_F(GuidanceWindows, TheGuidanceWindowOpensLowOnTheRightUnlessPlacedElsewhere
     Win32API::WriteSetting(section, QStringLiteral("Width"), Variant(int32_t(320 * tx)));
     Win32API::WriteSetting(section, QStringLiteral("Height"), Variant(int32_t(240 * ty)));
     Opened<QuickCodeWizard2> placed;
+    showWindow(placed.get());
     EXPECT_EQ(placed->frameGeometry(), QRect(screen.x() + 30, screen.y() + 40, 320, 240));
 }
 

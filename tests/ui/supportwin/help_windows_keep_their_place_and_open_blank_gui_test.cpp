@@ -95,10 +95,12 @@ TEST(HelpWindows, ClosingStoresThePlaceAndTheNextWindowOpensThereBlank)
                   (QStringList{QString::number(left.left() * tx), QString::number(left.top() * ty),
                                QString::number(left.width() * tx), QString::number(left.height() * ty)}));
 
-        // The next window loads before it shows, with no frame yet: the stored
-        // outer place becomes its own.
+        // The next window loads before it shows, with no frame yet: once shown
+        // with its frame it stands at the stored outer place, no larger.
         QPointer<WebHelpWindow> again = kind.make();
-        EXPECT_EQ(again->geometry(), left);
+        again->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(again.data()));
+        EXPECT_EQ(again->frameGeometry(), left);
         EXPECT_EQ(again->Pane()->TabStrip()->TabCaption(1), QStringLiteral("Nutrition"));
         EXPECT_EQ(again->Pane()->WebView()->ShownText(), QString());
         delete again.data();

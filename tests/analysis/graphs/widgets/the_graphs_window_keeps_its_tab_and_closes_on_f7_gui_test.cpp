@@ -138,6 +138,9 @@ TEST_F(GraphsWindow, AGraphNamedPrintKeepsItsSettingsUnderPrint)
 TEST_F(GraphsWindow, TheFirstOpeningIsNearTheLowerRightCorner)
 {
     Open();
+    // The outer size is the window's once it is shown with its frame.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int tx = Win32API::TwipsPerPixelX();
     const QRect frame = window->frameGeometry();

@@ -219,11 +219,45 @@ TEST_F(VerbatimDialog, ItReopensWhereItWasClosed)
     EXPECT_EQ(stored("Height"), QString::number(outer.height() * ty));
     EXPECT_EQ(stored("Left"), QString::number(outer.left() * tx));
     EXPECT_EQ(stored("Top"), QString::number(outer.top() * ty));
-    // The next form opens at that place; its size is restored from the stored
-    // outer size before the window has a frame.
-    VerbatimResponseFrm again(&main);
-    EXPECT_EQ(again.pos(), outer.topLeft());
-    EXPECT_EQ(again.size(), outer.size());
+    // The next form opens at that place and, once it has its frame, at the
+    // stored outer size: the frame is not added to the stored size a second time.
+    VerbatimResponseFrm &again = Open(QString(), 0, false);
+    EXPECT_EQ(again.frameGeometry(), outer);
+}
+
+TEST_F(VerbatimDialog, TwentyOpeningsLeaveItsStoredSizeAsItWas)
+{
+    const auto stored = [](const char *value) {
+        return Win32API::ReadSetting(QStringLiteral("VerbatimResponse"), QString::fromLatin1(value), Variant(QString()),
+                                     Win32API::SettingType::Text);
+    };
+    QSize firstOuter;
+    const auto openAndClose = [this, &firstOuter] {
+        VerbatimResponseFrm &frm = Open(QStringLiteral("BRAND:"), 6, false);
+        // Without a frame round the window there would be nothing to grow by;
+        // a window manager adds it a moment after the window shows.
+        EXPECT_TRUE(QTest::qWaitFor([&frm] { return frm.frameGeometry().height() > frm.height(); }, 2000));
+        EXPECT_EQ(frm.frameGeometry().size(), firstOuter.isEmpty() ? frm.frameGeometry().size() : firstOuter)
+            << "the outer size it was closed at";
+        if (firstOuter.isEmpty())
+            firstOuter = frm.frameGeometry().size();
+        QTest::mouseClick(frm.findChild<QPushButton *>(QStringLiteral("OKCmd")), Qt::LeftButton);
+        EXPECT_FALSE(frm.isVisible());
+        form.reset();
+    };
+    openAndClose();
+    const QString width = stored("Width");
+    const QString height = stored("Height");
+    const QString left = stored("Left");
+    const QString top = stored("Top");
+    ASSERT_FALSE(height.isEmpty());
+    for (int opening = 2; opening <= 20; ++opening) {
+        openAndClose();
+        ASSERT_EQ(stored("Height"), height) << "opening " << opening;
+        ASSERT_EQ(stored("Width"), width) << "opening " << opening;
+        ASSERT_EQ(stored("Left"), left) << "opening " << opening;
+        ASSERT_EQ(stored("Top"), top) << "opening " << opening;
+    }
 }
 
 TEST_F(VerbatimDialog, DisableUISwitchesTheFormOff)
