@@ -130,6 +130,10 @@ public:
     int ColWidthPixels(int32_t col) const;
     // The outline node whose expand/collapse button lies under a viewport point.
     bool OutlineButtonAt(const QPoint &viewportPoint, int32_t &row) const;
+    // Whether the cell's text shows cut short where it stands: wider than the
+    // room its cell, and the empty cells it may run on over, leave it inside
+    // the viewport. Such a cell shows its whole text as a tooltip.
+    bool IsCellTextCut(int32_t row, int32_t col) const;
 
     // ==== Mouse, keys, resizing and dragging (GridViewInput.cpp) ====
     // The cell under the mouse (-1 outside the cells).
@@ -235,6 +239,7 @@ protected:
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;

@@ -7,11 +7,13 @@
 
 #include "common/diagnostics/DebugMod.h"
 
+#include <QHelpEvent>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -376,4 +378,70 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
         drawFlatLines(p, rect, lineColour, lineWidth, true);
         break;
     }
+}
+
+bool GridView::IsCellTextCut(int32_t row, int32_t col) const
+{
+    if (row < 0 || col < 0 || row >= mModel->Rows() || col >= mModel->Cols())
+        return false;
+    const QString text = mModel->TextMatrix(row, col);
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return false;
+    const QRect rect = CellRectPixels(row, col);
+    if (rect.isEmpty())
+        return false;
+    // The room the painting gives the text, worked out as paintCell does.
+    const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
+    const int16_t lineStyle = fixed ? mLook->gridLinesFixed : mLook->gridLines;
+    const int lineWidth = lineStyle == 0 ? 0 : mLook->gridLineWidth;
+    QRect content = rect.adjusted(0, 0, -lineWidth, -lineWidth);
+    if (col == mModel->OutlineCol() && !fixed)
+        content.setLeft(std::min(content.right(), content.left() + outlineIndent(row)));
+    if (mModel->CellChecked(row, col) != GridCodes::NoCheckbox)
+        content.setLeft(content.left() + TextPadding + std::min(13, content.height()));
+    const QImage picture = mModel->CellPicture(row, col);
+    if (!picture.isNull()) {
+        QSize size = picture.size();
+        if (size.height() > content.height() || size.width() > content.width())
+            size.scale(content.size(), Qt::KeepAspectRatio);
+        content.setLeft(content.left() + TextPadding + size.width());
+    }
+    QRect box = content.adjusted(TextPadding, 0, -TextPadding, 0);
+    int alignment = mModel->CellAlignment(row, col);
+    if (alignment == 0)
+        alignment = mModel->ColAlignment(col);
+    if ((alignment & Qt::AlignHorizontal_Mask) == 0)
+        alignment |= looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+    // A left-aligned text runs on over the empty cells to its right.
+    if (mLook->spillText && mLook->spills(col) && !fixed && (alignment & Qt::AlignLeft)) {
+        for (int32_t next = col + 1; next < mModel->Cols(); ++next) {
+            int left = 0, width = 0;
+            if (!mLook->spills(next) || !mModel->TextMatrix(row, next).isEmpty() || !colSpan(next, left, width))
+                break;
+            box.setRight(left + width - TextPadding - 1);
+        }
+    }
+    box = box.intersected(viewport()->rect());
+    QFont cellFont = font();
+    if (mModel->CellFontBold(row, col))
+        cellFont.setBold(true);
+    if (!mModel->CellFontName(row, col).isEmpty())
+        cellFont.setFamily(mModel->CellFontName(row, col));
+    if (mModel->CellFontSize(row, col) > 0)
+        cellFont.setPointSizeF(mModel->CellFontSize(row, col));
+    const int width = int(std::ceil(QFontMetricsF(fontForPainting(cellFont)).horizontalAdvance(text)));
+    return width > box.width();
+}
+
+bool GridView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        int32_t row = -1, col = -1;
+        if (HitTest(help->pos(), row, col) && IsCellTextCut(row, col)) {
+            QToolTip::showText(help->globalPos(), mModel->TextMatrix(row, col), viewport(), CellRectPixels(row, col));
+            return true;
+        }
+    }
+    return QAbstractItemView::viewportEvent(event);
 }
