@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
+#include <QToolBar>
 #include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
@@ -536,6 +537,62 @@ std::vector<Finding> CutItemsWithoutToolTip(QWidget *root, const QString &window
     return out;
 }
 
+std::vector<Finding> ToolbarCommandsOutOfReach(QWidget *root, const QString &window)
+{
+    std::vector<Finding> out;
+    QList<QToolBar *> bars = root->findChildren<QToolBar *>();
+    if (auto *self = qobject_cast<QToolBar *>(root))
+        bars.prepend(self);
+    for (QToolBar *bar : bars) {
+        if (!shown(bar))
+            continue;
+        bool overflow = false;
+        for (QToolButton *b : bar->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly))
+            overflow = overflow || b->isVisible();
+        for (QAction *action : bar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            QWidget *button = bar->widgetForAction(action);
+            const bool whole = button && button->isVisible() && bar->rect().contains(button->geometry());
+            if (whole || overflow)
+                continue;
+            out.push_back({window, nameOf(bar) + QStringLiteral(" command out of reach"),
+                           action->text().isEmpty() ? action->objectName() : action->text(),
+                           button ? button->geometry().right() + 1 : 0, bar->width()});
+        }
+    }
+    return out;
+}
+
+std::vector<Finding> PaintedTextsShortened(QWidget *root, const QString &window)
+{
+    std::vector<Finding> out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (!shown(w) || w->isWindow() != (w == root))
+            continue;
+        // Painted by the program itself: a plain widget with no children of its
+        // own drawing its content (a chart, a ruler, a preview).
+        const QByteArray kind = w->metaObject()->className();
+        if (!w->children().isEmpty() || kind.startsWith("Q"))
+            continue;
+        RecordingSurface surface(w->size());
+        w->render(&surface, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect area = w->rect();
+        for (const TextRun &run : surface.Engine().runs) {
+            const QString text = run.text.trimmed();
+            const bool elided = text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
+            const QRect extent = run.extent.toAlignedRect();
+            const bool pastEdge = extent.left() < area.left() - 1 || extent.right() > area.right() + 1;
+            if (elided || pastEdge)
+                out.push_back({window, nameOf(w) + (elided ? QStringLiteral(" text shortened") : QStringLiteral(" text past the edge")),
+                               text, int(std::ceil(run.extent.width())), area.width()});
+        }
+    }
+    return out;
+}
+
 std::vector<Finding> OutsideTheScreen(QWidget *window, const QString &name, const QSize &screen)
 {
     std::vector<Finding> out;
@@ -559,6 +616,7 @@ std::vector<Finding> EverythingThatDoesNotFit(QWidget *window, const QString &na
 {
     std::vector<Finding> out = CaptionsThatDoNotFit(window, name);
     for (auto &&more : {HeadingsCut(window, name), CutItemsWithoutToolTip(window, name),
+                        ToolbarCommandsOutOfReach(window, name), PaintedTextsShortened(window, name),
                         OutsideTheScreen(window, name, QSize(1600, 1000))})
         out.insert(out.end(), more.begin(), more.end());
     return out;

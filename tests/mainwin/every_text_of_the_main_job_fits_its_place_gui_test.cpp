@@ -10,6 +10,7 @@
 // control, text and both widths.
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ShippedDatabaseWindow.h"
+#include "ReportFakes.h"
 #include "ShippedReferenceValues.h"
 #include "TextFitCheck.h"
 
@@ -25,7 +26,10 @@
 #include "common/ProductVariant.h"
 #include "exchange/export/ExportSchema.h"
 #include "exchange/export/widgets/ExportCXDataAsMDBWiz.h"
+#include "document/grid/widgets/VerbatimResponseFrm.h"
 #include "exchange/publish/widgets/DataPublisherWiz.h"
+#include "measures/widgets/FindBrandsDlg2.h"
+#include "reports/PrinterCatalogue.h"
 #include "labelpublishing/widgets/LabelPublishingPages.h"
 #include "mainwin/CommonDialog.h"
 #include "pickers/widgets/QueryCtrl.h"
@@ -41,6 +45,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -175,6 +180,8 @@ TEST_F(EveryTextFits, EveryTabOfTheEditorForAFoodRecordAndForARecipe)
         for (int position = 0; position < Tabs()->count(); ++position) {
             ClickTab(position);
             ASSERT_EQ(Tabs()->currentIndex(), position);
+            // The pane fills its lists as it shows.
+            QTest::qWait(50);
             ExpectFits(window_, QStringLiteral("%1, %2 tab").arg(QLatin1String(kind.name), Tabs()->tabText(position)));
         }
     }
@@ -461,6 +468,66 @@ TEST_F(QueryViewFits, TheQueryViewWithFoodsFound)
     view->FoodsLB()->FlushPendingSearch();
     ASSERT_GT(view->FoodsLB()->Foods()->Model()->Rows(), 3);
     expectFits(QStringLiteral("Query view, apples found"));
+}
+
+TEST_F(EveryWindowFits, TheNavigationPaneWithLongNames)
+{
+    // A folder and a recipe named at length, as users name them.
+    QString folderName = QStringLiteral("Recipes from the school canteen's autumn and winter menus");
+    int32_t folder = -1;
+    window_->DB()->DBClass()->FolderAddNew(folderName, folder, folderName, false);
+    ASSERT_GT(folder, 0);
+    saveAs_.folder = folder;
+    SavedRecipe(QStringLiteral("Pumpkin, lentil and roast capsicum soup with toasted pepitas"));
+    Command(QStringLiteral("RefreshCmd"))->trigger();
+    window_->View()->Folders()->setId(folder);
+    MainWinDocumentTest::ShowListNow(window_->View()->Documents());
+    QApplication::processEvents();
+    ExpectFits(window_, QStringLiteral("navigation pane, long names"));
+}
+
+TEST_F(EveryWindowFits, TheLabelWindowOverASavedRecipe)
+{
+    SetPrinterCatalogue(std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("Labels")}));
+    SavedRecipe(QStringLiteral("Pumpkin soup"));
+    QList<QWidget *> before;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            before << w;
+    window_->ShowLabelWindow(true);
+    QTest::qWait(50);
+    QWidget *label = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w) && !qobject_cast<QMenu *>(w))
+            label = w;
+    ASSERT_NE(label, nullptr) << "the label window opens";
+    Judge(label, QStringLiteral("Label window"));
+    window_->ShowLabelWindow(false);
+    SetPrinterCatalogue(nullptr);
+}
+
+TEST_F(EveryWindowFits, TheInterviewsVerbatimAndBrandQuestions)
+{
+    VerbatimResponseFrm verbatim(window_);
+    verbatim.Init(QStringLiteral("BRAND:Tip Top"), 0, true);
+    verbatim.SetPrompt(QStringLiteral("Is there anything else you can tell me about the bread?"));
+    verbatim.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&verbatim));
+    Judge(&verbatim, verbatim.windowTitle());
+    verbatim.reject();
+
+    bool seen = false;
+    ShowBrandsDlg::BeforeShowHook() = [&](FindBrandsDlg2 &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            seen = true;
+            Judge(&dialog, dialog.windowTitle());
+            dialog.reject();
+        });
+    };
+    ShowBrandsDlg brands;
+    brands.ShowFindDlg(window_, QString());
+    ShowBrandsDlg::BeforeShowHook() = nullptr;
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(EveryWindowFits, ThePublishDatabaseWizard)
