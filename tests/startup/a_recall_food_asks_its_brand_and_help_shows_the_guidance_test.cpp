@@ -134,7 +134,10 @@ TEST_F(RecallUnknownBrand, ABrandLeftEmptyIsFiledAsNotKnown)
         if (w->objectName() == QLatin1String("FindBrandsDlg2")) {
             auto *ok = w->findChild<QPushButton *>(QStringLiteral("OKCmd"));
             okEnabled = ok->isEnabled();
-            ok->click();
+            if (okEnabled)
+                ok->click();
+            else
+                w->close(); // no answer can be given: the question is left
         } else if (w->objectName() == QLatin1String("VerbatimResponseFrm")) {
             w->findChild<QPushButton *>(QStringLiteral("OKCmd"))->click();
         } else {
