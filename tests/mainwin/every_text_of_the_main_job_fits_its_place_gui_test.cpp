@@ -43,6 +43,7 @@
 #include "ui/controls/CXTabStrip.h"
 #include "ui/grid/widgets/GridView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -468,6 +469,39 @@ TEST_F(QueryViewFits, TheQueryViewWithFoodsFound)
     view->FoodsLB()->FlushPendingSearch();
     ASSERT_GT(view->FoodsLB()->Foods()->Model()->Rows(), 3);
     expectFits(QStringLiteral("Query view, apples found"));
+}
+
+// The editor's panes open their dialogs from the buttons that say so with "...".
+TEST_F(EveryWindowFits, EveryDialogTheEditorsPanesOpen)
+{
+    QStringList measured;
+    for (const DocumentKind &kind : kKinds) {
+        ASSERT_NO_FATAL_FAILURE(New(kind.templateId));
+        for (int position = 0; position < Tabs()->count(); ++position) {
+            ClickTab(position);
+            QTest::qWait(30);
+            const QString tab = Tabs()->tabText(position);
+            QList<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton *b : Doc()->findChildren<QAbstractButton *>())
+                if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).endsWith(QStringLiteral("...")))
+                    buttons << b;
+            for (const QPointer<QAbstractButton> &button : buttons) {
+                if (!button || !button->isVisible())
+                    continue;
+                const QString name = QStringLiteral("%1, %2 tab, %3").arg(QLatin1String(kind.name), tab,
+                                                                        button->objectName().isEmpty() ? button->text() : button->objectName());
+                QAction click(button->text());
+                QObject::connect(&click, &QAction::triggered, button.data(), [&] { QTest::mouseClick(button, Qt::LeftButton); });
+                measured << OpenAndJudge(&click, name);
+                for (QMenu *menu : window_->findChildren<QMenu *>())
+                    menu->hide();
+                if (Tabs()->currentIndex() != position)
+                    ClickTab(position);
+            }
+        }
+    }
+    std::cout << "[ measured ] " << measured.join(QStringLiteral("; ")).toStdString() << std::endl;
+    EXPECT_GE(measured.size(), 3) << "the panes' dialogs were reached";
 }
 
 TEST_F(EveryWindowFits, TheNavigationPaneWithLongNames)
