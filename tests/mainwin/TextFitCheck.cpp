@@ -572,10 +572,15 @@ std::vector<Finding> PaintedTextsShortened(QWidget *root, const QString &window)
     for (QWidget *w : widgets) {
         if (!shown(w) || w->isWindow() != (w == root))
             continue;
-        // Painted by the program itself: a plain widget with no children of its
-        // own drawing its content (a chart, a ruler, a preview).
+        // Painted by the program itself: a widget of its own, or a plain one,
+        // with no child widgets, drawing its content (a chart, a ruler, a
+        // preview). Qt's controls are judged by the checks above.
         const QByteArray kind = w->metaObject()->className();
-        if (!w->children().isEmpty() || kind.startsWith("Q"))
+        // A list's or grid's viewport shows items, which the item checks judge.
+        const bool viewport = w->parentWidget() && qobject_cast<QAbstractScrollArea *>(w->parentWidget()) &&
+                              static_cast<QAbstractScrollArea *>(w->parentWidget())->viewport() == w;
+        if (viewport || !w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty() ||
+            (kind.startsWith("Q") && kind != "QWidget"))
             continue;
         RecordingSurface surface(w->size());
         w->render(&surface, QPoint(), QRegion(), QWidget::DrawChildren);

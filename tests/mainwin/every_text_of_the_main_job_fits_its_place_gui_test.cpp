@@ -419,9 +419,14 @@ private:
 
 TEST_F(EveryWindowFits, EveryWindowTheMenusAndToolbarsOpen)
 {
-    // A food of the library, then the food record that eats it, saved.
+    // A food of the library, then the food record of a woman of 35 that eats
+    // it, saved: the graphs show a bar for each of her reference values.
     ASSERT_NO_FATAL_FAILURE(SaveFood(QStringLiteral("Roast pumpkin")));
     ASSERT_NO_FATAL_FAILURE(New(kFoodRecord));
+    ClickTab(0);
+    ASSERT_NO_FATAL_FAILURE(MainWinDocumentTest::TypePerson(
+        Doc()->PersonInfo(), {QStringLiteral("35"), QStringLiteral("Female"), QStringLiteral("65"),
+                              QStringLiteral("165"), QStringLiteral("1.6")}));
     ASSERT_NO_FATAL_FAILURE(AddFoodRow(QStringLiteral("pump")));
     Press(Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
