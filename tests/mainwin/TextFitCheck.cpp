@@ -577,8 +577,8 @@ std::vector<Finding> PaintedTextsShortened(QWidget *root, const QString &window)
         // preview). Qt's controls are judged by the checks above.
         const QByteArray kind = w->metaObject()->className();
         // A list's or grid's viewport shows items, which the item checks judge.
-        const bool viewport = w->parentWidget() && qobject_cast<QAbstractScrollArea *>(w->parentWidget()) &&
-                              static_cast<QAbstractScrollArea *>(w->parentWidget())->viewport() == w;
+        auto *view = w->parentWidget() ? qobject_cast<QAbstractItemView *>(w->parentWidget()) : nullptr;
+        const bool viewport = view && view->viewport() == w;
         if (viewport || !w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty() ||
             (kind.startsWith("Q") && kind != "QWidget"))
             continue;

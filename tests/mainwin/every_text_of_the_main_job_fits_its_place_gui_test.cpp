@@ -545,6 +545,32 @@ TEST_F(EveryWindowFits, TheLabelWindowOverASavedRecipe)
     SetPrinterCatalogue(nullptr);
 }
 
+TEST_F(EveryWindowFits, TheInterviewsDialogsKeepTheirSizeFromOneOpeningToTheNext)
+{
+    // Opened and closed as the interview does, three times: the size each
+    // opening restores is the one the last closing stored.
+    QList<QSize> sizes;
+    for (int opening = 0; opening < 3; ++opening) {
+        VerbatimResponseFrm verbatim(window_);
+        verbatim.Init(QString(), 0, true);
+        verbatim.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&verbatim));
+        sizes << verbatim.frameGeometry().size();
+        verbatim.close();
+    }
+    const bool steady = sizes.count(sizes.first()) == sizes.size();
+    QStringList shown;
+    for (const QSize &size : sizes)
+        shown << QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    if (MendedElsewhere(QStringLiteral("Verbatim Reponse"))) {
+        if (!steady)
+            std::cout << "[ mended elsewhere ] the verbatim dialog opens at " << shown.join(QStringLiteral(", ")).toStdString()
+                      << std::endl;
+        return;
+    }
+    EXPECT_TRUE(steady) << shown.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(EveryWindowFits, TheInterviewsVerbatimAndBrandQuestions)
 {
     VerbatimResponseFrm verbatim(window_);
