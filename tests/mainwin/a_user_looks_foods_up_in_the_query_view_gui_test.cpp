@@ -133,12 +133,15 @@ TEST_F(TheQueryView, NothingIsAnalysedUntilTheUserChoosesAFood)
     const QString caption = view->AnalysisLabel()->Caption();
     EXPECT_TRUE(caption.isEmpty() || caption == untitled) << "no food was chosen yet: " << caption.toStdString();
     EXPECT_TRUE(foods->FoodName().isEmpty()) << foods->FoodName().toStdString();
+    const double weightBefore = foods->NutrientValue(0, QString());
+    EXPECT_LT(weightBefore, 0) << "the analysis knows no food yet";
 
     // The user's click on the second apple chooses it.
     GridView *grid = foods->Foods();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRectPixels(2, 1).center());
     EXPECT_EQ(view->AnalysisLabel()->Caption(), foods->FoodName());
     EXPECT_TRUE(view->AnalysisLabel()->Caption().contains(QStringLiteral("Apple"), Qt::CaseInsensitive));
+    EXPECT_GT(foods->NutrientValue(0, QString()), 0) << "the chosen apple's analysis";
 }
 
 } // namespace
