@@ -3,8 +3,12 @@
 #include "mainwin/CommonDialog.h"
 
 #include "common/FileFilters.h"
+#include "common/FilesAndPaths.h"
+#include "common/SettingsStore.h"
+#include "common/Variant.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -40,16 +44,31 @@ CommonDialog::Runner &currentRunner()
 
 } // namespace
 
+const char *const CommonDialog::LastFolderSection = "FileDialogs";
+
 void CommonDialog::ShowOpen(QWidget *owner)
 {
-    Flags &= ~ReadOnlyChecked;
-    FileName = currentRunner()(*this, false, owner);
+    show(false, owner);
 }
 
 void CommonDialog::ShowSave(QWidget *owner)
 {
+    show(true, owner);
+}
+
+void CommonDialog::show(bool save, QWidget *owner)
+{
     Flags &= ~ReadOnlyChecked;
-    FileName = currentRunner()(*this, true, owner);
+    const QString section = QLatin1String(LastFolderSection);
+    const QString key = DialogTitle.trimmed().isEmpty() ? QStringLiteral("Untitled") : DialogTitle.trimmed();
+    if (InitDir.isEmpty()) {
+        const QString last =
+            Win32API::ReadSetting(section, key, Variant(QString()), Win32API::SettingType::Text);
+        InitDir = !last.isEmpty() && QFileInfo(last).isDir() ? last : GlobalX::MyDocumentsFolder();
+    }
+    FileName = currentRunner()(*this, save, owner);
+    if (!FileName.isEmpty())
+        Win32API::WriteSetting(section, key, Variant(QFileInfo(FileName).absolutePath()));
 }
 
 CommonDialog::Runner CommonDialog::SetRunner(Runner runner)

@@ -28,6 +28,9 @@ public:
     // The filter entry the dialog starts with, from 1.
     int FilterIndex = 1;
     int32_t Flags = 0;
+    // The folder the dialog starts in. Left empty, the dialog starts where the
+    // user last chose a file in a dialog of the same title, else in the user's
+    // documents folder, never in the program's working folder.
     QString InitDir;
     // In: the proposed name; out: the chosen path, "" when cancelled.
     QString FileName;
@@ -41,4 +44,11 @@ public:
     using Runner = std::function<QString(CommonDialog &dialog, bool save, QWidget *owner)>;
     // Installs a runner (empty restores the real dialogs) and returns the previous one.
     static Runner SetRunner(Runner runner);
+
+    // The per-user settings section that remembers, by dialog title, the folder
+    // of the file last chosen.
+    static const char *const LastFolderSection;
+
+private:
+    void show(bool save, QWidget *owner);
 };

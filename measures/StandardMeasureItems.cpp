@@ -1,12 +1,15 @@
 // Texts and order of the standard measures list. The factor is written as a
-// single-precision number in the general form: seven significant digits at most.
+// single-precision number in the general form: seven significant digits at most,
+// the user's decimal separator and no thousands separator ("- 1000g").
 #include "measures/StandardMeasureItems.h"
 
 namespace StandardMeasureItems {
 
 QString ItemText(const StandardMeasure &unit, const QLocale &locale)
 {
-    const QString factor = locale.toString(double(unit.factor), 'g', 7);
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const QString factor = plain.toString(double(unit.factor), 'g', 7);
     if (unit.isVolume && unit.factor != 1.0f)
         return unit.fullName + QStringLiteral(" - ") + factor + QStringLiteral(" mL");
     if (unit.isWeight && unit.factor != 1.0f)

@@ -18,6 +18,8 @@
 #include "values/NutValArithmetic.h"
 #include "values/NutValText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRecalcWaitMs = 200;
@@ -377,6 +379,18 @@ bool FoodItemsGridCore::AllQuantitiesPercent() const
 
 void FoodItemsGridCore::ShowRowCountInfo()
 {
+    // An interview makes no total, so no pass stores the counts: they are
+    // taken from the rows as they stand, or the line would say 0 rows while
+    // the list holds the foods already recalled.
+    if (IsInterviewMode()) {
+        const int32_t used = UsedRowCount();
+        int16_t days = 0;
+        for (int32_t row = 1; row < used; ++row)
+            if (IsDayHeading(row))
+                ++days;
+        mPassDayCount = days;
+        mPassDataRowCount = int16_t(std::max(0, used - 1));
+    }
     QString text;
     if (!mRows.ColHidden(Day))
         text = QString::number(mPassDayCount) + QStringLiteral(" days, ");

@@ -305,11 +305,16 @@ void FoodList2::setListIndex(int32_t index)
         index = rows - 1;
     if (index < 0)
         index = 0;
+    const int32_t before = model.Row();
     try {
         model.SetRow(index);
     } catch (const CxError &) {
         // An index equal to the row count leaves the row as it was.
     }
+    // The host chose the hit the cursor already stood on: it is chosen now,
+    // and told as a move would tell it.
+    if (index > 0 && model.Row() == index && before == index && !hasSelectedRow_)
+        Foods_RowColChange();
     if (model.Row() >= 0)
         foods_->ShowCell(model.Row(), std::max(0, model.Col()));
 }
@@ -674,6 +679,9 @@ void FoodList2::Foods_Click(int32_t row)
         SortByHeader(foods_->MouseCol());
         return;
     }
+    // A click on the row the cursor already stood on chooses it too.
+    hasSelectedRow_ = true;
+    selectFirst_ = false;
     if (IsWizardSelected() && !chooseWizardRow())
         return;
     if (IsSingleClickSelect())
@@ -714,8 +722,11 @@ int32_t FoodList2::currentRow() const { return foods_->Model()->Row(); }
 
 bool FoodList2::isHitRowCurrent() const
 {
+    // The grid keeps its cursor inside the rows, so it stands on the first hit
+    // as soon as there is one: that hit counts only once the user, or the
+    // automatic choice of the first item, has chosen a row.
     const int32_t row = currentRow();
-    return row > 0 && row < foods_->Model()->Rows();
+    return hasSelectedRow_ && row > 0 && row < foods_->Model()->Rows();
 }
 
 const Publics::FoodNameArrays &FoodList2::searchedArrays() const

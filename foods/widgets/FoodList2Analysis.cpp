@@ -17,7 +17,7 @@ void FoodList2::LoadSelectedComposition()
     auto composition = std::make_shared<Composition>();
     const int32_t row = currentRow();
     DBCC *db = DatabaseControl();
-    if (row <= 0 || row >= foods_->Model()->Rows() || !db) {
+    if (!isHitRowCurrent() || !db) {
         composition->SetNutrients2Unknown();
         selectedComposition_ = composition;
         return;

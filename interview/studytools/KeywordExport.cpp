@@ -83,12 +83,13 @@ QString DataManager::ExportKeyword(const QString &keyword, const QString &folder
         if (row == 0)
             folderName = GlobalX::NullToText(rs->FValue(QStringLiteral("FolderName")));
         QStringList cells;
-        if (!ExportRowCells(name, rs->FValue(QStringLiteral("ID")).ToInt32(),
-                            GlobalX::NullToText(rs->FValue(QStringLiteral("MapTo"))), folderName, cells)) {
+        const int32_t id = rs->FValue(QStringLiteral("ID")).ToInt32();
+        if (!ExportRowCells(name, id, GlobalX::NullToText(rs->FValue(QStringLiteral("MapTo"))), folderName, cells)) {
             leftOutNames_ << name;
             continue;
         }
         workbook.SetRow(sheet, ++row, cells);
+        workbook.SetNumber(sheet, row, IdColumn, double(id));
     }
     rs->CloseRS();
     if (row == 0)

@@ -10,6 +10,8 @@
 namespace KeywordExport {
 
 constexpr int FlagColumn = 20;
+// The document's id, written as a number so that the sheet sorts and looks it up as one.
+constexpr int IdColumn = 22;
 // A name of more parts leaves no room before the flag and is left out.
 constexpr int MostNameParts = 16;
 

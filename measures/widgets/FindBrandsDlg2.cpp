@@ -9,6 +9,7 @@
 #include "measures/widgets/BrandsListBox.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,12 +68,7 @@ FindBrandsDlg2::FindBrandsDlg2(QWidget *parent) : QDialog(parent)
     mOK->setEnabled(false);
 
     mFilter->installEventFilter(this);
-    connect(mFilter, &QLineEdit::textChanged, this, [this](const QString &text) {
-        mBrands->setFilter(text);
-        updateOK();
-    });
-    connect(mBrands, &BrandsListBox::Change, this, [this] { updateOK(); });
-    connect(mBrands, &BrandsListBox::AfterUpdate, this, [this] { updateOK(); });
+    connect(mFilter, &QLineEdit::textChanged, this, [this](const QString &text) { mBrands->setFilter(text); });
     connect(mOK, &QPushButton::clicked, this, [this] {
         mCancelled = false;
         hide();
@@ -98,10 +94,13 @@ void FindBrandsDlg2::DisableUI()
     GlobalX::DisableControlAndChildren(this);
 }
 
-void FindBrandsDlg2::updateOK()
+void FindBrandsDlg2::showEvent(QShowEvent *event)
 {
-    // OK can end the dialog once there is an answer: typed text or a chosen brand.
-    mOK->setEnabled(!mFilter->text().trimmed().isEmpty() || mBrands->ListIndex() >= 0);
+    // Once the question is asked every answer is one: a chosen brand, the
+    // typed text, or an empty box for a brand the respondent does not know,
+    // which the interview files as "DK".
+    mOK->setEnabled(true);
+    QDialog::showEvent(event);
 }
 
 bool FindBrandsDlg2::eventFilter(QObject *watched, QEvent *event)

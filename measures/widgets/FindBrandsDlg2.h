@@ -38,9 +38,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void updateOK();
 
     QLabel *mPrompt = nullptr;
     QLineEdit *mFilter = nullptr;

@@ -6,6 +6,7 @@
 #include "measures/widgets/MeasuresDefinitionGrid.h"
 
 #include "common/ControlLookups.h"
+#include "common/IdPairs.h"
 #include "common/InputFilters.h"
 #include "common/MessageBoxes.h"
 #include "common/OLEDragDropObject.h"
@@ -13,6 +14,7 @@
 #include "common/VirtualKeys.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "common/widgets/FormsAndBusy.h"
 #include "dbcontrol/DBCC.h"
 #include "document/DocumentClass.h"
 #include "document/widgets/DocumentControl.h"
@@ -301,6 +303,43 @@ DocumentControl *MeasuresDefinitionGrid::boundDocument()
 void MeasuresDefinitionGrid::Refresh()
 {
     WER::ReportFatal(QStringLiteral("MSF8273827"));
+}
+
+namespace {
+
+// A measure's weight or a density amount as a user might type it.
+QString RandomNumberText()
+{
+    return QString::number(GlobalX::RandomUpTo(200)) + QStringLiteral(".") + QString::number(GlobalX::RandomUpTo(10));
+}
+
+// Types a text and then Enter into the grid's current cell: the first key
+// opens the cell's editor, which then has the focus for the keys after it.
+void TypeThenEnter(const QString &text)
+{
+    Publics::Sendkeys2(text.left(1), nullptr);
+    Publics::Sendkeys2(text.mid(1) + QStringLiteral("{ENTER}"), nullptr);
+}
+
+} // namespace
+
+void MeasuresDefinitionGrid::TestModify()
+{
+    Guard(QStringLiteral("TestModify"), [&] {
+        GridModel &model = *grid_->Model();
+        const int32_t passes = GlobalX::RandomUpTo(5) + 1;
+        for (int32_t pass = 0; pass < passes; ++pass) {
+            if (model.Rows() > 1)
+                model.SetCol(1);
+            grid_->setFocus();
+            TypeThenEnter(GlobalX::RandomLetters(-1));
+            TypeThenEnter(RandomNumberText());
+            TypeThenEnter(GlobalX::RandomLetters(-1));
+        }
+        Publics::Sendkeys2(RandomNumberText(), volG_);
+        Publics::Sendkeys2(RandomNumberText(), volML_);
+        Publics::Sendkeys2(QStringLiteral(" "), isLiquid_);
+    });
 }
 
 void MeasuresDefinitionGrid::Clear()

@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE void Update(DocumentControl *doc, bool save = false, bool force = false);
     // The tab has nothing to refresh on its own: a call is a programming fault.
     Q_INVOKABLE void Refresh();
+    // The editor's stress test: a few measures typed row after row as a user
+    // types them, then the density pair and the liquid flag changed.
+    Q_INVOKABLE void TestModify();
 
     GridView *Grid() const { return grid_; }
     QLineEdit *VolG() const { return volG_; }

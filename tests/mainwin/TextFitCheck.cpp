@@ -3,9 +3,18 @@
 // force when it was drawn, in device pixels.
 #include "TextFitCheck.h"
 
+#include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QToolBar>
+#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintDevice>
@@ -372,6 +381,249 @@ std::vector<Finding> GridTextsCut(GridView *grid, const QString &window)
         out.push_back({window, nameOf(grid) + QStringLiteral(" at row %1, column %2").arg(row).arg(col), run.text,
                        int(std::ceil(run.extent.width())), room.width(), row, col});
     }
+    return out;
+}
+
+namespace {
+
+// The options a view paints an item with (the maker is protected).
+struct ViewItemOption : QAbstractItemView {
+    static QStyleOptionViewItem Of(const QAbstractItemView *view)
+    {
+        QStyleOptionViewItem o;
+        (view->*(&ViewItemOption::initViewItemOption))(&o);
+        return o;
+    }
+};
+
+// What the view shows as a tooltip when the mouse rests on a point of its
+// viewport: the help event a resting mouse sends, and the tip it brings up.
+QString toolTipAt(QAbstractItemView *view, const QPoint &point)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, point, view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view->viewport(), &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+bool shown(QWidget *w)
+{
+    return w->isVisible() && !w->visibleRegion().isEmpty();
+}
+
+void checkItemView(QAbstractItemView *view, const QString &window, std::vector<Finding> &out)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QRect area = view->viewport()->rect();
+    // Every shown item, walked down the tree.
+    std::vector<QModelIndex> pending;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            pending.push_back(model->index(r, c));
+    while (!pending.empty()) {
+        const QModelIndex index = pending.back();
+        pending.pop_back();
+        const QRect rect = view->visualRect(index);
+        if (rect.isEmpty() || !area.intersects(rect))
+            continue;
+        if (index.column() == 0)
+            for (int r = 0; r < model->rowCount(index); ++r)
+                for (int c = 0; c < model->columnCount(index); ++c)
+                    pending.push_back(model->index(r, c, index));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionViewItem option = ViewItemOption::Of(view);
+        option.rect = rect;
+        const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        const int room = rect.intersected(area).width();
+        if (needed <= room)
+            continue;
+        const QPoint at = rect.intersected(area).center();
+        if (toolTipAt(view, at) == text)
+            continue;
+        out.push_back({window, nameOf(view) + QStringLiteral(" item without its tooltip"), text, needed, room,
+                       index.row(), index.column()});
+    }
+}
+
+void checkGrid(GridView *grid, const QString &window, std::vector<Finding> &out)
+{
+    const QRect area = grid->viewport()->rect();
+    for (const Finding &f : GridTextsCut(grid, window)) {
+        // A text painted beyond every cell lies past the grid's edge, where
+        // scrolling brings it.
+        if (f.row < 0 || f.col < 0)
+            continue;
+        GridModel *model = grid->Model();
+        // A text running past its cell is found at its middle over a neighbour:
+        // its own cell is the one of its row that holds it.
+        int32_t col = f.col;
+        for (int32_t c = 0; c < model->Cols() && model->TextMatrix(f.row, col) != f.text; ++c)
+            if (model->TextMatrix(f.row, c) == f.text)
+                col = c;
+        const QRect cell = grid->CellRectPixels(f.row, col);
+        const bool heading = f.row < model->FixedRows() || col < model->FixedCols();
+        if (heading) {
+            // A heading cut only by the viewport's edge shows whole once scrolled to.
+            if (cell.left() < area.left() || cell.right() > area.right())
+                continue;
+        } else if (toolTipAt(grid, cell.intersected(area).center()) == f.text) {
+            continue;
+        }
+        Finding finding = f;
+        finding.col = col;
+        finding.control = nameOf(grid) + QStringLiteral(" at row %1, column %2").arg(f.row).arg(col);
+        finding.control += heading ? QStringLiteral(" (a heading)") : QStringLiteral(" (without its tooltip)");
+        out.push_back(finding);
+    }
+}
+
+} // namespace
+
+std::vector<Finding> HeadingsCut(QWidget *root, const QString &window)
+{
+    std::vector<Finding> out;
+    QList<QHeaderView *> headers = root->findChildren<QHeaderView *>();
+    if (auto *self = qobject_cast<QHeaderView *>(root))
+        headers.prepend(self);
+    for (QHeaderView *header : headers) {
+        if (!shown(header) || !header->model())
+            continue;
+        const int count = header->count();
+        for (int visual = 0; visual < count; ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+                continue;
+            const QString text =
+                header->model()->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.section = logical;
+            option.text = text;
+            option.orientation = header->orientation();
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+            int width = QFontMetrics(header->font()).horizontalAdvance(text) + 2 * margin;
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+                width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header) + margin;
+            const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(logical) : header->width();
+            if (width > room)
+                out.push_back({window, nameOf(header) + QStringLiteral(" heading"), text, width, room, -1, logical});
+        }
+    }
+    return out;
+}
+
+std::vector<Finding> CutItemsWithoutToolTip(QWidget *root, const QString &window)
+{
+    std::vector<Finding> out;
+    QList<QAbstractItemView *> views = root->findChildren<QAbstractItemView *>();
+    if (auto *self = qobject_cast<QAbstractItemView *>(root))
+        views.prepend(self);
+    for (QAbstractItemView *view : views) {
+        if (!shown(view))
+            continue;
+        if (auto *grid = qobject_cast<GridView *>(view))
+            checkGrid(grid, window, out);
+        else
+            checkItemView(view, window, out);
+    }
+    return out;
+}
+
+std::vector<Finding> ToolbarCommandsOutOfReach(QWidget *root, const QString &window)
+{
+    std::vector<Finding> out;
+    QList<QToolBar *> bars = root->findChildren<QToolBar *>();
+    if (auto *self = qobject_cast<QToolBar *>(root))
+        bars.prepend(self);
+    for (QToolBar *bar : bars) {
+        if (!shown(bar))
+            continue;
+        bool overflow = false;
+        for (QToolButton *b : bar->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly))
+            overflow = overflow || b->isVisible();
+        for (QAction *action : bar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            QWidget *button = bar->widgetForAction(action);
+            const bool whole = button && button->isVisible() && bar->rect().contains(button->geometry());
+            if (whole || overflow)
+                continue;
+            out.push_back({window, nameOf(bar) + QStringLiteral(" command out of reach"),
+                           action->text().isEmpty() ? action->objectName() : action->text(),
+                           button ? button->geometry().right() + 1 : 0, bar->width()});
+        }
+    }
+    return out;
+}
+
+std::vector<Finding> PaintedTextsShortened(QWidget *root, const QString &window)
+{
+    std::vector<Finding> out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (!shown(w) || w->isWindow() != (w == root))
+            continue;
+        // Painted by the program itself: a widget of its own, or a plain one,
+        // with no child widgets, drawing its content (a chart, a ruler, a
+        // preview). Qt's controls are judged by the checks above.
+        const QByteArray kind = w->metaObject()->className();
+        // A list's or grid's viewport shows items, which the item checks judge.
+        auto *view = w->parentWidget() ? qobject_cast<QAbstractItemView *>(w->parentWidget()) : nullptr;
+        const bool viewport = view && view->viewport() == w;
+        if (viewport || !w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty() ||
+            (kind.startsWith("Q") && kind != "QWidget"))
+            continue;
+        RecordingSurface surface(w->size());
+        w->render(&surface, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect area = w->rect();
+        for (const TextRun &run : surface.Engine().runs) {
+            const QString text = run.text.trimmed();
+            const bool elided = text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
+            const QRect extent = run.extent.toAlignedRect();
+            const bool pastEdge = extent.left() < area.left() - 1 || extent.right() > area.right() + 1;
+            if (elided || pastEdge)
+                out.push_back({window, nameOf(w) + (elided ? QStringLiteral(" text shortened") : QStringLiteral(" text past the edge")),
+                               text, int(std::ceil(run.extent.width())), area.width()});
+        }
+    }
+    return out;
+}
+
+std::vector<Finding> OutsideTheScreen(QWidget *window, const QString &name, const QSize &screen)
+{
+    std::vector<Finding> out;
+    QWidget *top = window->window();
+    const QRect frame = top->frameGeometry();
+    const QRect inside(QPoint(0, 0), screen);
+    if (!inside.contains(frame))
+        out.push_back({name,
+                       QStringLiteral("window at %1,%2 %3 x %4 on a %5 x %6 screen")
+                           .arg(frame.left())
+                           .arg(frame.top())
+                           .arg(frame.width())
+                           .arg(frame.height())
+                           .arg(screen.width())
+                           .arg(screen.height()),
+                       top->windowTitle(), frame.right() + 1, screen.width()});
+    return out;
+}
+
+std::vector<Finding> EverythingThatDoesNotFit(QWidget *window, const QString &name)
+{
+    std::vector<Finding> out = CaptionsThatDoNotFit(window, name);
+    for (auto &&more : {HeadingsCut(window, name), CutItemsWithoutToolTip(window, name),
+                        ToolbarCommandsOutOfReach(window, name), PaintedTextsShortened(window, name),
+                        OutsideTheScreen(window, name, QSize(1600, 1000))})
+        out.insert(out.end(), more.begin(), more.end());
     return out;
 }
 

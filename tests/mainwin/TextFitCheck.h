@@ -35,6 +35,34 @@ std::vector<Finding> CaptionsThatDoNotFit(QWidget *root, const QString &window);
 // of its width out, or where it runs past the grid's viewport.
 std::vector<Finding> GridTextsCut(GridView *grid, const QString &window);
 
+// The column and row headings of every visible header under root (root
+// included) whose text is wider than its section.
+std::vector<Finding> HeadingsCut(QWidget *root, const QString &window);
+
+// Every visible list, tree and table under root (the program's grids among
+// them) with an item shown cut short that does not give its whole text as a
+// tooltip when the mouse rests on it, and every grid heading (a fixed cell)
+// shown cut short.
+std::vector<Finding> CutItemsWithoutToolTip(QWidget *root, const QString &window);
+
+// Every command of a visible toolbar under root that the user cannot reach:
+// its button hidden or cut by the toolbar's edge while the toolbar offers no
+// overflow button for it.
+std::vector<Finding> ToolbarCommandsOutOfReach(QWidget *root, const QString &window);
+
+// Texts a custom-painted widget under root (one that is no label, button or
+// list, such as a chart) draws shortened with "..." or cut by the widget's
+// own edge.
+std::vector<Finding> PaintedTextsShortened(QWidget *root, const QString &window);
+
+// The window's frame reaching outside a screen of the given size.
+std::vector<Finding> OutsideTheScreen(QWidget *window, const QString &name, const QSize &screen);
+
+// All of the above for one window as a user meets it: captions, headings,
+// cut items without their tooltip, toolbars, painted texts, and the window
+// inside a 1600 x 1000 screen.
+std::vector<Finding> EverythingThatDoesNotFit(QWidget *window, const QString &name);
+
 // One line a finding: window, control, text, text width and room.
 QString Describe(const std::vector<Finding> &findings);
 

@@ -5,10 +5,12 @@
 // answers again when the record is opened. View > TIVEN shows and hides the
 // wizard; without "-tiven", or on a database without a checklist, there is none.
 #include "ShippedDatabaseWindow.h"
+#include "TextFitCheck.h"
 #include "tests/data/access/DatabaseFixtures.h"
 #include "../common/CommonTestSupport.h"
 
 #include "common/StartupFlags.h"
+#include "common/widgets/CutItemToolTips.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/TextConversions.h"
 #include "data/access/DAODBEngine.h"
@@ -279,6 +281,37 @@ TEST_F(DietHistoryWindow, TheInterviewIsTakenMealByMealSavedAndFoundAgain)
         EXPECT_EQ(item->checkState(0), Qt::Checked) << name;
     }
     EXPECT_EQ(Item(reopened, QStringLiteral("Milk"))->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(DietHistoryWindow, EveryFrequencyShowsWholeAtTheWindowsDefaultSize)
+{
+    Start(true);
+    if (HasFatalFailure())
+        return;
+    // The main window's own first size, as on a screen that has room for it.
+    window_->resize(QSize(960, 672) - (window_->frameGeometry().size() - window_->size()));
+    NewFromWizardTemplate();
+    if (HasFatalFailure())
+        return;
+    QTest::mouseClick(Wizard()->StartCmd(), Qt::LeftButton);
+    TIVENMeals2 *page = Breakfast();
+    ASSERT_NE(page, nullptr);
+    InterviewTreeView *checklist = page->Checklist()->Tree();
+    Tick(checklist, QStringLiteral("Bread"));
+    Tick(checklist, QStringLiteral("White"));
+    ClickRow(checklist, QStringLiteral("White"));
+    TIVENPromptsCtl *prompts = page->Prompts();
+    ASSERT_TRUE(prompts->Freq()->isVisible());
+    QApplication::processEvents();
+    QListWidget *list = prompts->Freq()->FreqList();
+    ASSERT_EQ(list->count(), 10);
+    for (int row = 0; row < list->count(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        EXPECT_FALSE(GlobalX::IsItemTextCut(list, index)) << list->item(row)->text().toStdString();
+    }
+    EXPECT_EQ(list->item(9)->text(), QStringLiteral("Less than 1 x Monthly or never"));
+    const std::vector<TextFit::Finding> findings = TextFit::EverythingThatDoesNotFit(window_, QStringLiteral("diet history"));
+    EXPECT_TRUE(findings.empty()) << TextFit::Describe(findings).toStdString();
 }
 
 TEST_F(DietHistoryWindow, ViewTivenShowsAndHidesTheWizardOfTheOpenDocument)

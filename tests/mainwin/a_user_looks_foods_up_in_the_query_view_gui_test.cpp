@@ -121,5 +121,28 @@ TEST_F(TheQueryView, AUserFindsApplesSeesOneAndTheTicksOutliveARestart)
     EXPECT_EQ(Ticked(view), left);
 }
 
+TEST_F(TheQueryView, NothingIsAnalysedUntilTheUserChoosesAFood)
+{
+    QueryCtrl *view = OpenQueryView();
+    ASSERT_TRUE(view);
+    const QString untitled = view->AnalysisLabel()->Caption();
+    TypeName(view, QStringLiteral("apple"));
+    FoodList2 *foods = view->FoodsLB();
+    ASSERT_GT(foods->Foods()->Model()->Rows(), 3);
+    QTest::qWait(300);
+    const QString caption = view->AnalysisLabel()->Caption();
+    EXPECT_TRUE(caption.isEmpty() || caption == untitled) << "no food was chosen yet: " << caption.toStdString();
+    EXPECT_TRUE(foods->FoodName().isEmpty()) << foods->FoodName().toStdString();
+    const double weightBefore = foods->NutrientValue(0, QString());
+    EXPECT_LT(weightBefore, 0) << "the analysis knows no food yet";
+
+    // The user's click on the second apple chooses it.
+    GridView *grid = foods->Foods();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRectPixels(2, 1).center());
+    EXPECT_EQ(view->AnalysisLabel()->Caption(), foods->FoodName());
+    EXPECT_TRUE(view->AnalysisLabel()->Caption().contains(QStringLiteral("Apple"), Qt::CaseInsensitive));
+    EXPECT_GT(foods->NutrientValue(0, QString()), 0) << "the chosen apple's analysis";
+}
+
 } // namespace
 } // namespace a_user_looks_foods_up_in_the_query_view_gui_test

@@ -2,8 +2,15 @@
 // fonts: the main window, the editor on each tab of a food record and a recipe
 // (person details and goals among them), the food search list, the analysis pane
 // in each view (its cells too), the print preview, the database properties and
-// the start window. A failure names the window, control, text and both widths.
+// the start window; and every window and dialog a user reaches from the main
+// window's menus and toolbars and from the editor's panes (the table below),
+// each opened at its default size: no label, check box, button or column
+// heading cut, a list item shown cut gives its whole text as a tooltip, and no
+// window reaches outside a 1600 x 1000 screen. A failure names the window,
+// control, text and both widths.
+#include "../exchange/sample/ShippedSampleWindow.h"
 #include "ShippedDatabaseWindow.h"
+#include "ReportFakes.h"
 #include "ShippedReferenceValues.h"
 #include "TextFitCheck.h"
 
@@ -14,18 +21,40 @@
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "foods/widgets/FoodList2.h"
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
+#include "common/MessageBoxes.h"
+#include "common/diagnostics/DebugMod.h"
+#include "common/ProductVariant.h"
+#include "exchange/export/ExportSchema.h"
+#include "exchange/export/widgets/ExportCXDataAsMDBWiz.h"
+#include "document/grid/widgets/VerbatimResponseFrm.h"
+#include "exchange/publish/widgets/DataPublisherWiz.h"
+#include "measures/widgets/FindBrandsDlg2.h"
+#include "reports/PrinterCatalogue.h"
+#include "labelpublishing/widgets/LabelPublishingPages.h"
+#include "mainwin/CommonDialog.h"
+#include "pickers/widgets/QueryCtrl.h"
+#include "ui/controls/TextBox2.h"
+#include "ui/grid/GridModel.h"
+#include "session/ExportPublishing.h"
+#include "ui/support/widgets/Wizard.h"
+#include "wordpublisher/widgets/PublisherToolWindow.h"
 #include "session/DatabaseDialogs.h"
 #include "startwindows/StartCibolux2.h"
 #include "ui/controls/CXTabStrip.h"
 #include "ui/grid/widgets/GridView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <iostream>
 
 namespace every_text_of_the_main_job_fits_its_place {
 namespace {
@@ -59,7 +88,7 @@ protected:
     }
     void ExpectFits(QWidget *root, const QString &window)
     {
-        const std::vector<TextFit::Finding> findings = TextFit::CaptionsThatDoNotFit(root, window);
+        const std::vector<TextFit::Finding> findings = TextFit::EverythingThatDoesNotFit(root, window);
         EXPECT_TRUE(findings.empty()) << TextFit::Describe(findings).toStdString();
     }
     void New(int32_t templateId)
@@ -152,6 +181,8 @@ TEST_F(EveryTextFits, EveryTabOfTheEditorForAFoodRecordAndForARecipe)
         for (int position = 0; position < Tabs()->count(); ++position) {
             ClickTab(position);
             ASSERT_EQ(Tabs()->currentIndex(), position);
+            // The pane fills its lists as it shows.
+            QTest::qWait(50);
             ExpectFits(window_, QStringLiteral("%1, %2 tab").arg(QLatin1String(kind.name), Tabs()->tabText(position)));
         }
     }
@@ -222,6 +253,333 @@ TEST_F(EveryTextFits, TheStartWindow)
     start.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&start));
     ExpectFits(&start, QStringLiteral("start window"));
+}
+
+// A window reached from a menu or toolbar command: the command, and the name
+// the window is known by here (its title, or its object name).
+struct CommandWindow {
+    const char *command;
+    const char *window;
+    bool developer = false;
+};
+
+// Every command of the menus and toolbars that opens a window of the program's
+// own (file dialogs are the desktop's), on a fresh database with a food record
+// open; the maker's tools in developer mode.
+const CommandWindow kCommandWindows[] = {
+    {"OpenCmd", "Open"},
+    {"SaveAsCmd", "Save As"},
+    {"FileDatabasePropertiesCmd", "Database Properties"},
+    {"PrintCmd", "Print"},
+    {"FilePageSetup", "Page Setup"},
+    {"ViewGraphs", "Graphs"},
+    {"ViewAnalyser", "Analyser"},
+    {"ToolsExportMenu", "Export"},
+    {"PublishLabelInfoCmd", "Publish Labelling Information"},
+    {"OptionsCmd", "Options"},
+    {"LiveUpdateCmd", "Update"},
+    {"AboutCmd", "About"},
+    {"TestWindowCmd", "Stress test", true},
+    {"EditKeyWordsCmd", "Edit keywords", true},
+    {"Utilities", "Database utilities", true},
+};
+
+// The export window as the exchange services show it.
+class ExportWindowOnly : public ExportPublishing {
+public:
+    void StartExportWizard(DatabaseControl &control, QObject *owner) override
+    {
+        ExportCXDataAsMDBWiz wizard;
+        wizard.StartWizard(control, qobject_cast<QWidget *>(owner));
+    }
+};
+
+class EveryWindowFits : public EveryTextFits {
+protected:
+    void SetUp() override
+    {
+        // What start-up installs for the commands' windows.
+        SetDatabaseDialogs(std::make_shared<DatabaseManagementDialogs>());
+        GlobalX::SetWizardFactory(&Wizard::NewHost);
+        InstallLabelPublishingPages();
+        SetWordPublisherWindows(std::make_shared<WordPublisher::PublisherToolWindows>());
+        SetExportPublishing(std::make_shared<ExportWindowOnly>());
+        EveryTextFits::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile::copy(TestSupport::BinaryDir() + QLatin1Char('/') + ExportSchema::TemplateFileName(),
+                    folder_.Path(QStringLiteral("program/") + ExportSchema::TemplateFileName()));
+        // The document dialogs are the program's own.
+        SetOpenSaveAsDialogs(nullptr);
+        previousBoxes_ = GlobalX::SetMessagePresenter([this](const GlobalX::ComposedMessage &box) {
+            said << box.text;
+            return box.Buttons() == GlobalX::Msg::YesNo ? GlobalX::Msg::ResultNo : GlobalX::Msg::ResultCancel;
+        });
+        previousFiles_ = CommonDialog::SetRunner([](CommonDialog &, bool, QWidget *) { return QString(); });
+    }
+    void TearDown() override
+    {
+        GlobalX::SetMessagePresenter(previousBoxes_);
+        CommonDialog::SetRunner(previousFiles_);
+        DebugMod::DeveloperMode = false;
+        MainModule::ExtendedFeaturesOn = false;
+        EveryTextFits::TearDown();
+        Wizard::RegisterPage(QStringLiteral("PublishLabellingInfoWizard"), {});
+        GlobalX::SetWizardFactory({});
+        SetDatabaseDialogs(nullptr);
+        SetExportPublishing(nullptr);
+        SetWordPublisherWindows(nullptr);
+    }
+
+    // The findings of one window.
+    void Judge(QWidget *window, const QString &name)
+    {
+        const std::vector<TextFit::Finding> findings = TextFit::EverythingThatDoesNotFit(window, name);
+        EXPECT_TRUE(findings.empty()) << TextFit::Describe(findings).toStdString();
+    }
+    // Runs the command; each window it brings up, a dialog while it runs or a
+    // window it leaves open, is measured as shown and closed. The names of the
+    // windows measured.
+    QStringList OpenAndJudge(QAction *action, const QString &name)
+    {
+        QStringList judged;
+        QList<QWidget *> before;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                before << w;
+        QList<QWidget *> seen;
+        auto judgeAndClose = [&](QWidget *w) {
+            seen << w;
+            if (qobject_cast<QFileDialog *>(w)) {
+                static_cast<QDialog *>(w)->reject();
+                return;
+            }
+            // Let the window settle: its lists fill and its layout runs.
+            QTest::qWait(50);
+            const QString label = QStringLiteral("%1 (%2, \"%3\")").arg(name, w->objectName(), w->windowTitle());
+            judged << label;
+            Judge(w, label);
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+            else
+                w->close();
+        };
+        QTimer closer;
+        closer.setInterval(30);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && !seen.contains(modal) && !before.contains(modal)) {
+                closer.stop();
+                judgeAndClose(modal);
+                closer.start();
+            } else if (modal && seen.contains(modal)) {
+                // A dialog that does not go at its own rejection.
+                modal->close();
+            }
+        });
+        closer.start();
+        action->trigger();
+        QTest::qWait(60);
+        closer.stop();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.contains(w) && !seen.contains(w) && !qobject_cast<QMenu *>(w))
+                judgeAndClose(w);
+        return judged;
+    }
+
+    QStringList said;
+
+private:
+    GlobalX::MessagePresenter previousBoxes_;
+    CommonDialog::Runner previousFiles_;
+};
+
+TEST_F(EveryWindowFits, EveryWindowTheMenusAndToolbarsOpen)
+{
+    // A food of the library, then the food record of a woman of 35 that eats
+    // it, saved: the graphs show a bar for each of her reference values.
+    ASSERT_NO_FATAL_FAILURE(SaveFood(QStringLiteral("Roast pumpkin")));
+    ASSERT_NO_FATAL_FAILURE(New(kFoodRecord));
+    ClickTab(0);
+    ASSERT_NO_FATAL_FAILURE(MainWinDocumentTest::TypePerson(
+        Doc()->PersonInfo(), {QStringLiteral("35"), QStringLiteral("Female"), QStringLiteral("65"),
+                              QStringLiteral("165"), QStringLiteral("1.6")}));
+    ASSERT_NO_FATAL_FAILURE(AddFoodRow(QStringLiteral("pump")));
+    Press(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+    Press(Qt::Key_Return);
+    Doc()->NameBox()->setText(QStringLiteral("Monday"));
+    bool cancel = false;
+    window_->Save(cancel);
+    ASSERT_FALSE(cancel);
+    for (const CommandWindow &row : kCommandWindows) {
+        SCOPED_TRACE(row.command);
+        DebugMod::DeveloperMode = row.developer;
+        MainModule::ExtendedFeaturesOn = row.developer;
+        window_->RefreshCommandState();
+        QAction *action = Command(QLatin1String(row.command));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << "the command is offered";
+        said.clear();
+        const QStringList judged = OpenAndJudge(action, QLatin1String(row.window));
+        std::cout << "[ measured ] " << judged.join(QStringLiteral("; ")).toStdString() << std::endl;
+        EXPECT_FALSE(judged.isEmpty()) << "no window of its own opened; said: " << said.join(QStringLiteral(" / ")).toStdString();
+        if (!Doc()->isnew() && Doc()->Dirty())
+            Doc()->setDirty(false);
+    }
+}
+
+// The Query view over the shipped sample foods, before and after a search.
+class QueryViewFits : public MainWinDocumentTest::ShippedSampleWindow {};
+
+TEST_F(QueryViewFits, TheQueryViewWithFoodsFound)
+{
+    Command(QStringLiteral("ViewQuery"))->trigger();
+    auto *view = window_->findChild<QueryCtrl *>(QStringLiteral("QueryCtrl"));
+    ASSERT_TRUE(view && view->isVisible());
+    auto expectFits = [&](const QString &name) {
+        const std::vector<TextFit::Finding> findings = TextFit::EverythingThatDoesNotFit(window_, name);
+        EXPECT_TRUE(findings.empty()) << TextFit::Describe(findings).toStdString();
+    };
+    expectFits(QStringLiteral("Query view"));
+    // The foods a user finds, their names longer than the list's name column.
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    QLineEdit *box = view->NameBox()->Box();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("apple"));
+    view->FoodsLB()->FlushPendingSearch();
+    ASSERT_GT(view->FoodsLB()->Foods()->Model()->Rows(), 3);
+    expectFits(QStringLiteral("Query view, apples found"));
+}
+
+// The editor's panes open their dialogs from the buttons that say so with "...".
+TEST_F(EveryWindowFits, EveryDialogTheEditorsPanesOpen)
+{
+    QStringList measured;
+    for (const DocumentKind &kind : kKinds) {
+        ASSERT_NO_FATAL_FAILURE(New(kind.templateId));
+        for (int position = 0; position < Tabs()->count(); ++position) {
+            ClickTab(position);
+            QTest::qWait(30);
+            const QString tab = Tabs()->tabText(position);
+            QList<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton *b : Doc()->findChildren<QAbstractButton *>())
+                if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).endsWith(QStringLiteral("...")))
+                    buttons << b;
+            for (const QPointer<QAbstractButton> &button : buttons) {
+                if (!button || !button->isVisible())
+                    continue;
+                const QString name = QStringLiteral("%1, %2 tab, %3").arg(QLatin1String(kind.name), tab,
+                                                                        button->objectName().isEmpty() ? button->text() : button->objectName());
+                QAction click(button->text());
+                QObject::connect(&click, &QAction::triggered, button.data(), [&] { QTest::mouseClick(button, Qt::LeftButton); });
+                measured << OpenAndJudge(&click, name);
+                for (QMenu *menu : window_->findChildren<QMenu *>())
+                    menu->hide();
+                if (Tabs()->currentIndex() != position)
+                    ClickTab(position);
+            }
+        }
+    }
+    std::cout << "[ measured ] " << measured.join(QStringLiteral("; ")).toStdString() << std::endl;
+    EXPECT_GE(measured.size(), 3) << "the panes' dialogs were reached";
+}
+
+TEST_F(EveryWindowFits, TheNavigationPaneWithLongNames)
+{
+    // A folder and a recipe named at length, as users name them.
+    QString folderName = QStringLiteral("Recipes from the school canteen's autumn and winter menus");
+    int32_t folder = -1;
+    window_->DB()->DBClass()->FolderAddNew(folderName, folder, folderName, false);
+    ASSERT_GT(folder, 0);
+    saveAs_.folder = folder;
+    SavedRecipe(QStringLiteral("Pumpkin, lentil and roast capsicum soup with toasted pepitas"));
+    Command(QStringLiteral("RefreshCmd"))->trigger();
+    window_->View()->Folders()->setId(folder);
+    MainWinDocumentTest::ShowListNow(window_->View()->Documents());
+    QApplication::processEvents();
+    ExpectFits(window_, QStringLiteral("navigation pane, long names"));
+}
+
+TEST_F(EveryWindowFits, TheLabelWindowOverASavedRecipe)
+{
+    SetPrinterCatalogue(std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("Labels")}));
+    SavedRecipe(QStringLiteral("Pumpkin soup"));
+    QList<QWidget *> before;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            before << w;
+    window_->ShowLabelWindow(true);
+    QTest::qWait(50);
+    QWidget *label = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w) && !qobject_cast<QMenu *>(w))
+            label = w;
+    ASSERT_NE(label, nullptr) << "the label window opens";
+    Judge(label, QStringLiteral("Label window"));
+    window_->ShowLabelWindow(false);
+    SetPrinterCatalogue(nullptr);
+}
+
+TEST_F(EveryWindowFits, TheInterviewsDialogsKeepTheirSizeFromOneOpeningToTheNext)
+{
+    // Opened and closed as the interview does, three times: the size each
+    // opening restores is the one the last closing stored.
+    QList<QSize> sizes;
+    for (int opening = 0; opening < 3; ++opening) {
+        VerbatimResponseFrm verbatim(window_);
+        verbatim.Init(QString(), 0, true);
+        verbatim.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&verbatim));
+        sizes << verbatim.frameGeometry().size();
+        verbatim.close();
+    }
+    const bool steady = sizes.count(sizes.first()) == sizes.size();
+    QStringList shown;
+    for (const QSize &size : sizes)
+        shown << QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    EXPECT_TRUE(steady) << shown.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(EveryWindowFits, TheInterviewsVerbatimAndBrandQuestions)
+{
+    VerbatimResponseFrm verbatim(window_);
+    verbatim.Init(QStringLiteral("BRAND:Tip Top"), 0, true);
+    verbatim.SetPrompt(QStringLiteral("Is there anything else you can tell me about the bread?"));
+    verbatim.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&verbatim));
+    Judge(&verbatim, verbatim.windowTitle());
+    verbatim.reject();
+
+    bool seen = false;
+    ShowBrandsDlg::BeforeShowHook() = [&](FindBrandsDlg2 &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            seen = true;
+            Judge(&dialog, dialog.windowTitle());
+            dialog.reject();
+        });
+    };
+    ShowBrandsDlg brands;
+    brands.ShowFindDlg(window_, QString());
+    ShowBrandsDlg::BeforeShowHook() = nullptr;
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(EveryWindowFits, ThePublishDatabaseWizard)
+{
+    bool seen = false;
+    QTimer::singleShot(0, window_, [&] {
+        QWidget *wizard = QApplication::activeModalWidget();
+        ASSERT_NE(wizard, nullptr);
+        seen = true;
+        QTest::qWait(50);
+        Judge(wizard, wizard->windowTitle());
+        QTest::keyClick(wizard, Qt::Key_Escape);
+    });
+    DataPublisherWiz wizard(PublishEngine::Standard(), window_);
+    wizard.PublishData(*window_->DB()->DBClass());
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

@@ -86,6 +86,26 @@ TEST(StandardMeasureItems, ShowTheFactorOfVolumeAndWeightUnitsOtherThanOne)
         EXPECT_EQ(StandardMeasureItems::ItemText(k.unit, c), k.text) << k.text;
 }
 
+TEST(StandardMeasureItems, WriteTheFactorWithTheUsersDecimalSeparatorAndNoThousandsSeparator)
+{
+    const struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        StandardMeasure unit;
+        const char *text;
+    } cases[] = {
+        {QLocale::English, QLocale::Australia, unit("kg", 1000, false, true, true, "kilogram"), "kilogram - 1000g"},
+        {QLocale::English, QLocale::Australia, unit("L", 1000, true, false, true, "litre"), "litre - 1000 mL"},
+        {QLocale::English, QLocale::UnitedStates, unit("gal", 3785.41f, true, false, true, "gallon"),
+         "gallon - 3785.41 mL"},
+        {QLocale::German, QLocale::Germany, unit("kg", 1000, false, true, true, "Kilogramm"), "Kilogramm - 1000g"},
+        {QLocale::German, QLocale::Germany, unit("tbsp", 15.5f, true, false, true, "Esslöffel"), "Esslöffel - 15,5 mL"},
+    };
+    for (const auto &k : cases)
+        EXPECT_EQ(StandardMeasureItems::ItemText(k.unit, QLocale(k.language, k.territory)), QString::fromUtf8(k.text))
+            << k.text;
+}
+
 TEST(StandardMeasureItems, ListTheEnabledUnitsFirstEachGroupInTheUnitsOrder)
 {
     const QVector<StandardMeasure> units{unit("a", 1, false, false, false), unit("b", 1, false, false, true),

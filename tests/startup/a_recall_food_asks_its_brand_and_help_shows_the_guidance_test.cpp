@@ -114,5 +114,43 @@ TEST_F(RecallProbesAndGuidance, TheBreadsBrandIsAskedAndTheGuidanceOpensOnItsFir
     EXPECT_EQ(page->ShownText(), QStringLiteral("Recall guidance\nAsk each question as it is written."));
 }
 
+// A study of its own: one recall interview a program run.
+class RecallUnknownBrand : public RecallProbesAndGuidance {};
+
+TEST_F(RecallUnknownBrand, ABrandLeftEmptyIsFiledAsNotKnown)
+{
+    WalkToTheDetailPassFood(QStringLiteral("bread"));
+    if (HasFatalFailure())
+        return;
+    NarrowTheSearchTo(QStringLiteral("bread,white,"), QStringLiteral("sliced"), kBread, QStringLiteral("1101:1"));
+    if (HasFatalFailure())
+        return;
+
+    // The interviewee does not know the brand: OK on the empty box.
+    QStringList asked;
+    bool okEnabled = false;
+    ModalAnswers answers([&](QWidget *w) {
+        asked << w->windowTitle();
+        if (w->objectName() == QLatin1String("FindBrandsDlg2")) {
+            auto *ok = w->findChild<QPushButton *>(QStringLiteral("OKCmd"));
+            okEnabled = ok->isEnabled();
+            if (okEnabled)
+                ok->click();
+            else
+                w->close(); // no answer can be given: the question is left
+        } else if (w->objectName() == QLatin1String("VerbatimResponseFrm")) {
+            w->findChild<QPushButton *>(QStringLiteral("OKCmd"))->click();
+        } else {
+            w->close();
+        }
+    });
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Core().FoodName(2) == kBread; }, 3000)) << Trace("after the brand");
+    EXPECT_TRUE(okEnabled);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.first(), QStringLiteral("Find Brand"));
+    EXPECT_TRUE(Core().FoodNote(2).startsWith(QStringLiteral("BRAND:DK;"))) << Core().FoodNote(2).toStdString();
+}
+
 } // namespace
 } // namespace a_recall_food_asks_its_brand

@@ -8,6 +8,7 @@
 #include "common/ProductIdentity.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
+#include "common/widgets/CutItemToolTips.h"
 #include "common/widgets/WindowPlacementUi.h"
 #include "session/DBClass.h"
 #include "ui/controls/DragPayloadMime.h"
@@ -167,6 +168,7 @@ BrowserDocumentsView::BrowserDocumentsView(QWidget *parent) : DocumentsView(pare
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     docs->setPalette(palette);
+    GlobalX::ShowCutItemsAsToolTips(docs);
     docs_ = docs;
 
     notifyMsg_ = new QLabel(QStringLiteral("This folder is empty."), this);

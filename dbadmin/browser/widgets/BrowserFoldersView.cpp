@@ -12,6 +12,7 @@
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "common/widgets/CutItemToolTips.h"
 #include "data/access/MyRecordset.h"
 #include "dbadmin/browser/FolderOperations.h"
 #include "dbadmin/browser/FolderTreePlan.h"
@@ -138,6 +139,7 @@ BrowserFoldersView::BrowserFoldersView(QWidget *parent) : FoldersView(parent)
     tree_->viewport()->setAcceptDrops(true);
     tree_->setDragDropMode(QAbstractItemView::DropOnly);
     tree_->setContextMenuPolicy(Qt::NoContextMenu);
+    GlobalX::ShowCutItemsAsToolTips(tree_);
     auto *delegate = new LabelEditDelegate(tree_);
     delegate->onCommit = [this](const QString &key, const QString &typed) { return renameTyped(key, typed); };
     tree_->setItemDelegate(delegate);

@@ -13,13 +13,11 @@
 
 #include <QApplication>
 #include <QChildEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
-#include <QToolTip>
 
 namespace {
 
@@ -107,21 +105,6 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
         if (watched == mGrid->viewport() && Core().BoundDocumentControl())
             DebugMod::RunEntryPoint(-1, kFooditemsArrayEventsModule, QStringLiteral("FoodItemsGrid_Resize"),
                                     [this] { Core().FitNoteColumn(FoodItemsGridCore::Day); });
-        break;
-    case QEvent::ToolTip:
-        // The Food column keeps its width: a food name it cuts shows whole here.
-        if (watched == mGrid->viewport()) {
-            auto *help = static_cast<QHelpEvent *>(event);
-            int32_t row = -1;
-            int32_t col = -1;
-            if (mGrid->HitTest(help->pos(), row, col) && row >= mGrid->Model()->FixedRows() &&
-                col == FoodItemsGridCore::Food && mGrid->CellTextIsCut(row, col))
-                QToolTip::showText(help->globalPos(), mGrid->Model()->TextMatrix(row, col), mGrid->viewport(),
-                                   mGrid->CellRectPixels(row, col));
-            else
-                QToolTip::hideText();
-            return true;
-        }
         break;
     default:
         break;

@@ -140,8 +140,11 @@ void TIVENMeals2::LayoutPanes()
     in.scaleTop = 0;
     in.summaryTop = ToTwipsY(summary_->y());
     in.splitterWidth = splitter_->Width();
-    in.rightPaneWidth =
-        MealPageLayout::StoredRightPaneWidth(GlobalX::NonNegative(in.scaleWidth - splitter_->Right()));
+    // Until the user places the splitter, the question pane takes at least the
+    // room its frequency list needs to show every caption whole.
+    const int32_t shownRight = GlobalX::NonNegative(in.scaleWidth - splitter_->Right());
+    const int32_t neededRight = std::min(in.scaleWidth / 2, ToTwipsX(prompts_->WidthForFrequencies()));
+    in.rightPaneWidth = MealPageLayout::StoredRightPaneWidth(std::max(shownRight, neededRight));
     in.allTabSelected = tabStrip_->currentIndex() <= 0;
     in.panesFocused = panesFocused_;
     const MealPageLayout::Layout out = MealPageLayout::LayoutPanes(in);

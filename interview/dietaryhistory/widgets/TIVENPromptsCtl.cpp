@@ -4,6 +4,8 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/WindowPlacementUi.h"
 #include "interview/dietaryhistory/AnswerSummary.h"
+#include "interview/dietaryhistory/FrequencyChoices.h"
+#include "interview/dietaryhistory/widgets/ChoiceList.h"
 #include "interview/dietaryhistory/widgets/TIVENAdditions.h"
 #include "interview/dietaryhistory/widgets/TIVENFreqCtl.h"
 #include "interview/dietaryhistory/widgets/TIVENQtyCtl.h"
@@ -12,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -229,4 +232,18 @@ void TIVENPromptsCtl::NextQuestion()
             return;
         }
     }
+}
+
+int TIVENPromptsCtl::WidthForFrequencies() const
+{
+    const ChoiceList *list = freq_->FreqList();
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (const auto mode : {FrequencyChoices::ListMode::Times, FrequencyChoices::ListMode::Share})
+        for (const FrequencyChoices::Choice &choice : FrequencyChoices::List(mode))
+            widest = std::max(widest, metrics.horizontalAdvance(choice.caption));
+    // The item's own margins, the list's frame and room for its scroll bar.
+    const int itemMargins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int listWidth = widest + itemMargins + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    return width() - list->width() + listWidth;
 }

@@ -50,6 +50,10 @@ public:
     // steps and sets the Next buttons.
     void ArrangeSteps();
 
+    // The pane's width, in pixels, at which the frequency list shows its
+    // longest caption whole (of either list), keeping the pane's margins.
+    int WidthForFrequencies() const;
+
     TIVENFreqCtl *Freq() const { return freq_; }
     TIVENQtyCtl *Qty() const { return qty_; }
     TIVENRefineCtl *Refiner() const { return refiner_; }

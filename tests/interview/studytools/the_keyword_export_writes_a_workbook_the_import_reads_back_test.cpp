@@ -5,6 +5,9 @@
 #include "DataManagerStudy.h"
 
 #include "interview/studytools/KeywordExport.h"
+#include "tests/docx/PackageReader.h"
+
+#include <QRegularExpression>
 
 namespace the_keyword_export_writes_a_workbook {
 namespace {
@@ -78,6 +81,25 @@ TEST_F(KeywordExportRun, TheKeywordsDocumentsAreOneRowEachInNameOrder)
                                  QStringLiteral("Drink|Packaged|#|$$$|1028:1001|Drink,Packaged|") + folderName}));
     EXPECT_EQ(workbook.Cell(1, 1, 22), QString::number(drink));
     EXPECT_TRUE(boxes.shown.empty()) << boxes.All().toStdString();
+}
+
+TEST_F(KeywordExportRun, TheDocumentsIdIsANumberCell)
+{
+    Manager().ExportSelectedKeyword(QStringLiteral("Drink"));
+    QFile file(ExportFolder() + QStringLiteral("/Drink.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::map<QString, QByteArray> parts = PackageReader::Entries(file.readAll());
+    const auto sheet = parts.find(QStringLiteral("xl/worksheets/sheet1.xml"));
+    ASSERT_NE(sheet, parts.end());
+    const QString xml = QString::fromUtf8(sheet->second);
+    // Column 22 is V: a cell with no text type holds a number.
+    const QRegularExpression cell(QStringLiteral("<c r=\"V1\"([^>]*)><v>([^<]*)</v>"));
+    const QRegularExpressionMatch m = cell.match(xml);
+    ASSERT_TRUE(m.hasMatch()) << xml.toStdString();
+    EXPECT_FALSE(m.captured(1).contains(QStringLiteral("t=\"s\"")) || m.captured(1).contains(QStringLiteral("t=\"str\"")) ||
+                 m.captured(1).contains(QStringLiteral("t=\"inlineStr\"")))
+        << m.captured(0).toStdString();
+    EXPECT_EQ(m.captured(2), QString::number(drink));
 }
 
 TEST_F(KeywordExportRun, AnExistingFileIsToldAndTheFallbackNameTaken)

@@ -157,8 +157,20 @@ TEST_F(FindBrand, each_call_starts_with_a_fresh_dialog)
     });
     EXPECT_TRUE(atStart.cancelled);
     EXPECT_FALSE(atStart.okEnabled);
-    EXPECT_FALSE(okAfterTyping) << "blanks alone are no answer";
+    EXPECT_TRUE(okAfterTyping) << "blanks are an answer too: the brand is not known";
     EXPECT_TRUE(asker.IsCancelled);
+}
+
+TEST_F(FindBrand, ok_on_an_empty_box_answers_that_the_brand_is_not_known)
+{
+    bool okShown = false;
+    Ask(QString(), [&](FindBrandsDlg2 &dialog) {
+        okShown = dialog.OKButton()->isEnabled();
+        QTest::mouseClick(dialog.OKButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(okShown) << "OK can be pressed on an empty box";
+    EXPECT_FALSE(asker.IsCancelled);
+    EXPECT_EQ(asker.BrandName, QString());
 }
 
 } // namespace

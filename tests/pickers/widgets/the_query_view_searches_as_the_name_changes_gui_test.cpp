@@ -103,7 +103,8 @@ TEST_F(QueryView, ANutrientRowNamesTheColumnsAndTheIngredientListRowLeavesThem)
 {
     Type(QStringLiteral("apple"));
     view->FoodsLB()->setListIndex(1);
-    EXPECT_EQ(view->AnalysisLabel()->Caption(), view->FoodsLB()->FoodName());
+    // The choice reaches the view once the list's row change has settled.
+    EXPECT_TRUE(WaitFor([&] { return view->AnalysisLabel()->Caption() == view->FoodsLB()->FoodName(); }));
     EXPECT_TRUE(view->AnalysisLabel()->Caption().startsWith(QStringLiteral("Apple")));
 
     GridModel *table = view->Analysis()->Analyses()->Model();

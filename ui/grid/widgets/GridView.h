@@ -130,7 +130,8 @@ public:
     int RowHeightPixels(int32_t row) const;
     int ColWidthPixels(int32_t col) const;
     // The cell's text is wider than the room its cell gives it as painted (with
-    // the empty neighbours it runs on over): part of it is cut.
+    // the empty neighbours it runs on over, inside the viewport): part of it is
+    // cut, and the cell shows its whole text as a tooltip.
     bool CellTextIsCut(int32_t row, int32_t col) const;
     // The outline node whose expand/collapse button lies under a viewport point.
     bool OutlineButtonAt(const QPoint &viewportPoint, int32_t &row) const;
@@ -239,6 +240,7 @@ protected:
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;

@@ -9,11 +9,13 @@
 #include "common/diagnostics/DebugMod.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -287,20 +289,25 @@ QFont GridView::cellFont(int32_t row, int32_t col) const
 
 bool GridView::CellTextIsCut(int32_t row, int32_t col) const
 {
+    if (row < 0 || col < 0 || row >= mModel->Rows() || col >= mModel->Cols())
+        return false;
     const QRect rect = CellRectPixels(row, col);
     const QString text = mModel->TextMatrix(row, col);
-    if (rect.isEmpty() || text.isEmpty())
+    // A text of several lines is laid out by lines, not cut at its end.
+    if (rect.isEmpty() || text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return false;
-    int room = cellBoxes(row, col, rect).text.width();
+    QRect room = cellBoxes(row, col, rect).text;
     // A text that runs on over empty neighbours has their room too.
     const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
     if (mLook->spillText && mLook->spills(col) && !fixed && (textAlignment(row, col, text) & Qt::AlignLeft)) {
         for (int32_t next = col + 1; next < mModel->Cols() && mLook->spills(next) &&
                                      mModel->TextMatrix(row, next).isEmpty();
              ++next)
-            room += ColWidthPixels(next);
+            room.setRight(room.right() + ColWidthPixels(next));
     }
-    return QFontMetrics(fontForPainting(cellFont(row, col))).horizontalAdvance(text) > room;
+    // What lies past the viewport's edge is cut as well.
+    room = room.intersected(viewport()->rect());
+    return QFontMetrics(fontForPainting(cellFont(row, col))).horizontalAdvance(text) > room.width();
 }
 
 void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rect)
@@ -418,4 +425,17 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
         drawFlatLines(p, rect, lineColour, lineWidth, true);
         break;
     }
+}
+
+bool GridView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        int32_t row = -1, col = -1;
+        if (HitTest(help->pos(), row, col) && CellTextIsCut(row, col)) {
+            QToolTip::showText(help->globalPos(), mModel->TextMatrix(row, col), viewport(), CellRectPixels(row, col));
+            return true;
+        }
+    }
+    return QAbstractItemView::viewportEvent(event);
 }
