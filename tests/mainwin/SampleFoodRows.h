@@ -24,8 +24,9 @@ inline void TypeKeys(const QString &text)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
-inline void AddSampleFood(FooditemsArray *grid, int32_t row, const QString &typed, const QString &name,
-                          const QString &grams)
+// The food typed into the row's Food cell and its hit in the search list
+// clicked and taken with Enter: the keyboard is then in the row's Quantity.
+inline void TakeSampleFood(FooditemsArray *grid, int32_t row, const QString &typed, const QString &name)
 {
     using Column = FoodItemsGridCore::Column;
     GridView *cells = grid->Grid();
@@ -49,6 +50,13 @@ inline void AddSampleFood(FooditemsArray *grid, int32_t row, const QString &type
     QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, foods->CellRectPixels(found, 1).center());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(grid->Core().FoodName(row), name);
+}
+
+// The food taken as above, then the grams chosen from the measures list.
+inline void AddSampleFood(FooditemsArray *grid, int32_t row, const QString &typed, const QString &name,
+                          const QString &grams)
+{
+    ASSERT_NO_FATAL_FAILURE(TakeSampleFood(grid, row, typed, name));
     TypeKeys(grams);
     auto *measures = grid->findChild<MeasuresListBox *>();
     ASSERT_TRUE(measures);

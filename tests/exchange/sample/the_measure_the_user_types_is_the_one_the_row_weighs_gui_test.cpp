@@ -47,27 +47,7 @@ protected:
     // The food typed into the row's Food cell and its hit taken, as a user does.
     void ChooseFood(int32_t row, const QString &typed, const QString &name)
     {
-        GridView *cells = Grid()->Grid();
-        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, Column::Food).center());
-        TypeKeys(typed);
-        FoodList2 *list = Grid()->findChild<FoodList2 *>(QStringLiteral("FIEditLB"));
-        ASSERT_TRUE(list);
-        GridModel &hits = *list->Foods()->Model();
-        int32_t found = -1;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (int32_t r = 1; r < hits.Rows(); ++r)
-                    if (hits.TextMatrix(r, 1) == name)
-                        found = r;
-                return list->isVisible() && list->IsFilterComplete() && found > 0;
-            },
-            5000))
-            << name.toStdString();
-        list->Foods()->ShowCell(found, 1);
-        GridView *foods = list->Foods();
-        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, foods->CellRectPixels(found, 1).center());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_EQ(Grid()->Core().FoodName(row), name);
+        ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Grid(), row, typed, name));
         ASSERT_EQ(Grid()->Core().Model().Col(), Column::Quantity);
     }
     // The row's weight as calculated, or -99 before it is.
