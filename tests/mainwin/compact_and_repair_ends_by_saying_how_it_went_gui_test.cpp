@@ -4,6 +4,7 @@
 // with the question whether to try again, nothing is copied, the database
 // stays open as it was and the program goes on.
 #include "DatabaseFileScripts.h"
+#include "tests/session/AnotherRun.h"
 
 #include "dbdialogs/widgets/DatabaseManagementDialogs.h"
 #include "session/DatabaseDialogs.h"
@@ -12,10 +13,7 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace compact_and_repair_ends_by_saying_how_it_went_gui_test {
 namespace {
@@ -26,45 +24,6 @@ const QString kReady = QStringLiteral("Cibolux is ready to compact and repair th
 const QString kTryAgain = QStringLiteral(
     "This database cannot opened for exclusive access at this time. You need to ask other users to close this "
     "database. try again?");
-
-// Another run of the program with the database open: a process of its own
-// whose session keeps the file open until the process is killed.
-class AnotherRun {
-public:
-    explicit AnotherRun(const QString &path)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ScriptedBoxes boxes;
-            ::DBClass session;
-            session.OpenDB2(path);
-            const char opened = session.iserror() ? '0' : '1';
-            (void)!::write(ready[1], &opened, 1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char opened = '0';
-        open_ = ::read(ready[0], &opened, 1) == 1 && opened == '1';
-        ::close(ready[0]);
-    }
-    ~AnotherRun()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool IsOpen() const { return open_; }
-
-private:
-    pid_t pid_ = -1;
-    bool open_ = false;
-};
 
 // The file the name stands for: a compaction puts another file in its place,
 // while the writes of the reopen change the same file.
@@ -126,7 +85,7 @@ TEST_F(CompactAndRepair, AnswersOtherThanYesChangeNothingAndSayNothing)
 
 TEST_F(CompactAndRepair, BesideAnotherRunItIsRefusedAndTheDatabaseStaysOpenAsItWas)
 {
-    AnotherRun other(path_);
+    SessionTest::AnotherRun other(path_);
     ASSERT_TRUE(other.IsOpen());
     const QStringList leftoversBefore = Leftovers();
     const ino_t before = fileOf(path_);
