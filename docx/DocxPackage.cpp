@@ -1733,10 +1733,15 @@ int DocxBody::SetControlTags(const std::vector<std::pair<int64_t, QString>> &tag
         Node *properties = it->second->properties;
         if (!properties)
             properties = Insert(it->second->sdt, 0, d->E(QStringLiteral("sdtPr")));
-        if (Node *node = properties->Child(d->w, u"tag"))
+        if (Node *node = properties->Child(d->w, u"tag")) {
             SetAttribute(node, d->WQName(QStringLiteral("val")), d->w, QStringLiteral("val"), XMLCharacters(tag));
-        else
-            Append(properties, d->E(QStringLiteral("tag"), QStringLiteral("val"), XMLCharacters(tag)));
+        } else {
+            // Word reads a control's properties in their schema's order: the tag
+            // stands before the id.
+            const Node *idNode = properties->Child(d->w, u"id");
+            const size_t at = idNode ? size_t(properties->IndexOf(idNode)) : properties->children.size();
+            Insert(properties, at, d->E(QStringLiteral("tag"), QStringLiteral("val"), XMLCharacters(tag)));
+        }
         ++done;
     }
     if (done > 0)
@@ -1835,9 +1840,12 @@ std::vector<int64_t> DocxBody::ReplaceFieldsWithControls(const std::vector<Field
     std::sort(order.begin(), order.end(),
               [&](size_t a, size_t b) { return replacements[a].field > replacements[b].field; });
     bool changed = false;
+    std::set<int> cut;
     for (size_t i : order) {
         const FieldReplacement &r = replacements[i];
-        if (r.field < 0 || size_t(r.field) >= fields.size() || fields[size_t(r.field)].field.depth != 0)
+        // A field named twice is cut once: its nodes are gone after the first.
+        if (r.field < 0 || size_t(r.field) >= fields.size() || fields[size_t(r.field)].field.depth != 0 ||
+            !cut.insert(r.field).second)
             continue;
         if (!changed)
             d->EnsurePrefix();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace BookmarkMarkTests {
@@ -105,6 +106,11 @@ TEST(BookmarkMarks, ABookmarksTextBecomesAControlAndAnUntaggedControlTakesATag)
     EXPECT_EQ(controls[1].tag, QStringLiteral("NOTES"));
     EXPECT_EQ(controls[1].text, QString());
     EXPECT_EQ(controls[2].tag, QStringLiteral("DOCNAME"));
+    // The tag given back stands where Word reads it, before the control's id.
+    const QByteArray main = PackageReader::Entries(written.Bytes()).at(QStringLiteral("word/document.xml"));
+    const qsizetype tagAt = main.indexOf("<w:tag w:val=\"DOCNAME\"/>");
+    ASSERT_GE(tagAt, 0);
+    EXPECT_EQ(main.indexOf("<w:id w:val=\"5\"/>", tagAt) - tagAt, qsizetype(sizeof("<w:tag w:val=\"DOCNAME\"/>") - 1));
     EXPECT_EQ(written.Body().Paragraphs()[0].text, QStringLiteral("Serve: 60 g"));
     const std::optional<Bookmark> kept = Named(written, QStringLiteral("SERVEWT"));
     ASSERT_TRUE(kept) << "the bookmark stays round the new control";
@@ -128,6 +134,25 @@ TEST(BookmarkMarks, AControlGivesWayToAReferenceFieldShowingItsText)
     EXPECT_EQ(written.Body().Paragraphs()[0].text, QStringLiteral("Again: Egg custard."));
     const QByteArray main = PackageReader::Entries(written.Bytes()).at(QStringLiteral("word/document.xml"));
     EXPECT_TRUE(main.contains("<w:b/>")) << "the result keeps the value's look";
+}
+
+TEST(BookmarkMarks, AFieldAskedForTwiceBecomesOneControl)
+{
+    DocxPackage package = Read(WordFixture::Package(
+        QStringLiteral("<w:p>") + TextRun(QStringLiteral("Again: ")) + Sdt(QStringLiteral("REF DOCNAME"), QStringLiteral("Egg custard"), 3) +
+        QStringLiteral("</w:p>")));
+    ASSERT_TRUE(package.Body().ReplaceControlWithField(3, QStringLiteral(" REF DOCNAME \\h ")));
+    DocxPackage written = Reread(package);
+    ASSERT_EQ(written.Body().Fields().size(), 1u);
+    const std::vector<int64_t> ids = written.Body().ReplaceFieldsWithControls(
+        {{0, QStringLiteral("REF DOCNAME"), QStringLiteral("Egg custard")},
+         {0, QStringLiteral("REF DOCNAME"), QStringLiteral("Egg custard")}});
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), int64_t(-1)), 1) << "the second asking finds the field gone";
+    const DocxPackage again = Reread(written);
+    EXPECT_TRUE(again.Body().Fields().empty());
+    ASSERT_EQ(again.Body().Controls().size(), 1u);
+    EXPECT_EQ(again.Body().Paragraphs()[0].text, QStringLiteral("Again: Egg custard"));
 }
 
 // Copies of a food row: each copy's bookmarks take the names asked for, with
