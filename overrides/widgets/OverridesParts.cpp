@@ -26,9 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QToolTip>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -391,21 +389,6 @@ bool Overrides::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::FocusOut) {
             gridHasFocus_ = false;
             HidePickers();
-        }
-    } else if (watched == grid_->viewport() && event->type() == QEvent::ToolTip) {
-        // Column 1 keeps its width after every build: a name it cuts shows whole here.
-        auto *help = static_cast<QHelpEvent *>(event);
-        int32_t row = -1;
-        int32_t col = -1;
-        if (grid_->HitTest(help->pos(), row, col) && row > 0 && col == NutrientTree::ColName) {
-            const QString text = grid_->Model()->TextMatrix(row, col);
-            const QRect cell = grid_->CellRectPixels(row, col);
-            const int indent = grid_->fontMetrics().height() * (grid_->Model()->RowOutlineLevel(row) + 1);
-            if (grid_->fontMetrics().horizontalAdvance(text) + indent > cell.width())
-                QToolTip::showText(help->globalPos(), text, grid_->viewport(), cell);
-            else
-                QToolTip::hideText();
-            return true;
         }
     } else if (watched == calcMethods_) {
         switch (event->type()) {
