@@ -16,7 +16,7 @@ bool Composition::HasSourceValue(int32_t id) const
     // it lacked) is no statement of the value: the rules work it out again from
     // what this database knows, and keep it where they cannot.
     const NutVal v = values()[size_t(id)];
-    return (code == DerivationCode::Reference && v != NV::Unknown && !(v < NV::Unknown))
+    return (code == DerivationCode::Reference && !IsUnknownNutVal(v))
            || code == DerivationCode::Base || code == DerivationCode::Override;
 }
 

@@ -97,9 +97,12 @@ void SumNutValList(NutVal &sum, std::span<const NutVal> values, std::span<const 
     if (ids.empty())
         return;
     const Nutrients *nutrients = CurrentNutrients.get();
+    // A group of presences keeps a trace of any of them, as the arrays' sums do.
+    bool presences = false;
     if (nutrients && nutrients->Exists2(ids[0])) {
         const int32_t type = nutrients->Item2(ids[0])->DataType;
         sum = type == NutrientDataType::Amount ? 0.0f : type == NutrientDataType::SuitabilityClaim ? NV::Yes1 : NV::No;
+        presences = type == NutrientDataType::AllergenPresence;
     } else {
         sum = NV::No;
     }
@@ -110,7 +113,8 @@ void SumNutValList(NutVal &sum, std::span<const NutVal> values, std::span<const 
                 tracking->RemoveAll();
             return;
         }
-        sum = AddNutVal(sum, GetNutValById(values, id, tracking));
+        const NutVal v = GetNutValById(values, id, tracking);
+        sum = presences ? AddPresenceNutVal(sum, v) : AddNutVal(sum, v);
     }
 }
 
@@ -199,7 +203,11 @@ void GetNutValForAmount(std::span<const NutVal> values, int32_t id, NutVal &valu
         value = v;
         return;
     }
-    value = MultNutVal(v, AmountFactor(values, amount, basis, QString(), DaysPerMonth, energyId));
+    const NutVal f = AmountFactor(values, amount, basis, QString(), DaysPerMonth, energyId);
+    const Nutrients *nutrients = CurrentNutrients.get();
+    const bool presence = nutrients && nutrients->Exists2(id) &&
+                          nutrients->Item2(id)->DataType == NutrientDataType::AllergenPresence;
+    value = presence ? MultPresenceNutVal(v, f) : MultNutVal(v, f);
 }
 
 bool IsUnscaledNutrient(int32_t id)

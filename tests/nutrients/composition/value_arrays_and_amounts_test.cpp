@@ -69,6 +69,22 @@ TEST_F(ValueArrays, PresenceListsSumFromNo)
     SumNutValList(sum, a, ids, nullptr);
     EXPECT_EQ(sum, NV::Yes);
 
+    // A trace of one, or of several, is a trace of the group; Yes still wins.
+    a[206] = NV::Trace;
+    SumNutValList(sum, a, ids, nullptr);
+    EXPECT_EQ(sum, NV::Trace);
+    a[204] = NV::Trace;
+    SumNutValList(sum, a, ids, nullptr);
+    EXPECT_EQ(sum, NV::Trace);
+    a[208] = NV::Yes;
+    SumNutValList(sum, a, ids, nullptr);
+    EXPECT_EQ(sum, NV::Yes);
+    // A trace read for an amount of a food of known weight stays a trace.
+    a[0] = 100;
+    NutVal v;
+    GetNutValForAmount(a, 206, v, 37, AmountBasis::Grams, nullptr, 0);
+    EXPECT_EQ(v, NV::Trace);
+
     NutList tracking;
     SetEnabled({208}, false);
     SumNutValList(sum, a, ids, &tracking);
