@@ -338,7 +338,7 @@ PrintSurface::LaidRow PrintSurface::layRow(const Table &table, size_t row) const
             continue;
         }
         const std::vector<PendingRun> runs{{{cell.text, cell.bold, cell.italic}, font, textColour_}};
-        const double inner = std::max(1.0, table.widths[c] - 2 * CellPadX);
+        const double inner = CellTextWidth(table.widths[c]);
         laid.cells[c] = layoutRuns(runs, inner, !table.noWrap[c]);
         // A no-wrap cell keeps one line only while it fits: wider, it would
         // run over the next column, so it breaks like any other cell.
@@ -376,7 +376,7 @@ void PrintSurface::drawTableRow(const Table &table, size_t row, const LaidRow &l
     double x = marginLeft_;
     for (size_t c = 0; c < table.columnCount(); ++c) {
         const double width = table.widths[c];
-        const double inner = std::max(1.0, width - 2 * CellPadX);
+        const double inner = CellTextWidth(width);
         double y = top + CellPadY;
         for (const Line &line : laid.cells[c]) {
             drawLine(line, x + CellPadX, y, AlignCode(table.alignments[c]), inner, ItemRole::Cell);
