@@ -583,8 +583,15 @@ void checkReadable(const QString &path)
         if (::getppid() != parent)
             ::_exit(kDamagedExit);
         // The library's complaints about a damaged file are not the program's
-        // output: they are kept in memory, where the check reads them back.
-        const int kept = ::memfd_create("cx-access-check", MFD_CLOEXEC);
+        // output: they are kept in memory, where the check reads them back. The
+        // file is sealed at a megabyte, so a library that complains in a loop
+        // cannot fill the memory that its own allocations are kept out of.
+        int kept = ::memfd_create("cx-access-check", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (kept >= 0 && (::ftruncate(kept, 1 << 20) != 0 ||
+                          ::fcntl(kept, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0)) {
+            ::close(kept);
+            kept = -1;
+        }
         const int quiet = kept >= 0 ? kept : ::open("/dev/null", O_WRONLY);
         if (quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
