@@ -917,7 +917,7 @@ private:
         if (rc != SQLITE_OK) {
             const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
             sqlite3_close_v2(db);
-            raise(rc, msg);
+            raise(rc, msg, path);
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -947,15 +947,21 @@ private:
         return sqlite3_column_int64(s.s, 0);
     }
 
-    // The engine's error, the damaged file named.
-    [[noreturn]] void raise(int code, const QString &msg)
+    // The engine's error, with the file it came from named: a fault of the
+    // damaged file is damage, one of the new file a failure to write it.
+    [[noreturn]] void raise(int code, const QString &msg, const QString &path)
     {
-        if (auto e = ErrorOfCode(code, msg, BusyMeans::OpenFile, [this] { return source_; }))
+        if (auto e = ErrorOfCode(code, msg, BusyMeans::OpenFile, [&path] { return path; }))
             throw *e;
+        if (path == destination_)
+            DaoErrors::Raise(DaoErr::DiskError, {}, msg);
         DaoErrors::Raise(DaoErr::Corrupt, {source_});
     }
     // The rebuild cannot go on.
-    [[noreturn]] void fail(sqlite3 *db) { raise(sqlite3_extended_errcode(db), error(db)); }
+    [[noreturn]] void fail(sqlite3 *db)
+    {
+        raise(sqlite3_extended_errcode(db), error(db), db == db_ ? destination_ : source_);
+    }
 
     // A failed write may end the new file's transaction with it (for a want of
     // memory or of disk space): then nothing is kept.

@@ -7,6 +7,8 @@
 #include "RecordingProgress.h"
 #include "SessionTestSupport.h"
 
+#include "data/access/DaoErrors.h"
+#include "data/access/SqliteConnection.h"
 #include "session/DatabaseFiles.h"
 #include "session/ProgramSchema.h"
 
@@ -218,6 +220,21 @@ TEST(DamagedOnlyInAnIndex, TheRepairKeepsEveryRowAndMakesTheIndexAnew)
     EXPECT_EQ(integrity(path), QStringLiteral("ok"));
     EXPECT_EQ(Raw(path).AllRows(), rows);
     EXPECT_EQ(Raw(path).Rows("SELECT name FROM sqlite_schema WHERE name='" + index.toUtf8() + "'"), QStringList{index});
+}
+
+TEST(DamagedOnlyInAnIndex, ARepairThatCannotWriteItsNewFileSaysSoAndCallsNothingDamaged)
+{
+    Folder folder;
+    const QString path = makeDatabase(folder);
+    damageAnIndex(path);
+    const QString nowhere = folder.Path(QStringLiteral("missing/Repaired.CXB"));
+    try {
+        SqliteEngine::RepairFile(path, nowhere);
+        FAIL() << "a file was made where no folder is";
+    } catch (const CxError &e) {
+        EXPECT_NE(e.Number(), DaoErr::Corrupt) << e.Description().toStdString();
+        EXPECT_FALSE(e.Description().contains(path)) << e.Description().toStdString();
+    }
 }
 
 TEST(DamagedOnlyInAnIndex, CompactAndRepairKeepsEveryRowAndMakesTheIndexAnew)
