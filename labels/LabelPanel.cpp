@@ -280,15 +280,9 @@ QString LabelSpec::FormatNutrientValue(float value, const Nutrient &nutrient, bo
         }
     }
 
-    // A number is rounded once, at the coarser of its decimals and its three
-    // figures: rounding at one place and then at the other carries twice (1.449g
-    // to 1.45 to 1.5).
     const int16_t figures = copies_.IsUseRoundingRules ? 3 : -1;
     const auto number = [decimals, figures](NutVal amount) {
-        if (figures != -1 && CalcFunctions::IsKnownNutVal(amount) &&
-            CalcFunctions::SigFigsDecimals(amount, figures) < decimals)
-            amount = CalcFunctions::RoundToSigFigs(amount, figures);
-        return CalcFunctions::FormatNutVal(amount, QStringLiteral("?"), decimals, -1);
+        return CalcFunctions::FormatNutVal(amount, QStringLiteral("?"), decimals, figures);
     };
     QString text = number(v) + unitText;
 

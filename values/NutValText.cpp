@@ -237,6 +237,20 @@ QString NutValToText(NutVal value, const QString &unknownText, const QString &pa
 QString FormatNutVal(NutVal value, const QString &unknownText, int16_t decimals, int16_t sigFigs,
                      const QLocale &locale)
 {
+    // With both decimals and figures a number is rounded once, at the coarser
+    // of the two places: rounding at one and then at the other carries twice
+    // (1.449 to 1.45 to 1.5). A partial sum's known part is rounded alike.
+    if (decimals != -1 && sigFigs != -1) {
+        const NutVal v = SanitizeNutVal(value);
+        const bool partial = v <= -32 && v != NV::Unknown;
+        if (IsKnownNutVal(v) || partial) {
+            float m = partial ? NutValMagnitude(v) : v;
+            if (SigFigsDecimals(m, sigFigs) < decimals)
+                m = RoundToSigFigs(m, sigFigs);
+            value = partial ? ToPartialNutVal(m) : m;
+            sigFigs = -1;
+        }
+    }
     return NutValToText(value, unknownText, decimals == -1 ? QString() : DecimalsFormat(decimals), sigFigs, locale);
 }
 

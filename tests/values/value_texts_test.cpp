@@ -88,6 +88,11 @@ TEST_F(ValueTexts, RoundingSendsHalvesToTheEvenDigit)
     EXPECT_EQ(FormatNutVal(1234.5f, {}, 0, -1), QStringLiteral("1234"));
     EXPECT_EQ(FormatNutVal(12.5f, {}, 2, -1), QStringLiteral("12.50"));
     EXPECT_EQ(FormatNutVal(99.996f, {}, 2, -1), QStringLiteral("100.00"));
+    // Decimals and figures together round once, at the coarser place.
+    EXPECT_EQ(FormatNutVal(1.449f, {}, 1, 3), QStringLiteral("1.4"));
+    EXPECT_EQ(FormatNutVal(12.53f, {}, 0, 3), QStringLiteral("13"));
+    EXPECT_EQ(FormatNutVal(3016.5f, {}, 0, 3), QStringLiteral("3020"));
+    EXPECT_EQ(FormatNutVal(ToPartialNutVal(1.449f), {}, 1, 3), QStringLiteral(">1.4"));
     EXPECT_EQ(FormatNutVal(0.000004f, {}, 9, -1), QStringLiteral("0.00000")); // any other count: five decimals
     EXPECT_EQ(NutValToText(1234567, {}, QStringLiteral("#,##0"), -1), QStringLiteral("1,234,567"));
 }
