@@ -343,12 +343,7 @@ bool Word97PublisherToolWindow::LoadWorkingFile(const QString &path)
 
 Docx::TextPosition Word97PublisherToolWindow::Caret() const
 {
-    const QTextCursor cursor = view_->textCursor();
-    const int at = cursor.selectionStart();
-    const QTextBlock block = view_->document()->findBlock(at);
-    if (!block.isValid())
-        return {};
-    return {block.blockNumber(), at - block.position()};
+    return Selection().first;
 }
 
 std::pair<Docx::TextPosition, Docx::TextPosition> Word97PublisherToolWindow::Selection() const
