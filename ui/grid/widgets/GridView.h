@@ -270,6 +270,8 @@ private:
         QRect text;
     };
     CellBoxes cellBoxes(int32_t row, int32_t col, const QRect &rect) const;
+    // The cell shows in the selection's colours as painted.
+    bool cellHighlighted(int32_t row, int32_t col) const;
     int textAlignment(int32_t row, int32_t col, const QString &text) const;
     QFont cellFont(int32_t row, int32_t col) const;
     void paintGrid(const QRect &area);

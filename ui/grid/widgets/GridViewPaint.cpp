@@ -287,6 +287,18 @@ QFont GridView::cellFont(int32_t row, int32_t col) const
     return f;
 }
 
+bool GridView::cellHighlighted(int32_t row, int32_t col) const
+{
+    // Selection: in the free mode the cursor cell shows by its focus frame, not
+    // the highlight; by rows, columns or as a list the whole bar is highlighted.
+    const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
+    if (fixed || mLook->printing || !(mLook->highLight == 1 || (mLook->highLight == 2 && hasFocus())))
+        return false;
+    if (!mModel->IsSelected(row, col))
+        return false;
+    return !(mModel->SelectionMode() == 0 && row == mModel->Row() && col == mModel->Col());
+}
+
 bool GridView::CellTextIsCut(int32_t row, int32_t col) const
 {
     if (row < 0 || col < 0 || row >= mModel->Rows() || col >= mModel->Cols())
@@ -297,9 +309,11 @@ bool GridView::CellTextIsCut(int32_t row, int32_t col) const
     if (rect.isEmpty() || text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return false;
     QRect room = cellBoxes(row, col, rect).text;
-    // A text that runs on over empty neighbours has their room too.
+    // A text that runs on over empty neighbours has their room too (never a
+    // highlighted one, which the painting keeps inside its cell).
     const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
-    if (mLook->spillText && mLook->spills(col) && !fixed && (textAlignment(row, col, text) & Qt::AlignLeft)) {
+    if (mLook->spillText && mLook->spills(col) && !fixed && !cellHighlighted(row, col) &&
+        (textAlignment(row, col, text) & Qt::AlignLeft)) {
         for (int32_t next = col + 1; next < mModel->Cols() && mLook->spills(next) &&
                                      mModel->TextMatrix(row, next).isEmpty();
              ++next)
@@ -315,14 +329,7 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
     const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
     const QPalette &pal = palette();
 
-    // Selection: in the free mode the cursor cell shows by its focus frame, not
-    // the highlight; by rows, columns or as a list the whole bar is highlighted.
-    bool highlighted = false;
-    if (!fixed && !mLook->printing && (mLook->highLight == 1 || (mLook->highLight == 2 && hasFocus()))) {
-        highlighted = mModel->IsSelected(row, col);
-        if (highlighted && mModel->SelectionMode() == 0 && row == mModel->Row() && col == mModel->Col())
-            highlighted = false;
-    }
+    const bool highlighted = cellHighlighted(row, col);
 
     QColor back;
     QColor fore;

@@ -294,6 +294,26 @@ TEST(GridPainting, ALongTextRunsOnOnlyOverTheColumnsThatTakePart)
     EXPECT_GT(ink(3), 0) << "with none named every column takes part";
 }
 
+TEST(GridPainting, ATextIsCutAsItIsPaintedAndAHighlightedOneDoesNotRunOn)
+{
+    PaintedGrid s;
+    s.grid.SetGridLines(0);
+    s.grid.SetSpillText(true);
+    GridModel &m = *s.grid.Model();
+    m.SetTextMatrix(1, 1, QStringLiteral("Breakfast on the terrace"));
+    m.SetTextMatrix(2, 1, QStringLiteral("Egg"));
+    EXPECT_FALSE(s.grid.CellTextIsCut(1, 1)) << "it runs on over the empty cells beside it";
+    EXPECT_FALSE(s.grid.CellTextIsCut(2, 1));
+    m.SetTextMatrix(1, 2, QStringLiteral("x"));
+    EXPECT_TRUE(s.grid.CellTextIsCut(1, 1)) << "a neighbour with text of its own stops it";
+    m.SetTextMatrix(1, 2, QString());
+    // A highlighted bar keeps each text inside its own cell.
+    s.grid.SetHighLight(1);
+    m.SetSelectionMode(1);
+    m.Select(1, 1, 1, 1);
+    EXPECT_TRUE(s.grid.CellTextIsCut(1, 1));
+}
+
 TEST(GridPainting, ATextThatRunsOnShowsWholeAcrossTheEdgeOfItsOwnCell)
 {
     const QString text = QStringLiteral("Breakfast on the terrace, late");
