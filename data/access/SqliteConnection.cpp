@@ -5,6 +5,9 @@
 
 #include "data/access/DaoErrors.h"
 #include "data/access/JetText.h"
+#include "data/access/SqliteDialect.h"
+#include "data/access/SqliteWholePages.h"
+#include "data/access/TableSchema.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -12,10 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <limits>
@@ -831,11 +836,12 @@ struct Stmt {
 };
 
 // The rebuild of a file from its rows: every table made anew from its
-// statement and filled with the rows that can be read, then the indexes,
-// views and triggers made anew, all in one transaction of the new file. The
-// damaged file is read on a connection of its own, within one read
-// transaction (a read that meets damage would fail a transaction that spans
-// both files); its indexes are never read at all.
+// statement with its unique indexes, and filled with the rows that can be read
+// and fit it, then the other indexes, views and triggers made anew, all in one
+// transaction of the new file. The damaged file is read on a connection of its
+// own, within one read transaction (a read that meets damage would fail a
+// transaction that spans both files), as its whole pages only and as far as
+// they go; its indexes are never read at all.
 class Rebuild {
 public:
     Rebuild(const QString &source, const QString &destination) : source_(source), destination_(destination) {}
@@ -847,7 +853,11 @@ public:
 
     QStringList Run()
     {
-        src_ = open(source_, SQLITE_OPEN_READONLY);
+        src_ = open(source_, SQLITE_OPEN_READONLY, WholePagesFileSystem());
+        // A file cut short still states its whole length in its header, which
+        // a read then refuses at once; this lets the read go as far as the
+        // pages that are there. The connection cannot write.
+        exec(src_, "PRAGMA writable_schema=ON");
         db_ = open(destination_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3_progress_handler(db_, 1000, copyProgress, &destination_);
         // One view of the damaged file throughout, whoever else writes it.
@@ -884,12 +894,21 @@ public:
             else
                 lost(QStringLiteral("Table %1 could not be made again (%2).").arg(text(e.name), error(db_)));
         }
+        // A unique index is made before the rows, so that a row that clashes with
+        // one already kept (a page of another table read as this one's) is
+        // refused, not kept at the price of the index.
+        std::vector<const Entry *> made;
+        for (const Entry &e : schema) {
+            if (e.type == "index" && !internal(e) && unique(e.table, e.name) && exec(db_, e.sql))
+                made.push_back(&e);
+        }
         for (const QByteArray &table : tables)
             copyRows(table);
         copyCounters();
         for (const char *kind : {"index", "view", "trigger"}) {
             for (const Entry &e : schema) {
-                if (e.type != kind || internal(e) || exec(db_, e.sql))
+                if (e.type != kind || internal(e) || std::find(made.begin(), made.end(), &e) != made.end() ||
+                    exec(db_, e.sql))
                     continue;
                 requireTransaction();
                 if (e.type == "index")
@@ -909,11 +928,11 @@ public:
     }
 
 private:
-    sqlite3 *open(const QString &path, int flags)
+    sqlite3 *open(const QString &path, int flags, const char *fileSystem = nullptr)
     {
         sqlite3 *db = nullptr;
         const QByteArray p = QFile::encodeName(path);
-        const int rc = sqlite3_open_v2(p.constData(), &db, flags, nullptr);
+        const int rc = sqlite3_open_v2(p.constData(), &db, flags, fileSystem);
         if (rc != SQLITE_OK) {
             const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
             sqlite3_close_v2(db);
@@ -937,6 +956,17 @@ private:
     static bool exec(sqlite3 *db, const QByteArray &sql)
     {
         return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    // Whether the damaged file's schema declares the index unique.
+    bool unique(const QByteArray &table, const QByteArray &index)
+    {
+        Stmt s(src_, "SELECT 1 FROM pragma_index_list(?1) WHERE name = ?2 AND \"unique\"");
+        if (!s.ok)
+            return false;
+        sqlite3_bind_text(s.s, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s.s, 2, index.constData(), int(index.size()), SQLITE_TRANSIENT);
+        return sqlite3_step(s.s) == SQLITE_ROW;
     }
 
     int64_t pragma(const char *name)
@@ -971,10 +1001,57 @@ private:
             fail(db_);
     }
 
-    // Every row of the table that can be read, with its own row id. Where a
-    // page cannot be read the copy goes on from the first row after it that
-    // can: the row ids are sought, doubling the step past the damage, then
-    // halving it back to where the rows read again.
+    // What a column may hold, by its declared type as the data layer reads it:
+    // a number column numbers; a date column dates, which the layer writes as
+    // ISO 8601 text and reads from a day number too; any other column anything.
+    enum class Holds { Anything, Number, Date };
+
+    std::vector<Holds> holdsOf(const QByteArray &table, sqlite3_stmt *select)
+    {
+        QHash<QByteArray, QByteArray> declared;
+        Stmt info(db_, "SELECT name, type FROM pragma_table_info(?1)");
+        if (info.ok) {
+            sqlite3_bind_text(info.s, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(info.s) == SQLITE_ROW)
+                declared.insert(column(info.s, 0), column(info.s, 1));
+        }
+        std::vector<Holds> holds;
+        for (int i = 0; i < sqlite3_column_count(select); ++i) {
+            const QByteArray name(sqlite3_column_name(select, i));
+            const auto type = declared.constFind(name);
+            if (type == declared.constEnd()) {
+                holds.push_back(Holds::Anything);
+                continue;
+            }
+            const int32_t kind = FieldFromDeclaredType(text(name), text(*type)).type;
+            holds.push_back(DaoType::IsNumber(kind) ? Holds::Number
+                            : kind == DaoType::Date ? Holds::Date
+                                                    : Holds::Anything);
+        }
+        return holds;
+    }
+
+    // Why the row does not fit its table (a value its column cannot hold);
+    // nothing when it fits.
+    static QString misfit(sqlite3_stmt *row, const std::vector<Holds> &holds)
+    {
+        for (int i = 0; i < int(holds.size()); ++i) {
+            const int type = sqlite3_column_type(row, i);
+            if (type == SQLITE_NULL || type == SQLITE_INTEGER || type == SQLITE_FLOAT || holds[i] == Holds::Anything ||
+                (holds[i] == Holds::Date && type == SQLITE_TEXT))
+                continue;
+            return QStringLiteral("a value of %1 is not a %2")
+                .arg(QString::fromUtf8(sqlite3_column_name(row, i)),
+                     holds[i] == Holds::Number ? QStringLiteral("number") : QStringLiteral("date"));
+        }
+        return {};
+    }
+
+    // Every row of the table that can be read and fits it, with its own row id.
+    // Where a page cannot be read the copy goes on from the first row after it
+    // that can: the row ids are sought, doubling the step past the damage,
+    // then halving it back to where the rows read again. The next row id
+    // never moves back, so the copy ends, however the damage orders the rows.
     void copyRows(const QByteArray &table)
     {
         const QByteArray q = quotedName(table);
@@ -1001,18 +1078,38 @@ private:
             lost(QStringLiteral("The rows of table %1 could not be copied (%2).").arg(text(table), error(db_)));
             return;
         }
+        const std::vector<Holds> holds = holdsOf(table, select->s);
         int64_t kept = 0;
         int64_t refused = 0;
         QString refusal;
         bool damaged = false;
         // The row id the next read starts from; none once the last possible one was read.
         std::optional<int64_t> from = std::numeric_limits<int64_t>::min();
+        std::optional<int64_t> last; // the row id last taken
         for (;;) {
             sqlite3_reset(select->s);
             if (rowids)
                 sqlite3_bind_int64(select->s, 1, *from);
             int rc = SQLITE_ROW;
             while ((rc = sqlite3_step(select->s)) == SQLITE_ROW) {
+                if (rowids) {
+                    // Along a sound table the row ids only grow: a row that
+                    // does not follow the last one taken is damage (a page cut
+                    // off reads as cells of row id 0), and taking it would
+                    // start the next read over from where it began.
+                    const int64_t id = sqlite3_column_int64(select->s, 0);
+                    if (last && id <= *last) {
+                        damaged = true;
+                        continue;
+                    }
+                    last = id;
+                    from = id < std::numeric_limits<int64_t>::max() ? std::optional<int64_t>(id + 1) : std::nullopt;
+                }
+                if (const QString why = misfit(select->s, holds); !why.isEmpty()) {
+                    ++refused;
+                    refusal = why;
+                    continue;
+                }
                 for (int i = 0; i < n; ++i)
                     sqlite3_bind_value(insert.s, i + 1, sqlite3_column_value(select->s, i));
                 if (sqlite3_step(insert.s) == SQLITE_DONE) {
@@ -1023,10 +1120,6 @@ private:
                     requireTransaction();
                 }
                 sqlite3_reset(insert.s);
-                if (rowids) {
-                    const int64_t id = sqlite3_column_int64(select->s, 0);
-                    from = id < std::numeric_limits<int64_t>::max() ? std::optional<int64_t>(id + 1) : std::nullopt;
-                }
             }
             if (rc == SQLITE_DONE)
                 break;
@@ -1067,14 +1160,16 @@ private:
         }
     }
 
-    // Whether the rows from the row id on can be read (or there are none).
+    // Whether the rows from the row id on can be read (or there are none): the
+    // first of them reads, and is not one of the rows before.
     static bool readsFrom(Stmt &select, int64_t from)
     {
         sqlite3_reset(select.s);
         sqlite3_bind_int64(select.s, 1, from);
         const int rc = sqlite3_step(select.s);
+        const bool reads = rc == SQLITE_DONE || (rc == SQLITE_ROW && sqlite3_column_int64(select.s, 0) >= from);
         sqlite3_reset(select.s);
-        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+        return reads;
     }
 
     // The first row id from `failed` on from which the rows read again; none
@@ -1158,6 +1253,26 @@ QStringList RebuildFile(const QString &source, const QString &destination)
     }
 }
 
+namespace {
+
+// Whether SQLite finds nothing wrong anywhere in the file, an index that does
+// not agree with its table included.
+bool passesIntegrityCheck(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    bool sound = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        registerJetRules(db);
+        Stmt check(db, "PRAGMA integrity_check(1)");
+        sound = check.ok && sqlite3_step(check.s) == SQLITE_ROW &&
+                QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(check.s, 0))) == "ok";
+    }
+    sqlite3_close_v2(db);
+    return sound;
+}
+
+} // namespace
+
 void CompactFile(const QString &source, const QString &destination)
 {
     // A destination that exists is the caller's empty file, made (and marked
@@ -1190,33 +1305,32 @@ void CompactFile(const QString &source, const QString &destination)
     sqlite3_bind_text(s, 1, d.constData(), static_cast<int>(d.size()), SQLITE_TRANSIENT);
     rc = sqlite3_step(s);
     sqlite3_finalize(s);
-    if (rc == SQLITE_DONE) {
-        sqlite3_close_v2(db);
-        return;
-    }
-    if (!isDamage(sqlite3_extended_errcode(db)))
+    if (rc != SQLITE_DONE && !isDamage(sqlite3_extended_errcode(db)))
         fail(rc);
-    // A compaction copies each index as it stands, so damage in an index alone
-    // stops it though every row can be read. The file is made again from its
-    // rows instead; when that keeps everything the copy is as good as a
-    // compaction, else the compaction fails as the engine said.
-    const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
-    const int ext = sqlite3_extended_errcode(db);
     sqlite3_close_v2(db);
+    // A compaction copies each index as it stands: damage inside one stops it,
+    // or, where the index's pages still read, comes across into the copy. The
+    // file is then made again from its rows instead; when that keeps
+    // everything and is whole, the copy is as good as a compaction.
+    if (rc == SQLITE_DONE && passesIntegrityCheck(destination))
+        return;
     discardCopy(destination, true);
     QFile::remove(destination + QStringLiteral("-journal"));
     QStringList losses;
     try {
         losses = RebuildFile(source, destination);
-    } catch (const CxError &) {
-        losses << QString();
+    } catch (const CxError &e) {
+        losses << e.Description();
     }
-    if (losses.isEmpty())
+    if (losses.isEmpty() && passesIntegrityCheck(destination))
         return;
     discardCopy(destination, callersFile);
-    if (auto e = ErrorOfCode(ext, msg, BusyMeans::OpenFile, [&source] { return source; }))
-        throw *e;
-    DaoErrors::Raise(DaoErr::Corrupt, {source});
+    if (losses.isEmpty())
+        losses << QStringLiteral("Its rows, made into a new file, do not pass the check of a sound database.");
+    throw CxError(DaoErr::Corrupt,
+                  QStringLiteral("The database is still damaged: ") + losses.join(QLatin1Char(' ')) +
+                      QStringLiteral("\r\rThe database has not been changed."),
+                  DaoErrors::Source());
 }
 
 QStringList RepairFile(const QString &source, const QString &destination)

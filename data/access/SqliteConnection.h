@@ -147,14 +147,17 @@ void CreateFile(const QString &path);
 
 // Copies a database file into a new one with its free space dropped (the file
 // need not be attached). The destination is new or an empty file of the
-// caller's (which stays, emptied, when the copy fails). A file whose damage
-// leaves every row readable (an index) is made again from its rows; any other
-// damage fails the copy.
+// caller's (which stays, emptied, when the copy fails). The copy must pass the
+// whole integrity check: a file whose damage leaves every row readable (an
+// index) is made again from its rows instead; any other damage fails the copy
+// with 3049 and a text that says the database is still damaged and unchanged.
 void CompactFile(const QString &source, const QString &destination);
 
 // Makes a new file (or fills the caller's empty one) from the rows of every
-// table of `source` that can be read, the indexes, views and triggers made
-// anew; the damaged file is only read. Gives what could not be kept, one text
+// table of `source` that can be read and fit their table (no clash with a
+// unique index, no value its column's type cannot be), the indexes, views and
+// triggers made anew; the damaged file is only read, as its whole pages and as
+// far as they go when it was cut short. Gives what could not be kept, one text
 // each (nothing when everything was). 3049 naming the source when not even the
 // list of tables can be read.
 QStringList RebuildFile(const QString &source, const QString &destination);

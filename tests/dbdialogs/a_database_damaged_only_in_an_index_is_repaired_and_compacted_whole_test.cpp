@@ -4,6 +4,7 @@
 // the index made anew. Where a page of a table itself is lost, the repair keeps
 // every row it can read (those after the damage too) and says what it could
 // not keep, while the compaction refuses and leaves the file as it was.
+#include "DamagedFiles.h"
 #include "RecordingProgress.h"
 #include "SessionTestSupport.h"
 
@@ -12,119 +13,17 @@
 #include "session/DatabaseFiles.h"
 #include "session/ProgramSchema.h"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 
 namespace a_database_damaged_only_in_an_index_test {
 namespace {
 
 using namespace SessionTest;
+using namespace DamagedFiles;
 
 const QString kRepairQuestion = QStringLiteral("Attempt to recover database?");
 const QString kRepairedBox = QStringLiteral("A backup copy of your database file has been created.");
 const QString kNotKept = QStringLiteral("except:");
-
-int caseless(void *, int an, const void *a, int bn, const void *b)
-{
-    return QString::fromUtf8(static_cast<const char *>(a), an)
-        .compare(QString::fromUtf8(static_cast<const char *>(b), bn), Qt::CaseInsensitive);
-}
-
-// The file as SQLite itself sees it, with the program's collation.
-class Raw {
-public:
-    explicit Raw(const QString &path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_create_collation(db_, "CXNOCASE", SQLITE_UTF8, nullptr, caseless);
-    }
-    ~Raw() { sqlite3_close(db_); }
-    Raw(const Raw &) = delete;
-    Raw &operator=(const Raw &) = delete;
-
-    // Each row of the query as one text; a failing query gives "error: ...".
-    QStringList Rows(const QByteArray &sql) const
-    {
-        QStringList rows;
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
-            return {QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db_))};
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            QStringList row;
-            for (int i = 0; i < sqlite3_column_count(s); ++i) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
-                row << (text ? QString::fromUtf8(text) : QStringLiteral("<null>"));
-            }
-            rows << row.join(QLatin1Char('|'));
-        }
-        if (rc != SQLITE_DONE)
-            rows << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db_));
-        sqlite3_finalize(s);
-        return rows;
-    }
-    // Every row of every table, read from the tables themselves (never
-    // through an index), each with its table's name.
-    QStringList AllRows() const
-    {
-        QStringList all;
-        for (const QString &table : Rows("SELECT name FROM sqlite_schema WHERE type='table' AND name NOT LIKE "
-                                         "'sqlite%' ORDER BY name")) {
-            const QByteArray quoted = '"' + table.toUtf8() + '"';
-            for (const QString &row : Rows("SELECT * FROM " + quoted + " NOT INDEXED ORDER BY rowid"))
-                all << table + QLatin1Char(':') + row;
-        }
-        return all;
-    }
-    int Page(const QByteArray &sql) const
-    {
-        const QStringList rows = Rows(sql);
-        return rows.isEmpty() ? 0 : rows.first().toInt();
-    }
-
-private:
-    sqlite3 *db_ = nullptr;
-};
-
-int pageSizeOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray head = f.read(18);
-    const int size = (uint8_t(head[16]) << 8) | uint8_t(head[17]);
-    return size == 1 ? 65536 : size;
-}
-
-QByteArray readPage(const QString &path, int page)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(page - 1) * pageSizeOf(path)))
-        return {};
-    return f.read(pageSizeOf(path));
-}
-
-void scramblePage(const QString &path, int page)
-{
-    const int size = pageSizeOf(path);
-    QRandomGenerator random{quint32(page)};
-    QByteArray bytes(size, '\0');
-    for (char &c : bytes)
-        c = char(random.bounded(256));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(qint64(page - 1) * size));
-    ASSERT_EQ(f.write(bytes), size);
-}
-
-uint32_t bigEndian(const QByteArray &bytes, int at, int width)
-{
-    uint32_t value = 0;
-    for (int i = 0; i < width; ++i)
-        value = (value << 8) | uint8_t(bytes[at + i]);
-    return value;
-}
 
 // A database with many rows in DocFoods, a table of several pages.
 QString makeDatabase(const Folder &folder)
@@ -176,11 +75,6 @@ int damageATablePage(const QString &path)
     const int rows = int(bigEndian(readPage(path, leaf), 3, 2));
     scramblePage(path, leaf);
     return rows;
-}
-
-QString integrity(const QString &path)
-{
-    return Raw(path).Rows("PRAGMA integrity_check").join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -301,8 +195,11 @@ TEST(DamagedInATable, CompactAndRepairRefusesAndLeavesTheFileAsItWas)
     Boxes boxes;
     EXPECT_FALSE(DatabaseCompaction::CompactIntoTemporaryFile(session, path, bar));
     ASSERT_EQ(boxes.shown.size(), 1u) << boxes.All().toStdString();
-    EXPECT_TRUE(Boxes::Flat(boxes.shown[0].text).startsWith(QStringLiteral("Unable to compact database. ")))
-        << boxes.All().toStdString();
+    const QString text = Boxes::Flat(boxes.shown[0].text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to compact database. The database is still damaged: Table "
+                                               "DocFoods: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" The database has not been changed."))) << text.toStdString();
     EXPECT_EQ(bar.value, 1);
     EXPECT_EQ(Digest(path), damaged);
     EXPECT_EQ(folder.Files(), QStringList{QStringLiteral("Study.CXB")}) << folder.Listing();

@@ -1,0 +1,217 @@
+// The file system that shows SQLite a database file as its whole pages: the
+// default one, with the size of a main database file rounded down to its page
+// size. Everything else goes to the default file system unchanged; files are
+// never mapped into memory, so every page is read through the rounded size.
+#include "data/access/SqliteWholePages.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+
+namespace SqliteEngine {
+
+namespace {
+
+sqlite3_vfs *underlying = nullptr;
+
+struct WholePagesFile {
+    sqlite3_file base;
+    sqlite3_file *real;
+    bool mainDatabase;
+};
+
+sqlite3_file *real(sqlite3_file *f)
+{
+    return reinterpret_cast<WholePagesFile *>(f)->real;
+}
+
+int closeFile(sqlite3_file *f)
+{
+    return real(f)->pMethods->xClose(real(f));
+}
+int readFile(sqlite3_file *f, void *to, int amount, sqlite3_int64 offset)
+{
+    return real(f)->pMethods->xRead(real(f), to, amount, offset);
+}
+int writeFile(sqlite3_file *f, const void *from, int amount, sqlite3_int64 offset)
+{
+    return real(f)->pMethods->xWrite(real(f), from, amount, offset);
+}
+int truncateFile(sqlite3_file *f, sqlite3_int64 size)
+{
+    return real(f)->pMethods->xTruncate(real(f), size);
+}
+int syncFile(sqlite3_file *f, int flags)
+{
+    return real(f)->pMethods->xSync(real(f), flags);
+}
+
+// The header's page size, where it is one.
+int fileSize(sqlite3_file *f, sqlite3_int64 *size)
+{
+    sqlite3_file *r = real(f);
+    const int rc = r->pMethods->xFileSize(r, size);
+    if (rc != SQLITE_OK || !reinterpret_cast<WholePagesFile *>(f)->mainDatabase || *size < 100)
+        return rc;
+    unsigned char head[2] = {0, 0};
+    if (r->pMethods->xRead(r, head, 2, 16) != SQLITE_OK)
+        return rc;
+    const int stated = head[0] << 8 | head[1];
+    const sqlite3_int64 page = stated == 1 ? 65536 : stated;
+    if (page >= 512 && (page & (page - 1)) == 0)
+        *size -= *size % page;
+    return SQLITE_OK;
+}
+
+int lockFile(sqlite3_file *f, int level)
+{
+    return real(f)->pMethods->xLock(real(f), level);
+}
+int unlockFile(sqlite3_file *f, int level)
+{
+    return real(f)->pMethods->xUnlock(real(f), level);
+}
+int checkReservedLock(sqlite3_file *f, int *reserved)
+{
+    return real(f)->pMethods->xCheckReservedLock(real(f), reserved);
+}
+int fileControl(sqlite3_file *f, int op, void *arg)
+{
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
+int sectorSize(sqlite3_file *f)
+{
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+int deviceCharacteristics(sqlite3_file *f)
+{
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
+int shmMap(sqlite3_file *f, int region, int size, int extend, void volatile **memory)
+{
+    return real(f)->pMethods->xShmMap(real(f), region, size, extend, memory);
+}
+int shmLock(sqlite3_file *f, int offset, int n, int flags)
+{
+    return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
+}
+void shmBarrier(sqlite3_file *f)
+{
+    real(f)->pMethods->xShmBarrier(real(f));
+}
+int shmUnmap(sqlite3_file *f, int deleteFlag)
+{
+    return real(f)->pMethods->xShmUnmap(real(f), deleteFlag);
+}
+
+// Version 1 for a file without shared memory, 2 with it; never 3, whose
+// memory mapping would read past the rounded size.
+const sqlite3_io_methods *methodsOfVersion(int version)
+{
+    static const sqlite3_io_methods withShm = {
+        2,         closeFile, readFile, writeFile,  truncateFile, syncFile,   fileSize, lockFile, unlockFile,
+        checkReservedLock, fileControl, sectorSize, deviceCharacteristics, shmMap, shmLock, shmBarrier, shmUnmap,
+        nullptr, nullptr};
+    static const sqlite3_io_methods plain = {
+        1,         closeFile, readFile, writeFile,  truncateFile, syncFile, fileSize, lockFile, unlockFile,
+        checkReservedLock, fileControl, sectorSize, deviceCharacteristics, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr};
+    return version >= 2 ? &withShm : &plain;
+}
+
+int openFile(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
+{
+    auto *w = reinterpret_cast<WholePagesFile *>(file);
+    w->real = reinterpret_cast<sqlite3_file *>(w + 1);
+    w->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    const int rc = underlying->xOpen(underlying, name, w->real, flags, outFlags);
+    file->pMethods = w->real->pMethods ? methodsOfVersion(w->real->pMethods->iVersion) : nullptr;
+    return rc;
+}
+int deleteFile(sqlite3_vfs *, const char *name, int syncDir)
+{
+    return underlying->xDelete(underlying, name, syncDir);
+}
+int fileAccess(sqlite3_vfs *, const char *name, int flags, int *result)
+{
+    return underlying->xAccess(underlying, name, flags, result);
+}
+int fullPathname(sqlite3_vfs *, const char *name, int n, char *out)
+{
+    return underlying->xFullPathname(underlying, name, n, out);
+}
+void *dlOpen(sqlite3_vfs *, const char *name)
+{
+    return underlying->xDlOpen(underlying, name);
+}
+void dlError(sqlite3_vfs *, int n, char *message)
+{
+    underlying->xDlError(underlying, n, message);
+}
+void (*dlSym(sqlite3_vfs *, void *handle, const char *symbol))(void)
+{
+    return underlying->xDlSym(underlying, handle, symbol);
+}
+void dlClose(sqlite3_vfs *, void *handle)
+{
+    underlying->xDlClose(underlying, handle);
+}
+int randomness(sqlite3_vfs *, int n, char *out)
+{
+    return underlying->xRandomness(underlying, n, out);
+}
+int pause(sqlite3_vfs *, int microseconds)
+{
+    return underlying->xSleep(underlying, microseconds);
+}
+int currentTime(sqlite3_vfs *, double *now)
+{
+    return underlying->xCurrentTime(underlying, now);
+}
+int lastError(sqlite3_vfs *, int n, char *message)
+{
+    return underlying->xGetLastError ? underlying->xGetLastError(underlying, n, message) : 0;
+}
+int currentTimeInt64(sqlite3_vfs *, sqlite3_int64 *now)
+{
+    if (underlying->iVersion >= 2 && underlying->xCurrentTimeInt64)
+        return underlying->xCurrentTimeInt64(underlying, now);
+    double day = 0;
+    const int rc = underlying->xCurrentTime(underlying, &day);
+    *now = static_cast<sqlite3_int64>(day * 86400000.0);
+    return rc;
+}
+
+const char kName[] = "cx-whole-pages";
+
+} // namespace
+
+const char *WholePagesFileSystem()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        static sqlite3_vfs vfs{};
+        underlying = sqlite3_vfs_find(nullptr);
+        vfs.iVersion = 2;
+        vfs.szOsFile = static_cast<int>(sizeof(WholePagesFile)) + underlying->szOsFile;
+        vfs.mxPathname = underlying->mxPathname;
+        vfs.zName = kName;
+        vfs.xOpen = openFile;
+        vfs.xDelete = deleteFile;
+        vfs.xAccess = fileAccess;
+        vfs.xFullPathname = fullPathname;
+        vfs.xDlOpen = dlOpen;
+        vfs.xDlError = dlError;
+        vfs.xDlSym = dlSym;
+        vfs.xDlClose = dlClose;
+        vfs.xRandomness = randomness;
+        vfs.xSleep = pause;
+        vfs.xCurrentTime = currentTime;
+        vfs.xGetLastError = lastError;
+        vfs.xCurrentTimeInt64 = currentTimeInt64;
+        sqlite3_vfs_register(&vfs, 0);
+    });
+    return kName;
+}
+
+} // namespace SqliteEngine

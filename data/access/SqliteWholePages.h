@@ -1,0 +1,12 @@
+// A way for SQLite to read a database file as its whole pages only. A file cut
+// inside a page would be read with the missing tail as zeros, values altered
+// without a sign; read this way the cut page is simply not there, as it is not
+// in a file cut at a page boundary, and what stood on it counts as lost.
+#pragma once
+
+namespace SqliteEngine {
+
+// The name of the file system to give sqlite3_open_v2 (registered on first use).
+const char *WholePagesFileSystem();
+
+} // namespace SqliteEngine

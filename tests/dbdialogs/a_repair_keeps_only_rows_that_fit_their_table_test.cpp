@@ -1,0 +1,156 @@
+// The repair keeps a row only where it fits its table: a page of the schema
+// copied over the page of Folders is not taken for folders (their numbers
+// would be texts, and the next read of them would fail), two folders that
+// share an ID keep the first and the unique index, and the program opens the
+// repaired database and reads it. A sound database, the shipped template or
+// one with saved documents, is repaired and compacted with nothing lost.
+#include "DamagedFiles.h"
+#include "RecordingProgress.h"
+#include "SessionTestSupport.h"
+
+#include "data/access/SqliteConnection.h"
+#include "dbdialogs/DatabaseCompaction.h"
+#include "session/ProgramSchema.h"
+#include "TestSupport.h"
+
+namespace a_repair_keeps_only_rows_that_fit_their_table_test {
+namespace {
+
+using namespace SessionTest;
+using namespace DamagedFiles;
+
+const QString kRepairedBox = QStringLiteral("A backup copy of your database file has been created.");
+
+QString savedDocuments(const Folder &folder, const QString &name = QStringLiteral("Study.CXB"))
+{
+    const QString path = folder.Path(name);
+    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    return path;
+}
+
+QString shippedTemplate(const Folder &folder)
+{
+    const QString path = folder.Path(QStringLiteral("Template.CXB"));
+    EXPECT_TRUE(QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+// The session opens the file and reads every folder, as the navigation does.
+QStringList foldersReadThroughTheSession(const QString &path)
+{
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    EXPECT_FALSE(session.iserror()) << boxes.All().toStdString();
+    QStringList folders;
+    if (!session.iserror()) {
+        auto rs = session.DB()->OpenRecordset(QStringLiteral("SELECT * FROM Folders ORDER BY ID"),
+                                              RecordsetType::Snapshot);
+        while (!rs->EOF_()) {
+            folders << QString::number(rs->FValue(QStringLiteral("ID")).ToInt32()) + QLatin1Char(' ') +
+                           rs->FValue(QStringLiteral("Name")).ToString();
+            rs->MoveNext();
+        }
+        rs->CloseRS();
+        EXPECT_EQ(session.FolderExists(folders.isEmpty() ? QStringLiteral("none") : folders.first().section(' ', 1)),
+                  !folders.isEmpty());
+    }
+    session.CloseDB();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.All().toStdString();
+    return folders;
+}
+
+TEST(ARepair, TakesNoPageOfTheSchemaForFoldersAndTheProgramReadsWhatItKept)
+{
+    Folder folder;
+    const QString path = savedDocuments(folder);
+    const QList<int> folders = Raw(path).Pages(QStringLiteral("Folders"), "leaf");
+    ASSERT_EQ(folders.size(), 1);
+    QList<int> schema = Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
+    schema.removeAll(1);
+    ASSERT_FALSE(schema.isEmpty());
+    copyPage(path, schema.first(), folders.first());
+    const int cells = Raw(path).Page("SELECT count(*) FROM Folders NOT INDEXED");
+    ASSERT_GT(cells, 0);
+
+    Boxes boxes;
+    ASSERT_TRUE(MyDatabase::RepairDatabase(path)) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(kRepairedBox), 1) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: %1 rows could not be written again (a value of ID is not "
+                                         "a number).")
+                              .arg(cells)),
+              1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("could not be made again")), 0) << boxes.All().toStdString();
+    EXPECT_EQ(integrity(path), QStringLiteral("ok"));
+
+    EXPECT_EQ(foldersReadThroughTheSession(path), QStringList());
+}
+
+TEST(ARepair, KeepsTheFirstOfTwoFoldersThatShareAnIdAndTheirUniqueIndex)
+{
+    Folder folder;
+    const QString path = savedDocuments(folder);
+    const QStringList before = foldersReadThroughTheSession(path);
+    ASSERT_FALSE(before.isEmpty());
+    // The unique index no longer holds the table to it, and a second folder
+    // takes the first one's ID.
+    execute(path, "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = replace(sql, 'UNIQUE ', '') "
+                       "WHERE name = 'Folders$PrimaryKey';");
+    execute(path, "INSERT INTO Folders (ID, Name, FolderType, IsPublished) SELECT ID, 'A twin', FolderType, "
+                       "IsPublished FROM Folders ORDER BY ID LIMIT 1;"
+                       "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = replace(sql, 'CREATE INDEX', "
+                       "'CREATE UNIQUE INDEX') WHERE name = 'Folders$PrimaryKey';");
+    ASSERT_NE(integrity(path), QStringLiteral("ok"));
+
+    Boxes boxes;
+    ASSERT_TRUE(MyDatabase::RepairDatabase(path)) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: 1 rows could not be written again (UNIQUE constraint "
+                                         "failed: Folders.ID).")),
+              1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("could not be made again")), 0) << boxes.All().toStdString();
+    EXPECT_EQ(integrity(path), QStringLiteral("ok"));
+    EXPECT_EQ(Raw(path).Rows("SELECT sql LIKE 'CREATE UNIQUE INDEX%' FROM sqlite_schema WHERE name = "
+                             "'Folders$PrimaryKey'"),
+              QStringList{QStringLiteral("1")});
+
+    EXPECT_EQ(foldersReadThroughTheSession(path), before);
+}
+
+class ASoundDatabase : public ::testing::TestWithParam<bool> {
+protected:
+    QString Make() { return GetParam() ? shippedTemplate(folder_) : savedDocuments(folder_); }
+    Folder folder_;
+};
+
+TEST_P(ASoundDatabase, IsRepairedWithNothingLost)
+{
+    const QString path = Make();
+    const QString repaired = folder_.Path(QStringLiteral("Repaired.CXB"));
+    EXPECT_EQ(SqliteEngine::RepairFile(path, repaired), QStringList());
+    EXPECT_EQ(integrity(repaired), QStringLiteral("ok"));
+    EXPECT_EQ(Raw(repaired).AllRows(), Raw(path).AllRows());
+}
+
+TEST_P(ASoundDatabase, IsCompactedWithNothingLost)
+{
+    const QString path = Make();
+    const QStringList rows = Raw(path).AllRows();
+    DBClass session;
+    RecordingProgress bar;
+    Boxes boxes;
+    EXPECT_TRUE(DatabaseCompaction::CompactIntoTemporaryFile(session, path, bar)) << boxes.All().toStdString();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.All().toStdString();
+    EXPECT_EQ(integrity(path), QStringLiteral("ok"));
+    EXPECT_EQ(Raw(path).AllRows(), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ASoundDatabase, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "ShippedTemplate" : "SavedDocuments");
+                         });
+
+} // namespace
+} // namespace a_repair_keeps_only_rows_that_fit_their_table_test
