@@ -1,5 +1,5 @@
 // Speed of the repair of a database file cut short: version-19 databases of
-// about 400 KB and 4 MB, cut by their last 100 bytes or by their last page,
+// about 600 KB and 3 MB, cut by their last 100 bytes or by their last page,
 // made again from every row on their whole pages (the target: a few seconds
 // for 400 KB, and time that grows with the file, never a loop).
 #include "BenchSandbox.h"
