@@ -582,6 +582,9 @@ struct DocxBody::Impl {
         std::vector<ControlInfo> controls;
         std::vector<FieldInfo> fields; // complete ones, in order of their beginnings
         std::vector<BookmarkInfo> bookmarks;
+        // Ends whose start is missing, or comes after them, or has its end
+        // already: half a bookmark marks nothing, so a write of marks drops them.
+        std::vector<Node *> orphanEnds;
         std::vector<TableCells> tables;
         bool subDocuments = false;
     };
@@ -821,6 +824,8 @@ struct DocxBody::Impl {
                 if (it != bookmarkById.end() && !ix.bookmarks[size_t(it->second)].endNode) {
                     ix.bookmarks[size_t(it->second)].endNode = node;
                     ix.bookmarks[size_t(it->second)].bookmark.end = EndMark();
+                } else {
+                    ix.orphanEnds.push_back(node);
                 }
                 return;
             }
@@ -1180,6 +1185,8 @@ struct DocxBody::Impl {
             };
             find(f.simple);
             std::unique_ptr<Node> gone = Detach(f.simple);
+            auto halves = TakeHalves({gone.get()});
+            point.index = PutBack(point.parent, point.index, halves);
             point.properties = nullptr;
             Invalidate();
             if (firstRun && PropertiesOf(firstRun)) {
@@ -1267,6 +1274,7 @@ struct DocxBody::Impl {
             for (qsizetype j = from + 1; j < to; ++j)
                 doomed.push_back(common->children[size_t(j)].get());
         }
+        auto halves = TakeHalves(doomed);
         for (Node *n : doomed) {
             if (n->parent)
                 Detach(n);
@@ -1274,10 +1282,77 @@ struct DocxBody::Impl {
         point.properties = keptProperties.get();
         if (point.index > point.parent->children.size())
             point.index = point.parent->children.size();
+        point.index = PutBack(point.parent, point.index, halves);
         Invalidate();
         return point;
     }
     std::unique_ptr<Node> keptProperties;
+
+    // ------------------------------------------------------------ bookmarks in pairs
+
+    bool IsMark(const Node *n) const { return n->Is(w, u"bookmarkStart") || n->Is(w, u"bookmarkEnd"); }
+    static bool IsStart(const Node *mark) { return mark->name == u"bookmarkStart"; }
+    QString MarkId(const Node *mark) const { return mark->Value(w, u"id").trimmed(); }
+    // Every bookmark start and end at or below the node, in document order,
+    // those in text boxes and drawings included.
+    void MarksBelow(Node *node, std::vector<Node *> &marks) const
+    {
+        if (node->kind != Node::Kind::Element)
+            return;
+        if (IsMark(node)) {
+            marks.push_back(node);
+            return;
+        }
+        for (const auto &c : node->children)
+            MarksBelow(c.get(), marks);
+    }
+    // The marks among these whose other half is not among them.
+    std::vector<Node *> HalvesOf(const std::vector<Node *> &marks) const
+    {
+        std::set<QString> starts, ends;
+        for (const Node *m : marks)
+            (IsStart(m) ? starts : ends).insert(MarkId(m));
+        std::vector<Node *> halves;
+        for (Node *m : marks)
+            if (!(IsStart(m) ? ends : starts).count(MarkId(m)))
+                halves.push_back(m);
+        return halves;
+    }
+    // Takes out of nodes about to leave the body the halves of bookmarks whose
+    // other half stays, in document order: a caller puts them where the nodes
+    // stood, so bookmarks are kept or dropped in pairs.
+    std::vector<std::unique_ptr<Node>> TakeHalves(const std::vector<Node *> &leaving) const
+    {
+        std::vector<Node *> marks;
+        for (Node *n : leaving)
+            MarksBelow(n, marks);
+        std::set<const Node *> seen;
+        marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const Node *m) { return !seen.insert(m).second; }),
+                    marks.end());
+        std::vector<std::unique_ptr<Node>> halves;
+        for (Node *half : HalvesOf(marks))
+            halves.push_back(Detach(half));
+        return halves;
+    }
+    static size_t PutBack(Node *parent, size_t at, std::vector<std::unique_ptr<Node>> &halves)
+    {
+        for (auto &half : halves)
+            Insert(parent, at++, std::move(half));
+        halves.clear();
+        return at;
+    }
+    // The id after every bookmark id of the body, so a new bookmark shares
+    // its id with no start or end there, whole or half.
+    int64_t NextBookmarkId() const
+    {
+        int64_t next = 0;
+        std::vector<Node *> marks;
+        if (Node *body = BodyNode())
+            MarksBelow(body, marks);
+        for (const Node *m : marks)
+            next = std::max<int64_t>(next, MarkId(m).toLongLong() + 1);
+        return next;
+    }
 
     void EnsureParagraph(Node *container)
     {
@@ -1408,6 +1483,22 @@ void DocxBody::Impl::ApplyText(ControlInfo *c, const QString &text)
         style = Clone(*d->PropertiesOf(run));
     else if (c->properties && c->properties->Child(d->w, u"rPr"))
         style = Clone(*c->properties->Child(d->w, u"rPr"));
+    // A bookmark that runs into the control from outside, or out of it (a
+    // word processor puts a value's bookmark start inside the control and its
+    // end after it), keeps both its halves: the half inside goes to the new
+    // text's edge. Bookmarks wholly inside go with the old text.
+    std::vector<Node *> marks;
+    d->MarksBelow(content, marks);
+    std::vector<std::unique_ptr<Node>> starts, ends;
+    for (Node *half : d->HalvesOf(marks))
+        (IsStart(half) ? starts : ends).push_back(Detach(half));
+    const auto keepHalves = [&](Node *holder) {
+        size_t at = holder->Child(d->w, u"pPr") ? 1 : 0;
+        for (auto &start : starts)
+            Insert(holder, at++, std::move(start));
+        for (auto &end : ends)
+            Append(holder, std::move(end));
+    };
     if (c->block) {
         std::unique_ptr<Node> paragraphProperties;
         if (Node *first = content->Child(d->w, u"p"); first && first->Child(d->w, u"pPr"))
@@ -1418,11 +1509,13 @@ void DocxBody::Impl::ApplyText(ControlInfo *c, const QString &text)
             Append(paragraph.get(), std::move(paragraphProperties));
         for (auto &run : d->Runs(text, style.get()))
             Append(paragraph.get(), std::move(run));
+        keepHalves(paragraph.get());
         Append(content, std::move(paragraph));
     } else {
         RemoveChildren(content);
         for (auto &run : d->Runs(text, style.get()))
             Append(content, std::move(run));
+        keepHalves(content);
     }
 }
 
@@ -1488,6 +1581,8 @@ bool DocxBody::RemoveControl(int64_t id, bool keepText)
         while (content && !content->children.empty())
             Insert(parent, at++, Detach(content->children.front().get()));
     }
+    auto halves = d->TakeHalves({gone.get()});
+    Impl::PutBack(parent, at, halves);
     d->EnsureParagraph(parent);
     d->Invalidate();
     return true;
@@ -1583,6 +1678,10 @@ void DocxBody::RemoveAllBookmarks()
             Detach(b.endNode);
         removed = true;
     }
+    for (Node *end : d->Indexed().orphanEnds) {
+        Detach(end);
+        removed = true;
+    }
     if (removed)
         d->Invalidate();
 }
@@ -1604,24 +1703,24 @@ int DocxBody::MarkControls(const std::vector<std::pair<int64_t, QString>> &marks
         targets.emplace_back(it->second, name);
         names.insert(name.toUpper());
     }
-    if (targets.empty())
-        return 0;
     const auto inTarget = [&](const Node *node) {
         for (const Node *n = node; n; n = n->parent)
             if (targetNodes.count(n))
                 return true;
         return false;
     };
-    int64_t next = 0;
-    std::vector<Node *> doomed;
+    // Halves of bookmarks go too, whatever their names.
+    int64_t next = d->NextBookmarkId();
+    std::vector<Node *> doomed = ix.orphanEnds;
     for (const Impl::BookmarkInfo &b : ix.bookmarks) {
-        next = std::max(next, b.bookmark.id + 1);
-        if (inTarget(b.startNode) || (b.endNode && inTarget(b.endNode)) || names.count(b.bookmark.name.toUpper())) {
+        if (!b.endNode || inTarget(b.startNode) || inTarget(b.endNode) || names.count(b.bookmark.name.toUpper())) {
             doomed.push_back(b.startNode);
             if (b.endNode)
                 doomed.push_back(b.endNode);
         }
     }
+    if (targets.empty() && doomed.empty())
+        return 0;
     d->EnsurePrefix();
     for (Node *n : doomed)
         if (n->parent)
@@ -1807,9 +1906,16 @@ int DocxBody::ReplaceControlsWithFields(const std::vector<std::pair<int64_t, QSt
         Insert(parent, at++, fieldChar(QStringLiteral("begin")));
         Insert(parent, at++, run(std::move(instruction)));
         Insert(parent, at++, fieldChar(QStringLiteral("separate")));
+        // Bookmarks wholly inside go; one that runs out of the control keeps
+        // its half, in the field's result.
+        std::vector<Node *> marks;
+        if (content)
+            d->MarksBelow(content, marks);
+        const std::vector<Node *> halves = d->HalvesOf(marks);
+        const std::set<const Node *> kept(halves.begin(), halves.end());
         while (content && !content->children.empty()) {
             std::unique_ptr<Node> child = Detach(content->children.front().get());
-            if (child->Is(d->w, u"bookmarkStart") || child->Is(d->w, u"bookmarkEnd"))
+            if (d->IsMark(child.get()) && !kept.count(child.get()))
                 continue;
             Insert(parent, at++, std::move(child));
         }

@@ -109,13 +109,16 @@ public:
     // not in the body; after, when given, is the position just past its text.
     int64_t InsertControl(const TextPosition &at, const QString &tag, const QString &text,
                           TextPosition *after = nullptr);
-    // Replaces the control's text, keeping its first run's formatting. False
-    // when there is no such control.
+    // Replaces the control's text, keeping its first run's formatting; a
+    // bookmark that runs into or out of the control keeps both its ends, the
+    // one inside at the new text's edge. False when there is no such control.
+    // Every change keeps or drops a bookmark's start and end together.
     bool SetControlText(int64_t id, const QString &text);
     // Many controls' texts at once (an update's), reading the body once: the
     // number of controls rewritten; ids of no control are passed over.
     int SetControlTexts(const std::vector<std::pair<int64_t, QString>> &texts);
-    // Removes the control; its text stays as plain text when keepText holds.
+    // Removes the control; its text stays as plain text when keepText holds
+    // (else the halves of bookmarks that run out of it stay where it was).
     bool RemoveControl(int64_t id, bool keepText);
 
     // Plain text at the position; returns the position after it (the same
@@ -140,8 +143,10 @@ public:
     // Marks a text control with a bookmark of that name round it: its start
     // just before the control, its end just after, as a word processor that
     // keeps no control tags still keeps the place. Any other bookmark of the
-    // name, and every bookmark inside the control, goes. False when there is
-    // no such control, it holds paragraphs, or the name is empty.
+    // name, every bookmark inside the control, and every start without its end
+    // or end without its start, goes; the new bookmark's id is above every
+    // bookmark id of the body. False when there is no such control, it holds
+    // paragraphs, or the name is empty.
     bool MarkControl(int64_t id, const QString &name);
     // Many controls at once (a file's every value), reading the body once:
     // the number of controls marked.
@@ -158,7 +163,8 @@ public:
     // Many at once; the number of controls retagged.
     int SetControlTags(const std::vector<std::pair<int64_t, QString>> &tags);
     // The control gives way to a field of that code whose result is the
-    // control's text with its formatting; bookmarks inside it go. False when
+    // control's text with its formatting; bookmarks wholly inside it go, the
+    // half inside of one that runs out of it stays in the result. False when
     // there is no such control or it holds paragraphs.
     bool ReplaceControlWithField(int64_t id, const QString &code);
     // Many (id, code) at once; the number replaced.

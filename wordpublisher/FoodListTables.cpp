@@ -8,6 +8,7 @@
 #include "wordpublisher/FieldNames.h"
 #include "wordpublisher/PublishedMarks.h"
 
+#include "docx/DocxBodyEdits.h"
 #include "docx/DocxTables.h"
 
 #include "common/CxError.h"
@@ -195,8 +196,104 @@ bool FoodListTables::InsertFoodListTable(Docx::TextPosition &caret, bool isFoodR
     return true;
 }
 
+void FoodListTables::FillByHeadings(int table)
+{
+    Docx::DocxPackage &package = document_.package;
+    Docx::DocxBody &body = package.Body();
+    const Docx::TableShape shape = ShapeOf(package, table);
+    const std::vector<Docx::ContentControl> controls = body.Controls();
+    // The controls of each cell, by its paragraphs (those of tables nested in it included).
+    const auto cellControls = [&](const Docx::TableRow &row, size_t cell) {
+        const int first = row.cells[cell];
+        const int last = cell + 1 < row.cells.size() ? row.cells[cell + 1] - 1 : row.lastParagraph;
+        std::vector<const Docx::ContentControl *> held;
+        for (const Docx::ContentControl &c : controls)
+            if (InRange(c, first, last))
+                held.push_back(&c);
+        return held;
+    };
+    // The heading row, and the grid column each of its cells heads.
+    size_t header = shape.rows.size();
+    std::vector<int16_t> headed;
+    for (size_t r = 0; r < shape.rows.size() && header == shape.rows.size(); ++r) {
+        std::vector<int16_t> columns(shape.rows[r].cells.size(), -1);
+        bool any = false;
+        for (size_t cell = 0; cell < columns.size(); ++cell)
+            for (const Docx::ContentControl *c : cellControls(shape.rows[r], cell)) {
+                const QString name = NameOf(*c).name;
+                if (NamePart1(name).compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0 &&
+                    IsRowNumber(NamePart2(name))) {
+                    columns[cell] = int16_t(NamePart2(name).toInt());
+                    any = true;
+                    break;
+                }
+            }
+        if (any) {
+            header = r;
+            headed = std::move(columns);
+        }
+    }
+    if (header == shape.rows.size())
+        return; // no headings: the rows keep the names they hold
+
+    // A row whose cells match the heading row's one for one, each cell
+    // under a heading holding no value or reference: the row's name for it,
+    // and the blank control that takes it, if there is one.
+    struct Empty {
+        int paragraph;
+        QString name;
+        int64_t control;
+    };
+    std::vector<Empty> empties;
+    for (size_t r = header + 1; r < shape.rows.size(); ++r) {
+        const Docx::TableRow &row = shape.rows[r];
+        if (row.spans != shape.rows[header].spans)
+            continue; // merged or split cells: the row's own names stand
+        for (size_t cell = 0; cell < headed.size(); ++cell) {
+            if (headed[cell] < 0)
+                continue;
+            const std::vector<const Docx::ContentControl *> held = cellControls(row, cell);
+            if (std::any_of(held.begin(), held.end(), [](const Docx::ContentControl *c) { return !c->tag.isEmpty(); }))
+                continue;
+            const auto blank = std::find_if(held.begin(), held.end(), [&](const Docx::ContentControl *c) {
+                return c->plainText && c->start == Docx::TextPosition{row.cells[cell], 0};
+            });
+            empties.push_back({row.cells[cell], FoodListCellName(int32_t(r - header), headed[cell]),
+                               blank == held.end() ? -1 : (*blank)->id});
+        }
+    }
+    if (empties.empty())
+        return;
+    // A control left without its tag takes the name; a cell left without one
+    // gets its value, or a reference, as placing it first did, in place of
+    // the blanks it holds. Text of the user's stays after it.
+    Placing placing(document_, controls);
+    std::vector<std::pair<int64_t, QString>> tags, texts;
+    for (const Empty &e : empties)
+        if (e.control >= 0) {
+            const auto [tag, text] = placing.Place(e.name);
+            tags.emplace_back(e.control, tag);
+            texts.emplace_back(e.control, text);
+        }
+    if (!tags.empty()) {
+        body.SetControlTags(tags);
+        body.SetControlTexts(texts);
+    }
+    for (const Empty &e : empties) {
+        if (e.control >= 0)
+            continue;
+        const QString text = body.Paragraphs().at(size_t(e.paragraph)).text;
+        QString failure;
+        if (!text.isEmpty() && text.trimmed().isEmpty() &&
+            !Docx::DeleteText(package, {e.paragraph, 0}, {e.paragraph, int(text.size())}, &failure))
+            Raise(failure);
+        InsertCellField(document_, e.paragraph, e.name);
+    }
+}
+
 void FoodListTables::FitFoodListTable(int table)
 {
+    FillByHeadings(table);
     int first = FindTableRowByPrefix(table, QStringLiteral("FL"));
     if (first == 0) {
         const int header = FindTableRowByPrefix(table, QStringLiteral("FLH"));

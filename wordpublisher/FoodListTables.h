@@ -2,7 +2,9 @@
 // column for each visible column that receives values (Day and Meal for a
 // food record, then Food, Quantity and Note), a header row of FLH_ values and
 // one row of FL_ values for each food row. The update fits every such table
-// to the grid again, growing it by copies of its last row renumbered.
+// to the grid again, growing it by copies of its last row renumbered. A cell
+// is found by its row and its column's heading, so a cell whose value a word
+// processor dropped is filled again.
 #pragma once
 
 #include "wordpublisher/FieldPlacement.h"
@@ -53,6 +55,10 @@ public:
     void UpdateFoodLists();
 
 private:
+    // Fills every cell of the table's rows under its FLH_ headings that holds
+    // no named value, with the value its row and heading name.
+    void FillByHeadings(int table);
+
     WorkingDocument &document_;
     FieldFoodItems &grid_;
     TableProgress &progress_;
