@@ -6,6 +6,7 @@
 // report, a loop, or a change to a file whose repair the user declined.
 #include "../common/CommonTestSupport.h"
 #include "../dbcontrol/DBControlTestSupport.h"
+#include "RejectModalWindows.h"
 
 #include "common/MessageBoxes.h"
 #include "common/ProgramEnd.h"
@@ -244,25 +245,7 @@ std::ostream &operator<<(std::ostream &os, const Case &c)
     return os << c.name;
 }
 
-// Rejects any modal window (the properties dialog a missing start-up template
-// brings up), so that a loop would end in a failed test rather than hang.
-class RejectModalWindows {
-public:
-    RejectModalWindows()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                shown << dialog->objectName();
-                dialog->reject();
-            }
-        });
-        timer_.start(20);
-    }
-    QStringList shown;
-
-private:
-    QTimer timer_;
-};
+using MainWinTest::RejectModalWindows;
 
 class DamagedAtStart : public ::testing::TestWithParam<Case> {
 protected:
