@@ -511,6 +511,7 @@ private:
     void setProgramWideFlags();
     void addStudyDatabaseMark(const QString &path);
     void defaultEdition();
+    void writeOpenChanges();
     void openSessionRecordsets();
     void closeSessionRecordsets();
     void writeBackNutrientFlags();
@@ -581,6 +582,11 @@ private:
     bool mIsOpenFailed = false;
     bool mIsRevertToServerVersionOnClose = false;
     bool mRepairingOpen = false; // the open runs again after a repair: no second offer
+    // What the open chose to store, written once the whole open has succeeded
+    // (OpenDB2 holds them back past its own reads of the file).
+    int32_t mPendingEdition = 0;
+    bool mPendingStudyMark = false;
+    bool mOpenWritesWait = false;
     std::unique_ptr<ServerDatabaseForm> mServerDatabaseForm;
     DatabaseFiles::OpenLock mOpenLock;
     bool mDocumentsTableKept = false; // open from the session recordsets' open to their close

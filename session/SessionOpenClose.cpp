@@ -6,7 +6,9 @@
 // offer to repair the file, never a runtime-error report; so is another user's
 // hold on the file that outlasts the engine's wait, with the word to try again.
 // A database the user may not write is opened read-only and nothing is written
-// to it while it opens or closes.
+// to it while it opens or closes. Nothing the open stores is written before the
+// whole open has succeeded, so that an open that fails leaves the file as it
+// found it.
 #include "session/DBClass.h"
 
 #include "common/CommandLine.h"
@@ -46,9 +48,11 @@ constexpr int32_t kProcOpenPhysical = 101003;
 constexpr int32_t kTracePath = 101004;
 
 const QString kCRLF = QStringLiteral("\r\n");
-// Where the state of a file a session closed cleanly is kept, per database.
+// Where the state of a file a session closed cleanly is kept, per database. The
+// value's name is new with the check that compares each index with its rows: a
+// file vouched for by the older check of the pages alone is read through once more.
 const QString kFileStateSection = QStringLiteral("Session");
-const QString kSoundFileState = QStringLiteral("SoundFileState");
+const QString kSoundFileState = QStringLiteral("CheckedFileState");
 
 QString inUseText(const QString &path)
 {
@@ -158,7 +162,10 @@ void DBClass::OpenDB2(const QString &path)
         return;
     }
     bool success = false;
-    OpenDb1(path, success, false);
+    {
+        const QScopedValueRollback<bool> held(mOpenWritesWait, true);
+        OpenDb1(path, success, false);
+    }
     if (!success) {
         mIsOpenFailed = true;
         return;
@@ -178,6 +185,7 @@ void DBClass::OpenDB2(const QString &path)
                           stopwatch.ElapsedSeconds() + QStringLiteral("secs"));
         Nutrients();
         GenerateUpgradeReport();
+        writeOpenChanges();
     };
     std::optional<CxError> damage;
     switch (runOpenStep(frame, QStringLiteral("OpenDB2"), body, damage)) {
@@ -274,6 +282,8 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
         if (DataSourceServer *server = InstalledDataSources().Server())
             server->RefreshDataSources(GlobalX::IsServerPath(path) || MainModule::IsUrl(path) ? QString()
                                                                                         : GlobalX::FolderOfFile(path));
+        if (!mOpenWritesWait)
+            writeOpenChanges();
         success = true;
         // The per-database settings the flags come from are this database's.
         mDatabasePath = path;
@@ -533,6 +543,8 @@ void DBClass::recordSoundFileState(const QString &path, bool sound)
 void DBClass::CloseDatabaseObject()
 {
     mIsOpen = false;
+    mPendingEdition = 0;
+    mPendingStudyMark = false;
     mVouchedFile.clear();
     mDocumentsTableKept = false;
     mDocumentAttributes.reset();
@@ -640,8 +652,30 @@ void DBClass::addStudyDatabaseMark(const QString &path)
         return;
     if (!IsSkarn(path) && !IsQuelt(path))
         return;
-    GlobalDBFunctions::AddBooleanField(*properties, QStringLiteral("IsPIPDatabase"), false, true, false);
-    ExecuteSQL(QStringLiteral("UPDATE Properties SET IsPIPDatabase=True;"));
+    mPendingStudyMark = true;
+}
+
+// What the open chose to store (the study mark, the edition code) is written
+// only once the open has read all it reads: an open that meets damage, or fails
+// otherwise, leaves the file byte for byte as it found it, so that a declined
+// repair changes nothing and an accepted one backs up the file as it was.
+void DBClass::writeOpenChanges()
+{
+    if (mPendingStudyMark) {
+        mPendingStudyMark = false;
+        // The session's own rows of the settings table are read again with the new field.
+        closeSessionRecordsets();
+        auto properties = mDB->TableDefs()->Item(Variant(QStringLiteral("Properties")));
+        GlobalDBFunctions::AddBooleanField(*properties, QStringLiteral("IsPIPDatabase"), false, true, false);
+        ExecuteSQL(QStringLiteral("UPDATE Properties SET IsPIPDatabase=True;"));
+        openSessionRecordsets();
+        mIsPostInterviewProcessing.reset();
+    }
+    if (mPendingEdition != 0) {
+        const int32_t code = mPendingEdition;
+        mPendingEdition = 0;
+        setDatabaseApplicationEdition(code);
+    }
 }
 
 void DBClass::openSessionRecordsets()
@@ -689,11 +723,13 @@ void DBClass::defaultEdition()
         code = 1;
     else if (LooksLikeLabellingDatabase())
         code = 3;
-    // A database opened read-only keeps its file as it is: the code holds for this session only.
+    // A database opened read-only keeps its file as it is: the code holds for
+    // this session only. Otherwise it is stored once the open has succeeded.
+    mEditionCache = code;
     if (mDB->Updatable())
-        setDatabaseApplicationEdition(code);
+        mPendingEdition = code;
     else
-        mEditionCache = mUnstoredEdition = code;
+        mUnstoredEdition = code;
 }
 
 void DBClass::setProgramWideFlags()

@@ -37,8 +37,9 @@ public:
     // identity each row carries. A Compact file does both.
     virtual bool SnapshotsWalkACache() const { return false; }
     virtual bool WritesEditsByKey() const { return false; }
-    // Reads every page of the file and raises 3049 naming it when any is damaged,
-    // so that damage is found at the open rather than by a later read. An engine
+    // Reads every page of the file, and every index against its rows, and raises
+    // 3049 naming it when any is damaged, so that damage is found at the open
+    // rather than by a later read. An engine
     // that checks its files as it opens them has nothing more to do.
     virtual void CheckIntegrity() {}
     // The workspace participant this database's writes go through, which a write

@@ -776,7 +776,10 @@ void CheckIntegrity(const Attachment &a, const QString &path)
 {
     QString answer;
     try {
-        Statement s = a.connection->PrepareOnce(QStringLiteral("PRAGMA %1.quick_check(1)").arg(a.schema));
+        // The full check, not the quick one: an index page copied over another
+        // leaves every page well formed, and only comparing each index with its
+        // rows finds it, before a read through the index meets rows it lacks.
+        Statement s = a.connection->PrepareOnce(QStringLiteral("PRAGMA %1.integrity_check(1)").arg(a.schema));
         if (s.Step())
             answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
     } catch (const CxError &e) {

@@ -136,9 +136,9 @@ struct Attachment {
 // cannot be read or written as asked.
 std::shared_ptr<Attachment> Attach(const QString &path, bool exclusive, bool readOnly);
 
-// Reads every page of an attached file (SQLite's quick check: the structure of
-// every table and index, not whether an index agrees with its table); 3049
-// naming the file when any page is damaged.
+// Reads every page of an attached file: the structure of every table and index,
+// and whether each index holds exactly its table's rows; 3049 naming the file
+// when any of it is damaged.
 void CheckIntegrity(const Attachment &a, const QString &path);
 
 // Creates a new, empty database file; 3044 when the folder is missing, 3010 style

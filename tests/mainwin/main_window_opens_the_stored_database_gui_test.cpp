@@ -2,6 +2,7 @@
 // reports one that is gone, offers the start window again when the open fails,
 // and lets the database go when it closes. Its Debug menu is for developers.
 #include "../dbcontrol/DBControlTestSupport.h"
+#include "RejectModalWindows.h"
 
 #include "data/access/MyDatabase.h"
 #include "data/access/MyRecordset.h"
@@ -26,24 +27,7 @@
 
 namespace {
 
-// Rejects every modal window that comes up and keeps its name.
-class RejectModalWindows {
-public:
-    RejectModalWindows()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                shown << dialog->objectName();
-                dialog->reject();
-            }
-        });
-        timer_.start(20);
-    }
-    QStringList shown;
-
-private:
-    QTimer timer_;
-};
+using MainWinTest::RejectModalWindows;
 
 class MainWindow : public ::testing::Test {
 protected:
