@@ -124,7 +124,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(label));
         if (const QString shots = qEnvironmentVariable("CX_TEST_SCREENSHOTS"); !shots.isEmpty()) {
             label->resize(1100, 900);
-            QTest::qWait(200);
+            QTest::qWait(1500);
             label->grab().save(QDir(shots).filePath(shot));
         }
     }
@@ -167,6 +167,9 @@ TEST_F(ATraceOnTheOverridesTab, IsDeclaredOverAnAllergenFreeIngredientAndOverATr
         window_->Save(cancel);
         ASSERT_FALSE(cancel);
     }
+    // The database with the four recipes, for a look at them in the program.
+    if (const QString shots = qEnvironmentVariable("CX_TEST_SCREENSHOTS"); !shots.isEmpty())
+        QFile::copy(path_, QDir(shots).filePath(QStringLiteral("trace-recipes.CXB")));
 }
 
 } // namespace
