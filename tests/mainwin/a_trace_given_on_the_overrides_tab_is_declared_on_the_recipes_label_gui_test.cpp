@@ -14,14 +14,12 @@
 #include "nutrients/composition/Composition.h"
 #include "overrides/NutrientTree.h"
 #include "overrides/widgets/Overrides.h"
-#include "ui/controls/CXTabStrip.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QToolBar>
 
 namespace a_trace_given_on_the_overrides_tab {
@@ -46,24 +44,10 @@ protected:
     Overrides *Pane() const { return Doc()->OverridesGrid(); }
     std::shared_ptr<DocumentClass> Document() const { return Doc()->DocC(); }
 
-    void ClickTab(int32_t pane)
-    {
-        CXTabStrip *strip = Doc()->TabStrip();
-        QTabBar *bar = strip->findChild<QTabBar *>(QStringLiteral("TabStrip"));
-        ASSERT_NE(bar, nullptr);
-        const int position = strip->TabIndexFromKey(QString::number(pane));
-        ASSERT_GE(position, 0) << pane;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(position).center());
-        QCoreApplication::processEvents();
-    }
     // A new recipe of that name, its first row typed as the user types it.
     void NewRecipe(const QString &name, const QString &search, const QString &food, const QString &quantity)
     {
-        bool cancel = false;
-        window_->CreateNew(kRecipe, cancel);
-        ASSERT_FALSE(cancel);
-        Doc()->NameBox()->selectAll();
-        QTest::keyClicks(Doc()->NameBox(), name);
+        ASSERT_NO_FATAL_FAILURE(NewNamed(kRecipe, name));
         Doc()->setView(CiboluxCC1::PaneFoodItems);
         ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
         ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Grid(), 1, search, food));
