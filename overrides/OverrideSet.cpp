@@ -4,6 +4,7 @@
 #include "overrides/OverrideSet.h"
 
 #include "common/diagnostics/WER.h"
+#include "nutrients/composition/OwnValues.h"
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValArithmetic.h"
 #include "values/NutValText.h"
@@ -34,7 +35,7 @@ NutVal OverrideSet::NutrientValue(int32_t id, NutVal weight) const
     const auto held = values_.constFind(keyOf(id));
     if (held == values_.constEnd())
         return noOverride(id);
-    if (weight == -1 || OverrideValues::IsUnscaledId(id))
+    if (weight == -1 || !OwnValues::ScalesWithWeight(id))
         return *held;
     const NutVal per = NutrientValue(0, -1);
     const NutVal scaled = CalcFunctions::DivNutVal(CalcFunctions::MultNutVal(weight, *held), per);
@@ -138,8 +139,6 @@ void OverrideSet::OverridesFromArray(const Variant &value)
 }
 
 namespace OverrideValues {
-
-bool IsUnscaledId(int32_t id) { return id == 70 || id == 151 || id == 163 || id == 164; }
 
 QString OverrideText(NutVal held, const QLocale &locale)
 {

@@ -53,9 +53,6 @@ private:
 
 namespace OverrideValues {
 
-// Ids that are indices or ratios and never scale with a weight.
-bool IsUnscaledId(int32_t id);
-
 // The Override cell's text of a held value: empty for -32, else the value's
 // text with "?" for unknown, no pattern and no significant-figure limit.
 QString OverrideText(NutVal held, const QLocale &locale = QLocale());

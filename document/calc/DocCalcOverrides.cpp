@@ -8,6 +8,7 @@
 #include "nutrients/composition/CalculationFlags.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
+#include "nutrients/composition/OwnValues.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "values/NutValArithmetic.h"
@@ -15,18 +16,6 @@
 using namespace DocCalcCells;
 
 namespace {
-
-// Values that describe the food rather than an amount of it.
-bool isUnscaled(int32_t id)
-{
-    return id == 70 || id == 151 || id == 163 || id == 164;
-}
-
-bool isPresence(const NutrientsRef &nutrients, int32_t id)
-{
-    return nutrients && nutrients->Exists2(id)
-           && nutrients->Item2(id)->DataType == NutrientDataType::AllergenPresence;
-}
 
 // A total without weight cannot carry values per gram: it becomes 100 g of unknown.
 void giveWeightForOverrides(Composition &c)
@@ -53,48 +42,29 @@ void DocCalc::ApplyNutrientOverrides(int32_t docId, Composition &c, bool &waterO
         return;
     giveWeightForOverrides(c);
 
-    // Ids without a slot in a composition are passed over.
-    auto hasSlot = [](int32_t id) { return id >= 0 && id <= Composition::MaxNutrients(); };
-
     NutrientsRef nutrients = CurrentNutrients;
     if (!nutrients && mSession)
         nutrients = mSession->Nutrients();
-    const NutVal weight = c.Weight();
+    // Values are given per 100 g, or per the grams of the weight row, which
+    // comes first. Every row, the first one too, meets the total by the one
+    // rule the open document's total applies.
     NutVal base = 100;
-    const int32_t firstId = Whole(overrides, first, QStringLiteral("Nutrient"));
-    const Variant firstValue = overrides.value(first, QStringLiteral("Value"));
-    if (firstId == 0) {
-        // Values are given per that many grams.
+    if (Whole(overrides, first, QStringLiteral("Nutrient")) == 0)
         base = Value(overrides, first, QStringLiteral("Value"));
-    } else if (hasSlot(firstId) && !firstValue.IsNull() && !firstValue.IsEmpty()) {
-        const NutVal given = CalcFunctions::NutValFromVariant(firstValue);
-        c.SetNutrient(firstId, CalcFunctions::DivNutVal(CalcFunctions::MultNutVal(given, weight), 100));
-        c.SetNutrientDerivation(firstId, DerivationCode::Override);
-    }
 
     for (int32_t row = first; row <= last; ++row) {
         const int32_t id = Whole(overrides, row, QStringLiteral("Nutrient"));
         const Variant value = overrides.value(row, QStringLiteral("Value"));
         const Variant statusCode = overrides.value(row, QStringLiteral("Status"));
         const bool noValue = value.IsNull() || value.IsEmpty();
-        if (!hasSlot(id) || (noValue && (statusCode.IsNull() || statusCode.IsEmpty())))
+        if (noValue && (statusCode.IsNull() || statusCode.IsEmpty()))
             continue;
         const NutVal given = noValue ? -static_cast<NutVal>(Whole(overrides, row, QStringLiteral("Status")))
                                      : CalcFunctions::NutValFromVariant(value);
-        const NutVal current = c.Nutrient(id);
-        NutVal next;
-        if (given == NV::Trace && isPresence(nutrients, id))
-            // The user's trace of an allergen stands whatever the ingredients
-            // summed to, unless they hold it for certain.
-            next = current == NV::Yes ? NV::Yes : NV::Trace;
-        else if (CalcFunctions::IsStatusNutVal(current))
-            next = CalcFunctions::MergeStatusNutVal(current, given);
-        else if (isUnscaled(id))
-            next = given;
-        else
-            next = CalcFunctions::DivNutVal(CalcFunctions::MultNutVal(given, weight), base);
-        c.SetNutrient(id, next);
-        c.SetNutrientDerivation(id, DerivationCode::Override);
+        // The weight row only says what the values are given per; ids without
+        // a slot in a composition are passed over.
+        if (!OwnValues::Apply(c, nutrients.get(), id, given, base))
+            continue;
         const QString note = Text(overrides, row, QStringLiteral("Note"));
         if (!note.isEmpty())
             c.SetNutrientMessage(id, note);

@@ -12,6 +12,7 @@
 #include "document/widgets/DocumentControl.h"
 #include "nutrients/composition/Composition.h"
 #include "nutrients/composition/IList.h"
+#include "nutrients/composition/OwnValues.h"
 #include "nutrients/model/Nutrients.h"
 #include "values/NutValArithmetic.h"
 
@@ -108,24 +109,23 @@ void FoodItemsGridCore::ApplyOverridesPane(Composition &total)
     OverridesPane *pane = FindOverridesPane();
     if (!pane || pane->count() == 0)
         return;
-    NutVal weight = total.Weight();
-    if (weight == 0.0f) {
+    if (total.Weight() == 0.0f) {
         total.SetNutrients2Unknown();
         total.SetNutrient(0, 100);
-        weight = 100;
     }
-    // The weight the pane's values refer to scales them; it is never written.
+    // The pane's values as the user gave them, per its weight (100 g when it
+    // holds none), meet the total by the rule the calculator of saved
+    // documents applies, so the document reads the same open and used.
+    NutVal per = NutVal(pane->NutrientValue(0, -1));
+    if (per == NV::Unknown)
+        per = 100;
+    NutrientsRef nutrients = CurrentNutrients;
+    if (!nutrients && Host() && Host()->DB())
+        nutrients = Host()->DB()->Nutrients();
     for (int32_t id = 1; id <= Composition::MaxNutrients(); ++id) {
-        NutVal value = NutVal(pane->NutrientValue(id, weight));
-        if (value != NV::Unknown) {
-            total.SetNutrientDerivation(id, DerivationCode::Override);
-            const NutVal current = total.Nutrient(id);
-            if (CalcFunctions::IsStatusNutVal(current))
-                value = CalcFunctions::MergeStatusNutVal(current, value);
-            total.SetNutrient(id, value);
-            if (id == 7)
-                mWaterOverridden = true;
-        }
+        const NutVal given = NutVal(pane->NutrientValue(id, -1));
+        if (given != NV::Unknown && OwnValues::Apply(total, nutrients.get(), id, given, per) && id == 7)
+            mWaterOverridden = true;
         const QString note = pane->NutrientNote(id);
         if (!note.isEmpty())
             total.SetNutrientMessage(id, note);

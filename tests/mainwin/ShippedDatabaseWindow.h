@@ -17,6 +17,7 @@
 #include "session/DBClass.h"
 #include "ui/support/widgets/DatabaseBrowserViews.h"
 #include "ui/support/widgets/DocumentsView.h"
+#include "ui/controls/CXTabStrip.h"
 #include "ui/support/widgets/FoldersView.h"
 
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStringList>
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 
@@ -165,6 +167,26 @@ protected:
 
     CiboluxCC1 *Doc() const { return window_->Doc(); }
     QAction *Command(const QString &name) const { return window_->Command(name); }
+    // A new document from the template, its name typed into the Name box.
+    void NewNamed(int32_t templateId, const QString &name)
+    {
+        bool cancel = false;
+        window_->CreateNew(templateId, cancel);
+        ASSERT_FALSE(cancel);
+        Doc()->NameBox()->selectAll();
+        QTest::keyClicks(Doc()->NameBox(), name);
+    }
+    // The open document's tab of that pane clicked.
+    void ClickTab(int32_t pane)
+    {
+        CXTabStrip *strip = Doc()->TabStrip();
+        QTabBar *bar = strip->findChild<QTabBar *>(QStringLiteral("TabStrip"));
+        ASSERT_NE(bar, nullptr);
+        const int position = strip->TabIndexFromKey(QString::number(pane));
+        ASSERT_GE(position, 0) << pane;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(position).center());
+        QCoreApplication::processEvents();
+    }
     // A recipe named and saved by the user; its id.
     int32_t SavedRecipe(const QString &name)
     {

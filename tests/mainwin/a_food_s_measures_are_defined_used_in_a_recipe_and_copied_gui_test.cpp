@@ -47,23 +47,6 @@ protected:
         SetFoodPicker(nullptr);
         ShippedSampleWindow::TearDown();
     }
-    void NewNamed(int32_t templateId, const QString &name)
-    {
-        bool cancel = false;
-        window_->CreateNew(templateId, cancel);
-        ASSERT_FALSE(cancel);
-        Doc()->NameBox()->selectAll();
-        QTest::keyClicks(Doc()->NameBox(), name);
-    }
-    void ClickTab(int32_t pane)
-    {
-        CXTabStrip *strip = Doc()->TabStrip();
-        QTabBar *bar = strip->findChild<QTabBar *>(QStringLiteral("TabStrip"));
-        ASSERT_NE(bar, nullptr);
-        const int position = strip->TabIndexFromKey(QString::number(pane));
-        ASSERT_GE(position, 0) << pane;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(position).center());
-    }
     void Type(const QString &text)
     {
         for (const QChar c : text)

@@ -49,16 +49,6 @@ protected:
         Doc()->NameBox()->selectAll();
         QTest::keyClicks(Doc()->NameBox(), name);
     }
-    // The pane's tab clicked, as the user does.
-    void ClickTab(int32_t pane)
-    {
-        CXTabStrip *strip = Doc()->TabStrip();
-        QTabBar *bar = strip->findChild<QTabBar *>(QStringLiteral("TabStrip"));
-        ASSERT_NE(bar, nullptr);
-        const int position = strip->TabIndexFromKey(QString::number(pane));
-        ASSERT_GE(position, 0) << pane;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(position).center());
-    }
     FooditemsArray *Grid() { return Doc()->FoodItemsGrid(); }
     QPoint Centre(int32_t row, int32_t col) { return Grid()->Grid()->CellRectPixels(row, col).center(); }
     // Keys go where the focus is, as a user's do.

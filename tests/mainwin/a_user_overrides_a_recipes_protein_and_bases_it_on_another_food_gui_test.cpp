@@ -70,16 +70,6 @@ protected:
                 return r;
         return -1;
     }
-    void ClickTab(int32_t pane)
-    {
-        CXTabStrip *strip = Doc()->TabStrip();
-        QTabBar *bar = strip->findChild<QTabBar *>(QStringLiteral("TabStrip"));
-        ASSERT_NE(bar, nullptr);
-        const int position = strip->TabIndexFromKey(QString::number(pane));
-        ASSERT_GE(position, 0) << pane;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(position).center());
-        QCoreApplication::processEvents();
-    }
 };
 
 TEST_F(OverridesTab, AProteinOverrideIsSavedAndTheRecipeCanBeBasedOnASampleFood)
