@@ -270,8 +270,9 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFourWays)
     ASSERT_TRUE(QFile::copy(fixture(c.fixture), path));
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     apply(c.damage, path);
-    if (c.readOnly)
+    if (c.readOnly) {
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    }
     const QByteArray found = digest(path);
 
     int ends = 0;

@@ -89,8 +89,9 @@ protected:
         QPushButton *allNo = Pane()->SetAllergensToNoCmd();
         ASSERT_TRUE(allNo->isEnabled());
         allNo->click();
-        if (eggTrace)
+        if (eggTrace) {
             ASSERT_NO_FATAL_FAILURE(GiveEggAsATrace());
+        }
         bool cancel = false;
         saveAs_.cancel = false;
         saveAs_.name = name;
