@@ -8,25 +8,6 @@ namespace {
 
 using namespace CalcTest;
 
-// The database's standard units as the shipped template has them.
-class TemplateUnits : public StandardMeasures {
-public:
-    QVector<StandardMeasure> Units(DBClass &) override
-    {
-        auto unit = [](const char *name, float factor, bool volume) {
-            StandardMeasure m;
-            m.name = m.baseName = m.fullName = m.altName = QString::fromLatin1(name);
-            m.factor = factor;
-            m.isVolume = volume;
-            m.isWeight = !volume;
-            m.enabled = true;
-            return m;
-        };
-        return {unit("g", 1, false), unit("kg", 1000, false), unit("ml", 1, true), unit("cup", 250, true),
-                unit("tbsp", 20, true), unit("tsp", 5, true)};
-    }
-};
-
 const QString WholeMilk = QStringLiteral("1002:1");
 const QString Butter = QStringLiteral("1002:2");
 const QString Cream = QStringLiteral("1002:3");
