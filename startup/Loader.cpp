@@ -335,6 +335,8 @@ bool LoadCibolux(const QString &rawCommandLine, int &exitStatus)
         QString fileArgument = line.trimmed();
         if (fileArgument.startsWith(QLatin1String("--")))
             fileArgument.clear();
+        // Everything that keeps the database's path keeps it absolute.
+        fileArgument = GlobalX::AbsoluteDatabasePath(fileArgument);
 
         AppStopwatch.Reset();
         CreateAppEventHub();
