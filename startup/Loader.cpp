@@ -335,8 +335,6 @@ bool LoadCibolux(const QString &rawCommandLine, int &exitStatus)
         QString fileArgument = line.trimmed();
         if (fileArgument.startsWith(QLatin1String("--")))
             fileArgument.clear();
-        // Everything that keeps the database's path keeps it absolute.
-        fileArgument = GlobalX::AbsoluteDatabasePath(fileArgument);
 
         AppStopwatch.Reset();
         CreateAppEventHub();
@@ -377,6 +375,9 @@ bool LoadCibolux(const QString &rawCommandLine, int &exitStatus)
                 return;
             }
         }
+        // The refusals above name the file as typed; from here on the database
+        // is known by its absolute path, as everything that keeps it keeps it.
+        fileArgument = GlobalX::AbsoluteDatabasePath(fileArgument);
 
         // The cabinet builder and its wizard: the batch publisher packs its
         // cabinet through them, as the main window does when it sends a database.
