@@ -239,4 +239,57 @@ protected:
     int inputChecks = 0;
 };
 
+// The database with a second data source beside it, "Dairy" (1002): the
+// release's whole milk (1), salted butter (2) and powdered cream substitute (4)
+// with their household measures and no density, and a cream of 1.01 g/ml with
+// a cup of its own (3); the standard units are the template's.
+class DairyDatabase : public CalcDatabase {
+protected:
+    void SetUp() override
+    {
+        CalcDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
+        DataSourceTest::Builder dairy(1002, QStringLiteral("Dairy"));
+        dairy.Add(QStringLiteral("Milk,whole"), 1)
+            .Value(0, 100)
+            .Value(Protein, 3.15f)
+            .Measure(QStringLiteral("cup"), 244)
+            .Measure(QStringLiteral("fl oz"), 30.5f)
+            .Measure(QStringLiteral("tbsp"), 15)
+            .Measure(QStringLiteral("quart"), 976);
+        dairy.Add(QStringLiteral("Butter,salted"), 2)
+            .Value(0, 100)
+            .Value(Protein, 0.85f)
+            .Measure(QStringLiteral("pat (1\" sq, 1/3\" high)"), 5)
+            .Measure(QStringLiteral("tbsp"), 14.2f)
+            .Measure(QStringLiteral("cup"), 227)
+            .Measure(QStringLiteral("stick"), 113);
+        dairy.Add(QStringLiteral("Cream"), 3)
+            .Value(0, 100)
+            .Value(Protein, 2)
+            .Volume(100, 101)
+            .Measure(QStringLiteral("cup"), 240);
+        dairy.Add(QStringLiteral("Cream substitute,powdered"), 4)
+            .Value(0, 100)
+            .Value(Protein, 4.79f)
+            .Measure(QStringLiteral("cup"), 94)
+            .Measure(QStringLiteral("tsp"), 2)
+            .Measure(QStringLiteral("packet"), 3);
+        ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Dairy.CXS")), dairy.Bytes()));
+        // The session opened again finds both data sources beside the database.
+        CloseSession();
+        ReleaseSharedServer();
+        OpenSession();
+        MakeCurrentNutrients(CatalogueNutrients());
+        SetStandardMeasures(std::make_shared<TemplateUnits>());
+        ForgetStandardMeasures();
+    }
+    void TearDown() override
+    {
+        CalcDatabase::TearDown();
+        ForgetStandardMeasures();
+    }
+};
+
 } // namespace CalcTest

@@ -11,51 +11,22 @@ namespace {
 
 using namespace CalcTest;
 
-class PeoplesQuantities : public CalcDatabase {
+class PeoplesQuantities : public DairyDatabase {
 protected:
     void SetUp() override
     {
-        CalcDatabase::SetUp();
+        DairyDatabase::SetUp();
         if (HasFatalFailure())
             return;
-        // The release's whole milk and powdered cream substitute, with their
-        // measures; neither has a density.
-        DataSourceTest::Builder dairy(1002, QStringLiteral("Dairy"));
-        dairy.Add(QStringLiteral("Milk,whole"), 1)
-            .Value(0, 100)
-            .Value(Protein, 3.15f)
-            .Measure(QStringLiteral("cup"), 244)
-            .Measure(QStringLiteral("fl oz"), 30.5f)
-            .Measure(QStringLiteral("tbsp"), 15)
-            .Measure(QStringLiteral("quart"), 976);
-        dairy.Add(QStringLiteral("Cream substitute,powdered"), 2)
-            .Value(0, 100)
-            .Value(Protein, 4.79f)
-            .Measure(QStringLiteral("cup"), 94)
-            .Measure(QStringLiteral("tsp"), 2)
-            .Measure(QStringLiteral("packet"), 3);
-        ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Dairy.CXS")), dairy.Bytes()));
-        CloseSession();
-        ReleaseSharedServer();
-        OpenSession();
-        MakeCurrentNutrients(CatalogueNutrients());
-        SetStandardMeasures(std::make_shared<TemplateUnits>());
-        ForgetStandardMeasures();
-
         // The user's own custard with measures of its own, and a recipe saved
         // with a mixed number and a fraction, given a cup of 240 g.
         AddDocument(70, {{Milk, "100 g"}});
         AddMeasure(70, QStringLiteral("cup"), 260);
         AddMeasure(70, QStringLiteral("tbsp"), 16);
         AddMeasure(70, QStringLiteral("tsp"), 4);
-        AddDocument(72, {{QStringLiteral("1002:1"), "1 1/2 cup"}, {QStringLiteral("1002:2"), "3/4 tsp"}});
+        AddDocument(72, {{QStringLiteral("1002:1"), "1 1/2 cup"}, {QStringLiteral("1002:4"), "3/4 tsp"}});
         AddMeasure(72, QStringLiteral("cup"), 240);
         Reread();
-    }
-    void TearDown() override
-    {
-        CalcDatabase::TearDown();
-        ForgetStandardMeasures();
     }
     // The quantity as the grid's row hands it over: its number and its measure.
     Result CalcTyped(const QString &key, const QString &typed)
@@ -81,8 +52,8 @@ TEST_F(PeoplesQuantities, ATypedFractionOrMixedNumberWeighsTheMeasureItNames)
         {"shipped whole milk", "1002:1", "3/4 cup", "its cup, 244 g", 183},
         {"shipped whole milk", "1002:1", "1 1/2 tbsp", "its tbsp, 15 g", 22.5f},
         {"shipped whole milk", "1002:1", "2 3/4 tbsp", "its tbsp, 15 g", 41.25f},
-        {"shipped cream substitute", "1002:2", "3/4 tsp", "its tsp, 2 g", 1.5f},
-        {"shipped cream substitute", "1002:2", "1 1/2 tsp", "its tsp, 2 g", 3},
+        {"shipped cream substitute", "1002:4", "3/4 tsp", "its tsp, 2 g", 1.5f},
+        {"shipped cream substitute", "1002:4", "1 1/2 tsp", "its tsp, 2 g", 3},
         {"the user's custard", "70", "1/2 cup", "its cup, 260 g", 130},
         {"the user's custard", "70", "1 1/2 tbsp", "its tbsp, 16 g", 24},
         {"the user's custard", "70", "3/4 tsp", "its tsp, 4 g", 3},
