@@ -242,7 +242,8 @@ protected:
 // The database with a second data source beside it, "Dairy" (1002): the
 // release's whole milk (1), salted butter (2) and powdered cream substitute (4)
 // with their household measures and no density, and a cream of 1.01 g/ml with
-// a cup of its own (3); the standard units are the template's.
+// a cup of its own (3); the standard units are the template's; and the user's
+// own custard (document 70) with a cup and a tablespoon of its own.
 class DairyDatabase : public CalcDatabase {
 protected:
     void SetUp() override
@@ -284,12 +285,19 @@ protected:
         MakeCurrentNutrients(CatalogueNutrients());
         SetStandardMeasures(std::make_shared<TemplateUnits>());
         ForgetStandardMeasures();
+
+        // The user's own custard, without a density, with measures of its own.
+        AddDocument(Custard.toInt(), {{Milk, "100 g"}});
+        AddMeasure(Custard.toInt(), QStringLiteral("cup"), 260);
+        AddMeasure(Custard.toInt(), QStringLiteral("tbsp"), 16);
+        Reread();
     }
     void TearDown() override
     {
         CalcDatabase::TearDown();
         ForgetStandardMeasures();
     }
+    const QString Custard = QStringLiteral("70");
 };
 
 } // namespace CalcTest

@@ -18,12 +18,9 @@ protected:
         DairyDatabase::SetUp();
         if (HasFatalFailure())
             return;
-        // The user's own custard with measures of its own, and a recipe saved
-        // with a mixed number and a fraction, given a cup of 240 g.
-        AddDocument(70, {{Milk, "100 g"}});
-        AddMeasure(70, QStringLiteral("cup"), 260);
-        AddMeasure(70, QStringLiteral("tbsp"), 16);
-        AddMeasure(70, QStringLiteral("tsp"), 4);
+        // A teaspoon of the custard, and a recipe saved with a mixed number and
+        // a fraction, given a cup of 240 g.
+        AddMeasure(Custard.toInt(), QStringLiteral("tsp"), 4);
         AddDocument(72, {{QStringLiteral("1002:1"), "1 1/2 cup"}, {QStringLiteral("1002:4"), "3/4 tsp"}});
         AddMeasure(72, QStringLiteral("cup"), 240);
         Reread();

@@ -19,10 +19,7 @@ protected:
         DairyDatabase::SetUp();
         if (HasFatalFailure())
             return;
-        // The user's own custard without a density, and a syrup with one.
-        AddDocument(70, {{Milk, "100 g"}});
-        AddMeasure(70, QStringLiteral("cup"), 260);
-        AddMeasure(70, QStringLiteral("tbsp"), 16);
+        // The user's syrup, with a density.
         AddDocument(71, {{Milk, "100 g"}}, {{QStringLiteral("VolumeML"), Variant(100.0f)},
                                             {QStringLiteral("VolumeG"), Variant(130.0f)}});
         AddMeasure(71, QStringLiteral("cup"), 300);

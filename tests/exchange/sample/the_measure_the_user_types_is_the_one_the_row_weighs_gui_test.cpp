@@ -27,6 +27,7 @@ using Column = FoodItemsGridCore::Column;
 const QString kEgg = QStringLiteral("Egg,whole,raw,fresh");
 const QString kWholeMilk = QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d");
 const QString kButter = QStringLiteral("Butter,salted");
+constexpr int32_t kProtein = 3;
 
 class TheTypedMeasure : public ShippedSampleWindow {
 protected:
@@ -81,34 +82,11 @@ TEST_F(TheTypedMeasure, TheFoodsMeasureTheUserTypedIsStoredAndWeighed)
         {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "2 tbsp", "2 tbsp", 30},
         {"Butter,salted", "butter,salted", "1 tbsp", "1 tbsp", 14.2f},
         {"Butter,salted", "butter,salted", "1 stick", "1 stick", 113},
-    };
-    int32_t row = 0;
-    for (const auto &c : cases) {
-        ++row;
-        SCOPED_TRACE(std::string(c.food) + ": " + c.typed);
-        ChooseFood(row, QString::fromUtf8(c.search), QString::fromUtf8(c.food));
-        if (HasFatalFailure())
-            return;
-        TypeKeys(QString::fromUtf8(c.typed));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(Grid()->Core().FoodQty(row).toStdString(), c.stored);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(RowGrams(row) - c.grams) < 0.01f; }, 3000)) << RowGrams(row);
-    }
-}
-
-TEST_F(TheTypedMeasure, AFractionOrMixedNumberWeighsItsPartOfTheMeasureWithKnownValues)
-{
-    constexpr int32_t kProtein = 3;
-    const struct {
-        const char *food;
-        const char *search;
-        const char *typed;
-        float grams;
-    } cases[] = {
-        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1/2 cup", 122},
-        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1 1/2 cup", 366},
-        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1 1/2 tbsp", 22.5f},
-        {"Cream substitute,powdered", "cream substitute,powdered", "3/4 tsp", 1.5f},
+        // Fractions and mixed numbers as people write them.
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1/2 cup", "1/2 cup", 122},
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1 1/2 cup", "1 1/2 cup", 366},
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1 1/2 tbsp", "1 1/2 tbsp", 22.5f},
+        {"Cream substitute,powdered", "cream substitute,powdered", "3/4 tsp", "3/4 tsp", 1.5f},
     };
     int32_t row = 0;
     for (const auto &c : cases) {
@@ -120,10 +98,11 @@ TEST_F(TheTypedMeasure, AFractionOrMixedNumberWeighsItsPartOfTheMeasureWithKnown
         TypeKeys(QString::fromUtf8(c.typed));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         FooditemsArrayCore &core = Grid()->Core();
-        EXPECT_EQ(core.FoodQty(row).toStdString(), c.typed);
+        EXPECT_EQ(core.FoodQty(row).toStdString(), c.stored);
         EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(RowGrams(row) - c.grams) < 0.01f; }, 3000)) << RowGrams(row);
+        // The row is clean and its values known: nothing shows "?".
         EXPECT_EQ(core.RowErrorCode(row), 0);
-        EXPECT_EQ(core.Model().TextMatrix(row, Column::ErrorCol), QString()) << "no column in error";
+        EXPECT_EQ(core.Model().TextMatrix(row, Column::ErrorCol), QString());
         const Composition *composition = RowComposition(row);
         ASSERT_TRUE(composition);
         EXPECT_GT(composition->Nutrient(kProtein), 0.0f);
