@@ -63,10 +63,11 @@ bool FileListClass::SamePath(const QString &a, const QString &b)
     return canonicalForm(a) == canonicalForm(b);
 }
 
-void FileListClass::Add(const QString &fileName)
+void FileListClass::Add(const QString &name)
 {
-    if (fileName.trimmed().isEmpty())
+    if (name.trimmed().isEmpty())
         return;
+    const QString fileName = GlobalX::AbsoluteDatabasePath(name);
     int16_t match = kCapacity;
     for (int16_t i = 1; i <= kCapacity; ++i) {
         if (SamePath(FileName(i), fileName)) {

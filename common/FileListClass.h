@@ -18,7 +18,7 @@ public:
 
     // Puts the path first and moves the others down; a path that names the
     // same database as an entry replaces it (the newest form wins); at most
-    // 14 entries. A blank path is ignored.
+    // 14 entries. A blank path is ignored; a relative one is kept absolute.
     void Add(const QString &fileName);
     // Entry i; "" when missing.
     QString FileName(int16_t index) const;

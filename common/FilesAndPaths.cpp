@@ -1,6 +1,7 @@
 // File tests, deletion and path texts.
 #include "common/FilesAndPaths.h"
 
+#include "common/CommandLine.h"
 #include "common/CxError.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
@@ -61,6 +62,15 @@ void removeOne(const QString &path)
 }
 
 } // namespace
+
+QString AbsoluteDatabasePath(const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty() || IsServerPath(trimmed) || MainModule::IsUrl(trimmed) || hasDrive(trimmed) ||
+        trimmed.startsWith(QLatin1Char('\\')) || !QDir::isRelativePath(trimmed))
+        return path;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(trimmed));
+}
 
 bool FileExists(const QString &path)
 {

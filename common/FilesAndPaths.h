@@ -28,6 +28,13 @@ QString ShortFileName(const QString &path);
 QString ShortFolderPath(const QString &path);
 QString MyDocumentsFolder(void *ownerWindow = nullptr);
 
+// A database path in the form it is kept in the settings and the recent list:
+// a file path relative to the working folder made absolute, so that the entry
+// finds the file from whatever folder the program starts in next time. Server
+// and web addresses, Windows forms ("C:\...", "\\share") and "" come back
+// as they are.
+QString AbsoluteDatabasePath(const QString &path);
+
 // A file or folder the system names itself ("Nutrients.MDB", "cx.ini", "Data")
 // often arrives from Windows in another letter case: its path in the folder by
 // exact name first, else by a case-insensitive match; "" when neither exists.

@@ -4,6 +4,7 @@
 // cannot leave behind; QSettings replaces the file whole by a rename.
 #include "common/SettingsStore.h"
 
+#include "common/FilesAndPaths.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/MessageBoxes.h"
@@ -422,7 +423,7 @@ QString GetDatabasePath()
 void SetDatabasePath(const QString &path)
 {
     WER::ReportAssert(MainModule::ProductId() != 0, QStringLiteral("GX993982"));
-    Win32API::WriteSetting(kGeneral, QStringLiteral("DatabasePath"), Variant(path));
+    Win32API::WriteSetting(kGeneral, QStringLiteral("DatabasePath"), Variant(AbsoluteDatabasePath(path)));
 }
 
 QString GetInterviewDatabasePath()
@@ -434,7 +435,7 @@ QString GetInterviewDatabasePath()
 void SetInterviewDatabasePath(const QString &path)
 {
     WER::ReportAssert(MainModule::ProductId() != 0, QStringLiteral("GX993982"));
-    Win32API::WriteSetting(kGeneral, QStringLiteral("IDatabasePath"), Variant(path));
+    Win32API::WriteSetting(kGeneral, QStringLiteral("IDatabasePath"), Variant(AbsoluteDatabasePath(path)));
 }
 
 bool GetDoNotShowStartWindow()

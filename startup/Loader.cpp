@@ -375,6 +375,9 @@ bool LoadCibolux(const QString &rawCommandLine, int &exitStatus)
                 return;
             }
         }
+        // The refusals above name the file as typed; from here on the database
+        // is known by its absolute path, as everything that keeps it keeps it.
+        fileArgument = GlobalX::AbsoluteDatabasePath(fileArgument);
 
         // The cabinet builder and its wizard: the batch publisher packs its
         // cabinet through them, as the main window does when it sends a database.

@@ -194,7 +194,8 @@ void StartCibolux2::recentDatabaseClicked(int index)
             accept();
             return;
         }
-        GlobalX::ErrorBox(QStringLiteral("File not found."));
+        // The box names the file, so that the user can tell which entry is gone.
+        GlobalX::ErrorBox(path.isEmpty() ? QStringLiteral("File not found.") : QStringLiteral("File not found: ") + path);
     });
 }
 

@@ -2,9 +2,16 @@
 #include "common/widgets/MessageBoxPresenter.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace GlobalX {
 
@@ -60,7 +67,38 @@ QString displayText(const QString &text)
     return t;
 }
 
+// A box sizes itself by its text and leaves its title little room beyond the
+// title's own width; a short message ("File not found.") gave a box whose bar
+// cut "Cibolux" to "C… ux". A row of the box's own layout as wide as the bar
+// needs keeps it whole. Called after the box's last setter, since setting an
+// icon or a text may lay the box out anew.
+void reserveTitleRoom(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid || box.windowTitle().isEmpty())
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = TitleBarWidth(box, box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(std::max(0, width), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                  0, 1, std::max(1, grid->columnCount()));
+}
+
 } // namespace
+
+int TitleBarWidth(const QWidget &window, const QString &title)
+{
+    // Window managers draw titles in their own font, often bold and larger
+    // than the text of the window: the platform's title font, bold, is the
+    // wider guess.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(metrics.height() + 8,
+                             window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    // The window's icon and its three buttons, each about as wide as the bar
+    // is high, and a margin of the same at the two ends together.
+    return metrics.horizontalAdvance(title) + 5 * bar;
+}
 
 int PresentWithMessageBox(const ComposedMessage &composed)
 {
@@ -74,6 +112,7 @@ int PresentWithMessageBox(const ComposedMessage &composed)
         box.setWindowTitle(composed.testCaption);
         box.setStandardButtons(QMessageBox::Ok);
         QTimer::singleShot(composed.autoCloseMs, &box, [&box] { box.hide(); box.done(0); });
+        reserveTitleRoom(box);
         box.exec();
         return 0;
     }
@@ -88,6 +127,7 @@ int PresentWithMessageBox(const ComposedMessage &composed)
     // Closing the window counts as the box's escape button, or the first one.
     const bool hasCancel = set.testFlag(QMessageBox::Cancel);
     box.setEscapeButton(hasCancel ? QMessageBox::Cancel : buttons.size() == 1 ? buttons.front().button : QMessageBox::NoButton);
+    reserveTitleRoom(box);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const ButtonCode &b : buttons)

@@ -99,10 +99,14 @@ void DocCalc::CalcAmt(Composition &c, const QString &FoodName, const QString &fo
         return;
     }
 
+    // The grid hands over "1/2" and "cup", and "1" and "1/2 cup" for "1 1/2 cup":
+    // the amount is read as a fraction, and the quantity rebuilt for the reader
+    // below, which joins the mixed number.
     const QString quantity =
         measure.trimmed().isEmpty()
             ? Amount
-            : CalcFunctions::SingleToText(CalcFunctions::NutValFromText(Amount, Plain()), Plain()) +
+            : CalcFunctions::SingleToText(CalcFunctions::NutValFromFractionText(Amount.trimmed(), Plain()),
+                                          Plain()) +
                   QLatin1Char(' ') + measure.trimmed();
 
     if (CalcFunctions::FrequencyFactor(Freq, DaysPerMonth, Plain()) == 0) {
@@ -443,6 +447,43 @@ void DocCalc::MarkDocumentFailed(Composition &c, const QString &FoodName, float 
 
 // ---- Quantities and measures
 
+namespace {
+
+bool isDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+// "1/2" of whole numbers, as people write the part of a mixed number.
+bool isPlainFraction(const QString &text)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    return slash > 0 && isDigits(text.left(slash)) && isDigits(text.mid(slash + 1));
+}
+
+} // namespace
+
+void DocCalc::ReadQuantity(const QString &quantity, float &amount, QString &measure)
+{
+    QString number;
+    CalcFunctions::SplitQuantityText(quantity, number, measure);
+    amount = CalcFunctions::NutValFromFractionText(number, Plain());
+    if (!isDigits(number))
+        return;
+    // A mixed number: the split stops at the blank of "1 1/2 cup", leaving the
+    // fraction in front of the measure.
+    QString fraction;
+    QString rest;
+    CalcFunctions::SplitQuantityText(measure, fraction, rest);
+    if (!isPlainFraction(fraction))
+        return;
+    const NutVal part = CalcFunctions::NutValFromFractionText(fraction, Plain());
+    if (!CalcFunctions::IsKnownNutVal(part))
+        return;
+    amount = CalcFunctions::AddNutVal(amount, part);
+    measure = rest;
+}
+
 void DocCalc::ParseQuantity(const QString &quantity, float &amount, QString &measure, int32_t &status)
 {
     amount = NV::Unknown;
@@ -453,7 +494,7 @@ void DocCalc::ParseQuantity(const QString &quantity, float &amount, QString &mea
     }
     NutVal parsed = NV::Unknown;
     QString unit;
-    CalcFunctions::ParseQuantityText(quantity, parsed, unit, Plain());
+    ReadQuantity(quantity, parsed, unit);
     if (unit.trimmed().isEmpty()) {
         status = CalcStatus::NoMeasure;
         return;
@@ -478,7 +519,7 @@ HouseholdMeasure DocCalc::HouseholdMeasureOf(const QString &quantity, const QStr
         return {};
     NutVal typedAmount = NV::Unknown;
     QString typedUnit;
-    CalcFunctions::ParseQuantityText(quantity, typedAmount, typedUnit, Plain());
+    ReadQuantity(quantity, typedAmount, typedUnit);
     typedUnit = typedUnit.trimmed();
     if (typedUnit.isEmpty() || Same(typedUnit, QStringLiteral("ml")) || CalcFunctions::IsUnknownNutVal(typedAmount))
         return {};

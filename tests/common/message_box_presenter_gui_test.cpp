@@ -1,5 +1,6 @@
 // The installed presenter shows each composed box as a QMessageBox with the
-// right buttons, icon and title, and maps the pressed button back to its code.
+// right buttons, icon and title, maps the pressed button back to its code, and
+// is never narrower than its title bar needs.
 #include "CommonTestSupport.h"
 
 #include "common/widgets/MessageBoxPresenter.h"
@@ -7,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,4 +129,30 @@ TEST(MessageBoxPresenter, StressNoticeClosesItself)
     EXPECT_EQ(PresentWithMessageBox(box), 0);
     EXPECT_GE(t.elapsed(), 40);
     EXPECT_EQ(caption, "");
+}
+
+// A short message once gave a box narrower than its title bar needs, and the
+// window manager cut "Cibolux" to "C… ux" beside its icon and buttons.
+TEST(MessageBoxPresenter, AShortMessageLeavesTheTitleWhole)
+{
+    for (const char *title : {"Cibolux", "Cibolux Professional for Food Manufacturers"}) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            needed = TitleBarWidth(*box, box->windowTitle());
+            box->button(QMessageBox::Ok)->click();
+        });
+        PresentWithMessageBox(composed("File not found.", Msg::OKOnly + Msg::Critical, QString::fromUtf8(title)));
+        // The title in the bold title font, beside an icon and three buttons
+        // no narrower than a line of it.
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        EXPECT_GE(needed, metrics.horizontalAdvance(QString::fromUtf8(title)) + 4 * metrics.height());
+        EXPECT_GE(width, needed);
+    }
 }

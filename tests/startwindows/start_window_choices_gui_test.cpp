@@ -1,6 +1,6 @@
 // The start window: creating, opening or reopening a database stores it and ends
 // the window; Escape, Cancel and the close box cancel; a recent file that has gone
-// is refused; the do-not-show box; and the texts of the running variant.
+// is refused, naming its path; the do-not-show box; and the texts of the running variant.
 #include "../common/CommonTestSupport.h"
 #include "common/ProgramFolders.h"
 #include "dbadmin/GetDBDlg.h"
@@ -111,7 +111,7 @@ TEST_F(StartWindowTest, ARecentFileThatHasGoneIsRefusedAndTheWindowStays)
     window.show();
     clickRecent(window, 0);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes.front().text, QStringLiteral("File not found."));
+    EXPECT_EQ(unwrapped(boxes.boxes.front().text), QStringLiteral("File not found: ") + gone);
     EXPECT_EQ(boxes.boxes.front().Icon(), GlobalX::Msg::Critical);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.IsCancelled());

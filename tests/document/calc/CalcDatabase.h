@@ -63,6 +63,25 @@ struct Result {
     NutVal Value(int32_t id) const { return c->Nutrient(id); }
 };
 
+// The database's standard units as the shipped template has them.
+class TemplateUnits : public StandardMeasures {
+public:
+    QVector<StandardMeasure> Units(DBClass &) override
+    {
+        auto unit = [](const char *name, float factor, bool volume) {
+            StandardMeasure m;
+            m.name = m.baseName = m.fullName = m.altName = QString::fromLatin1(name);
+            m.factor = factor;
+            m.isVolume = volume;
+            m.isWeight = !volume;
+            m.enabled = true;
+            return m;
+        };
+        return {unit("g", 1, false), unit("kg", 1000, false), unit("ml", 1, true), unit("cup", 250, true),
+                unit("tbsp", 20, true), unit("tsp", 5, true)};
+    }
+};
+
 class CalcDatabase : public ::testing::Test {
 protected:
     void SetUp() override
@@ -218,6 +237,67 @@ protected:
     std::shared_ptr<RetentionFactorProfiles> profiles;
     QHash<int32_t, int16_t> sequence;
     int inputChecks = 0;
+};
+
+// The database with a second data source beside it, "Dairy" (1002): the
+// release's whole milk (1), salted butter (2) and powdered cream substitute (4)
+// with their household measures and no density, and a cream of 1.01 g/ml with
+// a cup of its own (3); the standard units are the template's; and the user's
+// own custard (document 70) with a cup and a tablespoon of its own.
+class DairyDatabase : public CalcDatabase {
+protected:
+    void SetUp() override
+    {
+        CalcDatabase::SetUp();
+        if (HasFatalFailure())
+            return;
+        DataSourceTest::Builder dairy(1002, QStringLiteral("Dairy"));
+        dairy.Add(QStringLiteral("Milk,whole"), 1)
+            .Value(0, 100)
+            .Value(Protein, 3.15f)
+            .Measure(QStringLiteral("cup"), 244)
+            .Measure(QStringLiteral("fl oz"), 30.5f)
+            .Measure(QStringLiteral("tbsp"), 15)
+            .Measure(QStringLiteral("quart"), 976);
+        dairy.Add(QStringLiteral("Butter,salted"), 2)
+            .Value(0, 100)
+            .Value(Protein, 0.85f)
+            .Measure(QStringLiteral("pat (1\" sq, 1/3\" high)"), 5)
+            .Measure(QStringLiteral("tbsp"), 14.2f)
+            .Measure(QStringLiteral("cup"), 227)
+            .Measure(QStringLiteral("stick"), 113);
+        dairy.Add(QStringLiteral("Cream"), 3)
+            .Value(0, 100)
+            .Value(Protein, 2)
+            .Volume(100, 101)
+            .Measure(QStringLiteral("cup"), 240);
+        dairy.Add(QStringLiteral("Cream substitute,powdered"), 4)
+            .Value(0, 100)
+            .Value(Protein, 4.79f)
+            .Measure(QStringLiteral("cup"), 94)
+            .Measure(QStringLiteral("tsp"), 2)
+            .Measure(QStringLiteral("packet"), 3);
+        ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Dairy.CXS")), dairy.Bytes()));
+        // The session opened again finds both data sources beside the database.
+        CloseSession();
+        ReleaseSharedServer();
+        OpenSession();
+        MakeCurrentNutrients(CatalogueNutrients());
+        SetStandardMeasures(std::make_shared<TemplateUnits>());
+        ForgetStandardMeasures();
+
+        // The user's own custard, without a density, with measures of its own.
+        AddDocument(Custard.toInt(), {{Milk, "100 g"}});
+        AddMeasure(Custard.toInt(), QStringLiteral("cup"), 260);
+        AddMeasure(Custard.toInt(), QStringLiteral("tbsp"), 16);
+        Reread();
+    }
+    void TearDown() override
+    {
+        CalcDatabase::TearDown();
+        ForgetStandardMeasures();
+    }
+    const QString Custard = QStringLiteral("70");
 };
 
 } // namespace CalcTest

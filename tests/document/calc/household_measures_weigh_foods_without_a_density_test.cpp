@@ -8,80 +8,22 @@ namespace {
 
 using namespace CalcTest;
 
-// The database's standard units as the shipped template has them.
-class TemplateUnits : public StandardMeasures {
-public:
-    QVector<StandardMeasure> Units(DBClass &) override
-    {
-        auto unit = [](const char *name, float factor, bool volume) {
-            StandardMeasure m;
-            m.name = m.baseName = m.fullName = m.altName = QString::fromLatin1(name);
-            m.factor = factor;
-            m.isVolume = volume;
-            m.isWeight = !volume;
-            m.enabled = true;
-            return m;
-        };
-        return {unit("g", 1, false), unit("kg", 1000, false), unit("ml", 1, true), unit("cup", 250, true),
-                unit("tbsp", 20, true), unit("tsp", 5, true)};
-    }
-};
-
 const QString WholeMilk = QStringLiteral("1002:1");
 const QString Butter = QStringLiteral("1002:2");
 const QString Cream = QStringLiteral("1002:3");
 
-class HouseholdMeasures : public CalcDatabase {
+class HouseholdMeasures : public DairyDatabase {
 protected:
     void SetUp() override
     {
-        CalcDatabase::SetUp();
+        DairyDatabase::SetUp();
         if (HasFatalFailure())
             return;
-        // The release's measures of whole milk and salted butter; none has a density.
-        DataSourceTest::Builder dairy(1002, QStringLiteral("Dairy"));
-        dairy.Add(QStringLiteral("Milk,whole"), 1)
-            .Value(0, 100)
-            .Value(Protein, 3.15f)
-            .Measure(QStringLiteral("cup"), 244)
-            .Measure(QStringLiteral("fl oz"), 30.5f)
-            .Measure(QStringLiteral("tbsp"), 15)
-            .Measure(QStringLiteral("quart"), 976);
-        dairy.Add(QStringLiteral("Butter,salted"), 2)
-            .Value(0, 100)
-            .Value(Protein, 0.85f)
-            .Measure(QStringLiteral("pat (1\" sq, 1/3\" high)"), 5)
-            .Measure(QStringLiteral("tbsp"), 14.2f)
-            .Measure(QStringLiteral("cup"), 227)
-            .Measure(QStringLiteral("stick"), 113);
-        // A cream with a density of 1.01 g/ml and a cup of its own.
-        dairy.Add(QStringLiteral("Cream"), 3)
-            .Value(0, 100)
-            .Value(Protein, 2)
-            .Volume(100, 101)
-            .Measure(QStringLiteral("cup"), 240);
-        ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Dairy.CXS")), dairy.Bytes()));
-        // The session opened again finds both data sources beside the database.
-        CloseSession();
-        ReleaseSharedServer();
-        OpenSession();
-        MakeCurrentNutrients(CatalogueNutrients());
-        SetStandardMeasures(std::make_shared<TemplateUnits>());
-        ForgetStandardMeasures();
-
-        // The user's own custard without a density, and a syrup with one.
-        AddDocument(70, {{Milk, "100 g"}});
-        AddMeasure(70, QStringLiteral("cup"), 260);
-        AddMeasure(70, QStringLiteral("tbsp"), 16);
+        // The user's syrup, with a density.
         AddDocument(71, {{Milk, "100 g"}}, {{QStringLiteral("VolumeML"), Variant(100.0f)},
                                             {QStringLiteral("VolumeG"), Variant(130.0f)}});
         AddMeasure(71, QStringLiteral("cup"), 300);
         Reread();
-    }
-    void TearDown() override
-    {
-        CalcDatabase::TearDown();
-        ForgetStandardMeasures();
     }
 };
 

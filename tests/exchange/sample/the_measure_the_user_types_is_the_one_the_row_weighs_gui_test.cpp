@@ -2,7 +2,8 @@
 // measure of the food that equals it, or the one that begins with it, is the
 // one stored; "large" is not "cup (4.86 large eggs)". A text that names none of
 // the food's measures chooses none and the measure list stays open. A cup or a
-// spoonful of a food without a density weighs what the food's own measure says.
+// spoonful of a food without a density weighs what the food's own measure says,
+// and "1/2 cup", "1 1/2 tbsp" or "3/4 tsp" that part of it, with known values.
 #include "ShippedSampleWindow.h"
 
 #include "../../mainwin/SampleFoodRows.h"
@@ -26,6 +27,7 @@ using Column = FoodItemsGridCore::Column;
 const QString kEgg = QStringLiteral("Egg,whole,raw,fresh");
 const QString kWholeMilk = QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d");
 const QString kButter = QStringLiteral("Butter,salted");
+constexpr int32_t kProtein = 3;
 
 class TheTypedMeasure : public ShippedSampleWindow {
 protected:
@@ -50,11 +52,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Grid(), row, typed, name));
         ASSERT_EQ(Grid()->Core().Model().Col(), Column::Quantity);
     }
+    // The row's composition once calculated.
+    const Composition *RowComposition(int32_t row) const
+    {
+        const auto &rows = Grid()->Core().RowCompositions;
+        return row < int32_t(rows.size()) ? rows[size_t(row)].get() : nullptr;
+    }
     // The row's weight as calculated, or -99 before it is.
     float RowGrams(int32_t row) const
     {
-        const auto &rows = Grid()->Core().RowCompositions;
-        return row < int32_t(rows.size()) && rows[size_t(row)] ? rows[size_t(row)]->Weight() : -99.0f;
+        const Composition *c = RowComposition(row);
+        return c ? c->Weight() : -99.0f;
     }
 };
 
@@ -74,6 +82,11 @@ TEST_F(TheTypedMeasure, TheFoodsMeasureTheUserTypedIsStoredAndWeighed)
         {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "2 tbsp", "2 tbsp", 30},
         {"Butter,salted", "butter,salted", "1 tbsp", "1 tbsp", 14.2f},
         {"Butter,salted", "butter,salted", "1 stick", "1 stick", 113},
+        // Fractions and mixed numbers as people write them.
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1/2 cup", "1/2 cup", 122},
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1 1/2 cup", "1 1/2 cup", 366},
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "1 1/2 tbsp", "1 1/2 tbsp", 22.5f},
+        {"Cream substitute,powdered", "cream substitute,powdered", "3/4 tsp", "3/4 tsp", 1.5f},
     };
     int32_t row = 0;
     for (const auto &c : cases) {
@@ -84,8 +97,17 @@ TEST_F(TheTypedMeasure, TheFoodsMeasureTheUserTypedIsStoredAndWeighed)
             return;
         TypeKeys(QString::fromUtf8(c.typed));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(Grid()->Core().FoodQty(row).toStdString(), c.stored);
+        FooditemsArrayCore &core = Grid()->Core();
+        EXPECT_EQ(core.FoodQty(row).toStdString(), c.stored);
         EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(RowGrams(row) - c.grams) < 0.01f; }, 3000)) << RowGrams(row);
+        // The row is clean and its values known: nothing shows "?".
+        EXPECT_EQ(core.RowErrorCode(row), 0);
+        EXPECT_EQ(core.Model().TextMatrix(row, Column::ErrorCol), QString());
+        const Composition *composition = RowComposition(row);
+        ASSERT_TRUE(composition);
+        EXPECT_GT(composition->Nutrient(kProtein), 0.0f);
+        const QString shown = core.NutrientValueText(row, kProtein);
+        EXPECT_FALSE(shown.contains(QLatin1Char('?'))) << shown.toStdString();
     }
 }
 
