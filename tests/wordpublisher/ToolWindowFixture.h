@@ -38,7 +38,7 @@ public:
                                                       QFile file(url.toLocalFile());
                                                       contents << (file.open(QIODevice::ReadOnly) ? file.readAll()
                                                                                                   : QByteArray());
-                                                      return true;
+                                                      return opens;
                                                   },
                                                   {}});
     }
@@ -46,6 +46,8 @@ public:
     FakeDesktop(const FakeDesktop &) = delete;
     FakeDesktop &operator=(const FakeDesktop &) = delete;
 
+    // False: no program is set to open the file's kind.
+    bool opens = true;
     QStringList opened;
     QList<QByteArray> contents;
 
