@@ -157,6 +157,19 @@ protected:
         return path;
     }
 
+    // The recipe "Egg custard" (60 g a serve) saved, then published from the
+    // recipe card as "Egg custard.docx".
+    void PublishEggCustard()
+    {
+        SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+        if (HasFatalFailure())
+            return;
+        answers_.chosenTemplate = WriteRecipeCard();
+        answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
+        Publish();
+        ASSERT_TRUE(ToolWindow());
+    }
+
     // Tools > Publish with Microsoft Word, as the user chooses it.
     void Publish()
     {

@@ -27,16 +27,11 @@ protected:
 
 TEST_F(NoProgramOpensIt, ThePublishedDocumentAndItsUpdateStayAndAreNamed)
 {
-    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    PublishEggCustard();
     if (HasFatalFailure())
         return;
-    answers_.chosenTemplate = WriteRecipeCard();
-    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
     const QString saved = QStringLiteral("Saved as ") + answers_.savedAs +
                           QStringLiteral("; no program is set to open .docx files.");
-    GlobalX::ClearRecordedMessages();
-    Publish();
-    ASSERT_TRUE(ToolWindow());
     EXPECT_EQ(desktop_.opened, QStringList{answers_.savedAs}) << "the desktop was asked";
     ExpectOnlyBox(saved, "publish");
     EXPECT_TRUE(QFileInfo(answers_.savedAs).isFile());

@@ -89,13 +89,9 @@ class BoxesOverTheToolWindow : public ToolWindowFixture {
 protected:
     void PublishCard()
     {
-        SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+        PublishEggCustard();
         if (HasFatalFailure())
             return;
-        answers_.chosenTemplate = WriteRecipeCard();
-        answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-        Publish();
-        ASSERT_TRUE(ToolWindow());
         ASSERT_TRUE(ToolWindow()->isVisible());
         ASSERT_TRUE(KeptOnTop(ToolWindow())) << "shown on top of every window";
     }
