@@ -95,7 +95,8 @@ bool OpenLocalFile(const QString &path)
 QString NoHandlerMessage(const QString &path, bool justWritten)
 {
     const QString suffix = QFileInfo(path).suffix();
-    const QString kind = suffix.isEmpty() ? QStringLiteral("this file") : QStringLiteral(".") + suffix + QStringLiteral(" files");
+    const QString kind =
+        suffix.isEmpty() ? QStringLiteral("this file") : QStringLiteral(".") + suffix + QStringLiteral(" files");
     if (!justWritten)
         return QStringLiteral("No program is set to open ") + kind + QLatin1Char('.');
     return QStringLiteral("Saved as ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +

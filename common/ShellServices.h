@@ -32,9 +32,9 @@ bool ShellExecuteFile(void *ownerWindow, const QString &verb, const QString &fil
 bool OpenUrl(const QString &address);
 // A file the program has just written (a report, an export), with its handler.
 bool OpenLocalFile(const QString &path);
-// A file for the user, with its handler. Where nothing is set to open its kind
-// the user is told so, and a file the program has just written is named, for
-// it stays where it is: NoHandlerMessage. True when the handler took it.
+// A file for the user, with its handler; true when the handler took it. Where
+// nothing is set to open its kind, a box says so (NoHandlerMessage), naming a
+// file the program has just written, which stays where it is.
 bool OpenForUser(const QString &path, bool justWritten = true);
 // "Saved as <path>; no program is set to open .<ext> files." for a file just
 // written, "No program is set to open .<ext> files." for one that was there.
