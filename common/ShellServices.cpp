@@ -6,6 +6,7 @@
 #include "common/WebAddresses.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -89,6 +90,27 @@ bool OpenLocalFile(const QString &path)
     if (!info.exists())
         return false;
     return launchUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+QString NoHandlerMessage(const QString &path, bool justWritten)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const QString kind =
+        suffix.isEmpty() ? QStringLiteral("this file") : QStringLiteral(".") + suffix + QStringLiteral(" files");
+    if (!justWritten)
+        return QStringLiteral("No program is set to open ") + kind + QLatin1Char('.');
+    return QStringLiteral("Saved as ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
+           QStringLiteral("; no program is set to open ") + kind + QLatin1Char('.');
+}
+
+bool OpenForUser(const QString &path, bool justWritten)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    if (OpenLocalFile(path))
+        return true;
+    GlobalX::InformationBox(NoHandlerMessage(path, justWritten));
+    return false;
 }
 
 bool StartProgram(const QString &program, const QStringList &arguments, const QString &workingFolder)

@@ -32,6 +32,13 @@ bool ShellExecuteFile(void *ownerWindow, const QString &verb, const QString &fil
 bool OpenUrl(const QString &address);
 // A file the program has just written (a report, an export), with its handler.
 bool OpenLocalFile(const QString &path);
+// A file for the user, with its handler; true when the handler took it. Where
+// nothing is set to open its kind, a box says so (NoHandlerMessage), naming a
+// file the program has just written, which stays where it is.
+bool OpenForUser(const QString &path, bool justWritten = true);
+// "Saved as <path>; no program is set to open .<ext> files." for a file just
+// written, "No program is set to open .<ext> files." for one that was there.
+QString NoHandlerMessage(const QString &path, bool justWritten = true);
 // An outside program with its own arguments, never through a shell.
 bool StartProgram(const QString &program, const QStringList &arguments, const QString &workingFolder = {});
 

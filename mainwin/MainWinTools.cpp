@@ -165,8 +165,6 @@ void MainWin::EditReportInWord()
         });
     if (result.outcome == ReportPublishing::Outcome::NotWritten)
         GlobalX::ErrorBox(ReportViewerRules::CopyDataFailureMessage(result.description, result.number));
-    else if (result.outcome == ReportPublishing::Outcome::NotOpened)
-        GlobalX::InformationBox(WordNotFoundMessage());
 }
 
 void MainWin::EditKeyWordsCmd_Click()

@@ -1,5 +1,6 @@
 // A published file: written new in the user's own temporary folder, so no file
 // another user planted is written or handed on, then opened by the desktop.
+// The file is the user's work: one that nothing opens stays and is named.
 #include "reports/ReportPublishing.h"
 
 #include "common/CxError.h"
@@ -28,12 +29,7 @@ Result WriteAndOpen(const Writer &write)
         result.path.clear();
         return result;
     }
-    if (Win32API::OpenLocalFile(result.path)) {
-        result.outcome = Outcome::Opened;
-    } else {
-        QFile::remove(result.path);
-        result.outcome = Outcome::NotOpened;
-    }
+    result.outcome = Win32API::OpenForUser(result.path) ? Outcome::Opened : Outcome::NotOpened;
     return result;
 }
 

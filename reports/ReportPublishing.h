@@ -1,7 +1,7 @@
 // Handing a rendering to another program as a file: the writer makes a new file
 // named after the document in the per-user temporary folder, and the desktop
 // opens it with its handler for a local file. The file is left for the program
-// that opens it; one that nothing opens is removed.
+// that opens it; one that nothing opens stays too, and the user is told where.
 #pragma once
 
 #include <QString>
@@ -23,6 +23,8 @@ struct Result {
 // Writes a new file in folder; its path, or "" with the reason and number filled.
 using Writer = std::function<QString(const QString &folder, QString *description, int32_t *number)>;
 
+// NotOpened has told the user where the file lies; NotWritten leaves the telling
+// to the caller.
 Result WriteAndOpen(const Writer &write);
 
 } // namespace ReportPublishing

@@ -45,17 +45,6 @@ Renderer VisibleRenderer(bool screenView)
     return screenView ? Renderer::Screen : Renderer::Print;
 }
 
-QString WordNotFoundMessage()
-{
-    return QStringLiteral("Microsoft Word was not found. Word 97 (version 8) or later\r\n"
-                          "must be installed to use the Cibolux Publisher.");
-}
-
-QString ExcelNotFoundMessage()
-{
-    return QStringLiteral("Microsoft Excel was not found on this computer.");
-}
-
 QString CopyDataFailureMessage(const QString &description, int32_t number)
 {
     return QStringLiteral("Unable to copy data: ") + description + QStringLiteral(" (") + QString::number(number) +

@@ -44,8 +44,6 @@ enum class Renderer { Print, Screen };
 Renderer VisibleRenderer(bool screenView);
 
 // The messages of publishing.
-QString WordNotFoundMessage();
-QString ExcelNotFoundMessage();
 QString CopyDataFailureMessage(const QString &description, int32_t number);
 
 } // namespace ReportViewerRules

@@ -15,6 +15,8 @@ packages=(
   fonts-dejavu-core fonts-wine fonts-liberation2 fonts-crosextra-carlito
   poppler-utils
   libreoffice-writer-nogui
+  # The desktop's handler (xdg-open) that opens what the program writes, and xdg-email.
+  xdg-utils
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace Win32API {
@@ -122,6 +123,36 @@ private:
     bool done_ = false;
 };
 
+// A window kept on top would stand over the very box or dialog the user must
+// answer, whoever owns it: while a modal window blocks it, the window stands
+// among the others, and it goes back on top when the last one has gone. Only
+// the native window changes, so the widget keeps asking to be on top and is
+// neither hidden nor made again.
+class YieldsToModalWindows : public QObject {
+public:
+    explicit YieldsToModalWindows(QWidget *form) : QObject(form), form_(form)
+    {
+        setObjectName(QStringLiteral("YieldsToModalWindows"));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == form_ && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked))
+            stayOnTop(event->type() == QEvent::WindowUnblocked);
+        return false;
+    }
+
+private:
+    void stayOnTop(bool onTop)
+    {
+        if (QWindow *native = form_->windowHandle())
+            native->setFlag(Qt::WindowStaysOnTopHint,
+                            onTop && form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    QWidget *form_;
+};
+
 } // namespace
 
 int TwipsPerPixelX()
@@ -188,6 +219,8 @@ void ShowTopmost(QWidget *form)
         return;
     form->setAttribute(Qt::WA_ShowWithoutActivating);
     form->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (!form->findChild<QObject *>(QStringLiteral("YieldsToModalWindows"), Qt::FindDirectChildrenOnly))
+        form->installEventFilter(new YieldsToModalWindows(form));
     form->show();
     form->raise();
 }

@@ -22,6 +22,8 @@ void RestoreWindowPlacement(QWidget *form, const QString &sectionPath, bool move
 void SaveWindowPlacement(QWidget *form, const QString &sectionPath);
 
 // Shows the window above all others without activating, moving or sizing it.
+// While a modal window of the program is up (a box, a dialog, whoever owns
+// it) the window is not kept on top, so the modal one stands above it.
 void ShowTopmost(QWidget *form);
 void MakeTopmost(QWidget *form);
 

@@ -329,7 +329,7 @@ void DataManager::writeReportWorkbook()
     reportPath_ = file.fileName();
     file.close();
     report.Save(reportPath_);
-    Win32API::OpenLocalFile(reportPath_);
+    Win32API::OpenForUser(reportPath_);
 }
 
 void DataManager::workbookProblem(bool check, const QString &path, const QString &label, const QString &detail,

@@ -36,10 +36,4 @@ QString SaveBeforePublishingQuestion(const QString &documentName)
            QStringLiteral("\r\n\r\nSave now?");
 }
 
-QString WordNotFoundMessage()
-{
-    return QStringLiteral("Microsoft Word was not found. Word 97 (version 8) or later\r\n"
-                          "must be installed to use the Cibolux Publisher.");
-}
-
 } // namespace ToolCommandRules

@@ -30,7 +30,4 @@ constexpr int kPauseAfterPreviewMs = 2000;
 // The question before the first publication of a new document; the name is
 // given in sentence case ("APPLE PIE" asks about "Apple pie").
 QString SaveBeforePublishingQuestion(const QString &documentName);
-// Shown when no program opens the report for editing.
-QString WordNotFoundMessage();
-
 } // namespace ToolCommandRules

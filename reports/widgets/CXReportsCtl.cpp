@@ -312,15 +312,8 @@ void CXReportsCtl::publish(bool toExcel)
             *number = failure.number;
             return path;
         });
-    switch (result.outcome) {
-    case ReportPublishing::Outcome::Opened: break;
-    case ReportPublishing::Outcome::NotWritten:
+    if (result.outcome == ReportPublishing::Outcome::NotWritten)
         GlobalX::ErrorBox(Rules::CopyDataFailureMessage(result.description, result.number));
-        break;
-    case ReportPublishing::Outcome::NotOpened:
-        GlobalX::InformationBox(toExcel ? Rules::ExcelNotFoundMessage() : Rules::WordNotFoundMessage());
-        break;
-    }
 }
 
 ReportSurface::FontSpec CXReportsCtl::labelFont() const

@@ -20,7 +20,7 @@ protected:
         previous_ = SetDesktopLauncher(DesktopLauncher{
             [this](const QUrl &url) {
                 opened.append(url);
-                return true;
+                return opens;
             },
             [this](const QString &program, const QStringList &args, const QString &) {
                 started.append(program + " " + args.join('|'));
@@ -28,6 +28,7 @@ protected:
             }});
     }
     void TearDown() override { SetDesktopLauncher(previous_); }
+    bool opens = true;
     QList<QUrl> opened;
     QStringList started;
 
@@ -99,6 +100,45 @@ TEST_F(Launching, OnlyWebAndMailAddressesOpen)
     }
     EXPECT_EQ(opened.size(), 4);
     EXPECT_TRUE(started.isEmpty());
+}
+
+// A file written for the user is the user's whether or not a program takes it:
+// it stays, and the box says where it lies and which kind has no program.
+TEST_F(Launching, AFileForTheUserThatNothingOpensStaysAndIsNamed)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        bool written;
+        const char *message; // %1 the file's path
+    } cases[] = {
+        {"Apple pie.xlsx", true, "Saved as %1; no program is set to open .xlsx files."},
+        {"Apple pie.docx", true, "Saved as %1; no program is set to open .docx files."},
+        {"Card.dotx", false, "No program is set to open .dotx files."},
+        {"README", true, "Saved as %1; no program is set to open this file."},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("made for the user");
+        }
+        GlobalX::ClearRecordedMessages();
+        opens = false;
+        EXPECT_FALSE(OpenForUser(path, c.written)) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(path)) << c.name;
+        ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u) << c.name;
+        EXPECT_EQ(GlobalX::RecordedMessages()[0].Icon(), GlobalX::Msg::Information) << c.name;
+        EXPECT_EQ(NoHandlerMessage(path, c.written), QString::fromUtf8(c.message).arg(path)) << c.name;
+
+        GlobalX::ClearRecordedMessages();
+        opens = true;
+        EXPECT_TRUE(OpenForUser(path, c.written)) << c.name;
+        EXPECT_TRUE(GlobalX::RecordedMessages().empty()) << c.name << ": a handler that takes it needs no word";
+    }
+    EXPECT_FALSE(OpenForUser(dir.filePath("missing.xlsx")));
+    EXPECT_TRUE(GlobalX::RecordedMessages().empty()) << "nothing is said to be saved that is not there";
 }
 
 TEST_F(Launching, FilesOpenWithTheirHandlerAndAreNeverRun)

@@ -1,5 +1,6 @@
-// Windows reopen at their stored size and place, on screen; on-top windows and
-// windows found by class and title.
+// Windows reopen at their stored size and place, on screen; on-top windows,
+// which let every modal window stand above them, and windows found by class
+// and title.
 #include "CommonTestSupport.h"
 
 #include "common/widgets/WindowPlacementUi.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Win32API;
 
@@ -61,4 +64,41 @@ TEST(WindowUtilities, TopmostAndFindByName)
     HideWindowByName("QDialog", "Graphics Server");
     EXPECT_FALSE(tool.isVisible());
     HideWindowByName("OpusApp", "Document1 - Word");
+}
+
+// A modal window, of whatever owner, would be hidden under a window kept on
+// top: while one is up the on-top window is not kept there, and it is again
+// once the last one has closed. The widget itself keeps asking to be on top.
+TEST(WindowUtilities, AnOnTopWindowLetsEveryModalWindowStandAboveIt)
+{
+    QWidget tool(nullptr, Qt::Tool);
+    ShowTopmost(&tool);
+    ASSERT_TRUE(tool.windowHandle());
+    const auto onTop = [&tool] { return tool.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+    EXPECT_TRUE(onTop());
+    QWidget other;
+    other.show();
+    for (QWidget *owner : {static_cast<QWidget *>(&tool), &other, static_cast<QWidget *>(nullptr)}) {
+        QDialog outer(owner);
+        QDialog inner(&outer);
+        std::vector<bool> seen;
+        QTimer::singleShot(0, &outer, [&] {
+            seen.push_back(onTop());
+            QTimer::singleShot(0, &inner, [&] {
+                seen.push_back(onTop());
+                inner.accept();
+            });
+            inner.exec();
+            seen.push_back(onTop());
+            outer.accept();
+        });
+        outer.exec();
+        EXPECT_EQ(seen, (std::vector<bool>{false, false, false})) << "owner " << (owner ? "given" : "none");
+        EXPECT_TRUE(onTop()) << "on top again";
+        EXPECT_TRUE(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(tool.isVisible());
+    }
+    ShowTopmost(&tool);
+    EXPECT_EQ(tool.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1)
+        << "shown again, it watches once";
 }

@@ -177,17 +177,18 @@ TEST_F(Tools, EditOpensTheReportAsAWordDocumentThroughTheDesktop)
     EXPECT_EQ(reportFilesIn(Win32API::TempFolder()).size(), 2);
 }
 
-TEST_F(Tools, WhenNothingOpensTheReportEditSaysWordWasNotFound)
+TEST_F(Tools, WhenNothingOpensTheReportEditKeepsItAndSaysWhereItIs)
 {
     RecordingDesktop desktop;
     desktop.opens = false;
     ClickEdit();
-    EXPECT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(Messages(), QStringList{"Microsoft Word was not found. Word 97 (version 8) or later must be installed "
-                                      "to use the Cibolux Publisher."});
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QString path = desktop.opened.front().toLocalFile();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Saved as ") + path +
+                                      QStringLiteral("; no program is set to open .docx files.")});
     ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
     EXPECT_EQ(GlobalX::RecordedMessages().front().Icon(), GlobalX::Msg::Information);
-    EXPECT_TRUE(reportFilesIn(Win32API::TempFolder()).isEmpty()) << "no file is left behind";
+    EXPECT_EQ(reportFilesIn(Win32API::TempFolder()), QStringList{QFileInfo(path).fileName()}) << "the file is kept";
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->text().startsWith(QStringLiteral("{\\rtf1")) && data->text().contains(QStringLiteral("Apple pie")))

@@ -40,9 +40,6 @@ TEST(TheLabelViewerRules, ThePressedButtonIsTheScreenViewAndEachViewShowsItsOwnR
 
 TEST(TheLabelViewerRules, TheMessagesOfPublishingReadAsTheProgramSaysThem)
 {
-    EXPECT_EQ(Rules::WordNotFoundMessage(), QStringLiteral("Microsoft Word was not found. Word 97 (version 8) or later"
-                                                           "\r\nmust be installed to use the Cibolux Publisher."));
-    EXPECT_EQ(Rules::ExcelNotFoundMessage(), QStringLiteral("Microsoft Excel was not found on this computer."));
     EXPECT_EQ(Rules::CopyDataFailureMessage(QStringLiteral("Path not found"), 76),
               QStringLiteral("Unable to copy data: Path not found (76)"));
 }

@@ -3,6 +3,7 @@
 
 #include "common/CxError.h"
 #include "common/InternetTransfer.h"
+#include "common/ShellServices.h"
 #include "common/diagnostics/DebugMod.h"
 
 #include <QDir>
@@ -57,6 +58,14 @@ private:
     int timeout_ = 60;
 };
 
+// A test that does not hand files to a desktop of its own meets one that
+// opens nothing, as on a machine where no program is set for any file, so no
+// test ever starts the word processor or a browser of the machine it runs on.
+void RefuseDesktop()
+{
+    Win32API::SetDesktopLauncher({[](const QUrl &) { return false; }, {}});
+}
+
 } // namespace
 
 void recordReport(const WER::SubmittedReport &report)
@@ -85,6 +94,7 @@ void InstallDefaultHooks()
     DebugMod::ResetForTests();
     RecordReports();
     RefuseNetwork();
+    RefuseDesktop();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDiagnostics);
 }
 

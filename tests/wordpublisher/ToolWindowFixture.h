@@ -38,7 +38,7 @@ public:
                                                       QFile file(url.toLocalFile());
                                                       contents << (file.open(QIODevice::ReadOnly) ? file.readAll()
                                                                                                   : QByteArray());
-                                                      return true;
+                                                      return opens;
                                                   },
                                                   {}});
     }
@@ -46,6 +46,8 @@ public:
     FakeDesktop(const FakeDesktop &) = delete;
     FakeDesktop &operator=(const FakeDesktop &) = delete;
 
+    // False: no program is set to open the file's kind.
+    bool opens = true;
     QStringList opened;
     QList<QByteArray> contents;
 
@@ -153,6 +155,19 @@ protected:
                                                           Control(QStringLiteral("SERVEWT"), QStringLiteral("<SERVEWT>"), 2)),
                                             {}, true)));
         return path;
+    }
+
+    // The recipe "Egg custard" (60 g a serve) saved, then published from the
+    // recipe card as "Egg custard.docx".
+    void PublishEggCustard()
+    {
+        SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+        if (HasFatalFailure())
+            return;
+        answers_.chosenTemplate = WriteRecipeCard();
+        answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
+        Publish();
+        ASSERT_TRUE(ToolWindow());
     }
 
     // Tools > Publish with Microsoft Word, as the user chooses it.

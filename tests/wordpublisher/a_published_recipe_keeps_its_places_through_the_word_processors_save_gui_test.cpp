@@ -250,13 +250,9 @@ TEST_F(APublishedRecipe, KeepsItsPlacesThroughTheWordProcessorsSaveAndFollowsThe
 // several paragraphs stays, the table going at its start.
 TEST_F(APublishedRecipe, ASelectionInOneParagraphGivesWayToTheFoodListTable)
 {
-    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    PublishEggCustard();
     if (HasFatalFailure())
         return;
-    answers_.chosenTemplate = WriteRecipeCard();
-    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow());
     ASSERT_EQ(File().Body().Paragraphs().at(1).text, QStringLiteral("Serve: 60"));
 
     ToolWindow()->Select({1, 0}, {1, 7});
@@ -274,13 +270,9 @@ TEST_F(APublishedRecipe, ASelectionInOneParagraphGivesWayToTheFoodListTable)
 // folder the user last chose a template from after that.
 TEST_F(APublishedRecipe, TheChooserOpensWhereTheUserLastChoseATemplate)
 {
-    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    PublishEggCustard();
     if (HasFatalFailure())
         return;
-    answers_.chosenTemplate = WriteRecipeCard();
-    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow());
     ToolWindow()->close();
     answers_.savedAs = files_.filePath(QStringLiteral("Egg custard 2.docx"));
     Publish();

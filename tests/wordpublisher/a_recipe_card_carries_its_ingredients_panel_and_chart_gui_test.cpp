@@ -47,13 +47,9 @@ protected:
 
 TEST_F(ARecipeCard, ItsTablePanelAndChartFollowTwoMoreIngredientsThroughTheUpdate)
 {
-    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    PublishEggCustard();
     if (HasFatalFailure())
         return;
-    answers_.chosenTemplate = WriteRecipeCard();
-    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow());
 
     // At the end of the card, one after the other.
     ToolWindow()->SetCaret({1, 9});

@@ -99,13 +99,9 @@ TEST_F(PublishingFromTheToolsMenu, CancelInEitherDialogUnloadsTheWindowAndRestor
 
 TEST_F(PublishingFromTheToolsMenu, UpdateAfterTheServeWeightChangesRewritesItAlone)
 {
-    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    PublishEggCustard();
     if (HasFatalFailure())
         return;
-    answers_.chosenTemplate = WriteRecipeCard();
-    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow());
     const auto before = Controls(Read(ReadFileBytes(answers_.savedAs)));
 
     window_->showNormal();
@@ -175,13 +171,9 @@ TEST_F(PublishingFromTheToolsMenu, TheNameButtonPlacesTheValueThenAReferenceAtTh
 // by its description; the Update refills it and keeps it where it is.
 TEST_F(PublishingFromTheToolsMenu, TheGraphsMenuDrawsAChartThatTheUpdateKeeps)
 {
-    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    PublishEggCustard();
     if (HasFatalFailure())
         return;
-    answers_.chosenTemplate = WriteRecipeCard();
-    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow());
     auto *graphs = ToolWindow()->findChild<QMenu *>(QStringLiteral("Graphs"));
     ASSERT_TRUE(graphs);
     QAction *pms = nullptr;

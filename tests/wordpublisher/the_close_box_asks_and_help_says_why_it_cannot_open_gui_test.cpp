@@ -18,13 +18,7 @@ class ClosingAndHelp : public ToolWindowFixture {
 protected:
     void PublishCard()
     {
-        SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
-        if (HasFatalFailure())
-            return;
-        answers_.chosenTemplate = WriteRecipeCard();
-        answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-        Publish();
-        ASSERT_TRUE(ToolWindow());
+        PublishEggCustard();
         statuses_.clear();
     }
 };

@@ -40,13 +40,9 @@ class ToolWindowPosition : public ToolWindowFixture {};
 
 TEST_F(ToolWindowPosition, TheNextPublishingOpensWhereTheUserLeftTheWindow)
 {
-    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    PublishEggCustard();
     if (HasFatalFailure())
         return;
-    answers_.chosenTemplate = WriteRecipeCard();
-    answers_.savedAs = files_.filePath(QStringLiteral("Egg custard.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow());
     ToolWindow()->move(150, 90);
     QTest::qWait(20);
     const QPoint left = ToolWindow()->frameGeometry().topLeft();

@@ -386,11 +386,9 @@ void Word97PublisherToolWindow::ShowView()
     view_->setFocus();
 }
 
-void Word97PublisherToolWindow::OpenWithDesktop()
+void Word97PublisherToolWindow::OpenWithDesktop(bool justWritten)
 {
-    if (!Win32API::OpenLocalFile(workingFile_))
-        GlobalX::InformationBox(QStringLiteral("The document was saved as ") + workingFile_ +
-                                QStringLiteral(", but no program could be found to open it."));
+    Win32API::OpenForUser(workingFile_, justWritten);
 }
 
 void Word97PublisherToolWindow::SetCXDoc(CiboluxCC1 *editor, bool automatic, bool &success)
@@ -444,7 +442,7 @@ void Word97PublisherToolWindow::SetCXDoc(CiboluxCC1 *editor, bool automatic, boo
 }
 
 void Word97PublisherToolWindow::StartOnFile(CiboluxCC1 *editor, bool &success, int32_t proc, const QString &procName,
-                                            const std::function<QString()> &chooseFile)
+                                            bool writesFile, const std::function<QString()> &chooseFile)
 {
     success = false;
     // A window that did not start lets the editor go, so its unloading
@@ -464,7 +462,7 @@ void Word97PublisherToolWindow::StartOnFile(CiboluxCC1 *editor, bool &success, i
             return;
         RefreshFieldButtons(true, true);
         ShowView();
-        OpenWithDesktop();
+        OpenWithDesktop(writesFile);
         success = true;
     } catch (...) {
         DebugMod::HandleCaughtError(frame, kModule, procName);
@@ -473,7 +471,7 @@ void Word97PublisherToolWindow::StartOnFile(CiboluxCC1 *editor, bool &success, i
 
 void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success)
 {
-    StartOnFile(editor, success, kProcCreateTemplate, QStringLiteral("CreateTemplate"), [this]() -> QString {
+    StartOnFile(editor, success, kProcCreateTemplate, QStringLiteral("CreateTemplate"), true, [this]() -> QString {
         const QString path = WithSuffix(
             InstalledPublisherDialogs().saveTemplate(this, GlobalX::MyDocumentsFolder() + QStringLiteral("/Template.dotx")),
             QStringLiteral(".dotx"));
@@ -496,7 +494,7 @@ void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success
 
 void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
 {
-    StartOnFile(editor, success, kProcOpenTemplate, QStringLiteral("OpenTemplate"), [this] {
+    StartOnFile(editor, success, kProcOpenTemplate, QStringLiteral("OpenTemplate"), false, [this] {
         const QString path = InstalledPublisherDialogs().openDocument(this, TemplateChooserFolder());
         if (!path.isEmpty())
             RememberTemplateFolder(path);

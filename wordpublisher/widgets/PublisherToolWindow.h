@@ -89,7 +89,8 @@ private:
     void RunTableCommand(const QString &menu, const QString &command);
     // The window placed and bound, then opened on the file chooseFile gives
     // ("" to stop); success only once the file shows.
-    void StartOnFile(CiboluxCC1 *editor, bool &success, int32_t proc, const QString &procName,
+    // writesFile: chooseFile makes the file rather than finding one.
+    void StartOnFile(CiboluxCC1 *editor, bool &success, int32_t proc, const QString &procName, bool writesFile,
                      const std::function<QString()> &chooseFile);
     void DrawGraph(const QString &kind);
     void ShowButtonMenu(QMenu *menu, int index);
@@ -101,7 +102,9 @@ private:
     // Reads the working file into the view; false (after the box) when it cannot be read.
     bool LoadWorkingFile(const QString &path);
     void ShowView();
-    void OpenWithDesktop();
+    // The working file with the desktop's handler; without one the user is
+    // told, and where the window has just written it, told where it lies.
+    void OpenWithDesktop(bool justWritten = true);
     void Unload();
     void BuildMenus();
     bool IsMenuvo() const;

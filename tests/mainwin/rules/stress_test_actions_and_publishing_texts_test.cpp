@@ -44,8 +44,6 @@ TEST(WordPublishingTexts, TheNewDocumentIsNamedInSentenceCase)
               QStringLiteral("You must save Apple pie before\r\nit can be published for the first time.\r\n\r\nSave now?"));
     EXPECT_EQ(SaveBeforePublishingQuestion(QString()),
               QStringLiteral("You must save  before\r\nit can be published for the first time.\r\n\r\nSave now?"));
-    EXPECT_EQ(WordNotFoundMessage(), QStringLiteral("Microsoft Word was not found. Word 97 (version 8) or later\r\n"
-                                                    "must be installed to use the Cibolux Publisher."));
 }
 
 } // namespace

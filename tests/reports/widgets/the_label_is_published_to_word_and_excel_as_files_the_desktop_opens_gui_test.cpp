@@ -2,7 +2,8 @@
 // and a .docx of the print rendering (its title box as a table, its date line
 // as a paragraph), Excel an .xlsx of the same rendering laid from A1, no cell
 // beyond D20; each is a new file in the user's temporary folder opened by the
-// desktop, which may refuse, and a folder that takes no file says so.
+// desktop; a file no program opens stays and is named, and a folder that
+// takes no file says so.
 #include "LabelViewerFixture.h"
 
 #include "WorkbookCells.h"
@@ -104,16 +105,12 @@ TEST_F(PublishingTheLabel, ExcelGetsAnXlsxLaidOutAsASpreadsheetReadsTheLabel)
     QFile::remove(file.absoluteFilePath());
 }
 
-TEST_F(PublishingTheLabel, WhenTheDesktopOpensNothingTheUserIsToldWhichProgramWasNotFound)
+TEST_F(PublishingTheLabel, AFileNoProgramOpensStaysAndTheMessageNamesIt)
 {
     const struct {
         const char *key;
-        const char *message;
-    } cases[] = {
-        {"Edit", "Microsoft Word was not found. Word 97 (version 8) or later must be installed to use the Cibolux "
-                 "Publisher."},
-        {"Excel", "Microsoft Excel was not found on this computer."},
-    };
+        const char *suffix;
+    } cases[] = {{"Edit", "docx"}, {"Excel", "xlsx"}};
     for (const auto &c : cases) {
         RecordingDesktop desktop;
         desktop.opens = false;
@@ -121,10 +118,20 @@ TEST_F(PublishingTheLabel, WhenTheDesktopOpensNothingTheUserIsToldWhichProgramWa
         QGuiApplication::clipboard()->clear();
         ClearMessages();
         Click(viewer, QString::fromLatin1(c.key));
-        EXPECT_EQ(desktop.opened.size(), 1) << c.key;
-        EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.message)}) << c.key;
+        ASSERT_EQ(desktop.opened.size(), 1) << c.key;
+        const QString path = OpenedPath(desktop);
+        EXPECT_EQ(QFileInfo(path).suffix(), QLatin1String(c.suffix)) << c.key;
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Saved as ") + path +
+                                          QStringLiteral("; no program is set to open .") + QLatin1String(c.suffix) +
+                                          QStringLiteral(" files.")})
+            << c.key;
         EXPECT_EQ(Icons(), std::vector<int>{GlobalX::Msg::Information}) << c.key;
-        EXPECT_FALSE(QFile::exists(OpenedPath(desktop))) << c.key << ": no file is left behind";
+        EXPECT_TRUE(QFile::exists(path)) << c.key << ": the file is kept for the user";
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.key;
+        EXPECT_EQ(kept.readAll(), desktop.contents.front()) << c.key << ": as it was written";
+        kept.close();
+        QFile::remove(path);
     }
     // The refused Word file still leaves the label on the clipboard.
     RecordingDesktop desktop;
