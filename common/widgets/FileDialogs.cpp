@@ -29,9 +29,10 @@ public:
         if (overwritePrompt_) {
             const QStringList chosen = selectedFiles();
             // A folder typed into the name box is opened by the dialog itself.
+            // No is the default: a second Enter keeps the file.
             if (!chosen.isEmpty() && QFileInfo(chosen.constFirst()).isFile() &&
-                !AskYesNoWarning(ReplaceFileQuestion(QDir::toNativeSeparators(chosen.constFirst())), windowTitle(),
-                                 false))
+                ShowMessage(ReplaceFileQuestion(QDir::toNativeSeparators(chosen.constFirst())),
+                            Msg::Exclamation + Msg::YesNo + Msg::DefaultButton2, windowTitle()) != Msg::ResultYes)
                 return;
         }
         QFileDialog::accept();

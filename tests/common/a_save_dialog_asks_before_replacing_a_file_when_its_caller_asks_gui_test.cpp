@@ -83,6 +83,7 @@ TEST(ASaveDialog, AsksBeforeReplacingAFileOnlyWhenItsCallerAsks)
                 seen << CommonTest::FlatText(box.text);
                 EXPECT_EQ(box.title, QStringLiteral("Print to PDF File")) << c.what;
                 EXPECT_EQ(box.Icon(), GlobalX::Msg::Exclamation) << c.what;
+                EXPECT_TRUE(box.SecondIsDefault()) << c.what << ": No is the default";
                 if (answers.empty())
                     return GlobalX::Msg::ResultNo;
                 const int answer = answers.front();
