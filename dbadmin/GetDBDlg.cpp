@@ -14,6 +14,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
+#include "common/widgets/FileDialogs.h"
 #include "dbadmin/lists/widgets/cxObjectsListBox.h"
 #include "dbadmin/rules/DatabaseTemplates.h"
 #include "session/DBClass.h"
@@ -22,7 +23,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -43,21 +43,13 @@ void formHandler(const char *name, Body &&body)
 
 QString realChooser(const GetDBDlg::FileRequest &request, QWidget *owner)
 {
-    QFileDialog dialog(owner, request.title, request.folder, GlobalX::QtFileDialogFilter(request.filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setDefaultSuffix(QString());
-    if (request.save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // An existing name is refused after the dialog, in the program's own words.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    // An existing name is refused after the dialog, in the program's own words.
+    GlobalX::FileDialogRequest dialog;
+    dialog.title = request.title;
+    dialog.folder = request.folder;
+    dialog.filter = GlobalX::QtFileDialogFilter(request.filter);
+    dialog.save = request.save;
+    return GlobalX::RunFileDialog(dialog, owner).path;
 }
 
 GetDBDlg::FileChooser &currentChooser()

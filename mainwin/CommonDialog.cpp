@@ -1,13 +1,14 @@
-// The main window's file dialog over QFileDialog. The program's own messages
-// decide about existing names, so the dialog asks nothing itself.
+// The main window's file dialog over the program's one file dialog. It asks
+// before replacing a file only when the command sets OverwritePrompt; the other
+// commands decide about existing names in their own messages.
 #include "mainwin/CommonDialog.h"
 
 #include "common/FileFilters.h"
 #include "common/FilesAndPaths.h"
 #include "common/SettingsStore.h"
+#include "common/widgets/FileDialogs.h"
 #include "common/Variant.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -15,25 +16,16 @@ namespace {
 
 QString showRealDialog(CommonDialog &settings, bool save, QWidget *owner)
 {
-    QFileDialog dialog(owner, settings.DialogTitle, settings.InitDir, GlobalX::QtFileDialogFilter(settings.Filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    const QStringList filters = dialog.nameFilters();
-    if (settings.FilterIndex >= 1 && settings.FilterIndex <= filters.size())
-        dialog.selectNameFilter(filters.at(settings.FilterIndex - 1));
-    if (!settings.FileName.isEmpty())
-        dialog.selectFile(settings.FileName);
-    if (save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode((settings.Flags & CommonDialog::FileMustExist) ? QFileDialog::ExistingFile
-                                                                          : QFileDialog::AnyFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    GlobalX::FileDialogRequest request;
+    request.title = settings.DialogTitle;
+    request.folder = settings.InitDir;
+    request.filter = GlobalX::QtFileDialogFilter(settings.Filter);
+    request.filterIndex = settings.FilterIndex - 1;
+    request.proposedName = settings.FileName;
+    request.save = save;
+    request.fileMustExist = (settings.Flags & CommonDialog::FileMustExist) != 0;
+    request.overwritePrompt = (settings.Flags & CommonDialog::OverwritePrompt) != 0;
+    return GlobalX::RunFileDialog(request, owner).path;
 }
 
 CommonDialog::Runner &currentRunner()

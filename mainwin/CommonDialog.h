@@ -16,6 +16,7 @@ public:
     enum : int32_t {
         ReadOnlyChecked = 0x1, // comes back set when the read-only box was ticked
         HideReadOnly = 0x4,
+        // a save asks before it replaces an existing file; No goes back to the dialog
         OverwritePrompt = 0x2,
         PathMustExist = 0x800,
         FileMustExist = 0x1000,

@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CiboluxCC1;
 class QAction;
@@ -114,6 +115,10 @@ public:
     void PrepareFileMenu();
     void PrepareEditMenu();
     void PrepareViewMenu();
+    // Sets the states of the menu whose command has these keys as its shortcut,
+    // as the menu's drop-down does, so that the shortcut acts by the states of
+    // now rather than of the last drop-down.
+    void PrepareMenuOfShortcut(const QKeySequence &keys);
     void ToolsMenu_Click();
     void GoMenu_Click();
 
@@ -476,6 +481,10 @@ private:
     void buildCommands();
     void buildToolbars();
     void wireCommands();
+    struct MenuPreparation;
+    static const std::vector<MenuPreparation> &menuPreparations();
+    void runMenuPreparation(const MenuPreparation &preparation, void (MainWin::*step)());
+    void applyFileMenuStates();
     QToolBar *buildToolbar(const QString &name, const QString &title, const QList<MainWinCommandTable::Button> &buttons);
     QAction *makeItem(const MainWinCommandTable::Item &item, int index);
     void applyStates(const CommandStateRules::CommandStates &states);
@@ -542,6 +551,9 @@ private:
     // Sees the keys of every control of the window first, and its activation:
     // the first show and activation and the Alt accelerators; true when it took the event.
     bool startupEventFilter(QObject *watched, QEvent *event);
+    // The key override last seen and where: it passes up through the parents.
+    const QEvent *shortcutOverride_ = nullptr;
+    QPointer<QWidget> shortcutReceiver_;
     int16_t closeCause_ = 0;
     bool activated_ = false;
     // The outer size restored before the frame was known; applied at the first show.

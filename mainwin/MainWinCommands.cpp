@@ -298,20 +298,64 @@ QAction *MainWin::ToolbarButton(const QString &toolbar, const QString &key) cons
     return nullptr;
 }
 
+// What a menu does as it drops down: the states of its commands, set now
+// rather than kept up to date as the window changes.
+struct MainWin::MenuPreparation {
+    const char *menuName;
+    int32_t number;
+    const char *procName;
+    void (MainWin::*step)();
+    // The part of the step that enables and disables the menu's commands; run
+    // alone before one of their shortcuts acts.
+    void (MainWin::*statesStep)();
+};
+
+const std::vector<MainWin::MenuPreparation> &MainWin::menuPreparations()
+{
+    static const std::vector<MenuPreparation> preparations = {
+        {"Filemenu", kProcFileMenu, "Filemenu_Click", &MainWin::PrepareFileMenu, &MainWin::applyFileMenuStates},
+        // The library may have gained or lost templates since the last refresh.
+        {"Filemenu", kProcFileMenu, "Filemenu_Click", &MainWin::RefreshNewDocumentMenu, nullptr},
+        {"EditMenu", kProcEditMenu, "EditMenu_Click", &MainWin::PrepareEditMenu, &MainWin::PrepareEditMenu},
+        {"ViewMenu", kProcViewMenu, "ViewMenu_Click", &MainWin::PrepareViewMenu, &MainWin::PrepareViewMenu},
+        {"ToolsMenu", kProcToolsMenu, "ToolsMenu_Click", &MainWin::ToolsMenu_Click, nullptr},
+        {"GoMenu", kProcGoMenu, "GoMenu_Click", &MainWin::GoMenu_Click, &MainWin::GoMenu_Click},
+    };
+    return preparations;
+}
+
+void MainWin::runMenuPreparation(const MenuPreparation &preparation, void (MainWin::*step)())
+{
+    DebugMod::RunEntryPoint(preparation.number, kMainWinCommandsModule, QLatin1String(preparation.procName),
+                            [this, step] { (this->*step)(); });
+}
+
+namespace {
+
+bool menuHasShortcut(const QMenu *menu, const QKeySequence &keys)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->menu() ? menuHasShortcut(action->menu(), keys) : action->shortcuts().contains(keys))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MainWin::PrepareMenuOfShortcut(const QKeySequence &keys)
+{
+    for (const MenuPreparation &preparation : menuPreparations())
+        if (preparation.statesStep)
+            if (const QMenu *menu = Menu(QLatin1String(preparation.menuName)); menu && menuHasShortcut(menu, keys))
+                runMenuPreparation(preparation, preparation.statesStep);
+}
+
 void MainWin::wireCommands()
 {
-    auto onOpen = [this](const char *menuName, int32_t number, const char *procName, void (MainWin::*step)()) {
-        connect(Menu(QLatin1String(menuName)), &QMenu::aboutToShow, this, [this, number, procName, step] {
-            DebugMod::RunEntryPoint(number, kMainWinCommandsModule, QLatin1String(procName), [this, step] { (this->*step)(); });
-        });
-    };
-    onOpen("Filemenu", kProcFileMenu, "Filemenu_Click", &MainWin::PrepareFileMenu);
-    // The library may have gained or lost templates since the last refresh.
-    onOpen("Filemenu", kProcFileMenu, "Filemenu_Click", &MainWin::RefreshNewDocumentMenu);
-    onOpen("EditMenu", kProcEditMenu, "EditMenu_Click", &MainWin::PrepareEditMenu);
-    onOpen("ViewMenu", kProcViewMenu, "ViewMenu_Click", &MainWin::PrepareViewMenu);
-    onOpen("ToolsMenu", kProcToolsMenu, "ToolsMenu_Click", &MainWin::ToolsMenu_Click);
-    onOpen("GoMenu", kProcGoMenu, "GoMenu_Click", &MainWin::GoMenu_Click);
+    for (const MenuPreparation &preparation : menuPreparations())
+        connect(Menu(QLatin1String(preparation.menuName)), &QMenu::aboutToShow, this,
+                [this, &preparation] { runMenuPreparation(preparation, preparation.step); });
 
     auto onClick = [this](const char *name, int32_t number, void (MainWin::*handler)()) {
         const QString procName = QLatin1String(name) + QStringLiteral("_Click");
@@ -617,6 +661,11 @@ void MainWin::ApplyMenuBarState()
 void MainWin::PrepareFileMenu()
 {
     FillRemovableDevices();
+    applyFileMenuStates();
+}
+
+void MainWin::applyFileMenuStates()
+{
     const Conditions c = commandConditions();
     const bool packAndSend = Command(QStringLiteral("PackAndSendMenu"))->isVisible();
     applyStates(FileMenuStates(c, packAndSend && db_->DBClass() ? db_->SenderEmailAddress() : QString(), packAndSend));

@@ -505,6 +505,18 @@ bool MainWin::startupEventFilter(QObject *watched, QEvent *event)
     } else if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType() &&
                static_cast<QWidget *>(watched)->window() == this) {
         auto *key = static_cast<QKeyEvent *>(event);
+        // A shortcut of a menu's command finds the states of now. One override
+        // travels from the widget it is sent to up through the parents: the
+        // states are prepared at its first stop only.
+        if (type == QEvent::ShortcutOverride) {
+            auto *receiver = static_cast<QWidget *>(watched);
+            const bool passingUp = event == shortcutOverride_ && shortcutReceiver_ && receiver != shortcutReceiver_ &&
+                                   receiver->isAncestorOf(shortcutReceiver_);
+            shortcutOverride_ = event;
+            shortcutReceiver_ = receiver;
+            if (!passingUp)
+                PrepareMenuOfShortcut(QKeySequence(key->keyCombination()));
+        }
         if (key->modifiers() & Qt::AltModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
             // A button that answers the letter wins over any shortcut of the letter.
             if (type == QEvent::ShortcutOverride) {

@@ -1,10 +1,11 @@
-// The installer's save dialog over QFileDialog, owned by the active window.
+// The installer's save dialog over the program's one file dialog, owned by the
+// active window.
 #include "support/InstallerDlg.h"
 
 #include "common/FileFilters.h"
+#include "common/widgets/FileDialogs.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QStringList>
 
 namespace InstallerDlg {
@@ -13,18 +14,13 @@ namespace {
 
 QString installerShowRealSaveDialog(const SaveRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), request.folder,
-                       GlobalX::QtFileDialogFilter(request.filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.proposedName.isEmpty())
-        dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    GlobalX::FileDialogRequest dialog;
+    dialog.folder = request.folder;
+    dialog.filter = GlobalX::QtFileDialogFilter(request.filter);
+    dialog.proposedName = request.proposedName;
+    dialog.save = true;
+    dialog.defaultSuffix = request.defaultExtension;
+    return GlobalX::RunFileDialog(dialog, QApplication::activeWindow()).path;
 }
 
 SaveDialog &installerCurrentSaveDialog()

@@ -1,7 +1,8 @@
 // Printing through the report control to "PDF", into the files the file dialog
 // names: the preview's Print and then File > Print each write their file, a
 // file that cannot be written is reported once and the next one prints, and a
-// page turned in page setup is the page of the preview and of the next prints.
+// page turned in page setup is the page of the preview and of the next prints;
+// Ctrl+P prints once the preview that had its File menu open has closed.
 #include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
 
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -127,6 +130,23 @@ protected:
         ASSERT_TRUE(window_->IsPrintPreview());
     }
     void FilePrint() { Command(QStringLiteral("PrintCmd"))->trigger(); }
+    // Opens the menu from the menu bar and clicks its entry, as the user does.
+    void ChooseFromMenu(const char *menuName, const QString &caption)
+    {
+        QMenu *menu = window_->Menu(QLatin1String(menuName));
+        ASSERT_TRUE(menu);
+        QMenuBar *bar = window_->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        for (QAction *action : menu->actions())
+            if (action->isVisible() && action->text().remove(QLatin1Char('&')) == caption) {
+                ASSERT_TRUE(action->isEnabled()) << caption.toStdString();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+                return;
+            }
+        FAIL() << "no entry " << caption.toStdString();
+    }
 
     std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ =
         std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("PDF")});
@@ -236,6 +256,32 @@ TEST_F(PrintingToPdf, APageTurnedInPageSetupIsKeptForThePreviewAndTheNextPrints)
     const QSizeF kept = PdfPageSize(Pdf("still landscape.pdf"));
     EXPECT_GT(kept.width(), kept.height()) << "a page setup left as it was keeps the page";
     EXPECT_TRUE(PdfText(Pdf("still landscape.pdf")).contains(QStringLiteral("Apple pie")));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+TEST_F(PrintingToPdf, CtrlPPrintsAfterPageSetupFromThePreviewAndItsClose)
+{
+    Name("Apple pie");
+    window_->activateWindow();
+    ChooseFromMenu("Filemenu", QStringLiteral("Print Preview"));
+    ASSERT_TRUE(window_->IsPrintPreview());
+    // Page Setup from the File menu while the preview shows, where Print is off.
+    ChooseFromMenu("Filemenu", QStringLiteral("Page Setup..."));
+    ASSERT_EQ(catalogue_->dialogs.size(), 1u);
+    ClickPreviewButton("Close");
+    ASSERT_FALSE(window_->IsPrintPreview());
+
+    printers_->files = {Pdf("after the preview.pdf")};
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printers_->printDialogs, 1) << "Ctrl+P asks for the printer";
+    EXPECT_EQ(printers_->fileDialogs, 1);
+    EXPECT_TRUE(PdfText(Pdf("after the preview.pdf")).contains(QStringLiteral("Apple pie")));
+
+    // While the preview shows, Ctrl+P is File > Print's, which is off there.
+    ClickPreviewButton("Close");
+    TurnPreviewOn();
+    QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printers_->printDialogs, 1) << "no print from Ctrl+P during the preview";
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 

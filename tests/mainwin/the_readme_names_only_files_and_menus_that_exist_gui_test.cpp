@@ -4,6 +4,7 @@
 // reach in the live menus of the main window, as they show once opened. A name
 // that is renamed in the code and not in the documents fails here.
 #include "../exchange/sample/ShippedSampleWindow.h"
+#include "ReadmeSteps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,9 @@
 
 namespace the_readme_names_only_files_and_menus_that_exist {
 namespace {
+
+using ReadmeSteps::Reach;
+using ReadmeSteps::WithoutDots;
 
 // Paths the documents name that lie outside the tree and the build: in the
 // user's home, in an installed copy, or inside a file.
@@ -74,49 +78,6 @@ bool Exists(const QString &path)
     if (path.startsWith(QLatin1String("build/")))
         return QFileInfo::exists(TestSupport::BinaryDir() + path.mid(5));
     return QFileInfo::exists(TestSupport::SourceDir() + QLatin1Char('/') + path);
-}
-
-// A caption without the dots that say a dialog follows.
-QString WithoutDots(QString text)
-{
-    text = text.trimmed();
-    for (const QString &dots : {QStringLiteral("..."), QStringLiteral("…")})
-        if (text.endsWith(dots))
-            text.chop(dots.size());
-    return text.trimmed();
-}
-
-// A caption as the user reads it: without its access key marks ("&&" shows one
-// "&") and the dots.
-QString Caption(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return WithoutDots(text);
-}
-
-// The item a user reaches through the captions, opening each menu on the way as
-// a click does; null where any step is missing or hidden.
-QAction *Reach(QMenuBar *bar, const QStringList &steps)
-{
-    QList<QAction *> items = bar->actions();
-    QAction *found = nullptr;
-    for (const QString &step : steps) {
-        found = nullptr;
-        for (QAction *item : items)
-            if (item->isVisible() && !item->isSeparator() && Caption(item->text()).compare(step, Qt::CaseInsensitive) == 0)
-                found = item;
-        if (!found)
-            return nullptr;
-        if (QMenu *menu = found->menu()) {
-            emit menu->aboutToShow();
-            items = menu->actions();
-        } else {
-            items.clear();
-        }
-    }
-    return found;
 }
 
 // The program's window with the build folder as its own, so that what it offers

@@ -13,6 +13,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
+#include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "exchange/export/ExportFile.h"
 #include "exchange/export/ExportSchema.h"
@@ -25,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,16 +99,13 @@ ExportCXDataAsMDBWiz::ExportCXDataAsMDBWiz(QWidget *parent)
     setObjectName(kModule);
     setWindowTitle(QStringLiteral("Export Cibolux Data"));
     saveDialog_ = [](QWidget *owner, const QString &title, const QString &filter, const QString &current) {
-        QFileDialog dialog(owner, title, QString(), filter);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
         // Replacing is asked about by Export itself.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        if (!current.isEmpty())
-            dialog.selectFile(current);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                       : QString();
+        GlobalX::FileDialogRequest request;
+        request.title = title;
+        request.filter = filter;
+        request.proposedName = current;
+        request.save = true;
+        return GlobalX::RunFileDialog(request, owner).path;
     };
     buildControls();
     DebugMod::RunEntryPoint(-1, kModule, QStringLiteral("Form_Load"), [this] { formLoad(); });

@@ -1,10 +1,10 @@
-// The tree's Save dialog over QFileDialog. Existing names are the tree's own
+// The tree's Save dialog over the program's one file dialog. Existing names are the tree's own
 // affair, so the dialog asks nothing about them.
 #include "links/tree/widgets/TreeSaveFileDialog.h"
 
 #include "common/FileFilters.h"
+#include "common/widgets/FileDialogs.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -22,18 +22,15 @@ QString treeSaveFilterExtension(const QString &nameFilter)
 
 QString showTreeSaveDialog(const TreeSaveFileDialog &settings, QWidget *owner)
 {
-    QFileDialog dialog(owner, settings.DialogTitle, QString(), GlobalX::QtFileDialogFilter(settings.Filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!settings.FileName.isEmpty())
-        dialog.selectFile(settings.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString path = dialog.selectedFiles().constFirst();
-    const QString extension = treeSaveFilterExtension(dialog.selectedNameFilter());
-    if (QFileInfo(path).suffix().isEmpty() && !extension.isEmpty())
+    GlobalX::FileDialogRequest request;
+    request.title = settings.DialogTitle;
+    request.filter = GlobalX::QtFileDialogFilter(settings.Filter);
+    request.proposedName = settings.FileName;
+    request.save = true;
+    const GlobalX::FileDialogAnswer answer = GlobalX::RunFileDialog(request, owner);
+    QString path = answer.path;
+    const QString extension = treeSaveFilterExtension(answer.nameFilter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !extension.isEmpty())
         path += QLatin1Char('.') + extension;
     return path;
 }
