@@ -385,8 +385,9 @@ TEST_F(FirstSteps, AFoodThatStatesNoFibreLeavesTheLabelsEnergyUnknown)
         QTest::keyClick(ServeBox(), Qt::Key_Tab);
         PressKeys(QStringLiteral("Ctrl+S"));
         ASSERT_FALSE(Doc()->isnew());
-        if (!window_->LabelWindow())
+        if (!window_->LabelWindow()) {
             ASSERT_NO_FATAL_FAILURE(OpenLabel());
+        }
         QStringList texts;
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
