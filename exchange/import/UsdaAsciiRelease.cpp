@@ -216,6 +216,11 @@ bool isBlank(const QByteArray &line)
     return line.trimmed().isEmpty();
 }
 
+bool isAscii(const QByteArray &line)
+{
+    return std::all_of(line.cbegin(), line.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // One line's fields, by the table's columns.
 void readFields(QStringView text, const Table &table, const QString &fileName, int line, QVector<Stored> &values)
 {
@@ -275,11 +280,14 @@ Survey SurveyTable(QIODevice &file, const QString &fileName)
     LineReader lines(file, fileName);
     QByteArray line;
     while (lines.Next(line)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)QString(utf8.decode(line));
-        if (utf8.hasError()) {
-            // Letters beyond ASCII: neither blank nor UTF-8, whatever follows.
-            survey.utf8 = false;
+        if (!isAscii(line)) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            (void)QString(utf8.decode(line));
+            survey.utf8 = !utf8.hasError();
+        }
+        if (!survey.utf8) {
+            // Letters beyond ASCII that are not UTF-8: not blank either,
+            // whatever follows.
             survey.blank = false;
             break;
         }
@@ -297,7 +305,9 @@ void ReadTable(QIODevice &file, const Survey &survey, const Table &table, const 
     QByteArray line;
     while (lines.Next(line)) {
         QString text;
-        if (survey.utf8) {
+        if (isAscii(line)) {
+            text = QString::fromLatin1(line);
+        } else if (survey.utf8) {
             // A byte-order mark is dropped at the start of the file only.
             QStringDecoder utf8(QStringDecoder::Utf8, lines.Number() == 1
                                                           ? QStringDecoder::Flag::Stateless
