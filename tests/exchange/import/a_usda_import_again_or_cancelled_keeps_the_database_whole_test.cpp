@@ -99,7 +99,19 @@ protected:
             write(name, file && qstrcmp(file, name) == 0 ? replacement : lines);
     }
 
+    // A copy of the loaded release changed by one statement, as an Access-form
+    // release could come, open read-only.
+    std::shared_ptr<MyDatabase> spoiltCopy(const UsdaAsciiRelease &release, const char *statement)
+    {
+        const QString copy = folder_.Path(QStringLiteral("source%1.db").arg(++copies_));
+        if (!QFile::copy(release.DatabasePath(), copy))
+            ADD_FAILURE() << "no copy of the release";
+        SessionTest::RawStatement(copy, statement);
+        return DAODBEngine::OpenDatabase(copy, false, true);
+    }
+
     SessionTest::Folder folder_;
+    int copies_ = 0;
 };
 
 TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
@@ -222,13 +234,9 @@ TEST_F(UsdaImportRefusals, ASourceMissingATableOrHoldingNoRowsInOneChangesNothin
         {"DROP TABLE Weight", "The release's table Weight is missing. Nothing was imported."},
         {"DROP TABLE NUT_DATA", "The release's table NUT_DATA is missing. Nothing was imported."},
     };
-    int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);
-        const QString copy = folder_.Path(QStringLiteral("source%1.db").arg(++n));
-        ASSERT_TRUE(QFile::copy(release.DatabasePath(), copy));
-        SessionTest::RawStatement(copy, c.statement);
-        auto source = DAODBEngine::OpenDatabase(copy, false, true);
+        auto source = spoiltCopy(release, c.statement);
         TargetDatabase db;
         db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (1, 'earlier', 7)"));
         db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
@@ -262,13 +270,9 @@ TEST_F(UsdaImportRefusals, AStepThatStopsLeavesNothingOfWhatItWrote)
         {"UPDATE NUT_DATA SET Nutr_Val=NULL WHERE rowid=2", "Importing nutrient profiles",
          "NUT_DATA: food 01001, nutrient 204"},
     };
-    int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);
-        const QString copy = folder_.Path(QStringLiteral("stopping%1.db").arg(++n));
-        ASSERT_TRUE(QFile::copy(release.DatabasePath(), copy));
-        SessionTest::RawStatement(copy, c.statement);
-        auto source = DAODBEngine::OpenDatabase(copy, false, true);
+        auto source = spoiltCopy(release, c.statement);
         TargetDatabase db;
         db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
         const double folders = db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders"));
