@@ -7,7 +7,10 @@
 // crash, or repeat a stale page as if it were the next one. So every page it
 // reads comes through a stream that knows the file's true end, and a file is
 // first read whole by a child process bounded in time and memory; only a file
-// read to its end without a fault is opened.
+// read to its end without a fault is opened. The library passes over pages it
+// cannot place, so a table (the catalog too) that reads fewer rows than its
+// definition declares, or a complaint of the library that it read in part, is
+// a fault as well.
 #include "data/access/AccessDriver.h"
 
 #include "data/access/DaoErrors.h"
@@ -31,6 +34,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
+#include <string_view>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -163,7 +167,7 @@ public:
         mdb_set_bind_size(mdb_, kBindSize);
         mdb_set_boolean_fmt_numbers(mdb_);
         mdb_set_date_fmt(mdb_, "%Y-%m-%d %H:%M:%S");
-        if (!mdb_read_catalog(mdb_, MDB_TABLE) || damaged()) {
+        if (!mdb_read_catalog(mdb_, MDB_TABLE) || damaged() || !catalogWhole()) {
             mdb_close(mdb_);
             mdb_ = nullptr;
             DaoErrors::Raise(DaoErr::Corrupt, {path});
@@ -267,11 +271,17 @@ public:
             mdb_bind_column(t, static_cast<int>(c + 1), buffers[c].data(), &lengths[c]);
         mdb_rewind_table(t);
         std::vector<Variant> row(n);
+        // A page of rows that the library cannot find or read is passed over
+        // without a word: the table then reads short of the rows its
+        // definition declares, and is no whole table.
+        const guint32 declared = t->num_rows;
+        guint32 rows = 0;
         try {
             while (mdb_fetch_row(t)) {
                 for (unsigned c = 0; c < n; ++c)
                     row[c] = value(t, static_cast<MdbColumn *>(g_ptr_array_index(t->columns, c)), buffers[c].data(), lengths[c]);
                 failIfDamaged();
+                ++rows;
                 visit(row);
             }
         } catch (...) {
@@ -280,6 +290,8 @@ public:
         }
         mdb_free_tabledef(t);
         failIfDamaged();
+        if (rows < declared)
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
     }
 
 private:
@@ -316,6 +328,29 @@ private:
         if (page <= 0 || st.st_size % page != 0 || st.st_size < 2 * page)
             fail();
         ::setvbuf(stream, nullptr, _IOFBF, static_cast<size_t>(page));
+    }
+    // Whether the catalog reads as many rows as the definition of its table
+    // (always on page 2) declares: a damaged page of it loses tables silently,
+    // and the file would list fewer than it holds. The rows are only counted:
+    // no value of them is read.
+    bool catalogWhole()
+    {
+        MdbCatalogEntry entry{};
+        entry.mdb = mdb_;
+        entry.object_type = MDB_TABLE;
+        entry.table_pg = 2;
+        std::strncpy(entry.object_name, "MSysObjects", sizeof entry.object_name - 1);
+        MdbTableDef *t = mdb_read_table(&entry);
+        if (!t)
+            return false;
+        mdb_read_columns(t);
+        mdb_rewind_table(t);
+        guint32 rows = 0;
+        while (mdb_fetch_row(t))
+            ++rows;
+        const guint32 declared = t->num_rows;
+        mdb_free_tabledef(t);
+        return !damaged() && rows >= declared;
     }
     bool damaged() const { return pages_ && pages_->damaged; }
     void failIfDamaged() const
@@ -506,16 +541,18 @@ void limitCheckMemory(qint64 fileSize)
     ::setrlimit(RLIMIT_DATA, &limit);
 }
 
-// Whether the library said, in the messages kept in `fd`, that it could not
-// have the memory for a long value. It then goes on as if the value were
-// empty: the file would open with values missing, and an open without the
-// check's limit would take memory without end. Read with a buffer on the
+// Whether the library said, in the messages kept in `fd`, that it read the file
+// only in part: that it could not have the memory for a long value (it then
+// goes on as if the value were empty, and an open without the check's limit
+// would take memory without end), or that a page its map of a table's pages
+// names is not that table's (it then passes the page's rows over). Either way
+// the file would open with values or rows missing. Read with a buffer on the
 // stack: the child may have no memory left to lend.
-bool libraryRanOutOfMemory(int fd)
+bool libraryReadInPart(int fd)
 {
-    static constexpr char kSaid[] = "Out of memory";
-    constexpr size_t kSaidLength = sizeof kSaid - 1;
-    char text[4096 + kSaidLength];
+    static constexpr std::string_view kSaid[] = {"Out of memory", "from map doesn't match"};
+    constexpr size_t kLongest = std::max(kSaid[0].size(), kSaid[1].size());
+    char text[4096 + kLongest];
     size_t carried = 0;
     off_t at = 0;
     for (;;) {
@@ -527,9 +564,10 @@ bool libraryRanOutOfMemory(int fd)
             return false;
         at += got;
         const size_t held = carried + static_cast<size_t>(got);
-        if (::memmem(text, held, kSaid, kSaidLength))
-            return true;
-        carried = std::min(held, kSaidLength - 1);
+        for (std::string_view said : kSaid)
+            if (::memmem(text, held, said.data(), said.size()))
+                return true;
+        carried = std::min(held, kLongest - 1);
         std::memmove(text, text + held - carried, carried);
     }
 }
@@ -614,7 +652,7 @@ void checkReadable(const QString &path)
         } catch (...) {
             code = kDamagedExit;
         }
-        if (code == 0 && kept >= 0 && libraryRanOutOfMemory(STDERR_FILENO))
+        if (code == 0 && kept >= 0 && libraryReadInPart(STDERR_FILENO))
             code = kDamagedExit;
         ::_exit(code);
     }

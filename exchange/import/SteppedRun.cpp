@@ -4,6 +4,7 @@
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "common/diagnostics/DebugMod.h"
+#include "data/access/MyDatabase.h"
 #include "session/DBClass.h"
 
 SteppedRun::SteppedRun(DBClass &db, const QString &sourceName) : db_(db), sourceName_(sourceName) {}
@@ -51,7 +52,7 @@ void SteppedRun::Run(const QVector<Step> &steps, const std::function<void()> &hi
         if (cancelled_)
             break;
         try {
-            steps[i].body();
+            runStep(steps[i]);
         } catch (const CxError &e) {
             // A pump that found the program closing ends the run quietly.
             if (e.Number() == 9999 || DebugMod::ReportingOrClosing) {
@@ -133,6 +134,36 @@ void SteppedRun::InTransaction(const std::function<void()> &body)
         db_.Rollback(false);
     else
         db_.CommitTrans();
+}
+
+void SteppedRun::runStep(const Step &step)
+{
+    // Each step is one unit of work: a step that stops with an error leaves
+    // nothing of what it wrote, also what it wrote outside a transaction of its
+    // own (the folders step, a table emptied before its rows). A cancel is no
+    // error: the step has rolled back its rows and keeps the rest, as it says.
+    const auto db = db_.DB();
+    if (!db || !db->IsOpen()) {
+        // Without a database the step has nothing to write into.
+        step.body();
+        return;
+    }
+    const int32_t depth = db->TransactionDepth();
+    db_.BeginWriteTrans();
+    try {
+        step.body();
+    } catch (...) {
+        // Also a level the step left open when it stopped.
+        while (db->IsOpen() && db->TransactionDepth() > depth) {
+            try {
+                db->Rollback();
+            } catch (const CxError &) {
+                break; // the error the step stopped with is the one to show
+            }
+        }
+        throw;
+    }
+    db_.CommitTrans();
 }
 
 void SteppedRun::LogPassedOver(const QString &step, const QString &row, const QString &why)

@@ -77,7 +77,7 @@ public:
 
     // Runs the steps in order, once: a run that has started, or one on a
     // program that has begun to close, does nothing. A step that ends with
-    // an error has its message shown (its own transaction rolled back) and
+    // an error has its message shown, everything it wrote rolled back, and
     // stops the run. When it ends uncancelled the closing message "Finished
     // importing from <source>." is shown, unless `closingMessage` is false.
     // `hidden` is called once the steps are over, before that message, so the
@@ -124,6 +124,10 @@ public:
     static QString TaskLabels(const QVector<Step> &steps);
 
 private:
+    // One step inside a write transaction of the session, rolled back when it
+    // ends with an error.
+    void runStep(const Step &step);
+
     DBClass &db_;
     QString sourceName_;
     ImportTaskList *taskList_ = nullptr;

@@ -11,11 +11,14 @@
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace UsdaAscii {
@@ -88,11 +91,11 @@ Stored fieldValue(QStringView raw, bool quoted, const Column &column, int column
 const QVector<Table> &Tables()
 {
     static const QVector<Table> tables = {
-        {"FD_Group", "FD_GROUP.txt", {{"FdGrp_Cd", K::Text, 4}, {"FdGrp_Desc", K::Text, 60}}},
+        {"FD_Group", "FD_GROUP.txt", {{"FdGrp_Cd", K::Text, 4, true}, {"FdGrp_Desc", K::Text, 60, true}}},
         {"FOOD_DES",
          "FOOD_DES.txt",
-         {{"NDB_No", K::Text, 5},
-          {"FdGrp_Cd", K::Text, 4},
+         {{"NDB_No", K::Text, 5, true},
+          {"FdGrp_Cd", K::Text, 4, true},
           {"Long_Desc", K::Text, 200},
           {"Shrt_Desc", K::Text, 60},
           {"ComName", K::Text, 100},
@@ -107,9 +110,9 @@ const QVector<Table> &Tables()
           {"CHO_Factor", K::Real, 0}}},
         {"NUT_DATA",
          "NUT_DATA.txt",
-         {{"NDB_No", K::Text, 5},
-          {"Nutr_No", K::Text, 3},
-          {"Nutr_Val", K::Real, 0},
+         {{"NDB_No", K::Text, 5, true},
+          {"Nutr_No", K::Text, 3, true},
+          {"Nutr_Val", K::Real, 0, true},
           {"Num_Data_Pts", K::Real, 0},
           {"Std_Error", K::Real, 0},
           {"Src_Cd", K::Text, 2},
@@ -127,11 +130,11 @@ const QVector<Table> &Tables()
           {"CC", K::Text, 1}}},
         {"Weight",
          "WEIGHT.txt",
-         {{"NDB_No", K::Text, 5},
+         {{"NDB_No", K::Text, 5, true},
           {"Seq", K::Whole, 0},
           {"Amount", K::Real, 0},
           {"Msre_Desc", K::Text, 84},
-          {"Gm_Wgt", K::Real, 0},
+          {"Gm_Wgt", K::Real, 0, true},
           {"Num_Data_Pts", K::Whole, 0},
           {"Std_Dev", K::Real, 0}}},
     };
@@ -146,59 +149,188 @@ const Table &TableNamed(const QString &name)
     throw CxError(CxErr::InvalidProcedureCall, QStringLiteral("No table ") + name + QStringLiteral(" in the release."));
 }
 
-void ReadTable(const QByteArray &bytes, const Table &table, const QString &fileName,
-               const std::function<void(const QVector<Stored> &)> &row)
+namespace {
+
+// The lines of a table file, each without its CR LF, read a piece at a time:
+// no more of the file is held than the longest line allowed and one piece, and
+// a line that runs on past that is refused once that much of it is read.
+class LineReader {
+public:
+    LineReader(QIODevice &file, const QString &fileName) : file_(file), fileName_(fileName) {}
+
+    // The next line; false at the end of the file.
+    bool Next(QByteArray &line)
+    {
+        for (;;) {
+            const qsizetype end = held_.indexOf("\r\n", scanned_);
+            if (end >= 0) {
+                ++number_;
+                line = held_.mid(start_, end - start_);
+                start_ = scanned_ = end + 2;
+                return true;
+            }
+            // A CR at the very end may begin the next piece's line end.
+            scanned_ = std::max(start_, held_.size() - 1);
+            const qsizetype partial = held_.size() - start_;
+            if (partial > MaxLineBytes + 1 || (atEnd_ && partial > MaxLineBytes))
+                badLine(fileName_, number_ + 1,
+                        QStringLiteral("it runs on past %1 bytes, longer than any line of the release's tables")
+                            .arg(MaxLineBytes));
+            if (atEnd_) {
+                if (partial == 0)
+                    return false;
+                ++number_;
+                line = held_.mid(start_);
+                start_ = scanned_ = held_.size();
+                return true;
+            }
+            held_.remove(0, start_);
+            scanned_ -= start_;
+            start_ = 0;
+            // Never more than the rest of the longest line and its line end.
+            const qsizetype room = std::min<qsizetype>(kPiece, MaxLineBytes + 2 - held_.size());
+            const qsizetype had = held_.size();
+            held_.resize(had + room);
+            const qint64 got = file_.read(held_.data() + had, room);
+            held_.resize(had + std::max<qint64>(got, 0));
+            if (got <= 0)
+                atEnd_ = true;
+        }
+    }
+    int Number() const { return number_; }
+
+private:
+    static constexpr qsizetype kPiece = 64 * 1024;
+
+    QIODevice &file_;
+    const QString &fileName_;
+    QByteArray held_;
+    qsizetype start_ = 0;   // where the next line begins in held_
+    qsizetype scanned_ = 0; // held_ has no line end before here from start_ on
+    int number_ = 0;
+    bool atEnd_ = false;
+};
+
+bool isBlank(const QByteArray &line)
+{
+    return line.trimmed().isEmpty();
+}
+
+bool isAscii(const QByteArray &line)
+{
+    return std::all_of(line.cbegin(), line.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// One line's fields, by the table's columns.
+void readFields(QStringView text, const Table &table, const QString &fileName, int line, QVector<Stored> &values)
+{
+    const qsizetype columns = table.columns.size();
+    const qsizetype end = text.size();
+    qsizetype i = 0;
+    for (qsizetype c = 0; c < columns; ++c) {
+        if (c > 0) {
+            if (i >= end)
+                badLine(fileName, line, QStringLiteral("it has %1 fields in place of %2").arg(c).arg(columns));
+            ++i; // the "^" that the previous field ended at
+        }
+        const bool quoted = i < end && text.at(i) == QLatin1Char('~');
+        QStringView raw;
+        if (quoted) {
+            const qsizetype close = text.indexOf(QLatin1Char('~'), i + 1);
+            if (close < 0)
+                badLine(fileName, line, QStringLiteral("the text of field %1 has no closing \"~\"").arg(c + 1));
+            raw = text.mid(i + 1, close - i - 1);
+            i = close + 1;
+            if (i < end && text.at(i) != QLatin1Char('^'))
+                badLine(fileName, line, QStringLiteral("field %1 goes on after its closing \"~\"").arg(c + 1));
+        } else {
+            qsizetype stop = text.indexOf(QLatin1Char('^'), i);
+            if (stop < 0)
+                stop = end;
+            raw = text.mid(i, stop - i);
+            if (raw.contains(QLatin1Char('~')))
+                badLine(fileName, line, QStringLiteral("field %1 holds a stray \"~\"").arg(c + 1));
+            i = stop;
+        }
+        values[c] = fieldValue(raw, quoted, table.columns.at(c), int(c + 1), fileName, line);
+    }
+    if (i < end) {
+        const auto fields = text.count(QLatin1Char('^')) + 1;
+        badLine(fileName, line, QStringLiteral("it has %1 fields in place of %2").arg(fields).arg(columns));
+    }
+    // The import stops at a row without a code or a value it stores, after it
+    // has written the rows before it: such a release is refused here.
+    for (qsizetype c = 0; c < columns; ++c) {
+        const Column &column = table.columns.at(c);
+        if (column.required && values[c].kind == Stored::Null)
+            badLine(fileName, line,
+                    QStringLiteral("field %1 (%2) is empty, and the import needs it").arg(c + 1).arg(QLatin1String(column.name)));
+    }
+}
+
+} // namespace
+
+Survey SurveyTable(QIODevice &file, const QString &fileName)
 {
     // Each file for itself: the releases are Windows-1252, but a table saved
     // again by another program may be UTF-8, which never mistakes itself for
-    // Windows-1252 text with letters beyond ASCII.
-    const QString text = Cp1252::DecodeUtf8OrAnsi(bytes);
-    const qsizetype columns = table.columns.size();
-    QVector<Stored> values(columns);
-    const QLatin1StringView lineEnd("\r\n");
-    qsizetype pos = 0;
-    int line = 0;
-    while (pos < text.size()) {
-        ++line;
-        qsizetype end = text.indexOf(lineEnd, pos);
-        const qsizetype next = end < 0 ? text.size() : end + 2;
-        if (end < 0)
-            end = text.size();
-        qsizetype i = pos;
-        for (qsizetype c = 0; c < columns; ++c) {
-            if (c > 0) {
-                if (i >= end)
-                    badLine(fileName, line, QStringLiteral("it has %1 fields in place of %2").arg(c).arg(columns));
-                ++i; // the "^" that the previous field ended at
-            }
-            const bool quoted = i < end && text.at(i) == QLatin1Char('~');
-            QStringView raw;
-            if (quoted) {
-                const qsizetype close = text.indexOf(QLatin1Char('~'), i + 1);
-                if (close < 0 || close >= end)
-                    badLine(fileName, line, QStringLiteral("the text of field %1 has no closing \"~\"").arg(c + 1));
-                raw = QStringView(text).mid(i + 1, close - i - 1);
-                i = close + 1;
-                if (i < end && text.at(i) != QLatin1Char('^'))
-                    badLine(fileName, line, QStringLiteral("field %1 goes on after its closing \"~\"").arg(c + 1));
-            } else {
-                qsizetype stop = text.indexOf(QLatin1Char('^'), i);
-                if (stop < 0 || stop > end)
-                    stop = end;
-                raw = QStringView(text).mid(i, stop - i);
-                if (raw.contains(QLatin1Char('~')))
-                    badLine(fileName, line, QStringLiteral("field %1 holds a stray \"~\"").arg(c + 1));
-                i = stop;
-            }
-            values[c] = fieldValue(raw, quoted, table.columns.at(c), int(c + 1), fileName, line);
+    // Windows-1252 text with letters beyond ASCII. A line end never falls
+    // inside a UTF-8 character, so the file is UTF-8 when every line is.
+    Survey survey;
+    LineReader lines(file, fileName);
+    QByteArray line;
+    while (lines.Next(line)) {
+        if (!isAscii(line)) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            (void)QString(utf8.decode(line));
+            survey.utf8 = !utf8.hasError();
         }
-        if (i < end) {
-            const auto fields = QStringView(text).mid(pos, end - pos).count(QLatin1Char('^')) + 1;
-            badLine(fileName, line, QStringLiteral("it has %1 fields in place of %2").arg(fields).arg(columns));
+        if (!survey.utf8) {
+            // Letters beyond ASCII that are not UTF-8: not blank either,
+            // whatever follows.
+            survey.blank = false;
+            break;
         }
-        row(values);
-        pos = next;
+        if (survey.blank && !isBlank(line))
+            survey.blank = false;
     }
+    return survey;
+}
+
+void ReadTable(QIODevice &file, const Survey &survey, const Table &table, const QString &fileName,
+               const std::function<void(const QVector<Stored> &)> &row)
+{
+    QVector<Stored> values(table.columns.size());
+    LineReader lines(file, fileName);
+    QByteArray line;
+    while (lines.Next(line)) {
+        QString text;
+        if (isAscii(line)) {
+            text = QString::fromLatin1(line);
+        } else if (survey.utf8) {
+            // A byte-order mark is dropped at the start of the file only.
+            QStringDecoder utf8(QStringDecoder::Utf8, lines.Number() == 1
+                                                          ? QStringDecoder::Flag::Stateless
+                                                          : QStringDecoder::Flag::Stateless |
+                                                                QStringDecoder::Flag::ConvertInitialBom);
+            text = utf8.decode(line);
+        } else {
+            text = Cp1252::Decode(line);
+        }
+        readFields(text, table, fileName, lines.Number(), values);
+        row(values);
+    }
+}
+
+void ReadTable(const QByteArray &bytes, const Table &table, const QString &fileName,
+               const std::function<void(const QVector<Stored> &)> &row)
+{
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const Survey survey = SurveyTable(file, fileName);
+    file.seek(0);
+    ReadTable(file, survey, table, fileName, row);
 }
 
 } // namespace UsdaAscii
@@ -309,8 +441,9 @@ private:
 
 UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
 {
-    // Every file is read before anything is made, so a missing one leaves nothing.
-    QVector<QByteArray> contents;
+    // Every file is surveyed before anything is made, so a missing, empty or
+    // endless one leaves nothing; none is held in memory whole.
+    QVector<UsdaAscii::Survey> surveys;
     QStringList paths;
     for (const UsdaAscii::Table &table : UsdaAscii::Tables()) {
         const QString name = QLatin1String(table.file);
@@ -319,13 +452,14 @@ UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
             throw CxError(UsdaAscii::MissingFileNumber,
                           QStringLiteral("The release's table ") + name + QStringLiteral(" is missing from ") + folder +
                               QStringLiteral("."));
+        // The reader reads in pieces of its own, so the file needs no buffer beneath.
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw CxError(CxErr::PathFileAccessError, QStringLiteral("Unable to read ") + path + QStringLiteral("."));
-        contents << file.readAll();
+        surveys << UsdaAscii::SurveyTable(file, path);
         // A table without rows would let the import empty the database's
         // values or measures and then find nothing to put in their place.
-        if (contents.last().trimmed().isEmpty())
+        if (surveys.last().blank)
             throw CxError(UsdaAscii::EmptyFileNumber,
                           QStringLiteral("The release's table ") + path + QStringLiteral(" is empty."));
         paths << path;
@@ -364,9 +498,12 @@ UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
             for (qsizetype t = 0; t < UsdaAscii::Tables().size(); ++t) {
                 const UsdaAscii::Table &table = UsdaAscii::Tables().at(t);
                 loader.Create(table);
-                UsdaAscii::ReadTable(contents.at(t), table, paths.at(t),
+                QFile file(paths.at(t));
+                if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                    throw CxError(CxErr::PathFileAccessError,
+                                  QStringLiteral("Unable to read ") + paths.at(t) + QStringLiteral("."));
+                UsdaAscii::ReadTable(file, surveys.at(t), table, paths.at(t),
                                      [&loader](const QVector<JetValues::Stored> &row) { loader.Insert(row); });
-                contents[t].clear();
             }
             loader.Commit();
         }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class MyDatabase;
+class QIODevice;
 
 namespace UsdaAscii {
 
@@ -35,7 +36,17 @@ struct Column {
     const char *name;
     ColumnKind kind;
     int size; // characters of a text column
+    // A code or value the import cannot go without (the rest may be empty):
+    // the codes that key a row and the values it stores.
+    bool required = false;
 };
+
+// The longest line, in bytes without its line end, that a table may hold.
+// The longest line of any table of SR28 is a food description of 342 bytes;
+// every text field of FOOD_DES filled to its width, each character taking
+// three bytes of UTF-8, takes about 2,000. A line longer than this is
+// no release's, and is refused once this much of it is read.
+constexpr qsizetype MaxLineBytes = 64 * 1024;
 
 struct Table {
     const char *name; // the table the importer queries
@@ -47,11 +58,25 @@ struct Table {
 const QVector<Table> &Tables();
 const Table &TableNamed(const QString &name);
 
-// Reads one table file's bytes: "^" between fields, "~" around text, CR LF
-// after each line but perhaps the last, an empty field Null. The text is read as
-// UTF-8 when the bytes are valid UTF-8, else as Windows-1252 (the releases' own).
-// Each line is handed over as the stored values of its columns. A line not in
-// the table's shape raises BadFormatNumber naming `fileName` and the line.
+// A first read of a table file, line by line: whether it holds anything but
+// blanks, and whether it is UTF-8 (else it is Windows-1252, the releases' own).
+// A line longer than MaxLineBytes raises BadFormatNumber naming `fileName` and
+// the line.
+struct Survey {
+    bool blank = true;
+    bool utf8 = true;
+};
+Survey SurveyTable(QIODevice &file, const QString &fileName);
+
+// Reads one table file from where `file` stands, in the encoding its survey
+// found: "^" between fields, "~" around text, CR LF after each line but perhaps
+// the last, an empty field Null. Each line is handed over as the stored values
+// of its columns. A line not in the table's shape, longer than MaxLineBytes, or
+// without a required field raises BadFormatNumber naming `fileName` and the
+// line. No more of the file is held at once than about twice MaxLineBytes.
+void ReadTable(QIODevice &file, const Survey &survey, const Table &table, const QString &fileName,
+               const std::function<void(const QVector<JetValues::Stored> &)> &row);
+// The same for a file's bytes, surveyed first.
 void ReadTable(const QByteArray &bytes, const Table &table, const QString &fileName,
                const std::function<void(const QVector<JetValues::Stored> &)> &row);
 

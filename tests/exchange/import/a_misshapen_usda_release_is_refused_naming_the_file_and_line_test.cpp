@@ -1,5 +1,7 @@
-// A release whose tables are missing, empty or not in the release's shape is refused
-// with a sentence naming the file and the line, and leaves no temporary file;
+// A release whose tables are missing, empty or not in the release's shape (a
+// line longer than any release's, a code or value the import needs left empty)
+// is refused with a sentence naming the file and the line, and leaves no
+// temporary file; a line however long is read no further than that length;
 // table files in another letter case are found. The releases are written by
 // code: the four tables with a line or two each, one of them spoilt per case.
 #include "TestSupport.h"
@@ -9,9 +11,11 @@
 #include "exchange/import/UsdaAsciiRelease.h"
 
 #include <QDir>
+#include <QIODevice>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -171,6 +175,153 @@ TEST_F(MisshapenReleaseTest, AnEmptyTableIsRefusedNamingItsFile)
             EXPECT_EQ(filesLeft(), 0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The import stops at a row without a code it keys the row by or a value it
+// stores, after writing the rows before it: the reader refuses such a line
+// first. Fields the import can go without may be empty.
+TEST_F(MisshapenReleaseTest, AnEmptyCodeOrValueTheImportNeedsIsRefusedNamingFileAndLine)
+{
+    const struct {
+        const char *file;
+        QByteArray bytes;
+        int field;
+        const char *column;
+        int line;
+    } cases[] = {
+        {"FD_GROUP.txt", "~0100~^~Dairy~\r\n~1400~^\r\n", 2, "FdGrp_Desc", 2},
+        {"FD_GROUP.txt", "~~^~Dairy~\r\n", 1, "FdGrp_Cd", 1},
+        {"FOOD_DES.txt", "~~^~0100~^~Butter, salted~^^^^^^^^^^^\r\n", 1, "NDB_No", 1},
+        {"FOOD_DES.txt", "~01001~^~0100~^~Butter~^^^^^^^^^^^\r\n~01002~^^~Butter, whipped~^^^^^^^^^^^", 2, "FdGrp_Cd", 2},
+        {"NUT_DATA.txt", "~~^~203~^0.85^^^^^^^^^^^^^^^\r\n", 1, "NDB_No", 1},
+        {"NUT_DATA.txt", "~01001~^~~^0.85^^^^^^^^^^^^^^^\r\n", 2, "Nutr_No", 1},
+        {"NUT_DATA.txt", "~01001~^~203~^0.85^^^^^^^^^^^^^^^\r\n~01001~^~204~^^^^^^^^^^^^^^^^\r\n", 3, "Nutr_Val", 2},
+        {"WEIGHT.txt", "~~^1^1^~stick~^113^^\r\n", 1, "NDB_No", 1},
+        {"WEIGHT.txt", "~01001~^1^1^~stick~^^^\r\n", 5, "Gm_Wgt", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " without " + c.column);
+        Files files = goodRelease();
+        files[QLatin1String(c.file)] = c.bytes;
+        write(files);
+        try {
+            UsdaAsciiRelease release(release_.path());
+            ADD_FAILURE() << "loaded";
+        } catch (const CxError &e) {
+            EXPECT_EQ(e.Number(), UsdaAscii::BadFormatNumber);
+            EXPECT_EQ(e.Description(),
+                      QStringLiteral("Line %1 of %2 is not in the form of the release's tables: field %3 (%4) is empty, "
+                                     "and the import needs it.")
+                          .arg(c.line)
+                          .arg(release_.filePath(QLatin1String(c.file)))
+                          .arg(c.field)
+                          .arg(QLatin1String(c.column)));
+        }
+        EXPECT_EQ(filesLeft(), 0);
+    }
+
+    // A food without a name, a measure without a text or an amount: the import
+    // makes do (an empty name; no measure) and the release loads.
+    Files files = goodRelease();
+    files[QStringLiteral("FOOD_DES.txt")] = "~01001~^~0100~^^^^^^^^^^^^\r\n";
+    files[QStringLiteral("WEIGHT.txt")] = "~01001~^1^^~~^113^^\r\n";
+    write(files);
+    UsdaAsciiRelease release(release_.path());
+    EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Long_Desc FROM FOOD_DES"), {}).IsNull());
+    EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Amount FROM Weight"), {}).IsNull());
+}
+
+// A food description of the longest length a line may have loads; one byte
+// more, or a line of tens of megabytes, is refused by its file and line.
+TEST_F(MisshapenReleaseTest, ALineLongerThanAnyOfTheReleasesIsRefusedNamingFileAndLine)
+{
+    const QByteArray head = "~01002~^~0100~^~";
+    const QByteArray tail = "~^^^^^^^^^^^";
+    const auto foodOfLength = [&](qsizetype bytes) {
+        return head + QByteArray(bytes - head.size() - tail.size(), 'a') + tail;
+    };
+    const QByteArray first = "~01001~^~0100~^~Butter, salted~^^^^^^^^^^^\r\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"a line of the longest length", first + foodOfLength(UsdaAscii::MaxLineBytes) + "\r\n", true},
+        {"the last line, of the longest length", first + foodOfLength(UsdaAscii::MaxLineBytes), true},
+        {"a byte more", first + foodOfLength(UsdaAscii::MaxLineBytes + 1) + "\r\n", false},
+        {"the last line, a byte more", first + foodOfLength(UsdaAscii::MaxLineBytes + 1), false},
+        {"a line of 30 MB", first + foodOfLength(30 * 1024 * 1024) + "\r\n", false},
+        {"a line of 30 MB without an end", first + QByteArray(30 * 1024 * 1024, '~'), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Files files = goodRelease();
+        files[QStringLiteral("FOOD_DES.txt")] = c.bytes;
+        write(files);
+        try {
+            UsdaAsciiRelease release(release_.path());
+            EXPECT_TRUE(c.loads) << "loaded";
+            EXPECT_EQ(release.Database()
+                          ->LookupValue(QStringLiteral("SELECT Long_Desc FROM FOOD_DES WHERE NDB_No='01002'"), {})
+                          .ToString()
+                          .size(),
+                      UsdaAscii::MaxLineBytes - head.size() - tail.size());
+        } catch (const CxError &e) {
+            EXPECT_FALSE(c.loads) << e.Description().toStdString();
+            EXPECT_EQ(e.Number(), UsdaAscii::BadFormatNumber);
+            EXPECT_EQ(e.Description(),
+                      QStringLiteral("Line 2 of %1 is not in the form of the release's tables: it runs on past 65536 "
+                                     "bytes, longer than any line of the release's tables.")
+                          .arg(release_.filePath(QStringLiteral("FOOD_DES.txt"))));
+        }
+        EXPECT_EQ(filesLeft(), 0);
+    }
+}
+
+// A file that never ends its line: counts what is read of it.
+class EndlessLine : public QIODevice {
+public:
+    EndlessLine() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    qint64 given = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        std::memset(data, 'x', size_t(maxSize));
+        given += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+// However much a line holds, the reader holds and reads no more of it than
+// the longest line a release may have and its line end.
+TEST(UsdaReleaseLines, AnEndlessLineIsRefusedOnceTheLongestLineIsRead)
+{
+    EndlessLine file;
+    try {
+        UsdaAscii::SurveyTable(file, QStringLiteral("FOOD_DES.txt"));
+        FAIL() << "read to the end of an endless line";
+    } catch (const CxError &e) {
+        EXPECT_EQ(e.Number(), UsdaAscii::BadFormatNumber);
+        EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Line 1 of FOOD_DES.txt"))) << e.Description().toStdString();
+    }
+    EXPECT_LE(file.given, UsdaAscii::MaxLineBytes + 2);
+
+    EndlessLine again;
+    try {
+        UsdaAscii::ReadTable(again, UsdaAscii::Survey{}, UsdaAscii::TableNamed(QStringLiteral("FOOD_DES")),
+                             QStringLiteral("FOOD_DES.txt"), [](const QVector<JetValues::Stored> &) {});
+        FAIL() << "read to the end of an endless line";
+    } catch (const CxError &e) {
+        EXPECT_EQ(e.Number(), UsdaAscii::BadFormatNumber);
+    }
+    EXPECT_LE(again.given, UsdaAscii::MaxLineBytes + 2);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // and foods, a food made before keeps its own columns, Cancel rolls the step
 // back and runs no further step, and a release that does not convert, lacks a
 // table or holds no rows in one, or a database without the food template is
-// refused without a half-import.
+// refused without a half-import; a step that stops leaves nothing it wrote.
 #include "UsdaImportTestSupport.h"
 
 #include "data/access/DAODBEngine.h"
@@ -99,7 +99,19 @@ protected:
             write(name, file && qstrcmp(file, name) == 0 ? replacement : lines);
     }
 
+    // A copy of the loaded release changed by one statement, as an Access-form
+    // release could come, open read-only.
+    std::shared_ptr<MyDatabase> spoiltCopy(const UsdaAsciiRelease &release, const char *statement)
+    {
+        const QString copy = folder_.Path(QStringLiteral("source%1.db").arg(++copies_));
+        if (!QFile::copy(release.DatabasePath(), copy))
+            ADD_FAILURE() << "no copy of the release";
+        SessionTest::RawStatement(copy, statement);
+        return DAODBEngine::OpenDatabase(copy, false, true);
+    }
+
     SessionTest::Folder folder_;
+    int copies_ = 0;
 };
 
 TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
@@ -222,13 +234,9 @@ TEST_F(UsdaImportRefusals, ASourceMissingATableOrHoldingNoRowsInOneChangesNothin
         {"DROP TABLE Weight", "The release's table Weight is missing. Nothing was imported."},
         {"DROP TABLE NUT_DATA", "The release's table NUT_DATA is missing. Nothing was imported."},
     };
-    int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.statement);
-        const QString copy = folder_.Path(QStringLiteral("source%1.db").arg(++n));
-        ASSERT_TRUE(QFile::copy(release.DatabasePath(), copy));
-        SessionTest::RawStatement(copy, c.statement);
-        auto source = DAODBEngine::OpenDatabase(copy, false, true);
+        auto source = spoiltCopy(release, c.statement);
         TargetDatabase db;
         db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (1, 'earlier', 7)"));
         db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
@@ -241,6 +249,50 @@ TEST_F(UsdaImportRefusals, ASourceMissingATableOrHoldingNoRowsInOneChangesNothin
                   QStringLiteral("Unable to finish \"Creating folders\". ") + QLatin1String(c.message));
         EXPECT_EQ(importedCounts(db), before);
         EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures WHERE Measure='earlier'")), 1);
+        source->CloseDB();
+    }
+}
+
+// A release in Access form may hold an empty code or value that the text
+// reader refuses: the step that meets it stops, and everything it wrote goes
+// back, the folders it had made and the values it had emptied among them.
+TEST_F(UsdaImportRefusals, AStepThatStopsLeavesNothingOfWhatItWrote)
+{
+    writeRelease("FD_GROUP.txt", "~0100~^~Dairy and Egg Products~\r\n~1400~^~Beverages~\r\n~2000~^~Cereal Grains~\r\n");
+    UsdaAsciiRelease release(folder_.path());
+    const struct {
+        const char *statement;
+        const char *step;
+        const char *row;
+    } cases[] = {
+        // By the rows' places: the text columns compare in a collation of the program's own.
+        {"UPDATE FD_Group SET FdGrp_Desc=NULL WHERE rowid=3", "Creating folders", "FD_Group: food group 2000"},
+        {"UPDATE NUT_DATA SET Nutr_Val=NULL WHERE rowid=2", "Importing nutrient profiles",
+         "NUT_DATA: food 01001, nutrient 204"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        auto source = spoiltCopy(release, c.statement);
+        TargetDatabase db;
+        db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
+        const double folders = db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders"));
+        const double values = db.Count(QStringLiteral("SELECT COUNT(*) FROM DocNutrients"));
+        db.Import(*source);
+        EXPECT_TRUE(db.failed);
+        ASSERT_EQ(db.boxes.shown.size(), 1u) << db.boxes.All().toStdString();
+        const QString text = SessionTest::Boxes::Flat(db.boxes.shown[0].text);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to finish \"") + QLatin1String(c.step) + QStringLiteral("\".")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.row))) << text.toStdString();
+        if (qstrcmp(c.step, "Creating folders") == 0) {
+            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders")), folders) << "no folder is left behind";
+            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID IN (100, 1400)")), 0);
+        } else {
+            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID IN (100, 1400, 2000)")), 3)
+                << "the steps before it stay done";
+            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocNutrients")), values);
+            EXPECT_EQ(db.Value(1, 3).ToDouble(), 7) << "the values emptied before the rows are back";
+        }
         source->CloseDB();
     }
 }

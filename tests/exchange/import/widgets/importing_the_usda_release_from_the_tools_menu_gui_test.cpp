@@ -2,7 +2,8 @@
 // from the standard template: Tools > Import > From USDA Source Database, the
 // release chosen by its FOOD_DES.txt; the import window runs its five steps
 // and closes, says where it imported from, and the library then lists the
-// food groups as folders holding their foods.
+// food groups as folders holding their foods. A release with a line the
+// import cannot use is refused as it is opened.
 #include "../../../mainwin/ShippedDatabaseWindow.h"
 
 #include "common/ProgramFolders.h"
@@ -155,6 +156,60 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithAnEmptyTableIsRefusedByNameAndChange
     EXPECT_EQ(count("DocMeasures"), measures);
     EXPECT_EQ(count("DocNutrients"), values);
     EXPECT_EQ(count("Documents"), documents);
+}
+
+// The real release with one line spoilt: a food group without its name, a
+// food description of 30 MB. Either is refused as the release is opened,
+// naming the file and the line, before any folder is made.
+TEST_F(ImportingTheUsdaRelease, AReleaseWithALineTheImportCannotUseIsRefusedByFileAndLineAndChangesNothing)
+{
+    const struct {
+        const char *file;
+        int line;
+        QByteArray replacement;
+        const char *why;
+    } cases[] = {
+        {"FD_GROUP.txt", 14, "~1400~^", "field 2 (FdGrp_Desc) is empty, and the import needs it"},
+        {"FOOD_DES.txt", 5,
+         "~01005~^~0100~^~" + QByteArray(30 * 1024 * 1024, 'c') + "~^~CHEESE,BRICK~^^^~Y~^^0^^6.38^4.27^8.79^3.87",
+         "it runs on past 65536 bytes, longer than any line of the release's tables"},
+    };
+    MyDatabase &db = *window_->DB()->DBClass()->DB();
+    const auto count = [&](const char *table) {
+        return db.LookupValue(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table), {}).ToDouble();
+    };
+    const double folders = count("Folders");
+    const double documents = count("Documents");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir release;
+        ASSERT_TRUE(release.isValid());
+        for (const char *name : {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"}) {
+            QFile source(QStringLiteral(CX_FIXTURES_DIR "/usda-sr28/") + QLatin1String(name));
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            QList<QByteArray> lines = source.readAll().split('\n');
+            if (qstrcmp(name, c.file) == 0)
+                lines[c.line - 1] = c.replacement + '\r';
+            QFile copy(release.filePath(QLatin1String(name)));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(lines.join('\n'));
+        }
+        chosen_ = release.filePath(QStringLiteral("FOOD_DES.txt"));
+
+        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
+        Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
+        QStringList said;
+        for (const GlobalX::ComposedMessage &box : boxes.boxes)
+            said << CommonTest::FlatText(box.text);
+        EXPECT_EQ(said, QStringList{QStringLiteral("Unable to open %1. Line %2 of %3 is not in the form of the release's "
+                                                   "tables: %4.")
+                                        .arg(chosen_)
+                                        .arg(c.line)
+                                        .arg(release.filePath(QLatin1String(c.file)), QLatin1String(c.why))});
+        EXPECT_EQ(count("Folders"), folders);
+        EXPECT_EQ(count("Documents"), documents);
+        EXPECT_EQ(QDir(Win32API::TempFolder()).entryList({QStringLiteral("usda-*")}, QDir::AllEntries), QStringList());
+    }
 }
 
 } // namespace
