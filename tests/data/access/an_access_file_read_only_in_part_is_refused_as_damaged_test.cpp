@@ -235,12 +235,14 @@ TEST(AnAccessFileReadInPart, TheRealFilesStillReadWhole)
     for (const char *file : {"nwind.mdb", "test2V2000.mdb", "ASampleDatabase.accdb"}) {
         SCOPED_TRACE(file);
         auto db = DAODBEngine::OpenDatabase(accessFixture(file), false, true);
-        for (const auto &t : tables)
-            if (qstrcmp(t.file, file) == 0)
-                EXPECT_EQ(db->LookupValue(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(QLatin1String(t.table)), {})
-                              .ToDouble(),
-                          t.rows)
-                    << t.table;
+        for (const auto &t : tables) {
+            if (qstrcmp(t.file, file) != 0)
+                continue;
+            EXPECT_EQ(db->LookupValue(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(QLatin1String(t.table)), {})
+                          .ToDouble(),
+                      t.rows)
+                << t.table;
+        }
         db->CloseDB();
     }
 }
