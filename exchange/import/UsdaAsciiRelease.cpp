@@ -437,6 +437,15 @@ private:
     sqlite3_stmt *insert_ = nullptr;
 };
 
+// A table file opened for the reader, which reads in pieces of its own, so the
+// file needs no buffer beneath.
+void openTable(QFile &file)
+{
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw CxError(CxErr::PathFileAccessError, QStringLiteral("Unable to read ") + file.fileName() +
+                                                      QStringLiteral("."));
+}
+
 } // namespace
 
 UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
@@ -452,10 +461,8 @@ UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
             throw CxError(UsdaAscii::MissingFileNumber,
                           QStringLiteral("The release's table ") + name + QStringLiteral(" is missing from ") + folder +
                               QStringLiteral("."));
-        // The reader reads in pieces of its own, so the file needs no buffer beneath.
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw CxError(CxErr::PathFileAccessError, QStringLiteral("Unable to read ") + path + QStringLiteral("."));
+        openTable(file);
         surveys << UsdaAscii::SurveyTable(file, path);
         // A table without rows would let the import empty the database's
         // values or measures and then find nothing to put in their place.
@@ -499,9 +506,7 @@ UsdaAsciiRelease::UsdaAsciiRelease(const QString &folder) : folder_(folder)
                 const UsdaAscii::Table &table = UsdaAscii::Tables().at(t);
                 loader.Create(table);
                 QFile file(paths.at(t));
-                if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                    throw CxError(CxErr::PathFileAccessError,
-                                  QStringLiteral("Unable to read ") + paths.at(t) + QStringLiteral("."));
+                openTable(file);
                 UsdaAscii::ReadTable(file, surveys.at(t), table, paths.at(t),
                                      [&loader](const QVector<JetValues::Stored> &row) { loader.Insert(row); });
             }
