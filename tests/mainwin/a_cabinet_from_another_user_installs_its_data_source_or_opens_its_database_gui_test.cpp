@@ -81,7 +81,8 @@ TEST_F(CabinetFromAnotherUser, InstallDataSourceInstallsTheSentDataSourceAndTheD
     boxes_.answers = {GlobalX::Msg::ResultYes};
     Choose({"ToolsMenu"}, "InstallDataSourceCmd");
 
-    EXPECT_EQ(boxes_.Texts(), QStringList({"Ready to install Cibolux data. Continue?", "Successfuly installed components."}));
+    EXPECT_EQ(boxes_.Texts(), QStringList({"Ready to install Cibolux data. Continue?",
+                                           "Successfuly installed components. Installed: Anna's Kitchen.CXS."}));
     EXPECT_EQ(DatabaseFileScripts::FileBytes(GlobalX::CommonDataFolder() + QStringLiteral("/Anna's Kitchen.CXS")), sent);
     EXPECT_EQ(window_->DB()->DSName(kSentDataSourceId), QStringLiteral("Anna's Kitchen"));
     EXPECT_EQ(window_->DB()->DSIDFromName(QStringLiteral("Anna's Kitchen")), kSentDataSourceId);

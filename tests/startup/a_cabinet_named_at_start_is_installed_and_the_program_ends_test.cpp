@@ -101,7 +101,8 @@ TEST_F(CabinetAtStart, DataSourcesAreInstalledAndAFailureEndsWithAnErrorStatus)
     const QString cabinet = Cabinet(QStringLiteral("Sent Foods.cxc"), {{"Data\\Sent Foods.CXS", source.toStdString(), 0}});
 
     ExpectEndedWithoutAWindow(Start(QStringLiteral("cibolux"), {cabinet}), 0);
-    EXPECT_EQ(AllBoxes(), QStringLiteral("Ready to install Cibolux data. Continue? | Successfuly installed components."));
+    EXPECT_EQ(AllBoxes(), QStringLiteral("Ready to install Cibolux data. Continue? | Successfuly installed components. "
+                                         "Installed: Sent Foods.CXS."));
     EXPECT_EQ(DataSourceTest::FileBytes(GlobalX::CommonDataFolder() + QStringLiteral("/Sent Foods.CXS")), source);
 
     AnswerNoTo(QStringLiteral("Ready to install"));
