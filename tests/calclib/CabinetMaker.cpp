@@ -142,6 +142,14 @@ std::string Cabinet(uint16_t index, const std::string *previous, const std::stri
 
 } // namespace
 
+std::string DamageableBytes()
+{
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += std::to_string(i * 7919 % 10007) + ' ';
+    return bytes;
+}
+
 std::string DamageCabinet(const std::string &path, Damage damage)
 {
     std::string bytes;

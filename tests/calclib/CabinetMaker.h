@@ -31,6 +31,10 @@ std::string Write(const std::string &path, const std::vector<Entry> &entries, bo
 // no decoder knows.
 enum class Damage { CutShort, ChecksumChanged, CompressedDataChanged, UnknownCompression };
 
+// Bytes that compress into data blocks long enough for every damage above to
+// land inside them: numbers that do not repeat for a while, some 100 kB of them.
+std::string DamageableBytes();
+
 // Damages the cabinet at path in place. Returns an empty text on success, else
 // the reason.
 std::string DamageCabinet(const std::string &path, Damage damage);

@@ -203,9 +203,7 @@ TEST_F(CabinetErrors, ADamagedCabinetReportsTheDecodersCodeAndSaysWhy)
 {
     using CabinetMaker::Damage;
     const std::string entry = "big.bin";
-    std::string big;
-    for (int i = 0; i < 40000; ++i)
-        big += std::to_string(i * 7919 % 10007) + ' ';
+    const std::string big = CabinetMaker::DamageableBytes();
     struct Case {
         const char *what;
         std::function<std::string(const QString &)> damage;

@@ -115,10 +115,8 @@ TEST_F(CabinetAtStart, DataSourcesAreInstalledAndAFailureEndsWithAnErrorStatus)
 TEST_F(CabinetAtStart, ADamagedCabinetIsRefusedWithItsCauseAndInstallsNothing)
 {
     const QByteArray source = DataSourceTest::Builder(5150, QStringLiteral("Sent Foods")).Bytes();
-    std::string big;
-    for (int i = 0; i < 20000; ++i)
-        big += std::to_string(i * 7919 % 10007) + ' ';
-    const QString cut = Cabinet(QStringLiteral("Cut.cxc"), {{"Data\\Sent Foods.CXS", big, 0}});
+    const QString cut =
+        Cabinet(QStringLiteral("Cut.cxc"), {{"Data\\Sent Foods.CXS", CabinetMaker::DamageableBytes(), 0}});
     const qint64 whole = QFileInfo(cut).size();
     ASSERT_EQ(CabinetMaker::DamageCabinet(QFile::encodeName(cut).toStdString(), CabinetMaker::Damage::CutShort), "");
     const QString empty = Cabinet(QStringLiteral("Empty.cxc"), {{"Data\\Sent Foods.CXS", source.toStdString(), 0},

@@ -23,10 +23,7 @@ TEST_F(CabinetRefused, EachFailureHasItsOwnMessageAndLeavesNothingBehind)
     const QString rooted = Cabinet(QStringLiteral("Rooted.cxc"), {{"Data\\a.CXS", alpha, 0}, {"\\x.CXS", alpha, 0}});
     const QString sound = Cabinet(QStringLiteral("Sound.cxc"), {{"Data\\a.CXS", alpha, 0}});
     QTemporaryDir noLibrary;
-    // Damage needs data to land in: a file of several thousand bytes.
-    std::string big;
-    for (int i = 0; i < 20000; ++i)
-        big += std::to_string(i * 7919 % 10007) + ' ';
+    const std::string big = CabinetMaker::DamageableBytes();
     auto damaged = [&](const char *name, CabinetMaker::Damage damage) {
         const QString path = Cabinet(QLatin1String(name), {{"Data\\Big.CXS", big, 0}});
         EXPECT_EQ(CabinetMaker::DamageCabinet(QFile::encodeName(path).toStdString(), damage), "") << name;
