@@ -143,10 +143,9 @@ CabinstPlaced cabinstInstallDataSource(const QString &source, const QString &des
     return CabinstPlaced::Copied;
 }
 
-// What one cabinet's installation came to: the components it carried, and of
-// them the files now in place, for the closing message to name.
+// What one cabinet's installation came to: how many of its components are now
+// in place, and their files, for the closing message to name.
 struct CabinstCount {
-    int offered = 0;
     int installed = 0;
     QStringList copied;    // data sources and the database, by file name
     QStringList newerKept; // data sources already installed in a newer revision
@@ -156,7 +155,6 @@ bool cabinstInstallDataSources(const QString &sourceFolder, const QString &desti
 {
     bool allInstalled = true;
     for (const QString &file : cabinstFilesOf(sourceFolder)) {
-        ++count.offered;
         const QString name = QFileInfo(file).fileName();
         if (!cabinstHasExtension(file, "CXS")) {
             cabinstRefuseFileType(name);
@@ -288,7 +286,6 @@ bool cabinstInstallDatabases(const QString &folder, const QString &cabinetPath, 
 {
     bool succeeded = false;
     for (const QString &file : cabinstFilesOf(folder)) {
-        ++count.offered;
         const QString name = QFileInfo(file).fileName();
         if (!cabinstHasExtension(file, "CXB")) {
             cabinstRefuseFileType(name);
