@@ -1,7 +1,8 @@
 // CABExtract and CABGetFolders: extracting every file of a cabinet (or cabinet set)
 // into a folder, keeping each file's date and read-only flag, and listing the folder
 // parts of the names in a cabinet. Entries that are absolute or climb out of the
-// target are refused before anything is written.
+// target are refused before anything is written. Every failed extraction says in
+// its text what made it fail, so that the installer can tell the user.
 #include "calclib/cxcalc20.h"
 
 #include "calclib/CabinetSet.h"
@@ -37,6 +38,13 @@ void WriteCodeText(char *text, int16_t code)
     WriteText(text, CabCodeText(code));
 }
 
+// A failure of the decoder: the code's text and, where the set knows it, what in
+// the cabinet made it fail, so that whoever shows the code can say why.
+void WriteFailureText(char *text, int16_t code, const std::string &cause)
+{
+    WriteText(text, std::string(CabCodeText(code)) + (cause.empty() ? "" : ": " + cause) + "\n");
+}
+
 // An entry's name as the file system takes it: UTF-8, from Windows-1252 unless the
 // cabinet marks the name as UTF-8 and it is valid UTF-8.
 std::string EntryName(const mscabd_file *file)
@@ -49,6 +57,7 @@ std::string EntryName(const mscabd_file *file)
 
 struct EntryPlan {
     mscabd_file *file = nullptr;
+    std::string name;
     std::vector<std::string> folders;
     std::string leaf;
 };
@@ -75,6 +84,7 @@ bool PlanEntry(mscabd_file *file, const std::string &name, EntryPlan &plan)
     parts.push_back(part);
 
     plan.file = file;
+    plan.name = name;
     plan.leaf = parts.back();
     parts.pop_back();
     if (plan.leaf == "." || plan.leaf == "..")
@@ -164,10 +174,10 @@ int16_t ExtractCabinet(const std::string &cabinet, std::string_view target, char
     }
     if (int16_t rc = CheckCabinetFile(cabinet, text))
         return rc;
-    // A failure of the decoder from here on leaves the text as it was; the caller
-    // reports the code.
-    if (int16_t rc = set.Open(cabinet))
+    if (int16_t rc = set.Open(cabinet)) {
+        WriteFailureText(text, rc, set.Cause());
         return rc;
+    }
 
     // Every name is checked before the first file is written.
     std::vector<EntryPlan> plans;
@@ -188,21 +198,26 @@ int16_t ExtractCabinet(const std::string &cabinet, std::string_view target, char
     }
 
     TargetFolder folder(targetPath);
+    auto unwritable = [text](const EntryPlan &plan) {
+        WriteFailureText(text, CabCode::TargetFile, "'" + plan.name + "' could not be written into the target folder");
+        return CabCode::TargetFile;
+    };
     for (const EntryPlan &plan : plans) {
         Fd dir = folder.OpenFolder(plan.folders);
         if (!dir.Valid())
-            return CabCode::TargetFile;
+            return unwritable(plan);
         TargetFolder::PendingFile pending;
         if (!folder.CreateFile(dir.Get(), pending))
-            return CabCode::TargetFile;
-        if (int16_t rc = set.Extract(plan.file, pending.file.Get())) {
+            return unwritable(plan);
+        if (int16_t rc = set.Extract(plan.file, pending.file.Get(), plan.name)) {
             folder.Discard(dir.Get(), pending);
+            WriteFailureText(text, rc, set.Cause());
             return rc;
         }
         ApplyCabinetTime(pending.file.Get(), plan.file);
         ApplyReadOnly(pending.file.Get(), plan.file);
         if (!folder.Commit(dir.Get(), pending, plan.leaf))
-            return CabCode::TargetFile;
+            return unwritable(plan);
     }
     return 0;
 }

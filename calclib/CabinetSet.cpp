@@ -57,6 +57,19 @@ uint16_t Le16(const unsigned char *p)
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
+uint32_t Le32(const unsigned char *p)
+{
+    return static_cast<uint32_t>(Le16(p)) | (static_cast<uint32_t>(Le16(p + 2)) << 16);
+}
+
+// A cabinet as the causes of a failure name it: its file name alone, since the
+// caller knows the path it asked for.
+std::string Quoted(const std::string &path)
+{
+    const std::size_t cut = path.find_last_of('/');
+    return "'" + (cut == std::string::npos ? path : path.substr(cut + 1)) + "'";
+}
+
 bool ReadAt(int fd, off_t offset, void *buffer, std::size_t size, std::size_t *got)
 {
     std::size_t done = 0;
@@ -206,6 +219,7 @@ CabinetHeader ReadCabinetHeader(int fd)
     const unsigned minor = buffer[24];
     const unsigned major = buffer[25];
     header.knownVersion = major == 1 && minor <= 3;
+    header.size = Le32(buffer + 8);
     header.flags = Le16(buffer + 30);
     if ((header.flags & kFlagReserve) && ReadAt(fd, kHeaderSize, buffer + kHeaderSize, 4, &got)) {
         header.folderReserve = buffer[kHeaderSize + 2];
@@ -365,16 +379,19 @@ int16_t CabinetSet::Open(const std::string &path)
     if (::stat(path.c_str(), &st) == 0)
         seen_.emplace_back(st.st_dev, st.st_ino);
 
+    cause_.clear();
     CabinetHeader firstHeader;
     const int fd = OpenRegularFile(path.c_str());
-    if (fd < 0)
+    if (fd < 0) {
+        cause_ = Quoted(path) + " cannot be opened";
         return CabCode::CabinetNotFound;
+    }
     firstHeader = ReadCabinetHeader(fd);
     ::close(fd);
 
     first_ = decoder_->open(decoder_, paths_.emplace_back(path).c_str());
     if (!first_)
-        return OpenErrorCode(decoder_->last_error(decoder_));
+        return OpenFailed(path);
 
     const std::vector<bool> continued = ContinuedFromPrevious(path);
     std::size_t folderEnd = path.find_last_of('/');
@@ -399,64 +416,147 @@ int16_t CabinetSet::AppendNext(mscabd_cabinet *current, const std::string &folde
 {
     // The header names the next cabinet; only its file name counts, and it is looked
     // for beside the first cabinet.
+    const std::string currentName = Quoted(current->filename ? current->filename : "");
     std::string name = current->nextname ? current->nextname : "";
     const std::size_t cut = name.find_last_of("/\\");
     if (cut != std::string::npos)
         name.erase(0, cut + 1);
-    if (name.empty() || name == "." || name == "..")
+    if (name.empty() || name == "." || name == "..") {
+        cause_ = currentName + " names no next cabinet of its set by a file name";
         return CabCode::WrongCabinet;
+    }
     const std::string path = FindMember(folder, name);
-    if (path.empty())
+    const std::string nextName = "'" + name + "'";
+    if (path.empty()) {
+        cause_ = "the next cabinet of the set, " + nextName + ", is not beside " + currentName;
         return CabCode::CabinetNotFound;
+    }
 
     const int fd = OpenRegularFile(path.c_str());
-    if (fd < 0)
+    if (fd < 0) {
+        cause_ = "the next cabinet of the set, " + nextName + ", cannot be opened";
         return CabCode::CabinetNotFound;
+    }
     struct stat st;
     const bool known = ::fstat(fd, &st) == 0;
     const CabinetHeader header = ReadCabinetHeader(fd);
     ::close(fd);
-    if (!known)
+    if (!known) {
+        cause_ = "the next cabinet of the set, " + nextName + ", cannot be opened";
         return CabCode::CabinetNotFound;
+    }
     for (const auto &id : seen_) {
-        if (id.first == st.st_dev && id.second == st.st_ino)
+        if (id.first == st.st_dev && id.second == st.st_ino) {
+            cause_ = currentName + " names " + nextName + " as its next cabinet, which is already in the set";
             return CabCode::WrongCabinet;
+        }
     }
     seen_.emplace_back(st.st_dev, st.st_ino);
-    if (!header.isCabinet)
+    if (!header.isCabinet) {
+        cause_ = "the next cabinet of the set, " + nextName + ", is not a cabinet";
         return CabCode::NotACabinet;
-    if (!header.knownVersion)
+    }
+    if (!header.knownVersion) {
+        cause_ = "the next cabinet of the set, " + nextName + ", is of a later format";
         return CabCode::UnknownVersion;
-    if (header.folderReserve != firstHeader.folderReserve || header.dataReserve != firstHeader.dataReserve)
+    }
+    if (header.folderReserve != firstHeader.folderReserve || header.dataReserve != firstHeader.dataReserve) {
+        cause_ = nextName + " reserves other sizes than the first cabinet of its set";
         return CabCode::ReserveMismatch;
+    }
 
     mscabd_cabinet *cab = decoder_->open(decoder_, paths_.emplace_back(path).c_str());
     if (!cab)
-        return OpenErrorCode(decoder_->last_error(decoder_));
+        return OpenFailed(path);
     if (!(cab->flags & MSCAB_HDR_PREVCAB) || cab->set_id != current->set_id
         || cab->set_index != current->set_index + 1) {
         decoder_->close(decoder_, cab);
+        cause_ = nextName + " is not the cabinet that follows " + currentName + " in its set";
         return CabCode::WrongCabinet;
     }
     const int error = decoder_->append(decoder_, current, cab);
     if (error != MSPACK_ERR_OK) {
         decoder_->close(decoder_, cab);
-        return error == MSPACK_ERR_NOMEMORY ? CabCode::NoMemory : CabCode::WrongCabinet;
+        if (error == MSPACK_ERR_NOMEMORY)
+            return CabCode::NoMemory;
+        cause_ = "the files that " + currentName + " continues into " + nextName + " do not match";
+        return CabCode::WrongCabinet;
     }
     *next = cab;
     return 0;
 }
 
-int16_t CabinetSet::Extract(mscabd_file *file, int fd)
+int16_t CabinetSet::OpenFailed(const std::string &path)
 {
-    if (!file || !file->folder)
+    const int error = decoder_->last_error(decoder_);
+    switch (error) {
+    case MSPACK_ERR_READ:
+    case MSPACK_ERR_SEEK:
+        cause_ = CutShort();
+        if (cause_.empty())
+            cause_ = "the file list of " + Quoted(path) + " runs past the end of the file";
+        break;
+    case MSPACK_ERR_DATAFORMAT: cause_ = "the header or the file list of " + Quoted(path) + " is damaged"; break;
+    case MSPACK_ERR_SIGNATURE: cause_ = Quoted(path) + " is not a cabinet"; break;
+    case MSPACK_ERR_OPEN: cause_ = Quoted(path) + " cannot be opened"; break;
+    default: break;
+    }
+    return OpenErrorCode(error);
+}
+
+// The first cabinet of the set that is shorter than its header says, in words;
+// empty when every one is whole.
+std::string CabinetSet::CutShort() const
+{
+    for (const std::string &path : paths_) {
+        const int fd = OpenRegularFile(path.c_str());
+        if (fd < 0)
+            continue;
+        struct stat st;
+        const bool known = ::fstat(fd, &st) == 0;
+        const CabinetHeader header = ReadCabinetHeader(fd);
+        ::close(fd);
+        if (known && header.isCabinet && static_cast<uint64_t>(st.st_size) < header.size)
+            return Quoted(path) + " is cut short: it holds " + std::to_string(st.st_size) + " of its "
+                   + std::to_string(header.size) + " bytes";
+    }
+    return {};
+}
+
+int16_t CabinetSet::Extract(mscabd_file *file, int fd, const std::string &name)
+{
+    cause_.clear();
+    const std::string entry = "'" + name + "'";
+    if (!file || !file->folder) {
+        cause_ = entry + " lies in no folder of the cabinet";
         return CabCode::Corrupt;
-    if (!KnownCompression(file->folder->comp_type))
+    }
+    if (!KnownCompression(file->folder->comp_type)) {
+        cause_ = entry + " is compressed by a method the decoder does not know (type "
+                 + std::to_string(file->folder->comp_type) + ")";
         return CabCode::UnknownCompression;
+    }
     system_->outputFd = fd;
     const int error = decoder_->extract(decoder_, file, "");
     system_->outputFd = -1;
-    return error == MSPACK_ERR_OK ? 0 : ExtractErrorCode(error);
+    if (error == MSPACK_ERR_OK)
+        return 0;
+    switch (error) {
+    case MSPACK_ERR_READ:
+    case MSPACK_ERR_SEEK:
+        cause_ = CutShort();
+        if (cause_.empty())
+            cause_ = "the data of " + entry + " runs past the end of the cabinet";
+        break;
+    case MSPACK_ERR_CHECKSUM: cause_ = "a checksum does not match in the data of " + entry; break;
+    case MSPACK_ERR_DATAFORMAT: cause_ = "the data of " + entry + " is damaged"; break;
+    case MSPACK_ERR_DECRUNCH:
+    case MSPACK_ERR_CRUNCH: cause_ = "the compressed data of " + entry + " is damaged"; break;
+    case MSPACK_ERR_WRITE: cause_ = entry + " could not be written"; break;
+    case MSPACK_ERR_OPEN: cause_ = "a cabinet of the set could not be opened again"; break;
+    default: break;
+    }
+    return ExtractErrorCode(error);
 }
 
 } // namespace cxcalc

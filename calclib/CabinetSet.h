@@ -36,6 +36,7 @@ int OpenRegularFile(const char *path);
 struct CabinetHeader {
     bool isCabinet = false;    // the signature is there
     bool knownVersion = false; // format version 1.3 or older
+    uint32_t size = 0;         // the cabinet's length in bytes, as the header gives it
     uint16_t flags = 0;
     uint8_t folderReserve = 0;
     uint8_t dataReserve = 0;
@@ -64,14 +65,20 @@ public:
     int16_t Open(const std::string &path);
     const std::vector<CabinetEntry> &Entries() const { return entries_; }
 
-    // Decodes one file into fd; 0 or a cabinet code.
-    int16_t Extract(mscabd_file *file, int fd);
+    // Decodes one file, named as the caller shows it, into fd; 0 or a cabinet code.
+    int16_t Extract(mscabd_file *file, int fd, const std::string &name);
+
+    // What made the last Open or Extract fail, in words ("'a.cab' is cut short:
+    // ..."); empty when nothing more is known than the code says.
+    const std::string &Cause() const { return cause_; }
 
     struct System;
 
 private:
     int16_t AppendNext(mscabd_cabinet *current, const std::string &folder,
                        const CabinetHeader &firstHeader, mscabd_cabinet **next);
+    int16_t OpenFailed(const std::string &path);
+    std::string CutShort() const;
 
     System *system_ = nullptr;
     mscab_decompressor *decoder_ = nullptr;
@@ -79,6 +86,7 @@ private:
     std::list<std::string> paths_; // the decoder keeps pointers to these
     std::vector<std::pair<dev_t, ino_t>> seen_;
     std::vector<CabinetEntry> entries_;
+    std::string cause_;
 };
 
 } // namespace cxcalc

@@ -58,7 +58,9 @@ CXCALC20_API int16_t QSortIdxLong(CxArrayDesc **index, CxArrayDesc **keys, int16
  * cabinet: the cabinet's path. target: the folder to extract into (a "/" is added
  * when it does not end in one). code: receives 0 or an error code. text: a buffer of
  * at least 256 bytes for the error text; at most 256 bytes are ever written.
- * Returns 0. */
+ * A failure of the decoder writes its code's text, then ": " and what in the cabinet
+ * made it fail where that is known ("Corrupt cabinet: 'a.cxc' is cut short: ..."),
+ * and a line feed. Returns 0. */
 CXCALC20_API int16_t CABExtract(const char *cabinet, const char *target, int16_t *code, char *text);
 
 /* count: on entry the size of `list` in bytes when greater than 0, else 256 is

@@ -1,10 +1,12 @@
 // The cabinet installer. A cabinet is extracted whole into a fresh folder (mode
 // 0700) in the per-user temporary folder before anything is copied into place, so
 // an entry the library refuses (an absolute name, one that climbs out) stops the
-// run before any file is installed. Folder names and extensions ignore letter
-// case, since cabinets come from Windows. A file that cannot be installed is named
-// in a message and the run goes on with the others, but the installation then
-// counts as failed, so it is never announced as a success.
+// run before any file is installed, and every data source is then read whole and
+// every database checked, so that a damaged one is refused before anything of
+// the cabinet is installed. Folder names and extensions ignore letter case, since
+// cabinets come from Windows. A file of another type, or another data source's
+// name, is named in a message and the run goes on with the others, but the
+// installation then counts as failed, so it is never announced as a success.
 #include "support/CXCFileInstaller.h"
 
 #include "calcbinding/CalcLib.h"
@@ -17,6 +19,8 @@
 #include "common/ShellServices.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/MyDatabase.h"
 #include "datasources/ExtDir.h"
 #include "datasources/cxsdrv.h"
 #include "session/DatabaseFiles.h"
@@ -24,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -112,43 +117,44 @@ void cabinstRefuseOtherDataSource(const QString &name, const CabinstDataSourceFa
                        QStringLiteral("In the cabinet: ") + cabinstFactsText(incoming));
 }
 
-// One data-source file into the destination; false when it was refused because
-// another data source has its name. Errors of the copy or of reading either
-// file reach the caller.
-bool cabinstInstallDataSource(const QString &source, const QString &destinationFolder)
+enum class CabinstPlaced { Copied, NewerKept, Refused };
+
+// One data-source file into the destination; Refused when another data source
+// has its name. Errors of the copy or of reading either file reach the caller.
+CabinstPlaced cabinstInstallDataSource(const QString &source, const QString &destinationFolder)
 {
     const QString name = QFileInfo(source).fileName();
     const QString target = destinationFolder + QLatin1Char('/') + name;
     if (!GlobalX::FileExists(target)) {
         Win32API::CopyFile(source, target, true);
-        return true;
+        return CabinstPlaced::Copied;
     }
     const CabinstDataSourceFacts installed = cabinstReadFacts(target);
     const CabinstDataSourceFacts incoming = cabinstReadFacts(source);
     if (installed.id != incoming.id) {
         cabinstRefuseOtherDataSource(name, installed, incoming);
-        return false;
+        return CabinstPlaced::Refused;
     }
     // The same data source: an older revision never replaces a newer one, which
     // stays installed.
     if (incoming.revision < installed.revision)
-        return true;
+        return CabinstPlaced::NewerKept;
     Win32API::CopyFile(source, target, true);
-    return true;
+    return CabinstPlaced::Copied;
 }
 
-// What one cabinet's installation came to: components it carried and those of
-// them now in place.
+// What one cabinet's installation came to: how many of its components are now
+// in place, and their files, for the closing message to name.
 struct CabinstCount {
-    int offered = 0;
     int installed = 0;
+    QStringList copied;    // data sources and the database, by file name
+    QStringList newerKept; // data sources already installed in a newer revision
 };
 
 bool cabinstInstallDataSources(const QString &sourceFolder, const QString &destinationFolder, CabinstCount &count)
 {
     bool allInstalled = true;
     for (const QString &file : cabinstFilesOf(sourceFolder)) {
-        ++count.offered;
         const QString name = QFileInfo(file).fileName();
         if (!cabinstHasExtension(file, "CXS")) {
             cabinstRefuseFileType(name);
@@ -156,14 +162,102 @@ bool cabinstInstallDataSources(const QString &sourceFolder, const QString &desti
             continue;
         }
         try {
-            if (cabinstInstallDataSource(file, destinationFolder))
+            switch (cabinstInstallDataSource(file, destinationFolder)) {
+            case CabinstPlaced::Copied:
                 ++count.installed;
+                count.copied << name;
+                break;
+            case CabinstPlaced::NewerKept:
+                ++count.installed;
+                count.newerKept << name;
+                break;
+            case CabinstPlaced::Refused: break;
+            }
         } catch (const CxError &error) {
             cabinstReportFailedFile(name, error);
             allInstalled = false;
         }
     }
     return allInstalled;
+}
+
+// A data source is read whole, every food's record included, as the program
+// reads it at its first use; the reader's error, which names the data source,
+// is raised for any damage.
+void cabinstReadWhole(const QString &file)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        throw CxError(CxErr::PathFileAccessError);
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw CxError(CxErr::DeviceIOError);
+    cxsdrv reader;
+    reader.InitFromBytes(bytes, file, true);
+}
+
+// A database is opened read-only and checked whole by the data layer, as an open
+// that offers the repair checks it; 3049 or 3343 for any damage.
+void cabinstCheckDatabase(const QString &file)
+{
+    const std::shared_ptr<MyDatabase> database = DAODBEngine::OpenDatabase(file, false, true);
+    try {
+        database->CheckIntegrity();
+    } catch (...) {
+        database->CloseDB();
+        throw;
+    }
+    database->CloseDB();
+}
+
+// Every data source and database the cabinet would install, checked before any
+// is: the first damaged one is named with its cause, and nothing is installed.
+// Files of other types are left to the installation, which refuses them.
+bool cabinstAllSound(const QString &cabinetPath, const QString &dataFolder, const QString &databasesFolder)
+{
+    struct Kind {
+        const QString &folder;
+        const char *extension;
+        void (*check)(const QString &);
+    };
+    const Kind kinds[] = {{dataFolder, "CXS", cabinstReadWhole}, {databasesFolder, "CXB", cabinstCheckDatabase}};
+    for (const Kind &kind : kinds) {
+        if (kind.folder.isEmpty())
+            continue;
+        for (const QString &file : cabinstFilesOf(kind.folder)) {
+            if (!cabinstHasExtension(file, kind.extension))
+                continue;
+            try {
+                kind.check(file);
+            } catch (const CxError &error) {
+                // The engine names the file by its place in the extraction folder,
+                // which the user never sees: it is the cabinet's file to them.
+                const QString name = QFileInfo(file).fileName();
+                QString cause = error.Description();
+                cause.replace(file, name);
+                GlobalX::ShowError(name + QStringLiteral(" in the cabinet ") + cabinetPath +
+                                       QStringLiteral(" is damaged. Nothing was installed.") + kCabinstBlankLine +
+                                       cause,
+                                   cabinstComponentTitle());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// What the closing message adds to its text: the files the installation put in
+// place, and those it left because a newer revision is installed.
+QString cabinstInstalledDetails(const CabinstCount &count)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QStringList parts;
+    if (!count.copied.isEmpty())
+        parts << QStringLiteral("Installed: ") + count.copied.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!count.newerKept.isEmpty())
+        parts << QStringLiteral("Already installed in a newer revision, kept: ") +
+                     count.newerKept.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return parts.join(crlf);
 }
 
 // The user names the database's new file; "" when cancelled. A name that exists
@@ -192,7 +286,6 @@ bool cabinstInstallDatabases(const QString &folder, const QString &cabinetPath, 
 {
     bool succeeded = false;
     for (const QString &file : cabinstFilesOf(folder)) {
-        ++count.offered;
         const QString name = QFileInfo(file).fileName();
         if (!cabinstHasExtension(file, "CXB")) {
             cabinstRefuseFileType(name);
@@ -213,12 +306,21 @@ bool cabinstInstallDatabases(const QString &folder, const QString &cabinetPath, 
         }
         succeeded = true;
         ++count.installed;
+        count.copied << QFileInfo(chosen).fileName();
         databasePath = chosen;
     }
     return succeeded;
 }
 
 bool cabinstExtractAndInstall(const QString &path, QString &databasePath, CabinstCount &count);
+
+bool cabinstInstall(const QString &path, QString &databasePath, CabinstCount &count)
+{
+    const bool succeeded = cabinstExtractAndInstall(path, databasePath, count);
+    // A cabinet whose every component was refused installed nothing: that is
+    // no success, though each refusal alone does not fail the others.
+    return succeeded && count.installed > 0;
+}
 
 } // namespace
 
@@ -231,10 +333,7 @@ bool InstallDataSources(const QString &sourceFolder, const QString &destinationF
 bool ExtractAndInstall(const QString &path, QString &databasePath)
 {
     CabinstCount count;
-    const bool succeeded = cabinstExtractAndInstall(path, databasePath, count);
-    // A cabinet whose every component was refused installed nothing: that is
-    // no success, though each refusal alone does not fail the others.
-    return succeeded && (count.offered == 0 || count.installed > 0);
+    return cabinstInstall(path, databasePath, count);
 }
 
 namespace {
@@ -277,14 +376,40 @@ bool cabinstExtractAndInstall(const QString &path, QString &databasePath, Cabins
         return false;
     }
     if (code != 0) {
+        // The code alone names no cause: the library's text says what in the
+        // cabinet failed, and the cabinet is named where that text does not.
+        QString cause = errorText.trimmed();
+        if (!cause.isEmpty() && !cause.endsWith(QLatin1Char('.')))
+            cause += QLatin1Char('.');
+        const QString named = QStringLiteral("The cabinet ") + path + QStringLiteral(" cannot be installed.");
+        const QString details =
+            cause.contains(path) ? cause : named + (cause.isEmpty() ? QString() : QLatin1Char(' ') + cause);
         GlobalX::ShowError(QStringLiteral("Error installing components (") + QString::number(code) +
-                               QLatin1Char(')'),
+                               QLatin1Char(')') + kCabinstBlankLine + details,
                            title);
         return false;
     }
 
-    bool dataInstalled = true;
     const QString data = cabinstNamedFolder(root, QStringLiteral("Data"));
+    const QString databases = cabinstNamedFolder(root, QStringLiteral("Databases"));
+    const auto holdsFiles = [](const QString &folder) {
+        return !folder.isEmpty() && !cabinstFilesOf(folder).isEmpty();
+    };
+    if (!holdsFiles(data) && !holdsFiles(databases)) {
+        // Only the files of the two folders are installed; a cabinet without
+        // them (a file named "Data", say) has nothing to install, which is no
+        // success.
+        GlobalX::ShowError(QStringLiteral("The cabinet ") + path + QStringLiteral(" holds nothing to install.") +
+                               kCabinstBlankLine +
+                               QStringLiteral("It has no folder \"Data\" of data sources and no folder "
+                                              "\"Databases\" of databases."),
+                           title);
+        return false;
+    }
+    if (!cabinstAllSound(path, data, databases))
+        return false;
+
+    bool dataInstalled = true;
     if (!data.isEmpty()) {
         if (!GlobalX::AskYesNo(QStringLiteral("Ready to install Cibolux data. Continue?"), title))
             return false;
@@ -299,7 +424,6 @@ bool cabinstExtractAndInstall(const QString &path, QString &databasePath, Cabins
         }
     }
 
-    const QString databases = cabinstNamedFolder(root, QStringLiteral("Databases"));
     if (databases.isEmpty())
         return dataInstalled;
     const bool databaseInstalled = cabinstInstallDatabases(databases, path, databasePath, count);
@@ -320,12 +444,19 @@ bool InstallCabinetFile(const QString &path, bool offerToOpen)
 {
     WER::ReportAssert(cabinstHasExtension(path, "CXC"), QStringLiteral("MM983983984"));
     QString databasePath;
-    const bool succeeded = ExtractAndInstall(path, databasePath);
+    CabinstCount count;
+    const bool succeeded = cabinstInstall(path, databasePath, count);
     const QString title = GlobalX::SubstituteProductName(QString::fromLatin1(InstallerTitle));
+    // The closing text says what is now in place, so that neither outcome hides
+    // what was copied before a later failure or what was left as it was.
+    const QString details = cabinstInstalledDetails(count);
+    const QString withDetails = details.isEmpty() ? QString() : kCabinstBlankLine + details;
     if (!succeeded) {
-        GlobalX::InformationBox(QStringLiteral("Components not installed"), title);
+        GlobalX::InformationBox(QStringLiteral("Components not installed") + withDetails, title);
     } else if (databasePath.isEmpty()) {
-        GlobalX::InformationBox(QStringLiteral("Successfuly installed components."), title);
+        const QString text = count.copied.isEmpty() ? QStringLiteral("No components were installed.")
+                                                    : QStringLiteral("Successfuly installed components.");
+        GlobalX::InformationBox(text + withDetails, title);
     } else if (offerToOpen) {
         QString name = QFileInfo(databasePath).completeBaseName();
         const QString question = QStringLiteral("Successfully installed Cibolux database.") +

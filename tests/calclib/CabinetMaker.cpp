@@ -4,6 +4,7 @@
 #include <libgcab.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace CabinetMaker {
 
@@ -140,6 +141,53 @@ std::string Cabinet(uint16_t index, const std::string *previous, const std::stri
 }
 
 } // namespace
+
+std::string DamageableBytes()
+{
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += std::to_string(i * 7919 % 10007) + ' ';
+    return bytes;
+}
+
+std::string DamageCabinet(const std::string &path, Damage damage)
+{
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return "cannot read " + path;
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // One folder, no reserve: the folder entry follows the 36-byte header, and its
+    // first four bytes give where the first data block starts.
+    constexpr std::size_t kFolderEntry = 36;
+    if (bytes.size() < kFolderEntry + 8)
+        return "too short for a cabinet";
+    auto le32 = [&](std::size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    const std::size_t block = le32(kFolderEntry);
+    constexpr std::size_t kBlockHeader = 8;
+    if (block + kBlockHeader + 64 > bytes.size())
+        return "the first data block is too short to damage";
+    switch (damage) {
+    case Damage::CutShort: bytes.resize(block + (bytes.size() - block) / 2); break;
+    case Damage::ChecksumChanged: bytes[block] = static_cast<char>(bytes[block] ^ 0x5A); break;
+    case Damage::CompressedDataChanged:
+        bytes.replace(block, 4, 4, '\0');
+        // Past the block's "CK" signature and the start of its first deflate block.
+        bytes.replace(block + kBlockHeader + 40, 16, 16, '\0');
+        break;
+    case Damage::UnknownCompression: bytes[kFolderEntry + 6] = 0x0F; break;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return out ? std::string() : "cannot write " + path;
+}
 
 void WriteSet(const std::string &folder, const Entry &whole, const Entry &split, const Entry &last,
               const std::string &firstName, const std::string &secondName)

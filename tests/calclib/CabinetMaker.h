@@ -24,6 +24,21 @@ struct LocalTime {
 std::string Write(const std::string &path, const std::vector<Entry> &entries, bool mszip,
                   LocalTime time = {});
 
+// The damages a cabinet of Write meets on its way, each aimed at the part of the
+// file it names: the file cut short in the middle of its data, the first data
+// block's checksum changed, its compressed bytes changed (under no checksum, so
+// that only the decompressor finds it), and the folder's compression type made one
+// no decoder knows.
+enum class Damage { CutShort, ChecksumChanged, CompressedDataChanged, UnknownCompression };
+
+// Bytes that compress into data blocks long enough for every damage above to
+// land inside them: numbers that do not repeat for a while, some 100 kB of them.
+std::string DamageableBytes();
+
+// Damages the cabinet at path in place. Returns an empty text on success, else
+// the reason.
+std::string DamageCabinet(const std::string &path, Damage damage);
+
 // Writes a stored two-part set: first.cab holds `whole` and the first half of
 // `split`; second.cab holds the rest of `split` and `last`. Names follow the entries.
 void WriteSet(const std::string &folder, const Entry &whole, const Entry &split, const Entry &last,

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -196,20 +197,63 @@ TEST_F(CabinetErrors, AFolderIsNoCabinetFile)
     EXPECT_EQ(Extract(dir.path(), dir.filePath(QStringLiteral("out")) + '/').code, -9999);
 }
 
-TEST_F(CabinetErrors, ADamagedCabinetReportsTheDecodersCodeAndLeavesTheText)
+// Each damage gives the decoder's code and a text that says what in the cabinet
+// made it fail, and nothing is left in the target.
+TEST_F(CabinetErrors, ADamagedCabinetReportsTheDecodersCodeAndSaysWhy)
 {
-    const QString cabinet = dir.filePath(QStringLiteral("damaged.cxc"));
-    ASSERT_EQ(CabinetMaker::Write(Local(cabinet), {{"big.bin", std::string(200000, 'z'), 0}}, true), "");
-    QFile f(cabinet);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const qint64 size = f.size();
-    f.resize(size - 40);
-    f.close();
-    const Outcome out = Extract(cabinet, dir.filePath(QStringLiteral("out")) + '/');
-    EXPECT_TRUE(out.code == 4 || out.code == 7) << out.code;
-    EXPECT_EQ(out.text, kUntouched);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("out/big.bin"))));
-    EXPECT_EQ(Tree(dir.filePath(QStringLiteral("out"))), QStringList());
+    using CabinetMaker::Damage;
+    const std::string entry = "big.bin";
+    const std::string big = CabinetMaker::DamageableBytes();
+    struct Case {
+        const char *what;
+        std::function<std::string(const QString &)> damage;
+        int16_t code;
+        std::string text; // "<size>" stands for the cabinet's length before the damage
+    };
+    auto damaged = [](Damage d) {
+        return [d](const QString &path) { return CabinetMaker::DamageCabinet(Local(path), d); };
+    };
+    auto cutAt = [](qint64 length) {
+        return [length](const QString &path) { return QFile::resize(path, length) ? std::string() : "cannot cut"; };
+    };
+    auto cutBy = [](qint64 bytes) {
+        return [bytes](const QString &path) {
+            return QFile::resize(path, QFileInfo(path).size() - bytes) ? std::string() : "cannot cut";
+        };
+    };
+    const Case cases[] = {
+        {"cut in the middle of its data", damaged(Damage::CutShort), 4, ""},
+        {"cut inside its file list", cutAt(60), 4,
+         "Corrupt cabinet: 'damaged.cxc' is cut short: it holds 60 of its <size> bytes\n"},
+        {"the last 40 bytes cut", cutBy(40), 4, ""},
+        {"a checksum changed", damaged(Damage::ChecksumChanged), 4,
+         "Corrupt cabinet: a checksum does not match in the data of '" + entry + "'\n"},
+        {"compressed data changed", damaged(Damage::CompressedDataChanged), 7,
+         "Failure decompressing data: the compressed data of '" + entry + "' is damaged\n"},
+        {"an unknown compression", damaged(Damage::UnknownCompression), 6,
+         "Unknown compression type: '" + entry + "' is compressed by a method the decoder does not know (type 15)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString cabinet = dir.filePath(QStringLiteral("damaged.cxc"));
+        ASSERT_EQ(CabinetMaker::Write(Local(cabinet), {{entry, big, 0}}, true), "");
+        const qint64 size = QFileInfo(cabinet).size();
+        ASSERT_EQ(c.damage(cabinet), "");
+        const qint64 left = QFileInfo(cabinet).size();
+        const QString target = dir.filePath(QStringLiteral("out")) + '/';
+        const Outcome out = Extract(cabinet, target);
+        EXPECT_EQ(out.code, c.code) << out.text;
+        std::string expected = c.text;
+        if (expected.empty())
+            expected = "Corrupt cabinet: 'damaged.cxc' is cut short: it holds " + std::to_string(left) + " of its " +
+                       std::to_string(size) + " bytes\n";
+        const std::size_t sizeAt = expected.find("<size>");
+        if (sizeAt != std::string::npos)
+            expected.replace(sizeAt, 6, std::to_string(size));
+        EXPECT_EQ(out.text, expected);
+        EXPECT_EQ(Tree(dir.filePath(QStringLiteral("out"))), QStringList());
+        QDir(dir.filePath(QStringLiteral("out"))).removeRecursively();
+    }
 }
 
 TEST_F(CabinetErrors, TextsNeverRunPastTheirBuffers)
@@ -393,10 +437,21 @@ TEST_F(CabinetSet, AMissingNextCabinetGivesCabinetNotFound)
     ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("set2.cab"))));
     const Outcome out = Extract(dir.filePath(QStringLiteral("SET1.CAB")), dir.filePath(QStringLiteral("out")) + '/');
     EXPECT_EQ(out.code, 1);
-    EXPECT_EQ(out.text, kUntouched);
+    EXPECT_EQ(out.text, "Cabinet not found: the next cabinet of the set, 'set2.cab', is not beside 'SET1.CAB'\n");
     const Listing l = GetFolders(dir.filePath(QStringLiteral("SET1.CAB")));
     EXPECT_EQ(l.code, 1);
     EXPECT_EQ(l.text, "Cabinet not found");
+}
+
+TEST_F(CabinetSet, ANextCabinetThatDoesNotFollowTheFirstIsTheWrongOne)
+{
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("set2.cab"))));
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("SET1.CAB")), dir.filePath(QStringLiteral("set2.cab"))));
+    const Outcome out = Extract(dir.filePath(QStringLiteral("SET1.CAB")), dir.filePath(QStringLiteral("out")) + '/');
+    EXPECT_EQ(out.code, 10);
+    EXPECT_EQ(out.text, "Cabinet returned on fdintNEXT_CABINET is incorrect: 'set2.cab' is not the cabinet that follows "
+                        "'SET1.CAB' in its set\n");
+    EXPECT_EQ(Tree(dir.filePath(QStringLiteral("out"))), QStringList());
 }
 
 } // namespace

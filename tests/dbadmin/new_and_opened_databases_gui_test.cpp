@@ -1,9 +1,11 @@
 // Creating a database from a template and choosing one to open, with the file
-// dialogs scripted: what is copied, what is refused and said, and which folder
-// is remembered for the next time.
+// dialogs scripted: what is copied, what is refused and said (a cabinet chosen
+// in place of a database included), and which folder is remembered for the next
+// time.
 #include "NewDatabaseMachine.h"
 
 #include "../calclib/CabinetMaker.h"
+#include "../dbdialogs/DamagedFiles.h"
 #include "calcbinding/CalcLib.h"
 #include "common/FileFilters.h"
 #include "support/InstallerDlg.h"
@@ -304,6 +306,65 @@ TEST_F(NewAndOpenedDatabases, AChosenCabinetsDatabaseIsSavedAndReturnedByTheInst
             EXPECT_EQ(ContentOf(saved), standardBytes_);
         }
         EXPECT_EQ(LastDBFolder(), QString(c.lastFolder) == "unset" ? "unset" : Work(c.lastFolder));
+        InstallerDlg::SetSaveDialog(previous);
+    }
+}
+
+// A cabinet damaged on its way, or one whose database is damaged, chooses
+// nothing: the installer says why, and no database is offered to save.
+TEST_F(NewAndOpenedDatabases, AChosenCabinetThatCannotBeInstalledChoosesNothingAndSaysWhy)
+{
+    CalcLib::SetLibraryFolder(QStringLiteral(CX_CALCLIB_DIR));
+    QDir().mkpath(Work("Cabinets"));
+    const QString cut = Work("Cabinets/Cut.CXC");
+    ASSERT_EQ(CabinetMaker::Write(QFile::encodeName(cut).toStdString(),
+                                  {{"Databases\\Diet.CXB", standardBytes_.toStdString(), 0}}, true),
+              "");
+    const qint64 whole = QFileInfo(cut).size();
+    ASSERT_EQ(CabinetMaker::DamageCabinet(QFile::encodeName(cut).toStdString(), CabinetMaker::Damage::CutShort), "");
+
+    // The table of most pages loses its first leaf page, as a disk that lost a page leaves it.
+    const QString damaged = Work("Damaged.CXB");
+    WriteBytes(damaged, standardBytes_);
+    const QString table = DamagedFiles::Raw(damaged).Rows("SELECT name FROM dbstat WHERE pagetype='leaf' "
+                                                           "GROUP BY name ORDER BY count(*) DESC, name LIMIT 1")
+                              .value(0);
+    const QList<int> leaves = DamagedFiles::Raw(damaged).Pages(table, "leaf");
+    ASSERT_FALSE(leaves.isEmpty()) << table.toStdString();
+    DamagedFiles::writePage(damaged, leaves.first(), QByteArray(DamagedFiles::pageSizeOf(damaged), '\0'));
+    const QString holding = Work("Cabinets/Holding.CXC");
+    ASSERT_EQ(CabinetMaker::Write(QFile::encodeName(holding).toStdString(),
+                                  {{"Databases\\Diet.CXB", ContentOf(damaged).toStdString(), 0}}, true),
+              "");
+
+    struct Case {
+        QString cabinet;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {cut, QStringLiteral("Error installing components (4) The cabinet ") + cut +
+                  QStringLiteral(" cannot be installed. Corrupt cabinet: 'Cut.CXC' is cut short: it holds %1 of its %2 "
+                                 "bytes.")
+                      .arg(QFileInfo(cut).size())
+                      .arg(whole)},
+        {holding, QStringLiteral("Diet.CXB in the cabinet ") + holding +
+                      QStringLiteral(" is damaged. Nothing was installed. Cannot open database 'Diet.CXB'. It may not "
+                                     "be a database that your application recognizes, or the file may be corrupt.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cabinet.toStdString());
+        boxes_.boxes.clear();
+        int saveDialogs = 0;
+        auto previous = InstallerDlg::SetSaveDialog([&](const InstallerDlg::SaveRequest &) {
+            ++saveDialogs;
+            return Work("Databases/Received.CXB");
+        });
+        ScriptedChooser chooser({c.cabinet});
+        EXPECT_EQ(GetDBDlg::GetDB(false), QString());
+        ASSERT_EQ(boxes_.boxes.size(), 1u) << BoxTexts().join('|').toStdString();
+        EXPECT_EQ(CommonTest::FlatText(boxes_.boxes[0].text), c.refusal);
+        EXPECT_EQ(saveDialogs, 0);
+        EXPECT_FALSE(QFileInfo::exists(Work("Databases/Received.CXB")));
         InstallerDlg::SetSaveDialog(previous);
     }
 }

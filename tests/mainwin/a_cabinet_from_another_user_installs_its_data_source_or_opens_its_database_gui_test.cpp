@@ -2,9 +2,13 @@
 // with the shipped sample foods: Tools > "Install Data Source..." on a cabinet of
 // a data source installs it into the common data folder and the open database
 // lists it at once; File > Open > "Cibolux Database File..." on a cabinet of a
-// database asks where to save it and opens the saved copy. Cabinets are real:
-// the test cabinet maker writes them, the calculation library extracts them.
+// database asks where to save it and opens the saved copy. A cabinet damaged on
+// its way, or one carrying a damaged data source or database, is refused by
+// either command with its cause; nothing is installed and the open database
+// stays open. Cabinets are real: the test cabinet maker writes them, the
+// calculation library extracts them.
 #include "../calclib/CabinetMaker.h"
+#include "../dbdialogs/DamagedFiles.h"
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "DatabaseFileScripts.h"
 #include "tests/datasources/DataSourceTestSupport.h"
@@ -81,7 +85,8 @@ TEST_F(CabinetFromAnotherUser, InstallDataSourceInstallsTheSentDataSourceAndTheD
     boxes_.answers = {GlobalX::Msg::ResultYes};
     Choose({"ToolsMenu"}, "InstallDataSourceCmd");
 
-    EXPECT_EQ(boxes_.Texts(), QStringList({"Ready to install Cibolux data. Continue?", "Successfuly installed components."}));
+    EXPECT_EQ(boxes_.Texts(), QStringList({"Ready to install Cibolux data. Continue?",
+                                           "Successfuly installed components. Installed: Anna's Kitchen.CXS."}));
     EXPECT_EQ(DatabaseFileScripts::FileBytes(GlobalX::CommonDataFolder() + QStringLiteral("/Anna's Kitchen.CXS")), sent);
     EXPECT_EQ(window_->DB()->DSName(kSentDataSourceId), QStringLiteral("Anna's Kitchen"));
     EXPECT_EQ(window_->DB()->DSIDFromName(QStringLiteral("Anna's Kitchen")), kSentDataSourceId);
@@ -120,6 +125,66 @@ TEST_F(CabinetFromAnotherUser, OpenDatabaseOnACabinetSavesItsDatabaseWhereTheUse
     EXPECT_EQ(saveRequests_[0].folder, Win32API::DefaultFolder());
     EXPECT_TRUE(DatabaseFileScripts::IsDatabaseFile(saved));
     EXPECT_TRUE(FileListClass::SamePath(window_->DB()->DatabasePath(), saved)) << window_->DB()->DatabasePath().toStdString();
+}
+
+TEST_F(CabinetFromAnotherUser, InstallDataSourceRefusesADamagedCabinetOrDataSourceWithItsCause)
+{
+    DataSourceTest::Builder builder(kSentDataSourceId, QStringLiteral("Anna's Kitchen"));
+    for (int i = 1; i <= 30; ++i)
+        builder.Add(QStringLiteral("Anna's shortbread %1").arg(i), i).Value(0, 100.0f).Value(3, 5.5f);
+    const std::string sent = builder.Bytes().toStdString();
+    const QString checksum = Cabinet(QStringLiteral("Checksum.CXC"), {{"Data\\Anna's Kitchen.CXS", sent, 0}});
+    ASSERT_EQ(CabinetMaker::DamageCabinet(QFile::encodeName(checksum).toStdString(),
+                                          CabinetMaker::Damage::ChecksumChanged),
+              "");
+    const QString empty = Cabinet(QStringLiteral("Empty.CXC"),
+                                  {{"Data\\Anna's Kitchen.CXS", sent, 0}, {"Data\\Anna's Bakery.CXS", "", 0}});
+    struct Case {
+        QString cabinet;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {checksum, QStringLiteral("Error installing components (4) The cabinet ") + checksum +
+                       QStringLiteral(" cannot be installed. Corrupt cabinet: a checksum does not match in the data of "
+                                      "'Data\\Anna's Kitchen.CXS'.")},
+        {empty, QStringLiteral("Anna's Bakery.CXS in the cabinet ") + empty +
+                    QStringLiteral(" is damaged. Nothing was installed. Cannot read Anna's bakery: file is empty.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cabinet.toStdString());
+        boxes_.boxes.clear();
+        dialog_.answers = {c.cabinet};
+        boxes_.answers = {GlobalX::Msg::ResultYes};
+        Choose({"ToolsMenu"}, "InstallDataSourceCmd");
+        EXPECT_EQ(boxes_.Texts(), QStringList({c.refusal, "Components not installed"}));
+        EXPECT_FALSE(QFileInfo::exists(GlobalX::CommonDataFolder() + QStringLiteral("/Anna's Kitchen.CXS")));
+        EXPECT_EQ(window_->DB()->DSName(kSentDataSourceId), QString()) << "nothing listed";
+        EXPECT_TRUE(FileListClass::SamePath(window_->DB()->DatabasePath(), path_));
+    }
+}
+
+TEST_F(CabinetFromAnotherUser, OpenDatabaseOnACabinetWithADamagedDatabaseSaysSoAndKeepsTheOpenOne)
+{
+    const QString damaged = folder_.Path(QStringLiteral("Damaged.CXB"));
+    ASSERT_TRUE(QFile::copy(path_, damaged));
+    const QList<int> leaves = DamagedFiles::Raw(damaged).Pages(QStringLiteral("Documents"), "leaf");
+    ASSERT_FALSE(leaves.isEmpty());
+    DamagedFiles::writePage(damaged, leaves.first(), QByteArray(DamagedFiles::pageSizeOf(damaged), '\0'));
+    const std::string bytes = DatabaseFileScripts::FileBytes(damaged).toStdString();
+    const QString cabinet = Cabinet(QStringLiteral("From Anna.cxc"), {{"Databases\\Menus.CXB", bytes, 0}});
+    const QString saved = folder_.Path(QStringLiteral("Anna's Menus.CXB"));
+    saveAnswer_ = saved;
+    dialog_.answers = {cabinet};
+    Choose({"Filemenu", "OpenMenuCmd"}, "OpenDBCmd");
+
+    EXPECT_EQ(boxes_.Texts(),
+              QStringList{QStringLiteral("Menus.CXB in the cabinet ") + cabinet +
+                          QStringLiteral(" is damaged. Nothing was installed. Cannot open database 'Menus.CXB'. It may "
+                                         "not be a database that your application recognizes, or the file may be "
+                                         "corrupt.")});
+    EXPECT_TRUE(saveRequests_.empty()) << "not offered to save";
+    EXPECT_FALSE(QFileInfo::exists(saved));
+    EXPECT_TRUE(FileListClass::SamePath(window_->DB()->DatabasePath(), path_)) << "the open database stays open";
 }
 
 } // namespace

@@ -212,9 +212,11 @@ TEST_F(DatabaseFileCommands, OpenDatabaseInstallsACabinetWhateverTheCaseOfItsExt
         WriteFile(folder_.Path(QLatin1String(name)), "cabinet");
         dialog_.answers = {folder_.Path(QLatin1String(name))};
         Trigger("OpenDBCmd");
-        // The installer finds no cabinet in the file and says so, with no
-        // closing message after it; nothing is opened.
-        EXPECT_EQ(boxes_.Texts(), QStringList({"Error installing components (-9998)"})) << name;
+        // The installer finds no cabinet in the file and says so, naming it,
+        // with no closing message after it; nothing is opened.
+        const QString refusal = QStringLiteral("Error installing components (-9998) FDIIsCabinet() failed: '") +
+                                folder_.Path(QLatin1String(name)) + QStringLiteral("' is not a cabinet.");
+        EXPECT_EQ(boxes_.Texts(), QStringList{refusal}) << name;
         EXPECT_EQ(OpenPath(), path_) << name;
     }
 }

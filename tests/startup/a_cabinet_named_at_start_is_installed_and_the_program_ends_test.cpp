@@ -1,7 +1,8 @@
 // A cabinet named on the command line is installed with every message and the
 // program then ends without a main window: an installed database is offered to
-// open, and Yes starts a new instance of the program on it. The exit status says
-// whether the installation succeeded.
+// open, and Yes starts a new instance of the program on it; a damaged cabinet,
+// or a damaged data source in a sound one, is refused with its cause and
+// installs nothing. The exit status says whether the installation succeeded.
 #include "StartupTestSupport.h"
 
 #include "../calclib/CabinetMaker.h"
@@ -101,11 +102,45 @@ TEST_F(CabinetAtStart, DataSourcesAreInstalledAndAFailureEndsWithAnErrorStatus)
     const QString cabinet = Cabinet(QStringLiteral("Sent Foods.cxc"), {{"Data\\Sent Foods.CXS", source.toStdString(), 0}});
 
     ExpectEndedWithoutAWindow(Start(QStringLiteral("cibolux"), {cabinet}), 0);
-    EXPECT_EQ(AllBoxes(), QStringLiteral("Ready to install Cibolux data. Continue? | Successfuly installed components."));
+    EXPECT_EQ(AllBoxes(), QStringLiteral("Ready to install Cibolux data. Continue? | Successfuly installed components. "
+                                         "Installed: Sent Foods.CXS."));
     EXPECT_EQ(DataSourceTest::FileBytes(GlobalX::CommonDataFolder() + QStringLiteral("/Sent Foods.CXS")), source);
 
     AnswerNoTo(QStringLiteral("Ready to install"));
     ExpectEndedWithoutAWindow(Start(QStringLiteral("cibolux"), {cabinet}), 1);
     EXPECT_EQ(AllBoxes(), QStringLiteral("Ready to install Cibolux data. Continue? | Components not installed"));
     EXPECT_TRUE(started.empty());
+}
+
+TEST_F(CabinetAtStart, ADamagedCabinetIsRefusedWithItsCauseAndInstallsNothing)
+{
+    const QByteArray source = DataSourceTest::Builder(5150, QStringLiteral("Sent Foods")).Bytes();
+    const QString cut =
+        Cabinet(QStringLiteral("Cut.cxc"), {{"Data\\Sent Foods.CXS", CabinetMaker::DamageableBytes(), 0}});
+    const qint64 whole = QFileInfo(cut).size();
+    ASSERT_EQ(CabinetMaker::DamageCabinet(QFile::encodeName(cut).toStdString(), CabinetMaker::Damage::CutShort), "");
+    const QString empty = Cabinet(QStringLiteral("Empty.cxc"), {{"Data\\Sent Foods.CXS", source.toStdString(), 0},
+                                                               {"Data\\Nothing.CXS", "", 0}});
+    struct Case {
+        QString cabinet;
+        QString boxes;
+    };
+    const Case cases[] = {
+        {cut, QStringLiteral("Error installing components (4) The cabinet ") + cut +
+                  QStringLiteral(" cannot be installed. Corrupt cabinet: 'Cut.cxc' is cut short: it holds %1 of its %2 "
+                                 "bytes. | Components not installed")
+                      .arg(QFileInfo(cut).size())
+                      .arg(whole)},
+        {empty, QStringLiteral("Nothing.CXS in the cabinet ") + empty +
+                    QStringLiteral(" is damaged. Nothing was installed. Cannot read Nothing: file is empty. | Components "
+                                   "not installed")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cabinet.toStdString());
+        boxes.clear();
+        ExpectEndedWithoutAWindow(Start(QStringLiteral("cibolux"), {c.cabinet}), 1);
+        EXPECT_EQ(AllBoxes(), c.boxes);
+        EXPECT_FALSE(QFileInfo::exists(GlobalX::CommonDataFolder() + QStringLiteral("/Sent Foods.CXS")));
+        EXPECT_TRUE(started.empty());
+    }
 }

@@ -1,11 +1,13 @@
 // What the cabinet installer's tests share: a machine of their own (temporary,
 // common data, documents and program folders in one throw-away folder), real
-// cabinets written with gcab, data sources written by the data-source writer, the
-// message boxes and the database save dialog answered by a script, and the
-// programs the installer starts recorded.
+// cabinets written with gcab, data sources written by the data-source writer,
+// small database files written by SQLite, the message boxes and the database
+// save dialog answered by a script, and the programs the installer starts
+// recorded.
 #pragma once
 
 #include "../../calclib/CabinetMaker.h"
+#include "../../dbdialogs/DamagedFiles.h"
 #include "tests/common/CommonTestSupport.h"
 #include "tests/datasources/DataSourceTestSupport.h"
 
@@ -103,6 +105,25 @@ protected:
         builder.Revision(revision).Description(description);
         builder.Add(QStringLiteral("Milk"), 1).Value(0, 100.0f).Value(3, 12.5f);
         return builder.Bytes().toStdString();
+    }
+    // The bytes of a database file of a few pages whose rows hold the marker,
+    // so that two of them differ. Damaged, its table's first leaf page is zeroed,
+    // as a disk that lost a page leaves it.
+    std::string Database(const QString &marker, bool damaged = false) const
+    {
+        const QString path = Path(QStringLiteral("elsewhere/") + marker + QStringLiteral(".db"));
+        QFile::remove(path);
+        DamagedFiles::execute(path, "CREATE TABLE Menus (ID INTEGER PRIMARY KEY, Dish TEXT);"
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                    "INSERT INTO Menus (Dish) SELECT '" + marker.toUtf8() + " ' || i || "
+                                    "' with a long enough name to fill pages' FROM n;");
+        if (damaged) {
+            const QList<int> leaves = DamagedFiles::Raw(path).Pages(QStringLiteral("Menus"), "leaf");
+            EXPECT_FALSE(leaves.isEmpty());
+            if (!leaves.isEmpty())
+                DamagedFiles::writePage(path, leaves.first(), QByteArray(DamagedFiles::pageSizeOf(path), '\0'));
+        }
+        return Bytes(path).toStdString();
     }
     static QByteArray Bytes(const QString &path) { return DataSourceTest::FileBytes(path); }
     static bool Write(const QString &path, const std::string &bytes)

@@ -16,6 +16,8 @@ using GlobalX::Msg::ResultYes;
 
 const QString kReady = QStringLiteral("Ready to install Cibolux data. Continue?");
 const QString kExists = QStringLiteral("A file with this name already exists.");
+const QString kNothingToInstall = QStringLiteral("<the cabinet> holds nothing to install. It has no folder \"Data\" of "
+                                                 "data sources and no folder \"Databases\" of databases.");
 const QString kNotSupported = QStringLiteral(" cannot be installed. This version of the installer does not support files "
                                              "of this type.");
 
@@ -40,8 +42,8 @@ TEST_F(CabinetInstalls, EachFolderOfTheCabinetIsInstalledAsTheUserAnswers)
 {
     const std::string alpha = DataSource(2001, QStringLiteral("Alpha"), 1);
     const std::string beta = DataSource(2002, QStringLiteral("Beta"), 1);
-    const std::string database = "the database in the cabinet";
-    const std::string other = "a second database";
+    const std::string database = Database(QStringLiteral("Parcel"));
+    const std::string other = Database(QStringLiteral("Second"));
     const std::vector<CabinetMaker::Entry> allThree = {
         {"Data\\a.CXS", alpha, 0}, {"Databases\\x.CXB", database, 0}, {"readme.txt", "read me", 0}};
 
@@ -67,7 +69,8 @@ TEST_F(CabinetInstalls, EachFolderOfTheCabinetIsInstalledAsTheUserAnswers)
         {"No installs nothing", allThree, {ResultNo}, {}, false, {kReady}, {}, "", 0},
         {"only a database asks no question", {{"Databases\\x.CXB", database, 0}}, {}, {"Parcel.CXB"}, true, {}, {},
          "Parcel.CXB", 1, database},
-        {"neither folder", {{"readme.txt", "read me", 0}, {"Other\\b.CXS", beta, 0}}, {}, {}, true, {}, {}, "", 0},
+        {"neither folder, nothing to install", {{"readme.txt", "read me", 0}, {"Other\\b.CXS", beta, 0}}, {}, {},
+         false, {kNothingToInstall}, {}, "", 0},
         {"a text file among the data sources", {{"Data\\a.CXS", alpha, 0}, {"Data\\readme.txt", "read me", 0}},
          {ResultYes}, {}, false, {kReady, "readme.txt" + kNotSupported}, {"a.CXS"}, "", 0},
         {"folders and extensions in any case", {{"data\\b.cxs", beta, 0}, {"DATABASES\\y.Cxb", database, 0}},
@@ -91,7 +94,9 @@ TEST_F(CabinetInstalls, EachFolderOfTheCabinetIsInstalledAsTheUserAnswers)
         QString databasePath = QStringLiteral("<unset>");
         EXPECT_EQ(CXCFileInstaller::ExtractAndInstall(cabinet, databasePath), c.succeeded);
         EXPECT_EQ(databasePath, c.database.isEmpty() ? QString() : Documents(c.database));
-        EXPECT_EQ(BoxTexts(), c.texts);
+        QStringList texts = c.texts;
+        texts.replaceInStrings(QStringLiteral("<the cabinet>"), QStringLiteral("The cabinet ") + cabinet);
+        EXPECT_EQ(BoxTexts(), texts);
         for (const GlobalX::ComposedMessage &box : boxes) {
             if (FlatText(box.text) == kReady) {
                 EXPECT_EQ(box.Buttons(), GlobalX::Msg::YesNo);
@@ -117,7 +122,8 @@ TEST_F(CabinetInstalls, EachFolderOfTheCabinetIsInstalledAsTheUserAnswers)
 TEST_F(CabinetInstalls, TheSaveDialogOffersTheCabinetsOwnNameInTheDocumentsFolder)
 {
     FreshFolders();
-    const QString cabinet = Cabinet(QStringLiteral("Week 3 Menus.cxc"), {{"Databases\\Kitchen.CXB", "db", 0}});
+    const QString cabinet =
+        Cabinet(QStringLiteral("Week 3 Menus.cxc"), {{"Databases\\Kitchen.CXB", Database(QStringLiteral("Kitchen")), 0}});
     saveAnswers = {Documents(QStringLiteral("Taken.CXB")), QString()};
     QString databasePath;
     EXPECT_FALSE(CXCFileInstaller::ExtractAndInstall(cabinet, databasePath));

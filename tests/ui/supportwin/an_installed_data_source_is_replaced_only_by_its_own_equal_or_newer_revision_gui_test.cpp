@@ -108,7 +108,7 @@ TEST_F(InstalledDataSource, AFileThatCannotBeInstalledIsNamedAndTheInstallationF
     EXPECT_TRUE(texts[2].startsWith(QStringLiteral("c.CXS could not be installed. Cannot read "))) << texts[2].toStdString();
     EXPECT_EQ(boxes[1].Icon(), GlobalX::Msg::Critical);
     EXPECT_EQ(boxes[2].Icon(), GlobalX::Msg::Critical);
-    EXPECT_EQ(texts[3], QStringLiteral("Components not installed"));
+    EXPECT_EQ(texts[3], QStringLiteral("Components not installed Installed: b.CXS.")) << "what is in place all the same";
     EXPECT_EQ(boxes[3].title, QStringLiteral("Cibolux Cabinet Installer"));
 
     EXPECT_TRUE(QFileInfo(Installed(QStringLiteral("a.CXS"))).isDir());
@@ -118,7 +118,8 @@ TEST_F(InstalledDataSource, AFileThatCannotBeInstalledIsNamedAndTheInstallationF
 
 TEST_F(InstalledDataSource, ADatabaseThatCannotBeCopiedIsNamedAndNotInstalled)
 {
-    const QString cabinet = Cabinet(QStringLiteral("Menus.cxc"), {{"Databases\\Menus.CXB", "db", 0}});
+    const QString cabinet =
+        Cabinet(QStringLiteral("Menus.cxc"), {{"Databases\\Menus.CXB", Database(QStringLiteral("Menus")), 0}});
     saveAnswers = {Path(QStringLiteral("no such folder/Menus.CXB"))};
     QString databasePath;
     EXPECT_FALSE(CXCFileInstaller::ExtractAndInstall(cabinet, databasePath));
