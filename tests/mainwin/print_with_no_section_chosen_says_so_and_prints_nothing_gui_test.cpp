@@ -2,10 +2,8 @@
 // section must be chosen, prints nothing and leaves the dialog up; Cancel then
 // prints nothing, and the next Ctrl+P opens on the choices stored before.
 #include "../common/ModalScript.h"
-#include "ReportFakes.h"
-#include "ShippedDatabaseWindow.h"
+#include "PdfPrinterWindow.h"
 
-#include "common/widgets/MessageBoxPresenter.h"
 #include "reports/widgets/ReportDesigner.h"
 #include "reports/widgets/ReportDesignerDialogs.h"
 
@@ -21,25 +19,7 @@ namespace {
 
 using CommonTest::ModalScript;
 
-class PrintingNoSection : public MainWinDocumentTest::ShippedDatabaseWindow {
-protected:
-    void SetUp() override
-    {
-        SetPrinterCatalogue(catalogue_);
-        previousPresenter_ = GlobalX::SetMessagePresenter(GlobalX::PresentWithMessageBox);
-        ShippedDatabaseWindow::SetUp();
-    }
-    void TearDown() override
-    {
-        ShippedDatabaseWindow::TearDown();
-        GlobalX::SetMessagePresenter(previousPresenter_);
-        SetPrinterCatalogue(nullptr);
-    }
-
-    std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ =
-        std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("PDF")});
-    GlobalX::MessagePresenter previousPresenter_;
-};
+using PrintingNoSection = MainWinDocumentTest::PdfPrinterWindow;
 
 QString Ticked(const ReportDesigner &designer)
 {
