@@ -1,6 +1,7 @@
 // Launching addresses, files and programs without a shell.
 #include "common/ShellServices.h"
 
+#include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/MessageBoxes.h"
 #include "common/WebAddresses.h"
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <unistd.h>
 
 namespace Win32API {
 
@@ -27,6 +30,53 @@ bool launchUrl(const QUrl &url)
     if (launcher().openUrl)
         return launcher().openUrl(url);
     return QDesktopServices::openUrl(url);
+}
+
+int &handOversRunning()
+{
+    static int running = 0;
+    return running;
+}
+
+// The desktop's handler for a local file is xdg-open, which tells by its exit
+// status whether a program took the file: 3 ("no method available") where
+// nothing is set for its kind, other statuses for other failures. The generic
+// xdg-open waits for the program it starts, so its end may come only when the
+// user closes that program: the end is awaited, never waited for, and a status
+// 0 says nothing whenever it comes. Started by the program itself, so that the
+// program learns the status; false when no handler could be started.
+bool handToDesktop(const QString &path, std::function<void()> whenNotOpened)
+{
+    const QString handler = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (handler.isEmpty())
+        return false;
+    // Without a parent: a handler still running when the program ends holds
+    // the user's word processor open, and is never killed with the program.
+    auto *process = new QProcess;
+    process->setProgram(handler);
+    process->setArguments({QFileInfo(path).absoluteFilePath()});
+    // Nothing of ours stays tied to it: no pipe it could write into after the
+    // program has gone, and a session of its own, as a detached start gives.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->setChildProcessModifier([] { ::setsid(); });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    ++handOversRunning();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, whenNotOpened = std::move(whenNotOpened)](int status, QProcess::ExitStatus how) {
+                         --handOversRunning();
+                         process->deleteLater();
+                         // A handler ended by a signal gave no answer about the file.
+                         if (how == QProcess::NormalExit && status != 0 && whenNotOpened)
+                             DebugMod::RunEntryPoint(-1, QStringLiteral("Win32API"),
+                                                     QStringLiteral("DesktopHandler_Finished"), whenNotOpened);
+                     });
+    return true;
 }
 
 bool launchProgram(const QString &program, const QStringList &arguments, const QString &folder)
@@ -67,11 +117,8 @@ bool ShellExecuteFile(void *, const QString &verb, const QString &file, const QS
     if (url.isValid() && !url.scheme().isEmpty() && url.scheme().size() > 1) {
         return isOpenableAddress(url) && launchUrl(url);
     }
-    const QFileInfo info(file);
-    if (!info.exists())
-        return false;
     // A file is opened, never run: programs start only through StartProgram.
-    return launchUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return OpenLocalFile(file);
 }
 
 bool OpenUrl(const QString &address)
@@ -84,12 +131,19 @@ bool OpenUrl(const QString &address)
     return ok;
 }
 
-bool OpenLocalFile(const QString &path)
+bool OpenLocalFile(const QString &path, std::function<void()> whenNotOpened)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return false;
-    return launchUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (launcher().openUrl)
+        return launcher().openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return handToDesktop(info.absoluteFilePath(), std::move(whenNotOpened));
+}
+
+int DesktopHandOversRunning()
+{
+    return handOversRunning();
 }
 
 QString NoHandlerMessage(const QString &path, bool justWritten)
@@ -107,9 +161,10 @@ bool OpenForUser(const QString &path, bool justWritten)
 {
     if (!QFileInfo::exists(path))
         return false;
-    if (OpenLocalFile(path))
+    const QString message = NoHandlerMessage(path, justWritten);
+    if (OpenLocalFile(path, [message] { GlobalX::InformationBox(message); }))
         return true;
-    GlobalX::InformationBox(NoHandlerMessage(path, justWritten));
+    GlobalX::InformationBox(message);
     return false;
 }
 

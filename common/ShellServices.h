@@ -1,7 +1,8 @@
 // Opening addresses and files and starting outside programs, the locations of
 // installed programs, and GUID texts. Nothing here goes through a shell: an
 // address opens only when it is http, https or mailto; a local file opens with
-// the desktop's handler; a program starts with an argument vector.
+// the desktop's handler, whose answer is heard when it ends; a program starts
+// with an argument vector.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,8 @@
 
 namespace Win32API {
 
-// What actually reaches the desktop. Tests install their own to record the calls.
+// What actually reaches the desktop. Tests install their own to record the calls;
+// an openUrl of theirs answers for local files too, at once.
 struct DesktopLauncher {
     std::function<bool(const QUrl &)> openUrl;          // addresses and local files
     std::function<bool(const QString &, const QStringList &, const QString &)> startProgram; // program, arguments, folder
@@ -30,11 +32,17 @@ bool ShellExecuteFile(void *ownerWindow, const QString &verb, const QString &fil
 // is not http, https or mailto, or that cannot be opened, shows
 // "Unable to open <address>." and gives false.
 bool OpenUrl(const QString &address);
-// A file the program has just written (a report, an export), with its handler.
-bool OpenLocalFile(const QString &path);
-// A file for the user, with its handler; true when the handler took it. Where
-// nothing is set to open its kind, a box says so (NoHandlerMessage), naming a
-// file the program has just written, which stays where it is.
+// A local file (a report, an export), handed to the desktop's handler without
+// waiting for it; false when the file is missing or no handler could be
+// started. A handler that ends with a status other than 0 (nothing is set to
+// open the file's kind) runs whenNotOpened then, however late that is.
+bool OpenLocalFile(const QString &path, std::function<void()> whenNotOpened = {});
+// The hand-overs whose handler has not ended yet.
+int DesktopHandOversRunning();
+// A file for the user, with its handler; true when it was handed on. Where
+// nothing is set to open its kind, at once or when the handler answers so, a
+// box says so (NoHandlerMessage), naming a file the program has just written,
+// which stays where it is.
 bool OpenForUser(const QString &path, bool justWritten = true);
 // "Saved as <path>; no program is set to open .<ext> files." for a file just
 // written, "No program is set to open .<ext> files." for one that was there.

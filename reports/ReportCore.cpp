@@ -415,7 +415,11 @@ void ReportCore::ShowLabelPrintDlg()
     ApplyPageSetup(surfaceA_);
     PrinterCatalogue &catalogue = InstalledPrinterCatalogue();
     if (std::unique_ptr<QPrinter> printer = catalogue.NewPrinter(surfaceA_.Device())) {
-        printer->setPageLayout(surfaceA_.PageLayout());
+        // In the unit the dialog shows (millimetres where the user's locale is
+        // metric, else inches), each margin as the user typed it.
+        printer->setPageLayout(surfaceA_.PageLayoutIn(QLocale().measurementSystem() == QLocale::MetricSystem
+                                                          ? QPageLayout::Millimeter
+                                                          : QPageLayout::Inch));
         // The answer is not consulted: Cancel leaves the printer as it was set,
         // and that is what is stored.
         catalogue.ShowPageSetupDialog(*printer, owner(nullptr));

@@ -121,6 +121,16 @@ void SetAllRows(std::vector<SectionRow> &rows, bool on)
         row.on = on;
 }
 
+bool IsAnySectionChosen(const std::vector<SectionRow> &rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const bool hasSubRows = i + 1 < rows.size() && IsSubSectionRow(rows[i + 1].caption);
+        if (rows[i].on && (IsSubSectionRow(rows[i].caption) || !hasSubRows))
+            return true;
+    }
+    return false;
+}
+
 bool IsCopiesKey(QChar typed)
 {
     return typed == QChar(8) || GlobalX::IsDigitKey(int16_t(typed.unicode()));

@@ -46,6 +46,9 @@ VisibleControls ControlsShown(const ReportEditor &editor);
 bool ApplySectionGroupRule(std::vector<SectionRow> &rows, int index);
 // "Print All Sections" turned on or off.
 void SetAllRows(std::vector<SectionRow> &rows, bool on);
+// Whether the rows ask the report for any section: a row on, a group row with
+// sub-rows counting through them, as the reports read them.
+bool IsAnySectionChosen(const std::vector<SectionRow> &rows);
 // "Graphs" or "Tables" clicked: "Tables" comes on whenever "Graphs" is off.
 inline bool TablesAfterClick(bool graphs, bool tables) { return tables || !graphs; }
 // "Also include NRVs/Goals" applies only to the nutrients of the profile.

@@ -23,8 +23,9 @@ struct Result {
 // Writes a new file in folder; its path, or "" with the reason and number filled.
 using Writer = std::function<QString(const QString &folder, QString *description, int32_t *number)>;
 
-// NotOpened has told the user where the file lies; NotWritten leaves the telling
-// to the caller.
+// Opened: handed to the desktop's handler, which may still answer that no
+// program opens it, and the user is then told where the file lies; NotOpened
+// has told the user so at once; NotWritten leaves the telling to the caller.
 Result WriteAndOpen(const Writer &write);
 
 } // namespace ReportPublishing

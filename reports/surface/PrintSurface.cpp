@@ -20,21 +20,46 @@ constexpr double TwipsPerInch = 1440.0;
 // The rules of the page border sit this far outside the printable area.
 constexpr double BorderGap = 60.0;
 
+// Twips in one of Qt's page units (the page sizes' and the page layouts'
+// units are one list), by the units' definitions Qt converts with.
+double TwipsPerUnit(QPageSize::Unit unit)
+{
+    switch (unit) {
+    case QPageSize::Millimeter: return TwipsPerInch / 25.4;
+    case QPageSize::Inch: return TwipsPerInch;
+    case QPageSize::Pica: return 240.0;
+    case QPageSize::Didot: return 20.0 * 1.065826771;
+    case QPageSize::Cicero: return 20.0 * 12.789921252;
+    default: return 20.0;
+    }
+}
+
 // A page size from its definition, since Qt's converted sizes are rounded to
 // two decimals (A4 would come out 3 twips wide of its 210 millimetres).
 QSizeF SizeInTwips(const QPageSize &size)
 {
-    const QSizeF d = size.definitionSize();
-    double perUnit = 20.0;
-    switch (size.definitionUnits()) {
-    case QPageSize::Millimeter: perUnit = TwipsPerInch / 25.4; break;
-    case QPageSize::Inch: perUnit = TwipsPerInch; break;
-    case QPageSize::Pica: perUnit = 240.0; break;
-    case QPageSize::Didot: perUnit = 20.0 * 1.07; break;
-    case QPageSize::Cicero: perUnit = 20.0 * 12.84; break;
-    default: break;
+    return size.definitionSize() * TwipsPerUnit(size.definitionUnits());
+}
+
+// A layout's margins from the units they were set in: Qt's margins in points
+// are whole points, so 40 mm would come back as 39.86 mm.
+QMarginsF MarginsInTwips(const QPageLayout &layout)
+{
+    return layout.margins() * TwipsPerUnit(QPageSize::Unit(layout.units()));
+}
+
+// A margin held in whole twips as a person reads it in a unit: the value of
+// fewest decimals, up to the two a page setup shows, that stands for the same
+// whole twip, so that 40 mm stored as 2268 twips reads 40 mm, not 40.01.
+double ReadBack(double twips, double perUnit)
+{
+    const double exact = twips / perUnit;
+    for (const double scale : {1.0, 10.0, 100.0}) {
+        const double candidate = std::round(exact * scale) / scale;
+        if (RoundTwips(candidate * perUnit) == RoundTwips(twips))
+            return candidate;
     }
-    return d * perUnit;
+    return std::round(exact * 100.0) / 100.0;
 }
 
 QString PageNumbered(QString text, int32_t number)
@@ -446,6 +471,16 @@ QPageLayout PrintSurface::PageLayout() const
                        QMarginsF(0, 0, 0, 0));
 }
 
+QPageLayout PrintSurface::PageLayoutIn(QPageLayout::Unit unit) const
+{
+    QPageLayout layout = PageLayout();
+    layout.setUnits(unit);
+    const double perUnit = TwipsPerUnit(QPageSize::Unit(unit));
+    layout.setMargins(QMarginsF(ReadBack(marginLeft_, perUnit), ReadBack(marginTop_, perUnit),
+                                ReadBack(marginRight_, perUnit), ReadBack(marginBottom_, perUnit)));
+    return layout;
+}
+
 bool PrintSurface::setPageLayout(const QPageLayout &layout)
 {
     if (!layout.isValid())
@@ -454,7 +489,7 @@ bool PrintSurface::setPageLayout(const QPageLayout &layout)
     const double width = twips.width();
     const double height = twips.height();
     const int32_t orientation = layout.orientation() == QPageLayout::Landscape ? 1 : 0;
-    const QMarginsF margins = layout.margins(QPageLayout::Point) * 20.0;
+    const QMarginsF margins = MarginsInTwips(layout);
     if (!fits(width, height, orientation, margins.left(), margins.right(), margins.top(), margins.bottom()))
         return false;
     paperWidth_ = width;

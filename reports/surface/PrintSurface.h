@@ -162,9 +162,13 @@ public:
     bool setMarginTop(double twips);
     double MarginBottom() const { return marginBottom_; }
     bool setMarginBottom(double twips);
-    // The page setup as Qt's page layout (for the page setup dialog), and back.
+    // The page setup as Qt's page layout, in points, and back from a layout in
+    // any unit (its margins taken as they were set in it).
     QPageLayout PageLayout() const;
     bool setPageLayout(const QPageLayout &layout);
+    // The same in the unit a person reads (the page setup dialog's), each
+    // margin read back as typed: the shortest value that stands for its twips.
+    QPageLayout PageLayoutIn(QPageLayout::Unit unit) const;
 
     // ---- Header, footer and page furniture
     // Texts of up to three "|"-separated parts (left, centre, right); "%d" is

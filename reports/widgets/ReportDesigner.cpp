@@ -257,6 +257,11 @@ void ReportDesigner::SaveSettings(bool)
     });
 }
 
+bool ReportDesigner::IsSectionChosen() const
+{
+    return ReportDesignerRules::IsAnySectionChosen(rows());
+}
+
 std::vector<SectionRow> ReportDesigner::rows() const
 {
     std::vector<SectionRow> out;

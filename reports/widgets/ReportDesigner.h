@@ -37,6 +37,8 @@ public:
     QString RegKey() const { return settings_.RegKey(); }
     void setRegKey(const QString &value) { settings_.setRegKey(value); }
     bool IsPrinterSelected() const;
+    // True while a section row the report prints is ticked.
+    bool IsSectionChosen() const;
 
     // The choices as the controls hold them.
     ReportDesignerRules::Choices CurrentChoices() const;

@@ -6,10 +6,12 @@
 
 #include "reports/widgets/ReportDesigner.h"
 
+#include "common/MessageBoxes.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
 
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -90,6 +92,13 @@ void PrintDlg::ReportDesigner_Changed()
 
 void PrintDlg::OKCmd_Click()
 {
+    // A report of no section would print its heading alone: the dialog stays
+    // for the user's choice, and nothing is saved.
+    if (!designer_->IsSectionChosen()) {
+        GlobalX::WarningBox(QStringLiteral("Choose at least one section to print."));
+        designer_->Sections()->setFocus();
+        return;
+    }
     designer_->SaveSettings(true);
     cancelled_ = false;
     accept();

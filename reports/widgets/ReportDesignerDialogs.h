@@ -1,7 +1,8 @@
 // The two modal dialogs that host the report designer: "Print", which the report
 // control shows before it prints and as the preview's options, and "Design
-// Report". Neither prints; OK saves the designer's choices and clears Cancelled,
-// every other way out (Cancel, Escape, the close box) leaves it set.
+// Report". Neither prints; OK saves the designer's choices and clears Cancelled
+// (Print's OK only with a section to print), every other way out (Cancel,
+// Escape, the close box) leaves it set.
 #pragma once
 
 #include <QDialog>

@@ -3,11 +3,9 @@
 // dialog asks whether to replace the file; No goes back to the dialog with the
 // file as it was, Yes writes the report over it.
 #include "../common/ModalScript.h"
-#include "ReportFakes.h"
-#include "ShippedDatabaseWindow.h"
+#include "PdfPrinterWindow.h"
 
 #include "common/SettingsStore.h"
-#include "common/widgets/MessageBoxPresenter.h"
 #include "mainwin/CommonDialog.h"
 #include "reports/widgets/ReportDesigner.h"
 #include "reports/widgets/ReportDesignerDialogs.h"
@@ -38,26 +36,14 @@ QByteArray Contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ASecondPrint : public MainWinDocumentTest::ShippedDatabaseWindow {
+class ASecondPrint : public MainWinDocumentTest::PdfPrinterWindow {
 protected:
     void SetUp() override
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
-        SetPrinterCatalogue(catalogue_);
-        previousPresenter_ = GlobalX::SetMessagePresenter(GlobalX::PresentWithMessageBox);
-        ShippedDatabaseWindow::SetUp();
+        PdfPrinterWindow::SetUp();
     }
-    void TearDown() override
-    {
-        ShippedDatabaseWindow::TearDown();
-        GlobalX::SetMessagePresenter(previousPresenter_);
-        SetPrinterCatalogue(nullptr);
-    }
-
-    std::shared_ptr<ReportTest::FakePrinterCatalogue> catalogue_ =
-        std::make_shared<ReportTest::FakePrinterCatalogue>(QStringList{QStringLiteral("PDF")});
-    GlobalX::MessagePresenter previousPresenter_;
 };
 
 // The Print dialog: the printer "PDF", OK.

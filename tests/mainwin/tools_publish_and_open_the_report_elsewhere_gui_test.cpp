@@ -1,9 +1,11 @@
 // The commands that hand the document to other programs and tools: the
-// preview's Edit opening the report as a Word document through the desktop, Word
+// preview's Edit opening the report as a Word document through the desktop
+// (and saying where it lies when the desktop's handler fails), Word
 // publishing offering a save for a new document, the program's log and the
 // keyword editor.
 #include "ReportFakes.h"
 #include "ShippedDatabaseWindow.h"
+#include "DesktopHandler.h"
 #include "tests/docx/PackageReader.h"
 
 #include "common/MessageBoxes.h"
@@ -193,6 +195,29 @@ TEST_F(Tools, WhenNothingOpensTheReportEditKeepsItAndSaysWhereItIs)
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->text().startsWith(QStringLiteral("{\\rtf1")) && data->text().contains(QStringLiteral("Apple pie")))
         << "the clipboard keeps the report its copy put there";
+}
+
+// The desktop's own handler: one that fails (3, "no method available") gets
+// the word no handler gets, one that opens the report none.
+TEST_F(Tools, WhenTheDesktopsHandlerFailsEditSaysWhereTheReportIsAsWithNoHandler)
+{
+    for (const std::optional<int> status : {std::optional<int>(3), std::optional<int>(0), std::optional<int>()}) {
+        TestSupport::DesktopHandler handler(status);
+        const std::string what = handler.Name().toStdString();
+        for (const QString &name : reportFilesIn(Win32API::TempFolder()))
+            QFile::remove(Win32API::TempFolder() + name);
+        GlobalX::ClearRecordedMessages();
+        ClickEdit();
+        ASSERT_TRUE(TestSupport::DesktopHandler::WaitForHandOvers()) << what;
+        const QStringList written = reportFilesIn(Win32API::TempFolder());
+        ASSERT_EQ(written.size(), 1) << what << ": the report is kept";
+        const QString path = Win32API::TempFolder() + written.front();
+        EXPECT_EQ(handler.Handed(), status ? QStringList{path} : QStringList{}) << what;
+        EXPECT_EQ(Messages(), status == 0 ? QStringList{}
+                                          : QStringList{QStringLiteral("Saved as ") + path +
+                                                        QStringLiteral("; no program is set to open .docx files.")})
+            << what;
+    }
 }
 
 TEST_F(Tools, PublishingANewDocumentOffersToSaveItFirst)

@@ -161,6 +161,32 @@ TEST_F(TheReportDesigner, ASubRowTurnsItsGroupOffAndAGroupRowGivesItsStateToItsS
         EXPECT_FALSE(row.on) << row.caption.toStdString();
 }
 
+// What the Print dialog's OK asks before it prints: a section the report prints,
+// a group row with sub-rows only through them.
+TEST_F(TheReportDesigner, ASectionIsChosenWhenARowTheReportPrintsIsOn)
+{
+    const QStringList captions = QStringList{"Description", "Analysis Summary"} + kNRVRows;
+    const struct {
+        const char *name;
+        QStringList on;
+        bool chosen;
+    } cases[] = {
+        {"none", {}, false},
+        {"a row", {"Analysis Summary"}, true},
+        {"the last row", {"Goals"}, true},
+        {"a sub-row", {"- UL"}, true},
+        {"a group row alone, its sub-rows off", {"NRVs"}, false},
+        {"a group row and a sub-row", {"NRVs", "- EAR"}, true},
+    };
+    for (const auto &c : cases) {
+        std::vector<SectionRow> rows;
+        for (const QString &caption : captions)
+            rows.push_back({caption, c.on.contains(caption)});
+        EXPECT_EQ(IsAnySectionChosen(rows), c.chosen) << c.name;
+    }
+    EXPECT_FALSE(IsAnySectionChosen({})) << "a document of no rows";
+}
+
 TEST_F(TheReportDesigner, ListsTheReadablePrintersAndChoosesOnlyTheStoredOneByItsExactName)
 {
     catalogue_->AddUnreadable(482);

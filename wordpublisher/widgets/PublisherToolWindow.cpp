@@ -689,9 +689,10 @@ void Word97PublisherToolWindow::HelpClicked()
             const QString path = folder + QLatin1Char('/') + name;
             if (!QFileInfo(path).isFile())
                 continue;
-            if (!Win32API::OpenLocalFile(path))
-                GlobalX::ErrorBox(QStringLiteral("Unable to open help: no program could be found to open ") + name +
-                                  QStringLiteral("."));
+            const QString noProgram =
+                QStringLiteral("Unable to open help: no program could be found to open ") + name + QStringLiteral(".");
+            if (!Win32API::OpenLocalFile(path, [noProgram] { GlobalX::ErrorBox(noProgram); }))
+                GlobalX::ErrorBox(noProgram);
             return;
         }
         GlobalX::ErrorBox(QStringLiteral("Unable to open help: the help file PublishInfo.Doc was not found in ") +

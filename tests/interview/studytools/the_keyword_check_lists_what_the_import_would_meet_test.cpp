@@ -1,7 +1,9 @@
 // The check run reads the same workbooks as the import and changes nothing:
 // every problem is a row of a report workbook written to the per-user
-// temporary folder and opened with the desktop's handler.
+// temporary folder and opened with the desktop's handler, which names it
+// when it cannot open it.
 #include "DataManagerStudy.h"
+#include "DesktopHandler.h"
 
 #include "interview/studytools/KeywordWorkbooks.h"
 
@@ -70,6 +72,23 @@ TEST_F(KeywordCheck, AWorkbookTheImportWouldNotTakeIsAReportRowToo)
                                   {"No Recipe template", InImport(QStringLiteral("b.xlsx")), ""}}));
     EXPECT_EQ(boxes.Count(QStringLiteral("Some files were not checked: c.xls")), 1) << boxes.All().toStdString();
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(KeywordCheck, TheReportIsNamedWhenTheDesktopsHandlerFailsAsWhenThereIsNone)
+{
+    WriteWorkbook(InImport(QStringLiteral("a.xlsx")), {{"Bread", "Brown", "Sliced", "#", "", "U1"}});
+    for (const std::optional<int> status : {std::optional<int>(3), std::optional<int>(0), std::optional<int>()}) {
+        TestSupport::DesktopHandler handler(status);
+        boxes.shown.clear();
+        Check();
+        ASSERT_TRUE(TestSupport::DesktopHandler::WaitForHandOvers());
+        const QString report = Manager().ReportPath();
+        EXPECT_EQ(handler.Handed(), status ? QStringList{report} : QStringList{}) << handler.Name().toStdString();
+        EXPECT_EQ(boxes.Count(Win32API::NoHandlerMessage(report)), status == 0 ? 0 : 1)
+            << handler.Name().toStdString() << ": " << boxes.All().toStdString();
+        EXPECT_EQ(int(boxes.shown.size()), status == 0 ? 0 : 1) << boxes.All().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(report));
+    }
 }
 
 } // namespace

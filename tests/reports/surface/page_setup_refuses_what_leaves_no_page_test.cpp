@@ -3,6 +3,7 @@
 // value kept, so the report control can say which setting it could not use.
 #include "reports/surface/PrintSurface.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,35 @@ TEST(PageSetup, ThePageLayoutGoesToQtsPageSetupAndComesBack)
     EXPECT_EQ(other.Orientation(), 0);
     EXPECT_NEAR(other.MarginLeft(), 1440, 1e-6);
     EXPECT_NEAR(other.MarginTop(), 720, 1e-6);
+}
+
+// A margin set in any of the page setup's units is kept to the twip, not to
+// the whole point, and reads back in that unit as it was set once stored in
+// whole twips.
+TEST(PageSetup, AMarginSetInAnyUnitIsKeptToTheTwipAndReadsBackAsSet)
+{
+    const struct {
+        QPageLayout::Unit unit;
+        double margin;
+        double twips;
+    } cases[] = {
+        {QPageLayout::Millimeter, 40, 2267.72},  {QPageLayout::Millimeter, 12.3, 697.32},
+        {QPageLayout::Inch, 1.57, 2260.8},       {QPageLayout::Point, 113.25, 2265},
+        {QPageLayout::Pica, 9.5, 2280},          {QPageLayout::Didot, 100, 2131.65},
+        {QPageLayout::Cicero, 8.5, 2174.29},
+    };
+    for (const auto &c : cases) {
+        PrintSurface surface;
+        QPageLayout layout = surface.PageLayoutIn(c.unit);
+        ASSERT_TRUE(layout.setLeftMargin(c.margin)) << int(c.unit);
+        ASSERT_TRUE(surface.setPageLayout(layout)) << int(c.unit);
+        EXPECT_NEAR(surface.MarginLeft(), c.twips, 0.01) << int(c.unit);
+
+        PrintSurface stored;
+        ASSERT_TRUE(stored.setMarginLeft(RoundTwips(surface.MarginLeft())));
+        EXPECT_EQ(stored.PageLayoutIn(c.unit).margins().left(), c.margin) << int(c.unit);
+        EXPECT_EQ(stored.PageLayoutIn(c.unit).units(), c.unit);
+    }
 }
 
 TEST(PageSetup, ZoomModesAreZeroToTwo)

@@ -2,16 +2,20 @@
 // and a .docx of the print rendering (its title box as a table, its date line
 // as a paragraph), Excel an .xlsx of the same rendering laid from A1, no cell
 // beyond D20; each is a new file in the user's temporary folder opened by the
-// desktop; a file no program opens stays and is named, and a folder that
-// takes no file says so.
+// desktop; a file no program opens stays and is named, also when the
+// desktop's handler answers so only when it ends, and a folder that takes no
+// file says so.
 #include "LabelViewerFixture.h"
 
 #include "WorkbookCells.h"
 #include "tests/docx/PackageReader.h"
 
+#include "DesktopHandler.h"
+
 #include "common/ProgramFolders.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -142,6 +146,40 @@ TEST_F(PublishingTheLabel, AFileNoProgramOpensStaysAndTheMessageNamesIt)
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(QString::fromUtf8(data->data(QStringLiteral("text/rtf"))).contains(LabelTitle()));
     EXPECT_TRUE(data->hasImage());
+}
+
+// The desktop's own handler: one that fails (3, "no method available", where no
+// program is set for the kind) is answered as no handler at all, one that
+// opens the file needs no word.
+TEST_F(PublishingTheLabel, AHandlerThatFailsGetsTheSameWordAsNoHandlerAndOneThatOpensNone)
+{
+    const struct {
+        const char *key;
+        const char *suffix;
+    } buttons[] = {{"Edit", "docx"}, {"Excel", "xlsx"}};
+    for (const std::optional<int> status : {std::optional<int>(3), std::optional<int>(0), std::optional<int>()}) {
+        for (const auto &b : buttons) {
+            TestSupport::DesktopHandler handler(status);
+            const std::string what = handler.Name().toStdString() + ", " + b.key;
+            CXReportsCtl &viewer = ShowViewer();
+            ClearMessages();
+            const QStringList before = QDir(Win32API::TempFolder()).entryList(QDir::Files);
+            Click(viewer, QString::fromLatin1(b.key));
+            ASSERT_TRUE(TestSupport::DesktopHandler::WaitForHandOvers()) << what;
+            QStringList written = QDir(Win32API::TempFolder()).entryList(QDir::Files);
+            for (const QString &name : before)
+                written.removeAll(name);
+            ASSERT_EQ(written.size(), 1) << what;
+            const QString path = Win32API::TempFolder() + written.front();
+            EXPECT_EQ(QFileInfo(path).suffix(), QLatin1String(b.suffix)) << what;
+            EXPECT_EQ(handler.Handed(), status ? QStringList{path} : QStringList{}) << what;
+            const QStringList said{QStringLiteral("Saved as ") + path + QStringLiteral("; no program is set to open .") +
+                                   QLatin1String(b.suffix) + QStringLiteral(" files.")};
+            EXPECT_EQ(Messages(), status == 0 ? QStringList{} : said) << what;
+            EXPECT_TRUE(QFile::exists(path)) << what << ": the file is kept for the user";
+            QFile::remove(path);
+        }
+    }
 }
 
 TEST_F(PublishingTheLabel, AFolderThatTakesNoFileSaysTheDataCouldNotBeCopied)

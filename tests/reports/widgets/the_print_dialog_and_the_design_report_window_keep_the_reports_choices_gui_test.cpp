@@ -227,6 +227,48 @@ TEST_F(ThePrintDialogs, ASubRowTurnsItsGroupAndAllSectionsOffAndAGroupRowTurnsIt
     EXPECT_EQ(Rows(*again.Designer())[0], QStringLiteral("Description-"));
 }
 
+// A report of no section would print its heading alone: Print's OK says so,
+// saves nothing and leaves the dialog up for a choice.
+TEST_F(ThePrintDialogs, PrintWithNoSectionChosenSaysSoSavesNothingAndWaitsForAChoice)
+{
+    PrintDlg dialog;
+    dialog.SetDoc(editor_);
+    ReportDesigner &d = *dialog.Designer();
+    dialog.open();
+    d.AllSections()->click();
+    d.AllSections()->click();
+    ASSERT_FALSE(d.IsSectionChosen());
+    boxes_.shown.clear();
+    QTest::mouseClick(dialog.OKCmd(), Qt::LeftButton);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(SessionTest::Boxes::Flat(boxes_.shown.front().text), QStringLiteral("Choose at least one section to print."));
+    EXPECT_EQ(boxes_.shown.front().Icon(), GlobalX::Msg::Exclamation);
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for a choice";
+    EXPECT_TRUE(dialog.Cancelled());
+    EXPECT_EQ(Section("Description"), QStringLiteral("<none>")) << "nothing saved";
+    EXPECT_EQ(Device(), QStringLiteral("<none>"));
+
+    // One row ticked, OK prints it.
+    boxes_.shown.clear();
+    Toggle(d, QStringLiteral("Analysis Summary"));
+    QTest::mouseClick(dialog.OKCmd(), Qt::LeftButton);
+    EXPECT_TRUE(boxes_.shown.empty()) << boxes_.All().toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Cancelled());
+    EXPECT_EQ(Section("Analysis Summary"), QStringLiteral("True"));
+    EXPECT_EQ(Section("Description"), QStringLiteral("False"));
+
+    // The Design Report window prints nothing: its OK keeps any choice.
+    ReportDesignWindow design;
+    design.SetDoc(editor_);
+    design.open();
+    design.Designer()->AllSections()->click();
+    design.Designer()->AllSections()->click();
+    QTest::mouseClick(design.OKCmd(), Qt::LeftButton);
+    EXPECT_FALSE(design.Cancelled());
+    EXPECT_EQ(Section("Analysis Summary"), QStringLiteral("False"));
+}
+
 TEST_F(ThePrintDialogs, ARecipeAQPKDatabaseAndMenuvoEachShowTheirOwnRowsAndControls)
 {
     editor_.style = 1;
