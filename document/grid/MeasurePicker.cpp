@@ -373,8 +373,7 @@ QString MeasurePickerList::Text() const
 
 void MeasurePickerList::setText(const QString &amountText)
 {
-    QString amount, measure;
-    CalcFunctions::SplitQuantityText(amountText, amount, measure);
+    const QString measure = CalcFunctions::ReadTypedQuantity(amountText).measure;
     int32_t row = -1;
     if (!measure.isEmpty()) {
         for (qsizetype i = 0; i < mShown.size() && row < 0; ++i)

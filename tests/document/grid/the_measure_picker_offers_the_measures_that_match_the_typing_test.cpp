@@ -163,7 +163,8 @@ TEST_P(AmountTexts, select_the_row_of_their_measure_silently)
 
 INSTANTIATE_TEST_SUITE_P(Texts, AmountTexts,
                          ::testing::Values(TextCase{"2 slices", 0, 2}, TextCase{"2 SLICE", 3, 0},
-                                           TextCase{"1/2 cu", 0, 3}, TextCase{"2 pint", 0, -1},
+                                           TextCase{"1/2 cu", 0, 3}, TextCase{"1 1/2 cu", 0, 3},
+                                           TextCase{"2 pint", 0, -1},
                                            TextCase{"2", -1, 0}, TextCase{"2", 3, 3}));
 
 TEST_F(MeasurePicker, without_rows_nothing_is_chosen)
