@@ -4,8 +4,8 @@
 // the food's measures chooses none and the measure list stays open. A cup or a
 // spoonful of a food without a density weighs what the food's own measure says,
 // and "1/2 cup", "1 1/2 tbsp" or "3/4 tsp" that part of it, with known values.
-// A mixed number ("1 1/2 cup", "1 1/2 slice") chooses the food's measure as a
-// whole number does, "cup (8 fl oz)" or "slice (1 oz)", and weighs what the
+// A mixed number or a plural ("1 1/2 cup", "3 slices") chooses the food's measure
+// as a whole number does, "cup (8 fl oz)" or "slice (1 oz)", and weighs what the
 // release's WEIGHT table gives; the measures list follows the mixed number while
 // it is typed.
 #include "ShippedSampleWindow.h"
@@ -143,7 +143,7 @@ TEST_F(TheTypedMeasure, TheFoodsMeasureTheUserTypedIsStoredAndWeighed)
     }
 }
 
-TEST_F(TheTypedMeasure, AMixedNumberChoosesTheFoodsMeasureAndWeighsItsPart)
+TEST_F(TheTypedMeasure, AMixedNumberOrAPluralChoosesTheFoodsMeasureAndWeighsItsPart)
 {
     const QHash<QString, double> release = ReleaseMeasureGrams();
     ASSERT_FALSE(release.isEmpty()) << "the release's WEIGHT table";
@@ -178,6 +178,13 @@ TEST_F(TheTypedMeasure, AMixedNumberChoosesTheFoodsMeasureAndWeighsItsPart)
         {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "01077", "2 3/4 tbsp", "2 3/4 tbsp",
          "tbsp", 2.75},
         {"Cream substitute,powdered", "cream substitute,powdered", "01069", "3/4 tsp", "3/4 tsp", "tsp", 0.75},
+        // Plurals.
+        {"Yogurt,plain,whole milk,8 grams protein per 8 ounce", "yogurt,plain,whole milk,8", "01116", "2 cups",
+         "2 cup (8 fl oz)", "cup (8 fl oz)", 2},
+        {"Cheese,gruyere", "cheese,gruyere", "01023", "3 slices", "3 slice (1 oz)", "slice (1 oz)", 3},
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "01077", "1 1/2 cups", "1 1/2 cup",
+         "cup", 1.5},
+        {"Figs,raw", "figs,raw", "09089", "2 mediums", "2 medium (2-1/4\" dia)", "medium (2-1/4\" dia)", 2},
     };
     FooditemsArrayCore &core = Grid()->Core();
     int32_t row = 0;
