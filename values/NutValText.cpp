@@ -408,6 +408,45 @@ void ParseQuantityText(const QString &text, NutVal &amount, QString &measure, co
     amount = NutValFromFractionText(number, locale);
 }
 
+namespace {
+
+bool isDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+// "1/2" of whole numbers, as people write the part of a mixed number.
+bool isPlainFraction(const QString &text)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    return slash > 0 && isDigits(text.left(slash)) && isDigits(text.mid(slash + 1));
+}
+
+} // namespace
+
+TypedQuantity ReadTypedQuantity(const QString &text, const QLocale &locale)
+{
+    TypedQuantity typed;
+    SplitQuantityText(text, typed.number, typed.measure);
+    typed.amount = NutValFromFractionText(typed.number, locale);
+    if (!isDigits(typed.number))
+        return typed;
+    // The split stops at the blank of "1 1/2 cup": a fraction in front of the
+    // measure belongs to the number.
+    QString fraction;
+    QString rest;
+    SplitQuantityText(typed.measure, fraction, rest);
+    if (!isPlainFraction(fraction))
+        return typed;
+    const NutVal part = NutValFromFractionText(fraction, locale);
+    if (!IsKnownNutVal(part))
+        return typed;
+    typed.number += QLatin1Char(' ') + fraction;
+    typed.amount = AddNutVal(typed.amount, part);
+    typed.measure = rest;
+    return typed;
+}
+
 int16_t FindFirstOf(const QString &text, const QString &characters)
 {
     for (qsizetype i = 0; i < text.size() && i < INT16_MAX; ++i)

@@ -65,6 +65,17 @@ void SplitQuantityText(const QString &text, QString &numberPart, QString &measur
 // SplitQuantityText, the number part read as a fraction.
 void ParseQuantityText(const QString &text, NutVal &amount, QString &measure, const QLocale &locale = QLocale());
 
+// A quantity as the user types it: a whole number, a decimal or a fraction, or a
+// whole number and a fraction ("1 1/2"), then the measure. Every reader of what
+// the user typed into a quantity takes it apart here, so that "1 1/2 cup" is one
+// and a half of "cup" wherever it is read.
+struct TypedQuantity {
+    QString number;  // the number as written, "1 1/2"; "dk" for a text beginning "dk "
+    NutVal amount;   // its value; unknown when it is none ("dk", "-2", "")
+    QString measure; // the trimmed rest, "cup"
+};
+TypedQuantity ReadTypedQuantity(const QString &text, const QLocale &locale = QLocale());
+
 // How many times a day a frequency text means: "" once, "2D" twice, "3W" 3/7, "2F"
 // 2/14, "M" 1/daysPerMonth, "4Y" 4/365, "50%" half, "N3" a third, "yes" 1, "no" 0;
 // anything else, and any negative or non-finite number, unknown.

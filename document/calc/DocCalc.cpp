@@ -99,14 +99,12 @@ void DocCalc::CalcAmt(Composition &c, const QString &FoodName, const QString &fo
         return;
     }
 
-    // The grid hands over "1/2" and "cup", and "1" and "1/2 cup" for "1 1/2 cup":
-    // the amount is read as a fraction, and the quantity rebuilt for the reader
-    // below, which joins the mixed number.
+    // The grid hands over the number as the user wrote it ("1/2", "1 1/2") and
+    // the measure apart; a stored row holds both in Amount.
     const QString quantity =
         measure.trimmed().isEmpty()
             ? Amount
-            : CalcFunctions::SingleToText(CalcFunctions::NutValFromFractionText(Amount.trimmed(), Plain()),
-                                          Plain()) +
+            : CalcFunctions::SingleToText(CalcFunctions::ReadTypedQuantity(Amount, Plain()).amount, Plain()) +
                   QLatin1Char(' ') + measure.trimmed();
 
     if (CalcFunctions::FrequencyFactor(Freq, DaysPerMonth, Plain()) == 0) {
@@ -447,43 +445,6 @@ void DocCalc::MarkDocumentFailed(Composition &c, const QString &FoodName, float 
 
 // ---- Quantities and measures
 
-namespace {
-
-bool isDigits(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
-}
-
-// "1/2" of whole numbers, as people write the part of a mixed number.
-bool isPlainFraction(const QString &text)
-{
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    return slash > 0 && isDigits(text.left(slash)) && isDigits(text.mid(slash + 1));
-}
-
-} // namespace
-
-void DocCalc::ReadQuantity(const QString &quantity, float &amount, QString &measure)
-{
-    QString number;
-    CalcFunctions::SplitQuantityText(quantity, number, measure);
-    amount = CalcFunctions::NutValFromFractionText(number, Plain());
-    if (!isDigits(number))
-        return;
-    // A mixed number: the split stops at the blank of "1 1/2 cup", leaving the
-    // fraction in front of the measure.
-    QString fraction;
-    QString rest;
-    CalcFunctions::SplitQuantityText(measure, fraction, rest);
-    if (!isPlainFraction(fraction))
-        return;
-    const NutVal part = CalcFunctions::NutValFromFractionText(fraction, Plain());
-    if (!CalcFunctions::IsKnownNutVal(part))
-        return;
-    amount = CalcFunctions::AddNutVal(amount, part);
-    measure = rest;
-}
-
 void DocCalc::ParseQuantity(const QString &quantity, float &amount, QString &measure, int32_t &status)
 {
     amount = NV::Unknown;
@@ -492,9 +453,9 @@ void DocCalc::ParseQuantity(const QString &quantity, float &amount, QString &mea
         status = CalcStatus::EmptyQuantity;
         return;
     }
-    NutVal parsed = NV::Unknown;
-    QString unit;
-    ReadQuantity(quantity, parsed, unit);
+    const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(quantity, Plain());
+    const NutVal parsed = typed.amount;
+    const QString &unit = typed.measure;
     if (unit.trimmed().isEmpty()) {
         status = CalcStatus::NoMeasure;
         return;
@@ -517,13 +478,11 @@ HouseholdMeasure DocCalc::HouseholdMeasureOf(const QString &quantity, const QStr
 {
     if (parsedMeasure != QLatin1String("ml"))
         return {};
-    NutVal typedAmount = NV::Unknown;
-    QString typedUnit;
-    ReadQuantity(quantity, typedAmount, typedUnit);
-    typedUnit = typedUnit.trimmed();
-    if (typedUnit.isEmpty() || Same(typedUnit, QStringLiteral("ml")) || CalcFunctions::IsUnknownNutVal(typedAmount))
+    const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(quantity, Plain());
+    if (typed.measure.isEmpty() || Same(typed.measure, QStringLiteral("ml")) ||
+        CalcFunctions::IsUnknownNutVal(typed.amount))
         return {};
-    return {typedUnit, typedAmount};
+    return {typed.measure, typed.amount};
 }
 
 void DocCalc::CalcDataSourceAmount(Server &server, Composition &c, const QString &FoodName, const QString &foodid,

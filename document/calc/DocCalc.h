@@ -81,9 +81,6 @@ private:
     struct FoodRow;
 
     void ParseQuantity(const QString &quantity, float &amount, QString &measure, int32_t &status);
-    // A quantity's amount, fractions and mixed numbers ("3/4 tsp", "1 1/2 cup")
-    // included, and its measure as typed.
-    static void ReadQuantity(const QString &quantity, float &amount, QString &measure);
     // The typed unit of a quantity that ParseQuantity turned into millilitres
     // through a standard volume unit; unset for any other quantity.
     HouseholdMeasure HouseholdMeasureOf(const QString &quantity, const QString &parsedMeasure) const;

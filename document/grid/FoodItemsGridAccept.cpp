@@ -264,9 +264,9 @@ void FoodItemsGridEditor::acceptQuantityColumn(bool &acceptedNothing)
 {
     FooditemsArrayCore &grid = mGrid;
     QString listText = MeasuresList().Measure();
-    QString amount;
-    QString measure;
-    CalcFunctions::SplitQuantityText(EditBox().Text(), amount, measure);
+    const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(EditBox().Text());
+    const QString &amount = typed.number;
+    const QString &measure = typed.measure;
 
     // A measure that still needs its amount ("cup…", "slice...").
     const bool ellipsis = listText.endsWith(QChar(0x2026));

@@ -152,14 +152,12 @@ void FoodItemsGridEditor::BeginCellEdit(QString &text, bool forceList)
             return;
         const int32_t row = mEditRow;
         list.setIsButtonStyle(false);
-        QString amount, measure;
-        CalcFunctions::SplitQuantityText(text, amount, measure);
+        QString measure = CalcFunctions::ReadTypedQuantity(text).measure;
         // A digit typed over "2 cup" keeps "cup" as the measure to offer.
         const QString present = grid.FoodQty(row);
         if (text.size() == 1 && !FooditemsArrayCore::SameCellText(text, present) && !present.isEmpty() &&
             measure.isEmpty()) {
-            QString presentAmount;
-            CalcFunctions::SplitQuantityText(present, presentAmount, measure);
+            measure = CalcFunctions::ReadTypedQuantity(present).measure;
         }
         list.setIsShowPercentOnly(grid.IsPercentRecipe());
         list.setIsAllowPercents(grid.Style() == 0 && grid.AllQuantitiesPercent());

@@ -226,11 +226,10 @@ void FoodItemsGridEditor::writeEditedCell(bool &cancel, bool &recalculate)
         if (trimmed.startsWith(QLatin1Char('=')) || trimmed.startsWith(QLatin1Char('+'))) {
             grid.SetFoodQty(row, trimmed);
         } else {
-            QString amount;
-            QString measure;
-            CalcFunctions::SplitQuantityText(typed, amount, measure);
+            const CalcFunctions::TypedQuantity quantity = CalcFunctions::ReadTypedQuantity(typed);
             const QString listMeasure = MeasuresList().Measure();
-            grid.SetFoodQty(row, JoinQuantity(amount, listMeasure.isEmpty() ? measure : listMeasure));
+            grid.SetFoodQty(row,
+                            JoinQuantity(quantity.number, listMeasure.isEmpty() ? quantity.measure : listMeasure));
             if (DBCC *db = grid.DB())
                 db->SaveUserSetting(QStringLiteral("FIA"), QStringLiteral("LastMeasure"), Variant(listMeasure));
         }

@@ -200,13 +200,14 @@ void FoodItemsGridEditor::MultiplyQuantities(float factor, bool divide)
     first = std::max(first, 1);
     last = std::min(last, mGrid.RowCount() - 1);
     for (int32_t r = first; r <= last; ++r) {
-        QString number;
-        QString measure;
-        CalcFunctions::SplitQuantityText(Cells().TextMatrix(r, Column::Quantity), number, measure);
-        if (number.isEmpty())
+        const CalcFunctions::TypedQuantity typed =
+            CalcFunctions::ReadTypedQuantity(Cells().TextMatrix(r, Column::Quantity), c);
+        const QString &measure = typed.measure;
+        if (typed.number.isEmpty())
             continue;
-        // Fractions, "dk" and negative numbers do not read as amounts and stay.
-        const NutVal amount = CalcFunctions::NutValFromNumericText(number, c);
+        // Fractions, mixed numbers, "dk" and negative numbers do not read as
+        // amounts and stay.
+        const NutVal amount = CalcFunctions::NutValFromNumericText(typed.number, c);
         const NutVal result = CalcFunctions::MultNutVal(amount, multiplier);
         if (CalcFunctions::IsUnknownNutVal(result))
             continue;

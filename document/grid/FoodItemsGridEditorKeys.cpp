@@ -321,9 +321,7 @@ void FoodItemsGridEditor::FIGridEditCtrl_Change()
             if (foods.Filter().trimmed() != wanted || DebugMod::DeveloperMode)
                 foods.setFilter(wanted);
         } else if (mEditCol == Col::Quantity && MeasuresList().Visible()) {
-            QString amount, measure;
-            CalcFunctions::SplitQuantityText(EditBox().Text(), amount, measure);
-            MeasuresList().setFilter(measure);
+            MeasuresList().setFilter(CalcFunctions::ReadTypedQuantity(EditBox().Text()).measure);
         }
     });
 }

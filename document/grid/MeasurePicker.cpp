@@ -148,6 +148,26 @@ QStringList OfferedMeasures(const QStringList &names, const QString &filter)
     return offered;
 }
 
+QString TypedMeasureFilter(const QStringList &names, const QString &typed)
+{
+    const QString measure = typed.trimmed();
+    const auto beginsAName = [&names](const QString &text) {
+        return std::any_of(names.begin(), names.end(), [&text](const QString &name) {
+            return !name.startsWith(QLatin1Char('_')) && name.startsWith(text, Qt::CaseInsensitive);
+        });
+    };
+    if (measure.isEmpty() || beginsAName(measure))
+        return measure;
+    qsizetype wordEnd = 0;
+    while (wordEnd < measure.size() && measure.at(wordEnd).isLetter())
+        ++wordEnd;
+    // Two letters at least are left: "lbs" is "lb", a lone "s" is no plural.
+    if (wordEnd < 3 || measure.at(wordEnd - 1).toLower() != QLatin1Char('s'))
+        return measure;
+    const QString singular = measure.left(wordEnd - 1) + measure.mid(wordEnd);
+    return beginsAName(singular) ? singular : measure;
+}
+
 int32_t TypedMeasureRow(const QStringList &rows, const QString &typed)
 {
     const QString measure = typed.trimmed();
@@ -278,18 +298,20 @@ void MeasurePickerList::RebuildList()
     const QString chosen = !mFoodChanged && mListIndex >= 0 && mListIndex < mShown.size() ? mShown.at(mListIndex)
                                                                                           : QString();
     mFoodChanged = false;
-    mShown = OfferedMeasures(names, mTrimmedFilter);
+    // The interview keeps the respondent's words for its shape questions.
+    const QString filter = IsInterviewMode() ? mTrimmedFilter : TypedMeasureFilter(names, mTrimmedFilter);
+    mShown = OfferedMeasures(names, filter);
     mListIndex = -1;
     RowsChanged();
     if (IsInterviewMode()) {
         runInterviewStep();
     } else {
         mShape = ShapeHelpView();
-        if (!mTrimmedFilter.isEmpty()) {
+        if (!filter.isEmpty()) {
             // A typed measure chooses only the row it names: the row it equals,
             // or the one row it begins. A word inside another row ("large" in
             // "cup (4.86 large eggs)") only offers that row.
-            const int32_t typed = TypedMeasureRow(mShown, mTrimmedFilter);
+            const int32_t typed = TypedMeasureRow(mShown, filter);
             if (typed >= 0)
                 moveCurrentRow(typed);
         } else if (!mShown.isEmpty()) {
@@ -373,8 +395,7 @@ QString MeasurePickerList::Text() const
 
 void MeasurePickerList::setText(const QString &amountText)
 {
-    QString amount, measure;
-    CalcFunctions::SplitQuantityText(amountText, amount, measure);
+    const QString measure = CalcFunctions::ReadTypedQuantity(amountText).measure;
     int32_t row = -1;
     if (!measure.isEmpty()) {
         for (qsizetype i = 0; i < mShown.size() && row < 0; ++i)

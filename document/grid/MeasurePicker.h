@@ -25,6 +25,12 @@ bool MeasureNameMatches(const QString &name, const QString &filter);
 // The names offered, in order: names beginning with "_" are never shown.
 QStringList OfferedMeasures(const QStringList &names, const QString &filter);
 
+// The measure a typed text asks for among the names: the text as typed, or, when
+// it begins none of them and its first word ends in "s", the text without that
+// "s" where that begins one ("cups", "slices", "cups, sections"). A text that
+// begins a name as typed keeps it ("pieces" of "pieces (10)", "tbs" of "tbsp").
+QString TypedMeasureFilter(const QStringList &names, const QString &typed);
+
 // The row a typed measure chooses among the offered ones: the row it equals
 // (ignoring case), failing that the one row that begins with it; -1 when none
 // does or more than one begins with it.

@@ -79,9 +79,9 @@ FoodItemsGridCore::RowKind FoodItemsGridCore::KindOfRow(int32_t row, QString *am
     if (food.isEmpty() && qty.isEmpty() && FoodFreq(row).isEmpty())
         return RowKind::Blank;
 
-    QString number;
-    QString unit;
-    CalcFunctions::SplitQuantityText(qty, number, unit);
+    const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(qty, QLocale::c());
+    const QString &number = typed.number;
+    QString unit = typed.measure;
     // A percentage of a recipe is that many grams of the ingredient.
     if (unit == QLatin1String("%"))
         unit = QStringLiteral("G");
@@ -170,7 +170,8 @@ void FoodItemsGridCore::CalcRow(DBCC *db, int32_t row, bool refreshCell, bool is
         }
         if (relative)
             freq = CalcFunctions::NutValToText(RowFreqFactor(row), QStringLiteral("?"), QString(), -1, QLocale::c());
-        const NutVal amountValue = CalcFunctions::NutValFromFractionText(amount, QLocale::c());
+        // "1 1/2" as the user wrote it, or a block's weight.
+        const NutVal amountValue = CalcFunctions::ReadTypedQuantity(amount, QLocale::c()).amount;
         // The checks after a calculation that may give way to the user.
         auto givesWay = [&] {
             return isBackground &&

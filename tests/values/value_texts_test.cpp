@@ -225,6 +225,46 @@ TEST_F(ValueTexts, QuantityTextsSplitIntoAmountAndMeasure)
     }
 }
 
+TEST_F(ValueTexts, TypedQuantitiesReadAsPeopleWriteThem)
+{
+    const struct {
+        const char *text;
+        const char *number;
+        float amount;
+        const char *measure;
+    } cases[] = {
+        {"2 cup", "2", 2, "cup"},
+        {" 2.5 kg ", "2.5", 2.5f, "kg"},
+        {"100g", "100", 100, "g"},
+        {"50%", "50", 50, "%"},
+        {"1/2 cup", "1/2", 0.5f, "cup"},
+        {"1 1/2 cup", "1 1/2", 1.5f, "cup"},
+        {"1  1/2  cups", "1 1/2", 1.5f, "cups"},
+        {"2 3/4 tbsp", "2 3/4", 2.75f, "tbsp"},
+        {"1 1/2cup", "1 1/2", 1.5f, "cup"},
+        {"2 1/2 small (1-1/2\" dia)", "2 1/2", 2.5f, "small (1-1/2\" dia)"},
+        {"1 1/2", "1 1/2", 1.5f, ""},
+        {"1 1/2 ", "1 1/2", 1.5f, ""},
+        // Not a whole number and a fraction: the number ends where it did.
+        {"1 1/0 cup", "1", 1, "1/0 cup"},
+        {"1 1/2/3 cup", "1", 1, "1/2/3 cup"},
+        {"1.5 1/2 cup", "1.5", 1.5f, "1/2 cup"},
+        {"1 1", "1", 1, "1"},
+        {"1 1/", "1", 1, "1/"},
+        {"2 slice (1/8 of a cake)", "2", 2, "slice (1/8 of a cake)"},
+        {"dk cup", "dk", U, "cup"},
+        {"-2 g", "-2", U, "g"},
+        {"cup", "", U, "cup"},
+        {"", "", U, ""},
+    };
+    for (const auto &c : cases) {
+        const TypedQuantity typed = ReadTypedQuantity(QString::fromUtf8(c.text), QLocale::c());
+        EXPECT_EQ(typed.number, QString::fromUtf8(c.number)) << c.text;
+        EXPECT_EQ(typed.amount, c.amount) << c.text;
+        EXPECT_EQ(typed.measure, QString::fromUtf8(c.measure)) << c.text;
+    }
+}
+
 TEST_F(ValueTexts, FrequencyLettersGiveTimesADay)
 {
     struct Case {

@@ -240,10 +240,11 @@ protected:
 };
 
 // The database with a second data source beside it, "Dairy" (1002): the
-// release's whole milk (1), salted butter (2) and powdered cream substitute (4)
-// with their household measures and no density, and a cream of 1.01 g/ml with
-// a cup of its own (3); the standard units are the template's; and the user's
-// own custard (document 70) with a cup and a tablespoon of its own.
+// release's whole milk (1), salted butter (2), powdered cream substitute (4) and
+// plain whole-milk yogurt (5) with their household measures and no density, and
+// a cream of 1.01 g/ml with a cup of its own (3); the standard units are the
+// template's; and the user's own custard (document 70) with a cup and a
+// tablespoon of its own.
 class DairyDatabase : public CalcDatabase {
 protected:
     void SetUp() override
@@ -277,6 +278,11 @@ protected:
             .Measure(QStringLiteral("cup"), 94)
             .Measure(QStringLiteral("tsp"), 2)
             .Measure(QStringLiteral("packet"), 3);
+        dairy.Add(QStringLiteral("Yogurt,plain,whole milk"), 5)
+            .Value(0, 100)
+            .Value(Protein, 3.47f)
+            .Measure(QStringLiteral("container (6 oz)"), 170)
+            .Measure(QStringLiteral("cup (8 fl oz)"), 245);
         ASSERT_TRUE(DataSourceTest::WriteFile(database.Folder().Path(QStringLiteral("Dairy.CXS")), dairy.Bytes()));
         // The session opened again finds both data sources beside the database.
         CloseSession();

@@ -1,7 +1,8 @@
 // "1/2 cup", "3/4 tsp" and "1 1/2 tbsp" as a dietitian types them weigh what
 // they say: the row hands the calculator the number and the measure as the grid
-// splits them, for a shipped food, a food of the user's own and a recipe; a
-// recipe's saved row "1 1/2 cup" weighs one and a half cups.
+// reads them, for a shipped food, a food of the user's own and a recipe; a
+// recipe's saved row "1 1/2 cup" weighs one and a half cups, and a saved row
+// weighs what the same quantity weighs in the open document's grid.
 #include "CalcDatabase.h"
 
 #include "values/NutValText.h"
@@ -25,13 +26,11 @@ protected:
         AddMeasure(72, QStringLiteral("cup"), 240);
         Reread();
     }
-    // The quantity as the grid's row hands it over: its number and its measure.
+    // The quantity as the grid's row hands it over: its number ("1 1/2") and its measure.
     Result CalcTyped(const QString &key, const QString &typed)
     {
-        QString number;
-        QString measure;
-        CalcFunctions::SplitQuantityText(typed, number, measure);
-        return Calc(key, number, measure);
+        const CalcFunctions::TypedQuantity quantity = CalcFunctions::ReadTypedQuantity(typed, QLocale::c());
+        return Calc(key, quantity.number, quantity.measure);
     }
 };
 
@@ -56,6 +55,8 @@ TEST_F(PeoplesQuantities, ATypedFractionOrMixedNumberWeighsTheMeasureItNames)
         {"the user's custard", "70", "3/4 tsp", "its tsp, 4 g", 3},
         {"the recipe", "72", "1/2 cup", "its cup, 240 g", 120},
         {"the recipe", "72", "1 1/2 cup", "its cup, 240 g", 360},
+        {"shipped yogurt", "1002:5", "1 1/2 cup (8 fl oz)", "its cup (8 fl oz), 245 g", 367.5f},
+        {"shipped yogurt", "1002:5", "2 1/2 container (6 oz)", "its container (6 oz), 170 g", 425},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.food) + ", " + c.typed + ": " + c.measure);
@@ -73,6 +74,35 @@ TEST_F(PeoplesQuantities, ARecipesSavedRowsReadTheirFractionsAndMixedNumbers)
     EXPECT_EQ(whole.code, 0);
     EXPECT_NEAR(whole.Value(Weight), 367.5, 0.01);
     EXPECT_NEAR(whole.Value(Protein), 3.66 * 3.15 + 0.015 * 4.79, 0.01);
+}
+
+TEST_F(PeoplesQuantities, ASavedRowWeighsWhatTheGridsRowOfTheSameQuantityWeighs)
+{
+    const struct {
+        const char *key;
+        const char *typed;
+        float grams;
+    } cases[] = {
+        {"1002:5", "1 1/2 cup (8 fl oz)", 367.5f}, {"1002:5", "1/2 cup (8 fl oz)", 122.5f},
+        {"1002:1", "2 3/4 tbsp", 41.25f},          {"1002:4", "3/4 tsp", 1.5f},
+        {"70", "1 1/2 tbsp", 24},                  {"72", "1 1/2 cup", 360},
+        {"1002:1", "2 cup", 488},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + ": " + c.typed);
+        const QString key = QString::fromUtf8(c.key);
+        const QString typed = QString::fromUtf8(c.typed);
+        // A saved row holds the quantity in one text; the open document's grid
+        // hands over its number and its measure.
+        const Result saved = Calc(key, typed);
+        const Result open = CalcTyped(key, typed);
+        EXPECT_EQ(saved.code, 0);
+        EXPECT_EQ(open.code, 0);
+        EXPECT_NEAR(saved.Value(Weight), c.grams, 0.01);
+        EXPECT_NEAR(open.Value(Weight), c.grams, 0.01);
+        EXPECT_FLOAT_EQ(open.Value(Protein), saved.Value(Protein));
+        EXPECT_NEAR(calculator().CalcNutrient(Weight, key, typed, QString()), c.grams, 0.01);
+    }
 }
 
 TEST_F(PeoplesQuantities, AWholeQuantityInOneTextWeighsTheSame)

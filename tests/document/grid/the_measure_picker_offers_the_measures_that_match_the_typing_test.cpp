@@ -89,6 +89,69 @@ TEST_F(MeasurePicker, the_real_names_of_a_usda_butter_narrow_to_one)
     EXPECT_EQ(Rows(butter, QStringLiteral("(1")), QStringList{QStringLiteral("pat (1\" sq, 1/3\" high)")});
 }
 
+struct PluralCase {
+    const char *food;
+    QStringList names; // the release's measures of the food
+    const char *typed;
+    const char *chosen; // "" for none
+};
+
+void PrintTo(const PluralCase &c, std::ostream *os)
+{
+    *os << c.food << ", \"" << c.typed << '"';
+}
+
+class PluralMeasures : public MeasurePicker, public ::testing::WithParamInterface<PluralCase> {};
+
+TEST_P(PluralMeasures, choose_the_measure_their_singular_begins_unless_they_begin_one_as_typed)
+{
+    const PluralCase &c = GetParam();
+    const QStringList offered = Rows(c.names, QString::fromUtf8(c.typed));
+    EXPECT_EQ(picker.Text(), QString::fromUtf8(c.chosen)) << c.food << ": " << c.typed;
+    if (*c.chosen) {
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(c.chosen))) << offered.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+const QStringList kYogurt = {"container (6 oz)", "container (8 oz)", "container (4 oz)", "cup (8 fl oz)", "g", "oz"};
+const QStringList kGruyere = {"oz", "slice (1 oz)", "cubic inch", "cup, diced", "cup, shredded", "package (6 oz)"};
+const QStringList kTangerines = {"cup, sections", "small (2-1/4\" dia)", "medium (2-1/2\" dia)",
+                                 "large (2-3/4\" dia)", "NLEA serving"};
+const QStringList kEgg = {"large", "extra large", "jumbo", "cup (4.86 large eggs)", "medium", "small"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Plurals, PluralMeasures,
+    ::testing::Values(
+        PluralCase{"yogurt", kYogurt, "cups", "cup (8 fl oz)"},
+        PluralCase{"yogurt", kYogurt, "CUPS", "cup (8 fl oz)"},
+        PluralCase{"yogurt", kYogurt, "containers", ""}, // three containers: no telling which
+        PluralCase{"gruyere", kGruyere, "slices", "slice (1 oz)"},
+        PluralCase{"tangerines", kTangerines, "cups, sections", "cup, sections"},
+        PluralCase{"tangerines", kTangerines, "smalls", "small (2-1/4\" dia)"},
+        // A word that begins a measure as typed keeps its "s".
+        PluralCase{"milk", {"cup", "tbsp", "fl oz"}, "tbs", "tbsp"},
+        PluralCase{"crackers", {"pieces (10)", "piece", "cup"}, "pieces", "pieces (10)"},
+        PluralCase{"butter", {"lb", "oz", "stick"}, "lbs", "lb"},
+        // "eggs" is only a word of the egg's cup: offered there, chosen nowhere.
+        PluralCase{"egg", kEgg, "eggs", ""},
+        // A plural of no measure of the food chooses none.
+        PluralCase{"yogurt", kYogurt, "pints", ""}));
+
+TEST(TypedMeasureFilter, drops_the_s_of_the_first_word_only_where_that_begins_a_name)
+{
+    const QStringList names = {QStringLiteral("cup, sections"), QStringLiteral("slice"), QStringLiteral("glass")};
+    const struct {
+        const char *typed;
+        const char *filter;
+    } cases[] = {{"cups", "cup"},       {"cups, sections", "cup, sections"}, {"  slices ", "slice"},
+                 {"glass", "glass"},    {"sections", "sections"},           {"cu", "cu"},
+                 {"", ""},              {"cupss", "cupss"},                 {"s", "s"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(TypedMeasureFilter(names, QString::fromUtf8(c.typed)), QString::fromUtf8(c.filter)) << c.typed;
+    // A name the list never shows is not one to begin.
+    EXPECT_EQ(TypedMeasureFilter({QStringLiteral("_cup")}, QStringLiteral("cups")), QStringLiteral("cups"));
+}
+
 TEST_F(MeasurePicker, a_new_food_clears_the_filter_and_a_filter_differing_in_case_schedules_nothing)
 {
     Rows({QStringLiteral("cup")}, QStringLiteral("cu"));
@@ -163,7 +226,8 @@ TEST_P(AmountTexts, select_the_row_of_their_measure_silently)
 
 INSTANTIATE_TEST_SUITE_P(Texts, AmountTexts,
                          ::testing::Values(TextCase{"2 slices", 0, 2}, TextCase{"2 SLICE", 3, 0},
-                                           TextCase{"1/2 cu", 0, 3}, TextCase{"2 pint", 0, -1},
+                                           TextCase{"1/2 cu", 0, 3}, TextCase{"1 1/2 cu", 0, 3},
+                                           TextCase{"2 pint", 0, -1},
                                            TextCase{"2", -1, 0}, TextCase{"2", 3, 3}));
 
 TEST_F(MeasurePicker, without_rows_nothing_is_chosen)

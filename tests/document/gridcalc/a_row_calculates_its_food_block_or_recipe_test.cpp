@@ -1,5 +1,6 @@
 // One grid row into its composition: foods of the data source and recipes of
-// the database, fillers, blocks taken as a quantity or as a food, a recipe row
+// the database, fillers, blocks taken as a quantity or as a food (a mixed
+// number of them included), a recipe row
 // rebuilt from its ingredient rows, renamed and remapped foods, the marks of a
 // row in error, recipes nested too deeply told apart from circular ones, and a
 // background calculation that gives way to the user.
@@ -111,6 +112,22 @@ TEST_F(RowCalculation, AFillerWeighsItsQuantityAndNothingElse)
     EXPECT_FLOAT_EQ(Value(1, Protein), 0);
     EXPECT_FLOAT_EQ(Value(1, Fat), 0);
     EXPECT_EQ(grid->RowErrorCode(1), 0);
+}
+
+TEST_F(RowCalculation, AMixedNumberOfAFillerOrABlockWeighsWhatItSays)
+{
+    SetRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour, {}, {}, {}, {}, QStringLiteral("[A]")},
+             {QStringLiteral("!water glass"), QStringLiteral("12 1/2 g")},
+             {QStringLiteral("=[A]"), QStringLiteral("37 1/2 g")},
+             {QStringLiteral("=[A]"), QStringLiteral("1/2 g")}});
+    CalcAll();
+    EXPECT_FLOAT_EQ(Value(2, Weight), 12.5f);
+    EXPECT_FLOAT_EQ(Value(2, Protein), 0);
+    EXPECT_FLOAT_EQ(Value(3, Weight), 37.5f);
+    EXPECT_FLOAT_EQ(Value(3, Protein), 3.75f);
+    EXPECT_FLOAT_EQ(Value(4, Weight), 0.5f);
+    for (int32_t r = 2; r <= 4; ++r)
+        EXPECT_EQ(grid->RowErrorCode(r), 0) << "row " << r;
 }
 
 TEST_F(RowCalculation, APlusMeasureKeepsThePreviousValues)

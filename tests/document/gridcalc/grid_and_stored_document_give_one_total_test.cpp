@@ -94,4 +94,19 @@ TEST_F(TwoEngines, ARecipeWithAnUntypedYieldUsedAsAnIngredient)
     EXPECT_FLOAT_EQ(float(grid->NutrientValue(Weight, QStringLiteral("PerDay"))), 150);
 }
 
+TEST_F(TwoEngines, QuantitiesTypedAsFractionsAndMixedNumbers)
+{
+    AddMeasure(kCake, QStringLiteral("slice (1/8 of the cake)"), 25);
+    Reread();
+    ExpectOneTotal(93, {
+                           GridRow{.food = QStringLiteral("Cake"), .qty = QStringLiteral("1 1/2 slice (1/8 of the cake)"),
+                                   .key = QStringLiteral("50")},
+                           GridRow{.food = QStringLiteral("Cake"), .qty = QStringLiteral("1/2 slice (1/8 of the cake)"),
+                                   .key = QStringLiteral("50")},
+                           GridRow{.food = QStringLiteral("Flour"), .qty = QStringLiteral("12 1/2 g"), .key = Flour},
+                       });
+    // 37.5 g and 12.5 g of cake, and 12.5 g of flour.
+    EXPECT_FLOAT_EQ(float(grid->NutrientValue(Weight, QStringLiteral("PerDay"))), 62.5f);
+}
+
 } // namespace

@@ -177,6 +177,10 @@ TEST_F(EnterGrid, QuantityAsksForWhatIsMissingOrCommits)
          QStringLiteral("How many did you have?")},
         {"AnAmountWithoutAMeasure", QStringLiteral("2"), QString(), true, QStringLiteral("2")},
         {"AnAmountAndAMeasure", QStringLiteral("2"), QStringLiteral("cup"), false, QStringLiteral("2 cup")},
+        {"AMixedNumberBeforeAMeasureNeedingAnAmount", QStringLiteral("1 1/2"), QStringLiteral("slice..."), true,
+         QStringLiteral("1 1/2 slice "), 12},
+        {"AMixedNumberAndAMeasure", QStringLiteral("1 1/2"), QStringLiteral("cup (8 fl oz)"), false,
+         QStringLiteral("1 1/2 cup (8 fl oz)")},
         {"NotKnown", QStringLiteral("DK"), QString(), false, QStringLiteral("DK")},
     };
     for (const QuantityEnterCase &c : cases) {
@@ -212,16 +216,16 @@ TEST_F(EnterGrid, AQuantityTypedWholeWithItsMeasureCommitsWithTheProgramsOwnList
     const struct {
         const char *typed;
         bool commits;
-    } cases[] = {{"200g", true}, {"200 G", true}, {"2 cup", true}, {"2 cu", false}, {"200", false}};
+    } cases[] = {{"200g", true},      {"200 G", true},   {"2 cup", true}, {"2 cu", false},
+                 {"200", false},      {"1 1/2 cup", true}, {"1 1/2", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         WriteRows(*grid, {GridRow{.food = QStringLiteral("Milk"), .key = QStringLiteral("1001:2")}});
         Open(1, Column::Quantity, QString());
         editor().MeasuresList().setVisible(true);
         editor().EditBox().SetText(QString::fromLatin1(c.typed));
-        QString amount, measure;
-        CalcFunctions::SplitQuantityText(QString::fromLatin1(c.typed), amount, measure);
-        editor().MeasuresList().setFilter(measure);
+        // As the box's change handler passes the measure on.
+        editor().MeasuresList().setFilter(CalcFunctions::ReadTypedQuantity(QString::fromLatin1(c.typed)).measure);
 
         EXPECT_EQ(Enter(), !c.commits);
         if (c.commits)

@@ -1,6 +1,7 @@
 // "Multiply By" and "Divide By" rewrite the selected quantities that read as
 // plain amounts, with two decimals below 10 and none from 10 up, the measure
-// after the number without a blank; the rest stay.
+// after the number without a blank; the rest, fractions and mixed numbers among
+// them, stay.
 #include "EditingFixture.h"
 
 namespace FoodGridEditingTest {
@@ -27,10 +28,12 @@ protected:
 TEST_F(MultiplyQuantities, OnlyPlainAmountsAreMultiplied)
 {
     const QStringList before{QStringLiteral("2 cups"), QStringLiteral("150g"), QStringLiteral("1/2 cup"),
-                             QStringLiteral("dk"),     QString(),              QStringLiteral("cup")};
+                             QStringLiteral("dk"),     QString(),              QStringLiteral("cup"),
+                             QStringLiteral("1 1/2 cup (8 fl oz)")};
     const QStringList after = apply(before, 3, false);
     EXPECT_EQ(after, (QStringList{QStringLiteral("6.00cups"), QStringLiteral("450g"), QStringLiteral("1/2 cup"),
-                                  QStringLiteral("dk"), QString(), QStringLiteral("cup")}));
+                                  QStringLiteral("dk"), QString(), QStringLiteral("cup"),
+                                  QStringLiteral("1 1/2 cup (8 fl oz)")}));
     EXPECT_TRUE(grid->Dirty());
 }
 
