@@ -90,8 +90,9 @@ TEST_F(ShippedFoods, EveryFoodWithItsProximatesStatedHasItsStandardEnergyAndCarb
         EXPECT_TRUE(IsKnownNutVal(food->Nutrient(CarbohydrateSE))) << id << " " << food->Nutrient(CarbohydrateSE);
         EXPECT_TRUE(IsKnownNutVal(food->Nutrient(EnergySE))) << id << " " << food->Nutrient(EnergySE);
         // Without starch the carbohydrate is the one by difference.
-        if (!IsKnownNutVal(stored(Starch)) && IsKnownNutVal(food->Nutrient(CarbohydrateSE)))
+        if (!IsKnownNutVal(stored(Starch)) && IsKnownNutVal(food->Nutrient(CarbohydrateSE))) {
             EXPECT_NEAR(food->Nutrient(CarbohydrateSE), difference, 0.01) << id;
+        }
     }
     EXPECT_GT(checked, 500) << "the release states its proximates for most of its foods";
 }
@@ -117,8 +118,9 @@ TEST_F(ShippedFoods, AFewFoodsHaveTheFiguresWorkedByHand)
         auto food = Food(f.food, 100);
         EXPECT_NEAR(food->Nutrient(Fibre), f.fibre, 0.001) << f.name;
         EXPECT_NEAR(food->Nutrient(CarbohydrateSE), f.carbohydrate, 0.005) << f.name;
-        if (f.carbohydrateCode >= 0)
+        if (f.carbohydrateCode >= 0) {
             EXPECT_EQ(food->NutrientDerivation(CarbohydrateSE), f.carbohydrateCode) << f.name;
+        }
         EXPECT_NEAR(food->Nutrient(EnergySE), f.energy, 0.1) << f.name;
     }
     // The release's sugars of milk exceed its carbohydrate by difference; both
