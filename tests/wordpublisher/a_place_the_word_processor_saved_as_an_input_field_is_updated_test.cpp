@@ -10,8 +10,6 @@
 #include "tests/docx/BookmarkPairs.h"
 #include "tests/docx/PackageReader.h"
 
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace a_place_the_word_processor_saved_as_an_input_field_is_updated_test {
@@ -20,12 +18,7 @@ namespace {
 using namespace PublishedFile;
 using namespace WordPublisher;
 
-const std::vector<std::pair<QString, QString>> kPublished = {
-    {QStringLiteral("DOCID"), QStringLiteral("42")},
-    {QStringLiteral("DOCNAME"), QStringLiteral("Pumpkin soup")},
-    {QStringLiteral("ISDIET"), QStringLiteral("False")},
-    {QStringLiteral("ISUPDATED"), QStringLiteral("True")},
-};
+const std::vector<std::pair<QString, QString>> kPublished = PublishedVariables();
 
 QString Run(const QString &part)
 {
@@ -45,14 +38,6 @@ QString InputFieldPlace(const QString &name, int id, const QString &shown)
            QStringLiteral("<w:bookmarkEnd w:id=\"%1\"/>").arg(id);
 }
 
-QStringList FieldCodes(const Docx::DocxPackage &package)
-{
-    QStringList codes;
-    for (const Docx::Field &f : package.Body().Fields())
-        codes << f.code;
-    return codes;
-}
-
 QStringList ParagraphTexts(const Docx::DocxPackage &package)
 {
     QStringList texts;
@@ -61,27 +46,7 @@ QStringList ParagraphTexts(const Docx::DocxPackage &package)
     return texts;
 }
 
-// The text between a bookmark's ends, when they lie in one paragraph.
-QString BookmarkText(const Docx::DocxPackage &package, const QString &name)
-{
-    const std::vector<Docx::ParagraphText> paragraphs = package.Body().Paragraphs();
-    for (const Docx::Bookmark &b : package.Body().Bookmarks())
-        if (b.name == name && b.start.paragraph == b.end.paragraph)
-            return paragraphs.at(size_t(b.start.paragraph)).text.mid(b.start.offset, b.end.offset - b.start.offset);
-    return QStringLiteral("<no bookmark %1 in one paragraph>").arg(name);
-}
-
-struct InputFieldPlaces : ::testing::Test {
-    QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("Pumpkin soup.docx"));
-    FakeEditor editor;
-    FieldValueTable values;
-
-    InputFieldPlaces()
-    {
-        editor.values = {{QStringLiteral("SERVEWT"), QStringLiteral("250")}, {QStringLiteral("NOTES"), QStringLiteral("Serve hot")}};
-        GlobalX::ClearRecordedMessages();
-    }
+struct InputFieldPlaces : PublishedFileTest {
     Docx::DocxPackage File() const { return Read(ReadFileBytes(path)); }
     void ExpectWholeBookmarks() const
     {

@@ -72,14 +72,6 @@ protected:
         };
         WordPublisher::SetPublisherDialogs(dialogs);
     }
-    static QString BookmarkText(const Docx::DocxPackage &file, const QString &name)
-    {
-        const auto paragraphs = file.Body().Paragraphs();
-        for (const Docx::Bookmark &b : file.Body().Bookmarks())
-            if (b.name == name && b.start.paragraph == b.end.paragraph)
-                return paragraphs.at(size_t(b.start.paragraph)).text.mid(b.start.offset, b.end.offset - b.start.offset);
-        return QStringLiteral("<no bookmark %1>").arg(name);
-    }
     // The panel's energy per serve, as the file holds it.
     static QString EnergyPerServe(const Docx::DocxPackage &file)
     {

@@ -54,14 +54,6 @@ protected:
                 return action->trigger();
         FAIL() << "no Serve Weight";
     }
-    static QString BookmarkText(const Docx::DocxPackage &file, const QString &name)
-    {
-        const auto paragraphs = file.Body().Paragraphs();
-        for (const Docx::Bookmark &b : file.Body().Bookmarks())
-            if (b.name == name && b.start.paragraph == b.end.paragraph)
-                return paragraphs.at(size_t(b.start.paragraph)).text.mid(b.start.offset, b.end.offset - b.start.offset);
-        return QStringLiteral("<no bookmark %1>").arg(name);
-    }
 };
 
 TEST_F(HandingOn, TheDesktopGetsTheDocumentOnlyAfterUpdateWithItsPlacesFilled)
