@@ -1743,6 +1743,109 @@ bool DocxBody::MarkControl(int64_t id, const QString &name)
     return MarkControls({{id, name}}) == 1;
 }
 
+namespace {
+
+// What may stand between a bookmark's ends for its text to become a control:
+// runs of text, marks, and fields wholly inside (a word processor that keeps
+// no content controls saves each value as an input field in its bookmark).
+// Each field gives way to its result; its code and its marks go.
+class FieldResults {
+public:
+    explicit FieldResults(const QString &w) : w_(w) {}
+
+    // Whether the node can move into a plain-text control, the fields it
+    // opens or closes counted; a field closed before it opens, or left open,
+    // is half a field and no text.
+    bool Accepts(const Node *n)
+    {
+        if (n->kind != Node::Kind::Element)
+            return true;
+        if (n->Is(w_, u"bookmarkStart") || n->Is(w_, u"bookmarkEnd") || n->Is(w_, u"proofErr"))
+            return true;
+        if (n->Is(w_, u"fldSimple")) {
+            for (const auto &c : n->children)
+                if (!Accepts(c.get()))
+                    return false;
+            return true;
+        }
+        if (!n->Is(w_, u"r"))
+            return false;
+        for (const auto &part : n->children) {
+            if (part->kind != Node::Kind::Element)
+                continue;
+            if (part->Is(w_, u"fldChar")) {
+                if (!Step(part->Value(w_, u"fldCharType")))
+                    return false;
+            } else if (part->Is(w_, u"instrText")) {
+                if (open_.empty())
+                    return false;
+            } else if (part->Is(w_, u"drawing") || part->Is(w_, u"pict") || part->Is(w_, u"object") ||
+                       part->namespaceUri != w_) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool Closed() const { return open_.empty(); }
+
+    // Moves the node into the control's content as the reader sees it: a
+    // field's code and marks are left out, a simple field's runs stand in
+    // its place, and a run left with nothing to show goes.
+    void Take(std::unique_ptr<Node> n, Node *content)
+    {
+        if (n->kind != Node::Kind::Element || (!n->Is(w_, u"r") && !n->Is(w_, u"fldSimple"))) {
+            Append(content, std::move(n));
+            return;
+        }
+        if (n->Is(w_, u"fldSimple")) {
+            while (!n->children.empty())
+                Take(Detach(n->children.front().get()), content);
+            return;
+        }
+        bool fieldPart = InCode();
+        for (size_t i = 0; i < n->children.size();) {
+            Node *part = n->children[i].get();
+            const bool isFieldChar = part->Is(w_, u"fldChar");
+            if (isFieldChar)
+                Step(part->Value(w_, u"fldCharType"));
+            if (isFieldChar || part->Is(w_, u"instrText") || (InCode() && !part->Is(w_, u"rPr"))) {
+                fieldPart = true;
+                Detach(part);
+                continue;
+            }
+            ++i;
+        }
+        const bool shows = std::any_of(n->children.begin(), n->children.end(), [&](const auto &c) {
+            return c->kind == Node::Kind::Element && !c->Is(w_, u"rPr");
+        });
+        if (shows || !fieldPart)
+            Append(content, std::move(n));
+    }
+
+private:
+    // A field's begin opens its code, separate starts its result, end closes it.
+    bool Step(const QString &type)
+    {
+        if (type == u"begin") {
+            open_.push_back(true);
+            return true;
+        }
+        if (open_.empty())
+            return false;
+        if (type == u"separate")
+            open_.back() = false;
+        else if (type == u"end")
+            open_.pop_back();
+        return true;
+    }
+    bool InCode() const { return std::find(open_.begin(), open_.end(), true) != open_.end(); }
+
+    QString w_;
+    std::vector<bool> open_; // each open field: whether its code is being read
+};
+
+} // namespace
+
 std::vector<int64_t> DocxBody::WrapBookmarks(const std::vector<std::pair<QString, QString>> &wraps)
 {
     std::vector<int64_t> ids(wraps.size(), -1);
@@ -1754,20 +1857,6 @@ std::vector<int64_t> DocxBody::WrapBookmarks(const std::vector<std::pair<QString
     for (const Impl::ControlInfo &c : ix.controls)
         used.insert(c.control.id);
     int64_t nextId = Impl::NewId(used);
-    const auto textOnly = [&](const Node *n) {
-        if (n->kind != Node::Kind::Element)
-            return true;
-        if (n->Is(d->w, u"bookmarkStart") || n->Is(d->w, u"bookmarkEnd") || n->Is(d->w, u"proofErr"))
-            return true;
-        if (!n->Is(d->w, u"r"))
-            return false;
-        for (const auto &part : n->children)
-            if (part->kind == Node::Kind::Element &&
-                (part->Is(d->w, u"fldChar") || part->Is(d->w, u"instrText") || part->Is(d->w, u"drawing") ||
-                 part->Is(d->w, u"pict") || part->Is(d->w, u"object") || part->namespaceUri != d->w))
-                return false;
-        return true;
-    };
     bool changed = false;
     for (size_t w = 0; w < wraps.size(); ++w) {
         const auto it = byName.find(wraps[w].first.toUpper());
@@ -1780,17 +1869,19 @@ std::vector<int64_t> DocxBody::WrapBookmarks(const std::vector<std::pair<QString
         const qsizetype from = parent->IndexOf(startNode), to = parent->IndexOf(endNode);
         if (from > to)
             continue;
-        // Only runs of text move into a plain-text control: a field, a
-        // drawing or another control between the ends leaves the bookmark.
+        // Only text moves into a plain-text control: a drawing, another
+        // control or half a field between the ends leaves the bookmark.
+        FieldResults check(d->w);
         bool ok = true;
         const Node *style = nullptr;
         for (qsizetype i = from + 1; i < to && ok; ++i) {
             const Node *n = parent->children[size_t(i)].get();
-            ok = textOnly(n);
-            if (!style && n->Is(d->w, u"r"))
+            ok = check.Accepts(n);
+            // The value's look is its first run's, the field's own runs left aside.
+            if (!style && n->Is(d->w, u"r") && !n->Child(d->w, u"fldChar") && !n->Child(d->w, u"instrText"))
                 style = d->PropertiesOf(n);
         }
-        if (!ok)
+        if (!ok || !check.Closed())
             continue;
         if (!changed)
             d->EnsurePrefix();
@@ -1801,8 +1892,9 @@ std::vector<int64_t> DocxBody::WrapBookmarks(const std::vector<std::pair<QString
         auto sdt = d->NewControl(id, wraps[w].second, QString(), style);
         Node *content = sdt->Child(d->w, u"sdtContent");
         RemoveChildren(content);
+        FieldResults results(d->w);
         for (qsizetype i = from + 1; i < to; ++i)
-            Append(content, Detach(parent->children[size_t(from + 1)].get()));
+            results.Take(Detach(parent->children[size_t(from + 1)].get()), content);
         Insert(parent, size_t(from + 1), std::move(sdt));
         ids[w] = id;
     }

@@ -154,7 +154,10 @@ public:
     // The text between a bookmark's two ends becomes a new plain-text control
     // tagged tag, the bookmark left round it; the control's id, -1 when there is
     // no such bookmark or its ends do not lie side by side in one paragraph
-    // with only runs of text between them.
+    // with only runs of text between them. A field wholly between them (the
+    // input field a word processor makes of a control) gives way to its
+    // result, so the text stays as a reader sees it; half a field, a drawing
+    // or another control leaves the bookmark as it is.
     int64_t WrapBookmark(const QString &name, const QString &tag);
     // Many bookmarks (name, tag) at once: each one's new control id, or -1.
     std::vector<int64_t> WrapBookmarks(const std::vector<std::pair<QString, QString>> &wraps);

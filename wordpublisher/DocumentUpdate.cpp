@@ -137,6 +137,13 @@ QStringList UpdateBookmarkValues(WorkingDocument &document)
     return rewritten;
 }
 
+QString UnwrittenPlacesMessage(const QStringList &places, const QString &fileName)
+{
+    return QStringLiteral("These places could not be updated: ") + places.join(QStringLiteral(", ")) +
+           QStringLiteral(".") + kCrLf + QStringLiteral("Their bookmarks in ") + fileName +
+           QStringLiteral(" hold more than a value's text, so they still show their old values.");
+}
+
 QString NoPublishedNamesMessage(const QString &fileName)
 {
     return QStringLiteral("Unable to update ") + fileName + QStringLiteral(": it holds none of the values ") +
@@ -174,12 +181,16 @@ UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, Fiel
         }
         RepairRefFields(document);
         result.rewritten = UpdateBookmarkValues(document);
+        for (const QString &name : PlacesWithoutValue(package))
+            if (values.Contains(name))
+                result.unwritten << name;
         package.SetTitle(DocumentTitle(editor.DocName(), editor.UserID()));
         result.outcome = UpdateOutcome::Updated;
     } catch (const std::exception &error) {
         GlobalX::ErrorBox(QStringLiteral("Unable to update document: ") + ErrorText(error));
         result.outcome = UpdateOutcome::Failed;
         result.rewritten.clear();
+        result.unwritten.clear();
     }
     return result;
 }
@@ -194,9 +205,11 @@ UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValue
         });
         if (outcome == OperationOutcome::Locked)
             result.outcome = UpdateOutcome::Locked;
+        if (outcome == OperationOutcome::Written && !result.unwritten.isEmpty())
+            GlobalX::WarningBox(UnwrittenPlacesMessage(result.unwritten, QFileInfo(path).fileName()));
     } catch (const std::exception &error) {
         GlobalX::ErrorBox(QStringLiteral("Unable to update document: ") + ErrorText(error));
-        result = UpdateResult{UpdateOutcome::Failed, {}};
+        result = UpdateResult{UpdateOutcome::Failed, {}, {}};
     }
     return result;
 }
@@ -237,9 +250,11 @@ UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPa
         WritePublishedMarks(package);
         if (!package.Save(newPath, &failure))
             throw CxError(CxErr::PathFileAccessError, failure);
+        if (!result.unwritten.isEmpty())
+            GlobalX::WarningBox(UnwrittenPlacesMessage(result.unwritten, QFileInfo(newPath).fileName()));
     } catch (const std::exception &error) {
         GlobalX::ErrorBox(QStringLiteral("Unable to create document: ") + ErrorText(error));
-        result = UpdateResult{UpdateOutcome::Failed, {}};
+        result = UpdateResult{UpdateOutcome::Failed, {}, {}};
     }
     return result;
 }

@@ -64,7 +64,13 @@ enum class UpdateOutcome {
 struct UpdateResult {
     UpdateOutcome outcome = UpdateOutcome::Refused;
     QStringList rewritten; // the values whose text the update rewrote, in document order
+    // Places of values the update found by their bookmarks and could not
+    // write (PlacesWithoutValue), in document order: the file is not current.
+    QStringList unwritten;
 };
+
+// The box that names the places an update could not write, in the file named.
+QString UnwrittenPlacesMessage(const QStringList &places, const QString &fileName);
 
 // The update of a package in memory; the file is for the caller to write.
 // namingFile, when given, is the file's name for the refusal of a file that
@@ -76,7 +82,8 @@ UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, Fiel
 QString NoPublishedNamesMessage(const QString &fileName);
 // The update of a published file; written only when it is Updated. A file
 // that holds no value, reference or chart of ours is not updated: the box says
-// so, naming the file, and the update failed.
+// so, naming the file, and the update failed. Places it could not write are
+// named in one box once the file is written.
 UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValueTable &values);
 
 // Rewrites every value whose text differs from the table's (without regard to

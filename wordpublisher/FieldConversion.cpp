@@ -5,6 +5,7 @@
 
 #include "wordpublisher/FieldCodes.h"
 #include "wordpublisher/FieldNames.h"
+#include "wordpublisher/PublishedMarks.h"
 #include "wordpublisher/PublishedVariables.h"
 
 #include <QHash>
@@ -66,11 +67,16 @@ int RepairRefFields(WorkingDocument &document)
 {
     Docx::DocxBody &body = document.package.Body();
     int repaired = 0;
+    // A bookmark the file keeps is its name's place even where it could not
+    // become a value: a reference to it is left, so the place is not lost.
+    QSet<QString> kept;
+    for (const QString &name : PlacesWithoutValue(document.package))
+        kept.insert(name.toUpper());
     // Each pass mends the first orphan; the controls are read afresh after a
     // change, and a pass that finds none ends the repair.
     for (;;) {
         const std::vector<Docx::ContentControl> controls = body.Controls();
-        QSet<QString> valueTags;
+        QSet<QString> valueTags = kept;
         for (const Docx::ContentControl &control : controls)
             if (RefTagName(control.tag).isEmpty())
                 valueTags.insert(control.tag.toUpper());

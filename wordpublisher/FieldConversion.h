@@ -16,7 +16,9 @@ int ConvertFields(WorkingDocument &document);
 
 // Each reference whose value's control is gone becomes that value again (the
 // first such reference of a name; later ones then refer to it), then every
-// reference is brought up to date. Returns the number repaired.
+// reference is brought up to date. A reference whose name's bookmark stands
+// in the file without a value (PlacesWithoutValue) is left. Returns the
+// number repaired.
 int RepairRefFields(WorkingDocument &document);
 
 // Every reference takes its value's current text (a word processor's field

@@ -212,6 +212,12 @@ void FoodListTables::FillByHeadings(int table)
                 held.push_back(&c);
         return held;
     };
+    const auto isListName = [](const QString &name) {
+        const QString part = NamePart1(name);
+        return (part.compare(QStringLiteral("FL"), Qt::CaseInsensitive) == 0 ||
+                part.compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0) &&
+               IsRowNumber(NamePart2(name));
+    };
     // The heading row, and the grid column each of its cells heads.
     size_t header = shape.rows.size();
     std::vector<int16_t> headed;
@@ -236,58 +242,82 @@ void FoodListTables::FillByHeadings(int table)
     if (header == shape.rows.size())
         return; // no headings: the rows keep the names they hold
 
-    // A row whose cells match the heading row's one for one, each cell
-    // under a heading holding no value or reference: the row's name for it,
-    // and the blank control that takes it, if there is one.
-    struct Empty {
-        int paragraph;
-        QString name;
-        int64_t control;
-    };
-    std::vector<Empty> empties;
+    // Each row under the headings is named by its place, whatever names a
+    // word processor's cuts and copies left in it: the first is the first
+    // food's. Values outside those rows stand as they are, so a name valued
+    // there already is referred to here, and the walk in document order makes
+    // the first use of a name its value and any later one a reference.
+    const bool hasRows = header + 1 < shape.rows.size();
+    const int rowsFrom = hasRows ? shape.rows[header + 1].firstParagraph : 0;
+    std::vector<Docx::ContentControl> outside;
+    for (const Docx::ContentControl &c : controls)
+        if (!hasRows || !InRange(c, rowsFrom, shape.lastParagraph))
+            outside.push_back(c);
+    Placing placing(document_, outside);
+
+    // The cells that hold no control at all, by their first paragraph.
+    std::vector<std::pair<int, QString>> empties;
+    std::vector<std::pair<int64_t, QString>> tags, texts;
     for (size_t r = header + 1; r < shape.rows.size(); ++r) {
         const Docx::TableRow &row = shape.rows[r];
-        if (row.spans != shape.rows[header].spans)
-            continue; // merged or split cells: the row's own names stand
-        for (size_t cell = 0; cell < headed.size(); ++cell) {
-            if (headed[cell] < 0)
-                continue;
+        if (row.spans != shape.rows[header].spans) {
+            // Merged or split cells: the row's own names stand.
+            for (size_t cell = 0; cell < row.cells.size(); ++cell)
+                for (const Docx::ContentControl *c : cellControls(row, cell))
+                    placing.Keep(*c);
+            continue;
+        }
+        for (size_t cell = 0; cell < row.cells.size(); ++cell) {
             const std::vector<const Docx::ContentControl *> held = cellControls(row, cell);
+            const auto listed = cell < headed.size() && headed[cell] >= 0
+                                    ? std::find_if(held.begin(), held.end(),
+                                                   [&](const Docx::ContentControl *c) { return isListName(NameOf(*c).name); })
+                                    : held.end();
+            for (const Docx::ContentControl *c : held)
+                if (held.end() == listed || c != *listed)
+                    placing.Keep(*c);
+            if (cell >= headed.size() || headed[cell] < 0)
+                continue;
+            const QString name = FoodListCellName(int32_t(r - header), headed[cell]);
+            if (listed != held.end()) {
+                const auto [tag, text] = placing.Place(name);
+                if ((*listed)->tag != tag) {
+                    tags.emplace_back((*listed)->id, tag);
+                    texts.emplace_back((*listed)->id, text);
+                }
+                continue;
+            }
+            // A value of the user's own in the cell stays, and the cell with it.
             if (std::any_of(held.begin(), held.end(), [](const Docx::ContentControl *c) { return !c->tag.isEmpty(); }))
                 continue;
             const auto blank = std::find_if(held.begin(), held.end(), [&](const Docx::ContentControl *c) {
                 return c->plainText && c->start == Docx::TextPosition{row.cells[cell], 0};
             });
-            empties.push_back({row.cells[cell], FoodListCellName(int32_t(r - header), headed[cell]),
-                               blank == held.end() ? -1 : (*blank)->id});
+            if (blank != held.end()) {
+                const auto [tag, text] = placing.Place(name);
+                tags.emplace_back((*blank)->id, tag);
+                texts.emplace_back((*blank)->id, text);
+            } else {
+                placing.Place(name);
+                empties.emplace_back(row.cells[cell], name);
+            }
         }
     }
-    if (empties.empty())
-        return;
-    // A control left without its tag takes the name; a cell left without one
-    // gets its value, or a reference, as placing it first did, in place of
-    // the blanks it holds. Text of the user's stays after it.
-    Placing placing(document_, controls);
-    std::vector<std::pair<int64_t, QString>> tags, texts;
-    for (const Empty &e : empties)
-        if (e.control >= 0) {
-            const auto [tag, text] = placing.Place(e.name);
-            tags.emplace_back(e.control, tag);
-            texts.emplace_back(e.control, text);
-        }
+    // A control that carried another row's name, or none, takes its place's
+    // name and text; a cell left without one gets its value, or a reference,
+    // as placing it first did, in place of the blanks it holds. Text of the
+    // user's stays after it.
     if (!tags.empty()) {
         body.SetControlTags(tags);
         body.SetControlTexts(texts);
     }
-    for (const Empty &e : empties) {
-        if (e.control >= 0)
-            continue;
-        const QString text = body.Paragraphs().at(size_t(e.paragraph)).text;
+    for (const auto &[paragraph, name] : empties) {
+        const QString text = body.Paragraphs().at(size_t(paragraph)).text;
         QString failure;
         if (!text.isEmpty() && text.trimmed().isEmpty() &&
-            !Docx::DeleteText(package, {e.paragraph, 0}, {e.paragraph, int(text.size())}, &failure))
+            !Docx::DeleteText(package, {paragraph, 0}, {paragraph, int(text.size())}, &failure))
             Raise(failure);
-        InsertCellField(document_, e.paragraph, e.name);
+        InsertCellField(document_, paragraph, name);
     }
 }
 

@@ -3,8 +3,9 @@
 // food record, then Food, Quantity and Note), a header row of FLH_ values and
 // one row of FL_ values for each food row. The update fits every such table
 // to the grid again, growing it by copies of its last row renumbered. A cell
-// is found by its row and its column's heading, so a cell whose value a word
-// processor dropped is filled again.
+// is found by its row's place and its column's heading, so a cell whose value
+// a word processor dropped is filled again, and rows the user cut or copied
+// there end as one row a food, in the grid's order.
 #pragma once
 
 #include "wordpublisher/FieldPlacement.h"
@@ -55,8 +56,11 @@ public:
     void UpdateFoodLists();
 
 private:
-    // Fills every cell of the table's rows under its FLH_ headings that holds
-    // no named value, with the value its row and heading name.
+    // Names every row under the table's FLH_ headings by its place (the
+    // first is the first food's), whatever names it carried, and fills each
+    // cell under a heading that holds no value of the list with the value its
+    // row and heading name. Rows of merged or split cells, and a table without
+    // headings, keep the names they hold.
     void FillByHeadings(int table);
 
     WorkingDocument &document_;

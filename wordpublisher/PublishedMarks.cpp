@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace WordPublisher {
 
 namespace {
@@ -113,6 +115,29 @@ void WritePublishedMarks(Docx::DocxPackage &package)
         body.ReplaceControlsWithFields(references);
     if (!marks.empty())
         body.MarkControls(marks);
+}
+
+QStringList PlacesWithoutValue(const Docx::DocxPackage &package)
+{
+    const std::vector<Docx::ContentControl> controls = package.Body().Controls();
+    QSet<QString> valued;
+    for (const Docx::ContentControl &control : controls)
+        if (IsPublishedName(control.tag))
+            valued.insert(control.tag.toUpper());
+    QStringList places;
+    for (const Docx::Bookmark &mark : package.Body().Bookmarks()) {
+        if (!IsPublishedName(mark.name) || valued.contains(mark.name.toUpper()))
+            continue;
+        // A bookmark round a control marks it, whatever it is named now (a
+        // row renamed), and is written again from the control.
+        if (std::any_of(controls.begin(), controls.end(), [&](const Docx::ContentControl &control) {
+                return control.start == mark.start && control.end == mark.end;
+            }))
+            continue;
+        valued.insert(mark.name.toUpper());
+        places << mark.name;
+    }
+    return places;
 }
 
 bool HoldsPublishedNames(const Docx::DocxPackage &package)

@@ -13,6 +13,7 @@
 #include "docx/DocxPackage.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace WordPublisher {
 
@@ -31,6 +32,12 @@ int ReadPublishedMarks(Docx::DocxPackage &package);
 // Gives every value control its bookmark (one a name) and turns every
 // reference control into a REF field showing the same text.
 void WritePublishedMarks(Docx::DocxPackage &package);
+
+// The published names whose bookmark stands in the body round no control and
+// that no value control carries: places read from the file that it could not
+// turn into values (a bookmark over two paragraphs, round half a field or a
+// drawing). In document order, each once.
+QStringList PlacesWithoutValue(const Docx::DocxPackage &package);
 
 // Whether the package, read so, holds any value or reference the publisher
 // placed, or any chart of ours.

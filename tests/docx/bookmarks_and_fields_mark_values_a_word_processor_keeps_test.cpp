@@ -118,6 +118,111 @@ TEST(BookmarkMarks, ABookmarksTextBecomesAControlAndAnUntaggedControlTakesATag)
     EXPECT_EQ(kept->end, controls[0].end);
 }
 
+// What a word processor leaves of a value after a save in its own format
+// and back: an input field in the value's bookmark, its result the value.
+// The bookmark's text becomes a control that shows what the field showed,
+// with the result's look; the field's code is gone. A field that runs out of
+// the bookmark, or one closed there but opened before it, is half a field:
+// the bookmark is left as it is.
+struct FieldInABookmark {
+    const char *name;
+    QString inside;  // what stands between the bookmark's ends
+    QString shown;   // the control's text; "-" when the bookmark stays as it was
+};
+
+void PrintTo(const FieldInABookmark &c, std::ostream *os) { *os << c.name; }
+
+QString FieldRun(const QString &part)
+{
+    return QStringLiteral("<w:r><w:rPr><w:i/></w:rPr>") + part + QStringLiteral("</w:r>");
+}
+QString FieldChar(const QString &type)
+{
+    return FieldRun(QStringLiteral("<w:fldChar w:fldCharType=\"%1\"/>").arg(type));
+}
+QString Code(const QString &code)
+{
+    return FieldRun(QStringLiteral("<w:instrText xml:space=\"preserve\">%1</w:instrText>").arg(code));
+}
+QString BoldRun(const QString &text)
+{
+    return QStringLiteral("<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">%1</w:t></w:r>").arg(text);
+}
+QString InputField(const QString &result)
+{
+    return FieldChar(QStringLiteral("begin")) + Code(QStringLiteral(" FILLIN &quot;&quot;")) +
+           FieldChar(QStringLiteral("separate")) + (result.isEmpty() ? QStringLiteral("<w:r><w:rPr><w:b/></w:rPr></w:r>") : BoldRun(result)) +
+           FieldChar(QStringLiteral("end"));
+}
+
+class AFieldInAValuesBookmark : public testing::TestWithParam<FieldInABookmark> {};
+
+TEST_P(AFieldInAValuesBookmark, GivesWayToItsResultInAControlOrLeavesTheBookmark)
+{
+    const FieldInABookmark &c = GetParam();
+    DocxPackage package = Read(WordFixture::Package(
+        QStringLiteral("<w:p>") + TextRun(QStringLiteral("Serve: ")) +
+        QStringLiteral("<w:bookmarkStart w:id=\"1\" w:name=\"SERVEWT\"/>") + c.inside +
+        QStringLiteral("<w:bookmarkEnd w:id=\"1\"/>") + TextRun(QStringLiteral(" a serve")) + QStringLiteral("</w:p>")));
+    const QString before = package.Body().Paragraphs().at(0).text;
+    const size_t fieldsBefore = package.Body().Fields().size();
+    const int64_t id = package.Body().WrapBookmark(QStringLiteral("SERVEWT"), QStringLiteral("SERVEWT"));
+    const DocxPackage written = Reread(package);
+    const std::optional<Bookmark> mark = Named(written, QStringLiteral("SERVEWT"));
+    ASSERT_TRUE(mark) << "the bookmark stays";
+    if (QLatin1String("-") == c.shown) {
+        EXPECT_EQ(id, -1);
+        EXPECT_TRUE(written.Body().Controls().empty());
+        EXPECT_EQ(written.Body().Fields().size(), fieldsBefore) << "the field stays";
+        EXPECT_EQ(written.Body().Paragraphs().at(0).text, before);
+        return;
+    }
+    ASSERT_GE(id, 0);
+    const std::vector<ContentControl> controls = written.Body().Controls();
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls[0].tag, QStringLiteral("SERVEWT"));
+    EXPECT_EQ(controls[0].text, c.shown);
+    EXPECT_TRUE(controls[0].plainText);
+    EXPECT_EQ(mark->start, controls[0].start);
+    EXPECT_EQ(mark->end, controls[0].end);
+    EXPECT_TRUE(written.Body().Fields().empty()) << "the field's code is gone";
+    EXPECT_EQ(written.Body().Paragraphs().at(0).text, before) << "the text reads as it did";
+    EXPECT_EQ(written.Body().Paragraphs().at(0).text, QStringLiteral("Serve: ") + c.shown + QStringLiteral(" a serve"));
+    const QByteArray main = PackageReader::Entries(written.Bytes()).at(QStringLiteral("word/document.xml"));
+    if (!c.shown.isEmpty()) {
+        EXPECT_TRUE(main.contains("<w:b/></w:rPr><w:t xml:space=\"preserve\">" + c.shown.left(1).toUtf8()))
+            << "the value keeps the result's look: " << main.toStdString();
+    }
+    // Written again, it is a value the update rewrites like any other.
+    DocxPackage again = Read(written.Bytes());
+    ASSERT_TRUE(again.Body().SetControlText(controls[0].id, QStringLiteral("80")));
+    EXPECT_EQ(Reread(again).Body().Paragraphs().at(0).text, QStringLiteral("Serve: 80 a serve"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatTheWordProcessorLeft, AFieldInAValuesBookmark,
+    testing::Values(
+        FieldInABookmark{"AnInputFieldShowingTheValue", InputField(QStringLiteral("60")), QStringLiteral("60")},
+        FieldInABookmark{"AnInputFieldShowingNothing", InputField(QString()), QString()},
+        FieldInABookmark{"AnInputFieldBetweenRunsOfText",
+                         BoldRun(QStringLiteral("6")) + InputField(QStringLiteral("0")) + BoldRun(QStringLiteral(" g")),
+                         QStringLiteral("60 g")},
+        FieldInABookmark{"ASimpleField",
+                         QStringLiteral("<w:fldSimple w:instr=\" FILLIN &quot;&quot; \">") + BoldRun(QStringLiteral("60")) +
+                             QStringLiteral("</w:fldSimple>"),
+                         QStringLiteral("60")},
+        FieldInABookmark{"AFieldInsideAnother",
+                         FieldChar(QStringLiteral("begin")) + Code(QStringLiteral(" IF ")) + InputField(QStringLiteral("1")) +
+                             Code(QStringLiteral(" = 1 ")) + FieldChar(QStringLiteral("separate")) + BoldRun(QStringLiteral("60")) +
+                             FieldChar(QStringLiteral("end")),
+                         QStringLiteral("60")},
+        FieldInABookmark{"AFieldThatRunsOutOfIt",
+                         FieldChar(QStringLiteral("begin")) + Code(QStringLiteral(" FILLIN ")) + FieldChar(QStringLiteral("separate")) +
+                             BoldRun(QStringLiteral("60")),
+                         QStringLiteral("-")},
+        FieldInABookmark{"AFieldThatEndsInIt", BoldRun(QStringLiteral("60")) + FieldChar(QStringLiteral("end")), QStringLiteral("-")}),
+    [](const testing::TestParamInfo<FieldInABookmark> &info) { return std::string(info.param.name); });
+
 TEST(BookmarkMarks, AControlGivesWayToAReferenceFieldShowingItsText)
 {
     DocxPackage package = Read(WordFixture::Package(

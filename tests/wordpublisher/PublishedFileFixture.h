@@ -15,6 +15,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <functional>
 #include <map>
 #include <utility>
@@ -153,6 +156,25 @@ inline std::vector<std::pair<QString, QString>> Controls(const Docx::DocxPackage
     return controls;
 }
 
+// The text between a bookmark's two ends where they lie in one paragraph.
+inline QString BookmarkText(const Docx::DocxPackage &package, const QString &name)
+{
+    const std::vector<Docx::ParagraphText> paragraphs = package.Body().Paragraphs();
+    for (const Docx::Bookmark &b : package.Body().Bookmarks())
+        if (b.name == name && b.start.paragraph == b.end.paragraph)
+            return paragraphs.at(size_t(b.start.paragraph)).text.mid(b.start.offset, b.end.offset - b.start.offset);
+    return QStringLiteral("<no bookmark %1 in one paragraph>").arg(name);
+}
+
+// Every field's code, in document order.
+inline QStringList FieldCodes(const Docx::DocxPackage &package)
+{
+    QStringList codes;
+    for (const Docx::Field &f : package.Body().Fields())
+        codes << f.code;
+    return codes;
+}
+
 // A message box's text with its line breaks and wraps as blanks, to compare
 // with the text a message was given.
 inline QString Flat(QString text)
@@ -225,6 +247,32 @@ public:
         document.SetDocVariable(WordPublisher::DocNameVariable, name);
         document.SetDocVariable(WordPublisher::IsDietVariable, QStringLiteral("False"));
         document.SetDocVariable(WordPublisher::IsUpdatedVariable, QStringLiteral("True"));
+    }
+};
+
+// The identifying variables of a file published from the editor's document
+// "Pumpkin soup" (id 42) and updated.
+inline std::vector<std::pair<QString, QString>> PublishedVariables()
+{
+    return {{QStringLiteral("DOCID"), QStringLiteral("42")},
+            {QStringLiteral("DOCNAME"), QStringLiteral("Pumpkin soup")},
+            {QStringLiteral("ISDIET"), QStringLiteral("False")},
+            {QStringLiteral("ISUPDATED"), QStringLiteral("True")}};
+}
+
+// "Pumpkin soup.docx" in a folder of its own, the editor of its program
+// document with a serve weight of 250 and the note "Serve hot", and the table
+// an update fills.
+struct PublishedFileTest : ::testing::Test {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Pumpkin soup.docx"));
+    FakeEditor editor;
+    WordPublisher::FieldValueTable values;
+
+    PublishedFileTest()
+    {
+        editor.values = {{QStringLiteral("SERVEWT"), QStringLiteral("250")}, {QStringLiteral("NOTES"), QStringLiteral("Serve hot")}};
+        GlobalX::ClearRecordedMessages();
     }
 };
 

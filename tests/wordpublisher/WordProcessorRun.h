@@ -1,12 +1,16 @@
 // The desktop's word processor run as a user's save would run it: LibreOffice
-// Writer without a display converting a file, with a profile of the test's
-// own (runs may go in parallel, and each profile is one run's). Tests that
-// need it skip only where it is not installed.
+// Writer without a display converting a file, or opening it, making the
+// user's edits through its own scripting and saving it in a format of its
+// own, with a profile of the test's own (runs may go in parallel, and each
+// profile is one run's). Tests that need it skip only where it is not
+// installed.
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QUrl>
@@ -16,6 +20,68 @@ namespace WordProcessorRun {
 inline QString Program()
 {
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
+
+// What the user does in the document before saving it: text typed at the end
+// of the first paragraph and a paragraph added at the end ("" for none), and
+// a table's row deleted (the tables and rows numbered from 0 in document
+// order; -1 for none).
+struct WriterEdit {
+    QString firstParagraphEnd;
+    QString lastParagraph;
+    int table = -1;
+    int row = -1;
+};
+
+// The user's edits as a Basic macro of the profile runs them: the document
+// opened hidden, edited through the word processor's own text and table
+// objects, stored in the format asked, closed, and the word processor ended.
+// Its arguments come through the environment; a failure is written to CX_LOG.
+inline const char *EditMacroModule()
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
+<script:module xmlns:script="http://openoffice.org/2000/script" script:name="Module1" script:language="StarBasic">
+Sub EditAndSave
+    On Error GoTo Failed
+    Dim hidden(0) As New com.sun.star.beans.PropertyValue
+    hidden(0).Name = &quot;Hidden&quot;
+    hidden(0).Value = True
+    Dim doc As Object
+    doc = StarDesktop.loadComponentFromURL(ConvertToURL(Environ(&quot;CX_DOC&quot;)), &quot;_blank&quot;, 0, hidden())
+    Dim cursor As Object
+    If Environ(&quot;CX_FIRST_END&quot;) &lt;&gt; &quot;&quot; Then
+        cursor = doc.Text.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.gotoEndOfParagraph(False)
+        doc.Text.insertString(cursor, Environ(&quot;CX_FIRST_END&quot;), False)
+    End If
+    If Environ(&quot;CX_LAST&quot;) &lt;&gt; &quot;&quot; Then
+        cursor = doc.Text.createTextCursor()
+        cursor.gotoEnd(False)
+        doc.Text.insertControlCharacter(cursor, com.sun.star.text.ControlCharacter.PARAGRAPH_BREAK, False)
+        doc.Text.insertString(cursor, Environ(&quot;CX_LAST&quot;), False)
+    End If
+    If Environ(&quot;CX_ROW&quot;) &lt;&gt; &quot;&quot; Then
+        doc.TextTables.getByIndex(CInt(Environ(&quot;CX_TABLE&quot;))).Rows.removeByIndex(CInt(Environ(&quot;CX_ROW&quot;)), 1)
+    End If
+    Dim store(0) As New com.sun.star.beans.PropertyValue
+    store(0).Name = &quot;FilterName&quot;
+    store(0).Value = Environ(&quot;CX_FILTER&quot;)
+    doc.storeToURL(ConvertToURL(Environ(&quot;CX_OUT&quot;)), store())
+    doc.close(True)
+    StarDesktop.terminate()
+    Exit Sub
+Failed:
+    Dim n As Integer
+    n = FreeFile
+    Open Environ(&quot;CX_LOG&quot;) For Output As #n
+    Print #n, Error$ &amp; &quot; (&quot; &amp; Err &amp; &quot;) at line &quot; &amp; Erl
+    Close #n
+    StarDesktop.terminate()
+End Sub
+</script:module>
+)";
 }
 
 class WordProcessor {
@@ -29,25 +95,81 @@ public:
                     QString *failure) const
     {
         QDir().mkpath(outFolder);
-        QProcess run;
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(Program(), {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile_).toString(),
-                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
-                              QStringLiteral("--outdir"), outFolder, file});
-        if (!run.waitForFinished(240000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
-            run.kill();
-            *failure = QStringLiteral("soffice: ") + QString::fromLocal8Bit(run.readAll());
+        QString said;
+        if (!Run({QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outFolder, file}, {}, failure, &said))
             return {};
-        }
         const QString converted = QDir(outFolder).filePath(QFileInfo(file).completeBaseName() + suffix);
         if (!QFileInfo(converted).isFile()) {
-            *failure = QStringLiteral("soffice wrote no file: ") + QString::fromLocal8Bit(run.readAll());
+            *failure = QStringLiteral("soffice wrote no file: ") + said;
             return {};
         }
         return converted;
     }
 
+    // Opens the file, makes the user's edits and saves it as outFile with the
+    // filter (e.g. "writer8" for the word processor's own format, "MS Word
+    // 2007 XML"); false with the reason.
+    bool EditAndSave(const QString &file, const WriterEdit &edit, const QString &filter, const QString &outFile,
+                     QString *failure) const
+    {
+        const QString library = QDir(profile_).filePath(QStringLiteral("user/basic/Standard"));
+        if (!QFileInfo(library).isDir() && !Run({QStringLiteral("--terminate_after_init")}, {}, failure))
+            return false;
+        QFile module(QDir(library).filePath(QStringLiteral("Module1.xba")));
+        if (!module.open(QIODevice::WriteOnly | QIODevice::Truncate) || module.write(EditMacroModule()) < 0) {
+            *failure = QStringLiteral("cannot write the macro into ") + module.fileName();
+            return false;
+        }
+        module.close();
+        const QString log = QDir(profile_).filePath(QStringLiteral("macro.log"));
+        QFile::remove(log);
+        // A file saved elsewhere is new; one saved over itself is checked by the caller.
+        if (QFileInfo(outFile).absoluteFilePath() != QFileInfo(file).absoluteFilePath())
+            QFile::remove(outFile);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CX_DOC"), file);
+        environment.insert(QStringLiteral("CX_FIRST_END"), edit.firstParagraphEnd);
+        environment.insert(QStringLiteral("CX_LAST"), edit.lastParagraph);
+        environment.insert(QStringLiteral("CX_TABLE"), edit.table < 0 ? QString() : QString::number(edit.table));
+        environment.insert(QStringLiteral("CX_ROW"), edit.row < 0 ? QString() : QString::number(edit.row));
+        environment.insert(QStringLiteral("CX_FILTER"), filter);
+        environment.insert(QStringLiteral("CX_OUT"), outFile);
+        environment.insert(QStringLiteral("CX_LOG"), log);
+        if (!Run({QStringLiteral("macro:///Standard.Module1.EditAndSave")}, environment, failure))
+            return false;
+        if (QFile reason(log); reason.open(QIODevice::ReadOnly)) {
+            *failure = QStringLiteral("the macro failed: ") + QString::fromUtf8(reason.readAll());
+            return false;
+        }
+        if (!QFileInfo(outFile).isFile()) {
+            *failure = QStringLiteral("soffice saved no file ") + outFile;
+            return false;
+        }
+        return true;
+    }
+
 private:
+    // soffice without a display on this profile; said, when given, is what it printed.
+    bool Run(const QStringList &arguments, const QProcessEnvironment &environment, QString *failure,
+             QString *said = nullptr) const
+    {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        if (!environment.isEmpty())
+            run.setProcessEnvironment(environment);
+        run.start(Program(), QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile_).toString(),
+                                         QStringLiteral("--headless")} + arguments);
+        if (!run.waitForFinished(240000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+            run.kill();
+            run.waitForFinished(10000);
+            *failure = QStringLiteral("soffice: ") + QString::fromLocal8Bit(run.readAll());
+            return false;
+        }
+        if (said)
+            *said = QString::fromLocal8Bit(run.readAll());
+        return true;
+    }
+
     QString profile_;
 };
 

@@ -26,12 +26,7 @@ namespace {
 using namespace PublishedFile;
 using namespace WordPublisher;
 
-const std::vector<std::pair<QString, QString>> kPublished = {
-    {QStringLiteral("DOCID"), QStringLiteral("42")},
-    {QStringLiteral("DOCNAME"), QStringLiteral("Pumpkin soup")},
-    {QStringLiteral("ISDIET"), QStringLiteral("False")},
-    {QStringLiteral("ISUPDATED"), QStringLiteral("True")},
-};
+const std::vector<std::pair<QString, QString>> kPublished = PublishedVariables();
 
 QString Marked(const QString &name, int id, const QString &text)
 {
@@ -64,25 +59,7 @@ QStringList BookmarkNames(const Docx::DocxPackage &package)
     return names;
 }
 
-QStringList FieldCodes(const Docx::DocxPackage &package)
-{
-    QStringList codes;
-    for (const Docx::Field &f : package.Body().Fields())
-        codes << f.code;
-    return codes;
-}
-
-struct PublishedPlaces : ::testing::Test {
-    QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("Pumpkin soup.docx"));
-    FakeEditor editor;
-    FieldValueTable values;
-
-    PublishedPlaces()
-    {
-        editor.values = {{QStringLiteral("SERVEWT"), QStringLiteral("250")}, {QStringLiteral("NOTES"), QStringLiteral("Serve hot")}};
-        GlobalX::ClearRecordedMessages();
-    }
+struct PublishedPlaces : PublishedFileTest {
     Docx::DocxPackage Published() const
     {
         Docx::DocxPackage package;

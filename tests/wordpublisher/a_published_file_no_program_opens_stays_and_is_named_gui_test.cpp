@@ -1,7 +1,8 @@
 // A desktop with no program set for the word processor's files: publishing,
 // updating and making a template still leave the file where the user saved
-// it, and the box names it and its kind; a template that was already there is
-// only said to have no program.
+// it, and the box names it and its kind once the file is handed on (at Update,
+// not at Publish); a template that was already there is only said to have no
+// program.
 #include "ToolWindowFixture.h"
 
 namespace a_published_file_no_program_opens_stays_and_is_named_gui_test {
@@ -32,8 +33,8 @@ TEST_F(NoProgramOpensIt, ThePublishedDocumentAndItsUpdateStayAndAreNamed)
         return;
     const QString saved = QStringLiteral("Saved as ") + answers_.savedAs +
                           QStringLiteral("; no program is set to open .docx files.");
-    EXPECT_EQ(desktop_.opened, QStringList{answers_.savedAs}) << "the desktop was asked";
-    ExpectOnlyBox(saved, "publish");
+    EXPECT_TRUE(desktop_.opened.isEmpty()) << "publishing hands nothing on";
+    EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(u'|').toStdString();
     EXPECT_TRUE(QFileInfo(answers_.savedAs).isFile());
     EXPECT_TRUE(ToolWindow()->isVisible());
     EXPECT_EQ(ToolWindow()->WorkingFile(), answers_.savedAs);
@@ -42,6 +43,7 @@ TEST_F(NoProgramOpensIt, ThePublishedDocumentAndItsUpdateStayAndAreNamed)
     QPushButton *update = ToolWindow()->findChild<QPushButton *>(QStringLiteral("UpdateCmd"));
     ASSERT_TRUE(update && update->isEnabled());
     QTest::mouseClick(update, Qt::LeftButton);
+    EXPECT_EQ(desktop_.opened, QStringList{answers_.savedAs}) << "the desktop was asked";
     ExpectOnlyBox(saved, "update");
     EXPECT_TRUE(QFileInfo(answers_.savedAs).isFile());
 }

@@ -6,7 +6,12 @@
 // no content control's tag, and drops at its second save the bookmark of a
 // note cell that holds only a blank; after a new serve weight and a second
 // ingredient, and after a note, a new name and a new serve, Update finds every
-// place again: the file and the word processor's own rendering show the new
+// place again. Then the user types in the word processor and saves in its own
+// format, which turns every value into an input field in its bookmark, and
+// back to .docx; after two more ingredients, a new name and serve, Update writes
+// every place with the recipe's value and keeps the user's text; a middle row
+// of the food list cut in the word processor comes back, one row a food in the
+// recipe's order. The file and the word processor's own rendering show the new
 // values, the grown table, the note and the chart, and every bookmark of the
 // file is whole after each step. A selection in one paragraph gives way to the
 // food list table.
@@ -67,14 +72,6 @@ protected:
         };
         WordPublisher::SetPublisherDialogs(dialogs);
     }
-    static QString BookmarkText(const Docx::DocxPackage &file, const QString &name)
-    {
-        const auto paragraphs = file.Body().Paragraphs();
-        for (const Docx::Bookmark &b : file.Body().Bookmarks())
-            if (b.name == name && b.start.paragraph == b.end.paragraph)
-                return paragraphs.at(size_t(b.start.paragraph)).text.mid(b.start.offset, b.end.offset - b.start.offset);
-        return QStringLiteral("<no bookmark %1>").arg(name);
-    }
     // The panel's energy per serve, as the file holds it.
     static QString EnergyPerServe(const Docx::DocxPackage &file)
     {
@@ -82,6 +79,48 @@ protected:
             if (b.name.startsWith(QStringLiteral("NIP_N_")) && BookmarkText(file, b.name).trimmed() == QStringLiteral("Energy"))
                 return BookmarkText(file, QStringLiteral("NIP_PERSERVE_") + b.name.mid(6)).trimmed();
         return QStringLiteral("<no energy in the panel>");
+    }
+    // Every place of the file whose name the tool window's values hold shows
+    // that value; the names so checked.
+    QStringList ExpectEveryPlaceHoldsItsValue(const char *step) const
+    {
+        const Docx::DocxPackage file = File();
+        const WordPublisher::FieldValueTable &values = ToolWindow()->FieldValues();
+        QStringList checked;
+        for (const Docx::Bookmark &b : file.Body().Bookmarks()) {
+            if (!values.Contains(b.name))
+                continue;
+            QString value = values.Value(b.name);
+            value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            EXPECT_EQ(BookmarkText(file, b.name), value) << step << ": " << b.name.toStdString();
+            checked << b.name;
+        }
+        return checked;
+    }
+    // The word processor opens the file, the user edits it, and it is saved
+    // as outFile with the filter.
+    void EditInTheWordProcessor(const WordProcessorRun::WordProcessor &writer, const WordProcessorRun::WriterEdit &edit,
+                                const QString &filter, const QString &outFile) const
+    {
+        QString failure;
+        ASSERT_TRUE(writer.EditAndSave(answers_.savedAs, edit, filter, outFile, &failure)) << failure.toStdString();
+    }
+    static QStringList FieldKeywords(const Docx::DocxPackage &file)
+    {
+        QStringList keywords;
+        for (const Docx::Field &field : file.Body().Fields())
+            keywords << Docx::FieldKeyword(field.code);
+        return keywords;
+    }
+    // The food list's Food cells by row, as the file shows them.
+    static QStringList FoodCells(const Docx::DocxPackage &file)
+    {
+        QStringList foods;
+        const Docx::TableCells list = file.Body().Tables().at(1);
+        const auto paragraphs = file.Body().Paragraphs();
+        for (size_t r = 1; r < list.firstParagraphs.size(); ++r)
+            foods << paragraphs.at(size_t(list.firstParagraphs[r].at(0))).text.trimmed();
+        return foods;
     }
     static QStringList BookmarkNames(const Docx::DocxPackage &file)
     {
@@ -230,19 +269,114 @@ TEST_F(APublishedRecipe, KeepsItsPlacesThroughTheWordProcessorsSaveAndFollowsThe
     ASSERT_EQ(last.Body().Tables().size(), 2u);
     EXPECT_EQ(last.Body().Tables().at(1).firstParagraphs.size(), foodRows + 1);
 
+    // The user types a line of their own after the name and one at the end,
+    // and saves in the word processor's own format; then opens that and
+    // saves it as .docx again.
+    const QString mine = QStringLiteral(" for the Sunday table");
+    const QString myLine = QStringLiteral("Serve with stewed fruit.");
+    const QString odt = files_.filePath(QStringLiteral("own format/Egg custard.odt"));
+    QDir().mkpath(QFileInfo(odt).absolutePath());
+    ASSERT_NO_FATAL_FAILURE(EditInTheWordProcessor(writer, {mine, myLine, -1, -1}, QStringLiteral("writer8"), odt));
+    const QString back = writer.Convert(odt, QStringLiteral("docx:MS Word 2007 XML"), QStringLiteral(".docx"),
+                                        files_.filePath(QStringLiteral("back")), &failure);
+    ASSERT_FALSE(back.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(QFile::remove(answers_.savedAs));
+    ASSERT_TRUE(QFile::copy(back, answers_.savedAs));
+    ExpectWholeBookmarks("after its own format");
+    {
+        const Docx::DocxPackage own = File();
+        EXPECT_TRUE(FieldKeywords(own).contains(QStringLiteral("FILLIN")))
+            << "the values came back as input fields: " << FieldKeywords(own).join(u' ').toStdString();
+        EXPECT_EQ(BookmarkNames(own).count(QStringLiteral("DOCNAME")), 1);
+    }
+
+    // Two more ingredients, a new name and serve weight in the program, and Update.
+    const QString kButter = QStringLiteral("Butter,salted");
+    const QString kApples = QStringLiteral("Apples,raw,with skin");
+    ShowActive();
+    AddSampleFood(Doc()->FoodItemsGrid(), 3, QStringLiteral("butter"), kButter, QStringLiteral("30"));
+    AddSampleFood(Doc()->FoodItemsGrid(), 4, QStringLiteral("apples"), kApples, QStringLiteral("150"));
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Sunday custard"));
+    TypeServeWeight(QStringLiteral("150"));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after the update of its own format");
+    {
+        const Docx::DocxPackage own = File();
+        const QStringList checked = ExpectEveryPlaceHoldsItsValue("after its own format");
+        for (const char *name : {"DOCNAME", "SERVEWT", "INGREDIENTSTATEMENT", "FLH_12", "FL_1_12", "FL_1_13", "FL_1_16",
+                                 "FL_2_12", "FL_2_13", "FL_2_16", "FL_3_12", "FL_3_13", "FL_3_16", "FL_4_12", "FL_4_13",
+                                 "FL_4_16"})
+            EXPECT_TRUE(checked.contains(QLatin1String(name))) << name << " in " << checked.join(u' ').toStdString();
+        EXPECT_GE(checked.filter(QRegularExpression(QStringLiteral("^NIP_PERSERVE_"))).size(), 2) << "the panel's places";
+        EXPECT_EQ(BookmarkText(own, QStringLiteral("DOCNAME")), QStringLiteral("Sunday custard"));
+        EXPECT_EQ(BookmarkText(own, QStringLiteral("SERVEWT")), QStringLiteral("150"));
+        EXPECT_EQ(FoodCells(own), QStringList({QStringLiteral("Egg,whole,raw,fresh"), kMilk, kButter, kApples}));
+        EXPECT_EQ(BookmarkText(own, QStringLiteral("FL_2_16")).trimmed(), note);
+        EXPECT_EQ(FieldKeywords(own).count(QStringLiteral("FILLIN")), 0) << "each value stands in its place again";
+        EXPECT_EQ(FieldKeywords(own).count(QStringLiteral("REF")), FieldKeywords(own).size());
+        bool referenced = false;
+        for (const Docx::Field &field : own.Body().Fields())
+            referenced = referenced || field.code.contains(QStringLiteral("REF DOCNAME"));
+        EXPECT_TRUE(referenced) << "the name's second use is still a reference";
+        int nameParagraph = -1;
+        for (const Docx::Bookmark &b : own.Body().Bookmarks())
+            if (b.name == QLatin1String("DOCNAME"))
+                nameParagraph = b.start.paragraph;
+        EXPECT_EQ(nameParagraph, 0) << "the title keeps the name's place";
+        const auto paragraphs = own.Body().Paragraphs();
+        EXPECT_TRUE(paragraphs.front().text.endsWith(mine)) << paragraphs.front().text.toStdString();
+        EXPECT_EQ(paragraphs.back().text, myLine);
+    }
+
+    // The user cuts the milk's row from the food list in the word processor
+    // and saves; Update gives the recipe's foods back, in order, each once.
+    ASSERT_NO_FATAL_FAILURE(
+        EditInTheWordProcessor(writer, {QString(), QString(), 1, 2}, QStringLiteral("MS Word 2007 XML"), answers_.savedAs));
+    ExpectWholeBookmarks("after the row was cut");
+    ASSERT_EQ(File().Body().Tables().size(), 2u);
+    ASSERT_EQ(FoodCells(File()), QStringList({QStringLiteral("Egg,whole,raw,fresh"), kButter, kApples})) << "the milk's row is cut";
+    Update();
+    ExpectWholeBookmarks("after the update of the cut table");
+    const Docx::DocxPackage cut = File();
+    EXPECT_EQ(FoodCells(cut), QStringList({QStringLiteral("Egg,whole,raw,fresh"), kMilk, kButter, kApples}));
+    EXPECT_TRUE(ExpectEveryPlaceHoldsItsValue("after the row was cut").contains(QStringLiteral("FL_4_16")));
+    QStringList listNames;
+    for (const QString &name : BookmarkNames(cut))
+        if (name.startsWith(QStringLiteral("FL_")))
+            listNames << name;
+    EXPECT_EQ(listNames, QStringList({QStringLiteral("FL_1_12"), QStringLiteral("FL_1_13"), QStringLiteral("FL_1_16"),
+                                      QStringLiteral("FL_2_12"), QStringLiteral("FL_2_13"), QStringLiteral("FL_2_16"),
+                                      QStringLiteral("FL_3_12"), QStringLiteral("FL_3_13"), QStringLiteral("FL_3_16"),
+                                      QStringLiteral("FL_4_12"), QStringLiteral("FL_4_13"), QStringLiteral("FL_4_16")}))
+        << "one row a food, none twice";
+    for (const Docx::Field &field : cut.Body().Fields())
+        EXPECT_FALSE(field.code.contains(QStringLiteral("FL_"))) << "no row refers to another: " << field.code.toStdString();
+    EXPECT_EQ(BookmarkText(cut, QStringLiteral("FL_2_16")).trimmed(), note) << "the note came back with its food";
+    EXPECT_TRUE(cut.Body().Paragraphs().front().text.endsWith(mine));
+    const QString energyLast = EnergyPerServe(cut);
+
     // What the word processor shows of the last file.
     const QString pdf =
         writer.Convert(answers_.savedAs, QStringLiteral("pdf"), QStringLiteral(".pdf"), files_.filePath(QStringLiteral("pdf")), &failure);
     ASSERT_FALSE(pdf.isEmpty()) << failure.toStdString();
     const QString shown = WordProcessorRun::PdfText(pdf);
-    EXPECT_TRUE(shown.contains(QStringLiteral("Baked custard"))) << shown.toStdString();
-    EXPECT_FALSE(shown.contains(QStringLiteral("Egg custard"))) << "the old name is gone: " << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Sunday custard"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Egg custard"))) << "the old names are gone: " << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Baked custard"))) << "the old names are gone: " << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Milk,whole"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(kButter)) << shown.toStdString();
+    EXPECT_LT(shown.indexOf(QStringLiteral("Egg,whole")), shown.indexOf(QStringLiteral("Milk,whole")));
+    EXPECT_LT(shown.lastIndexOf(QStringLiteral("Milk,whole")), shown.lastIndexOf(kButter));
+    EXPECT_LT(shown.lastIndexOf(kButter), shown.lastIndexOf(QStringLiteral("Apples,raw")));
     EXPECT_TRUE(shown.contains(note)) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("Serving size: +120g"))))
+    EXPECT_TRUE(shown.contains(mine.trimmed())) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(myLine)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("Serving size: +150g"))))
         << "the new panel: " << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("Energy +") + QRegularExpression::escape(energyAfter))))
-        << "the new panel: " << energyAfter.toStdString() << " in " << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("Energy +") + QRegularExpression::escape(energyLast))))
+        << "the new panel: " << energyLast.toStdString() << " in " << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("PMS"))) << "the chart's title: " << shown.toStdString();
 }
 

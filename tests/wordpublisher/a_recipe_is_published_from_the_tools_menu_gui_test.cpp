@@ -1,8 +1,9 @@
 // The user's way through publishing: a saved recipe of sample foods, Tools >
 // Publish with Microsoft Word, a template and a place for the new file, which
-// opens on the desktop with the recipe's values while the main window waits
-// minimised until the tool window goes. Cancel in either dialog ends it with
-// the window restored; Update after a change rewrites the serve weight alone.
+// the tool window's view shows with the recipe's values while the main window
+// waits minimised until the tool window goes; the desktop gets it at Update.
+// Cancel in either dialog ends it with the window restored; Update after a
+// change rewrites the serve weight alone.
 #include "ToolWindowFixture.h"
 
 #include "docx/DocxChart.h"
@@ -19,7 +20,7 @@ using namespace PublishedFile;
 
 class PublishingFromTheToolsMenu : public ToolWindowFixture {};
 
-TEST_F(PublishingFromTheToolsMenu, TheNewFileOpensWithTheRecipeAndTheMainWindowWaitsMinimised)
+TEST_F(PublishingFromTheToolsMenu, TheNewFileShowsInTheViewWithTheRecipeAndTheMainWindowWaitsMinimised)
 {
     SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
     if (HasFatalFailure())
@@ -36,8 +37,8 @@ TEST_F(PublishingFromTheToolsMenu, TheNewFileOpensWithTheRecipeAndTheMainWindowW
     ASSERT_EQ(answers_.proposedPaths.size(), 1);
     EXPECT_EQ(answers_.proposedPaths[0], GlobalX::MyDocumentsFolder() + QStringLiteral("/Egg custard.docx"));
 
-    ASSERT_EQ(desktop_.opened, QStringList{answers_.savedAs});
-    const Docx::DocxPackage opened = Read(desktop_.contents.at(0));
+    EXPECT_TRUE(desktop_.opened.isEmpty()) << "the view is where its places go";
+    const Docx::DocxPackage opened = Read(ReadFileBytes(answers_.savedAs));
     ASSERT_TRUE(opened.IsRead());
     EXPECT_FALSE(opened.IsTemplate());
     EXPECT_EQ(opened.Body().Paragraphs().at(0).text, QStringLiteral("Egg custard"));

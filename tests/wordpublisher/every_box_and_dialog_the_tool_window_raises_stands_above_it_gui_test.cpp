@@ -138,6 +138,31 @@ TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsUpWhileTheToolWindowIsN
          },
          [&] { desktop_.opens = true; },
          {QStringLiteral("Saved as ") + answers_.savedAs + QStringLiteral("; no program is set to open .docx files.")}},
+        {"the view's box when nothing opens the document",
+         [&] {
+             desktop_.opens = false;
+             QTest::mouseClick(Command(QStringLiteral("ViewDocumentCmd")), Qt::LeftButton);
+         },
+         [&] { desktop_.opens = true; },
+         {QStringLiteral("No program is set to open .docx files.")}},
+        {"the box of places an update could not write",
+         [&] {
+             Docx::DocxPackage published = Read(ReadFileBytes(answers_.savedAs));
+             std::vector<std::pair<QString, QString>> variables;
+             for (const QString &name : published.CustomPropertyNames())
+                 variables.emplace_back(name, published.CustomProperty(name));
+             ASSERT_TRUE(WriteFile(
+                 answers_.savedAs,
+                 Package(Paragraph(Control(QStringLiteral("DOCNAME"), QStringLiteral("Egg custard"), 1)) +
+                             Paragraph(TextRun(QStringLiteral("Serve: ")) +
+                                       QStringLiteral("<w:bookmarkStart w:id=\"7\" w:name=\"SERVEWT\"/>") +
+                                       TextRun(QStringLiteral("60"))) +
+                             Paragraph(TextRun(QStringLiteral("g")) + QStringLiteral("<w:bookmarkEnd w:id=\"7\"/>")),
+                         variables)));
+             QTest::mouseClick(Command(QStringLiteral("UpdateCmd")), Qt::LeftButton);
+         },
+         [] {},
+         {Flat(WordPublisher::UnwrittenPlacesMessage({QStringLiteral("SERVEWT")}, QStringLiteral("Egg custard.docx")))}},
         {"the no-places box",
          [&] {
              Docx::DocxPackage published = Read(ReadFileBytes(answers_.savedAs));

@@ -1,7 +1,9 @@
 // The tool window holds one working file: every field button, menu command
 // and update reads it, changes it and writes it back through the operation
-// bracket, then shows it afresh in the view. The word processor's place is
-// the desktop's handler, which opens the file after stamping and updating.
+// bracket, then shows it afresh in the view. The view is where the places go:
+// a word processor that holds the file would refuse every button, so the
+// desktop's handler gets the file only once an update has filled its places,
+// and whenever the user asks to see it.
 #include "wordpublisher/widgets/PublisherToolWindow.h"
 
 #include "wordpublisher/DocumentOperation.h"
@@ -67,6 +69,7 @@ constexpr int32_t kProcOpen = 193005;
 constexpr int32_t kProcCreateTemplate = 193006;
 constexpr int32_t kProcOpenTemplate = 193007;
 constexpr int32_t kProcMenu = 193008;
+constexpr int32_t kProcView = 193009;
 
 // The menus' items as the field buttons open them; the diet items come first
 // in the analyses and graphs menus.
@@ -182,12 +185,17 @@ Word97PublisherToolWindow::Word97PublisherToolWindow(QWidget *parent) : ::Word97
     left->addStretch(1);
     updateCmd_ = new QPushButton(QStringLiteral("&Update"), this);
     updateCmd_->setObjectName(QStringLiteral("UpdateCmd"));
+    viewCmd_ = new QPushButton(QStringLiteral("&View in Word Processor"), this);
+    viewCmd_->setObjectName(QStringLiteral("ViewDocumentCmd"));
+    viewCmd_->setToolTip(QStringLiteral("Opens the document with the desktop's word processor. Close it there before "
+                                        "placing further values."));
     openCmd_ = new QPushButton(QStringLiteral("&Open..."), this);
     openCmd_->setObjectName(QStringLiteral("OpenCmd"));
     helpCmd_ = new QPushButton(QStringLiteral("&Help"), this);
     helpCmd_->setObjectName(QStringLiteral("HelpCmd"));
     left->addSpacing(6);
     left->addWidget(updateCmd_);
+    left->addWidget(viewCmd_);
     left->addWidget(openCmd_);
     left->addWidget(helpCmd_);
     outer->addLayout(left);
@@ -207,10 +215,12 @@ Word97PublisherToolWindow::Word97PublisherToolWindow(QWidget *parent) : ::Word97
     outer->addLayout(right, 1);
 
     connect(updateCmd_, &QPushButton::clicked, this, [this] { UpdateClicked(); });
+    connect(viewCmd_, &QPushButton::clicked, this, [this] { ViewClicked(); });
     connect(openCmd_, &QPushButton::clicked, this, [this] { OpenClicked(); });
     connect(helpCmd_, &QPushButton::clicked, this, [this] { HelpClicked(); });
     BuildMenus();
     updateCmd_->setEnabled(false);
+    viewCmd_->setEnabled(false);
     resize(620, 520);
 }
 
@@ -312,6 +322,7 @@ void Word97PublisherToolWindow::RefreshFieldButtons(bool fieldsEnabled, bool upd
     const bool update = editor_ && fieldsEnabled && updateEnabled;
     if (updateCmd_->isEnabled() != update)
         updateCmd_->setEnabled(update);
+    viewCmd_->setEnabled(hasWorkDoc_);
 }
 
 bool Word97PublisherToolWindow::LoadWorkingFile(const QString &path)
@@ -430,9 +441,10 @@ void Word97PublisherToolWindow::SetCXDoc(CiboluxCC1 *editor, bool automatic, boo
             cancel();
             return;
         }
+        // The new document is not handed on: the view shows it, ready for
+        // its places, and the word processor gets it after Update.
         RefreshFieldButtons(true, true);
         ShowView();
-        OpenWithDesktop();
         success = true;
     } catch (...) {
         GlobalX::SetBusy(this, false, true);
@@ -663,7 +675,25 @@ void Word97PublisherToolWindow::UpdateClicked()
             return;
         SetCaret(caret);
         RefreshFieldButtons(true, true);
-        OpenWithDesktop();
+        // A file with places left unwritten is not current: the box has
+        // named them, and the user may still look at it with View.
+        if (result.unwritten.isEmpty())
+            OpenWithDesktop();
+    });
+}
+
+void Word97PublisherToolWindow::ViewClicked()
+{
+    DebugMod::RunEntryPoint(kProcView, kModule, QStringLiteral("ViewDocumentCmd_Click"), [&] {
+        if (!hasWorkDoc_)
+            return;
+        if (!QFileInfo(workingFile_).isFile()) {
+            GlobalX::ErrorBox(QStringLiteral("Unable to open ") + QFileInfo(workingFile_).fileName() +
+                              QStringLiteral(": the file is no longer in ") + QFileInfo(workingFile_).absolutePath() +
+                              QStringLiteral("."));
+            return;
+        }
+        OpenWithDesktop(false);
     });
 }
 

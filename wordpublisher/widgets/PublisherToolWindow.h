@@ -2,7 +2,8 @@
 // editor's document into a new word-processor file made from a template the
 // user chooses, shows that file's body read-only with a caret beside a column
 // of field buttons that place values at the caret, and refreshes the file.
-// The file itself opens with the desktop's word processor.
+// The file itself opens with the desktop's word processor after an update
+// and when the user asks to view it, never while it is still to be filled.
 #pragma once
 
 #include "editor/widgets/WordPublisherWindow.h"
@@ -95,6 +96,8 @@ private:
     void DrawGraph(const QString &kind);
     void ShowButtonMenu(QMenu *menu, int index);
     void UpdateClicked();
+    // The working file handed to the desktop's word processor for the user to see.
+    void ViewClicked();
     void OpenClicked();
     void HelpClicked();
     void Bind(CiboluxCC1 *editor);
@@ -121,6 +124,7 @@ private:
     std::vector<QPushButton *> buttons_;
     QVBoxLayout *buttonColumn_ = nullptr;
     QPushButton *updateCmd_ = nullptr;
+    QPushButton *viewCmd_ = nullptr;
     QPushButton *openCmd_ = nullptr;
     QPushButton *helpCmd_ = nullptr;
     QLabel *caption_ = nullptr;
