@@ -1,6 +1,6 @@
 // The desktop's own handler over every hand-over of the publisher: the
-// published document (Tools > Publish with Microsoft Word), its Update and
-// Help's page. A handler that fails (3, "no method available", where no
+// published document after its Update (Tools > Publish with Microsoft Word
+// hands nothing on), when the user asks to see it, and Help's page. A handler that fails (3, "no method available", where no
 // program is set for the kind) gets the word that no handler gets, naming the
 // file, which stays; one that opens the file gets none.
 #include "ToolWindowFixture.h"
@@ -41,8 +41,8 @@ TEST_P(ThePublishersHandOvers, AFailingHandlerIsAnsweredAsNoHandlerAndAWorkingOn
     const QString document = answers_.savedAs;
     const QStringList noProgram{QStringLiteral("Saved as ") + document +
                                 QStringLiteral("; no program is set to open .docx files.")};
-    EXPECT_EQ(Said(), opens ? QStringList{} : noProgram) << "publish";
-    EXPECT_EQ(handler.Handed(), started ? QStringList{document} : QStringList{}) << "publish";
+    EXPECT_EQ(Said(), QStringList{}) << "publish";
+    EXPECT_EQ(handler.Handed(), QStringList{}) << "publish";
     EXPECT_TRUE(QFileInfo(document).isFile());
     EXPECT_TRUE(ToolWindow()->isVisible());
 
@@ -50,7 +50,16 @@ TEST_P(ThePublishersHandOvers, AFailingHandlerIsAnsweredAsNoHandlerAndAWorkingOn
     ASSERT_TRUE(update && update->isEnabled());
     QTest::mouseClick(update, Qt::LeftButton);
     EXPECT_EQ(Said(), opens ? QStringList{} : noProgram) << "update";
-    EXPECT_EQ(handler.Handed(), started ? (QStringList{document, document}) : QStringList{}) << "update";
+    EXPECT_EQ(handler.Handed(), started ? QStringList{document} : QStringList{}) << "update";
+    EXPECT_TRUE(QFileInfo(document).isFile());
+
+    QPushButton *view = ToolWindow()->findChild<QPushButton *>(QStringLiteral("ViewDocumentCmd"));
+    ASSERT_TRUE(view && view->isEnabled());
+    QTest::mouseClick(view, Qt::LeftButton);
+    // Nothing was written for it: the document the window shows is the one meant.
+    EXPECT_EQ(Said(), opens ? QStringList{} : QStringList{QStringLiteral("No program is set to open .docx files.")})
+        << "view";
+    EXPECT_EQ(handler.Handed(), started ? (QStringList{document, document}) : QStringList{}) << "view";
     EXPECT_TRUE(QFileInfo(document).isFile());
 
     QTemporaryDir folder;
