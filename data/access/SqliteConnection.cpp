@@ -724,6 +724,10 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
         const QByteArray header = f.read(FileHeader::Size);
         if (!HasSqliteHeader(header))
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
+        // SQLite would refuse such a header with words of its own, or read
+        // the file by it wrongly: it is damage, which a repair can mend.
+        if (FileHeader::IsDamaged(header))
+            DaoErrors::Raise(DaoErr::Corrupt, {pathIn});
         // A journal or log beside the file is played in at the first read
         // below; once this process holds the file, SQLite has settled it.
         if (!existing && !attachedStill(path))
