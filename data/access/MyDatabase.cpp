@@ -183,6 +183,8 @@ bool MyDatabase::RepairDatabase(const QString &path)
                                       QFile::copy(found->companion, backup + companionSuffix)
                                 : QFile::copy(path, backup);
     DAODBEngine::ForgetFileAsFound(path);
+    // The repaired file is read by whoever could read the damaged one, no one else.
+    QFile::setPermissions(tempPath, QFile::permissions(path));
     if (!backedUp || !QFile::remove(path) || !QFile::rename(tempPath, path)) {
         QFile::remove(tempPath);
         GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\nThe repaired copy could not replace the file."));

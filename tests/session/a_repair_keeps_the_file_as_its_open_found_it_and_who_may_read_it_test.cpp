@@ -1,7 +1,8 @@
 // The copy of a file an open keeps before the engine plays the file's own hot
 // journal into it is the backup of a repair that open offers, and of no later
 // one: an open that succeeds drops it, and a later open that meets damage
-// backs up the file as that open found it.
+// backs up the file as that open found it. The repaired file may be read by
+// those who could read the damaged one, and by no one else.
 #include "SessionTestSupport.h"
 
 #include "../data/access/KilledWrites.h"
@@ -18,6 +19,7 @@ namespace {
 const QString kOffer = QStringLiteral("Attempt to recover database?");
 const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
 
+// The first leaf page of a table or index, as SQLite's page statistics list it.
 int firstLeafOf(const QString &path, const char *name)
 {
     sqlite3 *db = nullptr;
@@ -30,6 +32,16 @@ int firstLeafOf(const QString &path, const char *name)
     sqlite3_finalize(s);
     sqlite3_close(db);
     return page;
+}
+
+void zeroPage(const QString &path, int page)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray head = f.read(18);
+    const int pageSize = uint8_t(head[16]) << 8 | uint8_t(head[17]);
+    ASSERT_TRUE(f.seek(qint64(page - 1) * pageSize));
+    f.write(QByteArray(pageSize, '\0'));
 }
 
 TEST(TheFileAsFound, IsTheBackupOfTheOpenThatFoundItAndOfNoLaterOne)
@@ -60,14 +72,7 @@ TEST(TheFileAsFound, IsTheBackupOfTheOpenThatFoundItAndOfNoLaterOne)
     }
 
     // Then a fault of the disk, and an open that meets it.
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        const QByteArray head = f.read(18);
-        const int pageSize = uint8_t(head[16]) << 8 | uint8_t(head[17]);
-        ASSERT_TRUE(f.seek(qint64(indexLeaf - 1) * pageSize));
-        f.write(QByteArray(pageSize, '\0'));
-    }
+    zeroPage(path, indexLeaf);
     const QByteArray found = Digest(path);
     Boxes boxes;
     DBClass session;
@@ -81,6 +86,23 @@ TEST(TheFileAsFound, IsTheBackupOfTheOpenThatFoundItAndOfNoLaterOne)
     const QString backup = folder.Path(backups.first());
     EXPECT_EQ(Digest(backup), found) << "the file as this open found it";
     EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral("-journal"))) << "no journal stood beside it";
+}
+
+TEST(TheRepairedFile, IsReadByWhoeverCouldReadTheDamagedOne)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Private.CXB"));
+    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    zeroPage(path, firstLeafOf(path, "Documents$FolderId"));
+    const QFileDevice::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(path, own));
+    Boxes boxes;
+    DBClass session;
+    session.OpenDB2(path);
+    EXPECT_FALSE(session.iserror()) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(kRepaired), 1) << boxes.All().toStdString();
+    session.CloseDB();
+    EXPECT_EQ(QFile::permissions(path), own);
 }
 
 } // namespace
