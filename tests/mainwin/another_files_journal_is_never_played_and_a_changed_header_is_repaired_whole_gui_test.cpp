@@ -7,29 +7,19 @@
 // every row there; a repair keeps the file as it was found as its backup; a
 // changed header is damage offered for repair, and the repair gives every row
 // back in a file that then opens without a word.
-#include "../common/CommonTestSupport.h"
 #include "../data/access/KilledWrites.h"
-#include "../dbcontrol/DBControlTestSupport.h"
 #include "../dbdialogs/DamagedFiles.h"
-#include "RejectModalWindows.h"
+#include "DatabaseAtStart.h"
 
-#include "common/MessageBoxes.h"
-#include "common/ProgramEnd.h"
-#include "data/access/DAODBEngine.h"
-#include "data/access/MyDatabase.h"
-#include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"
-#include "session/DBClass.h"
-#include "session/ProgramDatabaseBuilder.h"
-#include "session/ProgramSchema.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace beside_or_atop_a_database_test {
 namespace {
+
+using namespace MainWinTest::DatabaseAtStart;
 
 const QString kOffer = QStringLiteral("Attempt to recover database?");
 const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
@@ -37,21 +27,10 @@ const QString kLost = QStringLiteral("The repaired database holds everything tha
 const QString kSetAside =
     QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ");
 
-QString flat(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.simplified();
-}
-
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray digest(const QString &path)
-{
-    return QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
 }
 
 // Every row of every table of a file with nothing beside it, read from a copy
@@ -66,35 +45,6 @@ QStringList rowsOf(const QString &path)
     if (bytesOf(copy).mid(18, 2) != QByteArrayLiteral("\x01\x01"))
         DamagedFiles::execute(copy, "PRAGMA journal_mode=DELETE;");
     return DamagedFiles::Raw(copy).AllRows();
-}
-
-enum class Fixture { Template, Documents };
-
-// The fixtures, made once by code: the shipped template and a copy of it with
-// 36 saved documents, each opened and closed by a session, so that a later
-// open that succeeds writes nothing to them.
-QString fixture(Fixture kind)
-{
-    static DBControlTest::DatabaseFolder folder;
-    const QString path = folder.Path(kind == Fixture::Template ? QStringLiteral("Template.CXB")
-                                                               : QStringLiteral("Documents.CXB"));
-    if (QFile::exists(path))
-        return path;
-    QFile::copy(TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (kind == Fixture::Documents) {
-        auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
-        ProgramDatabase::SampleContent content;
-        content.folders = 4;
-        content.documents = 36;
-        content.foodsPerDocument = 12;
-        ProgramDatabase::AddSampleContent(*db, ProgramSchema::CurrentVersion, content);
-        db->CloseDB();
-    }
-    DBClass session;
-    session.OpenDB2(path);
-    session.CloseDB();
-    return path;
 }
 
 // What is done to the file before the program starts on it.
@@ -152,7 +102,7 @@ QByteArray foreignJournal(const QString &folder)
 QByteArray foreignLog(const QString &folder)
 {
     const QString other = folder + QStringLiteral("/Other.CXB");
-    EXPECT_TRUE(QFile::copy(fixture(Fixture::Documents), other));
+    EXPECT_TRUE(QFile::copy(FixturePath(Fixture::Documents), other));
     QFile(other).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(KilledWrites::DieWithALog(other, "DELETE FROM DocFoods WHERE ID % 2 = 0; DELETE FROM Documents;"));
     return bytesOf(other + QStringLiteral("-wal"));
@@ -246,103 +196,71 @@ Prepared prepare(Setup setup, const QString &path, const QString &scratch)
     return p;
 }
 
-using MainWinTest::RejectModalWindows;
-
 class AtStart : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override { CurrentNutrients.reset(); }
-    void TearDown() override
-    {
-        closeWindow();
-        CurrentNutrients.reset();
-        MainModule::SetProgramEndHook(previousEnd_);
-    }
-    void closeWindow()
-    {
-        delete window_;
-        window_ = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { CurrentNutrients.reset(); }
 
     QTemporaryDir folder_;
     QTemporaryDir scratch_;
-    MainWin *window_ = nullptr;
-    MainModule::ProgramEndHook previousEnd_;
 };
 
 TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
 {
     const Case &c = GetParam();
     const QString path = folder_.filePath(QStringLiteral("Kitchen.CXB"));
-    ASSERT_TRUE(QFile::copy(fixture(c.fixture), path));
+    ASSERT_TRUE(QFile::copy(FixturePath(c.fixture), path));
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const Prepared prepared = prepare(c.setup, path, scratch_.path());
-    const QByteArray found = digest(path);
+    const QByteArray found = Digest(path);
 
-    int ends = 0;
-    previousEnd_ = MainModule::SetProgramEndHook([&ends](int) { ++ends; });
-    QStringList boxes;
-    auto count = [&boxes](const QString &words) {
-        return int(std::count_if(boxes.begin(), boxes.end(), [&](const QString &b) { return b.contains(words); }));
-    };
-    const GlobalX::MessagePresenter previous =
-        GlobalX::SetMessagePresenter([&boxes, &c](const GlobalX::ComposedMessage &box) {
-            boxes << flat(box.text);
-            if (boxes.last().contains(kOffer))
-                return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
-            return boxes.size() > 20 ? int(GlobalX::Msg::ResultCancel) : box.DefaultResult();
-        });
-    GlobalX::SetDatabasePath(path);
-    bool success = false;
-    {
-        RejectModalWindows modal;
-        TestSupport::ExpectReports reports;
-        window_ = new MainWin;
-        window_->Init(success, false);
-        EXPECT_EQ(reports.Count(), 0) << reports.Signatures().join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(modal.shown.isEmpty()) << modal.shown.join(QLatin1Char(' ')).toStdString();
-    }
-    GlobalX::SetMessagePresenter(previous);
-    closeWindow();
-    const std::string said = boxes.join(QStringLiteral("\n---\n")).toStdString();
-    EXPECT_EQ(ends, 0) << said;
+    StartUp run = Start(path, [&c](const QString &box) {
+        if (!box.contains(kOffer))
+            return 0;
+        return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
+    });
+    run.Close();
+    const std::string said = run.Said();
+    EXPECT_EQ(run.ends, 0) << said;
+    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
+    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
 
     const QString setAside = prepared.companion + QStringLiteral(".not-this-database");
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
     switch (c.outcome) {
     case Outcome::SetAside:
-        EXPECT_TRUE(success) << said;
-        EXPECT_EQ(boxes, QStringList{kSetAside + setAside});
-        EXPECT_EQ(digest(path), found) << "the file is byte for byte as it was found";
+        EXPECT_TRUE(run.success) << said;
+        EXPECT_EQ(run.boxes, QStringList{kSetAside + setAside});
+        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
         EXPECT_EQ(bytesOf(setAside), prepared.companionBytes);
         EXPECT_EQ(rowsOf(path), prepared.rows);
         break;
     case Outcome::Played:
-        EXPECT_TRUE(success) << said;
-        EXPECT_TRUE(boxes.isEmpty()) << said;
+        EXPECT_TRUE(run.success) << said;
+        EXPECT_TRUE(run.boxes.isEmpty()) << said;
         EXPECT_EQ(rowsOf(path), prepared.rows);
         break;
     case Outcome::RefusedWithTheOffer:
-        EXPECT_FALSE(success) << said;
-        EXPECT_EQ(count(kOffer), 1) << said;
-        EXPECT_EQ(count(QStringLiteral("Unable to open ") + path + QStringLiteral(". Cannot open database '") + path +
+        EXPECT_FALSE(run.success) << said;
+        EXPECT_EQ(run.Count(kOffer), 1) << said;
+        EXPECT_EQ(run.Count(QStringLiteral("Unable to open ") + path + QStringLiteral(". Cannot open database '") + path +
                         QStringLiteral("'")),
                   1)
             << said;
-        EXPECT_EQ(count(QStringLiteral("(3049)")), 1) << said;
-        EXPECT_EQ(digest(path), found) << "the file is byte for byte as it was found";
+        EXPECT_EQ(run.Count(QStringLiteral("(3049)")), 1) << said;
+        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
         EXPECT_TRUE(backups.isEmpty());
         break;
     case Outcome::Repaired: {
-        EXPECT_TRUE(success) << said;
-        EXPECT_EQ(count(kOffer), 1) << said;
-        EXPECT_EQ(count(kRepaired), 1) << said;
-        EXPECT_EQ(count(kLost), 0) << said;
+        EXPECT_TRUE(run.success) << said;
+        EXPECT_EQ(run.Count(kOffer), 1) << said;
+        EXPECT_EQ(run.Count(kRepaired), 1) << said;
+        EXPECT_EQ(run.Count(kLost), 0) << said;
         const bool foreign = c.setup == Setup::DamagedForeignJournal;
-        EXPECT_EQ(count(kSetAside), foreign ? 1 : 0) << said;
+        EXPECT_EQ(run.Count(kSetAside), foreign ? 1 : 0) << said;
         ASSERT_EQ(backups.size(), 1) << said;
         const QString backup = folder_.filePath(backups.first());
-        EXPECT_EQ(digest(backup), found) << "the backup is the file as it was found";
+        EXPECT_EQ(Digest(backup), found) << "the backup is the file as it was found";
         if (foreign) {
             EXPECT_EQ(bytesOf(setAside), prepared.companionBytes);
         } else if (!prepared.companion.isEmpty()) {
@@ -352,20 +270,11 @@ TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
         EXPECT_EQ(rowsOf(path), prepared.rows) << "every row";
         // The repaired file opens with nothing said.
-        boxes.clear();
-        const GlobalX::MessagePresenter again = GlobalX::SetMessagePresenter([&boxes](const GlobalX::ComposedMessage &box) {
-            boxes << flat(box.text);
-            return box.DefaultResult();
-        });
-        {
-            TestSupport::ExpectReports reports;
-            DBClass session;
-            session.OpenDB2(path);
-            EXPECT_FALSE(session.iserror());
-            session.CloseDB();
-        }
-        GlobalX::SetMessagePresenter(again);
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+        StartUp again = Start(path, {});
+        again.Close();
+        EXPECT_TRUE(again.success);
+        EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
+        EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
         break;
     }
     }

@@ -1,9 +1,10 @@
 // Small database files made by code for the tests of what stands beside a file
 // and of its header: tables of rows with an index each, in pages of a chosen
-// size, and every row of a file read from its tables alone.
+// size, and every row of a file read from its tables alone (as the damaged-file
+// tests read them).
 #pragma once
 
-#include "KilledWrites.h"
+#include "../../dbdialogs/DamagedFiles.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -27,18 +28,6 @@ inline QByteArray digest(const QString &path)
     return QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
 }
 
-// Runs statements on the file as SQLite itself, with the program's collation.
-inline void run(const QString &path, const QByteArray &sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    sqlite3_create_collation(db, "CXNOCASE", SQLITE_UTF8, nullptr, KilledWrites::programCollation);
-    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
-    const QString error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << error.toStdString();
-}
-
 // Tables T1, T2 ... of 300 rows, each with an index on its names, in pages of
 // the given size; with many tables the list of them fills more than page 1.
 // The names of T1 grow to several pages long, so that some rows of it lie just
@@ -54,43 +43,16 @@ inline void makeDatabase(const QString &path, int pageSize = 4096, int tables = 
                " (Name, Amount) SELECT printf('Row %d of " + table + " %s', i, hex(randomblob(20))), i * 1.5 FROM n;";
     }
     sql += "UPDATE T1 SET Name = Name || substr(hex(zeroblob(5000)), 1, ID * 37) WHERE ID % 2 = 0;";
-    run(path, sql + "COMMIT;");
+    DamagedFiles::execute(path, sql + "COMMIT;");
 }
 
-// Every row of every table, each with its table's name, read from the tables
-// themselves (never through an index) and from the file alone: nothing may
-// stand beside it.
+// Every row of every table, read from the tables themselves and from the file
+// alone: nothing may stand beside it.
 inline QStringList rowsOf(const QString &path)
 {
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
-    QStringList rows;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    QStringList tables;
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-    sqlite3_finalize(s);
-    if (tables.isEmpty())
-        rows << QStringLiteral("error: no tables: ") + QString::fromUtf8(sqlite3_errmsg(db));
-    for (const QString &table : tables) {
-        const QByteArray sql = "SELECT ID, Name, Amount FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY ID";
-        sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            QStringList row{table};
-            for (int i = 0; i < 3; ++i)
-                row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, i)));
-            rows << row.join(QLatin1Char('|'));
-        }
-        if (rc != SQLITE_DONE)
-            rows << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return rows;
+    return DamagedFiles::Raw(path).AllRows();
 }
 
 } // namespace SmallDatabases

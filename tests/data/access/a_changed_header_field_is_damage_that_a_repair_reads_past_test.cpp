@@ -43,24 +43,6 @@ void writeField(const QString &path, int at, int width, uint32_t value)
     ASSERT_EQ(f.write(bytes), width);
 }
 
-QString integrityOf(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_create_collation(db, "CXNOCASE", SQLITE_UTF8, nullptr, KilledWrites::programCollation);
-    sqlite3_stmt *s = nullptr;
-    QStringList answer;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(s) == SQLITE_ROW)
-            answer << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-    } else {
-        answer << QString::fromUtf8(sqlite3_errmsg(db));
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return answer.join(QLatin1Char(' '));
-}
-
 class AChangedHeaderField : public ::testing::TestWithParam<Case> {
 protected:
     QTemporaryDir dir_;
@@ -93,7 +75,7 @@ TEST_P(AChangedHeaderField, IsRefusedAsDamageAndRepairedWhole)
 
     const QString repaired = dir_.filePath(QStringLiteral("Repaired.CXB"));
     EXPECT_EQ(DAODBEngine::RepairDatabase(path, repaired), QStringList());
-    EXPECT_EQ(integrityOf(repaired), QStringLiteral("ok"));
+    EXPECT_EQ(DamagedFiles::integrity(repaired), QStringLiteral("ok"));
     EXPECT_EQ(rowsOf(repaired), rows);
     const QByteArray head = bytesOf(repaired).left(18);
     ASSERT_EQ(head.size(), 18);

@@ -208,9 +208,9 @@ TEST_P(TheFilesOwnCompanion, IsPlayedWithTheFileKeptAsFoundFirst)
         const QString copied = copy.filePath(QStringLiteral("Copy.CXB"));
         ASSERT_TRUE(QFile::copy(path, copied));
         ASSERT_TRUE(QFile::copy(companion, copied + QStringLiteral("-wal")));
-        run(copied, "PRAGMA journal_mode=DELETE;");
+        DamagedFiles::execute(copied, "PRAGMA journal_mode=DELETE;");
         expected = rowsOf(copied);
-        ASSERT_TRUE(expected.contains(QStringLiteral("T1|1|changed|1.5")));
+        ASSERT_TRUE(expected.contains(QStringLiteral("T1:1|changed|1.5")));
     }
     const QByteArray databaseFound = bytesOf(path);
     const QByteArray companionFound = bytesOf(companion);
@@ -228,7 +228,7 @@ TEST_P(TheFilesOwnCompanion, IsPlayedWithTheFileKeptAsFoundFirst)
     EXPECT_FALSE(QFileInfo::exists(kept->database)) << "the copy goes with the open it was kept for";
 
     if (GetParam().kind == Own::Log)
-        run(path, "PRAGMA journal_mode=DELETE;");
+        DamagedFiles::execute(path, "PRAGMA journal_mode=DELETE;");
     EXPECT_EQ(rowsOf(path), expected);
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
 }
