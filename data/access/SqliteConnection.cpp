@@ -724,14 +724,15 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
         const QByteArray header = f.read(FileHeader::Size);
         if (!HasSqliteHeader(header))
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
+        // A journal or log beside the file is played in at the first read
+        // below (the repair's too); once this process holds the file, SQLite
+        // has settled it.
+        if (!existing && !attachedStill(path))
+            Companions::Settle(path, header, f.handle(), !readOnly);
         // SQLite would refuse such a header with words of its own, or read
         // the file by it wrongly: it is damage, which a repair can mend.
         if (FileHeader::IsDamaged(header))
             DaoErrors::Raise(DaoErr::Corrupt, {pathIn});
-        // A journal or log beside the file is played in at the first read
-        // below; once this process holds the file, SQLite has settled it.
-        if (!existing && !attachedStill(path))
-            Companions::Settle(path, header, f.handle(), !readOnly);
     }
     if (existing && (readOnly || !existing->readOnly))
         return existing;
