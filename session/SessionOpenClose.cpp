@@ -96,6 +96,20 @@ void clearSetting(const QString &section, const QString &name)
     Win32API::WriteSetting(section, name, Variant(QString()));
 }
 
+// The engine's copy of the file as this open found it (taken where it played
+// a journal of the file's own in) is the backup of a repair this open offers,
+// and of nothing before or after.
+class FileAsFoundForThisOpen {
+public:
+    explicit FileAsFoundForThisOpen(const QString &path) : path_(path) { DAODBEngine::ForgetFileAsFound(path_); }
+    ~FileAsFoundForThisOpen() { DAODBEngine::ForgetFileAsFound(path_); }
+    FileAsFoundForThisOpen(const FileAsFoundForThisOpen &) = delete;
+    FileAsFoundForThisOpen &operator=(const FileAsFoundForThisOpen &) = delete;
+
+private:
+    QString path_;
+};
+
 enum class StepOutcome { Done, Damaged, InUse, Reported };
 
 // Runs a body of the open. Damage it meets is handed back, for the open to fail
@@ -150,6 +164,7 @@ void DBClass::OpenDB2(const QString &path)
     TimerClass stopwatch;
     stopwatch.Reset();
     DebugMod::LogLine(QStringLiteral("BEGIN OPEN DATABASE ") + path);
+    const FileAsFoundForThisOpen asFound(path);
     CloseDB(false);
     // Every open starts with a clean record, so that a good reopen reports success.
     mIsOpenFailed = false;
@@ -219,6 +234,7 @@ void DBClass::OpenDB2(const QString &path)
 
 void DBClass::OpenDb(const QString &path, bool &success, bool silent)
 {
+    const FileAsFoundForThisOpen asFound(path);
     OpenDb1(path, success, silent);
 }
 

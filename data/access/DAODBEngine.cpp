@@ -123,6 +123,28 @@ QStringList RepairDatabase(const QString &source, const QString &destination)
     return SqliteEngine::RepairFile(source, destination);
 }
 
+namespace {
+
+// The engine keeps its copies under the file's canonical path.
+QString keptUnder(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+std::optional<FileAsFound> KeptFileAsFound(const QString &path)
+{
+    return SqliteEngine::Companions::KeptAsFound(keptUnder(path));
+}
+
+void ForgetFileAsFound(const QString &path)
+{
+    SqliteEngine::Companions::ForgetAsFound(keptUnder(path));
+}
+
 void CreateDatabase(const QString &path, const QString &locale, const Variant &options)
 {
     (void)locale;

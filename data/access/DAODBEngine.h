@@ -7,10 +7,12 @@
 #include "common/Variant.h"
 #include "data/access/EngineDriver.h"
 #include "data/access/ServerLogin.h"
+#include "data/access/SqliteCompanions.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class MyDatabase;
 
@@ -34,6 +36,13 @@ void CompactDatabase(const QString &source, const QString &destination, const Va
 // not exist): the rows of every table, the indexes made anew from them. Gives
 // what could not be kept, one text each; nothing when everything was.
 QStringList RepairDatabase(const QString &source, const QString &destination);
+// The file and the journal or log of its own beside it as an open found them,
+// before the engine played that in; none where nothing stood beside it. A
+// repair the open offers keeps this as its backup; the open's caller drops it
+// once the open is over.
+using FileAsFound = SqliteEngine::Companions::FileAsFound;
+std::optional<FileAsFound> KeptFileAsFound(const QString &path);
+void ForgetFileAsFound(const QString &path);
 // Creates a new, empty database file; the caller opens it with OpenDatabase.
 void CreateDatabase(const QString &path, const QString &locale = {}, const Variant &options = {});
 // Creates a new, empty database file for other programs to read (an export,

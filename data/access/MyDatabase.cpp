@@ -167,14 +167,25 @@ bool MyDatabase::RepairDatabase(const QString &path)
         GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\n") + e.Description());
         return false;
     }
+    // The backup is the file as the open found it: where the engine played a
+    // journal or log of the file's own into it, the copy taken before that,
+    // with the journal or log beside it again.
+    const std::optional<DAODBEngine::FileAsFound> found = DAODBEngine::KeptFileAsFound(path);
+    const QString companionSuffix = found ? found->suffix : QString();
     QString backup;
     const QString stem = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_backup") +
                          QDate::currentDate().toString(QStringLiteral("ddMMyy"));
     do {
         backup = stem + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(101), 2, 10, QLatin1Char('0')) +
                  QLatin1Char('.') + fi.suffix();
-    } while (QFileInfo::exists(backup));
-    if (!QFile::copy(path, backup) || !QFile::remove(path) || !QFile::rename(tempPath, path)) {
+    } while (QFileInfo::exists(backup) || (found && QFileInfo::exists(backup + companionSuffix)));
+    const bool backedUp = found ? QFile::copy(found->database, backup) &&
+                                      QFile::copy(found->companion, backup + companionSuffix)
+                                : QFile::copy(path, backup);
+    DAODBEngine::ForgetFileAsFound(path);
+    // The repaired file is read by whoever could read the damaged one, no one else.
+    QFile::setPermissions(tempPath, QFile::permissions(path));
+    if (!backedUp || !QFile::remove(path) || !QFile::rename(tempPath, path)) {
         QFile::remove(tempPath);
         GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\nThe repaired copy could not replace the file."));
         return false;

@@ -5,7 +5,9 @@
 
 #include "data/access/DaoErrors.h"
 #include "data/access/JetText.h"
+#include "data/access/SqliteCompanions.h"
 #include "data/access/SqliteDialect.h"
+#include "data/access/SqliteFileHeader.h"
 #include "data/access/SqliteWholePages.h"
 #include "data/access/TableSchema.h"
 
@@ -587,6 +589,20 @@ int attachedCount(sqlite3 *db)
     return n - 2; // main and temp
 }
 
+// A file released by its last user while a transaction still held it stays
+// attached until that ends.
+bool attachedStill(const QString &path)
+{
+    if (!HasShared())
+        return false;
+    sqlite3 *db = Shared().db();
+    for (int i = 0; const char *schema = sqlite3_db_name(db, i); ++i) {
+        if (QString::fromUtf8(sqlite3_db_filename(db, schema)) == path)
+            return true;
+    }
+    return false;
+}
+
 // A database file is whole pages. One cut inside its last page would read the
 // missing tail as zeros and hand back altered values, so it is damaged. Asked
 // while a read holds the file: SQLite has then rolled back any hot journal,
@@ -696,21 +712,30 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
     if (!fi.isFile())
         DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
     const QString path = fi.canonicalFilePath();
+    Registry &r = registry();
+    detachPending();
+    const std::shared_ptr<Attachment> existing = r.byPath.value(path).lock();
     {
-        // Unbuffered: a buffered read of 16 bytes allocates a read buffer of
+        // Unbuffered: a buffered read of the header allocates a read buffer of
         // its own at every open.
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             DaoErrors::Raise(DaoErr::CannotOpenFile, {pathIn});
-        if (!HasSqliteHeader(f.read(16)))
+        const QByteArray header = f.read(FileHeader::Size);
+        if (!HasSqliteHeader(header))
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
+        // A journal or log beside the file is played in at the first read
+        // below (the repair's too); once this process holds the file, SQLite
+        // has settled it.
+        if (!existing && !attachedStill(path))
+            Companions::Settle(path, header, f.handle(), !readOnly);
+        // SQLite would refuse such a header with words of its own, or read
+        // the file by it wrongly: it is damage, which a repair can mend.
+        if (FileHeader::IsDamaged(header))
+            DaoErrors::Raise(DaoErr::Corrupt, {pathIn});
     }
-    Registry &r = registry();
-    detachPending();
-    if (auto existing = r.byPath.value(path).lock()) {
-        if (readOnly || !existing->readOnly)
-            return existing;
-    }
+    if (existing && (readOnly || !existing->readOnly))
+        return existing;
 
     auto a = std::make_shared<Attachment>();
     a->path = path;

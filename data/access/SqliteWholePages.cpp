@@ -1,11 +1,16 @@
 // The file system that shows SQLite a database file as its whole pages: the
-// default one, with the size of a main database file rounded down to its page
-// size. Everything else goes to the default file system unchanged; files are
-// never mapped into memory, so every page is read through the rounded size.
+// default one, with the size of a main database file rounded down to the page
+// size its pages show, and its header read as they show it. Everything else
+// goes to the default file system unchanged; files are never mapped into
+// memory, so every page is read through the rounded size and the shown header.
 #include "data/access/SqliteWholePages.h"
+
+#include "data/access/SqliteFileHeader.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace SqliteEngine {
@@ -18,6 +23,8 @@ struct WholePagesFile {
     sqlite3_file base;
     sqlite3_file *real;
     bool mainDatabase;
+    int pageSize; // as the pages show it; 0 where they show none
+    unsigned char header[FileHeader::Size]; // as the pages show it
 };
 
 sqlite3_file *real(sqlite3_file *f)
@@ -29,9 +36,16 @@ int closeFile(sqlite3_file *f)
 {
     return real(f)->pMethods->xClose(real(f));
 }
+// A read that covers part of the header gets that part as the pages show it.
 int readFile(sqlite3_file *f, void *to, int amount, sqlite3_int64 offset)
 {
-    return real(f)->pMethods->xRead(real(f), to, amount, offset);
+    const int rc = real(f)->pMethods->xRead(real(f), to, amount, offset);
+    const auto *w = reinterpret_cast<WholePagesFile *>(f);
+    if (w->mainDatabase && w->pageSize > 0 && offset < FileHeader::Size && (rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ)) {
+        const sqlite3_int64 end = std::min<sqlite3_int64>(offset + amount, FileHeader::Size);
+        std::memcpy(static_cast<unsigned char *>(to), w->header + offset, size_t(end - offset));
+    }
+    return rc;
 }
 int writeFile(sqlite3_file *f, const void *from, int amount, sqlite3_int64 offset)
 {
@@ -46,21 +60,32 @@ int syncFile(sqlite3_file *f, int flags)
     return real(f)->pMethods->xSync(real(f), flags);
 }
 
-// The header's page size, where it is one.
+// In whole pages of the size the pages show.
 int fileSize(sqlite3_file *f, sqlite3_int64 *size)
 {
     sqlite3_file *r = real(f);
     const int rc = r->pMethods->xFileSize(r, size);
-    if (rc != SQLITE_OK || !reinterpret_cast<WholePagesFile *>(f)->mainDatabase || *size < 100)
+    const auto *w = reinterpret_cast<WholePagesFile *>(f);
+    if (rc != SQLITE_OK || !w->mainDatabase || w->pageSize <= 0)
         return rc;
-    unsigned char head[2] = {0, 0};
-    if (r->pMethods->xRead(r, head, 2, 16) != SQLITE_OK)
-        return rc;
-    const int stated = head[0] << 8 | head[1];
-    const sqlite3_int64 page = stated == 1 ? 65536 : stated;
-    if (page >= 512 && (page & (page - 1)) == 0)
-        *size -= *size % page;
+    *size -= *size % w->pageSize;
     return SQLITE_OK;
+}
+
+// What the pages of a main database file show of its header, read once at its
+// open; a file too short for a header is left as it is.
+void readShownHeader(WholePagesFile *w)
+{
+    sqlite3_file *r = w->real;
+    sqlite3_int64 length = 0;
+    if (r->pMethods->xFileSize(r, &length) != SQLITE_OK || length < FileHeader::Size)
+        return;
+    QByteArray start(int(std::min<sqlite3_int64>(length, 65536)), '\0');
+    if (r->pMethods->xRead(r, start.data(), int(start.size()), 0) != SQLITE_OK)
+        return;
+    const QByteArray shown = FileHeader::AsPagesShowIt(start, length);
+    w->pageSize = FileHeader::StatedPageSize(shown);
+    std::memcpy(w->header, shown.constData(), FileHeader::Size);
 }
 
 int lockFile(sqlite3_file *f, int level)
@@ -124,8 +149,11 @@ int openFile(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags
     auto *w = reinterpret_cast<WholePagesFile *>(file);
     w->real = reinterpret_cast<sqlite3_file *>(w + 1);
     w->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    w->pageSize = 0;
     const int rc = underlying->xOpen(underlying, name, w->real, flags, outFlags);
     file->pMethods = w->real->pMethods ? methodsOfVersion(w->real->pMethods->iVersion) : nullptr;
+    if (rc == SQLITE_OK && w->mainDatabase && file->pMethods)
+        readShownHeader(w);
     return rc;
 }
 int deleteFile(sqlite3_vfs *, const char *name, int syncDir)

@@ -1,7 +1,9 @@
 // A way for SQLite to read a database file as its whole pages only. A file cut
 // inside a page would be read with the missing tail as zeros, values altered
 // without a sign; read this way the cut page is simply not there, as it is not
-// in a file cut at a page boundary, and what stood on it counts as lost.
+// in a file cut at a page boundary, and what stood on it counts as lost. The
+// header is read as the pages show it, so that a changed field of it (the page
+// size, reserved bytes, the text encoding) misreads no page.
 #pragma once
 
 namespace SqliteEngine {

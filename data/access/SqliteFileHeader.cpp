@@ -1,0 +1,192 @@
+// The header's fields as SQLite's file format places them, and page 1 read as a
+// b-tree page of a given size: the sizes of its cells follow the format's rules
+// for table pages (payload kept on the page, the rest on overflow pages).
+#include "data/access/SqliteFileHeader.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace SqliteEngine::FileHeader {
+
+namespace {
+
+constexpr int kPageSizeAt = 16;
+constexpr int kWriteVersionAt = 18;
+constexpr int kReadVersionAt = 19;
+constexpr int kReservedAt = 20;
+constexpr int kFractionsAt = 21;
+constexpr int kPageCountAt = 28;
+constexpr int kSchemaFormatAt = 44;
+constexpr int kEncodingAt = 56;
+constexpr int kTreeAt = 100; // page 1's b-tree header follows the file header
+constexpr int kUtf8 = 1;
+
+uint32_t bigEndian(const QByteArray &b, qsizetype at, int width)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value = value << 8 | uint8_t(b[at + i]);
+    return value;
+}
+
+void putBigEndian(QByteArray &b, qsizetype at, int width, uint32_t value)
+{
+    for (int i = width - 1; i >= 0; --i, value >>= 8)
+        b[at + i] = char(value & 0xff);
+}
+
+// A varint of the file format at `at`, which moves past it; none when it
+// runs past `end`.
+std::optional<uint64_t> varint(const QByteArray &b, qsizetype &at, qsizetype end)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (at >= end)
+            return std::nullopt;
+        const uint8_t byte = uint8_t(b[at++]);
+        if (i == 8)
+            return value << 8 | byte;
+        value = value << 7 | (byte & 0x7f);
+        if (!(byte & 0x80))
+            return value;
+    }
+    return std::nullopt;
+}
+
+// The bytes a cell of a table page takes on a page of `usable` bytes; none
+// when it cannot be read within the page.
+std::optional<qsizetype> cellSize(const QByteArray &b, qsizetype cell, qsizetype pageEnd, bool leaf, int usable)
+{
+    qsizetype at = cell;
+    if (!leaf) {
+        at += 4; // the left child's page number, then the row id
+        if (at > pageEnd || !varint(b, at, pageEnd))
+            return std::nullopt;
+        return at - cell;
+    }
+    const auto payload = varint(b, at, pageEnd);
+    if (!payload || !varint(b, at, pageEnd))
+        return std::nullopt;
+    const qsizetype most = usable - 35;
+    qsizetype size = at - cell;
+    if (*payload <= uint64_t(most)) {
+        size += qsizetype(*payload);
+    } else {
+        const qsizetype least = (qsizetype(usable) - 12) * 32 / 255 - 23;
+        const qsizetype kept = least + qsizetype((*payload - uint64_t(least)) % uint64_t(usable - 4));
+        size += (kept <= most ? kept : least) + 4;
+    }
+    return size < 4 ? 4 : size;
+}
+
+// Whether page 1 is one whole table page of that size.
+bool pageOneFills(const QByteArray &b, int page, qint64 fileLength)
+{
+    if (b.size() < page || fileLength < page)
+        return false;
+    const uint8_t kind = uint8_t(b[kTreeAt]);
+    if (kind != 13 && kind != 5)
+        return false;
+    const bool leaf = kind == 13;
+    const qsizetype headerEnd = kTreeAt + (leaf ? 8 : 12);
+    const qsizetype cells = bigEndian(b, kTreeAt + 3, 2);
+    const qsizetype top = bigEndian(b, kTreeAt + 5, 2) == 0 ? 65536 : bigEndian(b, kTreeAt + 5, 2);
+    const qint64 pages = fileLength / page;
+    if (top < headerEnd + 2 * cells || top > page)
+        return false;
+    if (!leaf) {
+        const uint32_t right = bigEndian(b, kTreeAt + 8, 4);
+        if (right < 2 || right > pages)
+            return false;
+    }
+    qsizetype filled = top + uint8_t(b[kTreeAt + 7]);
+    qsizetype lastFree = 0;
+    for (qsizetype free = bigEndian(b, kTreeAt + 1, 2); free != 0;) {
+        if (free < top || free <= lastFree || free + 4 > page)
+            return false;
+        const qsizetype size = bigEndian(b, free + 2, 2);
+        if (size < 4 || free + size > page)
+            return false;
+        filled += size;
+        lastFree = free + size;
+        free = bigEndian(b, free, 2);
+    }
+    for (qsizetype i = 0; i < cells; ++i) {
+        const qsizetype cell = bigEndian(b, headerEnd + 2 * i, 2);
+        if (cell < top || cell >= page)
+            return false;
+        if (!leaf) {
+            if (cell + 4 > page)
+                return false;
+            const uint32_t child = bigEndian(b, cell, 4);
+            if (child < 2 || child > pages)
+                return false;
+        }
+        const auto size = cellSize(b, cell, page, leaf, page);
+        if (!size || cell + *size > page)
+            return false;
+        filled += *size;
+    }
+    return filled == page;
+}
+
+} // namespace
+
+int StatedPageSize(const QByteArray &header)
+{
+    if (header.size() < Size)
+        return 0;
+    const uint32_t stated = bigEndian(header, kPageSizeAt, 2);
+    const uint32_t size = stated == 1 ? 65536 : stated;
+    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0 ? int(size) : 0;
+}
+
+bool IsDamaged(const QByteArray &header)
+{
+    if (header.size() < Size)
+        return false;
+    const uint8_t write = uint8_t(header[kWriteVersionAt]);
+    const uint8_t read = uint8_t(header[kReadVersionAt]);
+    const uint32_t schemaFormat = bigEndian(header, kSchemaFormatAt, 4);
+    // An empty file (no table made yet) states neither an encoding nor a format.
+    const uint32_t encoding = bigEndian(header, kEncodingAt, 4);
+    return StatedPageSize(header) == 0 || write < 1 || write > 2 || read < 1 || read > 2 ||
+           header.mid(kFractionsAt, 3) != QByteArrayLiteral("\x40\x20\x20") || schemaFormat > 4 ||
+           (encoding != 0 && encoding != kUtf8);
+}
+
+int PageSizeShownByPages(const QByteArray &start, qint64 fileLength)
+{
+    const int stated = StatedPageSize(start);
+    if (stated && pageOneFills(start, stated, fileLength))
+        return stated;
+    for (const bool dividing : {true, false}) {
+        for (int size = 512; size <= 65536; size *= 2) {
+            if ((fileLength % size == 0) == dividing && pageOneFills(start, size, fileLength))
+                return size;
+        }
+    }
+    return 0;
+}
+
+QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength)
+{
+    QByteArray header = start.left(Size);
+    const int page = PageSizeShownByPages(start, fileLength);
+    if (header.size() < Size || page == 0)
+        return header;
+    putBigEndian(header, kPageSizeAt, 2, page == 65536 ? 1 : uint32_t(page));
+    header[kWriteVersionAt] = 1;
+    header[kReadVersionAt] = 1;
+    header[kReservedAt] = 0;
+    header.replace(kFractionsAt, 3, QByteArrayLiteral("\x40\x20\x20"));
+    // With no size stated, SQLite takes the file's own length in whole pages.
+    putBigEndian(header, kPageCountAt, 4, 0);
+    const uint32_t schemaFormat = bigEndian(header, kSchemaFormatAt, 4);
+    if (schemaFormat < 1 || schemaFormat > 4)
+        putBigEndian(header, kSchemaFormatAt, 4, 4);
+    putBigEndian(header, kEncodingAt, 4, kUtf8);
+    return header;
+}
+
+} // namespace SqliteEngine::FileHeader

@@ -1,0 +1,128 @@
+// A database whose header has one field changed (its page size, the bytes it
+// reserves at the end of each page, its text encoding), every page whole. The
+// open refuses it as damage (3049, naming the file), never with SQLite's words
+// about encodings or an unrecognised format; the pages show the page size the
+// header should state; and the repair, reading the pages by what they show,
+// gives every row back in a file that passes the whole check.
+#include "SmallDatabases.h"
+
+#include "data/access/DAODBEngine.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/MyDatabase.h"
+#include "data/access/SqliteFileHeader.h"
+
+#include <QTemporaryDir>
+
+namespace changed_header_test {
+namespace {
+
+using namespace SmallDatabases;
+
+struct Case {
+    const char *name;
+    int pageSize;  // the file's true page size
+    int tables;    // many tables put the list of them past page 1
+    int at;        // the changed field
+    int width;
+    uint32_t value;
+};
+
+std::ostream &operator<<(std::ostream &os, const Case &c)
+{
+    return os << c.name;
+}
+
+void writeField(const QString &path, int at, int width, uint32_t value)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes(width, '\0');
+    for (int i = width - 1; i >= 0; --i, value >>= 8)
+        bytes[i] = char(value & 0xff);
+    ASSERT_TRUE(f.seek(at));
+    ASSERT_EQ(f.write(bytes), width);
+}
+
+class AChangedHeaderField : public ::testing::TestWithParam<Case> {
+protected:
+    QTemporaryDir dir_;
+};
+
+TEST_P(AChangedHeaderField, IsRefusedAsDamageAndRepairedWhole)
+{
+    const Case &c = GetParam();
+    const QString path = dir_.filePath(QStringLiteral("Kitchen.CXB"));
+    makeDatabase(path, c.pageSize, c.tables);
+    const QStringList rows = rowsOf(path);
+    ASSERT_EQ(rows.size(), 300 * c.tables);
+    writeField(path, c.at, c.width, c.value);
+    const QByteArray found = digest(path);
+
+    try {
+        // The open that checks the whole file; the repair is taken below.
+        auto db = DAODBEngine::OpenDatabase(path);
+        db->CheckIntegrity();
+        db->CloseDB();
+        ADD_FAILURE() << "opened";
+    } catch (const CxError &e) {
+        EXPECT_EQ(e.Number(), DaoErr::Corrupt) << e.Description().toStdString();
+        EXPECT_EQ(e.Description(), DaoErrors::Text(DaoErr::Corrupt, {path}));
+    }
+    EXPECT_EQ(digest(path), found);
+
+    const QByteArray start = bytesOf(path).left(65536);
+    EXPECT_EQ(SqliteEngine::FileHeader::PageSizeShownByPages(start, QFileInfo(path).size()), c.pageSize);
+
+    const QString repaired = dir_.filePath(QStringLiteral("Repaired.CXB"));
+    EXPECT_EQ(DAODBEngine::RepairDatabase(path, repaired), QStringList());
+    EXPECT_EQ(DamagedFiles::integrity(repaired), QStringLiteral("ok"));
+    EXPECT_EQ(rowsOf(repaired), rows);
+    const QByteArray head = bytesOf(repaired).left(18);
+    ASSERT_EQ(head.size(), 18);
+    const int stated = uint8_t(head[16]) << 8 | uint8_t(head[17]);
+    EXPECT_EQ(stated == 1 ? 65536 : stated, c.pageSize);
+    auto db = DAODBEngine::OpenDatabase(repaired, false, false, true);
+    db->CloseDB();
+}
+
+constexpr int kPageSize = 16;
+constexpr int kReserved = 20;
+constexpr int kEncoding = 56;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AChangedHeaderField,
+    ::testing::Values(Case{"page_size_4096_stated_as_1024", 4096, 3, kPageSize, 2, 1024},
+                      Case{"page_size_4096_stated_as_8192", 4096, 40, kPageSize, 2, 8192},
+                      Case{"page_size_4096_stated_as_no_power_of_two", 4096, 40, kPageSize, 2, 4660},
+                      Case{"page_size_1024_stated_as_65536", 1024, 3, kPageSize, 2, 1},
+                      Case{"page_size_65536_stated_as_512", 65536, 3, kPageSize, 2, 512},
+                      Case{"reserved_bytes_16_on_4096", 4096, 40, kReserved, 1, 16},
+                      Case{"reserved_bytes_255_on_1024", 1024, 3, kReserved, 1, 255},
+                      Case{"text_encoding_utf16le", 4096, 40, kEncoding, 4, 2},
+                      Case{"text_encoding_utf16be", 1024, 3, kEncoding, 4, 3},
+                      Case{"text_encoding_unknown", 4096, 3, kEncoding, 4, 7}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A sound header is what the pages show, whatever size the pages are, with
+// page 1 a leaf or the root of a deeper list of tables.
+TEST(ASoundHeader, IsWhatThePagesShow)
+{
+    QTemporaryDir dir;
+    for (const int tables : {3, 60}) {
+        for (int size = 512; size <= 65536; size *= 2) {
+            const QString path = dir.filePath(QStringLiteral("Sound-%1-%2.CXB").arg(size).arg(tables));
+            makeDatabase(path, size, tables);
+            const QByteArray bytes = bytesOf(path);
+            EXPECT_EQ(SqliteEngine::FileHeader::PageSizeShownByPages(bytes.left(65536), bytes.size()), size)
+                << size << " " << tables;
+            EXPECT_FALSE(SqliteEngine::FileHeader::IsDamaged(bytes.left(100)));
+            // Only the stated number of pages is left for the file's length to give.
+            QByteArray shown = bytes.left(100);
+            shown.replace(28, 4, QByteArray(4, '\0'));
+            EXPECT_EQ(SqliteEngine::FileHeader::AsPagesShowIt(bytes.left(65536), bytes.size()), shown);
+        }
+    }
+}
+
+} // namespace
+} // namespace changed_header_test

@@ -1,0 +1,39 @@
+// libFuzzer target for the reading of a database file's header and page 1 by
+// which a repair shows SQLite the page size the pages agree with. An input is
+// the file's first bytes; it is read as a file of that length and of twice it.
+// Whatever the bytes, a shown page size is one SQLite accepts, the header as
+// the pages show it is never damage when they show a size, and a size shown
+// once is shown again from that header.
+#include "data/access/SqliteFileHeader.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace SqliteEngine;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray start(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    (void)FileHeader::IsDamaged(start);
+    for (const qint64 length : {qint64(start.size()), 2 * qint64(start.size())}) {
+        const int shown = FileHeader::PageSizeShownByPages(start, length);
+        if (shown != 0 && (shown < 512 || shown > 65536 || (shown & (shown - 1)) != 0))
+            std::abort();
+        const QByteArray header = FileHeader::AsPagesShowIt(start, length);
+        if (header.size() > FileHeader::Size)
+            std::abort();
+        if (shown == 0) {
+            if (header != start.left(FileHeader::Size))
+                std::abort();
+            continue;
+        }
+        if (FileHeader::IsDamaged(header) || FileHeader::StatedPageSize(header) != shown)
+            std::abort();
+        QByteArray again = start;
+        again.replace(0, FileHeader::Size, header);
+        if (FileHeader::PageSizeShownByPages(again, length) != shown)
+            std::abort();
+    }
+    return 0;
+}
