@@ -1,7 +1,8 @@
 // The USDA Standard Reference import's five steps. Rows already in the target
 // are found through a keyed map built in one walk of the table, never by a
 // criteria scan per source row: SR has thousands of foods. A value or code of
-// the release that does not convert stops the run, named in the message.
+// the release that does not convert stops the run, named in the message (the
+// text release is refused for it before it loads; the Access form is not).
 #include "exchange/import/UsdaStandardReferenceImport.h"
 
 #include "common/CxError.h"

@@ -162,10 +162,12 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithAnEmptyTableIsRefusedByNameAndChange
 }
 
 // The real release with one line spoilt: a food group without its name, a
-// food description of 30 MB. Either is refused as the release is opened,
-// naming the file and the line, and every table of the database stays as it was.
+// food description of 30 MB, a NUL for a digit of a nutrient code, a NUL in a
+// food's name. Each is refused as the release is opened, naming the file and
+// the line, and every table of the database stays as it was.
 TEST_F(ImportingTheUsdaRelease, AReleaseWithALineTheImportCannotUseIsRefusedByFileAndLineAndChangesNothing)
 {
+    const QByteArray nul(1, '\0');
     const struct {
         const char *file;
         int line;
@@ -176,6 +178,12 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithALineTheImportCannotUseIsRefusedByFi
         {"FOOD_DES.txt", 5,
          "~01005~^~0100~^~" + QByteArray(30 * 1024 * 1024, 'c') + "~^~CHEESE,BRICK~^^^~Y~^^0^^6.38^4.27^8.79^3.87",
          "it runs on past 65536 bytes, longer than any line of the release's tables"},
+        {"NUT_DATA.txt", 14552, "~01174~^~32" + nul + "~^28^0^^~4~^~NC~^^^^^^^^^^08/2010^",
+         "field 2 (Nutr_No) is not a number"},
+        {"FOOD_DES.txt", 2578,
+         "~10103~^~1000~^~Pork, fresh, variety meats and by-products, heart, r" + nul +
+             "w~^~PORK,FRSH,VAR MEATS&BY-PRODUCTS,HEART,RAW~^^^^^0^^6.25^4.27^9.02^3.87",
+         "field 3 (Long_Desc) holds a control character"},
     };
     const QString database = window_->DB()->DBClass()->DB()->name();
     const QStringList before = KilledWriteChecks::EveryRow(database);
