@@ -9,8 +9,8 @@
 // first read whole by a child process bounded in time and memory; only a file
 // read to its end without a fault is opened. The library passes over pages it
 // cannot place, so a table (the catalog too) that reads fewer rows than its
-// definition declares, or a complaint of the library that it read in part, is
-// a fault as well.
+// definition declares, a definition that names a field twice, or a complaint
+// of the library that it read in part, is a fault as well.
 #include "data/access/AccessDriver.h"
 
 #include "data/access/DaoErrors.h"
@@ -254,6 +254,8 @@ public:
         }
         mdb_free_tabledef(t);
         failIfDamaged();
+        if (!definitionWhole(s))
+            DaoErrors::Raise(DaoErr::Corrupt, {path_});
         schemas_.insert(exact, s);
         return s;
     }
@@ -351,6 +353,23 @@ private:
         const guint32 declared = t->num_rows;
         mdb_free_tabledef(t);
         return !damaged() && rows >= declared;
+    }
+    // Access gives every table a field or more, each under a name of its own
+    // (letter case aside). A definition whose pages were covered by another
+    // table's or another file's can read as one that names a field twice, or
+    // none: that is damage, not a table.
+    static bool definitionWhole(const TableSchema &s)
+    {
+        if (s.fields.isEmpty())
+            return false;
+        for (qsizetype i = 0; i < s.fields.size(); ++i) {
+            if (s.fields[i].name.isEmpty())
+                return false;
+            for (qsizetype j = 0; j < i; ++j)
+                if (JetText::Equal(s.fields[j].name, s.fields[i].name))
+                    return false;
+        }
+        return true;
     }
     bool damaged() const { return pages_ && pages_->damaged; }
     void failIfDamaged() const

@@ -5,7 +5,6 @@
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "common/TextConversions.h"
-#include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "data/access/GlobalDBFunctions.h"
@@ -356,8 +355,7 @@ void DocumentCopy::CreateFolders()
         run_.IncrementBar();
         run_.Repaint();
     }
-    if (AppEventHub)
-        AppEventHub->AdviseFolderChanged(0);
+    run_.AdviseFolderChanged(0);
     run_.EndRows();
 }
 

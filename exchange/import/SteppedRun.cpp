@@ -3,11 +3,17 @@
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
+#include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 #include "data/access/MyDatabase.h"
 #include "session/DBClass.h"
 
+#include <QObject>
+#include <utility>
+
 SteppedRun::SteppedRun(DBClass &db, const QString &sourceName) : db_(db), sourceName_(sourceName) {}
+
+SteppedRun::~SteppedRun() = default;
 
 void SteppedRun::SetTaskList(ImportTaskList *taskList)
 {
@@ -48,30 +54,35 @@ void SteppedRun::Run(const QVector<Step> &steps, const std::function<void()> &hi
     if (taskList_)
         taskList_->Start(TaskLabels(steps));
     Pump();
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        if (cancelled_)
-            break;
-        try {
-            runStep(steps[i]);
-        } catch (const CxError &e) {
-            // A pump that found the program closing ends the run quietly.
-            if (e.Number() == 9999 || DebugMod::ReportingOrClosing) {
-                failed_ = true;
-                return;
-            }
-            // The step's rows are rolled back by now; what it stopped on is shown
-            // and nothing after it runs, so no half-import is called finished.
-            failed_ = true;
-            if (hidden)
-                hidden();
-            GlobalX::ErrorBox(QStringLiteral("Unable to finish \"") + steps[i].label + QStringLiteral("\".\r\n\r\n") +
-                              e.Description());
-            return;
+    qsizetype current = 0;
+    try {
+        beginWork();
+        for (qsizetype i = 0; i < steps.size() && !cancelled_; ++i) {
+            current = i;
+            steps[i].body();
+            if (taskList_)
+                taskList_->NextTask();
+            if (i > 0 || pumpAfterFirst_)
+                Pump();
         }
-        if (taskList_)
-            taskList_->NextTask();
-        if (i > 0 || pumpAfterFirst_)
-            Pump();
+        keepWork();
+    } catch (const CxError &e) {
+        // Nothing of a run that stopped is kept, so no half-import is left
+        // behind, nor called finished.
+        takeBackWork();
+        failed_ = true;
+        // A pump that found the program closing ends the run quietly.
+        if (e.Number() == 9999 || DebugMod::ReportingOrClosing)
+            return;
+        if (hidden)
+            hidden();
+        const QString label = steps.isEmpty() ? QString() : steps[current].label;
+        GlobalX::ErrorBox(QStringLiteral("Unable to finish \"") + label + QStringLiteral("\".\r\n\r\n") + e.Description());
+        return;
+    } catch (...) {
+        takeBackWork();
+        failed_ = true;
+        throw;
     }
     if (hidden)
         hidden();
@@ -136,34 +147,91 @@ void SteppedRun::InTransaction(const std::function<void()> &body)
         db_.CommitTrans();
 }
 
-void SteppedRun::runStep(const Step &step)
+void SteppedRun::AdviseFolderChanged(int32_t folderId)
 {
-    // Each step is one unit of work: a step that stops with an error leaves
-    // nothing of what it wrote, also what it wrote outside a transaction of its
-    // own (the folders step, a table emptied before its rows). A cancel is no
-    // error: the step has rolled back its rows and keeps the rest, as it says.
+    if (inWork_) {
+        if (!heldFolders_.contains(folderId))
+            heldFolders_ << folderId;
+    } else if (AppEventHub) {
+        AppEventHub->AdviseFolderChanged(folderId);
+    }
+}
+
+void SteppedRun::beginWork()
+{
+    // The steps write through the session's own calls too (a folder made, a
+    // document saved), which tell the windows at once: what they were told
+    // of is told again should the work be taken back, so that they show what
+    // the database holds.
+    heldFolders_.clear();
+    heardFolders_.clear();
+    heardDocuments_.clear();
+    if (AppEventHub) {
+        listening_ = std::make_unique<QObject>();
+        QObject::connect(AppEventHub, &AppEvents::FolderChanged, listening_.get(), [this](int32_t id) {
+            if (!heardFolders_.contains(id))
+                heardFolders_ << id;
+        });
+        QObject::connect(AppEventHub, &AppEvents::DocumentChanged, listening_.get(), [this](int32_t id) {
+            if (!heardDocuments_.contains(id))
+                heardDocuments_ << id;
+        });
+    }
     const auto db = db_.DB();
-    if (!db || !db->IsOpen()) {
-        // Without a database the step has nothing to write into.
-        step.body();
-        return;
+    workDepth_ = -1;
+    if (db && db->IsOpen()) {
+        // A writer from the start, so another user's write makes this wait at
+        // the beginning instead of failing halfway through the rows.
+        const int32_t depth = db->TransactionDepth();
+        db_.BeginWriteTrans();
+        workDepth_ = depth;
     }
-    const int32_t depth = db->TransactionDepth();
-    db_.BeginWriteTrans();
-    try {
-        step.body();
-    } catch (...) {
-        // Also a level the step left open when it stopped.
-        while (db->IsOpen() && db->TransactionDepth() > depth) {
-            try {
-                db->Rollback();
-            } catch (const CxError &) {
-                break; // the error the step stopped with is the one to show
-            }
+    inWork_ = true;
+}
+
+void SteppedRun::keepWork()
+{
+    if (workDepth_ >= 0)
+        db_.CommitTrans();
+    workDepth_ = -1;
+    endWork(false);
+}
+
+void SteppedRun::takeBackWork()
+{
+    // Also the levels a step left open when it stopped; a rollback that fails
+    // ends the attempt, since the error that stopped the run is the one to show.
+    const auto db = db_.DB();
+    while (workDepth_ >= 0 && db && db->IsOpen() && db->TransactionDepth() > workDepth_) {
+        try {
+            db->Rollback();
+        } catch (...) {
+            break;
         }
-        throw;
     }
-    db_.CommitTrans();
+    workDepth_ = -1;
+    endWork(true);
+}
+
+void SteppedRun::endWork(bool takenBack)
+{
+    inWork_ = false;
+    listening_.reset();
+    QVector<int32_t> folders = std::exchange(heldFolders_, {});
+    const QVector<int32_t> heardFolders = std::exchange(heardFolders_, {});
+    const QVector<int32_t> heardDocuments = std::exchange(heardDocuments_, {});
+    // A program that is closing has no window left to tell.
+    if (!AppEventHub || DebugMod::ReportingOrClosing)
+        return;
+    if (takenBack) {
+        for (int32_t id : heardFolders)
+            if (!folders.contains(id))
+                folders << id;
+        for (int32_t id : heardDocuments)
+            AppEventHub->AdviseDocumentChanged(id);
+    }
+    for (int32_t id : folders)
+        AppEventHub->AdviseFolderChanged(id);
 }
 
 void SteppedRun::LogPassedOver(const QString &step, const QString &row, const QString &why)

@@ -11,8 +11,10 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class DBClass;
+class QObject;
 
 // The task-list pane: the labels, the current one and those done.
 class ImportTaskList {
@@ -54,6 +56,9 @@ public:
 
     // `sourceName` ends the closing message; the labels come from the steps.
     SteppedRun(DBClass &db, const QString &sourceName);
+    ~SteppedRun();
+    SteppedRun(const SteppedRun &) = delete;
+    SteppedRun &operator=(const SteppedRun &) = delete;
 
     // The window's parts; none of them is owned. Null leaves the silent default.
     void SetTaskList(ImportTaskList *taskList);
@@ -76,10 +81,14 @@ public:
     bool Finished() const { return finished_; }
 
     // Runs the steps in order, once: a run that has started, or one on a
-    // program that has begun to close, does nothing. A step that ends with
-    // an error has its message shown, everything it wrote rolled back, and
-    // stops the run. When it ends uncancelled the closing message "Finished
-    // importing from <source>." is shown, unless `closingMessage` is false.
+    // program that has begun to close, does nothing. The steps are one unit of
+    // work in one write transaction of the session: a step that ends with an
+    // error has its message shown, stops the run, and everything the run wrote
+    // is rolled back, the earlier steps' work included. A cancel keeps the
+    // steps done and what the cancelled step did outside its rows (it rolls
+    // those back itself). When it ends uncancelled the closing message
+    // "Finished importing from <source>." is shown, unless `closingMessage` is
+    // false.
     // `hidden` is called once the steps are over, before that message, so the
     // window can end its modal display.
     void Run(const QVector<Step> &steps, const std::function<void()> &hidden = {}, bool closingMessage = true);
@@ -115,6 +124,11 @@ public:
     // goes on to the caller), else committed.
     void InTransaction(const std::function<void()> &body);
 
+    // A step's notice that folders changed: during a run it goes out once the
+    // run's work is kept or taken back, so that no window lists a folder of
+    // work that is then taken back; outside a run it goes out at once.
+    void AdviseFolderChanged(int32_t folderId);
+
     // A log line naming a source row that a step passed over, and why.
     void LogPassedOver(const QString &step, const QString &row, const QString &why);
 
@@ -124,9 +138,11 @@ public:
     static QString TaskLabels(const QVector<Step> &steps);
 
 private:
-    // One step inside a write transaction of the session, rolled back when it
-    // ends with an error.
-    void runStep(const Step &step);
+    // The run's one transaction, and the notices heard while it lasts.
+    void beginWork();
+    void keepWork();
+    void takeBackWork();
+    void endWork(bool takenBack);
 
     DBClass &db_;
     QString sourceName_;
@@ -138,4 +154,11 @@ private:
     bool failed_ = false;
     bool finished_ = false;
     bool started_ = false;
+
+    bool inWork_ = false;
+    int32_t workDepth_ = -1; // the session's transaction depth before the run's own; -1 without a database
+    std::unique_ptr<QObject> listening_;
+    QVector<int32_t> heldFolders_;    // the steps' own notices, raised at the end
+    QVector<int32_t> heardFolders_;   // notices others raised during the run
+    QVector<int32_t> heardDocuments_;
 };

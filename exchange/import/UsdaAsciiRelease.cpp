@@ -7,6 +7,7 @@
 #include "common/Cp1252.h"
 #include "common/CxError.h"
 #include "common/FilesAndPaths.h"
+#include "common/NameRules.h"
 #include "common/ProgramFolders.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
@@ -19,6 +20,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace UsdaAscii {
@@ -46,19 +49,39 @@ bool isWhole(QStringView s)
     return true;
 }
 
+bool isDigits(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// `mayHoldControls` is false for a line known to hold none, so that the
+// lines of a release are not looked at character by character twice.
 Stored fieldValue(QStringView raw, bool quoted, const Column &column, int columnNumber, const QString &fileName,
-                  int line)
+                  int line, bool mayHoldControls)
 {
     const auto where = [&] { return QStringLiteral("field %1 (%2) ").arg(columnNumber).arg(QLatin1String(column.name)); };
     if (quoted) {
-        if (column.kind != K::Text)
+        if (column.kind != K::Text && column.kind != K::Code)
             badLine(fileName, line, where() + QStringLiteral("is text where a number belongs"));
-        return raw.isEmpty() ? Stored{} : Stored::TextValue(raw.toString());
+        if (raw.isEmpty())
+            return Stored{};
+        // The steps turn a code into the number that keys a folder, a food or
+        // a nutrient: a code that is none would stop the import part way.
+        if (column.kind == K::Code && !isDigits(raw))
+            badLine(fileName, line, where() + QStringLiteral("is not a number"));
+        if (column.kind == K::Code && raw.size() > column.size)
+            badLine(fileName, line, where() + QStringLiteral("has more than %1 digits").arg(column.size));
+        QString text = raw.toString();
+        // A control character would go into a name or a measure as it stands.
+        if (mayHoldControls && NameRules::HasControlCharacters(text))
+            badLine(fileName, line, where() + QStringLiteral("holds a control character"));
+        return Stored::TextValue(std::move(text));
     }
     if (raw.isEmpty())
         return Stored{};
     switch (column.kind) {
     case K::Text:
+    case K::Code:
         badLine(fileName, line, where() + QStringLiteral("is not between \"~\""));
     case K::Date:
         for (QChar c : raw)
@@ -69,7 +92,9 @@ Stored fieldValue(QStringView raw, bool quoted, const Column &column, int column
         if (!isWhole(raw))
             badLine(fileName, line, where() + QStringLiteral("is not a whole number"));
         return Stored::Int(raw.toLongLong());
-    case K::Real: {
+    case K::Real:
+    case K::Single: {
+        // Up to 18 digits, well within a single's range.
         if (isWhole(raw))
             return Stored::Int(raw.toLongLong());
         bool ok = false;
@@ -80,6 +105,8 @@ Stored fieldValue(QStringView raw, bool quoted, const Column &column, int column
                 ok = false;
         if (!ok)
             badLine(fileName, line, where() + QStringLiteral("is not a number"));
+        if (column.kind == K::Single && std::fabs(d) > double(std::numeric_limits<float>::max()))
+            badLine(fileName, line, where() + QStringLiteral("is a number too large to be stored"));
         return Stored::RealValue(d);
     }
     }
@@ -91,11 +118,11 @@ Stored fieldValue(QStringView raw, bool quoted, const Column &column, int column
 const QVector<Table> &Tables()
 {
     static const QVector<Table> tables = {
-        {"FD_Group", "FD_GROUP.txt", {{"FdGrp_Cd", K::Text, 4, true}, {"FdGrp_Desc", K::Text, 60, true}}},
+        {"FD_Group", "FD_GROUP.txt", {{"FdGrp_Cd", K::Code, 4, true}, {"FdGrp_Desc", K::Text, 60, true}}},
         {"FOOD_DES",
          "FOOD_DES.txt",
-         {{"NDB_No", K::Text, 5, true},
-          {"FdGrp_Cd", K::Text, 4, true},
+         {{"NDB_No", K::Code, 5, true},
+          {"FdGrp_Cd", K::Code, 4, true},
           {"Long_Desc", K::Text, 200},
           {"Shrt_Desc", K::Text, 60},
           {"ComName", K::Text, 100},
@@ -110,9 +137,9 @@ const QVector<Table> &Tables()
           {"CHO_Factor", K::Real, 0}}},
         {"NUT_DATA",
          "NUT_DATA.txt",
-         {{"NDB_No", K::Text, 5, true},
-          {"Nutr_No", K::Text, 3, true},
-          {"Nutr_Val", K::Real, 0, true},
+         {{"NDB_No", K::Code, 5, true},
+          {"Nutr_No", K::Code, 3, true},
+          {"Nutr_Val", K::Single, 0, true},
           {"Num_Data_Pts", K::Real, 0},
           {"Std_Error", K::Real, 0},
           {"Src_Cd", K::Text, 2},
@@ -130,11 +157,11 @@ const QVector<Table> &Tables()
           {"CC", K::Text, 1}}},
         {"Weight",
          "WEIGHT.txt",
-         {{"NDB_No", K::Text, 5, true},
+         {{"NDB_No", K::Code, 5, true},
           {"Seq", K::Whole, 0},
-          {"Amount", K::Real, 0},
+          {"Amount", K::Single, 0},
           {"Msre_Desc", K::Text, 84},
-          {"Gm_Wgt", K::Real, 0, true},
+          {"Gm_Wgt", K::Single, 0, true},
           {"Num_Data_Pts", K::Whole, 0},
           {"Std_Dev", K::Real, 0}}},
     };
@@ -221,8 +248,16 @@ bool isAscii(const QByteArray &line)
     return std::all_of(line.cbegin(), line.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// ASCII without a control character, as nearly every line of a release is.
+bool isPrintableAscii(const QByteArray &line)
+{
+    return std::all_of(line.cbegin(), line.cend(),
+                       [](char c) { return static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x20) < 0x5F; });
+}
+
 // One line's fields, by the table's columns.
-void readFields(QStringView text, const Table &table, const QString &fileName, int line, QVector<Stored> &values)
+void readFields(QStringView text, const Table &table, const QString &fileName, int line, bool mayHoldControls,
+                QVector<Stored> &values)
 {
     const qsizetype columns = table.columns.size();
     const qsizetype end = text.size();
@@ -252,7 +287,7 @@ void readFields(QStringView text, const Table &table, const QString &fileName, i
                 badLine(fileName, line, QStringLiteral("field %1 holds a stray \"~\"").arg(c + 1));
             i = stop;
         }
-        values[c] = fieldValue(raw, quoted, table.columns.at(c), int(c + 1), fileName, line);
+        values[c] = fieldValue(raw, quoted, table.columns.at(c), int(c + 1), fileName, line, mayHoldControls);
     }
     if (i < end) {
         const auto fields = text.count(QLatin1Char('^')) + 1;
@@ -305,7 +340,8 @@ void ReadTable(QIODevice &file, const Survey &survey, const Table &table, const 
     QByteArray line;
     while (lines.Next(line)) {
         QString text;
-        if (isAscii(line)) {
+        const bool printable = isPrintableAscii(line);
+        if (printable || isAscii(line)) {
             text = QString::fromLatin1(line);
         } else if (survey.utf8) {
             // A byte-order mark is dropped at the start of the file only.
@@ -317,7 +353,7 @@ void ReadTable(QIODevice &file, const Survey &survey, const Table &table, const 
         } else {
             text = Cp1252::Decode(line);
         }
-        readFields(text, table, fileName, lines.Number(), values);
+        readFields(text, table, fileName, lines.Number(), !printable, values);
         row(values);
     }
 }
@@ -379,11 +415,13 @@ public:
             QString type;
             switch (c.kind) {
             case UsdaAscii::ColumnKind::Text:
+            case UsdaAscii::ColumnKind::Code:
             case UsdaAscii::ColumnKind::Date:
                 type = QStringLiteral("VARCHAR(%1) COLLATE CXNOCASE").arg(c.size);
                 break;
             case UsdaAscii::ColumnKind::Whole: type = QStringLiteral("INTEGER"); break;
-            case UsdaAscii::ColumnKind::Real: type = QStringLiteral("DOUBLE"); break;
+            case UsdaAscii::ColumnKind::Real:
+            case UsdaAscii::ColumnKind::Single: type = QStringLiteral("DOUBLE"); break;
             }
             definitions << QStringLiteral("\"%1\" %2").arg(QLatin1String(c.name), type);
             marks << QStringLiteral("?");

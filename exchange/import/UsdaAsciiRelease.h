@@ -27,15 +27,17 @@ constexpr int32_t BadFormatNumber = 3274;
 
 enum class ColumnKind {
     Text,   // between "~"
+    Code,   // between "~", digits only, kept as text: the import turns it into a number
     Whole,  // unquoted digits
     Real,   // unquoted digits with perhaps a point: whole ones kept whole
+    Single, // a Real the import stores in single precision, so within its range
     Date    // unquoted "mm/yyyy", kept as text
 };
 
 struct Column {
     const char *name;
     ColumnKind kind;
-    int size; // characters of a text column
+    int size; // characters of a text column, digits of a code
     // A code or value the import cannot go without (the rest may be empty):
     // the codes that key a row and the values it stores.
     bool required = false;
@@ -71,9 +73,11 @@ Survey SurveyTable(QIODevice &file, const QString &fileName);
 // Reads one table file from where `file` stands, in the encoding its survey
 // found: "^" between fields, "~" around text, CR LF after each line but perhaps
 // the last, an empty field Null. Each line is handed over as the stored values
-// of its columns. A line not in the table's shape, longer than MaxLineBytes, or
-// without a required field raises BadFormatNumber naming `fileName` and the
-// line. No more of the file is held at once than about twice MaxLineBytes.
+// of its columns. A line not in the table's shape, longer than MaxLineBytes,
+// without a required field, with a code or number that does not hold its kind,
+// or with a control character in a field raises BadFormatNumber naming
+// `fileName` and the line. No more of the file is held at once than about
+// twice MaxLineBytes.
 void ReadTable(QIODevice &file, const Survey &survey, const Table &table, const QString &fileName,
                const std::function<void(const QVector<JetValues::Stored> &)> &row);
 // The same for a file's bytes, surveyed first.

@@ -1,7 +1,8 @@
 // The USDA Standard Reference import's five steps. Rows already in the target
 // are found through a keyed map built in one walk of the table, never by a
 // criteria scan per source row: SR has thousands of foods. A value or code of
-// the release that does not convert stops its step, named in the message.
+// the release that does not convert stops the run, named in the message (the
+// text release is refused for it before it loads; the Access form is not).
 #include "exchange/import/UsdaStandardReferenceImport.h"
 
 #include "common/CxError.h"
@@ -11,6 +12,7 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
 #include "data/access/MyRecordset.h"
+#include "data/access/TransactionScope.h"
 #include "exchange/import/ImportRoutines.h"
 #include "nutrients/catalogue/UsdaUnitFactors.h"
 #include "nutrients/model/Nutrients.h"
@@ -21,6 +23,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <vector>
 
 namespace {
 
@@ -336,31 +339,37 @@ void UsdaStandardReferenceImport::UpdateEnabledNutrients()
     MyRecordset &src = source.Keep(openSource(QStringLiteral("SELECT Nutr_No AS NutrientID FROM NUT_DATA GROUP BY Nutr_No;")));
     DBClass &db = run_.Db();
     const NutrientsRef nutrients = db.Nutrients();
+    // The windows show the enablement held here: should the step stop, it goes
+    // back with the database's.
+    std::vector<bool> enabled;
     for (int16_t i = 0; i < nutrients->count(); ++i)
-        nutrients->items(i)->IsEnabledForDB = false;
-    nutrients->Item2(0)->IsEnabledForDB = true;
-
-    while (!src.EOF_() && !run_.Cancelled()) {
-        const Variant number = src.FValue(QStringLiteral("NutrientID"));
-        const QString row = QStringLiteral("NUT_DATA: nutrient ") + GlobalX::NullToText(number);
-        const int16_t usda = usdaSrConverted(row, [&] { return number.ToInt16(); });
-        if (const NutrientRef n = nutrients->NutrienFromUSDANutrientNumber(usda))
-            n->IsEnabledForDB = true;
-        src.MoveNext();
-        run_.IncrementBar();
-    }
-
-    // What was worked out is written, also after a cancel; in one transaction
-    // so the table never holds half of it.
-    NutrientSessionOf<DBClass> session(db);
-    db.BeginWriteTrans();
+        enabled.push_back(nutrients->items(i)->IsEnabledForDB);
     try {
+        for (int16_t i = 0; i < nutrients->count(); ++i)
+            nutrients->items(i)->IsEnabledForDB = false;
+        nutrients->Item2(0)->IsEnabledForDB = true;
+
+        while (!src.EOF_() && !run_.Cancelled()) {
+            const Variant number = src.FValue(QStringLiteral("NutrientID"));
+            const QString row = QStringLiteral("NUT_DATA: nutrient ") + GlobalX::NullToText(number);
+            const int16_t usda = usdaSrConverted(row, [&] { return number.ToInt16(); });
+            if (const NutrientRef n = nutrients->NutrienFromUSDANutrientNumber(usda))
+                n->IsEnabledForDB = true;
+            src.MoveNext();
+            run_.IncrementBar();
+        }
+
+        // What was worked out is written, also after a cancel; in one transaction
+        // so the table never holds half of it.
+        NutrientSessionOf<DBClass> session(db);
+        TransactionScope transaction(db, TransactionBegin::AsWriter);
         NutrientsDB::Commit(*nutrients, session);
+        transaction.Commit();
     } catch (...) {
-        db.Rollback(true);
+        for (int16_t i = 0; i < nutrients->count() && size_t(i) < enabled.size(); ++i)
+            nutrients->items(i)->IsEnabledForDB = enabled[size_t(i)];
         throw;
     }
-    db.CommitTrans();
     nutrients->BuildEnabledTable();
     nutrients->SetDefaultEnergyAndCHOForDB();
 }

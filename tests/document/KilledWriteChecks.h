@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace KilledWriteChecks {
@@ -35,6 +36,24 @@ inline QStringList EveryRow(const QString &path)
     }
     sqlite3_close(db);
     return out;
+}
+
+// Whether two readings of EveryRow agree; the rows that differ, for the
+// failure's message (a whole database would drown it).
+inline ::testing::AssertionResult SameRows(const QStringList &before, const QStringList &after)
+{
+    if (before == after)
+        return ::testing::AssertionSuccess();
+    QStringList apart;
+    for (const QString &row : before)
+        if (!after.contains(row))
+            apart << QStringLiteral("gone: ") + row.left(120);
+    for (const QString &row : after)
+        if (!before.contains(row))
+            apart << QStringLiteral("new: ") + row.left(120);
+    if (apart.isEmpty())
+        apart << QStringLiteral("the same rows in another order");
+    return ::testing::AssertionFailure() << apart.mid(0, 10).join(QLatin1Char('\n')).toStdString();
 }
 
 // The program's text order for indexes, for the check's own connection (the

@@ -1,12 +1,17 @@
 // libFuzzer target for the reader of a USDA Standard Reference release's ASCII
 // tables. The first byte picks the table, the rest are its file's bytes. Only
 // the reader's own refusal may stop a read, and every row it hands over has
-// one value per column, of the column's kind, from within one line.
+// one value per column, of the column's kind, from within one line: a code
+// of digits within its width, a text without a control character.
 #include "common/CxError.h"
+#include "common/NameRules.h"
 #include "exchange/import/UsdaAsciiRelease.h"
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -30,7 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 case UsdaAscii::ColumnKind::Date:
                     if (v.kind != JetValues::Stored::Null &&
                         (v.kind != JetValues::Stored::Text || v.text.isEmpty() || v.text.contains(QLatin1Char('~')) ||
-                         v.text.contains(QLatin1String("\r\n"))))
+                         NameRules::HasControlCharacters(v.text)))
+                        std::abort();
+                    break;
+                case UsdaAscii::ColumnKind::Code:
+                    if (v.kind != JetValues::Stored::Null &&
+                        (v.kind != JetValues::Stored::Text || v.text.isEmpty() ||
+                         v.text.size() > table.columns.at(c).size ||
+                         std::any_of(v.text.cbegin(), v.text.cend(), [](QChar ch) { return ch < QLatin1Char('0') || ch > QLatin1Char('9'); })))
                         std::abort();
                     break;
                 case UsdaAscii::ColumnKind::Whole:
@@ -40,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 case UsdaAscii::ColumnKind::Real:
                     if (v.kind != JetValues::Stored::Null && v.kind != JetValues::Stored::Integer &&
                         v.kind != JetValues::Stored::Real)
+                        std::abort();
+                    break;
+                case UsdaAscii::ColumnKind::Single:
+                    if (v.kind != JetValues::Stored::Null && v.kind != JetValues::Stored::Integer &&
+                        (v.kind != JetValues::Stored::Real || !(std::fabs(v.d) <= std::numeric_limits<float>::max())))
                         std::abort();
                     break;
                 }

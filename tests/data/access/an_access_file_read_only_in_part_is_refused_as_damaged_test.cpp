@@ -1,8 +1,9 @@
 // An Access file that the reading library would read only in part is refused as
 // damaged (3049, naming it), both as an import opens it and as a linked table:
 // a table whose rows read short of the count its definition declares, a catalog
-// that lists fewer objects than it declares, or a library that says a page its
-// map names is not the table's. The damage is made by code in copies of the
+// that lists fewer objects than it declares, a library that says a page its
+// map names is not the table's, or a definition covered by another file's page
+// that names a field twice. The damage is made by code in copies of the
 // real files, each aimed at a page by what it holds; the real files themselves
 // still read whole.
 #include "DatabaseFixtures.h"
@@ -70,6 +71,12 @@ public:
     }
     void Zero(qsizetype page) { bytes.replace(page * Size(), Size(), QByteArray(Size(), '\0')); }
     void CopyOver(qsizetype from, qsizetype to) { bytes.replace(to * Size(), Size(), bytes.mid(from * Size(), Size())); }
+    // A table's definition may run on over pages: each names the next at its fifth byte.
+    bool IsDefinitionPage(qsizetype page) const
+    {
+        return (page + 1) * Size() <= bytes.size() && bytes.at(page * Size()) == 2 && bytes.at(page * Size() + 1) == 1;
+    }
+    quint32 NextDefinitionPage(qsizetype page) const { return Word32(page * Size() + 4); }
 
     QByteArray bytes;
 
@@ -155,6 +162,27 @@ const Damage kDamages[] = {
              return false;
          qToLittleEndian<quint16>(1, p.bytes.data() + p.RowCountAt(page));
          return true;
+     }},
+    // The library reads the definition as the pages give it: its second
+    // page, another file's, names fields the first one named already.
+    {"MSP_PROJECTS' second page of definition covered by ASampleDatabase.accdb's page there", "test2V2000.mdb",
+     "MSP_PROJECTS",
+     [](Pages &p) {
+         // A field's name as the definition keeps it: UTF-16.
+         const QString name = QStringLiteral("PROJ_NAME");
+         const QByteArray utf16(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
+         for (qsizetype at = p.bytes.indexOf(utf16); at >= 0; at = p.bytes.indexOf(utf16, at + 1)) {
+             const qsizetype first = at / p.Size();
+             const qsizetype second = p.IsDefinitionPage(first) ? p.NextDefinitionPage(first) : 0;
+             if (second <= first || !p.IsDefinitionPage(second))
+                 continue;
+             const Pages other("ASampleDatabase.accdb");
+             if (other.Size() != p.Size() || (second + 1) * p.Size() > other.bytes.size())
+                 return false;
+             p.bytes.replace(second * p.Size(), p.Size(), other.bytes.mid(second * p.Size(), p.Size()));
+             return true;
+         }
+         return false;
      }},
     {"Asset Items' first page of rows zeroed", "ASampleDatabase.accdb", "Asset Items",
      [](Pages &p) {

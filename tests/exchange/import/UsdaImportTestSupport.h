@@ -103,6 +103,8 @@ public:
                       {Variant(doc), Variant(measure)});
     }
 
+    QString Path() const { return path_; }
+
     SessionTest::Boxes boxes;
     DBClass session;
     bool finished = false;

@@ -1,6 +1,7 @@
 // A release whose tables are missing, empty or not in the release's shape (a
-// line longer than any release's, a code or value the import needs left empty)
-// is refused with a sentence naming the file and the line, and leaves no
+// line longer than any release's, a code or value the import needs left empty
+// or not of its kind, a control character in a field) is refused with a
+// sentence naming the file and the line, and leaves no
 // temporary file; a line however long is read no further than that length;
 // table files in another letter case are found. The releases are written by
 // code: the four tables with a line or two each, one of them spoilt per case.
@@ -34,6 +35,15 @@ Files goodRelease()
     };
 }
 
+// The good release with one file replaced, and the line and words it is refused with.
+struct Misshapen {
+    const char *name;
+    const char *file;
+    QByteArray bytes;
+    const char *message; // after "Line n of <path> is not in the form of the release's tables: "
+    int line;
+};
+
 class MisshapenReleaseTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,6 +62,25 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(bytes);
         }
+    }
+
+    void expectRefused(const Misshapen &c)
+    {
+        SCOPED_TRACE(c.name);
+        Files files = goodRelease();
+        files[QLatin1String(c.file)] = c.bytes;
+        write(files);
+        const QString path = release_.filePath(QLatin1String(c.file));
+        try {
+            UsdaAsciiRelease release(release_.path());
+            ADD_FAILURE() << "loaded";
+        } catch (const CxError &e) {
+            EXPECT_EQ(e.Number(), UsdaAscii::BadFormatNumber);
+            EXPECT_EQ(e.Description(), QStringLiteral("Line %1 of %2 is not in the form of the release's tables: %3.")
+                                           .arg(c.line)
+                                           .arg(path, QLatin1String(c.message)));
+        }
+        EXPECT_EQ(filesLeft(), 0);
     }
 
     int filesLeft() const
@@ -105,13 +134,7 @@ TEST_F(MisshapenReleaseTest, AMissingTableFileIsNamed)
 
 TEST_F(MisshapenReleaseTest, ALineNotInTheTablesShapeIsRefusedNamingFileAndLine)
 {
-    const struct {
-        const char *name;
-        const char *file;
-        QByteArray bytes;
-        const char *message; // after "Line n of <path> is not in the form of the release's tables: "
-        int line;
-    } cases[] = {
+    const Misshapen cases[] = {
         {"a field too few", "WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n~01001~^2^1^~cup~^227^\r\n",
          "it has 6 fields in place of 7", 2},
         {"a field too many", "FD_GROUP.txt", "~0100~^~Dairy~^\r\n", "it has 3 fields in place of 2", 1},
@@ -135,23 +158,8 @@ TEST_F(MisshapenReleaseTest, ALineNotInTheTablesShapeIsRefusedNamingFileAndLine)
         {"a bare line feed between lines", "FD_GROUP.txt", "~0100~^~Dairy~\n~0200~^~Spices~\r\n",
          "field 2 goes on after its closing \"~\"", 1},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        Files files = goodRelease();
-        files[QLatin1String(c.file)] = c.bytes;
-        write(files);
-        const QString path = release_.filePath(QLatin1String(c.file));
-        try {
-            UsdaAsciiRelease release(release_.path());
-            ADD_FAILURE() << "loaded";
-        } catch (const CxError &e) {
-            EXPECT_EQ(e.Number(), UsdaAscii::BadFormatNumber);
-            EXPECT_EQ(e.Description(), QStringLiteral("Line %1 of %2 is not in the form of the release's tables: %3.")
-                                           .arg(c.line)
-                                           .arg(path, QLatin1String(c.message)));
-        }
-        EXPECT_EQ(filesLeft(), 0);
-    }
+    for (const auto &c : cases)
+        expectRefused(c);
 }
 
 // The import empties the database's values and measures before it reads the
@@ -233,6 +241,58 @@ TEST_F(MisshapenReleaseTest, AnEmptyCodeOrValueTheImportNeedsIsRefusedNamingFile
     UsdaAsciiRelease release(release_.path());
     EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Long_Desc FROM FOOD_DES"), {}).IsNull());
     EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Amount FROM Weight"), {}).IsNull());
+}
+
+// The import turns codes into the numbers that key folders, foods and
+// nutrients, and stores texts as names and measures: a code that is no
+// number of its width, a number too large to store, or a control character
+// anywhere (a NUL, a tab, a lone CR, DEL) is refused by its file and line
+// before anything is loaded, whatever the file's encoding.
+TEST_F(MisshapenReleaseTest, AFieldNotOfItsKindOrHoldingAControlCharacterIsRefusedNamingFileAndLine)
+{
+    const QByteArray nul(1, '\0');
+    const QByteArray huge = "1" + QByteArray(40, '0') + ".5";
+    const Misshapen cases[] = {
+        {"a NUL for a digit of a nutrient code", "NUT_DATA.txt",
+         "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n~01174~^~32" + nul + "~^0.5^^^^^^^^^^^^^^^\r\n",
+         "field 2 (Nutr_No) is not a number", 2},
+        {"a letter in a food's number", "FOOD_DES.txt", "~01001~^~0100~^~Butter~^^^^^^^^^^^\r\n~0X002~^~0100~^^^^^^^^^^^^\r\n",
+         "field 1 (NDB_No) is not a number", 2},
+        {"a letter in a measure's food number", "WEIGHT.txt", "~0100A~^1^1^~cup~^227^^\r\n",
+         "field 1 (NDB_No) is not a number", 1},
+        {"a blank in a food group code", "FD_GROUP.txt", "~01 0~^~Dairy~\r\n", "field 1 (FdGrp_Cd) is not a number", 1},
+        {"a food's group code with a sign", "FOOD_DES.txt", "~01001~^~-100~^~Butter~^^^^^^^^^^^\r\n",
+         "field 2 (FdGrp_Cd) is not a number", 1},
+        {"a nutrient code wider than its column", "NUT_DATA.txt", "~01001~^~2030~^0.85^^^^^^^^^^^^^^^\r\n",
+         "field 2 (Nutr_No) has more than 3 digits", 1},
+        {"a value too large to store", "NUT_DATA.txt", "~01001~^~203~^" + huge + "^^^^^^^^^^^^^^^\r\n",
+         "field 3 (Nutr_Val) is a number too large to be stored", 1},
+        {"a weight too large to store", "WEIGHT.txt", "~01001~^1^1^~cup~^" + huge + "^^\r\n",
+         "field 5 (Gm_Wgt) is a number too large to be stored", 1},
+        {"a NUL in a food's name", "FOOD_DES.txt", "~01001~^~0100~^~Chicken, heart, r" + nul + "w~^^^^^^^^^^^\r\n",
+         "field 3 (Long_Desc) holds a control character", 1},
+        {"a tab in a measure", "WEIGHT.txt", "~01001~^1^1^~cup,\tpacked~^227^^\r\n",
+         "field 4 (Msre_Desc) holds a control character", 1},
+        {"a lone CR in a food group's name", "FD_GROUP.txt", "~0100~^~Dairy~\r\n~1400~^~Bever\rages~\r\n",
+         "field 2 (FdGrp_Desc) holds a control character", 2},
+        {"DEL in a field the import passes over", "FOOD_DES.txt", "~01001~^~0100~^~Butter~^~BUTTER\x7F~^^^^^^^^^^\r\n",
+         "field 4 (Shrt_Desc) holds a control character", 1},
+        {"a control character beside a letter of Windows-1252", "WEIGHT.txt", "~01001~^1^1^~Entr\xE9" "e\x1F~^113^^\r\n",
+         "field 4 (Msre_Desc) holds a control character", 1},
+        {"a control character beside a letter of UTF-8", "WEIGHT.txt", "~01001~^1^1^~Entr\xC3\xA9" "e\x01~^113^^\r\n",
+         "field 4 (Msre_Desc) holds a control character", 1},
+    };
+    for (const auto &c : cases)
+        expectRefused(c);
+
+    // Codes of fewer digits than their width, and the largest numbers a
+    // single holds, load.
+    Files files = goodRelease();
+    files[QStringLiteral("NUT_DATA.txt")] = "~1001~^~3~^340282346638528859811704183484516925440.0^^^^^^^^^^^^^^^\r\n";
+    write(files);
+    UsdaAsciiRelease release(release_.path());
+    EXPECT_EQ(release.Database()->LookupValue(QStringLiteral("SELECT Nutr_No FROM NUT_DATA"), {}).ToString(),
+              QStringLiteral("3"));
 }
 
 // A food description of the longest length a line may have loads; one byte

@@ -131,21 +131,22 @@ TEST_F(NuttabImportTest, NuttabImportedASecondTimeUpdatesTheSameDocumentsInPlace
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) AS N FROM DocNutrients")), 2) << "values rebuilt, not doubled";
 }
 
-TEST_F(NuttabImportTest, NuttabRunWithoutItsTemplatesOrFolderStopsBeforeItWritesAndSaysWhatIsMissing)
+// A run that stops leaves nothing: also the folders of a first step that had
+// finished before the second found its folder missing.
+TEST_F(NuttabImportTest, NuttabRunWithoutItsTemplatesOrFolderStopsAndLeavesNothingAndSaysWhatIsMissing)
 {
     const struct {
         const char *name;
         const char *removal;
         const char *label;
         const char *message;
-        bool foldersCopied;
     } cases[] = {
         {"no Food", "DELETE FROM Documents WHERE Name='Food'", "Creating folders",
-         "The templates folder holds no template \"Food\".", false},
+         "The templates folder holds no template \"Food\"."},
         {"no Recipe", "DELETE FROM Documents WHERE Name='Recipe'", "Creating folders",
-         "The templates folder holds no template \"Recipe\".", false},
+         "The templates folder holds no template \"Recipe\"."},
         {"no Foods", "DELETE FROM Folders WHERE Name='Foods'", "Importing documents",
-         "The database has no folder \"Foods\", into which the foods are imported.", true},
+         "The database has no folder \"Foods\", into which the foods are imported."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +162,7 @@ TEST_F(NuttabImportTest, NuttabRunWithoutItsTemplatesOrFolderStopsBeforeItWrites
                                                QStringLiteral("\". ") + QString::fromUtf8(c.message))
                                                   .toStdString());
         EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) AS N FROM Documents")), documents);
-        EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) AS N FROM Folders WHERE ID=901")), c.foldersCopied ? 1 : 0);
+        EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) AS N FROM Folders WHERE ID=901")), 0);
     }
 }
 

@@ -3,8 +3,10 @@
 // and foods, a food made before keeps its own columns, Cancel rolls the step
 // back and runs no further step, and a release that does not convert, lacks a
 // table or holds no rows in one, or a database without the food template is
-// refused without a half-import; a step that stops leaves nothing it wrote.
+// refused without a half-import; a step that stops, however late, leaves
+// every table of the database as it was.
 #include "UsdaImportTestSupport.h"
+#include "../../document/KilledWriteChecks.h"
 
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
@@ -110,6 +112,30 @@ protected:
         return DAODBEngine::OpenDatabase(copy, false, true);
     }
 
+    // A value and a measure of the database's own, which the import replaces.
+    static void addEarlierRows(TargetDatabase &db)
+    {
+        db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
+        db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocMeasures (Id, Measure, EPWeight) VALUES (1, 'earlier', 7)"));
+    }
+    // The run stopped at the step, said so (naming the row, when given) in
+    // one box, and left every row of the database as it was.
+    static void expectTakenBack(TargetDatabase &db, const char *step, const QStringList &before, const char *row = nullptr)
+    {
+        EXPECT_TRUE(db.failed);
+        EXPECT_FALSE(db.finished);
+        ASSERT_EQ(db.boxes.shown.size(), 1u) << db.boxes.All().toStdString();
+        const QString text = SessionTest::Boxes::Flat(db.boxes.shown[0].text);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to finish \"") + QLatin1String(step) + QStringLiteral("\".")))
+            << text.toStdString();
+        if (row) {
+            EXPECT_TRUE(text.contains(QLatin1String(row))) << text.toStdString();
+        }
+        EXPECT_EQ(db.session.DB()->TransactionDepth(), 0) << "no transaction is left open";
+        EXPECT_TRUE(KilledWriteChecks::SameRows(before, KilledWriteChecks::EveryRow(db.Path())));
+        EXPECT_EQ(db.Value(1, 3).ToDouble(), 7) << "the values emptied before the rows are back";
+    }
+
     SessionTest::Folder folder_;
     int copies_ = 0;
 };
@@ -159,40 +185,80 @@ TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), made + 1);
 }
 
-TEST_F(UsdaImportRefusals, ACodeThatIsNotANumberStopsItsStepWithItsRowsRolledBack)
+// A release in Access form is read by no first pass of the text reader: a
+// code that is not a number stops the step that meets it, and the run takes
+// back everything, the earlier steps' folders and foods and the tables it
+// emptied included.
+TEST_F(UsdaImportRefusals, ACodeThatIsNotANumberStopsTheRunAndLeavesEveryTableAsItWas)
 {
+    writeRelease("FD_GROUP.txt", "~0100~^~Dairy and Egg Products~\r\n~1400~^~Beverages~\r\n~2000~^~Cereal Grains~\r\n");
+    UsdaAsciiRelease release(folder_.path());
     const struct {
-        const char *file;
-        QByteArray lines;
+        const char *statement;
         const char *step;
         const char *row;
-        const char *emptied; // the table the step leaves without an imported row
     } cases[] = {
-        {"FOOD_DES.txt",
-         "~01001~^~0100~^~Butter, salted~^^^^^^^^^^^\r\n~0X002~^~0100~^~Butter, whipped~^^^^^^^^^^^\r\n",
-         "Importing documents", "FOOD_DES: food 0X002", "SELECT COUNT(*) FROM Documents WHERE ID=1001"},
-        {"NUT_DATA.txt",
-         "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n~01001~^~2x4~^81.11^580^0.065^~1~^^^^^^^^^^^11/1976^\r\n",
-         "Importing nutrient profiles", "NUT_DATA: food 01001, nutrient 2x4", "SELECT COUNT(*) FROM DocNutrients"},
-        {"WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n~0100A~^1^1^~cup~^227^^\r\n", "Importing measures",
-         "Weight: food 0100A, measure \"cup\"", "SELECT COUNT(*) FROM DocMeasures"},
+        // By the rows' places: the text columns compare in a collation of the program's own.
+        {"UPDATE FD_Group SET FdGrp_Desc=NULL WHERE rowid=3", "Creating folders", "FD_Group: food group 2000"},
+        {"UPDATE FOOD_DES SET NDB_No='0X001' WHERE rowid=1", "Importing documents", "FOOD_DES: food 0X001"},
+        {"UPDATE NUT_DATA SET Nutr_No='2x4' WHERE rowid=2", "Importing nutrient profiles",
+         "NUT_DATA: food 01001, nutrient 2x4"},
+        {"UPDATE NUT_DATA SET Nutr_Val=NULL WHERE rowid=2", "Importing nutrient profiles",
+         "NUT_DATA: food 01001, nutrient 204"},
+        {"UPDATE Weight SET NDB_No='0100A' WHERE rowid=3", "Importing measures", "Weight: food 0100A, measure \"cup\""},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.file);
-        writeRelease(c.file, c.lines);
-        UsdaAsciiRelease release(folder_.path());
+        SCOPED_TRACE(c.statement);
+        auto source = spoiltCopy(release, c.statement);
         TargetDatabase db;
-        db.Import(*release.Database());
-        EXPECT_TRUE(db.failed);
-        EXPECT_FALSE(db.finished);
-        ASSERT_EQ(db.boxes.shown.size(), 1u) << db.boxes.All().toStdString();
-        const QString text = SessionTest::Boxes::Flat(db.boxes.shown[0].text);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to finish \"") + QLatin1String(c.step) + QStringLiteral("\".")))
-            << text.toStdString();
-        EXPECT_TRUE(text.contains(QLatin1String(c.row))) << text.toStdString();
-        EXPECT_EQ(db.Count(QLatin1String(c.emptied)), 0);
+        addEarlierRows(db);
+        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
+        db.Import(*source);
+        expectTakenBack(db, c.step, before, c.row);
         EXPECT_FALSE(db.bar.visible) << "the stopped step's bar is hidden";
-        EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID=100")), 1) << "made before the step";
+        source->CloseDB();
+    }
+}
+
+// A step that fails late, for a cause no reader can see (here the database
+// refuses a write), takes back every step before it; the enablement the
+// windows show goes back with the database's.
+TEST_F(UsdaImportRefusals, AStepFailingLateTakesBackEveryStep)
+{
+    writeRelease();
+    UsdaAsciiRelease release(folder_.path());
+    const struct {
+        const char *trigger;
+        const char *step;
+    } cases[] = {
+        {"CREATE TRIGGER refused BEFORE INSERT ON DocNutrients BEGIN SELECT RAISE(ABORT, 'no room'); END",
+         "Importing nutrient profiles"},
+        {"CREATE TRIGGER refused BEFORE INSERT ON DocMeasures BEGIN SELECT RAISE(ABORT, 'no room'); END",
+         "Importing measures"},
+        {"CREATE TRIGGER refused BEFORE UPDATE ON Nutrients BEGIN SELECT RAISE(ABORT, 'no room'); END",
+         "Update enabled nutrients"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        TargetDatabase db;
+        addEarlierRows(db);
+        SessionTest::RawStatement(db.Path(), c.trigger);
+        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
+        const NutrientsRef nutrients = db.session.Nutrients();
+        QVector<bool> enabled;
+        for (int16_t i = 0; i < nutrients->count(); ++i)
+            enabled << nutrients->items(i)->IsEnabledForDB;
+
+        db.Import(*release.Database());
+        expectTakenBack(db, c.step, before);
+        EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID=100")), 0);
+        EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE ID=1001")), 0);
+        QVector<bool> after;
+        for (int16_t i = 0; i < nutrients->count(); ++i)
+            after << nutrients->items(i)->IsEnabledForDB;
+        EXPECT_EQ(after, enabled) << "the enablement held for the windows";
+        // The session writes its enablement back as it closes.
+        SessionTest::RawStatement(db.Path(), "DROP TRIGGER refused");
     }
 }
 
@@ -249,50 +315,6 @@ TEST_F(UsdaImportRefusals, ASourceMissingATableOrHoldingNoRowsInOneChangesNothin
                   QStringLiteral("Unable to finish \"Creating folders\". ") + QLatin1String(c.message));
         EXPECT_EQ(importedCounts(db), before);
         EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures WHERE Measure='earlier'")), 1);
-        source->CloseDB();
-    }
-}
-
-// A release in Access form may hold an empty code or value that the text
-// reader refuses: the step that meets it stops, and everything it wrote goes
-// back, the folders it had made and the values it had emptied among them.
-TEST_F(UsdaImportRefusals, AStepThatStopsLeavesNothingOfWhatItWrote)
-{
-    writeRelease("FD_GROUP.txt", "~0100~^~Dairy and Egg Products~\r\n~1400~^~Beverages~\r\n~2000~^~Cereal Grains~\r\n");
-    UsdaAsciiRelease release(folder_.path());
-    const struct {
-        const char *statement;
-        const char *step;
-        const char *row;
-    } cases[] = {
-        // By the rows' places: the text columns compare in a collation of the program's own.
-        {"UPDATE FD_Group SET FdGrp_Desc=NULL WHERE rowid=3", "Creating folders", "FD_Group: food group 2000"},
-        {"UPDATE NUT_DATA SET Nutr_Val=NULL WHERE rowid=2", "Importing nutrient profiles",
-         "NUT_DATA: food 01001, nutrient 204"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.statement);
-        auto source = spoiltCopy(release, c.statement);
-        TargetDatabase db;
-        db.session.ExecuteSQL(QStringLiteral("INSERT INTO DocNutrients (Id, Nutrient, [Value]) VALUES (1, 3, 7)"));
-        const double folders = db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders"));
-        const double values = db.Count(QStringLiteral("SELECT COUNT(*) FROM DocNutrients"));
-        db.Import(*source);
-        EXPECT_TRUE(db.failed);
-        ASSERT_EQ(db.boxes.shown.size(), 1u) << db.boxes.All().toStdString();
-        const QString text = SessionTest::Boxes::Flat(db.boxes.shown[0].text);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to finish \"") + QLatin1String(c.step) + QStringLiteral("\".")))
-            << text.toStdString();
-        EXPECT_TRUE(text.contains(QLatin1String(c.row))) << text.toStdString();
-        if (qstrcmp(c.step, "Creating folders") == 0) {
-            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders")), folders) << "no folder is left behind";
-            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID IN (100, 1400)")), 0);
-        } else {
-            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM Folders WHERE ID IN (100, 1400, 2000)")), 3)
-                << "the steps before it stay done";
-            EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocNutrients")), values);
-            EXPECT_EQ(db.Value(1, 3).ToDouble(), 7) << "the values emptied before the rows are back";
-        }
         source->CloseDB();
     }
 }

@@ -1,12 +1,15 @@
 // The run every import shares, without a window: steps in order, once; Cancel
 // before the first step or at a chosen row; a step's rows rolled back when it
-// is cancelled or fails; and nothing at all once the program closes.
+// is cancelled; the whole run taken back when a step fails, with the windows
+// told once it is; and nothing at all once the program closes.
 #include "ShippedTemplateCopy.h"
 #include "../../session/SessionTestSupport.h"
 
 #include "TestSupport.h"
 #include "common/CxError.h"
+#include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
+#include "data/access/Workspace.h"
 #include "exchange/import/SteppedRun.h"
 
 #include <QFile>
@@ -77,6 +80,16 @@ protected:
                 }};
     }
 
+    int folders(const QString &name)
+    {
+        auto rs = session_.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM Folders WHERE Name='%1';").arg(name), 0);
+        const int n = rs->FValue(QStringLiteral("n")).ToInt32();
+        rs->CloseRS();
+        return n;
+    }
+
+    // Before the session, which takes the hub it finds.
+    AppEvents *hub_ = CreateAppEventHub();
     SessionTest::Boxes boxes_;
     SessionTest::Folder folder_;
     QString path_;
@@ -191,6 +204,73 @@ TEST_F(SteppedRunTest, AStepThatFailsIsRolledBackNamedAndEndsTheRun)
     EXPECT_EQ(boxes_.Count(QStringLiteral("Finished importing")), 0) << "a failed import is never called finished";
     session_.ExecuteSQL(QStringLiteral("INSERT INTO ImportedRows (n) VALUES (9);"));
     EXPECT_EQ(rows(), 1) << "no transaction is left open";
+}
+
+// A step that fails takes back the whole run, the steps before it included,
+// so that no half-import stays. The windows hear of folders once the work is
+// taken back, never of folders that then vanish: a step's own notice waits
+// for the end, and one the session gave at once is given again.
+TEST_F(SteppedRunTest, AStepThatFailsTakesBackTheStepsBeforeItAndTheWindowsHearOfItAfterwards)
+{
+    struct Heard {
+        int32_t folder;
+        int level;         // the workspace's transactions open as it was heard
+        int importedThere; // the folder "Imported" as the listener would list it
+    };
+    QVector<Heard> heard;
+    QObject listener;
+    QObject::connect(hub_, &AppEvents::FolderChanged, &listener, [&](int32_t id) {
+        heard << Heard{id, Workspace::Level(), folders(QStringLiteral("Imported"))};
+    });
+    SteppedRun run(session_, QStringLiteral("source"));
+    QStringList ran;
+    int32_t made = -1;
+    const QVector<SteppedRun::Step> steps = {
+        writingStep(run, QStringLiteral("One"), ran),
+        {QStringLiteral("Creating folders"), [&] {
+             QString name;
+             session_.FolderAddNew(name, made, QStringLiteral("Imported"), true);
+             run.AdviseFolderChanged(0);
+         }},
+        {QStringLiteral("Importing documents"), [&] {
+             session_.ExecuteSQL(QStringLiteral("INSERT INTO ImportedRows (n) VALUES (6);"));
+             throw CxError(13, QStringLiteral("Type mismatch in food number 0A001."));
+         }},
+    };
+    run.Run(steps);
+    EXPECT_TRUE(run.Failed());
+    ASSERT_EQ(boxes_.shown.size(), 1u) << boxes_.All().toStdString();
+    EXPECT_EQ(SessionTest::Boxes::Flat(boxes_.shown[0].text).toStdString(),
+              "Unable to finish \"Importing documents\". Type mismatch in food number 0A001.");
+    EXPECT_EQ(rows(), 0) << "the first step's rows are taken back";
+    EXPECT_EQ(folders(QStringLiteral("Imported")), 0) << "the second step's folder is taken back";
+    EXPECT_EQ(Workspace::Level(), 0);
+
+    ASSERT_GE(made, 0);
+    QVector<int> heldNotice, sessionNotice;
+    for (const Heard &h : heard) {
+        if (h.folder == 0)
+            heldNotice << h.level << h.importedThere;
+        if (h.folder == made)
+            sessionNotice << h.level << h.importedThere;
+    }
+    EXPECT_EQ(heldNotice, (QVector<int>{0, 0})) << "the step's notice, once, after the work was taken back";
+    ASSERT_EQ(sessionNotice.size(), 4) << "the session's notice at once, then again";
+    EXPECT_EQ(sessionNotice.mid(2), (QVector<int>{0, 0})) << "the second after the work was taken back";
+
+    // A run that ends well gives the step's notice once its work is kept.
+    heard.clear();
+    SteppedRun kept(session_, QStringLiteral("source"));
+    kept.Run({{QStringLiteral("Creating folders"), [&] {
+                   QString name;
+                   int32_t id = -1;
+                   session_.FolderAddNew(name, id, QStringLiteral("Imported"), false);
+                   kept.AdviseFolderChanged(0);
+               }}});
+    EXPECT_TRUE(kept.Finished()) << boxes_.All().toStdString();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].level, 0);
+    EXPECT_EQ(heard[0].importedThere, 1);
 }
 
 TEST_F(SteppedRunTest, ARunOnAProgramThatHasBegunToCloseDoesNothing)

@@ -134,18 +134,21 @@ TEST_F(NuttabImportTest, NuttabRecipeRowsUpToWhatTheNumbersCountAreAllImported)
               QStringList{QStringLiteral("32766")});
 }
 
-TEST_F(NuttabImportTest, NuttabRecipeRowWithAMisshapenFoodCodeStopsItsStepAndRollsItBack)
+TEST_F(NuttabImportTest, NuttabRecipeRowWithAMisshapenFoodCodeStopsTheRunAndTakesBackEveryStep)
 {
     NuttabSource::Tables tables = bakery();
     tables.recipes.push_back({"13R00001", "2B20020", Variant(5.0), Variant::Null(), Variant(0.0)});
+    const int documents = Count(QStringLiteral("SELECT Count(*) AS N FROM Documents"));
     auto run = RunImport<PellagoImport>(tables);
     EXPECT_TRUE(run->Failed());
     EXPECT_EQ(boxes_.All().toStdString(), "Unable to finish \"Importing Ingredients\". The food code \"2B20020\" is "
                                           "not two digits, a letter or digit and five digits.");
+    EXPECT_EQ(tasks_.done, 4) << "the steps after it do not run";
     EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) AS N FROM DocFoods")), 0) << "its rows rolled back";
+    // A half-import is no import: the foods the earlier steps made go back too.
+    EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) AS N FROM Documents")), documents);
     EXPECT_EQ(Column(QStringLiteral("SELECT Icon FROM Documents WHERE ID=%1").arg(kCake), QStringLiteral("Icon")),
-              QStringList{QStringLiteral("2")})
-        << "later steps skipped";
+              QStringList{});
 }
 
 } // namespace nuttab_import

@@ -3,8 +3,11 @@
 // release chosen by its FOOD_DES.txt; the import window runs its five steps
 // and closes, says where it imported from, and the library then lists the
 // food groups as folders holding their foods. A release with a line the
-// import cannot use is refused as it is opened.
+// import cannot use is refused as it is opened; an import that fails late
+// takes back every step, and the library lists no folder of it.
 #include "../../../mainwin/ShippedDatabaseWindow.h"
+#include "../../../document/KilledWriteChecks.h"
+#include "../../../session/SessionTestSupport.h"
 
 #include "common/ProgramFolders.h"
 #include "data/access/MyDatabase.h"
@@ -159,10 +162,12 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithAnEmptyTableIsRefusedByNameAndChange
 }
 
 // The real release with one line spoilt: a food group without its name, a
-// food description of 30 MB. Either is refused as the release is opened,
-// naming the file and the line, before any folder is made.
+// food description of 30 MB, a NUL for a digit of a nutrient code, a NUL in a
+// food's name. Each is refused as the release is opened, naming the file and
+// the line, and every table of the database stays as it was.
 TEST_F(ImportingTheUsdaRelease, AReleaseWithALineTheImportCannotUseIsRefusedByFileAndLineAndChangesNothing)
 {
+    const QByteArray nul(1, '\0');
     const struct {
         const char *file;
         int line;
@@ -173,15 +178,18 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithALineTheImportCannotUseIsRefusedByFi
         {"FOOD_DES.txt", 5,
          "~01005~^~0100~^~" + QByteArray(30 * 1024 * 1024, 'c') + "~^~CHEESE,BRICK~^^^~Y~^^0^^6.38^4.27^8.79^3.87",
          "it runs on past 65536 bytes, longer than any line of the release's tables"},
+        {"NUT_DATA.txt", 14552, "~01174~^~32" + nul + "~^28^0^^~4~^~NC~^^^^^^^^^^08/2010^",
+         "field 2 (Nutr_No) is not a number"},
+        {"FOOD_DES.txt", 2578,
+         "~10103~^~1000~^~Pork, fresh, variety meats and by-products, heart, r" + nul +
+             "w~^~PORK,FRSH,VAR MEATS&BY-PRODUCTS,HEART,RAW~^^^^^0^^6.25^4.27^9.02^3.87",
+         "field 3 (Long_Desc) holds a control character"},
     };
-    MyDatabase &db = *window_->DB()->DBClass()->DB();
-    const auto count = [&](const char *table) {
-        return db.LookupValue(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table), {}).ToDouble();
-    };
-    const double folders = count("Folders");
-    const double documents = count("Documents");
+    const QString database = window_->DB()->DBClass()->DB()->name();
+    const QStringList before = KilledWriteChecks::EveryRow(database);
+    ASSERT_FALSE(before.isEmpty());
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(std::string(c.file) + ", line " + std::to_string(c.line));
         QTemporaryDir release;
         ASSERT_TRUE(release.isValid());
         for (const char *name : {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"}) {
@@ -206,10 +214,41 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithALineTheImportCannotUseIsRefusedByFi
                                         .arg(chosen_)
                                         .arg(c.line)
                                         .arg(release.filePath(QLatin1String(c.file)), QLatin1String(c.why))});
-        EXPECT_EQ(count("Folders"), folders);
-        EXPECT_EQ(count("Documents"), documents);
+        EXPECT_TRUE(KilledWriteChecks::SameRows(before, KilledWriteChecks::EveryRow(database)));
         EXPECT_EQ(QDir(Win32API::TempFolder()).entryList({QStringLiteral("usda-*")}, QDir::AllEntries), QStringList());
     }
+}
+
+// A step that fails late, for a cause no reader of the release can see (the
+// database refuses to take the measures), takes back the folders, foods and
+// values of the steps before it: every table is as it was, and the library
+// lists no food group.
+TEST_F(ImportingTheUsdaRelease, AnImportFailingLateTakesBackEveryStepAndTheLibraryShowsNothingOfIt)
+{
+    const QString database = window_->DB()->DBClass()->DB()->name();
+    SessionTest::RawStatement(database,
+                              "CREATE TRIGGER refused BEFORE INSERT ON DocMeasures BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    // The window refreshes after every import, and its session writes back
+    // what it holds of the nutrients as it does: the tables as they stand
+    // after such a refresh are the ones to compare.
+    window_->RefreshDoc(true);
+    const QStringList before = KilledWriteChecks::EveryRow(database);
+
+    CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
+    Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
+    QStringList said;
+    for (const GlobalX::ComposedMessage &box : boxes.boxes)
+        said << CommonTest::FlatText(box.text);
+    ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Unable to finish \"Importing measures\"."))) << said[0].toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the import window has closed";
+    EXPECT_EQ(window_->DB()->DBClass()->DB()->TransactionDepth(), 0);
+    EXPECT_TRUE(KilledWriteChecks::SameRows(before, KilledWriteChecks::EveryRow(database)));
+
+    auto *tree = window_->View()->Folders()->findChild<QTreeWidget *>();
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(tree->findItems(QStringLiteral("Dairy and Egg Products"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty())
+        << "the library lists no folder of the import";
 }
 
 } // namespace
