@@ -5,7 +5,8 @@
 // cell, the time from the key to the search list's new rows, and how many
 // search passes that key cost; per amount changed, the time from the Enter that
 // commits it to the analysis pane's new values, and the grid's passes it cost.
-// Run offscreen; each figure is a wall-clock wait, so run it on a quiet machine.
+// Offscreen unless QT_QPA_PLATFORM says otherwise (xcb with a DISPLAY runs it
+// on an X server); each figure is a wall-clock wait, so run it on a quiet machine.
 #include "BenchSandbox.h"
 #include "OffscreenBenchMain.h"
 
@@ -133,9 +134,15 @@ public:
     {
         if (!window_)
             return;
-        window_->Doc()->setProperty("Dirty", false);
+        // The closing question about the recipe typed is answered No: nothing is kept.
+        GlobalX::SetMessagePresenter([](const GlobalX::ComposedMessage &) { return int(GlobalX::Msg::ResultNo); });
         window_->close();
+        GlobalX::SetMessagePresenter([](const GlobalX::ComposedMessage &box) {
+            ++BenchSandbox::BoxesShown();
+            return box.DefaultResult();
+        });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window_ = nullptr;
     }
 
     FooditemsArray *Grid() const { return window_->Doc()->FoodItemsGrid(); }
@@ -201,8 +208,9 @@ private:
     MainWin *window_ = nullptr;
 };
 
-// Letters typed into an empty Food cell one by one and taken back, over and
-// over: each key costs the filter timer's wait and one search pass.
+// Letters typed into a Food cell one by one up to a word, then taken back to
+// its first letter by Backspace (one step timed from the last key), over and
+// over: each step costs the filter timer's wait and its search passes.
 void BM_KeyToNewRowsInTheFoodList(benchmark::State &state)
 {
     RecipeSession session;
