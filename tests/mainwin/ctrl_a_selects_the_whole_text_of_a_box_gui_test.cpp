@@ -1,21 +1,16 @@
 // Ctrl+A in the program's single-line boxes selects their whole text, as
 // everywhere on the desktop, so that what the user types next replaces it:
-// the recipe's Serve Weight and Yield boxes under its grid, and a food
-// record's age, weight and height, whose boxes take only digits; the
-// document's Name box, which takes any text, alike.
+// the recipe's Serve Weight and Yield boxes under its grid and a food
+// record's age, weight and height, whose boxes take numbers only, and the
+// document's Name box, which takes any text.
 #include "../common/CommonTestSupport.h"
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReadmeSteps.h"
 
-#include "analysis/widgets/PersonInfo.h"
-#include "document/grid/widgets/FooditemsArray.h"
 #include "editor/widgets/CiboluxCC1.h"
-#include "ui/controls/CXTabStrip.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QTest>
 
 namespace ctrl_a_selects_the_whole_text_of_a_box_gui_test {
@@ -23,19 +18,19 @@ namespace {
 
 struct BoxCase {
     const char *newDocument; // the File > New item
-    const char *tab;         // the editor's tab the box is on
+    int32_t pane;            // the editor's tab the box is on
     const char *box;         // its object name
     const char *first;       // what the user typed first
     const char *over;        // what is typed over it after Ctrl+A
 };
 
 const BoxCase boxes[] = {
-    {"Recipe", "Ingredients", "Serves", "302", "500"},
-    {"Recipe", "Ingredients", "Yield", "90", "85"},
-    {"Food Record", "General", "Age", "35", "42"},
-    {"Food Record", "General", "Weight", "64", "58.5"},
-    {"Food Record", "General", "PHeight", "170", "165"},
-    {"Recipe", "General", "NameBox", "Milk and butter", "Scones"},
+    {"Recipe", CiboluxCC1::PaneFoodItems, "Serves", "302", "500"},
+    {"Recipe", CiboluxCC1::PaneFoodItems, "Yield", "90", "85"},
+    {"Food Record", CiboluxCC1::PaneGeneral, "Age", "35", "42"},
+    {"Food Record", CiboluxCC1::PaneGeneral, "Weight", "64", "58.5"},
+    {"Food Record", CiboluxCC1::PaneGeneral, "PHeight", "170", "165"},
+    {"Recipe", CiboluxCC1::PaneGeneral, "NameBox", "Milk and butter", "Scones"},
 };
 
 class CtrlA : public MainWinDocumentTest::ShippedSampleWindow {
@@ -44,17 +39,6 @@ protected:
     {
         ShippedSampleWindow::SetUp();
         ShowActive();
-    }
-    void ClickTab(const QString &caption)
-    {
-        QTabBar *bar = window_->Doc()->TabStrip()->findChild<QTabBar *>(QStringLiteral("TabStrip"));
-        ASSERT_NE(bar, nullptr);
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i).remove(QLatin1Char('&')) == caption) {
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                return;
-            }
-        FAIL() << "no tab " << caption.toStdString();
     }
     QLineEdit *Box(const QString &name) const
     {
@@ -76,7 +60,7 @@ TEST_F(CtrlA, SelectsTheWholeTextSoThatTheNextKeysReplaceIt)
                                                                      QLatin1String(c.newDocument)));
         }
         QCoreApplication::processEvents();
-        ASSERT_NO_FATAL_FAILURE(ClickTab(QLatin1String(c.tab)));
+        ASSERT_NO_FATAL_FAILURE(ClickTab(c.pane));
         QLineEdit *box = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (box = Box(QLatin1String(c.box))) != nullptr; }, 2000));
         QTest::mouseClick(box, Qt::LeftButton);
