@@ -121,16 +121,17 @@ TEST_F(TheLabelsFirstLook, WithNoPlacementStoredTheWindowShowsTheWholePanelOnThe
 
 TEST_F(TheLabelsFirstLook, AStoredPlacementIsKeptAsItIs)
 {
-    // Where the user left it, smaller than the label.
+    // Where the user left it: narrower than the label, though wide and high
+    // enough for the pane's boxes.
     const int tx = Win32API::TwipsPerPixelX();
     const int ty = Win32API::TwipsPerPixelY();
-    Win32API::WriteSetting(kWindow, QStringLiteral("Width"), Variant(int32_t(330 * tx)));
-    Win32API::WriteSetting(kWindow, QStringLiteral("Height"), Variant(int32_t(520 * ty)));
+    Win32API::WriteSetting(kWindow, QStringLiteral("Width"), Variant(int32_t(450 * tx)));
+    Win32API::WriteSetting(kWindow, QStringLiteral("Height"), Variant(int32_t(650 * ty)));
     Win32API::WriteSetting(kWindow, QStringLiteral("Left"), Variant(int32_t(40 * tx)));
     Win32API::WriteSetting(kWindow, QStringLiteral("Top"), Variant(int32_t(30 * ty)));
     LabelForm *label = OpenLabel();
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->frameGeometry(), QRect(40, 30, 330, 520));
+    EXPECT_EQ(label->frameGeometry(), QRect(40, 30, 450, 650));
     EXPECT_TRUE(ShowsScrollBars(label)) << "the label is larger than the window the user chose";
 }
 
