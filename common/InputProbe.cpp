@@ -1,5 +1,6 @@
-// Watches key and mouse-button presses through an application-wide event filter;
-// the probe itself is one flag exchange, cheap enough for every loop pass.
+// Watches key and mouse-button presses through an application-wide event filter,
+// which counts them as they are delivered; a pass keeps the count it began at,
+// and the probe compares the two, cheap enough for every loop pass.
 #include "common/InputProbe.h"
 
 #include "common/diagnostics/DebugMod.h"
@@ -14,7 +15,11 @@ namespace Win32API {
 
 namespace {
 
-std::atomic<bool> gInputSeen{false};
+// Presses delivered so far, and the count the running pass (or, outside any
+// pass, the last look) was handed: a count beyond it is input still to come.
+std::atomic<uint64_t> gPresses{0};
+uint64_t gHanded = 0;
+int gOpenWatches = 0;
 
 class InputWatcher : public QObject {
 public:
@@ -27,7 +32,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            gInputSeen.store(true, std::memory_order_relaxed);
+            gPresses.fetch_add(1, std::memory_order_relaxed);
             break;
         default:
             break;
@@ -69,8 +74,27 @@ bool IsInputPending()
     if (inputProbe())
         return inputProbe()();
     WatchInput();
-    const bool seen = gInputSeen.exchange(false, std::memory_order_relaxed);
-    return seen && !DebugMod::DeveloperMode;
+    const uint64_t presses = gPresses.load(std::memory_order_relaxed);
+    const bool arrived = presses != gHanded;
+    if (gOpenWatches == 0)
+        gHanded = presses;
+    return arrived && !DebugMod::DeveloperMode;
+}
+
+InputWatch::InputWatch() : outerMark_(gHanded)
+{
+    WatchInput();
+    ownMark_ = gPresses.load(std::memory_order_relaxed);
+    gHanded = ownMark_;
+    ++gOpenWatches;
+}
+
+InputWatch::~InputWatch()
+{
+    --gOpenWatches;
+    // Input the pass saw is still to come for the pass around it, and for the
+    // next look outside any pass.
+    gHanded = gOpenWatches > 0 ? outerMark_ : ownMark_;
 }
 
 } // namespace Win32API

@@ -556,8 +556,6 @@ private:
     QPointer<QWidget> shortcutReceiver_;
     int16_t closeCause_ = 0;
     bool activated_ = false;
-    // The outer size restored before the frame was known; applied at the first show.
-    QSize restoredOuterSize_;
     QList<QPointer<QWidget>> ownedWindows_;
 
     // ---- The open document, its history and the library's events (MainWinDocument.cpp)

@@ -414,14 +414,13 @@ void MainWin::RestorePlacement()
     }
     const MainWinRules::RestoredPlacement placed = MainWinRules::RestorePlacement(stored, screens);
 
-    // The stored size is the outer one; the frame is what the window adds to it.
-    // A window not shown yet has no frame; its size is set again at the first show.
+    // The stored size is the outer one; the frame is what the window adds to
+    // it. A window not shown yet has no frame, and under a window manager it
+    // gets one only some moments after its showing: its size is set again then.
     const QSize outer(placed.normal.width() / tx, placed.normal.height() / ty);
-    const QSize frame = frameGeometry().size() - geometry().size();
     setWindowState(Qt::WindowNoState);
     move(placed.normal.x() / tx, placed.normal.y() / ty);
-    resize(outer - frame);
-    restoredOuterSize_ = isVisible() ? QSize() : outer;
+    Win32API::ResizeToOuterSize(this, outer);
     setWindowState(placed.windowState == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
@@ -489,12 +488,6 @@ void MainWin::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
 bool MainWin::startupEventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show && watched == this && restoredOuterSize_.isValid()) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (!frame.isNull() && windowState() == Qt::WindowNoState)
-            resize(restoredOuterSize_ - frame);
-        restoredOuterSize_ = QSize();
-    }
     // A window manager may show the new window without making it active (or
     // have none to do so) until the user clicks it: the first show does the
     // first activation's work, so the toolbars have their pictures at once.

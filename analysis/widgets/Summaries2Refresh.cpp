@@ -57,6 +57,7 @@ void Summaries2::RefreshAnalyses()
     WER::ReportAssert(!source_.IsRecalculating(), QStringLiteral("SU8873611"));
     if (tabNesting_ > 0)
         return;
+    const Win32API::InputWatch pass;
     if (noNRVsMessage_->isVisible())
         noNRVsMessage_->raise();
     else

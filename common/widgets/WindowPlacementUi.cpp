@@ -185,15 +185,19 @@ void RestoreWindowPlacement(QWidget *form, const QString &sectionPath, bool move
     const Placement p = ReadWindowPlacement(sectionPath, in, defaultLeft, defaultTop, defaultWidth, defaultHeight);
 
     const QPoint position(screen.x() + p.left / tx, screen.y() + p.top / ty);
-    const QSize outer(p.width / tx, p.height / ty);
-    const QSize client = outer - frameExtra(form);
     if (move)
         form->move(position);
-    if (size) {
-        form->resize(client.expandedTo(QSize(0, 0)));
-        if (form->isWindow() && knownFrame(form).isNull() && !form->windowFlags().testFlag(Qt::FramelessWindowHint))
-            OuterSizeKeeper::Keep(form, outer);
-    }
+    if (size)
+        ResizeToOuterSize(form, QSize(p.width / tx, p.height / ty));
+}
+
+void ResizeToOuterSize(QWidget *form, const QSize &outer)
+{
+    if (!form)
+        return;
+    form->resize((outer - frameExtra(form)).expandedTo(QSize(0, 0)));
+    if (form->isWindow() && knownFrame(form).isNull() && !form->windowFlags().testFlag(Qt::FramelessWindowHint))
+        OuterSizeKeeper::Keep(form, outer);
 }
 
 void SaveWindowPlacement(QWidget *form, const QString &sectionPath)

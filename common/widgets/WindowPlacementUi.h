@@ -20,6 +20,11 @@ void RestoreWindowPlacement(QWidget *form, const QString &sectionPath, bool move
                             int defaultTop = -1, int defaultWidth = -1, int defaultHeight = -1, bool size = true);
 // Stores the window's outer width, height, left and top in twips.
 void SaveWindowPlacement(QWidget *form, const QString &sectionPath);
+// Sizes the window so that its outer size (client area and frame) is `outer`:
+// with the frame it has, else with the frame last seen on a window of the
+// program, and again once a window not yet framed has its own frame (a window
+// manager adds it some moments after the window shows, not at the showing).
+void ResizeToOuterSize(QWidget *form, const QSize &outer);
 
 // Shows the window above all others without activating, moving or sizing it.
 // While a modal window of the program is up (a box, a dialog, whoever owns

@@ -113,6 +113,7 @@ void FoodItemsGridCore::SetupNutrientColumn()
     const int32_t id = mNutrient;
     bool stopped = false;
     {
+        const Win32API::InputWatch pass;
         RedrawOff redraw(mRows);
         const int32_t used = UsedRowCount();
         for (int32_t row = 1; row < used; ++row) {

@@ -169,6 +169,9 @@ void FoodItemsGridCore::RecalcDocument(bool background)
         return;
     }
     mPassRunning = true;
+    // The key that asked for the pass (the Enter that committed an amount) was
+    // handed over before it began: only one typed while it runs puts it off.
+    const Win32API::InputWatch watch;
     struct PassEnd {
         bool &running;
         ~PassEnd() { running = false; }

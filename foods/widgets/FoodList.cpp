@@ -473,12 +473,15 @@ void FoodList::takeSearchText(const QString &text)
 
 QString FoodList::FindFilter(const QString &text)
 {
+    // Its tries pump events between them: a key typed meanwhile ends them.
+    const Win32API::InputWatch pass;
     RelaxHost host(*this);
     return FoodSearch::FindFilter(host, text);
 }
 
 void FoodList::setSmartFilter(const QString &text)
 {
+    const Win32API::InputWatch pass;
     RelaxHost host(*this);
     FoodSearch::SmartFilter(host, text);
 }
@@ -883,6 +886,9 @@ void FoodList::setUpColumns()
 
 void FoodList::FilterTimer_Timer()
 {
+    // The key that typed the filter was handed to the list before this pass:
+    // only one typed while it runs cuts it short.
+    const Win32API::InputWatch pass;
     filterTimer_->stop();
     nutrientTimer_->stop();
     // Developers step through searches: theirs are never cut short.

@@ -374,12 +374,15 @@ void FoodList2::setFilter(const QString &text)
 
 QString FoodList2::FindFilter(const QString &text)
 {
+    // Its tries pump events between them: a key typed meanwhile ends them.
+    const Win32API::InputWatch pass;
     RelaxHost host(*this);
     return FoodSearch::FindFilter(host, text);
 }
 
 void FoodList2::setSmartFilter(const QString &text)
 {
+    const Win32API::InputWatch pass;
     RelaxHost host(*this);
     FoodSearch::SmartFilter(host, text);
 }
@@ -517,6 +520,9 @@ void FoodList2::AmbientChanged(const QString &propertyName)
 
 void FoodList2::FilterTimer_Timer()
 {
+    // The key that typed the filter was handed to the list before this pass:
+    // only one typed while it runs cuts it short.
+    const Win32API::InputWatch pass;
     filterTimer_->stop();
     nutrientTimer_->stop();
     canInterruptSearch_ = true;

@@ -199,6 +199,7 @@ void FoodList2::FillNutrientCells(int32_t row)
 
 void FoodList2::NutrientTimer_Timer()
 {
+    const Win32API::InputWatch pass;
     nutrientTimer_->stop();
     SetGridRedraw(false);
     GridModel &model = *foods_->Model();

@@ -1,7 +1,8 @@
-// The label window: placement under "LabelWindow", the pane width under
-// "LabelForm" read at every layout, the caption kept through case-only
-// renames, F7 and Escape handled only while the window itself has the focus,
-// and a write the pane still holds back made before the window is left.
+// The label window: placement under "LabelWindow" (the first look, with none
+// stored, as large as the label needs), the pane width under "LabelForm" read
+// at every layout, the caption kept through case-only renames, F7 and Escape
+// handled only while the window itself has the focus, and a write the pane
+// still holds back made before the window is left.
 #include "labelediting/widgets/LabelForm.h"
 
 #include "common/SettingsStore.h"
@@ -22,6 +23,8 @@
 #include <QList>
 #include <QPointer>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,19 @@ CiboluxCC1 *editorOf(QWidget *window)
     return nullptr;
 }
 
+// A placement the window was closed at: its size as stored, both numbers.
+bool hasStoredPlacement()
+{
+    for (const char *name : {"Width", "Height"}) {
+        bool number = false;
+        Win32API::ReadSetting(kWindowSection, QString::fromLatin1(name), Variant(QString()), Win32API::SettingType::Text)
+            .toLong(&number);
+        if (!number)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LabelForm::LabelForm(QWidget *owner) : ToolWindow(QStringLiteral("LabelForm"), owner)
@@ -78,6 +94,8 @@ LabelForm::LabelForm(QWidget *owner) : ToolWindow(QStringLiteral("LabelForm"), o
     report_->LoadProperties(PropertyBag());
     connect(resizer_, &DraggedResizer::Moved, this,
             [this] { run(QStringLiteral("HResizer_Moved"), [this] { HResizer_Moved(); }); });
+    connect(report_, &CXReportsCtl::PagesShown, this,
+            [this] { run(QStringLiteral("CXReport_PagesShown"), [this] { FitToLabel(); }); });
     run(QStringLiteral("Form_Load"), [this] { Form_Load(); });
 }
 
@@ -108,6 +126,7 @@ void LabelForm::Form_Load()
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
     const TwipsRect first = LabelWindowLayout::DefaultPlacement(pixels.width() * Win32API::TwipsPerPixelX(),
                                                                 pixels.height() * Win32API::TwipsPerPixelY());
+    fitsItsLabel_ = !hasStoredPlacement();
     Win32API::RestoreWindowPlacement(this, kWindowSection, true, first.left, first.top, first.width, first.height, true);
     CiboluxCC1 *editor = MainEditor();
     report_->setShowDesigner(true);
@@ -156,6 +175,40 @@ void LabelForm::ArrangePanes()
         this, QRect(out.preview.left, out.preview.top, out.preview.width, out.preview.height)));
 }
 
+// The default size is smaller than most labels: the panel's title and its
+// columns would be cut. With no placement stored, the window grows to show the
+// pane, the bar and the whole label as the preview first draws it, as far as
+// the screen has room, and is moved left or up as far as the screen asks. It
+// never becomes smaller than it opened, and after that first fit (or with a
+// placement stored) it keeps the size and place the user gives it.
+void LabelForm::FitToLabel()
+{
+    if (!fitsItsLabel_ || !isVisible())
+        return;
+    const QSize label = report_->NeededSize();
+    if (label.isEmpty())
+        return;
+    fitsItsLabel_ = false;
+    // The pane and the bar keep their room beside the preview.
+    QSize wanted = (label + size() - report_->size()).expandedTo(size());
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize frame = frameGeometry().size() - size();
+    QRect room = shown ? shown->availableGeometry() : QRect();
+    if (room.isValid())
+        wanted = wanted.boundedTo(room.size() - frame);
+    resize(wanted);
+    if (!room.isValid())
+        return;
+    const QRect outer(frameGeometry().topLeft(), size() + frame);
+    QPoint place = outer.topLeft();
+    if (outer.right() > room.right())
+        place.setX(std::max(room.left(), room.right() - outer.width() + 1));
+    if (outer.bottom() > room.bottom())
+        place.setY(std::max(room.top(), room.bottom() - outer.height() + 1));
+    if (place != outer.topLeft())
+        move(place);
+}
+
 void LabelForm::HResizer_Moved()
 {
     Win32API::WriteSetting(kFormSection, kLeftPaneWidth, Variant(LabelWindowLayout::StoredPaneWidth(resizer_->Left())));
@@ -173,7 +226,10 @@ void LabelForm::resizeEvent(QResizeEvent *event)
 void LabelForm::showEvent(QShowEvent *event)
 {
     ToolWindow::showEvent(event);
-    run(QStringLiteral("Form_Resize"), [this] { ArrangePanes(); });
+    run(QStringLiteral("Form_Resize"), [this] {
+        ArrangePanes();
+        FitToLabel();
+    });
 }
 
 void LabelForm::changeEvent(QEvent *event)

@@ -41,6 +41,7 @@ protected:
 private:
     void Form_Load();
     void ArrangePanes();
+    void FitToLabel();
     void HResizer_Moved();
     void run(const QString &procedure, const std::function<void()> &body);
 
@@ -48,4 +49,6 @@ private:
     ::HResizer *resizer_;
     CXReportsCtl *report_;
     bool unloaded_ = false;
+    // Opened with no placement stored: the window grows to its label once drawn.
+    bool fitsItsLabel_ = false;
 };

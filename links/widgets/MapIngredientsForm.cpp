@@ -446,6 +446,8 @@ void MapIngredientsForm::AutoSearch()
     const GridModel &grid = Grid();
     if (grid.Col() != MapsToFoodCol || grid.Row() < 1 || !HasCurrentItem())
         return;
+    // The tries go on until a key typed while they run, not one typed before.
+    const Win32API::InputWatch pass;
     Searchlabel_->show();
     Searchlabel_->raise();
     Searchlabel_->repaint();

@@ -9,6 +9,7 @@
 #include "reports/surface/OfficeWriters.h"
 #include "reports/surface/PrintSurface.h"
 #include "reports/widgets/CXPrinter.h"
+#include "reports/widgets/SurfacePreview.h"
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
@@ -93,6 +94,11 @@ CXReportsCtl::CXReportsCtl(QWidget *parent)
     // who never chose starts.
     ToolbarButton(QStringLiteral("ScreenView"))->setChecked(true);
     loadViewMode();
+    for (CXPrinter *renderer : {screenRenderer_, printRenderer_})
+        connect(renderer->vsPrinterCtlA(), &SurfacePreview::previewChanged, this, [this, renderer] {
+            if (renderer->isVisibleTo(this))
+                emit PagesShown();
+        });
 }
 
 CXReportsCtl::~CXReportsCtl() = default;
@@ -205,6 +211,17 @@ void CXReportsCtl::Refresh2()
         renderer->PreviewDoc(false);
     }
     showCurrentRenderer();
+}
+
+QSize CXReportsCtl::NeededSize() const
+{
+    const CXPrinter *renderer = screenRenderer_->isVisibleTo(this) ? screenRenderer_ : printRenderer_;
+    const SurfacePreview *preview = renderer->vsPrinterCtlA();
+    const QSize pages = preview->ShownPagesSize();
+    if (pages.isEmpty())
+        return {};
+    // What the control puts round the preview (its toolbar) stays as it is.
+    return pages + (size() - preview->size());
 }
 
 void CXReportsCtl::showCurrentRenderer()

@@ -54,6 +54,13 @@ public:
     CiboluxCC1 *Doc() const { return editor_; }
     // The view the "ScreenView" button shows.
     bool IsScreenView() const;
+    // The size at which the control shows the label as the renderer in view
+    // drew it, whole, with its toolbar: empty before anything is drawn.
+    QSize NeededSize() const;
+
+signals:
+    // The renderer in view shows pages anew (a new rendering, zoom or page).
+    void PagesShown();
 
 protected:
     void ReadProperties(const PropertyBag &bag) override;

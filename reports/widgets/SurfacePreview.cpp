@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -113,6 +114,15 @@ void SurfacePreview::ShowPage(int32_t page)
     scrollToPage(page);
     if (changed)
         emit previewChanged();
+}
+
+QSize SurfacePreview::ShownPagesSize() const
+{
+    if (sheets_.empty() || !(scale_ > 0))
+        return {};
+    const QSizeF pages = scene_->sceneRect().size() * scale_;
+    const int frame = 2 * view_->frameWidth();
+    return QSize(int(std::ceil(pages.width())) + frame, int(std::ceil(pages.height())) + frame);
 }
 
 int32_t SurfacePreview::pagesAcross() const

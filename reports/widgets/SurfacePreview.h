@@ -38,6 +38,10 @@ public:
     void setCurrentPage(int page) { ShowPage(page); }
     // Screen pixels per twip of the page as shown.
     double Scale() const { return scale_; }
+    // The room the pages take as shown (at the present scale), with the view's
+    // frame: the size at which the preview shows them whole, without scroll
+    // bars. An empty size while nothing is shown.
+    QSize ShownPagesSize() const;
 
 signals:
     // The pages, the zoom or the page shown changed.

@@ -6,6 +6,8 @@ namespace AnalysisTest {
 double FakeAnalysisSource::NutrientValue(int32_t NutId, const QString &perunit) const
 {
     ++valueCalls;
+    if (onValue)
+        onValue(valueCalls);
     unitCodesAsked << perunit;
     const auto unit = unitValues.constFind(perunit);
     if (unit != unitValues.constEnd() && unit->contains(NutId))

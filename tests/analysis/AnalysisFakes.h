@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace AnalysisTest {
@@ -26,6 +27,8 @@ public:
     // Every unit code asked for, in order.
     mutable QStringList unitCodesAsked;
     mutable int valueCalls = 0;
+    // Called with the count of values read so far, as each one is read.
+    std::function<void(int)> onValue;
     int style = 0;
     bool liquid = false;
     bool serves = false;

@@ -119,6 +119,42 @@ TEST_F(TableRefresh, InputWaitingAfterRowThreeStopsTheWalkAndTheNextStartsOver)
     EXPECT_EQ(source_.valueCalls, 108);
 }
 
+TEST_F(TableRefresh, TheKeyThatAskedForTheRefreshLetsItFinishAndAKeyWhileItRunsStopsIt)
+{
+    for (int32_t row = 0; row < 8; ++row) {
+        AddRow(Table(), "N", 100 + row, QStringLiteral("Nutrient %1").arg(row));
+        source_.values[100 + row] = float(row + 1);
+    }
+    Summaries2TestAccess::PrepareView(*pane_, Summaries2::AllComponentsView, false);
+    // The probe that watches the application's keys, not a scripted one.
+    Win32API::SetInputProbe(nullptr);
+    Win32API::WatchInput();
+    QObject target;
+    const auto pressAKey = [&target] {
+        QEvent press(QEvent::KeyPress);
+        QCoreApplication::sendEvent(&target, &press);
+    };
+    pressAKey();
+    Summaries2TestAccess::RefreshAnalyses(*pane_);
+    EXPECT_EQ(source_.valueCalls, 8) << "the key typed before the refresh is not input still to come";
+    for (int32_t row = 0; row < 8; ++row)
+        EXPECT_FLOAT_EQ(Data(row), float(row + 1)) << row;
+
+    // The user presses a key while the fourth value is read.
+    source_.onValue = [&pressAKey](int calls) {
+        if (calls == 12)
+            pressAKey();
+    };
+    source_.values[103] = 40;
+    source_.values[104] = 50;
+    Summaries2TestAccess::RefreshAnalyses(*pane_);
+    source_.onValue = nullptr;
+    EXPECT_EQ(source_.valueCalls, 12) << "the walk stops after the row it was reading";
+    EXPECT_FLOAT_EQ(Data(3), 40);
+    EXPECT_FLOAT_EQ(Data(4), 5) << "the rows after it wait for the next refresh";
+    EXPECT_TRUE(pane_->RefreshTimer()->isActive()) << "the refresh is asked for again";
+}
+
 TEST_F(TableRefresh, TheLabelViewEndsWithTheIngredientsByWeightRebuiltEachTime)
 {
     AddRow(Table(), "N", Sodium, "Sodium");

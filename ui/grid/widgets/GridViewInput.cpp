@@ -125,7 +125,9 @@ int MouseButtonsOf(Qt::MouseButtons buttons)
 }
 
 // The character a key types (Ctrl with a letter gives its control code), 0 for
-// a key that types none.
+// a key that types none. Ctrl+A selects a text box's whole text on this
+// desktop: it types nothing and changes nothing, so no box's key rule (the
+// numeric boxes take digits only) may drop it.
 int CharacterOf(const QKeyEvent *event)
 {
     const int key = event->key();
@@ -139,8 +141,11 @@ int CharacterOf(const QKeyEvent *event)
     default: break;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & Qt::ControlModifier)
+    if (modifiers & Qt::ControlModifier) {
+        if (key == Qt::Key_A)
+            return 0;
         return !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0;
+    }
     if ((modifiers & Qt::AltModifier) || event->text().isEmpty())
         return 0;
     const QChar first = event->text().at(0);

@@ -1,6 +1,7 @@
 // The document total of an edited grid is recalculated once typing pauses: a
 // burst of edits costs one pass 200 ms after the last; a key pressed during a
-// pass puts the rest off by another 200 ms; a closing program stops the timer.
+// pass puts the rest off by another 200 ms, while the key that committed the
+// edit does not; a closing program stops the timer.
 #include "EditingFixture.h"
 
 #include "common/InputProbe.h"
@@ -83,6 +84,52 @@ TEST_F(EditsAndTheTotal, AKeyDuringAPassPutsItOffAndTheStatusLineWaitsWithIt)
     Timer().Advance(1);
     EXPECT_EQ(passes.count(), 1);
     EXPECT_EQ(statuses.last(), QString()) << "a finished pass empties the status line";
+    EXPECT_FALSE(Timer().IsRunning());
+}
+
+// A key press delivered as the desktop delivers one, for the probe that
+// watches the application's keys.
+void PressAKey()
+{
+    QObject target;
+    QEvent press(QEvent::KeyPress);
+    QCoreApplication::sendEvent(&target, &press);
+}
+
+TEST_F(EditsAndTheTotal, TheKeyThatCommittedTheEditDoesNotPutThePassOff)
+{
+    Win32API::SetInputProbe({});
+    Win32API::WatchInput();
+    QSignalSpy passes(view.get(), &FoodItemsGridCore::AnalysisChanged);
+    PressAKey();
+    Edit(QStringLiteral("200g"));
+    Timer().Advance(200);
+    EXPECT_EQ(PassesStarted(), 1);
+    EXPECT_EQ(passes.count(), 1) << "the Enter that committed the amount was typed before the pass began";
+    EXPECT_FALSE(Timer().IsRunning());
+    EXPECT_FLOAT_EQ(view->DocAnalysis()->Weight(), 250);
+}
+
+TEST_F(EditsAndTheTotal, AKeyDeliveredWhileThePassRunsStillPutsItOff)
+{
+    Win32API::SetInputProbe({});
+    Win32API::WatchInput();
+    QSignalSpy passes(view.get(), &FoodItemsGridCore::AnalysisChanged);
+    // The user presses a key as the pass begins, as a pass that lets events
+    // through would see it.
+    int keys = 1;
+    QObject::connect(view.get(), &FoodItemsGridCore::BeforeRecalc, view.get(), [&keys](bool &) {
+        if (keys-- > 0)
+            PressAKey();
+    });
+    PressAKey();
+    Edit(QStringLiteral("200g"));
+    Timer().Advance(200);
+    EXPECT_EQ(passes.count(), 0) << "the pass gave way to the key";
+    EXPECT_TRUE(Timer().IsRunning());
+    Timer().Advance(200);
+    EXPECT_EQ(PassesStarted(), 2);
+    EXPECT_EQ(passes.count(), 1);
     EXPECT_FALSE(Timer().IsRunning());
 }
 
