@@ -17,6 +17,8 @@ packages=(
   libreoffice-writer-nogui
   # The desktop's handler (xdg-open) that opens what the program writes, and xdg-email.
   xdg-utils
+  # A display server and a window manager for the tests of what a window manager changes.
+  xvfb openbox
 )
 
 missing=()
