@@ -6,9 +6,12 @@
 #include "common/diagnostics/DebugMod.h"
 #include "data/access/DaoErrors.h"
 #include "session/DatabaseDialogs.h"
+#include "session/ProgramFileChecks.h"
 
 DBClass::DBClass()
 {
+    // The data layer's repair of a damaged file makes it whole by the schema.
+    ProgramSchema::InstallForRepair();
     if (DebugMod::ReportingOrClosing)
         return;
     mIsRevertToServerVersionOnClose = false;

@@ -31,6 +31,7 @@
 #include "session/DatabaseDialogs.h"
 #include "session/DataSources.h"
 #include "session/DocumentCalculation.h"
+#include "session/ProgramFileChecks.h"
 #include "session/ProgramSchema.h"
 #include "session/StartupHooks.h"
 
@@ -270,6 +271,11 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
             CloseServerDatabase();
             return;
         }
+        // A table of the schema that the file lacks is damage: the file is
+        // offered for repair, which makes the table again, rather than met by
+        // the first read that needs it.
+        if (version == ProgramSchema::CurrentVersion && !ProgramSchema::MissingTables(*mDB, version).isEmpty())
+            DaoErrors::Raise(DaoErr::Corrupt, {path});
         if (version < ProgramSchema::CurrentVersion) {
             if (GlobalX::IsServerPath(path)) {
                 InstalledStartupHooks().HideWelcome();
@@ -387,15 +393,8 @@ bool DBClass::refuseOpen(const QString &path)
     bool valid = TableExists(QStringLiteral("Properties"));
     if (valid && IsSqlServerCompactDatabase())
         SeedFromStandardTemplate();
-    if (valid) {
-        auto rs = mDB->OpenRecordset(QStringLiteral("Properties"), RecordsetType::Snapshot, false);
-        const QString versionField = GlobalDBFunctions::RecordsetFieldExists(*rs, QStringLiteral("DBVersion"))
-                                         ? QStringLiteral("DBVersion")
-                                         : QStringLiteral("ID");
-        valid = !rs->EOF_() && GlobalDBFunctions::RecordsetFieldExists(*rs, versionField) &&
-                rs->FValue(versionField).IsNumeric() && rs->FValue(versionField).ToDouble() >= 1;
-        rs->CloseRS();
-    }
+    if (valid)
+        valid = ProgramSchema::StatedVersion(*mDB).has_value();
     if (!valid) {
         InstalledStartupHooks().HideWelcome();
         GlobalX::ShowError(QStringLiteral("The file ") + path +

@@ -1,9 +1,13 @@
 // Speed of the repair of a database file cut short: version-19 databases of
 // about 600 KB and 3 MB, cut by their last 100 bytes or by their last page,
 // made again from every row on their whole pages (the target: a few seconds
-// for 400 KB, and time that grows with the file, never a loop).
+// for 400 KB, and time that grows with the file, never a loop), and the
+// program's own repair, which then makes the schema's tables whole.
 #include "BenchSandbox.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/DeclaredSchema.h"
 #include "data/access/SqliteConnection.h"
+#include "session/ProgramFileChecks.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -41,6 +45,21 @@ void repairCut(benchmark::State &state, qint64 bytes)
     state.counters["file KB"] = double(QFileInfo(path).size()) / 1024.0;
 }
 
+// The program's own repair: the rows, then every table the schema declares
+// made whole in the new file.
+void repairCutByTheSchema(benchmark::State &state)
+{
+    ProgramSchema::InstallForRepair();
+    const QString path = cutCopy(static_cast<int>(state.range(0)), 0);
+    const QString repaired = BenchSandbox::Root().filePath(QStringLiteral("Repaired.CXB"));
+    for (auto _ : state) {
+        QFile::remove(repaired);
+        const QStringList lost = DAODBEngine::RepairDatabase(path, repaired, InstalledDeclaredSchema());
+        benchmark::DoNotOptimize(lost);
+    }
+    state.counters["file KB"] = double(QFileInfo(path).size()) / 1024.0;
+}
+
 void BM_RepairLast100BytesCut(benchmark::State &state)
 {
     repairCut(state, 100);
@@ -52,6 +71,12 @@ void BM_RepairLastPageCut(benchmark::State &state)
     repairCut(state, 0);
 }
 BENCHMARK(BM_RepairLastPageCut)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_RepairLastPageCutByTheSchema(benchmark::State &state)
+{
+    repairCutByTheSchema(state);
+}
+BENCHMARK(BM_RepairLastPageCutByTheSchema)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -114,13 +114,22 @@ void CompactDatabase(const QString &source, const QString &destination, const Va
     }
 }
 
-QStringList RepairDatabase(const QString &source, const QString &destination)
+QStringList RepairDatabase(const QString &source, const QString &destination, const DeclaredSchema *schema)
 {
     if (KindOfFile(source) != FileKind::Sqlite || QFileInfo::exists(destination)) {
         CompactDatabase(source, destination);
         return {};
     }
-    return SqliteEngine::RepairFile(source, destination);
+    SqliteEngine::Rebuilt rebuilt = SqliteEngine::RepairFile(source, destination, schema);
+    if (!rebuilt.declared.isEmpty()) {
+        try {
+            rebuilt.lost << SqliteEngine::MakeDeclaredTablesWhole(destination, rebuilt.declared);
+        } catch (...) {
+            QFile::remove(destination);
+            throw;
+        }
+    }
+    return rebuilt.lost;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class DeclaredSchema;
 class MyDatabase;
 
 namespace DAODBEngine {
@@ -33,9 +34,12 @@ std::shared_ptr<MyDatabase> OpenDatabase(const QString &path, bool exclusive, bo
 void CompactDatabase(const QString &source, const QString &destination, const Variant &locale = {},
                      const Variant &options = {}, const Variant &password = {});
 // Copies what can be read of a damaged, closed file into a new file (which must
-// not exist): the rows of every table, the indexes made anew from them. Gives
-// what could not be kept, one text each; nothing when everything was.
-QStringList RepairDatabase(const QString &source, const QString &destination);
+// not exist): the rows of every table that are its own, the indexes made anew
+// from them. With the program's schema, the new file also has every table,
+// index and rule the program declares for the file's version, whatever the
+// damaged file still lists. Gives what could not be kept, one text each;
+// nothing when everything was.
+QStringList RepairDatabase(const QString &source, const QString &destination, const DeclaredSchema *schema = nullptr);
 // The file and the journal or log of its own beside it as an open found them,
 // before the engine played that in; none where nothing stood beside it. A
 // repair the open offers keeps this as its backup; the open's caller drops it

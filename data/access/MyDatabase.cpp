@@ -11,6 +11,7 @@
 #include "common/ServerAddress.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
+#include "data/access/DeclaredSchema.h"
 #include "data/access/JetDdl.h"
 #include "data/access/JetSql.h"
 #include "data/access/MyProperties.h"
@@ -156,15 +157,30 @@ bool MyDatabase::RepairDatabase(const QString &path)
     temp.close();
     QFile::remove(tempPath);
     QStringList losses;
+    QStringList refusals;
+    const DeclaredSchema *schema = InstalledDeclaredSchema();
     try {
-        losses = DAODBEngine::RepairDatabase(path, tempPath);
-        // The copy must open whole, or it is no repair.
-        auto check = DAODBEngine::OpenDriver(tempPath, true, false, nullptr);
+        losses = DAODBEngine::RepairDatabase(path, tempPath, schema);
+        // The copy must open whole, and as a database the program opens, or
+        // it is no repair.
+        auto check = DAODBEngine::OpenDatabase(tempPath, true, false, false);
         check->CheckIntegrity();
-        check->Close();
+        if (schema)
+            refusals = schema->Refusals(*check);
+        check->CloseDB();
     } catch (const CxError &e) {
         QFile::remove(tempPath);
         GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\n") + e.Description());
+        return false;
+    }
+    if (!refusals.isEmpty()) {
+        QFile::remove(tempPath);
+        QString text = QStringLiteral("Unable to repair database\r\n\r\nWhat could be read of ") +
+                       QDir::toNativeSeparators(path) + QStringLiteral(" does not make a database Cibolux can open: ") +
+                       refusals.join(QStringLiteral("; ")) + QLatin1Char('.');
+        if (!losses.isEmpty())
+            text += QStringLiteral("\r\n\r\nWhat could not be read:\r\n") + losses.join(QStringLiteral("\r\n"));
+        GlobalX::InformationBox(text + QStringLiteral("\r\n\r\nThe database has not been changed."));
         return false;
     }
     // The backup is the file as the open found it: where the engine played a

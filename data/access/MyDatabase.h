@@ -47,8 +47,9 @@ public:
     // How many whole-file checks (this one and the open's) this process has run.
     static uint64_t IntegrityChecksRun();
     // Compacts a damaged, closed file into a new one that replaces it, the damaged
-    // file kept as a backup beside it; each outcome is told in a box. True when
-    // the file was replaced.
+    // file kept as a backup beside it; each outcome is told in a box. A new file
+    // the program would not open (see DeclaredSchema) replaces nothing. True
+    // when the file was replaced.
     static bool RepairDatabase(const QString &path);
 
     // RSType 1 table, 2 dynaset, 4 snapshot; 0 (omitted) takes a table for the

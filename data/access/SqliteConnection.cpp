@@ -4,10 +4,12 @@
 #include "data/access/SqliteConnection.h"
 
 #include "data/access/DaoErrors.h"
+#include "data/access/DeclaredSchema.h"
 #include "data/access/JetText.h"
 #include "data/access/SqliteCompanions.h"
 #include "data/access/SqliteDialect.h"
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqliteRowChecks.h"
 #include "data/access/SqliteWholePages.h"
 #include "data/access/TableSchema.h"
 
@@ -825,6 +827,12 @@ bool isDamage(int code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A read that met a page it cannot read, or one cut off at the end of the file.
+bool isReadFault(int code)
+{
+    return isDamage(code) || (code & 0xff) == SQLITE_IOERR;
+}
+
 QByteArray quotedName(const QByteArray &name)
 {
     QByteArray q = name;
@@ -865,21 +873,25 @@ struct Stmt {
 
 // The rebuild of a file from its rows: every table made anew from its
 // statement with its unique indexes, and filled with the rows that can be read
-// and fit it, then the other indexes, views and triggers made anew, all in one
-// transaction of the new file. The damaged file is read on a connection of its
-// own, within one read transaction (a read that meets damage would fail a
+// and are its own, then the other indexes, views and triggers made anew, all in
+// one transaction of the new file. The damaged file is read on a connection of
+// its own, within one read transaction (a read that meets damage would fail a
 // transaction that spans both files), as its whole pages only and as far as
-// they go; its indexes are never read at all.
+// they go; its indexes are read only as witnesses of their tables' rows, never
+// copied.
 class Rebuild {
 public:
-    Rebuild(const QString &source, const QString &destination) : source_(source), destination_(destination) {}
+    Rebuild(const QString &source, const QString &destination, const DeclaredSchema *schema)
+        : source_(source), destination_(destination), schema_(schema)
+    {
+    }
     ~Rebuild()
     {
         sqlite3_close_v2(db_);
         sqlite3_close_v2(src_);
     }
 
-    QStringList Run()
+    Rebuilt Run()
     {
         src_ = open(source_, SQLITE_OPEN_READONLY, WholePagesFileSystem());
         // A file cut short still states its whole length in its header, which
@@ -889,7 +901,12 @@ public:
         db_ = open(destination_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3_progress_handler(db_, 1000, copyProgress, &destination_);
         // One view of the damaged file throughout, whoever else writes it.
-        if (!exec(src_, "BEGIN") || !exec(src_, "SELECT count(*) FROM sqlite_schema"))
+        if (!exec(src_, "BEGIN"))
+            fail(src_);
+        // A damaged list of tables fails its first read; the engine then keeps
+        // the tables it read before the damage (writable_schema lets it), and
+        // the reads after it find those.
+        if (!exec(src_, "SELECT count(*) FROM sqlite_schema") && !isReadFault(sqlite3_extended_errcode(src_)))
             fail(src_);
         // The page size and the vacuum mode take effect only before the first table.
         exec(db_, "PRAGMA main.page_size=" + QByteArray::number(pragma("page_size")));
@@ -901,6 +918,7 @@ public:
             QByteArray type, name, table, sql;
         };
         std::vector<Entry> schema;
+        bool listedWhole = true;
         {
             Stmt s(src_, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
             if (!s.ok)
@@ -908,9 +926,21 @@ public:
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(s.s)) == SQLITE_ROW)
                 schema.push_back({column(s.s, 0), column(s.s, 1), column(s.s, 2), column(s.s, 3)});
-            // Without the whole list of tables nothing can be said to be kept.
-            if (step != SQLITE_DONE)
+            listedWhole = step == SQLITE_DONE;
+            if (!listedWhole && !isReadFault(step))
                 fail(src_);
+        }
+        if (schema.empty())
+            nothingRead();
+        declared_ = declaredTables();
+        // Without the whole list of tables nothing can be said to be kept,
+        // unless the program's declaration of the file's tables says what the
+        // file held; those the list lost are made from it.
+        if (!listedWhole) {
+            if (declared_.isEmpty())
+                fail(src_);
+            lost(QStringLiteral("The list of the file's tables could not be read whole: the tables it names after "
+                                "the damage could not be read."));
         }
         auto internal = [](const Entry &e) { return e.name.startsWith("sqlite_") || e.sql.isEmpty(); };
         std::vector<QByteArray> tables;
@@ -931,7 +961,7 @@ public:
                 made.push_back(&e);
         }
         for (const QByteArray &table : tables)
-            copyRows(table);
+            copyRows(table, declaredTable(text(table)));
         copyCounters();
         for (const char *kind : {"index", "view", "trigger"}) {
             for (const Entry &e : schema) {
@@ -939,6 +969,10 @@ public:
                     exec(db_, e.sql))
                     continue;
                 requireTransaction();
+                // What belongs to a declared table that could not be made is
+                // made with the table, from its declaration.
+                if (std::find(tables.begin(), tables.end(), e.table) == tables.end() && declaredTable(text(e.table)))
+                    continue;
                 if (e.type == "index")
                     lost(QStringLiteral("Index %1 of table %2 could not be made again (%3).")
                              .arg(text(e.name), text(e.table), error(db_)));
@@ -952,7 +986,7 @@ public:
         if (!exec(db_, "COMMIT"))
             fail(db_);
         sqlite3_progress_handler(db_, 0, nullptr, nullptr);
-        return lost_;
+        return {lost_, declared_};
     }
 
 private:
@@ -1029,58 +1063,153 @@ private:
             fail(db_);
     }
 
-    // What a column may hold, by its declared type as the data layer reads it:
-    // a number column numbers; a date column dates, which the layer writes as
-    // ISO 8601 text and reads from a day number too; any other column anything.
-    enum class Holds { Anything, Number, Date };
-
-    std::vector<Holds> holdsOf(const QByteArray &table, sqlite3_stmt *select)
+    // Nothing of the file could be read: it names no table at all.
+    [[noreturn]] void nothingRead()
     {
-        QHash<QByteArray, QByteArray> declared;
-        Stmt info(db_, "SELECT name, type FROM pragma_table_info(?1)");
-        if (info.ok) {
-            sqlite3_bind_text(info.s, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT);
-            while (sqlite3_step(info.s) == SQLITE_ROW)
-                declared.insert(column(info.s, 0), column(info.s, 1));
-        }
-        std::vector<Holds> holds;
-        for (int i = 0; i < sqlite3_column_count(select); ++i) {
-            const QByteArray name(sqlite3_column_name(select, i));
-            const auto type = declared.constFind(name);
-            if (type == declared.constEnd()) {
-                holds.push_back(Holds::Anything);
-                continue;
-            }
-            const int32_t kind = FieldFromDeclaredType(text(name), text(*type)).type;
-            holds.push_back(DaoType::IsNumber(kind) ? Holds::Number
-                            : kind == DaoType::Date ? Holds::Date
-                                                    : Holds::Anything);
-        }
-        return holds;
+        QFile f(source_);
+        const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(18) : QByteArray();
+        const int stated = head.size() == 18 ? (uint8_t(head[16]) << 8 | uint8_t(head[17])) : 0;
+        const qint64 page = stated == 1 ? 65536 : stated;
+        const bool cutInFirstPage = page >= 512 && f.size() < page;
+        throw CxError(DaoErr::Corrupt,
+                      QStringLiteral("Nothing could be read from %1: %2. The database has not been changed.")
+                          .arg(QDir::toNativeSeparators(source_),
+                               cutInFirstPage ? QStringLiteral("the file ends inside its first page")
+                                              : QStringLiteral("its list of tables cannot be read")),
+                      DaoErrors::Source());
     }
 
-    // Why the row does not fit its table (a value its column cannot hold);
-    // nothing when it fits.
-    static QString misfit(sqlite3_stmt *row, const std::vector<Holds> &holds)
+    // The program's tables for the file's version, by the first field that
+    // states a version the program knows: the table's own rows first, and
+    // where those cannot be read, an index that holds the field.
+    QList<TableSchema> declaredTables()
     {
-        for (int i = 0; i < int(holds.size()); ++i) {
-            const int type = sqlite3_column_type(row, i);
-            if (type == SQLITE_NULL || type == SQLITE_INTEGER || type == SQLITE_FLOAT || holds[i] == Holds::Anything ||
-                (holds[i] == Holds::Date && type == SQLITE_TEXT))
-                continue;
-            return QStringLiteral("a value of %1 is not a %2")
-                .arg(QString::fromUtf8(sqlite3_column_name(row, i)),
-                     holds[i] == Holds::Number ? QStringLiteral("number") : QStringLiteral("date"));
+        if (!schema_)
+            return {};
+        for (const auto &[table, field] : schema_->VersionFields()) {
+            for (const char *through : {" NOT INDEXED", ""}) {
+                Stmt s(src_, "SELECT " + quotedName(field.toUtf8()) + " FROM " + quotedName(table.toUtf8()) + through);
+                while (s.ok && sqlite3_step(s.s) == SQLITE_ROW) {
+                    const int64_t version = sqlite3_column_int64(s.s, 0);
+                    if (sqlite3_column_type(s.s, 0) != SQLITE_INTEGER || version < 1 ||
+                        version > std::numeric_limits<int>::max())
+                        continue;
+                    const QList<TableSchema> tables = schema_->TablesAt(int(version));
+                    if (!tables.isEmpty())
+                        return tables;
+                }
+            }
         }
         return {};
     }
 
-    // Every row of the table that can be read and fits it, with its own row id.
-    // Where a page cannot be read the copy goes on from the first row after it
-    // that can: the row ids are sought, doubling the step past the damage,
-    // then halving it back to where the rows read again. The next row id
-    // never moves back, so the copy ends, however the damage orders the rows.
-    void copyRows(const QByteArray &table)
+    const TableSchema *declaredTable(const QString &name) const
+    {
+        for (const TableSchema &t : declared_)
+            if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &t;
+        return nullptr;
+    }
+
+    // One read of a table's rows into the new file, and what it kept.
+    struct Pass {
+        int64_t kept = 0;
+        int64_t refused = 0; // rows the new file refused (a clash with a unique index)
+        QString refusal;
+        int64_t strangers = 0; // rows read from the table's pages that are not its own
+        QString strangeness;
+        bool damaged = false;
+        bool unreadable = false; // an error that is no damage ended the read
+        std::vector<IndexWitnesses::Vouch> keptVouching;
+    };
+
+    // Every row of the table that can be read and is its own, with its own
+    // row id; with `filter`, only the rows a trusted index knows. Where a page
+    // cannot be read the copy goes on from the first row after it that can:
+    // the row ids are sought, doubling the step past the damage, then halving
+    // it back to where the rows read again. The next read starts past every
+    // row id read, so the copy ends, however the damage orders the rows.
+    Pass copyPass(Stmt &select, Stmt &insert, bool rowids, const RowFit &fit, IndexWitnesses *witnesses, bool filter)
+    {
+        Pass p;
+        const int n = sqlite3_column_count(select.s);
+        // The row id the next read starts from; none once the last possible one was read.
+        std::optional<int64_t> from = std::numeric_limits<int64_t>::min();
+        std::optional<int64_t> last; // the row id last kept
+        for (;;) {
+            sqlite3_reset(select.s);
+            if (rowids)
+                sqlite3_bind_int64(select.s, 1, *from);
+            int rc = SQLITE_ROW;
+            while ((rc = sqlite3_step(select.s)) == SQLITE_ROW) {
+                int64_t id = 0;
+                if (rowids) {
+                    // Along a sound table the row ids only grow: a row that
+                    // does not follow the last one kept is damage (a page cut
+                    // off reads as cells of row id 0).
+                    id = sqlite3_column_int64(select.s, 0);
+                    if (last && id <= *last) {
+                        p.damaged = true;
+                        // Still a witness of which indexes hold the table's
+                        // rows: the rows before it may be another table's.
+                        if (witnesses && !filter && fit.Misfit(select.s).isEmpty())
+                            witnesses->See(witnesses->Vouching(id, select.s));
+                        continue;
+                    }
+                    if (from && id >= *from)
+                        from = id < std::numeric_limits<int64_t>::max() ? std::optional<int64_t>(id + 1) : std::nullopt;
+                }
+                if (const QString why = fit.Misfit(select.s); !why.isEmpty()) {
+                    ++p.strangers;
+                    p.strangeness = why;
+                    continue;
+                }
+                const IndexWitnesses::Vouch vouching =
+                    witnesses ? witnesses->Vouching(id, select.s) : IndexWitnesses::Vouch{};
+                if (witnesses && !filter)
+                    witnesses->See(vouching);
+                if (filter && witnesses->Refuses(vouching)) {
+                    ++p.strangers;
+                    if (p.strangeness.isEmpty())
+                        p.strangeness = QStringLiteral("the table's indexes do not hold them");
+                    continue;
+                }
+                if (rowids)
+                    last = id;
+                for (int i = 0; i < n; ++i)
+                    sqlite3_bind_value(insert.s, i + 1, sqlite3_column_value(select.s, i));
+                if (sqlite3_step(insert.s) == SQLITE_DONE) {
+                    ++p.kept;
+                    p.keptVouching.push_back(vouching);
+                } else {
+                    ++p.refused;
+                    p.refusal = error(db_);
+                    requireTransaction();
+                }
+                sqlite3_reset(insert.s);
+            }
+            if (rc == SQLITE_DONE)
+                break;
+            if (!isReadFault(rc)) {
+                p.unreadable = true;
+                break;
+            }
+            p.damaged = true;
+            if (!rowids || !from)
+                break;
+            from = readableFrom(select, *from);
+            if (!from)
+                break;
+        }
+        sqlite3_reset(select.s);
+        return p;
+    }
+
+    // Every row of the table that can be read and is its own. Where rows of
+    // another table were kept (a page of it read in place of the table's
+    // own), the copy is made again without them, since rows they stood
+    // before were taken for damage.
+    void copyRows(const QByteArray &table, const TableSchema *declared)
     {
         const QByteArray q = quotedName(table);
         bool rowids = true;
@@ -1106,86 +1235,47 @@ private:
             lost(QStringLiteral("The rows of table %1 could not be copied (%2).").arg(text(table), error(db_)));
             return;
         }
-        const std::vector<Holds> holds = holdsOf(table, select->s);
-        int64_t kept = 0;
-        int64_t refused = 0;
-        QString refusal;
-        bool damaged = false;
-        // The row id the next read starts from; none once the last possible one was read.
-        std::optional<int64_t> from = std::numeric_limits<int64_t>::min();
-        std::optional<int64_t> last; // the row id last taken
-        for (;;) {
-            sqlite3_reset(select->s);
-            if (rowids)
-                sqlite3_bind_int64(select->s, 1, *from);
-            int rc = SQLITE_ROW;
-            while ((rc = sqlite3_step(select->s)) == SQLITE_ROW) {
-                if (rowids) {
-                    // Along a sound table the row ids only grow: a row that
-                    // does not follow the last one taken is damage (a page cut
-                    // off reads as cells of row id 0), and taking it would
-                    // start the next read over from where it began.
-                    const int64_t id = sqlite3_column_int64(select->s, 0);
-                    if (last && id <= *last) {
-                        damaged = true;
-                        continue;
-                    }
-                    last = id;
-                    from = id < std::numeric_limits<int64_t>::max() ? std::optional<int64_t>(id + 1) : std::nullopt;
-                }
-                if (const QString why = misfit(select->s, holds); !why.isEmpty()) {
-                    ++refused;
-                    refusal = why;
-                    continue;
-                }
-                for (int i = 0; i < n; ++i)
-                    sqlite3_bind_value(insert.s, i + 1, sqlite3_column_value(select->s, i));
-                if (sqlite3_step(insert.s) == SQLITE_DONE) {
-                    ++kept;
-                } else {
-                    ++refused;
-                    refusal = error(db_);
-                    requireTransaction();
-                }
-                sqlite3_reset(insert.s);
+        const RowFit fit(src_, table, select->s, rowids ? 1 : 0, declared);
+        std::optional<IndexWitnesses> witnesses;
+        if (rowids)
+            witnesses.emplace(src_, table, select->s, 1);
+        Pass p = copyPass(*select, insert, rowids, fit, witnesses ? &*witnesses : nullptr, false);
+        if (witnesses) {
+            witnesses->Decide();
+            if (std::any_of(p.keptVouching.begin(), p.keptVouching.end(),
+                            [&](const IndexWitnesses::Vouch &v) { return witnesses->Refuses(v); })) {
+                if (!exec(db_, "DELETE FROM main." + q))
+                    fail(db_);
+                p = copyPass(*select, insert, rowids, fit, &*witnesses, true);
             }
-            if (rc == SQLITE_DONE)
-                break;
-            // A page that cannot be read, or one cut off at the end of the file.
-            if (!isDamage(rc) && (rc & 0xff) != SQLITE_IOERR) {
-                lost(QStringLiteral("The rows of table %1 could not all be read (%2).").arg(text(table), error(src_)));
-                return;
-            }
-            damaged = true;
-            if (!rowids || !from)
-                break;
-            from = readableFrom(*select, *from);
-            if (!from)
-                break;
         }
-        sqlite3_reset(select->s);
-        if (refused > 0)
+        if (p.unreadable) {
+            lost(QStringLiteral("The rows of table %1 could not all be read (%2).").arg(text(table), error(src_)));
+            return;
+        }
+        // What the table held, where its indexes still say, against what was
+        // kept: the rows neither kept nor refused could not be read.
+        const std::optional<int64_t> held = witnesses ? witnesses->Held() : std::nullopt;
+        const int64_t unread = held ? *held - p.kept - p.refused : -1;
+        if (unread > 0)
+            lost(QStringLiteral("Table %1: %2 rows kept, %3 could not be read.")
+                     .arg(text(table))
+                     .arg(p.kept)
+                     .arg(unread));
+        else if (unread < 0 && (p.damaged || p.strangers > 0))
+            lost(QStringLiteral("Table %1: %2 rows kept; the rows on its damaged pages could not be read.")
+                     .arg(text(table))
+                     .arg(p.kept));
+        if (p.refused > 0)
             lost(QStringLiteral("Table %1: %2 rows could not be written again (%3).")
                      .arg(text(table))
-                     .arg(refused)
-                     .arg(refusal));
-        if (damaged) {
-            // The table's count, where it can still be read (from an index),
-            // says how many rows were lost.
-            Stmt count(src_, "SELECT count(*) FROM " + q);
-            const int64_t all =
-                count.ok && sqlite3_step(count.s) == SQLITE_ROW ? sqlite3_column_int64(count.s, 0) : -1;
-            const int64_t read = kept + refused;
-            if (all > read)
-                lost(QStringLiteral("Table %1: %2 rows kept, %3 could not be read.")
-                         .arg(text(table))
-                         .arg(kept)
-                         .arg(all - read));
-            else
-                lost(QStringLiteral("Table %1: %2 rows kept; the rows on its damaged pages could not be read.")
-                         .arg(text(table))
-                         .arg(kept));
-        }
+                     .arg(p.refused)
+                     .arg(p.refusal));
+        if (p.strangers > 0)
+            lost(QStringLiteral("Table %1: %2 rows read from its pages are not its own (%3).")
+                     .arg(text(table))
+                     .arg(p.strangers)
+                     .arg(p.strangeness));
     }
 
     // Whether the rows from the row id on can be read (or there are none): the
@@ -1261,6 +1351,8 @@ private:
 
     QString source_;
     QString destination_;
+    const DeclaredSchema *schema_ = nullptr;
+    QList<TableSchema> declared_;
     sqlite3 *src_ = nullptr;
     sqlite3 *db_ = nullptr;
     QStringList lost_;
@@ -1270,9 +1362,14 @@ private:
 
 QStringList RebuildFile(const QString &source, const QString &destination)
 {
+    return RebuildFile(source, destination, nullptr).lost;
+}
+
+Rebuilt RebuildFile(const QString &source, const QString &destination, const DeclaredSchema *schema)
+{
     const bool callersFile = QFileInfo::exists(destination);
     try {
-        Rebuild rebuild(source, destination);
+        Rebuild rebuild(source, destination, schema);
         return rebuild.Run();
     } catch (...) {
         discardCopy(destination, callersFile);
@@ -1363,9 +1460,14 @@ void CompactFile(const QString &source, const QString &destination)
 
 QStringList RepairFile(const QString &source, const QString &destination)
 {
+    return RepairFile(source, destination, nullptr).lost;
+}
+
+Rebuilt RepairFile(const QString &source, const QString &destination, const DeclaredSchema *schema)
+{
     // The rows are the truth of a damaged file: an index, or a compaction that
     // copies one, may name rows that are gone or miss rows that are there.
-    return RebuildFile(source, destination);
+    return RebuildFile(source, destination, schema);
 }
 
 void CreateFile(const QString &path)

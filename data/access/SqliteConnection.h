@@ -11,6 +11,7 @@
 #include "common/Variant.h"
 #include "data/access/JetValues.h"
 #include "data/access/SqliteDialect.h"
+#include "data/access/TableSchema.h"
 #include "data/access/Workspace.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class DeclaredSchema;
 
 namespace SqliteEngine {
 
@@ -153,18 +155,29 @@ void CreateFile(const QString &path);
 // with 3049 and a text that says the database is still damaged and unchanged.
 void CompactFile(const QString &source, const QString &destination);
 
+// What a rebuild made of a damaged file: what it could not keep, one text
+// each (nothing when it kept everything), and the program's tables for the
+// file's version where the program declared them (see DeclaredSchema).
+struct Rebuilt {
+    QStringList lost;
+    QList<TableSchema> declared;
+};
+
 // Makes a new file (or fills the caller's empty one) from the rows of every
-// table of `source` that can be read and fit their table (no clash with a
-// unique index, no value its column's type cannot be), the indexes, views and
+// table of `source` that can be read and are the table's own (see RowFit and
+// IndexWitnesses; no clash with a unique index), the indexes, views and
 // triggers made anew; the damaged file is only read, as its whole pages and as
-// far as they go when it was cut short. Gives what could not be kept, one text
-// each (nothing when everything was). 3049 naming the source when not even the
-// list of tables can be read.
+// far as they go when it was cut short. What was lost is counted against what
+// the table's indexes say it held. 3049 naming the source when nothing can be
+// read, or when not even the list of tables can be read whole and the program
+// declares no tables for the file.
 QStringList RebuildFile(const QString &source, const QString &destination);
+Rebuilt RebuildFile(const QString &source, const QString &destination, const DeclaredSchema *schema);
 
 // The repair of a damaged file: the rebuild, which never copies an index as it
 // stands (one that names rows its table no longer holds would stay damaged).
 QStringList RepairFile(const QString &source, const QString &destination);
+Rebuilt RepairFile(const QString &source, const QString &destination, const DeclaredSchema *schema);
 
 // A test hook, null in the program: called now and then while a copy or a
 // rebuild writes its new file; a test may end the process there.

@@ -1105,3 +1105,122 @@ void CreateFileForOtherPrograms(const QString &path)
 }
 
 } // namespace SqliteEngine
+
+namespace SqliteEngine {
+
+namespace {
+
+bool hasTrigger(FileDriver &file, const QString &name)
+{
+    Statement s = file.c().Prepare(
+        QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='trigger' AND name=?").arg(file.schema()));
+    s.Bind(1, JetValues::Stored::TextValue(name));
+    return s.Step() && sqlite3_column_int(s.get(), 0) > 0;
+}
+
+// The engine index the layer made for a table's index, where it still stands.
+QString standingIndex(FileDriver &file, const QString &table, const QString &index)
+{
+    Statement s = file.c().Prepare(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='index' AND "
+                                                  "tbl_name=? AND name=? COLLATE NOCASE")
+                                       .arg(file.schema()));
+    s.Bind(1, JetValues::Stored::TextValue(table));
+    s.Bind(2, JetValues::Stored::TextValue(table + QLatin1Char('$') + index));
+    return s.Step() ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0))) : QString();
+}
+
+// One declared table made whole in a rebuilt file: made as CreateTable makes
+// it when the file lacks it; else the declaration of each declared field the
+// file's declarations lost written again (the file's own stay, and so do its
+// columns beyond the declaration), each declared index it lacks made, and the
+// rules' triggers made where they are missing.
+void makeDeclaredTableWhole(FileDriver &file, const TableSchema &declared, QStringList &report, QStringList &redeclared)
+{
+    Catalog &cat = file.cat();
+    cat.Refresh();
+    const QString exact = cat.ExactName(declared.name);
+    if (exact.isEmpty()) {
+        file.CreateTable(declared);
+        report << QStringLiteral("Table %1 was missing: it has been made again, empty.").arg(declared.name);
+        return;
+    }
+    const std::optional<TableSchema> has = cat.Table(exact);
+    if (!has || has->IsLinked())
+        return;
+    QSet<QString> kept;
+    for (const FieldSchema &f : cat.Store().Fields(exact))
+        kept.insert(f.name.toLower());
+    TableSchema want = *has;
+    // Indexes the file's declarations lost are read from the engine's own
+    // list, under its names: the declared ones stand for them.
+    QList<IndexSchema> inferred;
+    const bool managed = cat.Managed(exact);
+    if (!managed)
+        inferred = std::exchange(want.indexes, {});
+    bool changed = false;
+    for (FieldSchema &f : want.fields) {
+        const FieldSchema *d = declared.Field(f.name);
+        if (!d || kept.contains(f.name.toLower()))
+            continue;
+        const QString name = f.name;
+        f = *d;
+        f.name = name;
+        changed = true;
+    }
+    for (const IndexSchema &d : declared.indexes) {
+        if (want.Index(d.name) || std::any_of(d.columns.begin(), d.columns.end(),
+                                              [&](const IndexColumn &c) { return !want.Field(c.name); }))
+            continue;
+        IndexSchema i = d;
+        i.engineName = standingIndex(file, exact, d.name);
+        if (i.engineName.isEmpty()) {
+            try {
+                file.createEngineIndex(want, i);
+            } catch (const CxError &e) {
+                report << QStringLiteral("Index %1 of table %2 could not be made again (%3).")
+                              .arg(d.name, exact, e.Description());
+                continue;
+            }
+        }
+        want.indexes << i;
+        changed = true;
+    }
+    for (const IndexSchema &i : inferred)
+        if (std::none_of(want.indexes.begin(), want.indexes.end(), [&](const IndexSchema &d) {
+                return d.engineName.compare(i.engineName, Qt::CaseInsensitive) == 0;
+            }))
+            want.indexes << i;
+    if (changed) {
+        FileDriver::DdlScope scope(file.c());
+        file.commitTable(scope, want);
+        redeclared << exact;
+    } else if (!hasTrigger(file, exact + QStringLiteral("$cxins")) ||
+               !hasTrigger(file, exact + QStringLiteral("$cxupd"))) {
+        FileDriver::DdlScope scope(file.c());
+        file.createTriggers(want);
+        scope.commit();
+    }
+    cat.Invalidate();
+}
+
+} // namespace
+
+QStringList MakeDeclaredTablesWhole(const QString &path, const QList<TableSchema> &declared)
+{
+    QStringList report;
+    FileDriver file(Attach(path, true, false), path, false);
+    // A file whose declarations were lost with their tables gets them again.
+    file.cat().Store().Create();
+    file.cat().Invalidate();
+    QStringList redeclared;
+    for (const TableSchema &t : declared)
+        makeDeclaredTableWhole(file, t, report, redeclared);
+    file.Close();
+    if (!redeclared.isEmpty())
+        report << QStringLiteral("The field and index definitions of %1 %2 were made again from the program's schema.")
+                      .arg(redeclared.size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"),
+                           redeclared.join(QStringLiteral(", ")));
+    return report;
+}
+
+} // namespace SqliteEngine

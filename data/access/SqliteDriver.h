@@ -51,6 +51,11 @@ RowSet ReadRows(Statement &statement, int identities, const QStringList &bases, 
 // reports itself as a Compact file, which changes how its recordsets write rows.
 std::unique_ptr<EngineDriver> OpenFile(const QString &path, bool exclusive, bool readOnly, bool compactFile);
 std::shared_ptr<SharedTableHost> OpenFileAsHost(const QString &path);
+// Makes the declared tables whole in a file rebuilt from a damaged one: each
+// table, index, rules' trigger and declaration of the program's tables that the
+// file lacks is made as the layer makes them. The file's own rows, columns and
+// declarations stay. Gives what it made and what it could not, one text each.
+QStringList MakeDeclaredTablesWhole(const QString &path, const QList<TableSchema> &declared);
 // A new file written for other programs to read (an export, published labels):
 // its text columns are declared with SQLite's own NOCASE, which every SQLite
 // reader has, in place of the program's collation, which only the program has;

@@ -1,8 +1,11 @@
 // The repair keeps a row only where it fits its table: a page of the schema
 // copied over the page of Folders is not taken for folders (their numbers
-// would be texts, and the next read of them would fail), two folders that
+// would be texts, and the next read of them would fail), and the folders it
+// covered are counted as lost by the table's index; two folders that
 // share an ID keep the first and the unique index, and the program opens the
-// repaired database and reads it. A sound database, the shipped template or
+// repaired database and reads it. Rows of another table read from a page of
+// Documents are not kept, though they fit its columns, and the documents
+// they stood before are. A sound database, the shipped template or
 // one with saved documents, is repaired and compacted with nothing lost.
 #include "DamagedFiles.h"
 #include "RecordingProgress.h"
@@ -61,31 +64,54 @@ QStringList foldersReadThroughTheSession(const QString &path)
     return folders;
 }
 
-TEST(ARepair, TakesNoPageOfTheSchemaForFoldersAndTheProgramReadsWhatItKept)
+// Another page copied over the only leaf of Folders: its rows are not taken
+// for folders, every folder the table held is counted as lost by its index,
+// and the program opens the repaired database and reads what it kept.
+void expectNoFolderTakenFrom(const QString &path, int page, const QString &why)
 {
-    Folder folder;
-    const QString path = savedDocuments(folder);
+    const int held = Raw(path).Page("SELECT count(*) FROM Folders");
     const QList<int> folders = Raw(path).Pages(QStringLiteral("Folders"), "leaf");
     ASSERT_EQ(folders.size(), 1);
-    QList<int> schema = Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
-    schema.removeAll(1);
-    ASSERT_FALSE(schema.isEmpty());
-    copyPage(path, schema.first(), folders.first());
+    copyPage(path, page, folders.first());
     const int cells = Raw(path).Page("SELECT count(*) FROM Folders NOT INDEXED");
     ASSERT_GT(cells, 0);
 
     Boxes boxes;
     ASSERT_TRUE(MyDatabase::RepairDatabase(path)) << boxes.All().toStdString();
     EXPECT_EQ(boxes.Count(kRepairedBox), 1) << boxes.All().toStdString();
-    EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: %1 rows could not be written again (a value of ID is not "
-                                         "a number).")
-                              .arg(cells)),
+    EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: %1 rows read from its pages are not its own (%2).")
+                              .arg(cells)
+                              .arg(why)),
               1)
         << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: 0 rows kept, %1 could not be read.").arg(held)), 1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("could not be written again")), 0) << boxes.All().toStdString();
     EXPECT_EQ(boxes.Count(QStringLiteral("could not be made again")), 0) << boxes.All().toStdString();
     EXPECT_EQ(integrity(path), QStringLiteral("ok"));
 
     EXPECT_EQ(foldersReadThroughTheSession(path), QStringList());
+}
+
+TEST(ARepair, TakesNoPageOfTheSchemaForFoldersAndTheProgramReadsWhatItKept)
+{
+    Folder folder;
+    const QString path = savedDocuments(folder);
+    QList<int> schema = Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
+    schema.removeAll(1);
+    ASSERT_FALSE(schema.isEmpty());
+    expectNoFolderTakenFrom(path, schema.first(), QStringLiteral("a value of ID is not a number"));
+}
+
+// DocNutrients' rows hold numbers where a folder holds its name: SQLite keeps
+// every value of a text column as text, so they were never folders.
+TEST(ARepair, TakesNoRowWithANumberForItsTextForAFolder)
+{
+    Folder folder;
+    const QString path = savedDocuments(folder);
+    const QList<int> nutrients = Raw(path).Pages(QStringLiteral("DocNutrients"), "leaf");
+    ASSERT_EQ(nutrients.size(), 1);
+    expectNoFolderTakenFrom(path, nutrients.first(), QStringLiteral("a value of Name is not a text"));
 }
 
 TEST(ARepair, KeepsTheFirstOfTwoFoldersThatShareAnIdAndTheirUniqueIndex)
@@ -117,6 +143,41 @@ TEST(ARepair, KeepsTheFirstOfTwoFoldersThatShareAnIdAndTheirUniqueIndex)
               QStringList{QStringLiteral("1")});
 
     EXPECT_EQ(foldersReadThroughTheSession(path), before);
+}
+
+// The leaf of DocNutrients over the first leaf of Documents: its rows fit
+// the documents' first columns (numbers all), and their row ids run past the
+// documents that follow; the table's indexes know them for no documents.
+TEST(ARepair, KeepsNoRowOfAnotherTableAndEveryDocumentAfterIt)
+{
+    Folder folder;
+    const QString path = folder.Path(QStringLiteral("Study.CXB"));
+    ProgramDatabase::SampleContent content;
+    content.documents = 36;
+    MakeDatabase(path, ProgramSchema::CurrentVersion, content);
+    const QList<int> leaves = Raw(path).Pages(QStringLiteral("Documents"), "leaf");
+    ASSERT_GE(leaves.size(), 3);
+    const QList<qint64> covered = leafRowIds(readPage(path, leaves.first()));
+    QStringList expected;
+    for (const QString &row : Raw(path).Rows("SELECT _rowid_, * FROM Documents ORDER BY _rowid_"))
+        if (!covered.contains(row.section(QLatin1Char('|'), 0, 0).toLongLong()))
+            expected << row;
+    const int held = Raw(path).Page("SELECT count(*) FROM Documents");
+    const QList<int> strangers = Raw(path).Pages(QStringLiteral("DocNutrients"), "leaf");
+    ASSERT_EQ(strangers.size(), 1);
+    const int strangerRows = int(leafRowIds(readPage(path, strangers.first())).size());
+    copyPage(path, strangers.first(), leaves.first());
+
+    const QString repaired = folder.Path(QStringLiteral("Repaired.CXB"));
+    const QStringList lost = SqliteEngine::RepairFile(path, repaired);
+    EXPECT_EQ(lost, QStringList({QStringLiteral("Table Documents: %1 rows kept, %2 could not be read.")
+                                     .arg(expected.size())
+                                     .arg(held - expected.size()),
+                                 QStringLiteral("Table Documents: %1 rows read from its pages are not its own (the "
+                                                "table's indexes do not hold them).")
+                                     .arg(strangerRows)}));
+    EXPECT_EQ(Raw(repaired).Rows("SELECT _rowid_, * FROM Documents ORDER BY _rowid_"), expected);
+    EXPECT_EQ(integrity(repaired), QStringLiteral("ok"));
 }
 
 class ASoundDatabase : public ::testing::TestWithParam<bool> {

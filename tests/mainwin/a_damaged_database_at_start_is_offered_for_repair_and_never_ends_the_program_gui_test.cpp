@@ -1,11 +1,16 @@
 // Damaged copies of the shipped template and of a database with saved
 // documents, each damage aimed by what its page holds, opened as a user's run
 // opens them (the main window's start-up, the message boxes answered). Each
-// ends in one of four ways: opened whole, refused with the repair offered,
-// repaired with what was lost said, or refused as damaged; never an error
-// report, a loop, or a change to a file whose repair the user declined.
+// ends in one of five ways: opened whole, refused with the repair offered,
+// repaired with what was lost said, refused as damaged, or a repair that says
+// why it could not make a database and leaves the file as it was found; never
+// an error report, a loop, or a change to a file whose repair the user
+// declined. A repaired file holds every table of the program's schema, opens
+// again without a word, and its report counts, table by table, what the
+// damaged file held against what the repaired one keeps.
 #include "../common/CommonTestSupport.h"
 #include "../dbcontrol/DBControlTestSupport.h"
+#include "../dbdialogs/DamagedFiles.h"
 #include "RejectModalWindows.h"
 
 #include "common/MessageBoxes.h"
@@ -25,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -135,7 +141,45 @@ enum class Damage {
     IndexPageRandom,      // a leaf of DocFoods' index random bytes
     TableLeafRandom,      // a leaf in the middle of DocFoods random bytes
     LengthAllOnes,        // a row's length field in a DocFoods leaf all ones
+    FoldersOverSchema,    // the leaf of Folders over the page of the schema before it
+    RootOverSchema,       // the root of Documents over the page of the schema after it
+    SchemaOverFolders,    // the first leaf of the schema over the leaf of Folders
+    SchemaLengthAllOnes,  // the length field of the schema's row of Folders all ones
+    SchemaPagesCut,       // the two pages from the last but one leaf of the schema cut out
+    DocumentsPagesCut,    // the pages of Documents' first two leaves cut out
+    StrangerOverLeaf,     // the leaf of DocNutrients over the middle leaf of Documents
+    PagesSwapped,         // a leaf of Documents and a leaf of DocFoods swapped
+    SettingsLost,         // the leaf of Properties, the settings record, all zeros
+    IndexesUndeclared,    // the leaf of the layer's declarations of indexes all zeros
+    FieldsUndeclared,     // the first leaf of the layer's declarations of fields all zeros
+    CutAt100,             // the file cut inside its first page, at 100 bytes
+    CutAt101,
+    CutAt512,
+    CutAt4095,
 };
+
+// The file without the pages from `first` on, those after moving up.
+void cutOut(const QString &path, int size, int first, int count)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.remove(qint64(first - 1) * size, qint64(count) * size);
+    ASSERT_TRUE(f.resize(0));
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The leaf of the schema that holds the row of a table, by its row id.
+int schemaLeafOf(const QString &path, const char *table)
+{
+    const DamagedFiles::Raw raw(path);
+    const qint64 row = raw.Page("SELECT rowid FROM sqlite_schema WHERE name='" + QByteArray(table) + "'");
+    for (int leaf : raw.Pages(QStringLiteral("sqlite_schema"), "leaf"))
+        if (DamagedFiles::leafRowIds(DamagedFiles::readPage(path, leaf), leaf == 1 ? 100 : 0).contains(row))
+            return leaf;
+    return 0;
+}
 
 // Copies one page of the file over another, or overwrites one, as the damage says.
 void apply(Damage damage, const QString &path)
@@ -143,13 +187,91 @@ void apply(Damage damage, const QString &path)
     QList<int> from, to;
     QByteArray bytes;
     int size = 0;
+    int cellOf = 0; // the schema row whose length field is overwritten
     {
         const Pages pages(path);
         size = pages.Size();
         auto middle = [](const QList<int> &list) { return list.isEmpty() ? 0 : list[list.size() / 2]; };
+        auto before = [](const QList<int> &list, int page) {
+            int last = 0;
+            for (int p : list)
+                if (p < page)
+                    last = p;
+            return last;
+        };
+        auto after = [](const QList<int> &list, int page) {
+            for (int p : list)
+                if (p > page)
+                    return p;
+            return 0;
+        };
+        const QList<int> schema = pages.Of("sqlite_schema", "leaf");
         switch (damage) {
         case Damage::None:
             return;
+        case Damage::FoldersOverSchema:
+            from = {pages.Of("Folders", "leaf").value(0)};
+            to = {before(schema, from[0])};
+            break;
+        case Damage::RootOverSchema:
+            from = {pages.Of("Documents").value(0)};
+            to = {after(schema, from[0])};
+            break;
+        case Damage::SchemaOverFolders:
+            from = {schema.value(0) == 1 ? schema.value(1) : schema.value(0)};
+            to = {pages.Of("Folders", "leaf").value(0)};
+            break;
+        case Damage::SchemaLengthAllOnes:
+            to = {schemaLeafOf(path, "Folders")};
+            cellOf = int(DamagedFiles::Raw(path).Page("SELECT rowid FROM sqlite_schema WHERE name='Folders'"));
+            break;
+        case Damage::SchemaPagesCut: {
+            QList<int> sorted = schema;
+            std::sort(sorted.begin(), sorted.end());
+            ASSERT_GE(sorted.size(), 3);
+            cutOut(path, size, sorted[sorted.size() - 2], 2);
+            return;
+        }
+        case Damage::DocumentsPagesCut: {
+            QList<int> leaves = pages.Of("Documents", "leaf");
+            ASSERT_GE(leaves.size(), 3);
+            std::sort(leaves.begin(), leaves.begin() + 2);
+            cutOut(path, size, leaves[1], 1);
+            cutOut(path, size, leaves[0], 1);
+            return;
+        }
+        case Damage::StrangerOverLeaf:
+            from = {pages.Of("DocNutrients", "leaf").value(0)};
+            to = {middle(pages.Of("Documents", "leaf"))};
+            break;
+        case Damage::PagesSwapped: {
+            const int one = middle(pages.Of("Documents", "leaf"));
+            const int other = middle(pages.Of("DocFoods", "leaf"));
+            ASSERT_GT(one, 0);
+            ASSERT_GT(other, 0);
+            const QByteArray a = readPage(path, size, one);
+            writePage(path, size, one, readPage(path, size, other));
+            writePage(path, size, other, a);
+            return;
+        }
+        case Damage::SettingsLost:
+            to = {pages.Of("Properties", "leaf").value(0)};
+            bytes = QByteArray(size, '\0');
+            break;
+        case Damage::IndexesUndeclared:
+        case Damage::FieldsUndeclared:
+            to = {pages.Of(damage == Damage::IndexesUndeclared ? "MSysCxIndexes" : "MSysCxFields", "leaf").value(0)};
+            bytes = QByteArray(size, '\0');
+            break;
+        case Damage::CutAt100:
+        case Damage::CutAt101:
+        case Damage::CutAt512:
+        case Damage::CutAt4095: {
+            const int at = damage == Damage::CutAt100 ? 100 : damage == Damage::CutAt101 ? 101
+                         : damage == Damage::CutAt512 ? 512 : 4095;
+            ASSERT_TRUE(QFile::resize(path, at));
+            return;
+        }
         case Damage::IndexOverIndex:
             from = {pages.Of("Documents$FolderId", "leaf").value(0)};
             to = {pages.Of("Documents$PrimaryKey", "leaf").value(0)};
@@ -188,6 +310,15 @@ void apply(Damage damage, const QString &path)
         bytes = readPage(path, size, to[0]);
         // The first cell of the leaf: its payload length, a varint of up to nine bytes.
         const int cell = (uint8_t(bytes[8]) << 8) | uint8_t(bytes[9]);
+        for (int i = 0; i < 9; ++i)
+            bytes[cell + i] = char(0xff);
+    } else if (damage == Damage::SchemaLengthAllOnes) {
+        bytes = readPage(path, size, to[0]);
+        const int header = to[0] == 1 ? 100 : 0;
+        const QList<qint64> rows = DamagedFiles::leafRowIds(bytes, header);
+        const int at = int(rows.indexOf(cellOf));
+        ASSERT_GE(at, 0);
+        const int cell = (uint8_t(bytes[header + 8 + 2 * at]) << 8) | uint8_t(bytes[header + 9 + 2 * at]);
         for (int i = 0; i < 9; ++i)
             bytes[cell + i] = char(0xff);
     } else if (bytes.isEmpty()) {
@@ -229,7 +360,14 @@ QString fixture(Fixture kind)
 }
 
 enum class Answer { No, Yes };
-enum class Outcome { OpenedWhole, RefusedWithTheOffer, Repaired, RepairedWithLosses, RefusedAsDamaged };
+enum class Outcome {
+    OpenedWhole,
+    RefusedWithTheOffer,
+    Repaired,
+    RepairedWithLosses,
+    RefusedAsDamaged,
+    RepairRefused, // the repair says why it made no database, and the file stays as found
+};
 
 struct Case {
     const char *name;
@@ -238,7 +376,119 @@ struct Case {
     Answer answer;
     Outcome outcome;
     bool readOnly = false;
+    const char *because = ""; // the words of a refused repair
+    // The repair could not keep the document the database starts new ones
+    // from: the program asks for another in the database's properties, and
+    // ends when the user cancels them, as it does for any such database.
+    bool templateLost = false;
 };
+
+const QString kTemplateMissing = QStringLiteral("The default template is missing or has not been set properly.");
+
+// The rows of a table of the file, by row id, as SQLite reads them.
+QStringList rowsOf(const QString &path, const QString &table)
+{
+    return DamagedFiles::Raw(path).Rows("SELECT _rowid_, * FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY _rowid_");
+}
+
+// What a repair's report says of each table it names: the rows kept, the rows
+// it could not read (-1: it could not count them) and those it could not write.
+struct Told {
+    qint64 kept = -1;
+    qint64 unread = -1;
+    qint64 unwritten = 0;
+    bool madeEmpty = false;
+};
+
+QHash<QString, Told> toldOf(const QString &report)
+{
+    static const QRegularExpression counted(QStringLiteral("Table (\\S+): (\\d+) rows kept, (\\d+) could not be read\\."));
+    static const QRegularExpression uncounted(
+        QStringLiteral("Table (\\S+): (\\d+) rows kept; the rows on its damaged pages could not be read\\."));
+    static const QRegularExpression unwritten(QStringLiteral("Table (\\S+): (\\d+) rows could not be written again"));
+    static const QRegularExpression made(QStringLiteral("Table (\\S+) was missing: it has been made again, empty\\."));
+    const QString text = flat(report);
+    QHash<QString, Told> told;
+    for (auto m = counted.globalMatch(text); m.hasNext();) {
+        const auto one = m.next();
+        told[one.captured(1)].kept = one.captured(2).toLongLong();
+        told[one.captured(1)].unread = one.captured(3).toLongLong();
+    }
+    for (auto m = uncounted.globalMatch(text); m.hasNext();) {
+        const auto one = m.next();
+        told[one.captured(1)].kept = one.captured(2).toLongLong();
+    }
+    for (auto m = unwritten.globalMatch(text); m.hasNext();) {
+        const auto one = m.next();
+        told[one.captured(1)].unwritten = one.captured(2).toLongLong();
+    }
+    for (auto m = made.globalMatch(text); m.hasNext();)
+        told[m.next().captured(1)].madeEmpty = true;
+    return told;
+}
+
+// Whether every index of the table reads in the damaged file as it did before
+// the damage: the file then still says how many rows the table held.
+bool indexesSayWhatItHeld(const QString &damaged, const QString &original, const QString &table)
+{
+    const DamagedFiles::Raw before(original);
+    const DamagedFiles::Raw after(damaged);
+    const QStringList indexes =
+        before.Rows("SELECT name FROM sqlite_schema WHERE type='index' AND tbl_name='" + table.toUtf8() + "'");
+    for (const QString &index : indexes) {
+        const QByteArray count = "SELECT count(*) FROM \"" + table.toUtf8() + "\" INDEXED BY \"" + index.toUtf8() + '"';
+        if (after.Rows(count) != before.Rows(count))
+            return false;
+    }
+    return !indexes.isEmpty();
+}
+
+// A repaired file as the program needs it: every table of its schema, each row
+// one the damaged file held under that row id, and a report whose counts are
+// what the file held against what the repaired one keeps: counted wherever
+// the damaged file's indexes still say it.
+void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &damaged, const QString &original,
+                                     const QString &report)
+{
+    const QHash<QString, Told> told = toldOf(report);
+    const DamagedFiles::Raw before(original);
+    const DamagedFiles::Raw after(repaired);
+    // The layer's declarations of the tables, rules and indexes as they were.
+    for (const char *declarations : {"MSysCxTables", "MSysCxFields", "MSysCxIndexes"}) {
+        const QByteArray all = QByteArray("SELECT * FROM ") + declarations + " ORDER BY 1, 2";
+        EXPECT_EQ(after.Rows(all), before.Rows(all)) << declarations;
+    }
+    for (const QString &table : ProgramSchema::TableNamesAt(ProgramSchema::CurrentVersion)) {
+        const QByteArray q = '"' + table.toUtf8() + '"';
+        const qint64 held = before.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
+        const qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
+        const QStringList heldRows = rowsOf(original, table);
+        for (const QString &row : rowsOf(repaired, table))
+            EXPECT_TRUE(heldRows.contains(row)) << table.toStdString() << " keeps a row not its own: " << row.toStdString();
+        const auto t = told.constFind(table);
+        if (t == told.constEnd()) {
+            EXPECT_EQ(kept, held) << table.toStdString() << " lost rows the report does not name: "
+                                  << flat(report).toStdString();
+            continue;
+        }
+        if (t->madeEmpty) {
+            EXPECT_EQ(kept, 0) << table.toStdString();
+            continue;
+        }
+        const std::string said = table.toStdString() + ": " + flat(report).toStdString();
+        if (t->kept >= 0) {
+            EXPECT_EQ(t->kept, kept) << said;
+        }
+        if (indexesSayWhatItHeld(damaged, original, table)) {
+            EXPECT_GE(t->unread, 0) << "not counted: " << said;
+        }
+        if (t->unread >= 0) {
+            EXPECT_EQ(t->kept + t->unread + t->unwritten, held) << said;
+        } else if (t->kept < 0) {
+            EXPECT_EQ(kept + t->unwritten, held) << said;
+        }
+    }
+}
 
 std::ostream &operator<<(std::ostream &os, const Case &c)
 {
@@ -263,7 +513,7 @@ protected:
     MainModule::ProgramEndHook previousEnd_;
 };
 
-TEST_P(DamagedAtStart, EndsInOneOfTheFourWays)
+TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
 {
     const Case &c = GetParam();
     const QString path = folder_.filePath(QStringLiteral("Damaged.CXB"));
@@ -274,6 +524,12 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFourWays)
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     }
     const QByteArray found = digest(path);
+    // The same damage repaired by itself, to hold the repair's rows and words
+    // against the file before any program's open has written to it.
+    const QString twin = folder_.filePath(QStringLiteral("Twin.CXB"));
+    ASSERT_TRUE(QFile::copy(path, twin));
+    const QString damaged = folder_.filePath(QStringLiteral("Found.CXB"));
+    ASSERT_TRUE(QFile::copy(path, damaged));
 
     int ends = 0;
     previousEnd_ = MainModule::SetProgramEndHook([&ends](int) { ++ends; });
@@ -307,8 +563,11 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFourWays)
         EXPECT_EQ(reports.Count(), 0) << reports.Signatures().join(QLatin1Char(' ')).toStdString() << "\n" << all();
     }
     GlobalX::SetMessagePresenter(previous);
-    EXPECT_EQ(ends, 0) << "the program was ended: " << all();
-    EXPECT_TRUE(modal.shown.isEmpty()) << modal.shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ends, c.templateLost ? 1 : 0) << "the program was ended: " << all();
+    if (!c.templateLost) {
+        EXPECT_TRUE(modal.shown.isEmpty()) << modal.shown.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(count(kTemplateMissing), c.templateLost ? 1 : 0) << all();
     EXPECT_LE(boxes.size(), 4u) << all();
 
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Damaged_backup*")}, QDir::Files);
@@ -326,14 +585,62 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFourWays)
         EXPECT_TRUE(backups.isEmpty());
         break;
     case Outcome::Repaired:
-    case Outcome::RepairedWithLosses:
-        EXPECT_TRUE(success) << all();
+    case Outcome::RepairedWithLosses: {
+        EXPECT_EQ(success, !c.templateLost) << all();
         EXPECT_EQ(count(kOffer), 1) << all();
         EXPECT_EQ(count(kRepaired), 1) << all();
         EXPECT_EQ(count(kLost), c.outcome == Outcome::RepairedWithLosses ? 1 : 0) << all();
         ASSERT_EQ(backups.size(), 1);
         EXPECT_EQ(digest(folder_.filePath(backups.first())), found) << "the backup is the file as it was found";
         EXPECT_EQ(Pages(path).Check("PRAGMA integrity_check"), QStringLiteral("ok"));
+        const auto report = std::find_if(boxes.begin(), boxes.end(), [](const GlobalX::ComposedMessage &b) {
+            return flat(b.text).contains(kRepaired);
+        });
+        ASSERT_NE(report, boxes.end());
+        for (const QString &table : ProgramSchema::TableNamesAt(ProgramSchema::CurrentVersion))
+            EXPECT_EQ(DamagedFiles::Raw(path).Page("SELECT count(*) FROM sqlite_schema WHERE type='table' AND name='" +
+                                                   table.toUtf8() + "'"),
+                      1)
+                << "table " << table.toStdString() << " is missing";
+        {
+            std::vector<GlobalX::ComposedMessage> own;
+            const GlobalX::MessagePresenter before = GlobalX::SetMessagePresenter(
+                [&own](const GlobalX::ComposedMessage &box) { return own.push_back(box), box.DefaultResult(); });
+            EXPECT_TRUE(MyDatabase::RepairDatabase(twin));
+            GlobalX::SetMessagePresenter(before);
+            ASSERT_EQ(own.size(), 1u);
+            const auto losses = [](const QString &text) { return text.section(kLost, 1); };
+            EXPECT_EQ(losses(own.front().text), losses(report->text));
+            expectWholeAndTruthfullyCounted(twin, damaged, fixture(c.fixture), own.front().text);
+        }
+        // Every later open of the repaired file opens it without a word.
+        delete window_;
+        window_ = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::vector<GlobalX::ComposedMessage> later;
+        const GlobalX::MessagePresenter before = GlobalX::SetMessagePresenter(
+            [&later](const GlobalX::ComposedMessage &box) { return later.push_back(box), box.DefaultResult(); });
+        {
+            TestSupport::ExpectReports reports;
+            DBClass session;
+            session.OpenDB2(path);
+            EXPECT_FALSE(session.iserror());
+            session.CloseDB();
+            EXPECT_EQ(reports.Count(), 0) << reports.Signatures().join(QLatin1Char(' ')).toStdString();
+        }
+        GlobalX::SetMessagePresenter(before);
+        EXPECT_TRUE(later.empty()) << flat(later.empty() ? QString() : later.front().text).toStdString();
+        break;
+    }
+    case Outcome::RepairRefused:
+        EXPECT_FALSE(success) << all();
+        EXPECT_EQ(count(kOffer), 1) << all();
+        EXPECT_EQ(count(QStringLiteral("Unable to repair database ")), 1) << all();
+        EXPECT_EQ(count(QString::fromUtf8(c.because)), 1) << all();
+        EXPECT_EQ(count(kRepaired), 0) << all();
+        EXPECT_EQ(count(QStringLiteral("Unable to open ") + path + QLatin1Char('.')), 1) << all();
+        EXPECT_EQ(digest(path), found) << "the file is byte for byte as it was found";
+        EXPECT_TRUE(backups.isEmpty());
         break;
     }
 }
@@ -341,8 +648,6 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFourWays)
 constexpr Fixture T = Fixture::Template;
 constexpr Fixture D = Fixture::Documents;
 
-// A schema page over a table root that the repair would keep, and cut files,
-// are the rebuild's to settle: only their refusal is asked here.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedAtStart,
     ::testing::Values(
@@ -372,7 +677,46 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"documents_length_all_ones_declined", D, Damage::LengthAllOnes, Answer::No,
              Outcome::RefusedWithTheOffer},
         Case{"documents_index_over_index_read_only", D, Damage::IndexOverIndex, Answer::Yes,
-             Outcome::RefusedAsDamaged, true}),
+             Outcome::RefusedAsDamaged, true},
+        Case{"template_schema_over_documents_root_repaired", T, Damage::SchemaOverTableRoot, Answer::Yes,
+             Outcome::RepairedWithLosses, false, "", true},
+        Case{"documents_schema_over_documents_root_repaired", D, Damage::SchemaOverTableRoot, Answer::Yes,
+             Outcome::RepairedWithLosses, false, "", true},
+        Case{"template_folders_over_schema_repaired", T, Damage::FoldersOverSchema, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"documents_folders_over_schema_repaired", D, Damage::FoldersOverSchema, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"template_documents_root_over_schema_repaired", T, Damage::RootOverSchema, Answer::Yes,
+             Outcome::RepairedWithLosses, false, "", true},
+        Case{"documents_documents_root_over_schema_repaired", D, Damage::RootOverSchema, Answer::Yes,
+             Outcome::RepairedWithLosses, false, "", true},
+        Case{"template_schema_over_folders_repaired", T, Damage::SchemaOverFolders, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"documents_schema_length_all_ones_repaired", D, Damage::SchemaLengthAllOnes, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"template_schema_pages_cut_repaired", T, Damage::SchemaPagesCut, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"documents_schema_pages_cut_repaired", D, Damage::SchemaPagesCut, Answer::Yes,
+             Outcome::RepairedWithLosses, false, "", true},
+        Case{"documents_documents_pages_cut_repaired", D, Damage::DocumentsPagesCut, Answer::Yes,
+             Outcome::RepairedWithLosses, false, "", true},
+        Case{"documents_stranger_over_documents_leaf_repaired", D, Damage::StrangerOverLeaf, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"documents_pages_swapped_repaired", D, Damage::PagesSwapped, Answer::Yes, Outcome::RepairedWithLosses},
+        Case{"template_indexes_undeclared_repaired", T, Damage::IndexesUndeclared, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"documents_fields_undeclared_repaired", D, Damage::FieldsUndeclared, Answer::Yes,
+             Outcome::RepairedWithLosses},
+        Case{"documents_settings_lost_repair_refused", D, Damage::SettingsLost, Answer::Yes, Outcome::RepairRefused,
+             false, "holds no settings record"},
+        Case{"template_cut_at_100_repair_refused", T, Damage::CutAt100, Answer::Yes, Outcome::RepairRefused, false,
+             "the file ends inside its first page"},
+        Case{"template_cut_at_101_repair_refused", T, Damage::CutAt101, Answer::Yes, Outcome::RepairRefused, false,
+             "the file ends inside its first page"},
+        Case{"documents_cut_at_512_repair_refused", D, Damage::CutAt512, Answer::Yes, Outcome::RepairRefused, false,
+             "the file ends inside its first page"},
+        Case{"documents_cut_at_4095_repair_refused", D, Damage::CutAt4095, Answer::Yes, Outcome::RepairRefused,
+             false, "the file ends inside its first page"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,33 @@
+// The tables the program declares for its own database files, as the layer
+// above it knows them (the data layer itself knows no program table). A repair
+// reads a damaged file's version by it, keeps a row only where it fits the
+// table declared for it, makes again what the file lost, and asks whether the
+// program would open what it made. The session installs it.
+#pragma once
+
+#include "data/access/TableSchema.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class MyDatabase;
+
+class DeclaredSchema {
+public:
+    virtual ~DeclaredSchema() = default;
+    // The fields that state a file's schema version, tried in turn: table, field.
+    virtual QList<QPair<QString, QString>> VersionFields() const = 0;
+    // The tables a file of that version holds; none for a version not known.
+    virtual QList<TableSchema> TablesAt(int version) const = 0;
+    // Why the program would refuse to open the database, one text each
+    // ("table Properties holds no settings record"); none when it would open it.
+    virtual QStringList Refusals(MyDatabase &database) const = 0;
+};
+
+// The schema the program installed; null before (a repair then keeps what the
+// file itself lists).
+const DeclaredSchema *InstalledDeclaredSchema();
+void InstallDeclaredSchema(std::shared_ptr<const DeclaredSchema> schema);
