@@ -108,6 +108,15 @@ void applyVariants(MyDatabase &db, int version, const Variants &v)
     }
 }
 
+void addTemplatesFolder(Inserter &in, int32_t id)
+{
+    in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(id)},
+                                          {QStringLiteral("Name"), Variant(QString::fromLatin1(TemplatesFolderName))},
+                                          {QStringLiteral("FolderType"), Variant(int32_t(1))},
+                                          {QStringLiteral("IsPublished"), Variant(false)},
+                                          {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+}
+
 } // namespace
 
 int32_t SampleDocumentId(int n)
@@ -128,11 +137,7 @@ void CreateIn(MyDatabase &database, int version, const Variants &variants)
     ProgramSchema::CreateTables(database, version);
     applyVariants(database, version, variants);
     Inserter in(database);
-    in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(TemplatesFolderId)},
-                                          {QStringLiteral("Name"), Variant(QStringLiteral("Templates"))},
-                                          {QStringLiteral("FolderType"), Variant(int32_t(1))},
-                                          {QStringLiteral("IsPublished"), Variant(false)},
-                                          {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+    addTemplatesFolder(in, TemplatesFolderId);
     in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(DeletedItemsFolderId)},
                                           {QStringLiteral("Name"), Variant(QStringLiteral("Deleted Items"))},
                                           {QStringLiteral("FolderType"), Variant(int32_t(2))},
@@ -206,20 +211,36 @@ const StandardTemplate StandardTemplates[4] = {
     {13, "Ingredient", 1, "Ingredients", 7, "Ingredients"},
 };
 
-void AddStandardTemplates(MyDatabase &database)
+StandardTemplateIds ShippedTemplateIds()
+{
+    StandardTemplateIds ids;
+    for (int i = 0; i < int(std::size(StandardTemplates)); ++i) {
+        ids.documentIds[i] = StandardTemplates[i].id;
+        ids.folderIds[i] = StandardTemplates[i].folderId;
+    }
+    return ids;
+}
+
+void AddStandardTemplates(MyDatabase &database, const StandardTemplateIds &ids)
 {
     Inserter in(database);
     TransactionScope transaction(database);
+    if (ids.makeTemplatesFolder)
+        addTemplatesFolder(in, ids.templatesFolderId);
     int16_t ranking = 0;
-    for (const StandardTemplate &t : StandardTemplates) {
-        in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(t.folderId)},
-                                              {QStringLiteral("Name"), Variant(QString::fromLatin1(t.folderName))},
-                                              {QStringLiteral("FolderType"), Variant(int32_t(0))},
-                                              {QStringLiteral("IsPublished"), Variant(false)},
-                                              {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
-        in.Insert(QStringLiteral("Documents"), {{QStringLiteral("ID"), Variant(t.id)},
-                                                {QStringLiteral("FolderId"), Variant(TemplatesFolderId)},
-                                                {QStringLiteral("BasedOnTemplateID"), Variant(t.id)},
+    for (int n = 0; n < int(std::size(StandardTemplates)); ++n) {
+        const StandardTemplate &t = StandardTemplates[n];
+        const int32_t id = ids.documentIds[n];
+        if (ids.folderIds[n] != 0)
+            in.Insert(QStringLiteral("Folders"),
+                      {{QStringLiteral("ID"), Variant(ids.folderIds[n])},
+                       {QStringLiteral("Name"), Variant(QString::fromLatin1(t.folderName))},
+                       {QStringLiteral("FolderType"), Variant(int32_t(0))},
+                       {QStringLiteral("IsPublished"), Variant(false)},
+                       {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+        in.Insert(QStringLiteral("Documents"), {{QStringLiteral("ID"), Variant(id)},
+                                                {QStringLiteral("FolderId"), Variant(ids.templatesFolderId)},
+                                                {QStringLiteral("BasedOnTemplateID"), Variant(id)},
                                                 {QStringLiteral("Icon"), Variant(int32_t(t.docType))},
                                                 {QStringLiteral("Name"), Variant(QString::fromLatin1(t.name))},
                                                 {QStringLiteral("DocType"), Variant(t.docType)},
@@ -233,21 +254,21 @@ void AddStandardTemplates(MyDatabase &database)
                                      QStringLiteral("Description"), QStringLiteral("Notes"),
                                      QStringLiteral("Advanced")};
         for (int16_t i = 0; i < 9; ++i)
-            in.Insert(QStringLiteral("DocTabs"), {{QStringLiteral("ID"), Variant(t.id)},
+            in.Insert(QStringLiteral("DocTabs"), {{QStringLiteral("ID"), Variant(id)},
                                                   {QStringLiteral("SeqNo"), Variant(i)},
                                                   {QStringLiteral("TabID"), Variant(int32_t(i))},
                                                   {QStringLiteral("Caption"), Variant(captions[i])},
                                                   {QStringLiteral("isvisible"), Variant(i != 8)}});
         for (const TemplateGridColumn &c : TemplateGridColumns)
             in.Insert(QStringLiteral("DocFoodItemsGridCols"),
-                      {{QStringLiteral("Id"), Variant(t.id)},
+                      {{QStringLiteral("Id"), Variant(id)},
                        {QStringLiteral("ColNo"), Variant(c.colNo)},
                        {QStringLiteral("colid"), Variant(int32_t(c.colNo))},
                        {QStringLiteral("Width"),
                         Variant(t.docType == FoodRecordDocType ? c.recordWidth : c.recipeWidth)}});
     }
     database.Execute(QStringLiteral("UPDATE Properties SET StartUpTemplateID = ") +
-                     QString::number(StandardTemplates[0].id));
+                     QString::number(ids.documentIds[0]));
     transaction.Commit();
 }
 

@@ -32,6 +32,7 @@ struct Variants {
 constexpr int32_t TemplatesFolderId = 1;
 constexpr int32_t DeletedItemsFolderId = 2;
 constexpr int32_t MyDocumentsFolderId = 3;
+inline constexpr char TemplatesFolderName[] = "Templates";
 
 // Creates a new database file (which must not exist) of that version: its
 // tables, its settings record with the version and its rule, and the
@@ -53,7 +54,20 @@ struct StandardTemplate {
     const char *folderName;
 };
 extern const StandardTemplate StandardTemplates[4];
-void AddStandardTemplates(MyDatabase &database);
+// The ids a set of the standard templates is written under: the folder that
+// keeps template documents (written with them when asked), each template's
+// document (in the order of StandardTemplates, the first becoming the start-up
+// template) and the folder named after its documents, where 0 leaves the folder
+// of that name the database already holds.
+struct StandardTemplateIds {
+    int32_t templatesFolderId = TemplatesFolderId;
+    bool makeTemplatesFolder = false;
+    int32_t documentIds[4] = {};
+    int32_t folderIds[4] = {};
+};
+// The ids of StandardTemplates, under which the shipped template holds them.
+StandardTemplateIds ShippedTemplateIds();
+void AddStandardTemplates(MyDatabase &database, const StandardTemplateIds &ids = ShippedTemplateIds());
 
 // Sample content a database of that version can hold: folders with scattered
 // ids, documents with food items, measures, overridden nutrients and grid

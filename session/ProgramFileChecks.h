@@ -2,8 +2,9 @@
 // a settings record that states the file's version, and at the current version
 // every table the schema declares. The open refuses a file that lacks a table
 // as damaged, so that the repair is offered; the repair of a damaged file is
-// told the same rules, and the schema to make the file whole by, through the
-// data layer's DeclaredSchema, which the session installs.
+// told the same rules, the schema to make the file whole by and the templates
+// to start it from, through the data layer's DeclaredSchema, which the session
+// installs.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,13 @@ namespace ProgramSchema {
 std::optional<int> StatedVersion(MyDatabase &database);
 // The declared tables of that version that the database lacks.
 QStringList MissingTables(MyDatabase &database, int version);
+// Where a database holds neither its start-up template nor any template the
+// start-up page of its properties could offer (the program would end at every
+// start on it), writes the standard templates again: in the templates folder,
+// made again if it is missing, beside the folders of their names it holds, under
+// ids no row of it names as a folder or a document, the first the start-up
+// template. The line that says so in a repair's report, or none.
+QStringList MakeStandardTemplatesAgain(MyDatabase &database);
 // Tells the data layer the program's schema, for the repair of damaged files
 // (once; later calls change nothing).
 void InstallForRepair();

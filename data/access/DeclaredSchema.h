@@ -1,8 +1,9 @@
 // The tables the program declares for its own database files, as the layer
 // above it knows them (the data layer itself knows no program table). A repair
 // reads a damaged file's version by it, keeps a row only where it fits the
-// table declared for it, makes again what the file lost, and asks whether the
-// program would open what it made. The session installs it.
+// table declared for it, makes again what the file lost, asks whether the
+// program would open what it made, and has it make again the content the
+// program cannot start without. The session installs it.
 #pragma once
 
 #include "data/access/TableSchema.h"
@@ -25,6 +26,10 @@ public:
     // Why the program would refuse to open the database, one text each
     // ("table Properties holds no settings record"); none when it would open it.
     virtual QStringList Refusals(MyDatabase &database) const = 0;
+    // Writes into a repaired database, which it would open, what the program
+    // needs of it to start and the damage took (its document templates); one
+    // line for the repair's report each, none when nothing was missing.
+    virtual QStringList MakeStartable(MyDatabase &database) const = 0;
 };
 
 // The schema the program installed; null before (a repair then keeps what the

@@ -165,8 +165,13 @@ bool MyDatabase::RepairDatabase(const QString &path)
         // it is no repair.
         auto check = DAODBEngine::OpenDatabase(tempPath, true, false, false);
         check->CheckIntegrity();
-        if (schema)
+        if (schema) {
             refusals = schema->Refusals(*check);
+            // What the program would open it must also be able to start on:
+            // the start-up ends the program where no template is left.
+            if (refusals.isEmpty())
+                losses << schema->MakeStartable(*check);
+        }
         check->CloseDB();
     } catch (const CxError &e) {
         QFile::remove(tempPath);

@@ -73,7 +73,7 @@ QString makeDatabase(const Folder &folder, Start start)
         ProgramDatabase::SampleContent content;
         content.documents = 80;
         content.foodsPerDocument = 8;
-        MakeDatabase(path, ProgramSchema::CurrentVersion, content);
+        MakeDatabaseWithTemplates(path, ProgramSchema::CurrentVersion, content);
     }
     return path;
 }

@@ -6,6 +6,7 @@
 // not keep, while the compaction refuses and leaves the file as it was.
 #include "DamagedFiles.h"
 #include "RecordingProgress.h"
+#include "RowsOnceOpened.h"
 #include "SessionTestSupport.h"
 
 #include "data/access/DaoErrors.h"
@@ -32,7 +33,7 @@ QString makeDatabase(const Folder &folder)
     ProgramDatabase::SampleContent content;
     content.documents = 120;
     content.foodsPerDocument = 12;
-    MakeDatabase(path, ProgramSchema::CurrentVersion, content);
+    MakeDatabaseWithTemplates(path, ProgramSchema::CurrentVersion, content);
     return path;
 }
 
@@ -79,18 +80,6 @@ int damageATablePage(const QString &path)
 
 } // namespace
 
-// The rows of every table once a session has opened and closed the file, as
-// the open writes its own.
-QStringList rowsOnceOpened(const QString &path)
-{
-    Boxes boxes;
-    DBClass session;
-    session.OpenDB2(path);
-    EXPECT_FALSE(session.iserror()) << boxes.All().toStdString();
-    session.CloseDB();
-    return Raw(path).AllRows();
-}
-
 TEST(DamagedOnlyInAnIndex, TheRepairKeepsEveryRowAndMakesTheIndexAnew)
 {
     Folder folder;
@@ -100,7 +89,7 @@ TEST(DamagedOnlyInAnIndex, TheRepairKeepsEveryRowAndMakesTheIndexAnew)
     const QString index = damageAnIndex(path);
     ASSERT_NE(integrity(path), QStringLiteral("ok"));
     ASSERT_EQ(Raw(path).AllRows(), Raw(twin).AllRows()) << "every row can still be read";
-    const QStringList rows = rowsOnceOpened(twin);
+    const QStringList rows = RowsOnceOpened(twin);
 
     Boxes boxes;
     DBClass session;

@@ -27,7 +27,7 @@ const QString kRepairedBox = QStringLiteral("A backup copy of your database file
 QString savedDocuments(const Folder &folder, const QString &name = QStringLiteral("Study.CXB"))
 {
     const QString path = folder.Path(name);
-    MakeDatabase(path, ProgramSchema::CurrentVersion);
+    MakeDatabaseWithTemplates(path, ProgramSchema::CurrentVersion);
     return path;
 }
 

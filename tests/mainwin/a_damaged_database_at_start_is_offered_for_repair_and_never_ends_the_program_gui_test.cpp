@@ -5,9 +5,10 @@
 // repaired with what was lost said, refused as damaged, or a repair that says
 // why it could not make a database and leaves the file as it was found; never
 // an error report, a loop, or a change to a file whose repair the user
-// declined. A repaired file holds every table of the program's schema, opens
-// again without a word, and its report counts, table by table, what the
-// damaged file held against what the repaired one keeps.
+// declined. A repaired file holds every table of the program's schema and a
+// template to start from (the standard ones made again where the damage took
+// them all), opens again without a word, and its report counts, table by
+// table, what the damaged file held against what the repaired one keeps.
 #include "../common/CommonTestSupport.h"
 #include "../dbcontrol/DBControlTestSupport.h"
 #include "../dbdialogs/DamagedFiles.h"
@@ -377,13 +378,16 @@ struct Case {
     Outcome outcome;
     bool readOnly = false;
     const char *because = ""; // the words of a refused repair
-    // The repair could not keep the document the database starts new ones
-    // from: the program asks for another in the database's properties, and
-    // ends when the user cancels them, as it does for any such database.
+    // The repair could keep no document template, neither the one the
+    // database starts new documents from nor another the user could choose:
+    // it makes the standard templates again and says so, so that the program
+    // starts on the file rather than ending at every start.
     bool templateLost = false;
 };
 
 const QString kTemplateMissing = QStringLiteral("The default template is missing or has not been set properly.");
+const QString kTemplatesMadeAgain = QStringLiteral("The document templates were missing: the standard templates "
+                                                   "Food Record, Recipe, Food and Ingredient have been made again");
 
 // The rows of a table of the file, by row id, as SQLite reads them.
 QStringList rowsOf(const QString &path, const QString &table)
@@ -490,6 +494,39 @@ void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &dam
     }
 }
 
+// A copy of a repaired file without what its repair made again from the
+// program's standard templates, which the damaged file did not hold: what is
+// left is what the repair kept. The repair makes them only where the templates
+// folder was left with no template, so they are the documents it holds.
+QString withoutTheTemplatesMadeAgain(const QString &repaired, const QString &original, const QString &copy)
+{
+    EXPECT_TRUE(QFile::copy(repaired, copy));
+    const DamagedFiles::Raw after(repaired);
+    const QByteArray folder = after.Rows("SELECT TemplatesFolder FROM Properties").value(0).toUtf8();
+    const QByteArray templates = "FROM Documents WHERE FolderId=" + folder + " AND substr(Name, 1, 1) <> '_'";
+    EXPECT_EQ(after.Rows("SELECT Name " + templates + " ORDER BY TemplateRanking"),
+              (QStringList{QStringLiteral("Food Record"), QStringLiteral("Recipe"), QStringLiteral("Food"),
+                           QStringLiteral("Ingredient")}));
+    EXPECT_EQ(after.Rows("SELECT Name FROM Documents WHERE ID=(SELECT StartUpTemplateID FROM Properties)"),
+              QStringList{QStringLiteral("Food Record")});
+    const QByteArray ids = "(SELECT ID " + templates + ')';
+    QByteArray sql = "DELETE FROM DocTabs WHERE ID IN " + ids + "; DELETE FROM DocFoodItemsGridCols WHERE Id IN " +
+                     ids + "; DELETE FROM Documents WHERE ID IN " + ids + "; UPDATE Properties SET StartUpTemplateID=" +
+                     DamagedFiles::Raw(original).Rows("SELECT StartUpTemplateID FROM Properties").value(0).toUtf8() +
+                     ';';
+    const QStringList heldFolders = rowsOf(original, QStringLiteral("Folders"));
+    for (const QString &row : rowsOf(repaired, QStringLiteral("Folders")))
+        if (!heldFolders.contains(row))
+            sql += " DELETE FROM Folders WHERE _rowid_=" + row.section(QLatin1Char('|'), 0, 0).toUtf8() +
+                   " AND Name IN ('Templates', 'Food Records', 'Recipes', 'Foods', 'Ingredients');";
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(copy).constData(), &db), SQLITE_OK);
+    sqlite3_create_collation(db, "CXNOCASE", SQLITE_UTF8, nullptr, caseless);
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return copy;
+}
+
 std::ostream &operator<<(std::ostream &os, const Case &c)
 {
     return os << c.name;
@@ -563,11 +600,11 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
         EXPECT_EQ(reports.Count(), 0) << reports.Signatures().join(QLatin1Char(' ')).toStdString() << "\n" << all();
     }
     GlobalX::SetMessagePresenter(previous);
-    EXPECT_EQ(ends, c.templateLost ? 1 : 0) << "the program was ended: " << all();
-    if (!c.templateLost) {
-        EXPECT_TRUE(modal.shown.isEmpty()) << modal.shown.join(QLatin1Char(' ')).toStdString();
-    }
-    EXPECT_EQ(count(kTemplateMissing), c.templateLost ? 1 : 0) << all();
+    EXPECT_EQ(ends, 0) << "the program was ended: " << all();
+    EXPECT_TRUE(modal.shown.isEmpty()) << modal.shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(count(kTemplateMissing), 0) << all();
+    EXPECT_EQ(count(kTemplatesMadeAgain), c.templateLost ? 1 : 0) << all();
     EXPECT_LE(boxes.size(), 4u) << all();
 
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Damaged_backup*")}, QDir::Files);
@@ -586,7 +623,7 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
         break;
     case Outcome::Repaired:
     case Outcome::RepairedWithLosses: {
-        EXPECT_EQ(success, !c.templateLost) << all();
+        EXPECT_TRUE(success) << all();
         EXPECT_EQ(count(kOffer), 1) << all();
         EXPECT_EQ(count(kRepaired), 1) << all();
         EXPECT_EQ(count(kLost), c.outcome == Outcome::RepairedWithLosses ? 1 : 0) << all();
@@ -611,7 +648,9 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
             ASSERT_EQ(own.size(), 1u);
             const auto losses = [](const QString &text) { return text.section(kLost, 1); };
             EXPECT_EQ(losses(own.front().text), losses(report->text));
-            expectWholeAndTruthfullyCounted(twin, damaged, fixture(c.fixture), own.front().text);
+            const QString copy = folder_.filePath(QStringLiteral("Kept.CXB"));
+            const QString kept = c.templateLost ? withoutTheTemplatesMadeAgain(twin, fixture(c.fixture), copy) : twin;
+            expectWholeAndTruthfullyCounted(kept, damaged, fixture(c.fixture), own.front().text);
         }
         // Every later open of the repaired file opens it without a word.
         delete window_;

@@ -173,6 +173,17 @@ inline void MakeDatabase(const QString &path, int version, const ProgramDatabase
     db->CloseDB();
 }
 
+// The same with the standard templates, as every database the program makes
+// holds them (a repair that finds none left makes them again, and says so).
+inline void MakeDatabaseWithTemplates(const QString &path, int version,
+                                      const ProgramDatabase::SampleContent &content = {})
+{
+    MakeDatabase(path, version, content);
+    auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
+    ProgramDatabase::AddStandardTemplates(*db);
+    db->CloseDB();
+}
+
 // The values of one column of a query, as text, in the query's order.
 inline QStringList Column(MyDatabase &db, const QString &sql, const QString &field)
 {
