@@ -10,23 +10,20 @@
 // them all), opens again without a word, and its report counts, table by
 // table, what the damaged file held against what the repaired one keeps.
 #include "../common/CommonTestSupport.h"
-#include "../dbcontrol/DBControlTestSupport.h"
 #include "../dbdialogs/DamagedFiles.h"
+#include "DatabaseAtStart.h"
 #include "RejectModalWindows.h"
 
 #include "common/MessageBoxes.h"
 #include "common/ProgramEnd.h"
-#include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
 #include "dbcontrol/DBCC.h"
 #include "mainwin/MainWin.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
-#include "session/ProgramDatabaseBuilder.h"
 #include "session/ProgramSchema.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -39,22 +36,15 @@
 namespace a_damaged_database_at_start_test {
 namespace {
 
+using MainWinTest::DatabaseAtStart::Digest;
+using MainWinTest::DatabaseAtStart::Fixture;
+using MainWinTest::DatabaseAtStart::FixturePath;
+using MainWinTest::DatabaseAtStart::Flat;
+
 const QString kOffer = QStringLiteral("Attempt to recover database?");
 const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
 const QString kLost = QStringLiteral("The repaired database holds everything that could be read, except:");
 
-QString flat(QString text)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.simplified();
-}
-
-QByteArray digest(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                       : QByteArray();
-}
 
 int caseless(void *, int an, const void *a, int bn, const void *b)
 {
@@ -130,8 +120,6 @@ void writePage(const QString &path, int size, int page, const QByteArray &bytes)
     ASSERT_TRUE(f.seek(qint64(page - 1) * size));
     ASSERT_EQ(f.write(bytes), size);
 }
-
-enum class Fixture { Template, Documents };
 
 enum class Damage {
     None,
@@ -331,34 +319,6 @@ void apply(Damage damage, const QString &path)
     writePage(path, size, to[0], bytes);
 }
 
-// The fixtures, made once by code: the shipped template as it ships, and a copy
-// of it with 36 saved documents that a session has opened and closed.
-QString fixture(Fixture kind)
-{
-    static DBControlTest::DatabaseFolder folder;
-    const QString shipped = TestSupport::BinaryDir() + QStringLiteral("/Templates/Australia - Standard.CXT");
-    const QString path = folder.Path(kind == Fixture::Template ? QStringLiteral("Template.CXB")
-                                                               : QStringLiteral("Documents.CXB"));
-    if (QFile::exists(path))
-        return path;
-    QFile::copy(shipped, path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (kind == Fixture::Documents) {
-        {
-            auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
-            ProgramDatabase::SampleContent content;
-            content.folders = 4;
-            content.documents = 36;
-            content.foodsPerDocument = 12;
-            ProgramDatabase::AddSampleContent(*db, ProgramSchema::CurrentVersion, content);
-            db->CloseDB();
-        }
-        DBClass session;
-        session.OpenDB2(path);
-        session.CloseDB();
-    }
-    return path;
-}
 
 enum class Answer { No, Yes };
 enum class Outcome {
@@ -411,7 +371,7 @@ QHash<QString, Told> toldOf(const QString &report)
         QStringLiteral("Table (\\S+): (\\d+) rows kept; the rows on its damaged pages could not be read\\."));
     static const QRegularExpression unwritten(QStringLiteral("Table (\\S+): (\\d+) rows could not be written again"));
     static const QRegularExpression made(QStringLiteral("Table (\\S+) was missing: it has been made again, empty\\."));
-    const QString text = flat(report);
+    const QString text = Flat(report);
     QHash<QString, Told> told;
     for (auto m = counted.globalMatch(text); m.hasNext();) {
         const auto one = m.next();
@@ -472,14 +432,14 @@ void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &dam
         const auto t = told.constFind(table);
         if (t == told.constEnd()) {
             EXPECT_EQ(kept, held) << table.toStdString() << " lost rows the report does not name: "
-                                  << flat(report).toStdString();
+                                  << Flat(report).toStdString();
             continue;
         }
         if (t->madeEmpty) {
             EXPECT_EQ(kept, 0) << table.toStdString();
             continue;
         }
-        const std::string said = table.toStdString() + ": " + flat(report).toStdString();
+        const std::string said = table.toStdString() + ": " + Flat(report).toStdString();
         if (t->kept >= 0) {
             EXPECT_EQ(t->kept, kept) << said;
         }
@@ -554,13 +514,13 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
 {
     const Case &c = GetParam();
     const QString path = folder_.filePath(QStringLiteral("Damaged.CXB"));
-    ASSERT_TRUE(QFile::copy(fixture(c.fixture), path));
+    ASSERT_TRUE(QFile::copy(FixturePath(c.fixture), path));
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     apply(c.damage, path);
     if (c.readOnly) {
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     }
-    const QByteArray found = digest(path);
+    const QByteArray found = Digest(path);
     // The same damage repaired by itself, to hold the repair's rows and words
     // against the file before any program's open has written to it.
     const QString twin = folder_.filePath(QStringLiteral("Twin.CXB"));
@@ -573,18 +533,18 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
     std::vector<GlobalX::ComposedMessage> boxes;
     auto count = [&boxes](const QString &words) {
         return int(std::count_if(boxes.begin(), boxes.end(),
-                                 [&](const GlobalX::ComposedMessage &b) { return flat(b.text).contains(words); }));
+                                 [&](const GlobalX::ComposedMessage &b) { return Flat(b.text).contains(words); }));
     };
     auto all = [&boxes] {
         QStringList texts;
         for (const auto &b : boxes)
-            texts << flat(b.text);
+            texts << Flat(b.text);
         return texts.join(QStringLiteral("\n---\n")).toStdString();
     };
     const GlobalX::MessagePresenter previous =
         GlobalX::SetMessagePresenter([&boxes, &c](const GlobalX::ComposedMessage &box) {
             boxes.push_back(box);
-            if (flat(box.text).contains(kOffer))
+            if (Flat(box.text).contains(kOffer))
                 return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
             // A loop of boxes ends the test rather than the run.
             return boxes.size() > 20 ? int(GlobalX::Msg::ResultCancel) : box.DefaultResult();
@@ -618,7 +578,7 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
         EXPECT_FALSE(success) << all();
         EXPECT_EQ(count(kOffer), c.outcome == Outcome::RefusedWithTheOffer ? 1 : 0) << all();
         EXPECT_EQ(count(QStringLiteral("Unable to open ") + path + QLatin1Char('.')), 1) << all();
-        EXPECT_EQ(digest(path), found) << "the file is byte for byte as it was found";
+        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
         EXPECT_TRUE(backups.isEmpty());
         break;
     case Outcome::Repaired:
@@ -628,10 +588,10 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
         EXPECT_EQ(count(kRepaired), 1) << all();
         EXPECT_EQ(count(kLost), c.outcome == Outcome::RepairedWithLosses ? 1 : 0) << all();
         ASSERT_EQ(backups.size(), 1);
-        EXPECT_EQ(digest(folder_.filePath(backups.first())), found) << "the backup is the file as it was found";
+        EXPECT_EQ(Digest(folder_.filePath(backups.first())), found) << "the backup is the file as it was found";
         EXPECT_EQ(Pages(path).Check("PRAGMA integrity_check"), QStringLiteral("ok"));
         const auto report = std::find_if(boxes.begin(), boxes.end(), [](const GlobalX::ComposedMessage &b) {
-            return flat(b.text).contains(kRepaired);
+            return Flat(b.text).contains(kRepaired);
         });
         ASSERT_NE(report, boxes.end());
         for (const QString &table : ProgramSchema::TableNamesAt(ProgramSchema::CurrentVersion))
@@ -649,8 +609,8 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
             const auto losses = [](const QString &text) { return text.section(kLost, 1); };
             EXPECT_EQ(losses(own.front().text), losses(report->text));
             const QString copy = folder_.filePath(QStringLiteral("Kept.CXB"));
-            const QString kept = c.templateLost ? withoutTheTemplatesMadeAgain(twin, fixture(c.fixture), copy) : twin;
-            expectWholeAndTruthfullyCounted(kept, damaged, fixture(c.fixture), own.front().text);
+            const QString kept = c.templateLost ? withoutTheTemplatesMadeAgain(twin, FixturePath(c.fixture), copy) : twin;
+            expectWholeAndTruthfullyCounted(kept, damaged, FixturePath(c.fixture), own.front().text);
         }
         // Every later open of the repaired file opens it without a word.
         delete window_;
@@ -668,7 +628,7 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
             EXPECT_EQ(reports.Count(), 0) << reports.Signatures().join(QLatin1Char(' ')).toStdString();
         }
         GlobalX::SetMessagePresenter(before);
-        EXPECT_TRUE(later.empty()) << flat(later.empty() ? QString() : later.front().text).toStdString();
+        EXPECT_TRUE(later.empty()) << Flat(later.empty() ? QString() : later.front().text).toStdString();
         break;
     }
     case Outcome::RepairRefused:
@@ -678,7 +638,7 @@ TEST_P(DamagedAtStart, EndsInOneOfTheFiveWays)
         EXPECT_EQ(count(QString::fromUtf8(c.because)), 1) << all();
         EXPECT_EQ(count(kRepaired), 0) << all();
         EXPECT_EQ(count(QStringLiteral("Unable to open ") + path + QLatin1Char('.')), 1) << all();
-        EXPECT_EQ(digest(path), found) << "the file is byte for byte as it was found";
+        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
         EXPECT_TRUE(backups.isEmpty());
         break;
     }
