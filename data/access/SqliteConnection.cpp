@@ -9,6 +9,7 @@
 #include "data/access/SqliteCompanions.h"
 #include "data/access/SqliteDialect.h"
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqlitePreparedStatement.h"
 #include "data/access/SqliteRowChecks.h"
 #include "data/access/SqliteWholePages.h"
 #include "data/access/TableSchema.h"
@@ -858,18 +859,6 @@ void discardCopy(const QString &destination, bool callersFile)
         QFile::remove(destination);
 }
 
-// A prepared statement for the scope.
-struct Stmt {
-    Stmt(sqlite3 *db, const QByteArray &sql)
-    {
-        ok = sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) == SQLITE_OK;
-    }
-    ~Stmt() { sqlite3_finalize(s); }
-    Stmt(const Stmt &) = delete;
-    Stmt &operator=(const Stmt &) = delete;
-    sqlite3_stmt *s = nullptr;
-    bool ok = false;
-};
 
 // The rebuild of a file from its rows: every table made anew from its
 // statement with its unique indexes, and filled with the rows that can be read
@@ -920,7 +909,7 @@ public:
         std::vector<Entry> schema;
         bool listedWhole = true;
         {
-            Stmt s(src_, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
+            PreparedStatement s(src_, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
             if (!s.ok)
                 fail(src_);
             int step = SQLITE_ROW;
@@ -1023,7 +1012,7 @@ private:
     // Whether the damaged file's schema declares the index unique.
     bool unique(const QByteArray &table, const QByteArray &index)
     {
-        Stmt s(src_, "SELECT 1 FROM pragma_index_list(?1) WHERE name = ?2 AND \"unique\"");
+        PreparedStatement s(src_, "SELECT 1 FROM pragma_index_list(?1) WHERE name = ?2 AND \"unique\"");
         if (!s.ok)
             return false;
         sqlite3_bind_text(s.s, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT);
@@ -1033,7 +1022,7 @@ private:
 
     int64_t pragma(const char *name)
     {
-        Stmt s(src_, QByteArray("PRAGMA ") + name);
+        PreparedStatement s(src_, QByteArray("PRAGMA ") + name);
         if (!s.ok || sqlite3_step(s.s) != SQLITE_ROW)
             fail(src_);
         return sqlite3_column_int64(s.s, 0);
@@ -1088,7 +1077,7 @@ private:
             return {};
         for (const auto &[table, field] : schema_->VersionFields()) {
             for (const char *through : {" NOT INDEXED", ""}) {
-                Stmt s(src_, "SELECT " + quotedName(field.toUtf8()) + " FROM " + quotedName(table.toUtf8()) + through);
+                PreparedStatement s(src_, "SELECT " + quotedName(field.toUtf8()) + " FROM " + quotedName(table.toUtf8()) + through);
                 while (s.ok && sqlite3_step(s.s) == SQLITE_ROW) {
                     const int64_t version = sqlite3_column_int64(s.s, 0);
                     if (sqlite3_column_type(s.s, 0) != SQLITE_INTEGER || version < 1 ||
@@ -1129,7 +1118,7 @@ private:
     // the row ids are sought, doubling the step past the damage, then halving
     // it back to where the rows read again. The next read starts past every
     // row id read, so the copy ends, however the damage orders the rows.
-    Pass copyPass(Stmt &select, Stmt &insert, bool rowids, const RowFit &fit, IndexWitnesses *witnesses, bool filter)
+    Pass copyPass(PreparedStatement &select, PreparedStatement &insert, bool rowids, const RowFit &fit, IndexWitnesses *witnesses, bool filter)
     {
         Pass p;
         const int n = sqlite3_column_count(select.s);
@@ -1213,10 +1202,10 @@ private:
     {
         const QByteArray q = quotedName(table);
         bool rowids = true;
-        auto select = std::make_unique<Stmt>(src_, "SELECT _rowid_, * FROM " + q + " NOT INDEXED WHERE _rowid_ >= ?1");
+        auto select = std::make_unique<PreparedStatement>(src_, "SELECT _rowid_, * FROM " + q + " NOT INDEXED WHERE _rowid_ >= ?1");
         if (!select->ok) {
             rowids = false;
-            select = std::make_unique<Stmt>(src_, "SELECT * FROM " + q + " NOT INDEXED");
+            select = std::make_unique<PreparedStatement>(src_, "SELECT * FROM " + q + " NOT INDEXED");
         }
         if (!select->ok) {
             lost(QStringLiteral("The rows of table %1 could not be read (%2).").arg(text(table), error(src_)));
@@ -1230,7 +1219,7 @@ private:
                                          : quotedName(QByteArray(sqlite3_column_name(select->s, i))));
             marks << "?";
         }
-        Stmt insert(db_, "INSERT INTO " + q + " (" + columns.join(',') + ") VALUES (" + marks.join(',') + ')');
+        PreparedStatement insert(db_, "INSERT INTO " + q + " (" + columns.join(',') + ") VALUES (" + marks.join(',') + ')');
         if (!insert.ok) {
             lost(QStringLiteral("The rows of table %1 could not be copied (%2).").arg(text(table), error(db_)));
             return;
@@ -1280,7 +1269,7 @@ private:
 
     // Whether the rows from the row id on can be read (or there are none): the
     // first of them reads, and is not one of the rows before.
-    static bool readsFrom(Stmt &select, int64_t from)
+    static bool readsFrom(PreparedStatement &select, int64_t from)
     {
         sqlite3_reset(select.s);
         sqlite3_bind_int64(select.s, 1, from);
@@ -1293,7 +1282,7 @@ private:
     // The first row id from `failed` on from which the rows read again; none
     // when there is no such row id. A read that starts there copies at least
     // one row or ends, so the copy always goes on.
-    static std::optional<int64_t> readableFrom(Stmt &select, int64_t failed)
+    static std::optional<int64_t> readableFrom(PreparedStatement &select, int64_t failed)
     {
         if (readsFrom(select, failed))
             return failed;
@@ -1325,18 +1314,18 @@ private:
     // The next numbers of counter columns, as the damaged file kept them.
     void copyCounters()
     {
-        Stmt own(db_, "SELECT 1 FROM sqlite_schema WHERE name='sqlite_sequence'");
+        PreparedStatement own(db_, "SELECT 1 FROM sqlite_schema WHERE name='sqlite_sequence'");
         if (!own.ok || sqlite3_step(own.s) != SQLITE_ROW)
             return;
-        Stmt read(src_, "SELECT name, seq FROM sqlite_sequence");
-        Stmt write(db_, "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE ?1 IN (SELECT name FROM "
+        PreparedStatement read(src_, "SELECT name, seq FROM sqlite_sequence");
+        PreparedStatement write(db_, "INSERT INTO sqlite_sequence (name, seq) SELECT ?1, ?2 WHERE ?1 IN (SELECT name FROM "
                         "sqlite_schema WHERE type='table') AND ?1 NOT IN (SELECT name FROM sqlite_sequence)");
-        Stmt lift(db_, "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1");
+        PreparedStatement lift(db_, "UPDATE sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1");
         if (!read.ok || !write.ok || !lift.ok)
             return;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
-            for (Stmt *s : {&write, &lift}) {
+            for (PreparedStatement *s : {&write, &lift}) {
                 sqlite3_bind_value(s->s, 1, sqlite3_column_value(read.s, 0));
                 sqlite3_bind_value(s->s, 2, sqlite3_column_value(read.s, 1));
                 sqlite3_step(s->s);
@@ -1388,7 +1377,7 @@ bool passesIntegrityCheck(const QString &path)
     bool sound = false;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         registerJetRules(db);
-        Stmt check(db, "PRAGMA integrity_check(1)");
+        PreparedStatement check(db, "PRAGMA integrity_check(1)");
         sound = check.ok && sqlite3_step(check.s) == SQLITE_ROW &&
                 QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(check.s, 0))) == "ok";
     }

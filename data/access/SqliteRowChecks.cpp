@@ -5,6 +5,7 @@
 
 #include "data/access/JetValues.h"
 #include "data/access/SqliteDialect.h"
+#include "data/access/SqlitePreparedStatement.h"
 
 #include <QByteArrayList>
 #include <QHashFunctions>
@@ -16,28 +17,6 @@
 namespace SqliteEngine {
 
 namespace {
-
-// A prepared statement for the scope.
-struct RowCheckQuery {
-    RowCheckQuery(sqlite3 *db, const QByteArray &sql)
-    {
-        ok = sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) == SQLITE_OK;
-    }
-    ~RowCheckQuery() { sqlite3_finalize(s); }
-    RowCheckQuery(const RowCheckQuery &) = delete;
-    RowCheckQuery &operator=(const RowCheckQuery &) = delete;
-    void bind(int at, const QByteArray &text)
-    {
-        sqlite3_bind_text(s, at, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    QByteArray text(int i) const
-    {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
-        return p ? QByteArray(p, sqlite3_column_bytes(s, i)) : QByteArray();
-    }
-    sqlite3_stmt *s = nullptr;
-    bool ok = false;
-};
 
 QByteArray quotedIdentifier(const QByteArray &name)
 {
@@ -83,7 +62,7 @@ RowFit::RowFit(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, i
         bool key = false;
     };
     QHash<QByteArray, FileColumn> file;
-    RowCheckQuery info(source, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)");
+    PreparedStatement info(source, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)");
     if (info.ok) {
         info.bind(1, table);
         while (sqlite3_step(info.s) == SQLITE_ROW)
@@ -211,7 +190,7 @@ QString RowFit::Misfit(sqlite3_stmt *row) const
 IndexWitnesses::IndexWitnesses(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, int first)
 {
     // A partial index holds only some rows: it says nothing of the others.
-    RowCheckQuery list(source, "SELECT name FROM pragma_index_list(?1) WHERE NOT partial ORDER BY seq");
+    PreparedStatement list(source, "SELECT name FROM pragma_index_list(?1) WHERE NOT partial ORDER BY seq");
     if (!list.ok)
         return;
     list.bind(1, table);
@@ -222,7 +201,7 @@ IndexWitnesses::IndexWitnesses(sqlite3 *source, const QByteArray &table, sqlite3
         Index index;
         index.name = name;
         QByteArrayList held;
-        RowCheckQuery info(source, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
+        PreparedStatement info(source, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
         if (!info.ok)
             continue;
         info.bind(1, name);
@@ -242,7 +221,7 @@ IndexWitnesses::IndexWitnesses(sqlite3 *source, const QByteArray &table, sqlite3
         if (!plain || held.isEmpty())
             continue;
         // Covered by the index: the table's own pages are not read.
-        RowCheckQuery scan(source, "SELECT " + held.join(',') + ", _rowid_ FROM " + quotedIdentifier(table) + " INDEXED BY " +
+        PreparedStatement scan(source, "SELECT " + held.join(',') + ", _rowid_ FROM " + quotedIdentifier(table) + " INDEXED BY " +
                                quotedIdentifier(name));
         if (!scan.ok)
             continue;
