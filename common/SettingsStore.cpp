@@ -1,7 +1,8 @@
 // Settings store on QSettings INI files. Every call opens what it needs and lets
 // it go again, so several running copies share the files; the last writer wins.
 // Writers of one file take turns under a kernel lock, which a killed writer
-// cannot leave behind; QSettings replaces the file whole by a rename.
+// cannot leave behind, and readers read under it shared; QSettings replaces the
+// file whole by a rename.
 #include "common/SettingsStore.h"
 
 #include "common/FilesAndPaths.h"
@@ -23,6 +24,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Win32API {
@@ -44,46 +46,58 @@ const QString kKnownSections = QStringLiteral(
     "|DYNAMICHELP|LABELFORM|GETFOOD|GUIDANCE|EDITKEYWORDS|VERBATIMRESPONSE|INTERVIEWS|GETFOODDLGFOODLIST"
     "|AUTOSAVE|SERVER|HELP|QUICKHELP|MAPINGREDIENTS||");
 
-// One writer of a settings file at a time, across every running copy: an
-// exclusive flock on a companion file that stays beside the settings file
-// (".<name>.writer"), which the kernel releases when its holder ends, even by a
-// kill. QSettings' own lock file ("<name>.lock") can outlive a killed writer,
-// and one left empty names no process, so Qt would wait half a minute for it
-// to age. Holding the turn, a writer knows that such a file nobody holds
+// Turns at a settings file, across every running copy: a flock on a companion
+// file that stays beside the settings file (".<name>.writer"), which the kernel
+// releases when its holder ends, even by a kill. A writer holds it alone from
+// before QSettings first reads the file until the new file is in place; a
+// reader holds it shared while QSettings reads. QSettings trusts the file's
+// size and time to tell whether what it read before is still the file's, so a
+// read must never see the file change under it: a size and time taken from one
+// file with the contents of the one before would make the next write put the
+// older contents back, and another copy's values would be lost.
+//
+// QSettings' own lock file ("<name>.lock") can outlive a killed writer, and
+// one left empty names no process, so Qt would wait half a minute for it to
+// age. Holding the turn alone, a writer knows that such a file nobody holds
 // (QLockFile holds its file under flock from the moment it makes it) is a
 // leftover, and deletes it at once.
-class WriterTurn {
+class SettingsTurn {
 public:
-    explicit WriterTurn(const QString &settingsFile)
+    enum Kind { Reading, Writing };
+
+    SettingsTurn(const QString &settingsFile, Kind kind)
     {
         const QFileInfo file(settingsFile);
-        QDir().mkpath(file.absolutePath());
+        if (kind == Writing)
+            QDir().mkpath(file.absolutePath());
         const QByteArray turn =
             QFile::encodeName(file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".writer"));
         fd_ = ::open(turn.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd_ < 0)
             fd_ = ::open(turn.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        // Without a turn (a folder this account may not write) QSettings' own
-        // lock still keeps writers apart, and no leftover can be told apart.
+        // Without a turn (a folder this account may not write, or none yet)
+        // QSettings' own lock still keeps writers apart, and no leftover can be
+        // told apart.
         if (fd_ < 0)
             return;
         int locked = -1;
-        while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+        while ((locked = ::flock(fd_, kind == Writing ? LOCK_EX : LOCK_SH)) != 0 && errno == EINTR) {
         }
         if (locked != 0) {
             ::close(fd_);
             fd_ = -1;
             return;
         }
-        deleteAbandonedLock(settingsFile + QStringLiteral(".lock"));
+        if (kind == Writing)
+            deleteAbandonedLock(settingsFile + QStringLiteral(".lock"));
     }
-    ~WriterTurn()
+    ~SettingsTurn()
     {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    WriterTurn(const WriterTurn &) = delete;
-    WriterTurn &operator=(const WriterTurn &) = delete;
+    SettingsTurn(const SettingsTurn &) = delete;
+    SettingsTurn &operator=(const SettingsTurn &) = delete;
 
 private:
     static void deleteAbandonedLock(const QString &lockFile)
@@ -100,18 +114,50 @@ private:
     int fd_ = -1;
 };
 
+// The file's time of last change in milliseconds, the precision QSettings
+// compares; -1 when it has none.
+qint64 changedMs(const QByteArray &file)
+{
+    struct stat info {};
+    if (::stat(file.constData(), &info) != 0)
+        return -1;
+    return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+}
+
+// A file system's clock moves in ticks of several milliseconds, so a write
+// soon after another can leave the same time, and with a value of the same
+// length the same size: another copy would take its earlier read for the
+// file's contents. Each new file is dated at least a millisecond after the one
+// it replaces.
+void dateAfter(const QString &settingsFile, qint64 replacedMs)
+{
+    const QByteArray name = QFile::encodeName(settingsFile);
+    const qint64 now = changedMs(name);
+    if (replacedMs < 0 || now < 0 || now > replacedMs)
+        return;
+    const qint64 later = replacedMs + 1;
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = later / 1000;
+    times[1].tv_nsec = (later % 1000) * 1000000;
+    ::utimensat(AT_FDCWD, name.constData(), times, 0);
+}
+
 QSettings::Scope scopeOf(RegRoot root)
 {
     return root == RegRoot::LocalMachine ? QSettings::SystemScope : QSettings::UserScope;
 }
 
-// The INI file and group a registry-form key path stands for.
+// The INI file and group a registry-form key path stands for, opened in a
+// turn at the file: a write keeps its turn until the key is let go.
 struct OpenedKey {
+    std::unique_ptr<SettingsTurn> turn;
     std::unique_ptr<QSettings> settings;
     QString group;
 };
 
-bool openKey(RegRoot root, const QString &keyPath, OpenedKey &key)
+bool openKey(RegRoot root, const QString &keyPath, OpenedKey &key, SettingsTurn::Kind kind = SettingsTurn::Reading)
 {
     QStringList parts = keyPath.split(QLatin1Char('\\'));
     if (parts.size() < 3 || parts.at(0).compare(QLatin1String("SOFTWARE"), Qt::CaseInsensitive) != 0 ||
@@ -123,11 +169,15 @@ bool openKey(RegRoot root, const QString &keyPath, OpenedKey &key)
         return false;
     parts = parts.mid(3);
     parts.removeAll(QString());
+    key.turn = std::make_unique<SettingsTurn>(SettingsFilePath(root, organisation, application), kind);
     key.settings = std::make_unique<QSettings>(QSettings::IniFormat, scopeOf(root), organisation, application);
     // System-scope reads must not fall back to other files; user-scope reads must
     // not see machine-wide values through QSettings' own fallbacks.
     key.settings->setFallbacksEnabled(false);
     key.group = parts.join(QLatin1Char('/'));
+    // QSettings has read the file; later reads come from what it holds.
+    if (kind == SettingsTurn::Reading)
+        key.turn.reset();
     return true;
 }
 
@@ -217,11 +267,12 @@ long QueryRegValue(const RegKey &key, const QString &valueName, Variant &value)
 long WriteRegValue(const RegKey &key, const QString &valueName, int kind, const Variant &value)
 {
     OpenedKey opened;
-    if (!openKey(key.root, key.path, opened))
+    if (!openKey(key.root, key.path, opened, SettingsTurn::Writing))
         return kStatusFileNotFound;
     if (!opened.settings->isWritable())
         return kStatusAccessDenied;
-    const WriterTurn turn(opened.settings->fileName());
+    const QString file = opened.settings->fileName();
+    const qint64 replacedMs = changedMs(QFile::encodeName(file));
     const QString name = fullKey(opened, valueName);
     if (kind == RegNumber)
         opened.settings->setValue(name, value.ToInt32());
@@ -230,6 +281,8 @@ long WriteRegValue(const RegKey &key, const QString &valueName, int kind, const 
     opened.settings->sync();
     const bool written = opened.settings->status() == QSettings::NoError;
     opened.settings.reset(); // let go of the file before the turn
+    if (written)
+        dateAfter(file, replacedMs);
     return written ? kStatusOk : kStatusAccessDenied;
 }
 
@@ -401,9 +454,26 @@ void SetSettingsFolders(const QString &userFolder, const QString &machineFolder)
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, machineFolder);
 }
 
+std::unique_ptr<QSettings> OpenSettingsFile(RegRoot root, const QString &organisation, const QString &application)
+{
+    const QString file = SettingsFilePath(root, organisation, application);
+    const SettingsTurn turn(file, SettingsTurn::Reading);
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
 QString SettingsFilePath(RegRoot root, const QString &organisation, const QString &application)
 {
-    return QSettings(QSettings::IniFormat, scopeOf(root), organisation, application).fileName();
+    // Opening the application's own file would read it outside any turn; the
+    // organisation's file ("<folder>/<organisation>.ini") lies beside the
+    // folder that holds the application's ("<folder>/<organisation>/<application>.ini").
+    const QString organisationFile = QSettings(QSettings::IniFormat, scopeOf(root), organisation).fileName();
+    if (application.isEmpty())
+        return organisationFile;
+    const QString extension = QStringLiteral(".ini");
+    QString base = organisationFile;
+    if (base.endsWith(extension))
+        base.chop(extension.size());
+    return base + QLatin1Char('/') + application + extension;
 }
 
 } // namespace Win32API

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+
+class QSettings;
 
 namespace Win32API {
 
@@ -78,6 +81,9 @@ QString DatabaseSettingsSection(const QString &databasePath, const QString &sect
 void SetSettingsFolders(const QString &userFolder, const QString &machineFolder);
 // The INI file that holds a scope's values for an organisation and application.
 QString SettingsFilePath(RegRoot root, const QString &organisation, const QString &application);
+// That file as a whole, read while no other copy of the program replaces it, for
+// code that reads its keys through QSettings itself.
+std::unique_ptr<QSettings> OpenSettingsFile(RegRoot root, const QString &organisation, const QString &application);
 
 } // namespace Win32API
 

@@ -1,8 +1,8 @@
 // The per-user settings file under two writers and under kills: a lock file
 // that a killed writer left beside "Cibolux.ini" costs the next write nothing,
 // a lock a live writer holds is waited for, two processes writing at once keep
-// each other's keys, and a writer killed at any moment leaves the old or the
-// new file, never a damaged or empty one.
+// each other's keys and never put an older value back, and a writer killed at
+// any moment leaves the old or the new file, never a damaged or empty one.
 #include "CommonTestSupport.h"
 #include "PrintQString.h"
 
@@ -163,6 +163,80 @@ TEST_F(SettingsUnderKills, TwoProcessesWritingAtOnceKeepEachOthersKeys)
         EXPECT_EQ(keys.value(QStringLiteral("6/Parent/Key%1").arg(i)), QStringLiteral("parent %1").arg(i));
     }
     EXPECT_EQ(read("General", "DatabasePath"), "/data/clinic.CXB");
+}
+
+// A copy that reads between its writes, as the program does, while another
+// writes: what it read must never stand in for the file at its next write.
+TEST_F(SettingsUnderKills, AProcessReadingWhileAnotherWritesNeverWritesBackWhatItRead)
+{
+    static constexpr int kKeys = 150;
+    WriteSetting("General", "DatabasePath", Variant("/data/clinic.CXB"));
+    const auto readAndWrite = [](const QString &who, const QString &other) {
+        for (int i = 0; i < kKeys; ++i) {
+            (void)read(other, QStringLiteral("Key%1").arg(i));
+            WriteSetting(who, QStringLiteral("Key%1").arg(i), Variant(QStringLiteral("%1 %2").arg(who.toLower()).arg(i)));
+        }
+    };
+    const pid_t child = ::fork();
+    if (child == 0) {
+        readAndWrite(QStringLiteral("Child"), QStringLiteral("Parent"));
+        ::_exit(0);
+    }
+    readAndWrite(QStringLiteral("Parent"), QStringLiteral("Child"));
+    ASSERT_EQ(waitFor(child), 0);
+
+    const QMap<QString, QString> keys = contents();
+    QStringList missing;
+    for (int i = 0; i < kKeys; ++i)
+        for (const QString &who : {QStringLiteral("Child"), QStringLiteral("Parent")})
+            if (keys.value(QStringLiteral("6/%1/Key%2").arg(who).arg(i)) !=
+                QStringLiteral("%1 %2").arg(who.toLower()).arg(i))
+                missing << QStringLiteral("%1/Key%2").arg(who).arg(i);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+// The two processes take turns: each write changes a value to another of the
+// same length, so the file keeps its size and, within one tick of the file
+// system's clock, its time. Neither may take what it read before for the
+// file's contents and put the other's older value back.
+TEST_F(SettingsUnderKills, TwoProcessesChangingValuesOfOneLengthNeverPutOlderValuesBack)
+{
+    constexpr int kRounds = 100;
+    const auto counter = [](int i) { return QStringLiteral("count %1").arg(i, 4, 10, QLatin1Char('0')); };
+    WriteSetting("Parent", "Count", Variant(counter(0)));
+    WriteSetting("Child", "Count", Variant(counter(0)));
+    int ask[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ask), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte = 0;
+        for (int i = 1; ::read(ask[0], &byte, 1) == 1 && byte == 'w'; ++i) {
+            WriteSetting("Child", "Count", Variant(counter(i)));
+            (void)!::write(done[1], &byte, 1);
+        }
+        ::_exit(0);
+    }
+    QStringList lost;
+    for (int i = 1; i <= kRounds; ++i) {
+        char byte = 'w';
+        ASSERT_EQ(::write(ask[1], &byte, 1), 1);
+        ASSERT_EQ(::read(done[0], &byte, 1), 1);
+        WriteSetting("Parent", "Count", Variant(counter(i)));
+        const QMap<QString, QString> keys = contents();
+        if (keys.value(QStringLiteral("6/Child/Count")) != counter(i) ||
+            keys.value(QStringLiteral("6/Parent/Count")) != counter(i))
+            lost << QStringLiteral("round %1: child %2, parent %3")
+                        .arg(i)
+                        .arg(keys.value(QStringLiteral("6/Child/Count")), keys.value(QStringLiteral("6/Parent/Count")));
+    }
+    const char quit = 'q';
+    ASSERT_EQ(::write(ask[1], &quit, 1), 1);
+    ASSERT_EQ(waitFor(child), 0);
+    for (const int fd : {ask[0], ask[1], done[0], done[1]})
+        ::close(fd);
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " rounds lost a value, the first: " << lost.value(0).toStdString();
 }
 
 TEST_F(SettingsUnderKills, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileAndNoDelay)

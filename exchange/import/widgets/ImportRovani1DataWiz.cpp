@@ -69,10 +69,9 @@ ImportRovani1DataWiz::ImportRovani1DataWiz(QWidget *parent) : QDialog(parent)
         return QFileDialog::getOpenFileName(owner, title, start, filter);
     };
     converterCommand = [] {
-        QSettings settings(Win32API::SettingsFilePath(Win32API::RegRoot::CurrentUser, QStringLiteral("Ombrix Software"),
-                                                      GlobalX::ProductTitle()),
-                           QSettings::IniFormat);
-        return Rovani::ConverterCommand(&settings, GlobalX::ProgramFolder());
+        const std::unique_ptr<QSettings> settings = Win32API::OpenSettingsFile(
+            Win32API::RegRoot::CurrentUser, QStringLiteral("Ombrix Software"), GlobalX::ProductTitle());
+        return Rovani::ConverterCommand(settings.get(), GlobalX::ProgramFolder());
     };
 
     auto *top = new QWidget(this);
