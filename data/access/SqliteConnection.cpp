@@ -1195,26 +1195,42 @@ private:
                                                QRegularExpression::CaseInsensitiveOption);
         const QString collation = shared.match(text(statement)).hasMatch() ? SharedCollation() : ProgramCollation();
         const QStringList filled = schema_ ? schema_->FilledFields(declared.name) : QStringList();
-        // The file's columns keep their order; the fields no column fills follow.
+        // The fields keep the places of the file's columns; a field no column
+        // fills takes the place of a column that fills none, in turn, and the
+        // fields left follow.
         QStringList definitions;
+        std::vector<int> order;
         std::vector<bool> placed(size_t(declared.fields.size()), false);
+        for (int f : fieldOf)
+            if (f >= 0)
+                placed[size_t(f)] = true;
+        std::vector<int> unplaced;
+        for (int f = 0; f < int(declared.fields.size()); ++f)
+            if (!placed[size_t(f)])
+                unplaced.push_back(f);
+        size_t next = 0;
+        for (size_t i = 0; i < file.size(); ++i) {
+            if (fieldOf[i] >= 0)
+                order.push_back(fieldOf[i]);
+            else if (next < unplaced.size())
+                order.push_back(unplaced[next++]);
+        }
+        for (; next < unplaced.size(); ++next)
+            order.push_back(unplaced[next]);
         try {
-            for (size_t i = 0; i < file.size(); ++i) {
-                if (fieldOf[i] < 0)
-                    continue;
-                FieldSchema f = declared.fields[fieldOf[i]];
-                if (f.name.compare(text(file[i].name), Qt::CaseInsensitive) == 0)
-                    f.name = text(file[i].name);
+            for (int at : order) {
+                FieldSchema f = declared.fields[at];
+                const auto own = std::find(fieldOf.begin(), fieldOf.end(), at);
+                if (own != fieldOf.end()) {
+                    const QByteArray &column = file[size_t(own - fieldOf.begin())].name;
+                    // A column of the field's name keeps its own spelling.
+                    if (f.name.compare(text(column), Qt::CaseInsensitive) == 0)
+                        f.name = text(column);
+                    r.readAs.insert(column.toLower(), f.name.toUtf8());
+                } else if (RowFit::MustBeFilled(declared, filled, f.name)) {
+                    r.unfed << f.name;
+                }
                 definitions << ColumnDefinition(f, collation);
-                placed[size_t(fieldOf[i])] = true;
-                r.readAs.insert(file[i].name.toLower(), f.name.toUtf8());
-            }
-            for (int f = 0; f < int(declared.fields.size()); ++f) {
-                if (placed[size_t(f)])
-                    continue;
-                definitions << ColumnDefinition(declared.fields[f], collation);
-                if (RowFit::MustBeFilled(declared, filled, declared.fields[f].name))
-                    r.unfed << declared.fields[f].name;
             }
         } catch (const CxError &) {
             return std::nullopt;

@@ -81,13 +81,14 @@ RowFit::RowFit(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, i
         c.name = QByteArray(sqlite3_column_name(select, i));
         const QByteArray as = readAs.isEmpty() ? c.name : readAs.value(i - first);
         c.shownName = textOf(as.isEmpty() ? c.name : as);
-        const FileColumn f = file.value(c.name.toLower());
-        c.textAffinity = hasTextAffinity(f.type);
-        // A column that fills no field holds nothing the copy keeps.
+        // A column that fills no field holds nothing the copy keeps, and
+        // its declaration is the damaged statement's: nothing is asked of it.
         if (as.isEmpty()) {
             columns_.push_back(c);
             continue;
         }
+        const FileColumn f = file.value(c.name.toLower());
+        c.textAffinity = hasTextAffinity(f.type);
         const FieldSchema *own = declared ? declared->Field(textOf(as)) : nullptr;
         const FieldSchema field = own ? *own : FieldFromDeclaredType(textOf(as), textOf(f.type));
         c.required = field.required || f.notNull || f.key || (declared && MustBeFilled(*declared, filled, field.name));
