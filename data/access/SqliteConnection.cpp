@@ -7,6 +7,7 @@
 #include "data/access/DeclaredSchema.h"
 #include "data/access/JetText.h"
 #include "data/access/SqliteCompanions.h"
+#include "data/access/SqliteCutPages.h"
 #include "data/access/SqliteDialect.h"
 #include "data/access/SqliteFileHeader.h"
 #include "data/access/SqlitePreparedStatement.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
@@ -907,16 +909,18 @@ public:
 
         struct Entry {
             QByteArray type, name, table, sql;
+            int64_t root = 0;
         };
         std::vector<Entry> schema;
         bool listedWhole = true;
         {
-            PreparedStatement s(src_, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
+            PreparedStatement s(src_, "SELECT type, name, tbl_name, sql, rootpage FROM sqlite_schema");
             if (!s.ok)
                 fail(src_);
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(s.s)) == SQLITE_ROW)
-                schema.push_back({column(s.s, 0), column(s.s, 1), column(s.s, 2), column(s.s, 3)});
+                schema.push_back({column(s.s, 0), column(s.s, 1), column(s.s, 2), column(s.s, 3),
+                                  sqlite3_column_int64(s.s, 4)});
             listedWhole = step == SQLITE_DONE;
             if (!listedWhole && !isReadFault(step))
                 fail(src_);
@@ -933,8 +937,15 @@ public:
             lost(QStringLiteral("The list of the file's tables could not be read whole: the tables it names after "
                                 "the damage could not be read."));
         }
+        {
+            std::vector<std::pair<int64_t, bool>> roots;
+            for (const Entry &e : schema)
+                if (e.type == "table" || e.type == "index")
+                    roots.emplace_back(e.root, e.type == "index");
+            cut_.emplace(source_, int(pragma("page_size")), roots);
+        }
         auto internal = [](const Entry &e) { return e.name.startsWith("sqlite_") || e.sql.isEmpty(); };
-        std::vector<QByteArray> tables;
+        std::vector<const Entry *> tables;
         for (const Entry &e : schema) {
             if (e.type != "table" || internal(e))
                 continue;
@@ -943,7 +954,7 @@ public:
             const TableSchema *declared = declaredTable(text(e.name));
             std::optional<Remade> remade = declared ? remakeOf(e.name, e.sql, *declared) : std::nullopt;
             if (exec(db_, remade ? remade->statement : e.sql)) {
-                tables.push_back(e.name);
+                tables.push_back(&e);
                 if (remade)
                     remade_.emplace(e.name, std::move(*remade));
             } else {
@@ -958,8 +969,8 @@ public:
             if (e.type == "index" && !internal(e) && unique(e.table, e.name) && exec(db_, e.sql))
                 made.push_back(&e);
         }
-        for (const QByteArray &table : tables)
-            copyRows(table, declaredTable(text(table)));
+        for (const Entry *table : tables)
+            copyRows(table->name, declaredTable(text(table->name)), table->root);
         copyCounters();
         for (const char *kind : {"index", "view", "trigger"}) {
             for (const Entry &e : schema) {
@@ -969,7 +980,8 @@ public:
                 requireTransaction();
                 // What belongs to a declared table that could not be made is
                 // made with the table, from its declaration.
-                if (std::find(tables.begin(), tables.end(), e.table) == tables.end() && declaredTable(text(e.table)))
+                if (std::none_of(tables.begin(), tables.end(), [&](const Entry *t) { return t->name == e.table; }) &&
+                    declaredTable(text(e.table)))
                     continue;
                 if (e.type == "index")
                     lost(QStringLiteral("Index %1 of table %2 could not be made again (%3).")
@@ -1371,7 +1383,7 @@ private:
     // another table were kept (a page of it read in place of the table's
     // own), the copy is made again without them, since rows they stood
     // before were taken for damage.
-    void copyRows(const QByteArray &table, const TableSchema *declared)
+    void copyRows(const QByteArray &table, const TableSchema *declared, int64_t root)
     {
         const QByteArray q = quotedName(table);
         bool rowids = true;
@@ -1436,6 +1448,17 @@ private:
         }
         if (remade)
             lostFields(table, *remade, p);
+        // A table whose tree reaches where pages were cut out of the file may
+        // have read another's pages there, as cleanly as its own: it is named
+        // even where nothing else says it lost rows.
+        const qsizetype said = lost_.size();
+        const auto named = qScopeGuard([&] {
+            if (lost_.size() == said && cut_ && cut_->Reaches(root))
+                lost(QStringLiteral("Table %1: %2 rows kept; pages were cut out of the file before or among its "
+                                    "own, so it may have held rows that could not be read.")
+                         .arg(text(table))
+                         .arg(p.kept));
+        });
         if (p.unreadable) {
             lost(QStringLiteral("The rows of table %1 could not all be read (%2).").arg(text(table), error(src_)));
             return;
@@ -1578,6 +1601,7 @@ private:
     QString destination_;
     const DeclaredSchema *schema_ = nullptr;
     QList<TableSchema> declared_;
+    std::optional<CutPages> cut_;
     sqlite3 *src_ = nullptr;
     sqlite3 *db_ = nullptr;
     QStringList lost_;
