@@ -23,6 +23,34 @@ namespace {
 
 const QString kSettingsTable = QStringLiteral("Properties");
 
+// What every row the program writes to a table holds beside the table's keys:
+// the document it belongs to and what it is of that document (a grid column's
+// number and id, a tab's place, a goal's nutrient). Each of them has been in
+// its table since the table was made, so that no genuine row of an older file
+// lacks it; a row of a narrower table read in the table's place fills the
+// first fields only and leaves the rest empty.
+struct RowFields {
+    const char *table;
+    const char *fields[3];
+};
+constexpr RowFields kFilledFields[] = {
+    {"DocFoods", {"Id", "SeqNo"}},
+    {"DocNutrients", {"Id", "Nutrient"}},
+    {"DocMeasures", {"Id", "Measure"}},
+    {"DocFoodItemsGridCols", {"Id", "ColNo", "colid"}},
+    {"DocGoals", {"ID", "Nutrient"}},
+    {"DocTabs", {"ID", "SeqNo", "TabID"}},
+    {"DocAnalyses", {"DocID"}},
+    {"DocCellFormats", {"DocID", "RowNo", "ColNo"}},
+    {"DocNutLabelDefs", {"DocID", "NutID"}},
+    {"DocCharacterisingIngredients", {"DocID"}},
+    {"DocOverrideMappings", {"DocID", "Type"}},
+    {"DocPIFInfo", {"DocID"}},
+    {"cx_labels", {"DocID"}},
+    {"cx_labelnutrients", {"DocID"}},
+    {"EnabledMeasures", {"Measure"}},
+};
+
 class RepairSchema final : public DeclaredSchema {
 public:
     QList<QPair<QString, QString>> VersionFields() const override
@@ -50,11 +78,20 @@ public:
         const std::optional<int> version = StatedVersion(database);
         if (!version)
             return {QStringLiteral("table %1 holds no settings record that states its version").arg(kSettingsTable)};
-        QStringList refusals;
-        if (*version == CurrentVersion)
-            for (const QString &table : MissingTables(database, *version))
-                refusals << QStringLiteral("table %1 is missing").arg(table);
-        return refusals;
+        return *version == CurrentVersion ? Lacks(database, *version) : QStringList();
+    }
+
+    QStringList FilledFields(const QString &table) const override
+    {
+        for (const RowFields &t : kFilledFields)
+            if (table.compare(QLatin1String(t.table), Qt::CaseInsensitive) == 0) {
+                QStringList fields;
+                for (const char *f : t.fields)
+                    if (f)
+                        fields << QString::fromLatin1(f);
+                return fields;
+            }
+        return {};
     }
 
     QStringList MakeStartable(MyDatabase &database) const override { return MakeStandardTemplatesAgain(database); }
@@ -156,16 +193,27 @@ std::optional<int> StatedVersion(MyDatabase &database)
     return version;
 }
 
-QStringList MissingTables(MyDatabase &database, int version)
+QStringList Lacks(MyDatabase &database, int version)
 {
+    QStringList lacks;
     QSet<QString> held;
     for (const QString &name : database.Engine().TableNames())
         held.insert(name.toLower());
-    QStringList missing;
-    for (const QString &name : TableNamesAt(version))
-        if (!held.contains(name.toLower()))
-            missing << name;
-    return missing;
+    for (const SchemaTable &t : Tables()) {
+        if (!t.PresentAt(version))
+            continue;
+        if (!held.contains(t.name.toLower())) {
+            lacks << QStringLiteral("table %1 is missing").arg(t.name);
+            continue;
+        }
+        const std::optional<TableSchema> has = database.Engine().Table(t.name);
+        if (!has || has->IsLinked())
+            continue;
+        for (const SchemaField &f : t.fields)
+            if (f.PresentAt(version) && !has->Field(f.field.name))
+                lacks << QStringLiteral("table %1 lacks the field %2").arg(t.name, f.field.name);
+    }
+    return lacks;
 }
 
 QStringList MakeStandardTemplatesAgain(MyDatabase &database)

@@ -1,10 +1,11 @@
 // What the program requires of a database file of its own before it uses it:
 // a settings record that states the file's version, and at the current version
-// every table the schema declares. The open refuses a file that lacks a table
-// as damaged, so that the repair is offered; the repair of a damaged file is
-// told the same rules, the schema to make the file whole by and the templates
-// to start it from, through the data layer's DeclaredSchema, which the session
-// installs.
+// every table the schema declares, each with every field it declares. The open
+// refuses a file that lacks a table or a field as damaged, so that the repair
+// is offered before anything reads or writes the file; the repair of a damaged
+// file is told the same rules, the schema to make the file whole by, the
+// fields every row holds and the templates to start it from, through the data
+// layer's DeclaredSchema, which the session installs.
 #pragma once
 
 #include <QString>
@@ -18,8 +19,12 @@ namespace ProgramSchema {
 // The version the settings record states (DBVersion, or ID in the oldest
 // files): none when the table holds no record or no version of 1 or more.
 std::optional<int> StatedVersion(MyDatabase &database);
-// The declared tables of that version that the database lacks.
-QStringList MissingTables(MyDatabase &database, int version);
+// Why the database is not whole at that version, one text each ("table
+// Folders is missing", "table DocGoals lacks the field ID"): the tables it
+// lacks, and the declared fields the tables it holds lack (by the engine's own
+// statement of each table, not the layer's declarations, which may still name
+// a field the table lost). None when it is whole.
+QStringList Lacks(MyDatabase &database, int version);
 // Where a database holds neither its start-up template nor any template the
 // start-up page of its properties could offer (the program would end at every
 // start on it), writes the standard templates again: in the templates folder,

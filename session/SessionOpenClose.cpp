@@ -271,10 +271,10 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
             CloseServerDatabase();
             return;
         }
-        // A table of the schema that the file lacks is damage: the file is
-        // offered for repair, which makes the table again, rather than met by
-        // the first read that needs it.
-        if (version == ProgramSchema::CurrentVersion && !ProgramSchema::MissingTables(*mDB, version).isEmpty())
+        // A table of the schema that the file lacks, or a field of one, is
+        // damage: the file is offered for repair, which makes the table again,
+        // rather than met by the first read or write that needs it.
+        if (version == ProgramSchema::CurrentVersion && !ProgramSchema::Lacks(*mDB, version).isEmpty())
             DaoErrors::Raise(DaoErr::Corrupt, {path});
         if (version < ProgramSchema::CurrentVersion) {
             if (GlobalX::IsServerPath(path)) {

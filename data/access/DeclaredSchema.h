@@ -1,9 +1,10 @@
 // The tables the program declares for its own database files, as the layer
 // above it knows them (the data layer itself knows no program table). A repair
 // reads a damaged file's version by it, keeps a row only where it fits the
-// table declared for it, makes again what the file lost, asks whether the
-// program would open what it made, and has it make again the content the
-// program cannot start without. The session installs it.
+// table declared for it, makes again what the file lost (a table, or the
+// fields of a table's statement), asks whether the program would open what it
+// made, and has it make again the content the program cannot start without.
+// The session installs it.
 #pragma once
 
 #include "data/access/TableSchema.h"
@@ -23,6 +24,11 @@ public:
     virtual QList<QPair<QString, QString>> VersionFields() const = 0;
     // The tables a file of that version holds; none for a version not known.
     virtual QList<TableSchema> TablesAt(int version) const = 0;
+    // The fields the program fills in every row it writes to the table (what
+    // names the row and the document it belongs to), whatever the file's
+    // version: a row read from a damaged file without a value in one of them
+    // is not the table's.
+    virtual QStringList FilledFields(const QString &table) const = 0;
     // Why the program would refuse to open the database, one text each
     // ("table Properties holds no settings record"); none when it would open it.
     virtual QStringList Refusals(MyDatabase &database) const = 0;

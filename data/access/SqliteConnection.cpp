@@ -7,6 +7,7 @@
 #include "data/access/DeclaredSchema.h"
 #include "data/access/JetText.h"
 #include "data/access/SqliteCompanions.h"
+#include "data/access/SqliteCutPages.h"
 #include "data/access/SqliteDialect.h"
 #include "data/access/SqliteFileHeader.h"
 #include "data/access/SqlitePreparedStatement.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUuid>
@@ -29,6 +32,7 @@
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -905,16 +909,18 @@ public:
 
         struct Entry {
             QByteArray type, name, table, sql;
+            int64_t root = 0;
         };
         std::vector<Entry> schema;
         bool listedWhole = true;
         {
-            PreparedStatement s(src_, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
+            PreparedStatement s(src_, "SELECT type, name, tbl_name, sql, rootpage FROM sqlite_schema");
             if (!s.ok)
                 fail(src_);
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(s.s)) == SQLITE_ROW)
-                schema.push_back({column(s.s, 0), column(s.s, 1), column(s.s, 2), column(s.s, 3)});
+                schema.push_back({column(s.s, 0), column(s.s, 1), column(s.s, 2), column(s.s, 3),
+                                  sqlite3_column_int64(s.s, 4)});
             listedWhole = step == SQLITE_DONE;
             if (!listedWhole && !isReadFault(step))
                 fail(src_);
@@ -931,15 +937,29 @@ public:
             lost(QStringLiteral("The list of the file's tables could not be read whole: the tables it names after "
                                 "the damage could not be read."));
         }
+        {
+            std::vector<std::pair<int64_t, bool>> roots;
+            for (const Entry &e : schema)
+                if (e.type == "table" || e.type == "index")
+                    roots.emplace_back(e.root, e.type == "index");
+            cut_.emplace(source_, int(pragma("page_size")), roots);
+        }
         auto internal = [](const Entry &e) { return e.name.startsWith("sqlite_") || e.sql.isEmpty(); };
-        std::vector<QByteArray> tables;
+        std::vector<const Entry *> tables;
         for (const Entry &e : schema) {
             if (e.type != "table" || internal(e))
                 continue;
-            if (exec(db_, e.sql))
-                tables.push_back(e.name);
-            else
+            // A declared table whose statement lacks one of its fields is
+            // made from the program's declaration instead.
+            const TableSchema *declared = declaredTable(text(e.name));
+            std::optional<Remade> remade = declared ? remakeOf(e.name, e.sql, *declared) : std::nullopt;
+            if (exec(db_, remade ? remade->statement : e.sql)) {
+                tables.push_back(&e);
+                if (remade)
+                    remade_.emplace(e.name, std::move(*remade));
+            } else {
                 lost(QStringLiteral("Table %1 could not be made again (%2).").arg(text(e.name), error(db_)));
+            }
         }
         // A unique index is made before the rows, so that a row that clashes with
         // one already kept (a page of another table read as this one's) is
@@ -949,8 +969,8 @@ public:
             if (e.type == "index" && !internal(e) && unique(e.table, e.name) && exec(db_, e.sql))
                 made.push_back(&e);
         }
-        for (const QByteArray &table : tables)
-            copyRows(table, declaredTable(text(table)));
+        for (const Entry *table : tables)
+            copyRows(table->name, declaredTable(text(table->name)), table->root);
         copyCounters();
         for (const char *kind : {"index", "view", "trigger"}) {
             for (const Entry &e : schema) {
@@ -960,7 +980,8 @@ public:
                 requireTransaction();
                 // What belongs to a declared table that could not be made is
                 // made with the table, from its declaration.
-                if (std::find(tables.begin(), tables.end(), e.table) == tables.end() && declaredTable(text(e.table)))
+                if (std::none_of(tables.begin(), tables.end(), [&](const Entry *t) { return t->name == e.table; }) &&
+                    declaredTable(text(e.table)))
                     continue;
                 if (e.type == "index")
                     lost(QStringLiteral("Index %1 of table %2 could not be made again (%3).")
@@ -1092,6 +1113,144 @@ private:
         return {};
     }
 
+    // A declared table whose statement in the file lacks one of the fields
+    // the program declares for it (a name in the statement changed), made
+    // again with the program's fields: each of the file's columns of a
+    // declared field's name fills that field; the columns left fill the
+    // fields left, in turn, where they match in number and kind, and
+    // otherwise fill none.
+    struct Remade {
+        QByteArray statement;
+        QHash<QByteArray, QByteArray> readAs; // a column of the file (lower case): the field it fills
+        QStringList lacked;                   // the fields the file's statement lacks
+        QStringList renamed;                  // the file's columns that fill one of those
+        QStringList dropped;                  // the file's columns that fill no field
+        QStringList unfed;                    // fields every row holds that no column fills
+    };
+    std::map<QByteArray, Remade> remade_;
+
+    // The kinds of value that a column of the file can bring to a field.
+    static int kindOf(int32_t type)
+    {
+        switch (type) {
+        case DaoType::Byte:
+        case DaoType::Integer:
+        case DaoType::Long:
+        case DaoType::BigInt:
+            return 1;
+        case DaoType::Currency:
+        case DaoType::Single:
+        case DaoType::Double:
+        case DaoType::Numeric:
+        case DaoType::Decimal:
+            return 2;
+        case DaoType::Text:
+        case DaoType::Memo:
+            return 3;
+        default:
+            return 100 + type;
+        }
+    }
+
+    std::optional<Remade> remakeOf(const QByteArray &table, const QByteArray &statement, const TableSchema &declared)
+    {
+        struct Column {
+            QByteArray name;
+            QString type;
+        };
+        std::vector<Column> file;
+        {
+            PreparedStatement info(src_, "SELECT name, type FROM pragma_table_info(?1)");
+            if (!info.ok)
+                return std::nullopt;
+            info.bind(1, table);
+            while (sqlite3_step(info.s) == SQLITE_ROW)
+                file.push_back({info.text(0), text(info.text(1))});
+        }
+        if (file.empty())
+            return std::nullopt;
+        std::vector<int> fieldOf(file.size(), -1);
+        std::vector<int> missing;
+        for (int f = 0; f < int(declared.fields.size()); ++f) {
+            const QString &name = declared.fields[f].name;
+            const auto at = std::find_if(file.begin(), file.end(), [&](const Column &c) {
+                return text(c.name).compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (at == file.end())
+                missing.push_back(f);
+            else
+                fieldOf[size_t(at - file.begin())] = f;
+        }
+        if (missing.empty())
+            return std::nullopt;
+        std::vector<size_t> left;
+        for (size_t i = 0; i < file.size(); ++i)
+            if (fieldOf[i] < 0)
+                left.push_back(i);
+        bool paired = left.size() == missing.size();
+        for (size_t k = 0; paired && k < left.size(); ++k)
+            paired = kindOf(FieldFromDeclaredType(text(file[left[k]].name), file[left[k]].type).type) ==
+                     kindOf(declared.fields[missing[k]].type);
+        Remade r;
+        for (size_t k = 0; k < left.size(); ++k) {
+            if (paired) {
+                fieldOf[left[k]] = missing[k];
+                r.renamed << QStringLiteral("its column %1 read as %2")
+                                 .arg(text(file[left[k]].name), declared.fields[missing[k]].name);
+            } else {
+                r.dropped << text(file[left[k]].name);
+            }
+        }
+        for (int f : missing)
+            r.lacked << declared.fields[f].name;
+        static const QRegularExpression shared(QStringLiteral("\\bCOLLATE\\s+\"?NOCASE\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const QString collation = shared.match(text(statement)).hasMatch() ? SharedCollation() : ProgramCollation();
+        const QStringList filled = schema_ ? schema_->FilledFields(declared.name) : QStringList();
+        // The fields keep the places of the file's columns; a field no column
+        // fills takes the place of a column that fills none, in turn, and the
+        // fields left follow.
+        QStringList definitions;
+        std::vector<int> order;
+        std::vector<bool> placed(size_t(declared.fields.size()), false);
+        for (int f : fieldOf)
+            if (f >= 0)
+                placed[size_t(f)] = true;
+        std::vector<int> unplaced;
+        for (int f = 0; f < int(declared.fields.size()); ++f)
+            if (!placed[size_t(f)])
+                unplaced.push_back(f);
+        size_t next = 0;
+        for (size_t i = 0; i < file.size(); ++i) {
+            if (fieldOf[i] >= 0)
+                order.push_back(fieldOf[i]);
+            else if (next < unplaced.size())
+                order.push_back(unplaced[next++]);
+        }
+        for (; next < unplaced.size(); ++next)
+            order.push_back(unplaced[next]);
+        try {
+            for (int at : order) {
+                FieldSchema f = declared.fields[at];
+                const auto own = std::find(fieldOf.begin(), fieldOf.end(), at);
+                if (own != fieldOf.end()) {
+                    const QByteArray &column = file[size_t(own - fieldOf.begin())].name;
+                    // A column of the field's name keeps its own spelling.
+                    if (f.name.compare(text(column), Qt::CaseInsensitive) == 0)
+                        f.name = text(column);
+                    r.readAs.insert(column.toLower(), f.name.toUtf8());
+                } else if (RowFit::MustBeFilled(declared, filled, f.name)) {
+                    r.unfed << f.name;
+                }
+                definitions << ColumnDefinition(f, collation);
+            }
+        } catch (const CxError &) {
+            return std::nullopt;
+        }
+        r.statement = "CREATE TABLE " + quotedName(table) + " (" + definitions.join(QStringLiteral(", ")).toUtf8() + ')';
+        return r;
+    }
+
     const TableSchema *declaredTable(const QString &name) const
     {
         for (const TableSchema &t : declared_)
@@ -1100,9 +1259,25 @@ private:
         return nullptr;
     }
 
+    // How a table's rows are read and written: the new file's value of each
+    // of `insert`'s parameters is that column of `select`; the values of the
+    // `dropped` columns fill no field. With `keep` false nothing is written:
+    // the rows that would have been kept are counted.
+    struct Copy {
+        PreparedStatement *select = nullptr;
+        PreparedStatement *insert = nullptr;
+        bool rowids = false;
+        const RowFit *fit = nullptr;
+        std::vector<int> sources;
+        std::vector<int> dropped;
+        bool keep = true;
+    };
+
     // One read of a table's rows into the new file, and what it kept.
     struct Pass {
         int64_t kept = 0;
+        int64_t unkept = 0;       // rows that fit, not written (the copy keeps none)
+        int64_t droppedValues = 0; // rows kept whose dropped columns held a value
         int64_t refused = 0; // rows the new file refused (a clash with a unique index)
         QString refusal;
         int64_t strangers = 0; // rows read from the table's pages that are not its own
@@ -1118,10 +1293,13 @@ private:
     // the row ids are sought, doubling the step past the damage, then halving
     // it back to where the rows read again. The next read starts past every
     // row id read, so the copy ends, however the damage orders the rows.
-    Pass copyPass(PreparedStatement &select, PreparedStatement &insert, bool rowids, const RowFit &fit, IndexWitnesses *witnesses, bool filter)
+    Pass copyPass(const Copy &copy, IndexWitnesses *witnesses, bool filter)
     {
+        PreparedStatement &select = *copy.select;
+        PreparedStatement &insert = *copy.insert;
+        const bool rowids = copy.rowids;
+        const RowFit &fit = *copy.fit;
         Pass p;
-        const int n = sqlite3_column_count(select.s);
         // The row id the next read starts from; none once the last possible one was read.
         std::optional<int64_t> from = std::numeric_limits<int64_t>::min();
         std::optional<int64_t> last; // the row id last kept
@@ -1165,11 +1343,18 @@ private:
                 }
                 if (rowids)
                     last = id;
-                for (int i = 0; i < n; ++i)
-                    sqlite3_bind_value(insert.s, i + 1, sqlite3_column_value(select.s, i));
+                if (!copy.keep) {
+                    ++p.unkept;
+                    continue;
+                }
+                for (size_t i = 0; i < copy.sources.size(); ++i)
+                    sqlite3_bind_value(insert.s, int(i) + 1, sqlite3_column_value(select.s, copy.sources[i]));
                 if (sqlite3_step(insert.s) == SQLITE_DONE) {
                     ++p.kept;
                     p.keptVouching.push_back(vouching);
+                    if (std::any_of(copy.dropped.begin(), copy.dropped.end(),
+                                    [&](int at) { return sqlite3_column_type(select.s, at) != SQLITE_NULL; }))
+                        ++p.droppedValues;
                 } else {
                     ++p.refused;
                     p.refusal = error(db_);
@@ -1198,7 +1383,7 @@ private:
     // another table were kept (a page of it read in place of the table's
     // own), the copy is made again without them, since rows they stood
     // before were taken for damage.
-    void copyRows(const QByteArray &table, const TableSchema *declared)
+    void copyRows(const QByteArray &table, const TableSchema *declared, int64_t root)
     {
         const QByteArray q = quotedName(table);
         bool rowids = true;
@@ -1212,11 +1397,28 @@ private:
             return;
         }
         const int n = sqlite3_column_count(select->s);
+        const auto found = remade_.find(table);
+        const Remade *remade = found == remade_.end() ? nullptr : &found->second;
+        Copy copy;
+        copy.select = select.get();
+        copy.rowids = rowids;
         QByteArrayList columns;
         QByteArrayList marks;
+        QByteArrayList readAs;
         for (int i = 0; i < n; ++i) {
-            columns << (rowids && i == 0 ? QByteArray("_rowid_")
-                                         : quotedName(QByteArray(sqlite3_column_name(select->s, i))));
+            const QByteArray name(sqlite3_column_name(select->s, i));
+            if (rowids && i == 0) {
+                columns << QByteArray("_rowid_");
+            } else {
+                const QByteArray as = remade ? remade->readAs.value(name.toLower()) : name;
+                readAs << as;
+                if (as.isEmpty()) {
+                    copy.dropped.push_back(i);
+                    continue;
+                }
+                columns << quotedName(as);
+            }
+            copy.sources.push_back(i);
             marks << "?";
         }
         PreparedStatement insert(db_, "INSERT INTO " + q + " (" + columns.join(',') + ") VALUES (" + marks.join(',') + ')');
@@ -1224,20 +1426,39 @@ private:
             lost(QStringLiteral("The rows of table %1 could not be copied (%2).").arg(text(table), error(db_)));
             return;
         }
-        const RowFit fit(src_, table, select->s, rowids ? 1 : 0, declared);
+        copy.insert = &insert;
+        const RowFit fit(src_, table, select->s, rowids ? 1 : 0, declared,
+                         schema_ && declared ? schema_->FilledFields(declared->name) : QStringList(),
+                         remade ? readAs : QByteArrayList());
+        copy.fit = &fit;
+        // Without a value for a field every row holds, no row can be kept.
+        copy.keep = !remade || remade->unfed.isEmpty();
         std::optional<IndexWitnesses> witnesses;
         if (rowids)
             witnesses.emplace(src_, table, select->s, 1);
-        Pass p = copyPass(*select, insert, rowids, fit, witnesses ? &*witnesses : nullptr, false);
+        Pass p = copyPass(copy, witnesses ? &*witnesses : nullptr, false);
         if (witnesses) {
             witnesses->Decide();
             if (std::any_of(p.keptVouching.begin(), p.keptVouching.end(),
                             [&](const IndexWitnesses::Vouch &v) { return witnesses->Refuses(v); })) {
                 if (!exec(db_, "DELETE FROM main." + q))
                     fail(db_);
-                p = copyPass(*select, insert, rowids, fit, &*witnesses, true);
+                p = copyPass(copy, &*witnesses, true);
             }
         }
+        if (remade)
+            lostFields(table, *remade, p);
+        // A table whose tree reaches where pages were cut out of the file may
+        // have read another's pages there, as cleanly as its own: it is named
+        // even where nothing else says it lost rows.
+        const qsizetype said = lost_.size();
+        const auto named = qScopeGuard([&] {
+            if (lost_.size() == said && cut_ && cut_->Reaches(root))
+                lost(QStringLiteral("Table %1: %2 rows kept; pages were cut out of the file before or among its "
+                                    "own, so it may have held rows that could not be read.")
+                         .arg(text(table))
+                         .arg(p.kept));
+        });
         if (p.unreadable) {
             lost(QStringLiteral("The rows of table %1 could not all be read (%2).").arg(text(table), error(src_)));
             return;
@@ -1245,6 +1466,18 @@ private:
         // What the table held, where its indexes still say, against what was
         // kept: the rows neither kept nor refused could not be read.
         const std::optional<int64_t> held = witnesses ? witnesses->Held() : std::nullopt;
+        if (!copy.keep) {
+            lost(QStringLiteral("Table %1: 0 rows kept, %2 could not be kept without a value of %3.")
+                     .arg(text(table))
+                     .arg(held ? std::max(*held, p.unkept) : p.unkept)
+                     .arg(remade->unfed.join(QStringLiteral(", "))));
+            if (p.strangers > 0)
+                lost(QStringLiteral("Table %1: %2 rows read from its pages are not its own (%3).")
+                         .arg(text(table))
+                         .arg(p.strangers)
+                         .arg(p.strangeness));
+            return;
+        }
         const int64_t unread = held ? *held - p.kept - p.refused : -1;
         if (unread > 0)
             lost(QStringLiteral("Table %1: %2 rows kept, %3 could not be read.")
@@ -1265,6 +1498,32 @@ private:
                      .arg(text(table))
                      .arg(p.strangers)
                      .arg(p.strangeness));
+    }
+
+    // What the report says of a table made again with the program's fields.
+    void lostFields(const QByteArray &table, const Remade &r, const Pass &p)
+    {
+        auto list = [](const QStringList &names) {
+            return names.size() < 2 ? names.join(QString())
+                                    : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                          QStringLiteral(" and ") + names.last();
+        };
+        QString line = QStringLiteral("Table %1 lacked the %2 %3 of the program's schema: it has been made again with "
+                                      "the program's fields")
+                           .arg(text(table), r.lacked.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"),
+                                list(r.lacked));
+        if (!r.renamed.isEmpty())
+            line += QStringLiteral(", ") + list(r.renamed);
+        if (!r.dropped.isEmpty()) {
+            line += QStringLiteral("; its %1 %2 %3 none of them")
+                        .arg(r.dropped.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
+                             list(r.dropped), r.dropped.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+            if (p.droppedValues > 0)
+                line += QStringLiteral(", and %1 values in %2 rows could not be kept")
+                            .arg(r.dropped.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"))
+                            .arg(p.droppedValues);
+        }
+        lost(line + QLatin1Char('.'));
     }
 
     // Whether the rows from the row id on can be read (or there are none): the
@@ -1342,6 +1601,7 @@ private:
     QString destination_;
     const DeclaredSchema *schema_ = nullptr;
     QList<TableSchema> declared_;
+    std::optional<CutPages> cut_;
     sqlite3 *src_ = nullptr;
     sqlite3 *db_ = nullptr;
     QStringList lost_;

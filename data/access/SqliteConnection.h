@@ -167,8 +167,11 @@ struct Rebuilt {
 // table of `source` that can be read and are the table's own (see RowFit and
 // IndexWitnesses; no clash with a unique index), the indexes, views and
 // triggers made anew; the damaged file is only read, as its whole pages and as
-// far as they go when it was cut short. What was lost is counted against what
-// the table's indexes say it held. 3049 naming the source when nothing can be
+// far as they go when it was cut short. A declared table whose statement lacks
+// one of its fields is made from the declaration, its rows carried across where
+// the columns match. What was lost is counted against what the table's indexes
+// say it held, and a table whose pages lie where pages were cut out of the
+// file is named (see CutPages). 3049 naming the source when nothing can be
 // read, or when not even the list of tables can be read whole and the program
 // declares no tables for the file.
 QStringList RebuildFile(const QString &source, const QString &destination);

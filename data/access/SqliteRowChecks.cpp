@@ -53,7 +53,14 @@ QString textOf(const QByteArray &bytes)
 
 } // namespace
 
-RowFit::RowFit(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, int first, const TableSchema *declared)
+bool RowFit::MustBeFilled(const TableSchema &declared, const QStringList &filled, const QString &field)
+{
+    const FieldSchema *f = declared.Field(field);
+    return (f && f->required) || isKey(&declared, field) || filled.contains(field, Qt::CaseInsensitive);
+}
+
+RowFit::RowFit(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, int first, const TableSchema *declared,
+               const QStringList &filled, const QByteArrayList &readAs)
     : first_(first)
 {
     struct FileColumn {
@@ -72,12 +79,19 @@ RowFit::RowFit(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, i
     for (int i = first; i < sqlite3_column_count(select); ++i) {
         Column c;
         c.name = QByteArray(sqlite3_column_name(select, i));
-        c.shownName = textOf(c.name);
+        const QByteArray as = readAs.isEmpty() ? c.name : readAs.value(i - first);
+        c.shownName = textOf(as.isEmpty() ? c.name : as);
+        // A column that fills no field holds nothing the copy keeps, and
+        // its declaration is the damaged statement's: nothing is asked of it.
+        if (as.isEmpty()) {
+            columns_.push_back(c);
+            continue;
+        }
         const FileColumn f = file.value(c.name.toLower());
         c.textAffinity = hasTextAffinity(f.type);
-        const FieldSchema *own = declared ? declared->Field(textOf(c.name)) : nullptr;
-        const FieldSchema field = own ? *own : FieldFromDeclaredType(textOf(c.name), textOf(f.type));
-        c.required = field.required || f.notNull || f.key || isKey(declared, field.name);
+        const FieldSchema *own = declared ? declared->Field(textOf(as)) : nullptr;
+        const FieldSchema field = own ? *own : FieldFromDeclaredType(textOf(as), textOf(f.type));
+        c.required = field.required || f.notNull || f.key || (declared && MustBeFilled(*declared, filled, field.name));
         switch (field.type) {
         case DaoType::Boolean:
         case DaoType::Byte:

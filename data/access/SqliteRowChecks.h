@@ -1,15 +1,17 @@
 // What a rebuild asks of a row of a damaged file before it keeps it: that it is
 // its table's own, since another table's page read in its place reads cleanly.
-// It must fit the table (values of their columns' kinds, keys and required
-// fields filled) and, where the table's readable indexes vouch for its rows, be
+// It must fit the table (values of their columns' kinds; keys, required fields
+// and the fields the program fills in every row filled) and, where the table's readable indexes vouch for its rows, be
 // held by them under its row id; they also say how many rows the table held.
 #pragma once
 
 #include "data/access/TableSchema.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -24,7 +26,14 @@ namespace SqliteEngine {
 class RowFit {
 public:
     // `select` reads the table's columns from `first` on, in the table's order.
-    RowFit(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, int first, const TableSchema *declared);
+    // `filled` names the fields every row of the table holds a value in;
+    // `readAs`, where given, the field each column is read as (one a column
+    // from `first` on; an empty name: the column fills no field).
+    RowFit(sqlite3 *source, const QByteArray &table, sqlite3_stmt *select, int first, const TableSchema *declared,
+           const QStringList &filled = {}, const QByteArrayList &readAs = {});
+    // Whether every row must hold a value of the declared field: a key, a
+    // required field, or one of the `filled`.
+    static bool MustBeFilled(const TableSchema &declared, const QStringList &filled, const QString &field);
     // Why the row is not the table's (a value its column cannot hold); nothing
     // when it fits.
     QString Misfit(sqlite3_stmt *row) const;

@@ -1,0 +1,379 @@
+// Copies of the shipped template and of a database with saved documents, each
+// damaged as users' machines hand such files over, opened as a user's run opens
+// them (the main window's start-up, the message boxes answered): a letter of a
+// column's name changed in a table's statement, with every page whole or with
+// an index still naming the old column; a narrower table's page read in place
+// of a table's own; the pages of a table and its index cut out of the file.
+// Each is refused as damaged with the repair offered before anything is
+// written, never an end of the program. An accepted repair makes each table
+// with the program's fields and its rows where they can be carried across,
+// keeps no row that lacks a field the program fills in every row, names every
+// table that lost rows with what it held against what it kept, and leaves a
+// file that opens again without a word.
+#include "../dbdialogs/DamagedFiles.h"
+#include "DatabaseAtStart.h"
+
+#include "nutrients/model/Nutrients.h"
+#include "session/ProgramSchema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace renamed_column_at_start_test {
+namespace {
+
+using namespace MainWinTest::DatabaseAtStart;
+
+const QString kOffer = QStringLiteral("Attempt to recover database?");
+const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
+const QString kLost = QStringLiteral("The repaired database holds everything that could be read, except:");
+
+enum class Base { Template, Documents, Labelled };
+
+// The database with saved documents whose labels each list 18 nutrients: a
+// table of two whole numbers a row, beside the documents' grid columns.
+QString labelledPath()
+{
+    const QString documents = FixturePath(Fixture::Documents);
+    const QString path = QFileInfo(documents).dir().filePath(QStringLiteral("OpenedLabelled.CXB"));
+    if (QFile::exists(path))
+        return path;
+    QFile::copy(documents, path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    {
+        auto db = DAODBEngine::OpenDatabase(path, false, false, false, false);
+        for (int nutrient = 17; nutrient <= 34; ++nutrient)
+            db->Execute(QStringLiteral("INSERT INTO DocNutLabelDefs (DocID, NutID) SELECT ID, %1 FROM Documents "
+                                       "WHERE FolderId <> (SELECT TemplatesFolder FROM Properties)")
+                            .arg(nutrient),
+                        Variant());
+        db->CloseDB();
+    }
+    DBClass session;
+    session.OpenDB2(path);
+    session.CloseDB();
+    return path;
+}
+
+QString basePath(Base base)
+{
+    switch (base) {
+    case Base::Template:
+        return FixturePath(Fixture::Template);
+    case Base::Documents:
+        return FixturePath(Fixture::Documents);
+    case Base::Labelled:
+        return labelledPath();
+    }
+    return {};
+}
+
+enum class Damage {
+    ColumnRenamed,          // DocGoals' first column "ID" read as "HD" in its statement
+    IndexedColumnRenamed,   // DocFoodItemsGridCols' "Id" read as "Hd", its index still naming "Id"
+    NarrowLeafOverColumns,  // a leaf of the documents' label nutrients over the grid columns' leaf
+    SourcesPagesCut,        // the pages of SelectFromDataSources, its index and the page after cut out
+};
+
+// One text of the schema's statements changed on the page that holds it, to
+// another of the same length: the pages stay whole.
+void changeStatement(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    ASSERT_EQ(from.size(), to.size());
+    QList<int> pages;
+    {
+        const DamagedFiles::Raw raw(path);
+        pages = raw.Pages(QStringLiteral("sqlite_schema"), "leaf");
+    }
+    int changed = 0;
+    for (int page : pages) {
+        QByteArray bytes = DamagedFiles::readPage(path, page);
+        const qsizetype at = bytes.indexOf(from);
+        if (at < 0)
+            continue;
+        bytes.replace(at, from.size(), to);
+        DamagedFiles::writePage(path, page, bytes);
+        ++changed;
+    }
+    ASSERT_EQ(changed, 1) << "the statement's text is on one page";
+}
+
+// The file without the pages from `first` on, those after moving up.
+void cutOut(const QString &path, int first, int count)
+{
+    const qint64 size = DamagedFiles::pageSizeOf(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.remove(qint64(first - 1) * size, qint64(count) * size);
+    ASSERT_TRUE(f.resize(0));
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+void apply(Damage damage, const QString &path)
+{
+    switch (damage) {
+    case Damage::ColumnRenamed:
+        changeStatement(path, "\"DocGoals\" (\"ID\" INTEGER", "\"DocGoals\" (\"HD\" INTEGER");
+        return;
+    case Damage::IndexedColumnRenamed:
+        changeStatement(path, "\"DocFoodItemsGridCols\" (\"Id\" INTEGER", "\"DocFoodItemsGridCols\" (\"Hd\" INTEGER");
+        return;
+    case Damage::NarrowLeafOverColumns: {
+        int from = 0, over = 0;
+        {
+            const DamagedFiles::Raw raw(path);
+            from = raw.Pages(QStringLiteral("DocNutLabelDefs"), "leaf").value(0);
+            over = raw.Pages(QStringLiteral("DocFoodItemsGridCols"), "leaf").value(0);
+        }
+        ASSERT_GT(from, 0);
+        ASSERT_GT(over, 0);
+        DamagedFiles::copyPage(path, from, over);
+        return;
+    }
+    case Damage::SourcesPagesCut: {
+        QList<int> table, index;
+        {
+            const DamagedFiles::Raw raw(path);
+            table = raw.Pages(QStringLiteral("SelectFromDataSources"), "leaf");
+            index = raw.Pages(QStringLiteral("SelectFromDataSources$PrimaryKey"), "leaf");
+        }
+        ASSERT_EQ(table.size(), 1);
+        ASSERT_EQ(index, QList<int>{table.first() + 1}) << "the index's page follows the table's";
+        cutOut(path, table.first(), 3);
+        return;
+    }
+    }
+}
+
+enum class Answer { No, Yes };
+
+struct Case {
+    const char *name;
+    Base base;
+    Damage damage;
+    Answer answer;
+    const char *said = ""; // words of the repair's report
+    bool sound = false;    // every page whole and SQLite's own check passes
+};
+
+std::ostream &operator<<(std::ostream &os, const Case &c)
+{
+    return os << c.name;
+}
+
+// What a repair's report says of each table it names: the rows kept, and the
+// rows it could not read or keep (-1: it could not count them).
+struct Told {
+    qint64 kept = -1;
+    qint64 unkept = -1;
+    qint64 unwritten = 0;
+    bool madeEmpty = false;
+};
+
+QHash<QString, Told> toldOf(const QString &report)
+{
+    static const QRegularExpression counted(QStringLiteral(
+        "Table (\\S+): (\\d+) rows kept, (\\d+) could not be (?:read|kept without a value of [^.]+)\\."));
+    static const QRegularExpression uncounted(
+        QStringLiteral("Table (\\S+): (\\d+) rows kept; (?:the rows on its damaged pages could not be read|pages "
+                       "were cut out of the file before or among its own, so it may have held rows that could not be "
+                       "read)\\."));
+    static const QRegularExpression unwritten(QStringLiteral("Table (\\S+): (\\d+) rows could not be written again"));
+    static const QRegularExpression made(QStringLiteral("Table (\\S+) was missing: it has been made again, empty\\."));
+    const QString text = Flat(report);
+    QHash<QString, Told> told;
+    for (auto m = counted.globalMatch(text); m.hasNext();) {
+        const auto one = m.next();
+        told[one.captured(1)].kept = one.captured(2).toLongLong();
+        told[one.captured(1)].unkept = one.captured(3).toLongLong();
+    }
+    for (auto m = uncounted.globalMatch(text); m.hasNext();) {
+        const auto one = m.next();
+        told[one.captured(1)].kept = one.captured(2).toLongLong();
+    }
+    for (auto m = unwritten.globalMatch(text); m.hasNext();) {
+        const auto one = m.next();
+        told[one.captured(1)].unwritten = one.captured(2).toLongLong();
+    }
+    for (auto m = made.globalMatch(text); m.hasNext();)
+        told[m.next().captured(1)].madeEmpty = true;
+    return told;
+}
+
+QStringList rowsOf(const QString &path, const QString &table)
+{
+    return DamagedFiles::Raw(path).Rows("SELECT _rowid_, * FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY _rowid_");
+}
+
+// A repaired file against the file before the damage: every table of the
+// program's schema with every field of it, each row one the file held under
+// that row id, and a report that names every table that lost rows, with what
+// it held against what was kept wherever the file still says it.
+// Where the repair could keep no document template and made the standard
+// ones again, the rows it wrote for them (the templates, their tabs and grid
+// columns, their folders, the settings record naming them) are not counted
+// among those it kept.
+void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &original, const QString &report)
+{
+    const QHash<QString, Told> told = toldOf(report);
+    const bool templatesMadeAgain = Flat(report).contains(QStringLiteral("The document templates were missing"));
+    const QStringList templateTables = {QStringLiteral("Properties"), QStringLiteral("Folders"),
+                                        QStringLiteral("Documents"), QStringLiteral("DocTabs"),
+                                        QStringLiteral("DocFoodItemsGridCols")};
+    const DamagedFiles::Raw before(original);
+    const DamagedFiles::Raw after(repaired);
+    for (const QString &table : ProgramSchema::TableNamesAt(ProgramSchema::CurrentVersion)) {
+        const QByteArray q = '"' + table.toUtf8() + '"';
+        const QStringList columns = after.Rows("SELECT name FROM pragma_table_info('" + table.toUtf8() + "')");
+        for (const FieldSchema &f : ProgramSchema::Table(table)->At(ProgramSchema::CurrentVersion).fields)
+            EXPECT_TRUE(columns.contains(f.name, Qt::CaseInsensitive))
+                << table.toStdString() << " lacks " << f.name.toStdString();
+        const bool madeAgain = templatesMadeAgain && templateTables.contains(table);
+        if (madeAgain && table == QStringLiteral("Properties"))
+            continue;
+        const qint64 held = before.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
+        qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
+        const QStringList heldRows = rowsOf(original, table);
+        for (const QString &row : rowsOf(repaired, table)) {
+            if (heldRows.contains(row))
+                continue;
+            if (madeAgain)
+                --kept;
+            else
+                ADD_FAILURE() << table.toStdString() << " keeps a row not its own: " << row.toStdString();
+        }
+        const auto t = told.constFind(table);
+        if (t == told.constEnd()) {
+            EXPECT_EQ(kept, held) << table.toStdString() << " lost rows the report does not name: "
+                                  << Flat(report).toStdString();
+            continue;
+        }
+        const std::string said = table.toStdString() + ": " + Flat(report).toStdString();
+        if (t->madeEmpty) {
+            EXPECT_EQ(kept, 0) << said;
+            continue;
+        }
+        EXPECT_EQ(t->kept, kept) << said;
+        if (t->unkept >= 0) {
+            EXPECT_EQ(t->kept + t->unkept + t->unwritten, held) << said;
+        }
+    }
+}
+
+class RenamedOrLost : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { CurrentNutrients.reset(); }
+    void TearDown() override { CurrentNutrients.reset(); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_P(RenamedOrLost, IsOfferedForRepairAndNeverEndsTheProgram)
+{
+    const Case &c = GetParam();
+    const QString original = basePath(c.base);
+    const QString path = folder_.filePath(QStringLiteral("Kitchen.CXB"));
+    ASSERT_TRUE(QFile::copy(original, path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    apply(c.damage, path);
+    EXPECT_EQ(DamagedFiles::integrity(path) == QStringLiteral("ok"), c.sound) << DamagedFiles::integrity(path).left(200).toStdString();
+    const QByteArray found = Digest(path);
+    // The same damage repaired by itself, to hold the repair's words and rows
+    // against the file before any open of the program has written to it.
+    const QString twin = folder_.filePath(QStringLiteral("Twin.CXB"));
+    ASSERT_TRUE(QFile::copy(path, twin));
+
+    StartUp run = Start(path, [&c](const QString &box) {
+        if (!box.contains(kOffer))
+            return 0;
+        return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
+    });
+    run.Close();
+    const std::string said = run.Said();
+    EXPECT_EQ(run.ends, 0) << "the program was ended: " << said;
+    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
+    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(run.Count(kOffer), 1) << said;
+
+    const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    if (c.answer == Answer::No) {
+        EXPECT_FALSE(run.success) << said;
+        EXPECT_EQ(run.boxes.size(), 2) << said;
+        EXPECT_EQ(run.Count(QStringLiteral("Unable to open ") + path + QStringLiteral(". Cannot open database '") +
+                            path + QStringLiteral("'")),
+                  1)
+            << said;
+        EXPECT_EQ(run.Count(QStringLiteral("(3049)")), 1) << said;
+        EXPECT_TRUE(Digest(path) == found) << "the file is byte for byte as it was found";
+        EXPECT_TRUE(backups.isEmpty());
+        return;
+    }
+    EXPECT_TRUE(run.success) << said;
+    EXPECT_EQ(run.boxes.size(), 2) << said;
+    EXPECT_EQ(run.Count(kRepaired), 1) << said;
+    EXPECT_EQ(run.Count(kLost), 1) << said;
+    EXPECT_EQ(run.Count(QString::fromUtf8(c.said)), 1) << said;
+    ASSERT_EQ(backups.size(), 1) << said;
+    EXPECT_TRUE(Digest(folder_.filePath(backups.first())) == found) << "the backup is the file as it was found";
+    EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
+
+    {
+        std::vector<GlobalX::ComposedMessage> own;
+        const GlobalX::MessagePresenter before = GlobalX::SetMessagePresenter(
+            [&own](const GlobalX::ComposedMessage &box) { return own.push_back(box), box.DefaultResult(); });
+        EXPECT_TRUE(MyDatabase::RepairDatabase(twin));
+        GlobalX::SetMessagePresenter(before);
+        ASSERT_EQ(own.size(), 1u);
+        const QString report = Flat(own.front().text);
+        const auto repairReport = std::find_if(run.boxes.begin(), run.boxes.end(),
+                                               [](const QString &b) { return b.contains(kRepaired); });
+        ASSERT_NE(repairReport, run.boxes.end());
+        EXPECT_EQ(report.section(kLost, 1), repairReport->section(kLost, 1));
+        expectWholeAndTruthfullyCounted(twin, original, report);
+    }
+
+    // Every later open of the repaired file opens it without a word.
+    StartUp again = Start(path, {});
+    again.Close();
+    EXPECT_TRUE(again.success);
+    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
+    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(again.ends, 0);
+}
+
+constexpr Base T = Base::Template;
+constexpr Base D = Base::Documents;
+constexpr Base L = Base::Labelled;
+
+const char *const kGoalsRenamed = "Table DocGoals lacked the field ID of the program's schema: it has been made again "
+                                  "with the program's fields, its column HD read as ID.";
+const char *const kColumnsRenamed = "Table DocFoodItemsGridCols lacked the field Id of the program's schema: it has "
+                                    "been made again with the program's fields, its column Hd read as Id.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenamedOrLost,
+    ::testing::Values(
+        Case{"template_column_renamed_declined", T, Damage::ColumnRenamed, Answer::No, "", true},
+        Case{"template_column_renamed_repaired", T, Damage::ColumnRenamed, Answer::Yes, kGoalsRenamed, true},
+        Case{"documents_column_renamed_declined", D, Damage::ColumnRenamed, Answer::No, "", true},
+        Case{"documents_column_renamed_repaired", D, Damage::ColumnRenamed, Answer::Yes, kGoalsRenamed, true},
+        Case{"template_indexed_column_renamed_declined", T, Damage::IndexedColumnRenamed, Answer::No},
+        Case{"template_indexed_column_renamed_repaired", T, Damage::IndexedColumnRenamed, Answer::Yes,
+             kColumnsRenamed},
+        Case{"documents_indexed_column_renamed_repaired", D, Damage::IndexedColumnRenamed, Answer::Yes,
+             kColumnsRenamed},
+        Case{"documents_narrow_leaf_over_grid_columns_declined", L, Damage::NarrowLeafOverColumns, Answer::No},
+        Case{"documents_narrow_leaf_over_grid_columns_repaired", L, Damage::NarrowLeafOverColumns, Answer::Yes,
+             "Table DocFoodItemsGridCols: 0 rows kept, 64 could not be read."},
+        Case{"documents_sources_pages_cut_declined", D, Damage::SourcesPagesCut, Answer::No},
+        Case{"documents_sources_pages_cut_repaired", D, Damage::SourcesPagesCut, Answer::Yes,
+             "Table SelectFromDataSources: 0 rows kept; pages were cut out of the file before or among its own, so "
+             "it may have held rows that could not be read."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace renamed_column_at_start_test
