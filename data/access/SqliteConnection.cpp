@@ -697,7 +697,7 @@ Attachment::~Attachment()
 
 bool HasSqliteHeader(const QByteArray &head)
 {
-    return head.startsWith(QByteArrayLiteral("SQLite format 3\0"));
+    return head.startsWith(FileHeader::Magic());
 }
 
 std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool readOnly)
@@ -725,8 +725,14 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
         if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             DaoErrors::Raise(DaoErr::CannotOpenFile, {pathIn});
         const QByteArray header = f.read(FileHeader::Size);
-        if (!HasSqliteHeader(header))
+        if (!HasSqliteHeader(header)) {
+            // A file whose first bytes were changed still shows its pages:
+            // damage a repair reads past, not another kind of file.
+            const QByteArray start = header + f.read(65536 - header.size());
+            if (FileHeader::IsDatabaseWithoutItsMagic(start, f.size()))
+                DaoErrors::Raise(DaoErr::Corrupt, {pathIn});
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
+        }
         // A journal or log beside the file is played in at the first read
         // below (the repair's too); once this process holds the file, SQLite
         // has settled it.

@@ -132,6 +132,11 @@ bool pageOneFills(const QByteArray &b, int page, qint64 fileLength)
 
 } // namespace
 
+QByteArray Magic()
+{
+    return QByteArrayLiteral("SQLite format 3\0");
+}
+
 int StatedPageSize(const QByteArray &header)
 {
     if (header.size() < Size)
@@ -175,6 +180,7 @@ QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength)
     const int page = PageSizeShownByPages(start, fileLength);
     if (header.size() < Size || page == 0)
         return header;
+    header.replace(0, Magic().size(), Magic());
     putBigEndian(header, kPageSizeAt, 2, page == 65536 ? 1 : uint32_t(page));
     header[kWriteVersionAt] = 1;
     header[kReadVersionAt] = 1;
@@ -187,6 +193,11 @@ QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength)
         putBigEndian(header, kSchemaFormatAt, 4, 4);
     putBigEndian(header, kEncodingAt, 4, kUtf8);
     return header;
+}
+
+bool IsDatabaseWithoutItsMagic(const QByteArray &start, qint64 fileLength)
+{
+    return start.size() >= Size && !start.startsWith(Magic()) && PageSizeShownByPages(start, fileLength) != 0;
 }
 
 } // namespace SqliteEngine::FileHeader
