@@ -893,6 +893,10 @@ public:
         // a read then refuses at once; this lets the read go as far as the
         // pages that are there. The connection cannot write.
         exec(src_, "PRAGMA writable_schema=ON");
+        // A cell pointer that points past its page would have the engine read
+        // memory beyond the page, which differs from run to run: each page is
+        // checked whole as it is read, so a damaged one is damage every time.
+        exec(src_, "PRAGMA cell_size_check=ON");
         db_ = open(destination_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3_progress_handler(db_, 1000, copyProgress, &destination_);
         // One view of the damaged file throughout, whoever else writes it.
