@@ -9,6 +9,7 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/PostgresDriver.h"
 #include "data/access/SqliteDriver.h"
+#include "data/access/SqliteFileHeader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,14 +51,25 @@ FileKind KindOfFile(const QString &path)
         return FileKind::Unknown;
     struct stat st {};
     QByteArray head(32, '\0');
-    const ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::read(fd, head.data(), head.size()) : -1;
-    ::close(fd);
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ssize_t n = regular ? ::pread(fd, head.data(), head.size(), 0) : -1;
     head.truncate(n > 0 ? int(n) : 0);
-    if (SqliteEngine::HasSqliteHeader(head))
-        return FileKind::Sqlite;
-    if (AccessEngine::HasAccessHeader(head))
-        return FileKind::Access;
-    return FileKind::Unknown;
+    FileKind kind = FileKind::Unknown;
+    if (SqliteEngine::HasSqliteHeader(head)) {
+        kind = FileKind::Sqlite;
+    } else if (AccessEngine::HasAccessHeader(head)) {
+        kind = FileKind::Access;
+    } else if (regular) {
+        // Page 1, up to the largest page size, shows a database whose first
+        // bytes were changed.
+        QByteArray start(65536, '\0');
+        n = ::pread(fd, start.data(), start.size(), 0);
+        start.truncate(n > 0 ? int(n) : 0);
+        if (SqliteEngine::FileHeader::IsDatabaseWithoutItsMagic(start, st.st_size))
+            kind = FileKind::Sqlite;
+    }
+    ::close(fd);
+    return kind;
 }
 
 std::unique_ptr<EngineDriver> OpenDriver(const QString &path, bool exclusive, bool readOnly, const ServerLogin *login)

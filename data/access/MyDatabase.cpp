@@ -119,9 +119,17 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
     try {
         driver_ = open();
     } catch (const CxError &e) {
-        const bool unreadable = e.Number() == DaoErr::UnrecognisedFormat || e.Number() == DaoErr::Corrupt;
         // Only a file can be repaired (a pipe or a device is no database at all).
-        if (!(attemptRepair && unreadable && !GlobalX::IsServerPath(path) && QFileInfo(path).isFile()))
+        const bool aFile = attemptRepair && !GlobalX::IsServerPath(path) && QFileInfo(path).isFile();
+        // An unrecognised format is a file in which no page of a database can
+        // be found (one whose first bytes were changed is damage): a repair
+        // would read nothing, so none is offered, and the user is told why.
+        if (aFile && e.Number() == DaoErr::UnrecognisedFormat)
+            throw CxError(e.Number(),
+                          e.Description() + QStringLiteral(" No page of the file can be read as a page of a database, "
+                                                           "so there is nothing a repair could recover."),
+                          e.Source());
+        if (!(aFile && e.Number() == DaoErr::Corrupt))
             throw;
         if (GlobalX::AskYesNo(e.Description() + QStringLiteral("\r\n\r\nAttempt to recover database?")))
             RepairDatabase(path);

@@ -701,7 +701,7 @@ Attachment::~Attachment()
 
 bool HasSqliteHeader(const QByteArray &head)
 {
-    return head.startsWith(QByteArrayLiteral("SQLite format 3\0"));
+    return head.startsWith(FileHeader::Magic());
 }
 
 std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool readOnly)
@@ -729,8 +729,14 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
         if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             DaoErrors::Raise(DaoErr::CannotOpenFile, {pathIn});
         const QByteArray header = f.read(FileHeader::Size);
-        if (!HasSqliteHeader(header))
+        if (!HasSqliteHeader(header)) {
+            // A file whose first bytes were changed still shows its pages:
+            // damage a repair reads past, not another kind of file.
+            const QByteArray start = header + f.read(65536 - header.size());
+            if (FileHeader::IsDatabaseWithoutItsMagic(start, f.size()))
+                DaoErrors::Raise(DaoErr::Corrupt, {pathIn});
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
+        }
         // A journal or log beside the file is played in at the first read
         // below (the repair's too); once this process holds the file, SQLite
         // has settled it.
@@ -891,6 +897,10 @@ public:
         // a read then refuses at once; this lets the read go as far as the
         // pages that are there. The connection cannot write.
         exec(src_, "PRAGMA writable_schema=ON");
+        // A cell pointer that points past its page would have the engine read
+        // memory beyond the page, which differs from run to run: each page is
+        // checked whole as it is read, so a damaged one is damage every time.
+        exec(src_, "PRAGMA cell_size_check=ON");
         db_ = open(destination_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3_progress_handler(db_, 1000, copyProgress, &destination_);
         // One view of the damaged file throughout, whoever else writes it.

@@ -1,7 +1,8 @@
 // The header's fields as SQLite's file format places them, and page 1 read as a
-// b-tree page of a given size: the sizes of its cells follow the format's rules
-// for table pages (payload kept on the page, the rest on overflow pages).
+// b-tree page of a given size, its cells measured by the format's rules.
 #include "data/access/SqliteFileHeader.h"
+
+#include "data/access/SqlitePageCells.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,50 +34,6 @@ void putBigEndian(QByteArray &b, qsizetype at, int width, uint32_t value)
 {
     for (int i = width - 1; i >= 0; --i, value >>= 8)
         b[at + i] = char(value & 0xff);
-}
-
-// A varint of the file format at `at`, which moves past it; none when it
-// runs past `end`.
-std::optional<uint64_t> varint(const QByteArray &b, qsizetype &at, qsizetype end)
-{
-    uint64_t value = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (at >= end)
-            return std::nullopt;
-        const uint8_t byte = uint8_t(b[at++]);
-        if (i == 8)
-            return value << 8 | byte;
-        value = value << 7 | (byte & 0x7f);
-        if (!(byte & 0x80))
-            return value;
-    }
-    return std::nullopt;
-}
-
-// The bytes a cell of a table page takes on a page of `usable` bytes; none
-// when it cannot be read within the page.
-std::optional<qsizetype> cellSize(const QByteArray &b, qsizetype cell, qsizetype pageEnd, bool leaf, int usable)
-{
-    qsizetype at = cell;
-    if (!leaf) {
-        at += 4; // the left child's page number, then the row id
-        if (at > pageEnd || !varint(b, at, pageEnd))
-            return std::nullopt;
-        return at - cell;
-    }
-    const auto payload = varint(b, at, pageEnd);
-    if (!payload || !varint(b, at, pageEnd))
-        return std::nullopt;
-    const qsizetype most = usable - 35;
-    qsizetype size = at - cell;
-    if (*payload <= uint64_t(most)) {
-        size += qsizetype(*payload);
-    } else {
-        const qsizetype least = (qsizetype(usable) - 12) * 32 / 255 - 23;
-        const qsizetype kept = least + qsizetype((*payload - uint64_t(least)) % uint64_t(usable - 4));
-        size += (kept <= most ? kept : least) + 4;
-    }
-    return size < 4 ? 4 : size;
 }
 
 // Whether page 1 is one whole table page of that size.
@@ -122,7 +79,7 @@ bool pageOneFills(const QByteArray &b, int page, qint64 fileLength)
             if (child < 2 || child > pages)
                 return false;
         }
-        const auto size = cellSize(b, cell, page, leaf, page);
+        const auto size = PageCells::CellSize(reinterpret_cast<const unsigned char *>(b.constData()), cell, page, kind, page);
         if (!size || cell + *size > page)
             return false;
         filled += *size;
@@ -131,6 +88,11 @@ bool pageOneFills(const QByteArray &b, int page, qint64 fileLength)
 }
 
 } // namespace
+
+QByteArray Magic()
+{
+    return QByteArrayLiteral("SQLite format 3\0");
+}
 
 int StatedPageSize(const QByteArray &header)
 {
@@ -175,6 +137,7 @@ QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength)
     const int page = PageSizeShownByPages(start, fileLength);
     if (header.size() < Size || page == 0)
         return header;
+    header.replace(0, Magic().size(), Magic());
     putBigEndian(header, kPageSizeAt, 2, page == 65536 ? 1 : uint32_t(page));
     header[kWriteVersionAt] = 1;
     header[kReadVersionAt] = 1;
@@ -187,6 +150,11 @@ QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength)
         putBigEndian(header, kSchemaFormatAt, 4, 4);
     putBigEndian(header, kEncodingAt, 4, kUtf8);
     return header;
+}
+
+bool IsDatabaseWithoutItsMagic(const QByteArray &start, qint64 fileLength)
+{
+    return start.size() >= Size && !start.startsWith(Magic()) && PageSizeShownByPages(start, fileLength) != 0;
 }
 
 } // namespace SqliteEngine::FileHeader

@@ -12,6 +12,9 @@ namespace SqliteEngine::FileHeader {
 
 constexpr int Size = 100;
 
+// The sixteen bytes every SQLite file begins with, its closing NUL included.
+QByteArray Magic();
+
 // The page size the header states; 0 when SQLite would refuse it.
 int StatedPageSize(const QByteArray &header);
 
@@ -28,9 +31,16 @@ bool IsDamaged(const QByteArray &header);
 int PageSizeShownByPages(const QByteArray &start, qint64 fileLength);
 
 // The header as the pages show it, for reading a file whose header may have
-// been changed: the page size page 1 agrees with, no reserved bytes, UTF-8, the
-// usual versions, fractions and schema format, and the file's length as its
-// size. The header as it is when the pages show no page size at all.
+// been changed: the magic string, the page size page 1 agrees with, no reserved
+// bytes, UTF-8, the usual versions, fractions and schema format, and the
+// file's length as its size. The header as it is when the pages show no page
+// size at all.
 QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength);
+
+// Whether a file that does not begin with the magic string is still a database
+// whose first bytes were changed: page 1, taken from `start`, is one whole
+// b-tree page. Such a file is damage a repair reads past, not another kind of
+// file.
+bool IsDatabaseWithoutItsMagic(const QByteArray &start, qint64 fileLength);
 
 } // namespace SqliteEngine::FileHeader

@@ -1,11 +1,13 @@
 // The file system that shows SQLite a database file as its whole pages: the
 // default one, with the size of a main database file rounded down to the page
-// size its pages show, and its header read as they show it. Everything else
-// goes to the default file system unchanged; files are never mapped into
-// memory, so every page is read through the rounded size and the shown header.
+// size its pages show, its header read as they show it, and each b-tree page
+// with only the cells that lie within it. Everything else goes to the default
+// file system unchanged; files are never mapped into memory, so every page is
+// read through the rounded size, the shown header and the page's own cells.
 #include "data/access/SqliteWholePages.h"
 
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqlitePageCells.h"
 
 #include <sqlite3.h>
 
@@ -24,6 +26,7 @@ struct WholePagesFile {
     sqlite3_file *real;
     bool mainDatabase;
     int pageSize; // as the pages show it; 0 where they show none
+    bool pointerMaps; // the file keeps pages of pointers to the others (auto-vacuum)
     unsigned char header[FileHeader::Size]; // as the pages show it
 };
 
@@ -36,15 +39,35 @@ int closeFile(sqlite3_file *f)
 {
     return real(f)->pMethods->xClose(real(f));
 }
-// A read that covers part of the header gets that part as the pages show it.
+// Whether the page is one of an auto-vacuum file's pages of pointers, whose
+// first byte may look like the kind of a b-tree page.
+bool isPointerMap(const WholePagesFile *w, sqlite3_int64 page)
+{
+    if (!w->pointerMaps || page < 2)
+        return false;
+    const sqlite3_int64 perMap = w->pageSize / 5 + 1;
+    sqlite3_int64 map = (page - 2) / perMap * perMap + 2;
+    // The page holding the locking bytes is never a map.
+    if (map == 0x40000000 / w->pageSize + 1)
+        ++map;
+    return page == map;
+}
+
+// A read that covers part of the header gets that part as the pages show it,
+// and a b-tree page only the cells that lie within it.
 int readFile(sqlite3_file *f, void *to, int amount, sqlite3_int64 offset)
 {
     const int rc = real(f)->pMethods->xRead(real(f), to, amount, offset);
     const auto *w = reinterpret_cast<WholePagesFile *>(f);
-    if (w->mainDatabase && w->pageSize > 0 && offset < FileHeader::Size && (rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ)) {
+    if (!w->mainDatabase || w->pageSize <= 0 || (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ))
+        return rc;
+    auto *bytes = static_cast<unsigned char *>(to);
+    if (offset < FileHeader::Size) {
         const sqlite3_int64 end = std::min<sqlite3_int64>(offset + amount, FileHeader::Size);
-        std::memcpy(static_cast<unsigned char *>(to), w->header + offset, size_t(end - offset));
+        std::memcpy(bytes, w->header + offset, size_t(end - offset));
     }
+    if (amount == w->pageSize && offset % w->pageSize == 0 && !isPointerMap(w, offset / w->pageSize + 1))
+        PageCells::DropCellsOutside(bytes, w->pageSize, offset == 0 ? FileHeader::Size : 0);
     return rc;
 }
 int writeFile(sqlite3_file *f, const void *from, int amount, sqlite3_int64 offset)
@@ -85,6 +108,8 @@ void readShownHeader(WholePagesFile *w)
         return;
     const QByteArray shown = FileHeader::AsPagesShowIt(start, length);
     w->pageSize = FileHeader::StatedPageSize(shown);
+    // The largest root page, which only an auto-vacuum file states.
+    w->pointerMaps = shown.mid(52, 4) != QByteArray(4, '\0');
     std::memcpy(w->header, shown.constData(), FileHeader::Size);
 }
 
@@ -150,6 +175,7 @@ int openFile(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags
     w->real = reinterpret_cast<sqlite3_file *>(w + 1);
     w->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     w->pageSize = 0;
+    w->pointerMaps = false;
     const int rc = underlying->xOpen(underlying, name, w->real, flags, outFlags);
     file->pMethods = w->real->pMethods ? methodsOfVersion(w->real->pMethods->iVersion) : nullptr;
     if (rc == SQLITE_OK && w->mainDatabase && file->pMethods)

@@ -3,7 +3,9 @@
 // without a sign; read this way the cut page is simply not there, as it is not
 // in a file cut at a page boundary, and what stood on it counts as lost. The
 // header is read as the pages show it, so that a changed field of it (the page
-// size, reserved bytes, the text encoding) misreads no page.
+// size, reserved bytes, the text encoding, the magic string) misreads no page,
+// and a b-tree page without the cells its pointers place outside it, which
+// the engine would read from memory past the page.
 #pragma once
 
 namespace SqliteEngine {

@@ -3,8 +3,11 @@
 // the file's first bytes; it is read as a file of that length and of twice it.
 // Whatever the bytes, a shown page size is one SQLite accepts, the header as
 // the pages show it is never damage when they show a size, and a size shown
-// once is shown again from that header.
+// once is shown again from that header. The input is also read as a b-tree
+// page of the usual sizes with its cells outside it taken out: every cell
+// left then lies within the page, and a second pass takes out nothing.
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqlitePageCells.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -34,6 +37,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         again.replace(0, FileHeader::Size, header);
         if (FileHeader::PageSizeShownByPages(again, length) != shown)
             std::abort();
+    }
+    for (const int usable : {512, 1024, 4096}) {
+        if (start.size() < usable)
+            break;
+        for (const int treeAt : {0, FileHeader::Size}) {
+            QByteArray page = start.left(usable);
+            auto *bytes = reinterpret_cast<unsigned char *>(page.data());
+            PageCells::DropCellsOutside(bytes, usable, treeAt);
+            if (PageCells::DropCellsOutside(bytes, usable, treeAt) != 0)
+                std::abort();
+            const unsigned char kind = bytes[treeAt];
+            if (!PageCells::IsTreePage(kind))
+                continue;
+            const int pointers = treeAt + (kind == 2 || kind == 5 ? 12 : 8);
+            const int cells = bytes[treeAt + 3] << 8 | bytes[treeAt + 4];
+            for (int i = 0; i < cells && pointers + 2 * cells <= usable; ++i) {
+                const int cell = bytes[pointers + 2 * i] << 8 | bytes[pointers + 2 * i + 1];
+                const auto size = PageCells::CellSize(bytes, cell, usable, kind, usable);
+                if (cell < pointers + 2 * cells || !size || cell + *size > usable)
+                    std::abort();
+            }
+        }
     }
     return 0;
 }

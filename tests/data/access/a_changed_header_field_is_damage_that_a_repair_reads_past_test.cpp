@@ -1,16 +1,20 @@
 // A database whose header has one field changed (its page size, the bytes it
-// reserves at the end of each page, its text encoding), every page whole. The
-// open refuses it as damage (3049, naming the file), never with SQLite's words
-// about encodings or an unrecognised format; the pages show the page size the
-// header should state; and the repair, reading the pages by what they show,
-// gives every row back in a file that passes the whole check.
+// reserves at the end of each page, its text encoding, its magic string, or
+// the whole header zeroed), every page whole. The open refuses it as damage
+// (3049, naming the file), never with SQLite's words about encodings or an
+// unrecognised format; the pages show the page size the header should state;
+// and the repair, reading the pages by what they show, gives every row back in
+// a file that passes the whole check. A file in which no page of a database
+// can be found is not offered for repair, and the user is told why.
 #include "SmallDatabases.h"
 
+#include "common/MessageBoxes.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/SqliteFileHeader.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace changed_header_test {
@@ -20,11 +24,10 @@ using namespace SmallDatabases;
 
 struct Case {
     const char *name;
-    int pageSize;  // the file's true page size
-    int tables;    // many tables put the list of them past page 1
-    int at;        // the changed field
-    int width;
-    uint32_t value;
+    int pageSize;     // the file's true page size
+    int tables;       // many tables put the list of them past page 1
+    int at;           // the changed field
+    QByteArray bytes; // what it is changed to
 };
 
 std::ostream &operator<<(std::ostream &os, const Case &c)
@@ -32,15 +35,21 @@ std::ostream &operator<<(std::ostream &os, const Case &c)
     return os << c.name;
 }
 
-void writeField(const QString &path, int at, int width, uint32_t value)
+// A field of `width` bytes holding `value`, as the header stores numbers.
+QByteArray field(int width, uint32_t value)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QByteArray bytes(width, '\0');
     for (int i = width - 1; i >= 0; --i, value >>= 8)
         bytes[i] = char(value & 0xff);
+    return bytes;
+}
+
+void writeAt(const QString &path, int at, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.seek(at));
-    ASSERT_EQ(f.write(bytes), width);
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 class AChangedHeaderField : public ::testing::TestWithParam<Case> {
@@ -55,7 +64,7 @@ TEST_P(AChangedHeaderField, IsRefusedAsDamageAndRepairedWhole)
     makeDatabase(path, c.pageSize, c.tables);
     const QStringList rows = rowsOf(path);
     ASSERT_EQ(rows.size(), 300 * c.tables);
-    writeField(path, c.at, c.width, c.value);
+    writeAt(path, c.at, c.bytes);
     const QByteArray found = digest(path);
 
     try {
@@ -85,22 +94,29 @@ TEST_P(AChangedHeaderField, IsRefusedAsDamageAndRepairedWhole)
     db->CloseDB();
 }
 
+constexpr int kMagic = 0;
 constexpr int kPageSize = 16;
 constexpr int kReserved = 20;
 constexpr int kEncoding = 56;
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, AChangedHeaderField,
-    ::testing::Values(Case{"page_size_4096_stated_as_1024", 4096, 3, kPageSize, 2, 1024},
-                      Case{"page_size_4096_stated_as_8192", 4096, 40, kPageSize, 2, 8192},
-                      Case{"page_size_4096_stated_as_no_power_of_two", 4096, 40, kPageSize, 2, 4660},
-                      Case{"page_size_1024_stated_as_65536", 1024, 3, kPageSize, 2, 1},
-                      Case{"page_size_65536_stated_as_512", 65536, 3, kPageSize, 2, 512},
-                      Case{"reserved_bytes_16_on_4096", 4096, 40, kReserved, 1, 16},
-                      Case{"reserved_bytes_255_on_1024", 1024, 3, kReserved, 1, 255},
-                      Case{"text_encoding_utf16le", 4096, 40, kEncoding, 4, 2},
-                      Case{"text_encoding_utf16be", 1024, 3, kEncoding, 4, 3},
-                      Case{"text_encoding_unknown", 4096, 3, kEncoding, 4, 7}),
+    ::testing::Values(Case{"page_size_4096_stated_as_1024", 4096, 3, kPageSize, field(2, 1024)},
+                      Case{"page_size_4096_stated_as_8192", 4096, 40, kPageSize, field(2, 8192)},
+                      Case{"page_size_4096_stated_as_no_power_of_two", 4096, 40, kPageSize, field(2, 4660)},
+                      Case{"page_size_1024_stated_as_65536", 1024, 3, kPageSize, field(2, 1)},
+                      Case{"page_size_65536_stated_as_512", 65536, 3, kPageSize, field(2, 512)},
+                      Case{"reserved_bytes_16_on_4096", 4096, 40, kReserved, field(1, 16)},
+                      Case{"reserved_bytes_255_on_1024", 1024, 3, kReserved, field(1, 255)},
+                      Case{"text_encoding_utf16le", 4096, 40, kEncoding, field(4, 2)},
+                      Case{"text_encoding_utf16be", 1024, 3, kEncoding, field(4, 3)},
+                      Case{"text_encoding_unknown", 4096, 3, kEncoding, field(4, 7)},
+                      Case{"magic_last_byte_changed", 4096, 40, 15, QByteArray("x")},
+                      Case{"magic_first_byte_changed", 1024, 3, kMagic, QByteArray("s")},
+                      Case{"magic_zeroed", 4096, 3, kMagic, QByteArray(16, '\0')},
+                      Case{"magic_zeroed_on_65536", 65536, 3, kMagic, QByteArray(16, '\0')},
+                      Case{"whole_header_zeroed", 4096, 40, kMagic, QByteArray(100, '\0')},
+                      Case{"whole_header_zeroed_on_512", 512, 3, kMagic, QByteArray(100, '\0')}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A sound header is what the pages show, whatever size the pages are, with
@@ -121,6 +137,53 @@ TEST(ASoundHeader, IsWhatThePagesShow)
             shown.replace(28, 4, QByteArray(4, '\0'));
             EXPECT_EQ(SqliteEngine::FileHeader::AsPagesShowIt(bytes.left(65536), bytes.size()), shown);
         }
+    }
+}
+
+// Files in which no page of a database can be found: neither the magic string
+// nor a page 1 that is a whole page. The open says so and offers no repair,
+// which could read nothing; the file is left as it was.
+TEST(AFileWithNoPageOfADatabase, IsNotOfferedForARepairThatCouldReadNothing)
+{
+    QTemporaryDir dir;
+    const QString sound = dir.filePath(QStringLiteral("Sound.CXB"));
+    makeDatabase(sound, 4096, 3);
+    QByteArray firstPageLost = bytesOf(sound);
+    firstPageLost.replace(0, 4096, QByteArray(4096, '\0'));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {{"letters", QByteArray(4096, 'y')},
+                 {"a_text", QByteArray("Apples, raw, with skin\n").repeated(300)},
+                 {"first_page_zeroed", firstPageLost}};
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = dir.filePath(QString::fromLatin1(file.name) + QStringLiteral(".CXB"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(file.bytes);
+        }
+        QStringList asked;
+        const auto previous = GlobalX::SetMessagePresenter([&asked](const GlobalX::ComposedMessage &box) {
+            asked << box.text;
+            return GlobalX::Msg::ResultYes;
+        });
+        try {
+            auto db = DAODBEngine::OpenDatabase(path, false, false, true);
+            db->CloseDB();
+            ADD_FAILURE() << "opened";
+        } catch (const CxError &e) {
+            EXPECT_EQ(e.Number(), DaoErr::UnrecognisedFormat);
+            EXPECT_TRUE(e.Description().startsWith(DaoErrors::Text(DaoErr::UnrecognisedFormat, {path})))
+                << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("nothing a repair could recover")))
+                << e.Description().toStdString();
+        }
+        GlobalX::SetMessagePresenter(previous);
+        EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(bytesOf(path), file.bytes) << "the file is as it was";
+        EXPECT_EQ(QDir(dir.path()).entryList({QString::fromLatin1(file.name) + QStringLiteral("_backup*")}).size(), 0);
     }
 }
 

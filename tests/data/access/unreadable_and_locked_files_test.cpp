@@ -70,7 +70,7 @@ TEST(UnreadableFiles, AMissingFileIsNotFound)
     EXPECT_EQ(openError(dir.filePath(QStringLiteral("no/such/folder/x.CXB"))).Number(), DaoErr::BadPath);
 }
 
-TEST(UnreadableFiles, ARepairOfGarbageIsOfferedAndFailsWithoutHarm)
+TEST(UnreadableFiles, GarbageIsNotOfferedForARepairThatCouldReadNothing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("garbage.CXB"));
@@ -79,12 +79,14 @@ TEST(UnreadableFiles, ARepairOfGarbageIsOfferedAndFailsWithoutHarm)
     f.write(QByteArray(4096, 'y'));
     f.close();
     GlobalX::ClearRecordedMessages();
-    EXPECT_EQ(openError(path, true).Number(), DaoErr::UnrecognisedFormat);
+    const CxError e = openError(path, true);
+    EXPECT_EQ(e.Number(), DaoErr::UnrecognisedFormat);
+    EXPECT_TRUE(e.Description().contains(QStringLiteral("so there is nothing a repair could recover")))
+        << e.Description().toStdString();
     QStringList texts;
     for (const auto &m : GlobalX::RecordedMessages())
         texts << m.text;
-    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Attempt to recover database?"))) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Unable to repair database")));
+    EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QStringLiteral("Attempt to recover database?"))) << texts.join(QLatin1Char('|')).toStdString();
     QFile back(path);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), QByteArray(4096, 'y')) << "the damaged file is untouched";

@@ -1,0 +1,109 @@
+// A b-tree page's header, its pointer array and its cells as SQLite's file
+// format places them: table pages keep up to the usable size less 35 bytes of
+// a row on the page, index pages a quarter of it, the rest on overflow pages.
+#include "data/access/SqlitePageCells.h"
+
+#include <cstdint>
+
+namespace SqliteEngine::PageCells {
+
+namespace {
+
+constexpr unsigned char kIndexInterior = 2;
+constexpr unsigned char kTableInterior = 5;
+constexpr unsigned char kIndexLeaf = 10;
+constexpr unsigned char kTableLeaf = 13;
+
+uint32_t twoBytes(const unsigned char *p)
+{
+    return uint32_t(p[0]) << 8 | p[1];
+}
+
+// A varint of the file format at `at`, which moves past it; none when it
+// runs past `end`.
+std::optional<uint64_t> varint(const unsigned char *b, qsizetype &at, qsizetype end)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (at >= end)
+            return std::nullopt;
+        const uint8_t byte = b[at++];
+        if (i == 8)
+            return value << 8 | byte;
+        value = value << 7 | (byte & 0x7f);
+        if (!(byte & 0x80))
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsTreePage(unsigned char kind)
+{
+    return kind == kIndexInterior || kind == kTableInterior || kind == kIndexLeaf || kind == kTableLeaf;
+}
+
+std::optional<qsizetype> CellSize(const unsigned char *page, qsizetype cell, qsizetype end, unsigned char kind,
+                                  int usable)
+{
+    qsizetype at = cell;
+    const bool interior = kind == kIndexInterior || kind == kTableInterior;
+    if (interior)
+        at += 4; // the left child's page number
+    if (kind == kTableInterior) {
+        // Then the row id, and nothing else.
+        if (at > end || !varint(page, at, end))
+            return std::nullopt;
+        return at - cell;
+    }
+    if (at > end)
+        return std::nullopt;
+    const auto payload = varint(page, at, end);
+    if (!payload || (kind == kTableLeaf && !varint(page, at, end)))
+        return std::nullopt;
+    const qsizetype most = kind == kTableLeaf ? usable - 35 : (qsizetype(usable) - 12) * 64 / 255 - 23;
+    qsizetype size = at - cell;
+    if (*payload <= uint64_t(most)) {
+        size += qsizetype(*payload);
+    } else {
+        const qsizetype least = (qsizetype(usable) - 12) * 32 / 255 - 23;
+        const qsizetype kept = least + qsizetype((*payload - uint64_t(least)) % uint64_t(usable - 4));
+        size += (kept <= most ? kept : least) + 4;
+    }
+    return size < 4 ? 4 : size;
+}
+
+int DropCellsOutside(unsigned char *page, int usable, int treeAt)
+{
+    if (usable < 512 || treeAt + 12 > usable)
+        return 0;
+    const unsigned char kind = page[treeAt];
+    if (!IsTreePage(kind))
+        return 0;
+    const bool interior = kind == kIndexInterior || kind == kTableInterior;
+    const qsizetype pointers = treeAt + (interior ? 12 : 8);
+    const qsizetype cells = twoBytes(page + treeAt + 3);
+    const qsizetype firstCell = pointers + 2 * cells;
+    if (firstCell > usable)
+        return 0;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < cells; ++i) {
+        const unsigned char *pointer = page + pointers + 2 * i;
+        const qsizetype cell = twoBytes(pointer);
+        const auto size = cell >= firstCell && cell <= usable - 4 ? CellSize(page, cell, usable, kind, usable)
+                                                                  : std::nullopt;
+        if (!size || cell + *size > usable)
+            continue;
+        unsigned char *to = page + pointers + 2 * kept++;
+        to[0] = pointer[0];
+        to[1] = pointer[1];
+    }
+    if (kept == cells)
+        return 0;
+    page[treeAt + 3] = static_cast<unsigned char>(kept >> 8);
+    page[treeAt + 4] = static_cast<unsigned char>(kept & 0xff);
+    return int(cells - kept);
+}
+
+} // namespace SqliteEngine::PageCells

@@ -1,0 +1,29 @@
+// The cells of a b-tree page of a database file, read by the file format's
+// rules for their sizes. A damaged page may name, in its array of cell
+// pointers, a cell that does not lie within the page; the engine would read
+// it from memory beyond the page, which holds something else in every run. A
+// repair reads each page with such pointers taken out, so what it keeps
+// depends on the file alone, and every other cell of the page still reads.
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+namespace SqliteEngine::PageCells {
+
+// Whether the kind byte of a page's b-tree header is one of the four kinds.
+bool IsTreePage(unsigned char kind);
+
+// The bytes the cell at `cell` of a page of that kind takes on a page of
+// `usable` bytes; none when it cannot be read before `end`.
+std::optional<qsizetype> CellSize(const unsigned char *page, qsizetype cell, qsizetype end, unsigned char kind,
+                                  int usable);
+
+// Takes out of the pointer array of the b-tree page whose header starts at
+// `treeAt` (100 on page 1, else 0) every cell that does not lie wholly within
+// its `usable` bytes, keeping the others in their order; how many it took
+// out. A page of another kind, or whose pointer array itself runs past the
+// page, is left as it is.
+int DropCellsOutside(unsigned char *page, int usable, int treeAt);
+
+} // namespace SqliteEngine::PageCells

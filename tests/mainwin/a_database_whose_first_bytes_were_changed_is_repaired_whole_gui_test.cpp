@@ -1,0 +1,137 @@
+// A database at start whose first bytes were changed (the magic string that
+// names its kind, or the whole header), every page whole, opened as a user's
+// run opens it: it is damage, offered for repair; declined, the file stays as
+// it was found; accepted, every row comes back and the next start says
+// nothing. A file in which nothing can be read as a database is not offered
+// for a repair that could read nothing, and the box says why.
+#include "../dbdialogs/DamagedFiles.h"
+#include "DatabaseAtStart.h"
+
+#include "nutrients/model/Nutrients.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace changed_first_bytes_test {
+namespace {
+
+using namespace MainWinTest::DatabaseAtStart;
+
+const QString kOffer = QStringLiteral("Attempt to recover database?");
+const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
+
+enum class Answer { No, Yes };
+
+struct Case {
+    const char *name;
+    Fixture fixture;
+    int at;
+    QByteArray bytes;
+    Answer answer;
+};
+
+std::ostream &operator<<(std::ostream &os, const Case &c)
+{
+    return os << c.name;
+}
+
+void writeAt(const QString &path, qint64 at, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(at));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class FirstBytes : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { CurrentNutrients.reset(); }
+    void TearDown() override { CurrentNutrients.reset(); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_P(FirstBytes, AreDamageThatARepairReadsPast)
+{
+    const Case &c = GetParam();
+    const QString path = folder_.filePath(QStringLiteral("Kitchen.CXB"));
+    ASSERT_TRUE(QFile::copy(FixturePath(c.fixture), path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList rows = DamagedFiles::Raw(path).AllRows();
+    writeAt(path, c.at, c.bytes);
+    const QByteArray found = Digest(path);
+
+    StartUp run = Start(path, [&c](const QString &box) {
+        if (!box.contains(kOffer))
+            return 0;
+        return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
+    });
+    run.Close();
+    const std::string said = run.Said();
+    EXPECT_EQ(run.ends, 0) << said;
+    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
+    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(run.Count(kOffer), 1) << said;
+    EXPECT_EQ(run.Count(QStringLiteral("Unrecognized database format")), 0) << said;
+    const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    if (c.answer == Answer::No) {
+        EXPECT_FALSE(run.success) << said;
+        EXPECT_EQ(run.Count(QStringLiteral("(3049)")), 1) << said;
+        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
+        EXPECT_TRUE(backups.isEmpty());
+        return;
+    }
+    EXPECT_TRUE(run.success) << said;
+    EXPECT_EQ(run.Count(kRepaired), 1) << said;
+    EXPECT_EQ(run.Count(QStringLiteral("could not be read")), 0) << said;
+    ASSERT_EQ(backups.size(), 1) << said;
+    EXPECT_EQ(Digest(folder_.filePath(backups.first())), found) << "the backup is the file as it was found";
+    EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
+    EXPECT_EQ(DamagedFiles::Raw(path).AllRows(), rows) << "every row";
+    StartUp again = Start(path, {});
+    again.Close();
+    EXPECT_TRUE(again.success);
+    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
+    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+}
+
+constexpr Fixture T = Fixture::Template;
+constexpr Fixture D = Fixture::Documents;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstBytes,
+    ::testing::Values(Case{"template_magic_last_byte_repaired", T, 15, QByteArray("!"), Answer::Yes},
+                      Case{"documents_magic_first_byte_declined", D, 0, QByteArray("s"), Answer::No},
+                      Case{"documents_magic_zeroed_repaired", D, 0, QByteArray(16, '\0'), Answer::Yes},
+                      Case{"template_whole_header_zeroed_declined", T, 0, QByteArray(100, '\0'), Answer::No},
+                      Case{"documents_whole_header_zeroed_repaired", D, 0, QByteArray(100, '\0'), Answer::Yes}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The documents fixture with its first page zeroed: no page 1, so nothing of
+// its list of tables, and no page that shows it a database.
+TEST(NothingReadable, IsNotOfferedForRepairAndTheBoxSaysWhy)
+{
+    CurrentNutrients.reset();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kitchen.CXB"));
+    ASSERT_TRUE(QFile::copy(FixturePath(Fixture::Documents), path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    writeAt(path, 0, QByteArray(DamagedFiles::pageSizeOf(path), '\0'));
+    const QByteArray found = Digest(path);
+
+    StartUp run = Start(path, [](const QString &) { return int(GlobalX::Msg::ResultYes); });
+    run.Close();
+    const std::string said = run.Said();
+    EXPECT_FALSE(run.success) << said;
+    EXPECT_EQ(run.ends, 0) << said;
+    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
+    EXPECT_EQ(run.Count(kOffer), 0) << said;
+    EXPECT_EQ(run.Count(QStringLiteral("Unable to open ") + path), 1) << said;
+    EXPECT_EQ(run.Count(QStringLiteral("so there is nothing a repair could recover")), 1) << said;
+    EXPECT_EQ(Digest(path), found);
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("Kitchen_backup*")}, QDir::Files).isEmpty());
+    CurrentNutrients.reset();
+}
+
+} // namespace
+} // namespace changed_first_bytes_test
