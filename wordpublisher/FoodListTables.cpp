@@ -193,8 +193,9 @@ std::optional<QString> ShownFood(const QString &text)
 // the most rows that can keep their foods without moving past one another
 // (so of two rows showing one food, a food removed takes the row that stood
 // in its place), the earliest such pairing where there are several; then a
-// food moved takes the first row left that shows it; then a row that shows
-// no food takes the first food left, in order. Rows left over go.
+// food moved takes the first row left that shows it; then the first row left
+// that shows its name and more words (typed into the value); then a row that
+// shows no food takes the first food left, in order. Rows left over go.
 std::vector<int> RowsOfFoods(const std::vector<std::optional<QString>> &shown, const QStringList &foods)
 {
     const size_t rows = shown.size(), count = size_t(foods.size());
@@ -217,12 +218,19 @@ std::vector<int> RowsOfFoods(const std::vector<std::optional<QString>> &shown, c
             ++f;
         }
     }
-    for (size_t f = 0; f < count; ++f)
-        for (size_t r = 0; r < rows && rowOf[f] < 0; ++r)
-            if (!taken[r] && same(r, f)) {
-                rowOf[f] = int(r);
-                taken[r] = true;
-            }
+    const auto takeFirst = [&](const std::function<bool(size_t row, size_t food)> &fits) {
+        for (size_t f = 0; f < count; ++f)
+            for (size_t r = 0; r < rows && rowOf[f] < 0; ++r)
+                if (!taken[r] && fits(r, f)) {
+                    rowOf[f] = int(r);
+                    taken[r] = true;
+                }
+    };
+    takeFirst(same);
+    takeFirst([&](size_t row, size_t food) {
+        return shown[row] && !foods[qsizetype(food)].isEmpty() &&
+               shown[row]->startsWith(foods[qsizetype(food)] + QLatin1Char(' '));
+    });
     size_t unknown = 0;
     for (size_t f = 0; f < count; ++f) {
         if (rowOf[f] >= 0)

@@ -176,6 +176,45 @@ TEST(WordsBesideTheFoods, StayThroughAnAdditionARemovalAndAReorderEachUpdated)
     EXPECT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(u'|').toStdString();
 }
 
+// Words typed into the food's value itself, not after it: the row still
+// shows its food, and stays beside it with the words of its other cells.
+TEST(WordsBesideTheFoods, TypedIntoTheFoodsValueLeaveTheRowBesideItsFood)
+{
+    PublishedList file;
+    ASSERT_NO_FATAL_FAILURE(Publish(file, kFour));
+    const Docx::ContentControl bananas = file.package.Body().ControlsTagged(QStringLiteral("FL_3_12")).at(0);
+    ASSERT_TRUE(file.package.Body().SetControlText(bananas.id, QStringLiteral("Bananas W3 in the value")));
+    ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfTheCell(file, 3, 2, NoteWords(2)));
+
+    file.source.items.rows.removeAt(1); // the oats
+    file.Update();
+    const std::vector<QStringList> rows = DataRows(file);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], RowOf(QStringLiteral("Bananas"), QStringLiteral("30 g"), {}, NoteWords(2)))
+        << "the value shows the food again, the note's words stay";
+    EXPECT_EQ(rows[2], RowOf(QStringLiteral("Blueberries"), QStringLiteral("40 g"), {}, {}));
+}
+
+// A row whose food's value the user deleted shows no food: it takes, in
+// order, the food no other row shows, and keeps its words.
+TEST(WordsBesideTheFoods, InARowThatLostItsFoodsValueStayWithTheFoodLeftInItsPlace)
+{
+    PublishedList file;
+    ASSERT_NO_FATAL_FAILURE(Publish(file, kFour));
+    const Docx::ContentControl milk = file.package.Body().ControlsTagged(QStringLiteral("FL_2_12")).at(0);
+    ASSERT_TRUE(file.package.Body().RemoveControl(milk.id, false));
+    ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfTheCell(file, 2, 2, NoteWords(1)));
+    ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfTheCell(file, 4, 2, NoteWords(3)));
+
+    file.source.items.rows.removeAt(3); // the bananas
+    file.Update();
+    const std::vector<QStringList> rows = DataRows(file);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].at(2), QStringLiteral("  ") + NoteWords(1)) << "the milk's row";
+    EXPECT_TRUE(rows[1].at(0).startsWith(QStringLiteral("Milk "))) << rows[1].at(0).toStdString();
+    EXPECT_EQ(rows[2], RowOf(QStringLiteral("Blueberries"), QStringLiteral("40 g"), {}, NoteWords(3)));
+}
+
 // A food record lists a food on each day it was eaten: the same food twice,
 // each row with its own day, meal and words.
 TEST(WordsBesideTheFoods, OfAFoodRecordStayWithTheDayAndMealTheyWereWrittenBeside)
