@@ -343,8 +343,8 @@ bool FoodListTables::InsertFoodListTable(Docx::TextPosition &caret, bool isFoodR
 void FoodListTables::KeepRowsWithTheirFoods(int table)
 {
     Docx::DocxPackage &package = document_.package;
-    // A template's rows show their values' names, not foods.
     const int foods = int(grid_.count()) - 1;
+    // A template's rows show their values' names, not foods.
     if (package.IsTemplate() || foods < 1)
         return;
     const Docx::TableShape shape = ShapeOf(package, table);
@@ -395,7 +395,9 @@ void FoodListTables::KeepRowsWithTheirFoods(int table)
     }
     if (unchanged)
         return;
-    GrowingProgress progress(progress_, added);
+    std::optional<GrowingProgress> progress;
+    if (added > 0)
+        progress.emplace(progress_, added);
     // The copies keep only the list's own values, emptied: the text they show
     // is placed when the rows are named.
     QString failure;
@@ -404,7 +406,7 @@ void FoodListTables::KeepRowsWithTheirFoods(int table)
             &failure))
         return; // rows inside other markup: each keeps its place
     for (int step = 0; step < added; ++step)
-        progress.Step();
+        progress->Step();
 }
 
 void FoodListTables::FillByHeadings(int table)

@@ -215,6 +215,23 @@ TEST(WordsBesideTheFoods, InARowThatLostItsFoodsValueStayWithTheFoodLeftInItsPla
     EXPECT_EQ(rows[2], RowOf(QStringLiteral("Blueberries"), QStringLiteral("40 g"), {}, NoteWords(3)));
 }
 
+// Rows moved or taken away are no rows built: no progress window for them;
+// a food added steps one, as a grown table's row does.
+TEST(WordsBesideTheFoods, RowsMovedOrRemovedShowNoProgressAndEachNewRowOneStep)
+{
+    PublishedList file;
+    ASSERT_NO_FATAL_FAILURE(Publish(file, kFour));
+    file.progress.told.clear();
+    file.source.items.rows.removeAt(2);
+    file.source.items.rows.swapItemsAt(1, 2);
+    file.Update();
+    EXPECT_TRUE(file.progress.told.isEmpty()) << file.progress.told.join(u'|').toStdString();
+    file.AddFood(QStringLiteral("Apples"), QStringLiteral("90 g"));
+    file.AddFood(QStringLiteral("Pears"), QStringLiteral("80 g"));
+    file.Update();
+    EXPECT_EQ(file.progress.told, QStringList({"show 2 Building table", "step", "step", "close"}));
+}
+
 // A food record lists a food on each day it was eaten: the same food twice,
 // each row with its own day, meal and words.
 TEST(WordsBesideTheFoods, OfAFoodRecordStayWithTheDayAndMealTheyWereWrittenBeside)
