@@ -137,6 +137,50 @@ INSTANTIATE_TEST_SUITE_P(
                               {0, 2, 1, 3}}),
     [](const testing::TestParamInfo<WordsCase> &info) { return std::string(info.param.name); });
 
+// Rows the user cut, copied or moved in the word processor, each with the
+// words written in it, and the recipe as it was: the table ends one row a
+// food in the recipe's order, each row with its own food's words.
+struct RearrangedCase {
+    const char *name;
+    std::vector<int> order; // the table's rows left, by their place (the heading 0)
+    std::vector<bool> keepsWords; // for each food, whether a row with its words is left
+};
+
+void PrintTo(const RearrangedCase &c, std::ostream *os) { *os << c.name; }
+
+class WordsInRowsTheUserRearranged : public testing::TestWithParam<RearrangedCase> {};
+
+TEST_P(WordsInRowsTheUserRearranged, StayWithTheirFoodsInTheRecipesOrder)
+{
+    PublishedList file;
+    ASSERT_NO_FATAL_FAILURE(Publish(file, kFour));
+    for (int r = 0; r < kFour.size(); ++r) {
+        ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfTheCell(file, r + 1, 0, NameWords(r)));
+        ASSERT_NO_FATAL_FAILURE(TypeAtTheEndOfTheCell(file, r + 1, 2, NoteWords(r)));
+    }
+    ASSERT_NO_FATAL_FAILURE(RearrangeRows(file.package, GetParam().order));
+    std::vector<QStringList> expected;
+    for (int r = 0; r < kFour.size(); ++r) {
+        const QString quantity = QString::number(10 * (r + 1)) + QStringLiteral(" g");
+        const bool kept = GetParam().keepsWords[size_t(r)];
+        expected.push_back(RowOf(kFour.at(r), quantity, kept ? NameWords(r) : QString(), kept ? NoteWords(r) : QString()));
+    }
+    for (const char *step : {"first update", "second update"}) {
+        file.Update();
+        EXPECT_EQ(DataRows(file), expected) << step;
+        ExpectNamedByPlace(file, step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatTheUserDid, WordsInRowsTheUserRearranged,
+    testing::Values(RearrangedCase{"TwoRowsSwapped", {0, 1, 3, 2, 4}, {true, true, true, true}},
+                    RearrangedCase{"ARowMovedToTheTop", {0, 4, 1, 2, 3}, {true, true, true, true}},
+                    RearrangedCase{"ARowCut", {0, 1, 3, 4}, {true, false, true, true}},
+                    RearrangedCase{"ARowCopiedBelowItself", {0, 1, 2, 2, 3, 4}, {true, true, true, true}},
+                    RearrangedCase{"ARowCopiedToTheEnd", {0, 1, 2, 3, 4, 1}, {true, true, true, true}}),
+    [](const testing::TestParamInfo<RearrangedCase> &info) { return std::string(info.param.name); });
+
 // The user's way through several Updates, each after words typed in the
 // rows: the last row's words never reach the new row grown below it, and a
 // food removed takes its own words and no other row's.
