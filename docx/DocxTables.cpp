@@ -1188,6 +1188,218 @@ bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const C
     return RewriteParts(package, {main.Changed(package, splice)}, failure);
 }
 
+namespace {
+
+// The element's descendants of that kind not inside another of them, in order.
+void Outermost(const Scan &xml, int element, const QByteArray &w, const char *local, std::vector<int> &found)
+{
+    for (int c : xml.At(element).children) {
+        if (xml.At(c).Is(w, local))
+            found.push_back(c);
+        else
+            Outermost(xml, c, w, local, found);
+    }
+}
+
+bool HoldsAny(const Scan &xml, int element, const QByteArray &w, const char *local)
+{
+    std::vector<int> found;
+    Outermost(xml, element, w, local, found);
+    return !found.empty();
+}
+
+// The element's end tag, also for one written self-closing (whose open tag
+// SplitOpenTag writes as an open one).
+QByteArray CloseTag(const Scan &xml, int e)
+{
+    const Element &element = xml.At(e);
+    if (element.closeBegin == element.openEnd && element.end == element.openEnd)
+        return "</" + element.qname + ">";
+    return xml.Text().mid(element.closeBegin, element.end - element.closeBegin);
+}
+
+// A bare copy of the row, as ArrangeTableRows describes it; nullopt when a
+// cell of it lies inside another element.
+std::optional<QByteArray> BareRow(const BodyScan &body, int tr, const std::function<bool(const QString &)> &keepControl)
+{
+    const Scan &xml = body.xml;
+    const QByteArray &w = body.w;
+    QByteArray out = SplitOpenTag(xml, tr);
+    for (int c : xml.At(tr).children) {
+        const Element &e = xml.At(c);
+        if (e.Is(w, "tblPrEx") || e.Is(w, "trPr")) {
+            out += xml.Bytes(c);
+            continue;
+        }
+        if (!e.Is(w, "tc")) {
+            if (HoldsAny(xml, c, w, "tc"))
+                return std::nullopt;
+            continue;
+        }
+        out += SplitOpenTag(xml, c);
+        if (const int tcPr = xml.Child(c, w, "tcPr"); tcPr >= 0)
+            out += xml.Bytes(tcPr);
+        const int p = xml.Child(c, w, "p");
+        if (p < 0) {
+            out += "<" + Prefixed(body, "p") + body.Declaration() + "/>";
+            out += CloseTag(xml, c);
+            continue;
+        }
+        out += SplitOpenTag(xml, p);
+        if (const int pPr = xml.Child(p, w, "pPr"); pPr >= 0)
+            out += xml.Bytes(pPr);
+        std::vector<int> controls;
+        Outermost(xml, p, w, "sdt", controls);
+        for (const int sdt : controls) {
+            const int pr = xml.Child(sdt, w, "sdtPr");
+            const int tag = pr < 0 ? -1 : xml.Child(pr, w, "tag");
+            if (!keepControl || !keepControl(tag < 0 ? QString() : xml.Value(tag, w, "val")))
+                continue;
+            const int content = xml.Child(sdt, w, "sdtContent");
+            std::vector<int> runs;
+            if (content >= 0)
+                Outermost(xml, content, w, "r", runs);
+            const int run = runs.empty() ? -1 : runs.front();
+            const int rPr = run < 0 ? -1 : xml.Child(run, w, "rPr");
+            const QByteArray runProperties = rPr < 0 ? QByteArray() : xml.Bytes(rPr);
+            out += SplitOpenTag(xml, sdt);
+            if (pr >= 0) {
+                // Without its id: reading gives the copy one no other control has.
+                QByteArray properties = xml.Bytes(pr);
+                if (const int id = xml.Child(pr, w, "id"); id >= 0)
+                    properties.remove(xml.At(id).begin - xml.At(pr).begin, xml.At(id).end - xml.At(id).begin);
+                out += properties;
+            }
+            if (const int endPr = xml.Child(sdt, w, "sdtEndPr"); endPr >= 0)
+                out += xml.Bytes(endPr);
+            if (content >= 0) {
+                out += SplitOpenTag(xml, content);
+                if (run >= 0)
+                    out += SplitOpenTag(xml, run) + runProperties + CloseTag(xml, run);
+                out += CloseTag(xml, content);
+            }
+            out += CloseTag(xml, sdt);
+            out += "<" + Prefixed(body, "r") + body.Declaration() + ">" + runProperties + "<" + Prefixed(body, "t") +
+                   body.Declaration() + " xml:space=\"preserve\"> </" + Prefixed(body, "t") + "></" +
+                   Prefixed(body, "r") + ">";
+        }
+        out += CloseTag(xml, p);
+        out += CloseTag(xml, c);
+    }
+    out += CloseTag(xml, tr);
+    return out;
+}
+
+} // namespace
+
+bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::vector<ArrangedRow> &rows,
+                      const std::function<bool(const QString &tag)> &keepControl, QString *failure)
+{
+    MainPart main;
+    if (!main.Read(package, failure))
+        return false;
+    if (table < 0 || size_t(table) >= main.body.tables.size())
+        return Fail(failure, QStringLiteral("There is no such table."));
+    const ScannedTable &t = main.body.tables[size_t(table)];
+    const Scan &xml = main.body.xml;
+    const QByteArray &w = main.body.w;
+    const int count = int(t.rows.size());
+    if (rows.empty())
+        return Fail(failure, QStringLiteral("A table keeps at least one row."));
+    if (firstRow < 0 || firstRow >= count)
+        return Fail(failure, QStringLiteral("The table does not have those rows."));
+    for (int r = firstRow; r < count; ++r)
+        if (t.rows[size_t(r)] < 0 || xml.At(t.rows[size_t(r)]).parent != t.element)
+            return Fail(failure, QStringLiteral("A row of the table lies inside another element."));
+    std::set<int> asTheyAre;
+    for (const ArrangedRow &row : rows) {
+        if (row.row < firstRow || row.row >= count)
+            return Fail(failure, QStringLiteral("The table does not have those rows."));
+        if (!row.bare && !asTheyAre.insert(row.row).second)
+            return Fail(failure, QStringLiteral("A row cannot stand in two places."));
+    }
+    const qsizetype regionBegin = xml.At(t.rows[size_t(firstRow)]).begin;
+    const qsizetype regionEnd = xml.At(t.rows.back()).end;
+    const auto rowAt = [&](qsizetype at) {
+        for (int r = firstRow; r < count; ++r)
+            if (xml.At(t.rows[size_t(r)]).begin <= at && at < xml.At(t.rows[size_t(r)]).end)
+                return r;
+        return -1;
+    };
+    const auto inRegion = [&](qsizetype at) { return regionBegin <= at && at < regionEnd; };
+
+    // Bookmarks that the new order would cut in two, or leave half, go whole.
+    struct Ends {
+        int start = -1, end = -1;
+    };
+    std::map<QString, Ends> marks;
+    for (int i = 0; i < xml.Count(); ++i) {
+        const Element &e = xml.At(i);
+        const bool start = e.Is(w, "bookmarkStart");
+        if (!start && !e.Is(w, "bookmarkEnd"))
+            continue;
+        const Attr *id = e.Find(w, "id");
+        if (!id)
+            continue;
+        int &slot = start ? marks[id->value.trimmed()].start : marks[id->value.trimmed()].end;
+        if (slot < 0)
+            slot = i;
+    }
+    std::set<int> dropped;
+    for (const auto &[id, ends] : marks) {
+        const bool startIn = ends.start >= 0 && inRegion(xml.At(ends.start).begin);
+        const bool endIn = ends.end >= 0 && inRegion(xml.At(ends.end).begin);
+        if (!startIn && !endIn)
+            continue;
+        const int row = ends.start >= 0 ? rowAt(xml.At(ends.start).begin) : -1;
+        if (ends.end >= 0 && row >= 0 && rowAt(xml.At(ends.end).begin) == row && asTheyAre.count(row))
+            continue;
+        for (const int mark : {ends.start, ends.end})
+            if (mark >= 0)
+                dropped.insert(mark);
+    }
+    // The text between two offsets without the dropped marks in it.
+    const auto copy = [&](qsizetype from, qsizetype to) {
+        QByteArray out;
+        qsizetype at = from;
+        for (const int mark : dropped) {
+            const Element &e = xml.At(mark);
+            if (e.begin < at || e.end > to)
+                continue;
+            out.append(xml.Text().constData() + at, e.begin - at);
+            at = e.end;
+        }
+        out.append(xml.Text().constData() + at, to - at);
+        return out;
+    };
+
+    QByteArray arranged;
+    for (const ArrangedRow &row : rows) {
+        const int tr = t.rows[size_t(row.row)];
+        if (!row.bare) {
+            arranged += copy(xml.At(tr).begin, xml.At(tr).end);
+            continue;
+        }
+        const std::optional<QByteArray> bare = BareRow(main.body, tr, keepControl);
+        if (!bare)
+            return Fail(failure, QStringLiteral("A cell of the table lies inside another element."));
+        arranged += *bare;
+    }
+    // What stood between the rows, but for bookmarks, stays after them.
+    for (const int c : xml.At(t.element).children) {
+        const Element &e = xml.At(c);
+        if (!inRegion(e.begin) || e.Is(w, "tr") || dropped.count(c))
+            continue;
+        arranged += copy(e.begin, e.end);
+    }
+    Splice splice;
+    splice.Replace(regionBegin, regionEnd, arranged);
+    for (const int mark : dropped)
+        if (!inRegion(xml.At(mark).begin))
+            splice.Replace(xml.At(mark).begin, xml.At(mark).end, {});
+    return RewriteParts(package, {main.Changed(package, splice)}, failure);
+}
+
 int SetControlTags(DocxPackage &package, const std::vector<std::pair<int64_t, QString>> &tags, QString *failure)
 {
     if (tags.empty())

@@ -107,6 +107,28 @@ using CopyRename = std::function<QString(int copy, const QString &tag)>;
 bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const CopyRename &rename,
                    QString *failure = nullptr, const CopyRename &renameBookmark = {});
 
+// One place of a table arranged anew: the table's row (0 the first) that goes
+// there as it is, or a bare copy of it.
+struct ArrangedRow {
+    int row = 0;
+    bool bare = false;
+};
+
+// The table's rows from firstRow on become the rows listed, in their order;
+// those not listed go. A row listed as it is moves with everything it holds
+// (each row at most once). A bare copy keeps the row's and its cells'
+// properties and, of each cell, its first paragraph's properties and the
+// content controls of that paragraph whose tag keepControl accepts, each
+// emptied and followed by a blank in its own formatting: none of the row's
+// other text, paragraphs, tables, bookmarks or controls. A bookmark with an
+// end in those rows keeps both ends only when they lie in one row that stays;
+// otherwise both go. False (failure saying why, the package as it was) when
+// there is no such table, the list is empty, names a row twice as it is or a
+// row before firstRow, or a row of the table lies inside another element
+// (a control or custom markup round rows or cells).
+bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::vector<ArrangedRow> &rows,
+                      const std::function<bool(const QString &tag)> &keepControl, QString *failure = nullptr);
+
 // Sets the tags of content controls by id; ids of no control are passed over.
 // Returns the number of controls retagged.
 int SetControlTags(DocxPackage &package, const std::vector<std::pair<int64_t, QString>> &tags,

@@ -30,16 +30,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCaptionMark = QStringLiteral("  [");
 
-// A value as a control's text reads back: line breaks (CR LF, CR or LF) as
-// LF, characters XML cannot hold gone. Compared so, an unchanged value of
-// several lines is not rewritten, and keeps the formatting the user gave it.
-QString AsTheFileHoldsIt(const QString &value)
-{
-    QString text = Docx::XMLCharacters(value);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    return text;
-}
-
 QString ErrorText(const std::exception &error)
 {
     if (const auto *cx = dynamic_cast<const CxError *>(&error))

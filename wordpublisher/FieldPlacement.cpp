@@ -4,6 +4,8 @@
 
 #include "wordpublisher/FieldCodes.h"
 
+#include "docx/DocxDocument.h"
+
 #include "common/CxError.h"
 
 namespace WordPublisher {
@@ -25,6 +27,13 @@ QString BookmarkedValueText(const WorkingDocument &document, const QString &name
     if (document.values.Contains(name))
         return document.values.Value(name);
     return QStringLiteral("<Unavailable:") + name + QStringLiteral(">");
+}
+
+QString AsTheFileHoldsIt(const QString &value)
+{
+    QString text = Docx::XMLCharacters(value);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text;
 }
 
 Placement InsertField(WorkingDocument &document, const QString &name, const Docx::TextPosition &at,

@@ -33,6 +33,11 @@ struct Placement {
 // table's value, else "<Unavailable:" + name + ">".
 QString BookmarkedValueText(const WorkingDocument &document, const QString &name);
 
+// A value as a control's text reads back: line breaks (CR LF, CR or LF) as
+// LF, characters XML cannot hold gone. Compared so, an unchanged value of
+// several lines is not rewritten, and keeps the formatting the user gave it.
+QString AsTheFileHoldsIt(const QString &value);
+
 // Places the named value at the caret: plain text (and a blank when
 // appendSpace) in the Menuvo variant when plainInMenuvo; the value's text
 // rewritten when the caret lies in that value; a reference when the value is in

@@ -15,6 +15,7 @@
 #include "common/MessageBoxes.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -124,6 +125,149 @@ private:
     QHash<QString, QString> texts_;
 };
 
+// A name of the list's own: FL or FLH, then a row or column number.
+bool IsListName(const QString &name)
+{
+    const QString part = NamePart1(name);
+    return (part.compare(QStringLiteral("FL"), Qt::CaseInsensitive) == 0 ||
+            part.compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0) &&
+           IsRowNumber(NamePart2(name));
+}
+
+// The controls of a row's cell, by its paragraphs (those of tables nested in it included).
+std::vector<const Docx::ContentControl *> CellControls(const std::vector<Docx::ContentControl> &controls,
+                                                       const Docx::TableRow &row, size_t cell)
+{
+    const int first = row.cells[cell];
+    const int last = cell + 1 < row.cells.size() ? row.cells[cell + 1] - 1 : row.lastParagraph;
+    std::vector<const Docx::ContentControl *> held;
+    for (const Docx::ContentControl &c : controls)
+        if (InRange(c, first, last))
+            held.push_back(&c);
+    return held;
+}
+
+// The heading row (the first that holds an FLH_ value) and the grid column
+// each of its cells heads (-1 for none); row is the table's row count when
+// no row holds a heading.
+struct Headings {
+    size_t row = 0;
+    std::vector<int16_t> columns;
+};
+
+Headings HeadingsOf(const Docx::TableShape &shape, const std::vector<Docx::ContentControl> &controls)
+{
+    for (size_t r = 0; r < shape.rows.size(); ++r) {
+        std::vector<int16_t> columns(shape.rows[r].cells.size(), -1);
+        bool any = false;
+        for (size_t cell = 0; cell < columns.size(); ++cell)
+            for (const Docx::ContentControl *c : CellControls(controls, shape.rows[r], cell)) {
+                const QString name = NameOf(*c).name;
+                if (NamePart1(name).compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0 &&
+                    IsRowNumber(NamePart2(name))) {
+                    columns[cell] = int16_t(NamePart2(name).toInt());
+                    any = true;
+                    break;
+                }
+            }
+        if (any)
+            return {r, std::move(columns)};
+    }
+    return {shape.rows.size(), {}};
+}
+
+// The food a row's Food value shows, as a key to compare by; nullopt when it
+// shows none a recipe could hold: no value, an empty one, or the name a
+// template shows in a value's place.
+std::optional<QString> ShownFood(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("^<(Unavailable:)?[A-Za-z][A-Za-z0-9_]*>$"));
+    const QString shown = text.trimmed();
+    if (shown.isEmpty() || placeholder.match(shown).hasMatch())
+        return std::nullopt;
+    return shown.toCaseFolded();
+}
+
+// For each food, in the recipe's order, the row (index of shown) that stays
+// beside it, or -1 for a new row. Rows keep the food they last showed: first
+// the most rows that can keep their foods without moving past one another
+// (so of two rows showing one food, a food removed takes the row that stood
+// in its place), the earliest such pairing where there are several; then a
+// food moved takes the first row left that shows it; then the first row left
+// that shows its name and more words (typed into the value); then a row that
+// shows no food takes the first food left, in order. Rows left over go.
+std::vector<int> RowsOfFoods(const std::vector<std::optional<QString>> &shown, const QStringList &foods)
+{
+    const size_t rows = shown.size(), count = size_t(foods.size());
+    const auto same = [&](size_t row, size_t food) { return shown[row] && *shown[row] == foods[qsizetype(food)]; };
+    // kept[r][f]: the most rows from r on that keep, in order, a food from f on.
+    std::vector<std::vector<int>> kept(rows + 1, std::vector<int>(count + 1, 0));
+    for (size_t r = rows; r-- > 0;)
+        for (size_t f = count; f-- > 0;)
+            kept[r][f] = same(r, f) ? kept[r + 1][f + 1] + 1 : std::max(kept[r + 1][f], kept[r][f + 1]);
+    std::vector<int> rowOf(count, -1);
+    std::vector<bool> taken(rows, false);
+    for (size_t r = 0, f = 0; r < rows && f < count;) {
+        if (same(r, f) && kept[r][f] == kept[r + 1][f + 1] + 1) {
+            rowOf[f] = int(r);
+            taken[r] = true;
+            ++r, ++f;
+        } else if (kept[r + 1][f] >= kept[r][f + 1]) {
+            ++r;
+        } else {
+            ++f;
+        }
+    }
+    const auto takeFirst = [&](const std::function<bool(size_t row, size_t food)> &fits) {
+        for (size_t f = 0; f < count; ++f)
+            for (size_t r = 0; r < rows && rowOf[f] < 0; ++r)
+                if (!taken[r] && fits(r, f)) {
+                    rowOf[f] = int(r);
+                    taken[r] = true;
+                }
+    };
+    takeFirst(same);
+    takeFirst([&](size_t row, size_t food) {
+        return shown[row] && !foods[qsizetype(food)].isEmpty() &&
+               shown[row]->startsWith(foods[qsizetype(food)] + QLatin1Char(' '));
+    });
+    size_t unknown = 0;
+    for (size_t f = 0; f < count; ++f) {
+        if (rowOf[f] >= 0)
+            continue;
+        while (unknown < rows && (taken[unknown] || shown[unknown]))
+            ++unknown;
+        if (unknown == rows)
+            break;
+        rowOf[f] = int(unknown);
+        taken[unknown] = true;
+    }
+    return rowOf;
+}
+
+// Opens the progress window for the rows a table gains, unless one is up,
+// and closes what it opened.
+class GrowingProgress {
+public:
+    GrowingProgress(TableProgress &progress, int rows) : progress_(progress), opened_(!progress.IsProgressShown())
+    {
+        if (opened_)
+            progress_.ShowProgress(rows, kBuildingTable);
+    }
+    ~GrowingProgress()
+    {
+        if (opened_)
+            progress_.CloseProgress();
+    }
+    GrowingProgress(const GrowingProgress &) = delete;
+    GrowingProgress &operator=(const GrowingProgress &) = delete;
+    void Step() { progress_.StepProgress(); }
+
+private:
+    TableProgress &progress_;
+    bool opened_;
+};
+
 } // namespace
 
 int FoodListColumnCount(FieldFoodItems &grid)
@@ -196,49 +340,85 @@ bool FoodListTables::InsertFoodListTable(Docx::TextPosition &caret, bool isFoodR
     return true;
 }
 
+void FoodListTables::KeepRowsWithTheirFoods(int table)
+{
+    Docx::DocxPackage &package = document_.package;
+    const int foods = int(grid_.count()) - 1;
+    // A template's rows show their values' names, not foods.
+    if (package.IsTemplate() || foods < 1)
+        return;
+    const Docx::TableShape shape = ShapeOf(package, table);
+    const std::vector<Docx::ContentControl> controls = package.Body().Controls();
+    const Headings headings = HeadingsOf(shape, controls);
+    if (headings.row + 1 >= shape.rows.size())
+        return;
+    const auto foodColumn = std::find(headings.columns.begin(), headings.columns.end(), int16_t(12));
+    if (foodColumn == headings.columns.end())
+        return;
+    const size_t foodCell = size_t(foodColumn - headings.columns.begin());
+    QStringList shownFoods;
+    for (int food = 1; food <= foods; ++food) {
+        const QString name = FoodListCellName(food, 12);
+        if (!document_.values.Contains(name))
+            return;
+        shownFoods << ShownFood(AsTheFileHoldsIt(document_.values.Value(name))).value_or(QString());
+    }
+    // The food each row last showed, by its Food value's text. A row of
+    // merged or split cells leaves every row to its place.
+    std::vector<std::optional<QString>> shown;
+    for (size_t r = headings.row + 1; r < shape.rows.size(); ++r) {
+        const Docx::TableRow &row = shape.rows[r];
+        if (row.spans != shape.rows[headings.row].spans)
+            return;
+        std::optional<QString> food;
+        for (const Docx::ContentControl *c : CellControls(controls, row, foodCell))
+            if (IsListName(NameOf(*c).name)) {
+                food = ShownFood(c->text);
+                break;
+            }
+        shown.push_back(food);
+    }
+    if (std::none_of(shown.begin(), shown.end(), [](const std::optional<QString> &food) { return food.has_value(); }))
+        return; // nothing to tell the rows apart by: each keeps its place
+    const std::vector<int> rowOf = RowsOfFoods(shown, shownFoods);
+    const int first = int(headings.row) + 1;
+    bool unchanged = shown.size() == size_t(foods);
+    std::vector<Docx::ArrangedRow> arranged;
+    int added = 0;
+    for (int food = 0; food < foods; ++food) {
+        unchanged = unchanged && rowOf[size_t(food)] == food;
+        // A new row takes the last row's formatting, as a grown table's rows do.
+        if (rowOf[size_t(food)] < 0)
+            ++added;
+        arranged.push_back(rowOf[size_t(food)] < 0 ? Docx::ArrangedRow{int(shape.rows.size()) - 1, true}
+                                                   : Docx::ArrangedRow{first + rowOf[size_t(food)], false});
+    }
+    if (unchanged)
+        return;
+    std::optional<GrowingProgress> progress;
+    if (added > 0)
+        progress.emplace(progress_, added);
+    // The copies keep only the list's own values, emptied: the text they show
+    // is placed when the rows are named.
+    QString failure;
+    if (!Docx::ArrangeTableRows(
+            package, table, first, arranged, [](const QString &tag) { return IsListName(NameOfTag(tag).name); },
+            &failure))
+        return; // rows inside other markup: each keeps its place
+    for (int step = 0; step < added; ++step)
+        progress->Step();
+}
+
 void FoodListTables::FillByHeadings(int table)
 {
+    KeepRowsWithTheirFoods(table);
     Docx::DocxPackage &package = document_.package;
     Docx::DocxBody &body = package.Body();
     const Docx::TableShape shape = ShapeOf(package, table);
     const std::vector<Docx::ContentControl> controls = body.Controls();
-    // The controls of each cell, by its paragraphs (those of tables nested in it included).
-    const auto cellControls = [&](const Docx::TableRow &row, size_t cell) {
-        const int first = row.cells[cell];
-        const int last = cell + 1 < row.cells.size() ? row.cells[cell + 1] - 1 : row.lastParagraph;
-        std::vector<const Docx::ContentControl *> held;
-        for (const Docx::ContentControl &c : controls)
-            if (InRange(c, first, last))
-                held.push_back(&c);
-        return held;
-    };
-    const auto isListName = [](const QString &name) {
-        const QString part = NamePart1(name);
-        return (part.compare(QStringLiteral("FL"), Qt::CaseInsensitive) == 0 ||
-                part.compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0) &&
-               IsRowNumber(NamePart2(name));
-    };
-    // The heading row, and the grid column each of its cells heads.
-    size_t header = shape.rows.size();
-    std::vector<int16_t> headed;
-    for (size_t r = 0; r < shape.rows.size() && header == shape.rows.size(); ++r) {
-        std::vector<int16_t> columns(shape.rows[r].cells.size(), -1);
-        bool any = false;
-        for (size_t cell = 0; cell < columns.size(); ++cell)
-            for (const Docx::ContentControl *c : cellControls(shape.rows[r], cell)) {
-                const QString name = NameOf(*c).name;
-                if (NamePart1(name).compare(QStringLiteral("FLH"), Qt::CaseInsensitive) == 0 &&
-                    IsRowNumber(NamePart2(name))) {
-                    columns[cell] = int16_t(NamePart2(name).toInt());
-                    any = true;
-                    break;
-                }
-            }
-        if (any) {
-            header = r;
-            headed = std::move(columns);
-        }
-    }
+    const Headings headings = HeadingsOf(shape, controls);
+    const size_t header = headings.row;
+    const std::vector<int16_t> &headed = headings.columns;
     if (header == shape.rows.size())
         return; // no headings: the rows keep the names they hold
 
@@ -263,15 +443,15 @@ void FoodListTables::FillByHeadings(int table)
         if (row.spans != shape.rows[header].spans) {
             // Merged or split cells: the row's own names stand.
             for (size_t cell = 0; cell < row.cells.size(); ++cell)
-                for (const Docx::ContentControl *c : cellControls(row, cell))
+                for (const Docx::ContentControl *c : CellControls(controls, row, cell))
                     placing.Keep(*c);
             continue;
         }
         for (size_t cell = 0; cell < row.cells.size(); ++cell) {
-            const std::vector<const Docx::ContentControl *> held = cellControls(row, cell);
+            const std::vector<const Docx::ContentControl *> held = CellControls(controls, row, cell);
             const auto listed = cell < headed.size() && headed[cell] >= 0
                                     ? std::find_if(held.begin(), held.end(),
-                                                   [&](const Docx::ContentControl *c) { return isListName(NameOf(*c).name); })
+                                                   [&](const Docx::ContentControl *c) { return IsListName(NameOf(*c).name); })
                                     : held.end();
             for (const Docx::ContentControl *c : held)
                 if (held.end() == listed || c != *listed)
@@ -281,7 +461,7 @@ void FoodListTables::FillByHeadings(int table)
             const QString name = FoodListCellName(int32_t(r - header), headed[cell]);
             if (listed != held.end()) {
                 const auto [tag, text] = placing.Place(name);
-                if ((*listed)->tag != tag) {
+                if ((*listed)->tag != tag || (*listed)->text.isEmpty()) {
                     tags.emplace_back((*listed)->id, tag);
                     texts.emplace_back((*listed)->id, text);
                 }
@@ -360,18 +540,7 @@ void FoodListTables::SetFoodListRowCount(int table, int lastRow)
         first = header == 0 ? 1 : header + 1;
     }
     const auto number = [&](int row) { return row - first + 1; };
-    const bool opened = !progress_.IsProgressShown();
-    if (opened)
-        progress_.ShowProgress(lastRow - rows, kBuildingTable);
-    struct CloseWhenDone {
-        TableProgress &progress;
-        bool opened;
-        ~CloseWhenDone()
-        {
-            if (opened)
-                progress.CloseProgress();
-        }
-    } closer{progress_, opened};
+    GrowingProgress progress(progress_, lastRow - rows);
 
     // The pattern row first: its values take its own row's number.
     const Docx::TableRow &pattern = shape.rows.back();
@@ -405,7 +574,7 @@ void FoodListTables::SetFoodListRowCount(int table, int lastRow)
         package, table, rows - 1, lastRow - rows,
         [&](int copy, const QString &tag) {
             for (; stepped <= copy; ++stepped)
-                progress_.StepProgress();
+                progress.Step();
             const Named named = NameOfTag(tag);
             if (named.name.isEmpty()) {
                 copyTexts.emplace_back(std::nullopt);

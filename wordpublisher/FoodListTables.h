@@ -2,10 +2,11 @@
 // column for each visible column that receives values (Day and Meal for a
 // food record, then Food, Quantity and Note), a header row of FLH_ values and
 // one row of FL_ values for each food row. The update fits every such table
-// to the grid again, growing it by copies of its last row renumbered. A cell
-// is found by its row's place and its column's heading, so a cell whose value
-// a word processor dropped is filled again, and rows the user cut or copied
-// there end as one row a food, in the grid's order.
+// to the grid again: each row stays beside the food it last showed, with
+// whatever the user wrote in it, a food that is new gets a row of the last
+// row's formatting and nothing else, and the rows end one a food in the
+// grid's order. A cell is then found by its row's place and its column's
+// heading, so a cell whose value a word processor dropped is filled again.
 #pragma once
 
 #include "wordpublisher/FieldPlacement.h"
@@ -56,8 +57,17 @@ public:
     void UpdateFoodLists();
 
 private:
-    // Names every row under the table's FLH_ headings by its place (the
-    // first is the first food's), whatever names it carried, and fills each
+    // Arranges the rows under the headings by the food each last showed (its
+    // Food value's text): a row whose food the recipe still holds moves to
+    // that food's place, one whose food went goes, and a food no row showed
+    // gets a row of the last row's formatting with none of the user's text.
+    // A table whose rows cannot be told apart so (a template, no Food column,
+    // merged or split cells, no row showing a food, an empty grid) keeps its
+    // rows where they are.
+    void KeepRowsWithTheirFoods(int table);
+    // Arranges the rows as above, then names every row under the table's
+    // FLH_ headings by its place (the first is the first food's), whatever
+    // names it carried, and fills each
     // cell under a heading that holds no value of the list with the value its
     // row and heading name. Rows of merged or split cells, and a table without
     // headings, keep the names they hold.

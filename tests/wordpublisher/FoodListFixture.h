@@ -13,6 +13,7 @@
 #include "docx/DocxTables.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,29 @@ inline QStringList ListRowTexts(const Docx::DocxPackage &package, int table, int
 {
     const std::vector<QStringList> rows = ListTableTexts(package, table);
     return size_t(row) < rows.size() ? rows[size_t(row)] : QStringList();
+}
+
+// The first table's rows (the heading row 0) rearranged as a word processor
+// leaves them after the user cut, copied or moved rows with everything they
+// hold: the rows left, by their place before.
+inline void RearrangeRows(Docx::DocxPackage &package, const std::vector<int> &order)
+{
+    const QString main = package.MainPartName();
+    const QString xml = QString::fromUtf8(package.PartBytes(main));
+    QStringList rows;
+    const qsizetype first = xml.indexOf(QStringLiteral("<w:tr"));
+    qsizetype at = first;
+    while (at >= 0 && xml.mid(at, 5) == QLatin1String("<w:tr")) {
+        const qsizetype end = xml.indexOf(QStringLiteral("</w:tr>"), at) + 7;
+        rows << xml.mid(at, end - at);
+        at = end;
+    }
+    QString arranged;
+    for (const int row : order) {
+        ASSERT_LT(row, rows.size());
+        arranged += rows.at(row);
+    }
+    ASSERT_TRUE(Docx::RewriteParts(package, {{main, (xml.left(first) + arranged + xml.mid(at)).toUtf8()}}));
 }
 
 struct PublishedList {

@@ -13,7 +13,10 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <vector>
 
 namespace WordProcessorRun {
 
@@ -22,16 +25,37 @@ inline QString Program()
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
 }
 
+// Words the user types at the end of a table's cell (tables, rows and
+// columns numbered from 0 as the word processor numbers them).
+struct CellWords {
+    int table = 0;
+    int row = 0;
+    int column = 0;
+    QString words;
+};
+
 // What the user does in the document before saving it: text typed at the end
-// of the first paragraph and a paragraph added at the end ("" for none), and
-// a table's row deleted (the tables and rows numbered from 0 in document
-// order; -1 for none).
+// of the first paragraph and a paragraph added at the end ("" for none), a
+// table's row deleted (the tables and rows numbered from 0 in document
+// order; -1 for none), and words typed into table cells before that.
 struct WriterEdit {
     QString firstParagraphEnd;
     QString lastParagraph;
     int table = -1;
     int row = -1;
+    std::vector<CellWords> cells;
 };
+
+// The cells' words as the macro reads them: a cell's numbers and words
+// parted by the unit separator, cells by the record separator.
+inline QString CellWordsArgument(const std::vector<CellWords> &cells)
+{
+    QStringList entries;
+    for (const CellWords &c : cells)
+        entries << QStringList({QString::number(c.table), QString::number(c.row), QString::number(c.column), c.words})
+                       .join(QChar(31));
+    return entries.join(QChar(30));
+}
 
 // The user's edits as a Basic macro of the profile runs them: the document
 // opened hidden, edited through the word processor's own text and table
@@ -61,6 +85,20 @@ Sub EditAndSave
         cursor.gotoEnd(False)
         doc.Text.insertControlCharacter(cursor, com.sun.star.text.ControlCharacter.PARAGRAPH_BREAK, False)
         doc.Text.insertString(cursor, Environ(&quot;CX_LAST&quot;), False)
+    End If
+    If Environ(&quot;CX_CELLS&quot;) &lt;&gt; &quot;&quot; Then
+        Dim entries() As String
+        Dim parts() As String
+        Dim k As Integer
+        Dim cell As Object
+        entries = Split(Environ(&quot;CX_CELLS&quot;), Chr(30))
+        For k = 0 To UBound(entries)
+            parts = Split(entries(k), Chr(31))
+            cell = doc.TextTables.getByIndex(CInt(parts(0))).getCellByPosition(CInt(parts(2)), CInt(parts(1)))
+            cursor = cell.createTextCursor()
+            cursor.gotoEnd(False)
+            cell.insertString(cursor, parts(3), False)
+        Next k
     End If
     If Environ(&quot;CX_ROW&quot;) &lt;&gt; &quot;&quot; Then
         doc.TextTables.getByIndex(CInt(Environ(&quot;CX_TABLE&quot;))).Rows.removeByIndex(CInt(Environ(&quot;CX_ROW&quot;)), 1)
@@ -132,6 +170,7 @@ public:
         environment.insert(QStringLiteral("CX_LAST"), edit.lastParagraph);
         environment.insert(QStringLiteral("CX_TABLE"), edit.table < 0 ? QString() : QString::number(edit.table));
         environment.insert(QStringLiteral("CX_ROW"), edit.row < 0 ? QString() : QString::number(edit.row));
+        environment.insert(QStringLiteral("CX_CELLS"), CellWordsArgument(edit.cells));
         environment.insert(QStringLiteral("CX_FILTER"), filter);
         environment.insert(QStringLiteral("CX_OUT"), outFile);
         environment.insert(QStringLiteral("CX_LOG"), log);

@@ -33,21 +33,8 @@ void FourFoods(PublishedList &file)
 // leaves them: rows cut, copied or moved, with everything they hold.
 void Rearrange(PublishedList &file, const std::vector<int> &order)
 {
-    const QString main = file.package.MainPartName();
-    const QString xml = QString::fromUtf8(file.package.PartBytes(main));
-    QStringList rows;
-    const qsizetype first = xml.indexOf(QStringLiteral("<w:tr"));
-    qsizetype at = first;
-    while (at >= 0 && xml.mid(at, 5) == QLatin1String("<w:tr")) {
-        const qsizetype end = xml.indexOf(QStringLiteral("</w:tr>"), at) + 7;
-        rows << xml.mid(at, end - at);
-        at = end;
-    }
-    ASSERT_EQ(rows.size(), kFoods.size() + 1);
-    QString arranged;
-    for (const int row : order)
-        arranged += rows.at(row);
-    ASSERT_TRUE(Docx::RewriteParts(file.package, {{main, (xml.left(first) + arranged + xml.mid(at)).toUtf8()}}));
+    ASSERT_EQ(ListRowsOf(file.package, 0).size(), size_t(kFoods.size()) + 1);
+    RearrangeRows(file.package, order);
 }
 
 struct RowCase {

@@ -160,6 +160,67 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(items->Core().FoodNote(row), note);
     }
+    // ---- The user's words beside the foods of the food list.
+
+    // A food's row as the file shows it: the Food cell and the Note cell,
+    // blanks run together.
+    struct WordsRow {
+        QString food;
+        QString note;
+        friend bool operator==(const WordsRow &, const WordsRow &) = default;
+        friend void PrintTo(const WordsRow &row, std::ostream *os)
+        {
+            *os << "{" << row.food.toStdString() << " | " << row.note.toStdString() << "}";
+        }
+    };
+    static std::vector<WordsRow> WordsRows(const Docx::DocxPackage &file)
+    {
+        std::vector<WordsRow> rows;
+        const Docx::TableCells list = file.Body().Tables().at(1);
+        const auto paragraphs = file.Body().Paragraphs();
+        for (size_t r = 1; r < list.firstParagraphs.size(); ++r)
+            rows.push_back({paragraphs.at(size_t(list.firstParagraphs[r].at(0))).text.simplified(),
+                            paragraphs.at(size_t(list.firstParagraphs[r].at(2))).text.simplified()});
+        return rows;
+    }
+    // The grid's row as a user reaches it: its Food cell right-clicked, and
+    // the item of the grid's edit menu chosen.
+    void ChooseFromTheRowsMenu(int32_t row, const char *item)
+    {
+        FooditemsArray *items = Doc()->FoodItemsGrid();
+        GridView *cells = items->Grid();
+        cells->ShowCell(row, FoodItemsGridCore::Column::Food);
+        QTest::mouseClick(cells->viewport(), Qt::RightButton, {},
+                          cells->CellRectPixels(row, FoodItemsGridCore::Column::Food).center());
+        ASSERT_TRUE(items->EditMenu()->isVisible());
+        QAction *action = items->MenuAction(QLatin1String(item));
+        ASSERT_TRUE(action && action->isEnabled()) << item;
+        action->trigger();
+        items->EditMenu()->hide();
+    }
+    // A key with Ctrl pressed on the grid (Ctrl+X cuts, Ctrl+V pastes).
+    void PressOnTheGrid(Qt::Key key)
+    {
+        GridView *cells = Doc()->FoodItemsGrid()->Grid();
+        cells->setFocus();
+        QTest::keyClick(cells, key, Qt::ControlModifier);
+    }
+    void ClickFoodCell(int32_t row)
+    {
+        GridView *cells = Doc()->FoodItemsGrid()->Grid();
+        cells->ShowCell(row, FoodItemsGridCore::Column::Food);
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {},
+                          cells->CellRectPixels(row, FoodItemsGridCore::Column::Food).center());
+    }
+    QStringList GridFoods() const
+    {
+        QStringList foods;
+        const FoodItemsGridCore &core = Doc()->FoodItemsGrid()->Core();
+        for (int32_t row = 1; !core.FoodName(row).isEmpty(); ++row)
+            foods << core.FoodName(row);
+        return foods;
+    }
+
     void Update()
     {
         GlobalX::ClearRecordedMessages();
@@ -378,6 +439,100 @@ TEST_F(APublishedRecipe, KeepsItsPlacesThroughTheWordProcessorsSaveAndFollowsThe
     EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("Energy +") + QRegularExpression::escape(energyLast))))
         << "the new panel: " << energyLast.toStdString() << " in " << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("PMS"))) << "the chart's title: " << shown.toStdString();
+
+    // ---- The user's words beside the foods.
+    // In the word processor the user writes beside several foods, after the
+    // name and in the Note cell, and saves in its own format and back. In
+    // the program a food is added, one removed and two reordered, each
+    // followed by Update: every word stays beside the food it was written
+    // beside, none reaches a new row, none is lost, every bookmark is whole.
+    ASSERT_EQ(FoodCells(cut), QStringList({QStringLiteral("Egg,whole,raw,fresh"), kMilk, kButter, kApples}));
+    const QString eggWords = QStringLiteral("Mine1 fresh eggs"), milkWords = QStringLiteral("Mine2 skimmed is fine"),
+                  butterWords = QStringLiteral("Mine3 cold"), applesWords = QStringLiteral("Mine4 frozen ok"),
+                  applesNote = QStringLiteral("Mine6 cored"), bananasWords = QStringLiteral("Mine7 peel");
+    const QString odtWithWords = files_.filePath(QStringLiteral("words/Egg custard.odt"));
+    QDir().mkpath(QFileInfo(odtWithWords).absolutePath());
+    WordProcessorRun::WriterEdit words;
+    words.cells = {{1, 1, 0, QStringLiteral(" ") + eggWords}, {1, 2, 2, QStringLiteral(" ") + milkWords},
+                   {1, 3, 2, QStringLiteral(" ") + butterWords}, {1, 4, 0, QStringLiteral(" ") + applesWords},
+                   {1, 4, 2, QStringLiteral(" ") + applesNote}};
+    ASSERT_NO_FATAL_FAILURE(EditInTheWordProcessor(writer, words, QStringLiteral("writer8"), odtWithWords));
+    const QString backWithWords = writer.Convert(odtWithWords, QStringLiteral("docx:MS Word 2007 XML"), QStringLiteral(".docx"),
+                                                 files_.filePath(QStringLiteral("words back")), &failure);
+    ASSERT_FALSE(backWithWords.isEmpty()) << failure.toStdString();
+    ASSERT_TRUE(QFile::remove(answers_.savedAs));
+    ASSERT_TRUE(QFile::copy(backWithWords, answers_.savedAs));
+    ExpectWholeBookmarks("after the words were written");
+    const WordsRow egg{QStringLiteral("Egg,whole,raw,fresh ") + eggWords, QString()};
+    const WordsRow milk{kMilk, note + QStringLiteral(" ") + milkWords};
+    const WordsRow butter{kButter, butterWords};
+    const WordsRow apples{kApples + QStringLiteral(" ") + applesWords, applesNote};
+    ASSERT_EQ(WordsRows(File()), (std::vector<WordsRow>{egg, milk, butter, apples})) << "as the user wrote them";
+
+    // A food added at the end: its row holds none of the last row's words.
+    const QString kBananas = QStringLiteral("Bananas,raw");
+    ShowActive();
+    AddSampleFood(Doc()->FoodItemsGrid(), 5, QStringLiteral("bananas"), kBananas, QStringLiteral("120"));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after a food was added");
+    EXPECT_EQ(WordsRows(File()), (std::vector<WordsRow>{egg, milk, butter, apples, {kBananas, QString()}}));
+    ExpectEveryPlaceHoldsItsValue("after a food was added");
+
+    // The user writes in the new row too and saves as .docx; the milk is
+    // removed in the program: its words go with its row, and only they.
+    WordProcessorRun::WriterEdit moreWords;
+    moreWords.cells = {{1, 5, 2, QStringLiteral(" ") + bananasWords}};
+    ASSERT_NO_FATAL_FAILURE(EditInTheWordProcessor(writer, moreWords, QStringLiteral("MS Word 2007 XML"), answers_.savedAs));
+    ExpectWholeBookmarks("after words in the new row");
+    const WordsRow bananas{kBananas, bananasWords};
+    ASSERT_EQ(WordsRows(File()), (std::vector<WordsRow>{egg, milk, butter, apples, bananas}));
+    ShowActive();
+    ASSERT_NO_FATAL_FAILURE(ChooseFromTheRowsMenu(2, "DeleteRowCmd"));
+    ASSERT_EQ(GridFoods(), QStringList({QStringLiteral("Egg,whole,raw,fresh"), kButter, kApples, kBananas}));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after a food was removed");
+    EXPECT_EQ(WordsRows(File()), (std::vector<WordsRow>{egg, butter, apples, bananas}));
+    ExpectEveryPlaceHoldsItsValue("after a food was removed");
+
+    // The butter and the apples change places in the program: the butter's
+    // row chosen, cut and pasted below the apples.
+    ASSERT_NO_FATAL_FAILURE(ChooseFromTheRowsMenu(2, "SelectRowCmd"));
+    PressOnTheGrid(Qt::Key_X);
+    ASSERT_EQ(GridFoods(), QStringList({QStringLiteral("Egg,whole,raw,fresh"), kApples, kBananas}));
+    ClickFoodCell(3);
+    PressOnTheGrid(Qt::Key_V);
+    ASSERT_EQ(GridFoods(), QStringList({QStringLiteral("Egg,whole,raw,fresh"), kApples, kButter, kBananas}));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after two foods were reordered");
+    const Docx::DocxPackage reordered = File();
+    EXPECT_EQ(WordsRows(reordered), (std::vector<WordsRow>{egg, apples, butter, bananas}));
+    ExpectEveryPlaceHoldsItsValue("after two foods were reordered");
+    QStringList reorderedNames;
+    for (const QString &name : BookmarkNames(reordered))
+        if (name.startsWith(QStringLiteral("FL_")))
+            reorderedNames << name;
+    QStringList byPlace;
+    for (int r = 1; r <= 4; ++r)
+        for (const char *column : {"_12", "_13", "_16"})
+            byPlace << QStringLiteral("FL_%1").arg(r) + QLatin1String(column);
+    EXPECT_EQ(reorderedNames, byPlace) << "one row a food, named by its place";
+
+    // The word processor shows each food with its words, in the recipe's order.
+    const QString lastPdf = writer.Convert(answers_.savedAs, QStringLiteral("pdf"), QStringLiteral(".pdf"),
+                                           files_.filePath(QStringLiteral("pdf of the words")), &failure);
+    ASSERT_FALSE(lastPdf.isEmpty()) << failure.toStdString();
+    // A cell's text may wrap, so each row's words are found by their first word.
+    const QString lastShown = WordProcessorRun::PdfText(lastPdf);
+    QList<qsizetype> at;
+    for (const char *first : {"Mine1", "Mine4", "Mine6", "Mine3", "Mine7"}) {
+        at << lastShown.indexOf(QLatin1String(first));
+        EXPECT_GE(at.last(), 0) << first << " in " << lastShown.toStdString();
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << "each row's words in the recipe's order: " << lastShown.toStdString();
+    EXPECT_FALSE(lastShown.contains(QStringLiteral("Mine2"))) << "the milk's words went with it: " << lastShown.toStdString();
 }
 
 // Selected text in one paragraph gives way to the table; a selection over
