@@ -56,6 +56,14 @@ public:
     // The same over bytes in memory: path only names the data source (its
     // default name); the bytes stand for the file in every later load.
     void InitFromBytes(const QByteArray &bytes, const QString &path, bool IsPreloadAllData);
+    // Opens the file as Init does without its records, after reading it
+    // through, every food record included, a piece at a time: however large
+    // the file, no more of it is held than its indexes and one record (each
+    // within a bound no data source comes near). Beyond what a load refuses,
+    // a file whose indexes do not list each food once, or which holds more
+    // than the records its header declares, is refused with the reader's
+    // error. A file of a version below 4 opens empty, without a message.
+    void InitChecked(const QString &path);
     void OpenIndexes(const QString &path);
     void LoadAllData(const QString &path);
     // Reads and checks the header, metadata and indexes from the start of the bytes.
@@ -223,6 +231,10 @@ private:
     // Reads header, metadata and indexes (and the records when asked) from the
     // bytes; any refusal leaves the object cleared and raises the reader's error.
     void loadFrom(const QByteArray &bytes, bool withRecords);
+    // ReadHeaderAndIndexes over the first bytes of a file of which `beyond`
+    // more are not held: a read that runs out of the bytes held then raises
+    // the codec's read error, so that the caller may hold more and read again.
+    void readHead(BinaryCodec::BinaryReader &file, qint64 beyond);
     [[noreturn]] void refuse(const QString &what) const;
     // The record of the food at a position 0 to count - 1, after PreLoad;
     // another position raises 9. For an older-layout file it is a copy made

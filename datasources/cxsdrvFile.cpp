@@ -249,6 +249,11 @@ void cxsdrv::loadFrom(const QByteArray &bytes, bool withRecords)
 
 void cxsdrv::ReadHeaderAndIndexes(BinaryReader &file)
 {
+    readHead(file, 0);
+}
+
+void cxsdrv::readHead(BinaryReader &file, qint64 beyond)
+{
     loaded_ = false;
     if (file.Size() == 0)
         refuse(kEmpty);
@@ -291,8 +296,9 @@ void cxsdrv::ReadHeaderAndIndexes(BinaryReader &file)
         // Every per-food section holds n + 1 entries; the bytes left must hold
         // them all, records included, before anything is sized by n.
         const int64_t entries = static_cast<int64_t>(n) + 1;
-        file.RequireItems(n, 1);
-        file.RequireItems(entries, kFoodEntryBytes + (version_ < 6 ? kOldRecordBytes : kRecordBytes));
+        const int64_t entryBytes = kFoodEntryBytes + (version_ < 6 ? kOldRecordBytes : kRecordBytes);
+        if (n < 0 || entries > (file.Remaining() + beyond) / entryBytes)
+            refuse(kInvalidSize);
 
         const auto size = static_cast<size_t>(entries);
         std::vector<int16_t> idIndex(size);
@@ -336,7 +342,9 @@ void cxsdrv::ReadHeaderAndIndexes(BinaryReader &file)
         recordsLoaded_ = false;
         loaded_ = true;
     } catch (const CxError &e) {
-        if (!BinaryCodec::IsReadError(e))
+        // Bytes beyond those held may still hold what ran out: the caller
+        // holds more of the file and reads again.
+        if (!BinaryCodec::IsReadError(e) || beyond > 0)
             throw;
         refuse(kInvalidSize);
     }

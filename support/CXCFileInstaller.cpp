@@ -1,9 +1,10 @@
 // The cabinet installer. A cabinet is extracted whole into a fresh folder (mode
 // 0700) in the per-user temporary folder before anything is copied into place, so
 // an entry the library refuses (an absolute name, one that climbs out) stops the
-// run before any file is installed, and every data source is then read whole and
-// every database checked, so that a damaged one is refused before anything of
-// the cabinet is installed. Folder names and extensions ignore letter case, since
+// run before any file is installed; a database's journal packed beside it is
+// judged, every data source is then read through in bounded memory and every
+// database checked, so that a damaged one, or one packed in the middle of a
+// change, is refused before anything of the cabinet is installed. Folder names and extensions ignore letter case, since
 // cabinets come from Windows. A file of another type, or another data source's
 // name, is named in a message and the run goes on with the others, but the
 // installation then counts as failed, so it is never announced as a success.
@@ -99,6 +100,15 @@ CabinstDataSourceFacts cabinstReadFacts(const QString &path)
     return {reader.id(), reader.Revision()};
 }
 
+// The cabinet's data source, read a piece at a time as the check read it, so
+// that its facts cost no more memory than the check did.
+CabinstDataSourceFacts cabinstCheckedFacts(const QString &path)
+{
+    cxsdrv reader;
+    reader.InitChecked(path);
+    return {reader.id(), reader.Revision()};
+}
+
 QString cabinstFactsText(const CabinstDataSourceFacts &facts)
 {
     return QStringLiteral("ID %1, revision %2.").arg(facts.id).arg(facts.revision);
@@ -130,7 +140,7 @@ CabinstPlaced cabinstInstallDataSource(const QString &source, const QString &des
         return CabinstPlaced::Copied;
     }
     const CabinstDataSourceFacts installed = cabinstReadFacts(target);
-    const CabinstDataSourceFacts incoming = cabinstReadFacts(source);
+    const CabinstDataSourceFacts incoming = cabinstCheckedFacts(source);
     if (installed.id != incoming.id) {
         cabinstRefuseOtherDataSource(name, installed, incoming);
         return CabinstPlaced::Refused;
@@ -181,19 +191,14 @@ bool cabinstInstallDataSources(const QString &sourceFolder, const QString &desti
     return allInstalled;
 }
 
-// A data source is read whole, every food's record included, as the program
-// reads it at its first use; the reader's error, which names the data source,
-// is raised for any damage.
+// A data source is read through, every food's record included, a piece at a
+// time, whatever size it has or its fields claim; the reader's error, which
+// names the data source, is raised for any damage, and for records that are
+// not what its header declares.
 void cabinstReadWhole(const QString &file)
 {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        throw CxError(CxErr::PathFileAccessError);
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw CxError(CxErr::DeviceIOError);
     cxsdrv reader;
-    reader.InitFromBytes(bytes, file, true);
+    reader.InitChecked(file);
 }
 
 // A database is opened read-only and checked whole by the data layer, as an open
@@ -208,6 +213,81 @@ void cabinstCheckDatabase(const QString &file)
         throw;
     }
     database->CloseDB();
+}
+
+// What SQLite keeps beside a database file while it changes it: the journal
+// of what a change replaced, the write-ahead log of changes not yet written
+// into the file, and the log's index.
+constexpr const char *kCabinstCompanions[] = {"-journal", "-wal", "-shm"};
+
+// Whether an open of the database would play the companion into it: a journal
+// that is not empty and whose header is not zeroed (SQLite takes one that
+// begins with a zero byte for no journal at all), a log with more than its
+// 32-byte header.
+bool cabinstHoldsAChange(const QString &file, const char *suffix)
+{
+    if (qstrcmp(suffix, "-wal") == 0)
+        return QFileInfo(file).size() > 32;
+    if (qstrcmp(suffix, "-journal") != 0)
+        return false;
+    QFile bytes(file);
+    char first = 0;
+    // One that cannot be read is taken for one that holds a change: nothing of
+    // the database is then installed that might be half of one.
+    if (!bytes.open(QIODevice::ReadOnly))
+        return true;
+    return bytes.read(&first, 1) == 1 && first != 0;
+}
+
+// A journal or log beside a database of the cabinet is no component: it is
+// never installed, nor left beside the database for the check's open to meet.
+// One that holds a change means the database was packed in the middle of it,
+// so that the file as packed may hold only part of the change: the cabinet is
+// refused, naming both, before anything is installed. One that holds nothing
+// is let go, and the database is checked and installed as it stands.
+bool cabinstSettleCompanions(const QString &cabinetPath, const QString &databasesFolder)
+{
+    const QStringList files = cabinstFilesOf(databasesFolder);
+    for (const QString &database : files) {
+        if (!cabinstHasExtension(database, "CXB"))
+            continue;
+        const QString name = QFileInfo(database).fileName();
+        for (const char *suffix : kCabinstCompanions) {
+            const QString companionName = name + QLatin1String(suffix);
+            for (const QString &file : files) {
+                if (QFileInfo(file).fileName().compare(companionName, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString found = QFileInfo(file).fileName();
+                if (cabinstHoldsAChange(file, suffix)) {
+                    const bool journal = qstrcmp(suffix, "-journal") == 0;
+                    const QString said =
+                        journal ? QStringLiteral(" was packed in the middle of a change: the journal ") + found +
+                                      QStringLiteral(" beside it holds what the change replaced.")
+                                : QStringLiteral(" was packed with changes not yet written into it: they are in "
+                                                 "the log ") +
+                                      found + QStringLiteral(" beside it.");
+                    const QString why = journal ? QStringLiteral("As packed, the database may hold only part of "
+                                                                 "that change.")
+                                                : QStringLiteral("Without them, the database is not as its sender "
+                                                                 "left it.");
+                    GlobalX::ShowError(name + QStringLiteral(" in the cabinet ") + cabinetPath + said +
+                                           QStringLiteral(" Nothing was installed.") + kCabinstBlankLine + why +
+                                           QStringLiteral(" Ask the sender to open the database in Cibolux once "
+                                                          "and close it, then to pack the cabinet again."),
+                                       cabinstComponentTitle());
+                    return false;
+                }
+                if (!QFile::remove(file)) {
+                    GlobalX::ShowError(found + QStringLiteral(" in the cabinet ") + cabinetPath +
+                                           QStringLiteral(" could not be set apart from its database. Nothing "
+                                                          "was installed."),
+                                       cabinstComponentTitle());
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 // Every data source and database the cabinet would install, checked before any
@@ -406,6 +486,8 @@ bool cabinstExtractAndInstall(const QString &path, QString &databasePath, Cabins
                            title);
         return false;
     }
+    if (!databases.isEmpty() && !cabinstSettleCompanions(path, databases))
+        return false;
     if (!cabinstAllSound(path, data, databases))
         return false;
 

@@ -5,7 +5,8 @@
 // user saves it, never over an existing file. The cabinet is extracted by the
 // calculation library into a private temporary folder that is removed at the end;
 // a cabinet the library refuses, or one carrying a damaged data source or
-// database, installs nothing and is named with the cause.
+// database or a database packed beside a journal of a change under way,
+// installs nothing and is named with the cause.
 #pragma once
 
 #include <QString>

@@ -1,13 +1,19 @@
 // How long a data-source file of 10,000 foods takes to open, with its indexes
 // only (as the registry opens every installed file at each database open) and
-// with every record, and how long one lookup by name or by id takes.
+// with every record, and how long one lookup by name or by id takes; and the
+// check a cabinet's data source passes before it is installed, on that file
+// and on one whose header is real and the rest zeros, against reading the file
+// whole as the check once did, with the memory each takes at its peak.
 #include "calcbinding/CalcLib.h"
+#include "common/BinaryCodec.h"
 #include "datasources/RecipeInfoClass.h"
 #include "datasources/cxsdrv.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <random>
 
 namespace {
@@ -115,5 +121,97 @@ void BM_LookupID(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LookupID);
+
+// The resident memory's peak since the last reset, in bytes; the reset makes
+// the peak what is resident now. 0 where the system does not tell.
+int64_t PeakResident(bool reset)
+{
+    if (reset) {
+        // Memory the allocator keeps from earlier runs would hide this run's.
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+
+// The sample's header and metadata, then zeros to `size` bytes (a sparse file).
+QString HeaderThenZeros(int64_t size)
+{
+    const QString path = TheSample().dir.filePath(QStringLiteral("zeros-%1.cxs").arg(size));
+    if (QFile::exists(path))
+        return path;
+    QFile sample(TheSample().path);
+    if (!sample.open(QIODevice::ReadOnly))
+        std::abort();
+    // Where the metadata ends and the first index entry begins.
+    const QByteArray bytes = sample.readAll();
+    BinaryCodec::BinaryReader r(bytes, 26);
+    r.ReadCountedText();
+    r.Skip(2 + 2 + 4 + 8);
+    for (int i = 0; i < 12; ++i)
+        r.ReadCountedText();
+    r.Skip(4);
+    for (int i = 0; i < 6; ++i)
+        r.ReadCountedText();
+    r.Skip(24);
+    const QByteArray head = bytes.left(r.Position());
+    QFile zeros(path);
+    if (!zeros.open(QIODevice::WriteOnly) || zeros.write(head) != head.size() || !zeros.resize(size))
+        std::abort();
+    return path;
+}
+
+// The check as the installer runs it now, and as it once ran: the file read
+// whole into memory and every record decoded from there.
+void CheckInPieces(const QString &path)
+{
+    cxsdrv ds;
+    try {
+        ds.InitChecked(path);
+    } catch (const CxError &) {
+    }
+}
+
+void CheckReadWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    const QByteArray bytes = file.readAll();
+    cxsdrv ds;
+    try {
+        ds.InitFromBytes(bytes, path, true);
+    } catch (const CxError &) {
+    }
+}
+
+template <void (*Check)(const QString &)>
+void BM_Check(benchmark::State &state)
+{
+    const int64_t size = state.range(0);
+    const QString path = size == 0 ? TheSample().path : HeaderThenZeros(size);
+    int64_t peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int64_t before = PeakResident(true);
+        state.ResumeTiming();
+        Check(path);
+        state.PauseTiming();
+        peak = std::max(peak, PeakResident(false) - before);
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = double(peak) / (1024.0 * 1024.0);
+    state.SetLabel(size == 0 ? "10,000 sound foods" : "a real header, then zeros");
+}
+BENCHMARK_TEMPLATE(BM_Check, CheckInPieces)->Arg(0)->Arg(int64_t(600) << 20)->Arg(int64_t(1900) << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Check, CheckReadWhole)->Arg(0)->Arg(int64_t(600) << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -54,6 +54,20 @@ bool isDigits(QStringView s)
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
+// What a field holding a character that does not show is refused with; the
+// code is named where an editor would show nothing at all.
+QString unshownText(QChar c)
+{
+    const QString code = QStringLiteral(" (U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
+                         QLatin1Char(')');
+    switch (NameRules::UnshownKind(c)) {
+    case NameRules::Unshown::Direction: return QStringLiteral("holds a character that reorders the text after it") + code;
+    case NameRules::Unshown::Separator: return QStringLiteral("holds a line or paragraph separator") + code;
+    default: break;
+    }
+    return QStringLiteral("holds a control character") + (c.unicode() < 0x80 ? QString() : code);
+}
+
 // `mayHoldControls` is false for a line known to hold none, so that the
 // lines of a release are not looked at character by character twice.
 Stored fieldValue(QStringView raw, bool quoted, const Column &column, int columnNumber, const QString &fileName,
@@ -72,9 +86,12 @@ Stored fieldValue(QStringView raw, bool quoted, const Column &column, int column
         if (column.kind == K::Code && raw.size() > column.size)
             badLine(fileName, line, where() + QStringLiteral("has more than %1 digits").arg(column.size));
         QString text = raw.toString();
-        // A control character would go into a name or a measure as it stands.
-        if (mayHoldControls && NameRules::HasControlCharacters(text))
-            badLine(fileName, line, where() + QStringLiteral("holds a control character"));
+        // A character that does not show as itself would go into a name or a
+        // measure as it stands: a control (a byte Windows-1252 leaves undefined
+        // reads as one), a change of direction, a line break.
+        const qsizetype unshown = mayHoldControls ? NameRules::FirstUnshownCharacter(text) : -1;
+        if (unshown >= 0)
+            badLine(fileName, line, where() + unshownText(text.at(unshown)));
         return Stored::TextValue(std::move(text));
     }
     if (raw.isEmpty())
@@ -123,7 +140,8 @@ const QVector<Table> &Tables()
          "FOOD_DES.txt",
          {{"NDB_No", K::Code, 5, true},
           {"FdGrp_Cd", K::Code, 4, true},
-          {"Long_Desc", K::Text, 200},
+          // The food's name: the import cannot store a document without one.
+          {"Long_Desc", K::Text, 200, true},
           {"Shrt_Desc", K::Text, 60},
           {"ComName", K::Text, 100},
           {"ManufacName", K::Text, 65},
@@ -295,11 +313,17 @@ void readFields(QStringView text, const Table &table, const QString &fileName, i
     }
     // The import stops at a row without a code or a value it stores, after it
     // has written the rows before it: such a release is refused here.
+    // A required text becomes a name, which the import trims: blanks alone
+    // leave none.
     for (qsizetype c = 0; c < columns; ++c) {
         const Column &column = table.columns.at(c);
-        if (column.required && values[c].kind == Stored::Null)
-            badLine(fileName, line,
-                    QStringLiteral("field %1 (%2) is empty, and the import needs it").arg(c + 1).arg(QLatin1String(column.name)));
+        if (!column.required)
+            continue;
+        const QString field = QStringLiteral("field %1 (%2) ").arg(c + 1).arg(QLatin1String(column.name));
+        if (values[c].kind == Stored::Null)
+            badLine(fileName, line, field + QStringLiteral("is empty, and the import needs it"));
+        if (column.kind == K::Text && values[c].kind == Stored::Text && values[c].text.trimmed().isEmpty())
+            badLine(fileName, line, field + QStringLiteral("holds only blanks, and the import needs it"));
     }
 }
 

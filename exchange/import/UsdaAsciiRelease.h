@@ -39,7 +39,8 @@ struct Column {
     ColumnKind kind;
     int size; // characters of a text column, digits of a code
     // A code or value the import cannot go without (the rest may be empty):
-    // the codes that key a row and the values it stores.
+    // the codes that key a row, the values it stores and the names it gives
+    // folders and foods (which blanks alone do not make).
     bool required = false;
 };
 
@@ -74,8 +75,9 @@ Survey SurveyTable(QIODevice &file, const QString &fileName);
 // found: "^" between fields, "~" around text, CR LF after each line but perhaps
 // the last, an empty field Null. Each line is handed over as the stored values
 // of its columns. A line not in the table's shape, longer than MaxLineBytes,
-// without a required field, with a code or number that does not hold its kind,
-// or with a control character in a field raises BadFormatNumber naming
+// without a required field (or a required text of blanks only), with a code or
+// number that does not hold its kind, or with a character in a field that does
+// not show as itself (NameRules::FirstUnshownCharacter) raises BadFormatNumber naming
 // `fileName` and the line. No more of the file is held at once than about
 // twice MaxLineBytes.
 void ReadTable(QIODevice &file, const Survey &survey, const Table &table, const QString &fileName,

@@ -17,7 +17,11 @@ std::string Write(const std::string &path, const std::vector<Entry> &entries, bo
     std::string failure;
     for (const Entry &entry : entries) {
         GBytes *bytes = g_bytes_new(entry.bytes.data(), entry.bytes.size());
-        GCabFile *file = gcab_file_new_with_bytes(entry.name.c_str(), bytes);
+        GFile *source = entry.sourcePath.empty() ? nullptr : g_file_new_for_path(entry.sourcePath.c_str());
+        GCabFile *file = source ? gcab_file_new_with_file(entry.name.c_str(), source)
+                                : gcab_file_new_with_bytes(entry.name.c_str(), bytes);
+        if (source)
+            g_object_unref(source);
         gcab_file_set_date_time(file, when);
         gcab_file_set_attributes(file, entry.attributes);
         GError *error = nullptr;

@@ -13,6 +13,9 @@ struct Entry {
     std::string name; // as stored in the cabinet, with backslashes
     std::string bytes;
     uint32_t attributes = 0;
+    // When given, the entry's bytes are this file's, read as the cabinet is
+    // written, so that an entry may be larger than the test could hold.
+    std::string sourcePath = {};
 };
 
 struct LocalTime {

@@ -1,7 +1,8 @@
 // libFuzzer target for the data-source file reader. An input is opened as a
 // data-source file, with its indexes only and with every record; whatever opens
 // is walked food by food: names and ids by position, every record, both lookups
-// and a calculation of 100 g. Only the reader's own error may refuse a file.
+// and a calculation of 100 g. Only the reader's own error may refuse a file;
+// the check before installing refuses every file a load refuses.
 #include "datasources/DataSources.h"
 #include "datasources/cxsdrv.h"
 #include "common/MessageBoxes.h"
@@ -10,9 +11,12 @@
 #include "nutrients/composition/Composition.h"
 #include "nutrients/model/Nutrients.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static DataSources registry;
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    int16_t loadedCount = -1;
     for (bool preload : {false, true}) {
         cxsdrv ds;
         try {
@@ -86,12 +91,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort();
             continue;
         }
+        if (preload)
+            loadedCount = ds.count();
         try {
             Walk(ds, registry);
         } catch (const CxError &e) {
             // A food operation may refuse a value it cannot convert; the file was read.
             (void)e;
         }
+    }
+
+    // The check before installing, over the same bytes as a file: it refuses
+    // every file a load of every record refuses, and opens the others with
+    // the load's foods or refuses them with the reader's own error.
+    static const QString file = QDir::temp().filePath(QStringLiteral("data_source_fuzz-%1.cxs").arg(getpid()));
+    static const int removedAtExit = std::atexit([] { QFile::remove(file); });
+    (void)removedAtExit;
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        std::abort();
+    out.close();
+    cxsdrv checked;
+    try {
+        checked.InitChecked(file);
+        if (loadedCount < 0 || checked.count() != loadedCount)
+            std::abort();
+    } catch (const CxError &e) {
+        if (e.Number() != cxsdrv::ReadErrorNumber || e.Source() != cxsdrv::ReadErrorSource())
+            std::abort();
+        if (checked.IsLoaded() || checked.count() != 0)
+            std::abort();
     }
     return 0;
 }

@@ -2,7 +2,8 @@
 // tables. The first byte picks the table, the rest are its file's bytes. Only
 // the reader's own refusal may stop a read, and every row it hands over has
 // one value per column, of the column's kind, from within one line: a code
-// of digits within its width, a text without a control character.
+// of digits within its width, a text without a character that does not show
+// as itself, a name the import needs that is not blanks alone.
 #include "common/CxError.h"
 #include "common/NameRules.h"
 #include "exchange/import/UsdaAsciiRelease.h"
@@ -35,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 case UsdaAscii::ColumnKind::Date:
                     if (v.kind != JetValues::Stored::Null &&
                         (v.kind != JetValues::Stored::Text || v.text.isEmpty() || v.text.contains(QLatin1Char('~')) ||
-                         NameRules::HasControlCharacters(v.text)))
+                         NameRules::FirstUnshownCharacter(v.text) >= 0))
+                        std::abort();
+                    if (table.columns.at(c).required && (v.kind != JetValues::Stored::Text || v.text.trimmed().isEmpty()))
                         std::abort();
                     break;
                 case UsdaAscii::ColumnKind::Code:

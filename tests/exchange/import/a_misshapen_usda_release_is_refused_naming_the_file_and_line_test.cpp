@@ -232,14 +232,14 @@ TEST_F(MisshapenReleaseTest, AnEmptyCodeOrValueTheImportNeedsIsRefusedNamingFile
         EXPECT_EQ(filesLeft(), 0);
     }
 
-    // A food without a name, a measure without a text or an amount: the import
-    // makes do (an empty name; no measure) and the release loads.
+    // A food with a name alone, a measure without a text or an amount: the
+    // import makes do (no short name; no measure) and the release loads.
     Files files = goodRelease();
-    files[QStringLiteral("FOOD_DES.txt")] = "~01001~^~0100~^^^^^^^^^^^^\r\n";
+    files[QStringLiteral("FOOD_DES.txt")] = "~01001~^~0100~^~Butter~^^^^^^^^^^^\r\n";
     files[QStringLiteral("WEIGHT.txt")] = "~01001~^1^^~~^113^^\r\n";
     write(files);
     UsdaAsciiRelease release(release_.path());
-    EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Long_Desc FROM FOOD_DES"), {}).IsNull());
+    EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Shrt_Desc FROM FOOD_DES"), {}).IsNull());
     EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Amount FROM Weight"), {}).IsNull());
 }
 

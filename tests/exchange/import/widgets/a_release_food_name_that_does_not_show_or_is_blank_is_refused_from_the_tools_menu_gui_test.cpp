@@ -1,0 +1,114 @@
+// The real release imported as a user does it (Tools > Import > From USDA
+// Source Database, in developer mode, on a database from the standard
+// template), with one food's name spoilt: a byte Windows-1252 leaves
+// undefined, a right-to-left override or a line separator in a table saved as
+// UTF-8, no name at all or blanks alone. Each is refused as the release is
+// opened, in one box naming the file, the line and the field, before any step
+// runs: every table of the database stays as it was.
+#include "../../../mainwin/ShippedDatabaseWindow.h"
+#include "../../../document/KilledWriteChecks.h"
+#include "../../../session/SessionTestSupport.h"
+
+#include "common/Cp1252.h"
+#include "common/ProgramFolders.h"
+#include "common/diagnostics/DebugMod.h"
+#include "data/access/MyDatabase.h"
+#include "dbcontrol/Importers.h"
+#include "exchange/import/widgets/FoodTableImportDialogs.h"
+#include "mainwin/CommonDialog.h"
+#include "session/Importers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace a_release_food_name_that_does_not_show_or_is_blank_gui_test {
+namespace {
+
+using namespace MainWinDocumentTest;
+
+class ASpoiltFoodName : public ShippedDatabaseWindow {
+protected:
+    void SetUp() override
+    {
+        InstallImportDialogs();
+        previous_ = CommonDialog::SetRunner([this](CommonDialog &, bool, QWidget *) { return chosen_; });
+        ShippedDatabaseWindow::SetUp();
+        DebugMod::DeveloperMode = true;
+        window_->RefreshCommandState();
+    }
+    void TearDown() override
+    {
+        DebugMod::DeveloperMode = false;
+        CommonDialog::SetRunner(previous_);
+        SetImporters(nullptr);
+        SetFoodTableImporters(nullptr);
+        ShippedDatabaseWindow::TearDown();
+    }
+
+    CommonDialog::Runner previous_;
+    QString chosen_;
+};
+
+TEST_F(ASpoiltFoodName, IsRefusedByFileLineAndFieldAsTheReleaseIsOpenedAndChangesNothing)
+{
+    // Line 6154 of FOOD_DES.txt: "Puddings, banana, dry mix, instant, ...".
+    const int line = 6154;
+    const QByteArray rest = "~^~PUDDINGS,BANANA,DRY MIX,INST,PREP W/ 2% MILK~^^^^^0^^^^^";
+    const auto named = [&](const QByteArray &name) { return "~19121~^~1900~^~" + name + rest; };
+    const struct {
+        const char *what;
+        QByteArray replacement;
+        bool utf8;
+        const char *why;
+    } cases[] = {
+        {"a byte Windows-1252 leaves undefined", named("Puddings,\x81 banana"), false,
+         "field 3 (Long_Desc) holds a control character (U+0081)"},
+        {"a right-to-left override", named("Puddings,\xE2\x80\xAE banana"), true,
+         "field 3 (Long_Desc) holds a character that reorders the text after it (U+202E)"},
+        {"a line separator", named("Puddings,\xE2\x80\xA8 banana"), true,
+         "field 3 (Long_Desc) holds a line or paragraph separator (U+2028)"},
+        {"no name", named(""), false, "field 3 (Long_Desc) is empty, and the import needs it"},
+        {"blanks alone", named("    "), false, "field 3 (Long_Desc) holds only blanks, and the import needs it"},
+    };
+    const QString database = window_->DB()->DBClass()->DB()->name();
+    const QStringList before = KilledWriteChecks::EveryRow(database);
+    ASSERT_FALSE(before.isEmpty());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir release;
+        ASSERT_TRUE(release.isValid());
+        for (const char *name : {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"}) {
+            QFile source(QStringLiteral(CX_FIXTURES_DIR "/usda-sr28/") + QLatin1String(name));
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            QByteArray bytes = source.readAll();
+            if (qstrcmp(name, "FOOD_DES.txt") == 0) {
+                if (c.utf8)
+                    bytes = Cp1252::Decode(bytes).toUtf8();
+                QList<QByteArray> lines = bytes.split('\n');
+                lines[line - 1] = c.replacement + '\r';
+                bytes = lines.join('\n');
+            }
+            QFile copy(release.filePath(QLatin1String(name)));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(bytes);
+        }
+        chosen_ = release.filePath(QStringLiteral("FOOD_DES.txt"));
+
+        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
+        Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
+        QStringList said;
+        for (const GlobalX::ComposedMessage &box : boxes.boxes)
+            said << CommonTest::FlatText(box.text);
+        EXPECT_EQ(said, QStringList{QStringLiteral("Unable to open %1. Line %2 of %1 is not in the form of the "
+                                                   "release's tables: %3.")
+                                        .arg(chosen_)
+                                        .arg(line)
+                                        .arg(QLatin1String(c.why))});
+        EXPECT_TRUE(KilledWriteChecks::SameRows(before, KilledWriteChecks::EveryRow(database)));
+        EXPECT_EQ(QDir(Win32API::TempFolder()).entryList({QStringLiteral("usda-*")}, QDir::AllEntries), QStringList());
+    }
+}
+
+} // namespace
+} // namespace a_release_food_name_that_does_not_show_or_is_blank_gui_test
