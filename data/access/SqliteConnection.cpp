@@ -383,6 +383,15 @@ void Connection::recycle(sqlite3_stmt *s)
 Statement Connection::Prepare(const QString &sql, BusyMeans busy, const QString &shownAs)
 {
     auto it = cache_.find(sql);
+    // A statement made before this connection changed a table's columns still
+    // names the old ones until its next step: it is made anew, so that a
+    // read of every column sees the table as it is.
+    if (it != cache_.end() && sqlite3_expired(it->statement)) {
+        sqlite3_finalize(it->statement);
+        order_.erase(it->use);
+        cache_.erase(it);
+        it = cache_.end();
+    }
     if (it != cache_.end()) {
         // Bulk writes reuse a few statements thousands of times: moving the
         // entry to the back is one splice, not a search of the whole list.

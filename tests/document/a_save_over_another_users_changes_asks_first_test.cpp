@@ -254,11 +254,12 @@ namespace asks_first {
 
 TEST_F(AsksFirst, ADatabaseWithoutVersionsSavesWithoutAsking)
 {
-    database.Session()->CloseDB();
-    database.Execute(QStringLiteral("ALTER TABLE Documents DROP COLUMN VersionGUID"));
-    database.Open();
+    // The versions go while the document is open, after another user's save
+    // (a file whose Documents table lacks them when it opens is damage, which
+    // the open refuses).
     auto doc = openPie();
     ASSERT_TRUE(AnotherSession::Run(database, [](DocumentDatabase &other) { return theyMakeIt(other, kTheirs); }));
+    database.Session()->ExecuteSQL(QStringLiteral("ALTER TABLE Documents DROP COLUMN VersionGUID"));
     SessionTest::Boxes boxes;
     doc->setDescription(QStringLiteral("ours"));
     bool saved = false;
