@@ -35,7 +35,9 @@ bool OpenUrl(const QString &address);
 // A local file (a report, an export), handed to the desktop's handler without
 // waiting for it; false when the file is missing or no handler could be
 // started. A handler that ends with a status other than 0 (nothing is set to
-// open the file's kind) runs whenNotOpened then, however late that is.
+// open the file's kind) runs whenNotOpened then, however late that is. The
+// commands hand files on through OpenForUser and its kin, which say every way
+// the hand-over fails.
 bool OpenLocalFile(const QString &path, std::function<void()> whenNotOpened = {});
 // The hand-overs whose handler has not ended yet.
 int DesktopHandOversRunning();

@@ -62,7 +62,7 @@ private:
 
 class TheToolWindowsBoxes : public ToolWindowFixture {
 protected:
-    QPushButton *Command(const QString &name) const { return ToolWindow()->findChild<QPushButton *>(name); }
+    QPushButton *ToolCommand(const QString &name) const { return ToolWindow()->findChild<QPushButton *>(name); }
 };
 
 TEST_F(TheToolWindowsBoxes, StandOverTheToolWindowAlsoWhenTheyComeAfterTheHandler)
@@ -101,10 +101,10 @@ TEST_F(TheToolWindowsBoxes, StandOverTheToolWindowAlsoWhenTheyComeAfterTheHandle
         QString box;
     } cases[] = {
         {"the saved-as box when the handler fails after Update",
-         [&] { QTest::mouseClick(Command(QStringLiteral("UpdateCmd")), Qt::LeftButton); }, [] {},
+         [&] { QTest::mouseClick(ToolCommand(QStringLiteral("UpdateCmd")), Qt::LeftButton); }, [] {},
          QStringLiteral("Saved as ") + document + QStringLiteral("; no program is set to open .docx files.")},
         {"the view's box when the handler fails",
-         [&] { QTest::mouseClick(Command(QStringLiteral("ViewDocumentCmd")), Qt::LeftButton); }, [] {},
+         [&] { QTest::mouseClick(ToolCommand(QStringLiteral("ViewDocumentCmd")), Qt::LeftButton); }, [] {},
          QStringLiteral("Unable to open ") + document + QStringLiteral(": no program is set to open .docx files.")},
         {"the open-elsewhere box of a field button",
          [&] {
@@ -117,19 +117,19 @@ TEST_F(TheToolWindowsBoxes, StandOverTheToolWindowAlsoWhenTheyComeAfterTheHandle
         {"the box of places an update could not write",
          [&] {
              writeOnePlaceTheUpdateCannotWrite();
-             QTest::mouseClick(Command(QStringLiteral("UpdateCmd")), Qt::LeftButton);
+             QTest::mouseClick(ToolCommand(QStringLiteral("UpdateCmd")), Qt::LeftButton);
          },
          [] {}, Flat(WordPublisher::UnwrittenPlacesMessage({QStringLiteral("SERVEWT")}, QStringLiteral("Egg custard.docx")))},
         {"the box of a file Open… cannot read",
          [&] {
              answers_.opened = damaged;
-             QTest::mouseClick(Command(QStringLiteral("OpenCmd")), Qt::LeftButton);
+             QTest::mouseClick(ToolCommand(QStringLiteral("OpenCmd")), Qt::LeftButton);
          },
          [] {}, QStringLiteral("Unable to open Damaged.docx: ")},
         {"help's box",
          [&] {
              GlobalX::SetProgramFolderOverride(noHelp.path());
-             QTest::mouseClick(Command(QStringLiteral("HelpCmd")), Qt::LeftButton);
+             QTest::mouseClick(ToolCommand(QStringLiteral("HelpCmd")), Qt::LeftButton);
          },
          [] { GlobalX::SetProgramFolderOverride(TestSupport::BinaryDir()); },
          QStringLiteral("Unable to open help: the help file PublishInfo.Doc was not found in ")},
@@ -148,6 +148,24 @@ TEST_F(TheToolWindowsBoxes, StandOverTheToolWindowAlsoWhenTheyComeAfterTheHandle
         EXPECT_EQ(boxes.seen[0].over, ToolWindow()) << c.name;
         EXPECT_TRUE(ToolWindow()->isVisible()) << c.name;
     }
+}
+
+TEST_F(TheToolWindowsBoxes, StandOverItWhenATemplateItOpensFindsNoProgram)
+{
+    SaveRecipe(QStringLiteral("Egg custard"), QStringLiteral("60"));
+    if (HasFatalFailure())
+        return;
+    const QString fresh = files_.filePath(QStringLiteral("Fresh.dotx"));
+    answers_.savedAs = fresh;
+    DesktopHandler handler(3);
+    RealBoxes boxes;
+    Command(QStringLiteral("PublishCreateWordTemplateCmd"))->trigger();
+    ASSERT_TRUE(DesktopHandler::WaitForHandOvers());
+    ASSERT_TRUE(ToolWindow());
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text,
+              QStringLiteral("Saved as ") + fresh + QStringLiteral("; no program is set to open .dotx files."));
+    EXPECT_EQ(boxes.seen[0].over, ToolWindow());
 }
 
 } // namespace

@@ -400,6 +400,8 @@ void Word97PublisherToolWindow::ShowView()
 
 void Word97PublisherToolWindow::OpenWithDesktop(bool justWritten)
 {
+    // Also when a template command hands its file on, which the main window starts.
+    const GlobalX::BoxOwner boxes(this);
     Win32API::OpenForUser(workingFile_, justWritten);
 }
 
