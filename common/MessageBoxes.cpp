@@ -23,6 +23,12 @@ MessagePresenter &presenter()
     return p;
 }
 
+QPointer<QObject> &currentOwner()
+{
+    static QPointer<QObject> owner;
+    return owner;
+}
+
 std::vector<ComposedMessage> &recorded()
 {
     static std::vector<ComposedMessage> r;
@@ -84,6 +90,21 @@ int ComposedMessage::DefaultResult() const
     default:
         return Msg::ResultOK;
     }
+}
+
+BoxOwner::BoxOwner(QObject *window) : previous_(currentOwner())
+{
+    currentOwner() = window;
+}
+
+BoxOwner::~BoxOwner()
+{
+    currentOwner() = previous_;
+}
+
+QObject *BoxOwner::Current()
+{
+    return currentOwner().data();
 }
 
 MessagePresenter SetMessagePresenter(MessagePresenter p)
@@ -148,6 +169,7 @@ int ShowMessageCore(const QString &mainText, int style, const QString &title, co
     box.text = shownDetail.isEmpty() ? shownMain : shownMain + kBlankLine + shownDetail;
     box.style = style;
     box.title = title.isEmpty() ? ProductTitle() : title;
+    box.owner = currentOwner();
 
     if ((style & 7) == Msg::OKOnly && DebugMod::StressTestRunning) {
         box.autoClose = true;

@@ -7,6 +7,8 @@
 
 #include "common/Variant.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -46,6 +48,7 @@ struct ComposedMessage {
     bool autoClose = false; // the stress test's self-closing window
     QString testCaption;   // that window's caption: the title exactly as passed
     int autoCloseMs = 0;
+    QPointer<QObject> owner; // the window the box stands over; null: none in particular
 
     int Buttons() const { return style & 7; }
     int Icon() const { return style & 0x70; }
@@ -54,6 +57,22 @@ struct ComposedMessage {
     // (OK, Abort, Yes), but Cancel for Retry and Cancel, so an unattended retry
     // loop ends, and the second one where the style makes it the default.
     int DefaultResult() const;
+};
+
+// The window that the boxes shown while it lives stand over. A window kept
+// above the others sets it while it runs a command: a box of no window is the
+// whole program's, and the window manager raises every window of the program
+// with it, over the window that asked.
+class BoxOwner {
+public:
+    explicit BoxOwner(QObject *window);
+    ~BoxOwner();
+    BoxOwner(const BoxOwner &) = delete;
+    BoxOwner &operator=(const BoxOwner &) = delete;
+    static QObject *Current();
+
+private:
+    QPointer<QObject> previous_;
 };
 
 // Shows a composed box and returns the code of the button pressed. For an

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
@@ -67,14 +68,18 @@ bool handToDesktop(const QString &path, std::function<void()> whenNotOpened)
         return false;
     }
     ++handOversRunning();
+    // The answer comes late, and its box stands over the window that handed the file on.
     QObject::connect(process, &QProcess::finished, process,
-                     [process, whenNotOpened = std::move(whenNotOpened)](int status, QProcess::ExitStatus how) {
+                     [process, whenNotOpened = std::move(whenNotOpened),
+                      owner = QPointer<QObject>(GlobalX::BoxOwner::Current())](int status, QProcess::ExitStatus how) {
                          --handOversRunning();
                          process->deleteLater();
                          // A handler ended by a signal gave no answer about the file.
-                         if (how == QProcess::NormalExit && status != 0 && whenNotOpened)
+                         if (how == QProcess::NormalExit && status != 0 && whenNotOpened) {
+                             const GlobalX::BoxOwner boxes(owner.data());
                              DebugMod::RunEntryPoint(-1, QStringLiteral("Win32API"),
                                                      QStringLiteral("DesktopHandler_Finished"), whenNotOpened);
+                         }
                      });
     return true;
 }
@@ -151,21 +156,50 @@ QString NoHandlerMessage(const QString &path, bool justWritten)
     const QString suffix = QFileInfo(path).suffix();
     const QString kind =
         suffix.isEmpty() ? QStringLiteral("this file") : QStringLiteral(".") + suffix + QStringLiteral(" files");
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (!justWritten)
-        return QStringLiteral("No program is set to open ") + kind + QLatin1Char('.');
-    return QStringLiteral("Saved as ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
-           QStringLiteral("; no program is set to open ") + kind + QLatin1Char('.');
+        return QStringLiteral("Unable to open ") + shown + QStringLiteral(": no program is set to open ") + kind +
+               QLatin1Char('.');
+    return QStringLiteral("Saved as ") + shown + QStringLiteral("; no program is set to open ") + kind +
+           QLatin1Char('.');
+}
+
+QString MissingFileMessage(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("Unable to open ") + info.fileName() + QStringLiteral(": the file is not in ") +
+           QDir::toNativeSeparators(info.absolutePath()) + QLatin1Char('.');
+}
+
+bool OpenForUserSaying(const QString &path, const std::function<void()> &sayNotOpened)
+{
+    const auto say = [&sayNotOpened] {
+        if (sayNotOpened)
+            sayNotOpened();
+    };
+    if (!QFileInfo(path).isFile()) {
+        say();
+        return false;
+    }
+    if (OpenLocalFile(path, sayNotOpened))
+        return true;
+    say();
+    return false;
+}
+
+bool OpenReportForUser(const QString &path)
+{
+    return OpenForUserSaying(path, [path] { GlobalX::ErrorBox(QStringLiteral("Unable to open ") + path + QLatin1Char('.')); });
 }
 
 bool OpenForUser(const QString &path, bool justWritten)
 {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo(path).isFile()) {
+        GlobalX::InformationBox(MissingFileMessage(path));
         return false;
+    }
     const QString message = NoHandlerMessage(path, justWritten);
-    if (OpenLocalFile(path, [message] { GlobalX::InformationBox(message); }))
-        return true;
-    GlobalX::InformationBox(message);
-    return false;
+    return OpenForUserSaying(path, [message] { GlobalX::InformationBox(message); });
 }
 
 bool StartProgram(const QString &program, const QStringList &arguments, const QString &workingFolder)

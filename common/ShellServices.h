@@ -35,18 +35,31 @@ bool OpenUrl(const QString &address);
 // A local file (a report, an export), handed to the desktop's handler without
 // waiting for it; false when the file is missing or no handler could be
 // started. A handler that ends with a status other than 0 (nothing is set to
-// open the file's kind) runs whenNotOpened then, however late that is.
+// open the file's kind) runs whenNotOpened then, however late that is. The
+// commands hand files on through OpenForUser and its kin, which say every way
+// the hand-over fails.
 bool OpenLocalFile(const QString &path, std::function<void()> whenNotOpened = {});
 // The hand-overs whose handler has not ended yet.
 int DesktopHandOversRunning();
 // A file for the user, with its handler; true when it was handed on. Where
 // nothing is set to open its kind, at once or when the handler answers so, a
-// box says so (NoHandlerMessage), naming a file the program has just written,
-// which stays where it is.
+// box says so (NoHandlerMessage), naming the file, which stays where it is; a
+// file that is not there is named with its folder (MissingFileMessage).
 bool OpenForUser(const QString &path, bool justWritten = true);
+// The same hand-over with the caller's own word for every way it fails: the
+// file missing, no handler, or a handler that ends saying nothing took it.
+// sayNotOpened runs once, at once or when the handler ends, and its box
+// stands over the window that handed the file on.
+bool OpenForUserSaying(const QString &path, const std::function<void()> &sayNotOpened);
+// A report the program has just written, with the error box "Unable to open
+// <path>." for every way the hand-over fails.
+bool OpenReportForUser(const QString &path);
 // "Saved as <path>; no program is set to open .<ext> files." for a file just
-// written, "No program is set to open .<ext> files." for one that was there.
+// written, "Unable to open <path>: no program is set to open .<ext> files."
+// for one that was there.
 QString NoHandlerMessage(const QString &path, bool justWritten = true);
+// "Unable to open <name>: the file is not in <folder>."
+QString MissingFileMessage(const QString &path);
 // An outside program with its own arguments, never through a shell.
 bool StartProgram(const QString &program, const QStringList &arguments, const QString &workingFolder = {});
 

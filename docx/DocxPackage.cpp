@@ -2177,6 +2177,16 @@ struct DocxPackage::Impl {
 
     bool Load(QString *failure)
     {
+        // Writer's own format is a zip as well, whose first part names its kind:
+        // the user is told how to make a Word document of it.
+        const int kind = EntryIndex(QStringLiteral("mimetype"));
+        if (EntryIndex(QStringLiteral("[Content_Types].xml")) < 0 && kind >= 0 &&
+            entries[size_t(kind)].bytes.startsWith("application/vnd.oasis.opendocument")) {
+            Fail(failure, QStringLiteral("The file is an OpenDocument file, not a Word document. Writer's File > Save "
+                                         "As with the file type Word 2007\u2013365 (.docx) makes one the publisher "
+                                         "can update."));
+            return false;
+        }
         if (!ParseEntry(QStringLiteral("[Content_Types].xml"), contentTypes, failure) ||
             !ParseEntry(QStringLiteral("_rels/.rels"), relationships, failure))
             return false;

@@ -99,7 +99,7 @@ bool MainWin::OpenDatabase(const QString &path)
 
         ::DBClass *session = db_->DBClass();
         if (session->IsUpgradeReport())
-            Win32API::OpenLocalFile(session->UpgradeReportPath());
+            Win32API::OpenForUser(session->UpgradeReportPath());
         MakeCurrentNutrients(session->Nutrients());
         GlobalX::SetDatabasePath(db_->DatabasePath());
         history_.Clear();

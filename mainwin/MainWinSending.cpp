@@ -250,7 +250,6 @@ void MainWin::showPublishedChanges(bool isPublished, const QString &procedureNam
             BusyWithStatus busy(this);
             ChangeReports::CompareToDatasource(*session, reportPath);
         }
-        if (!Win32API::OpenLocalFile(reportPath))
-            GlobalX::ErrorBox(QStringLiteral("Unable to open ") + reportPath + QStringLiteral("."));
+        Win32API::OpenReportForUser(reportPath);
     });
 }

@@ -92,9 +92,7 @@ std::function<void(int32_t)> MainWin::SetTestPause(std::function<void(int32_t)> 
 
 void MainWin::WebAccessLogCmd_Click()
 {
-    // Whatever the desktop says about a missing log is all the user needs.
-    Win32API::ShellExecuteFile(nullptr, QStringLiteral("open"), DebugMod::DiagnosticsFolder() + QStringLiteral("Cibolux.log"),
-                               QString(), QString(), 1);
+    Win32API::OpenForUser(DebugMod::DiagnosticsFolder() + QStringLiteral("Cibolux.log"), false);
 }
 
 void MainWin::PublishCreateWordTemplateCmd_Click()

@@ -302,8 +302,7 @@ MainWin *openMainWindow(const QString &rawCommandLine, const QString &transferPa
 
     DBClass *session = main->DB()->DBClass();
     if (session && session->IsUpgradeReport())
-        Win32API::ShellExecuteFile(main, QStringLiteral("open"), session->UpgradeReportPath(), QStringLiteral("0"),
-                                   QString(), 0);
+        Win32API::OpenForUser(session->UpgradeReportPath());
     if (!transferPath.isEmpty())
         main->ImportCASTTransferData(transferPath);
     return main;

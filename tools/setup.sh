@@ -14,7 +14,9 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine fonts-liberation2 fonts-crosextra-carlito
   poppler-utils
-  libreoffice-writer-nogui
+  # The desktop's word processor, which the program hands its Word documents to
+  # and the tests run without a display: the one that shows its window under X.
+  libreoffice-writer
   # The desktop's handler (xdg-open) that opens what the program writes, and xdg-email.
   xdg-utils
   # A display server and a window manager for the tests of what a window manager changes.

@@ -7,6 +7,9 @@
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace WordPublisher {
 
 bool IsFileFreeToChange(const QString &path)
@@ -21,6 +24,11 @@ OperationOutcome RunDocumentOperation(const QString &path, const std::function<b
 {
     if (!IsFileFreeToChange(path))
         return OperationOutcome::Locked;
+    // A file moved away is named with the folder it was in, which is where the user will look.
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw CxError(CxErr::FileNotFound, file.fileName() + QStringLiteral(" is no longer in ") +
+                                               QDir::toNativeSeparators(file.absolutePath()) + QLatin1Char('.'));
     Docx::DocxPackage package;
     QString failure;
     if (!package.ReadFile(path, &failure))

@@ -21,8 +21,9 @@ enum class OperationOutcome {
 };
 
 // change returns whether the package is to be written. A file that cannot be
-// read or written raises CxError with the reason; an exception from change
-// passes on with the file untouched.
+// read or written raises CxError with the reason (a file no longer there, with
+// its name and folder); an exception from change passes on with the file
+// untouched.
 OperationOutcome RunDocumentOperation(const QString &path, const std::function<bool(Docx::DocxPackage &)> &change);
 
 // Whether the file may be changed now: false, after the box that says a word

@@ -7,17 +7,16 @@
 #include "common/ProductIdentity.h"
 #include "common/ProgramFolders.h"
 #include "common/Publics.h"
+#include "common/ShellServices.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include <atomic>
 #include <cmath>
@@ -52,10 +51,10 @@ void openForReading(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    // The desktop's handler for a file the program has just written; it needs a
-    // GUI application object.
+    // The desktop's handler for a file the program has just written, as every
+    // hand-over goes; no box of its own, since a report is under way.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        Win32API::OpenLocalFile(path);
 }
 
 } // namespace

@@ -102,7 +102,15 @@ int TitleBarWidth(const QWidget &window, const QString &title)
 
 int PresentWithMessageBox(const ComposedMessage &composed)
 {
-    QMessageBox box;
+    // A box of a window stands over it: the window manager raises the window
+    // with its box, where a box of no window brings all of the program's up.
+    // Made on the heap, since the window may go while the box waits.
+    QWidget *owner = qobject_cast<QWidget *>(composed.owner.data());
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    QPointer<QMessageBox> shown = new QMessageBox(owner ? owner->window() : nullptr);
+    QMessageBox &box = *shown;
+    const auto done = [&shown] { delete shown.data(); };
     box.setObjectName(composed.autoClose ? QStringLiteral("TestMsgBox") : QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(composed.text));
@@ -111,9 +119,13 @@ int PresentWithMessageBox(const ComposedMessage &composed)
     if (composed.autoClose) {
         box.setWindowTitle(composed.testCaption);
         box.setStandardButtons(QMessageBox::Ok);
-        QTimer::singleShot(composed.autoCloseMs, &box, [&box] { box.hide(); box.done(0); });
+        QTimer::singleShot(composed.autoCloseMs, shown, [shown] {
+            shown->hide();
+            shown->done(0);
+        });
         reserveTitleRoom(box);
         box.exec();
+        done();
         return 0;
     }
 
@@ -129,7 +141,17 @@ int PresentWithMessageBox(const ComposedMessage &composed)
     box.setEscapeButton(hasCancel ? QMessageBox::Cancel : buttons.size() == 1 ? buttons.front().button : QMessageBox::NoButton);
     reserveTitleRoom(box);
     box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    // A box that went with its window was answered by nobody: it takes back
+    // what it asked (Cancel, else No) rather than agree to it.
+    if (!shown) {
+        for (const QMessageBox::StandardButton refusal : {QMessageBox::Cancel, QMessageBox::No})
+            for (const ButtonCode &b : buttons)
+                if (b.button == refusal)
+                    return b.code;
+        return buttons.front().code;
+    }
+    const QMessageBox::StandardButton pressed = shown->standardButton(shown->clickedButton());
+    done();
     for (const ButtonCode &b : buttons)
         if (b.button == pressed)
             return b.code;

@@ -18,7 +18,9 @@
 #include "session/DBClass.h"
 #include "ui/support/widgets/ProgressBarEx.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -385,8 +387,8 @@ void PublishLabellingInfoWizard::ShowChangesSincelastPublished()
         TellSkippedDocuments(result.skippedDocuments);
     }
     file.close();
-    if (!IsCancel() && !Win32API::ShellExecuteFile(window(), QStringLiteral("open"), reportPath_, QString(), QString(), 1))
-        GlobalX::ErrorBox(QStringLiteral("Unable to open ") + reportPath_ + QLatin1Char('.'));
+    if (!IsCancel())
+        Win32API::OpenReportForUser(reportPath_);
 }
 
 void PublishLabellingInfoWizard::fileExistsTimerFired()
@@ -427,9 +429,12 @@ void PublishLabellingInfoWizard::commandFolderBrowseClicked()
 
 void PublishLabellingInfoWizard::viewResultsClicked()
 {
-    // The label database opens with the desktop's handler for its file.
-    if (Win32API::OpenLocalFile(destFileName_->text()))
+    // The label database opens with the desktop's handler for its file. The
+    // wizard goes once the file is handed on; a handler that then says
+    // nothing took it is answered by the same box, naming the file.
+    const QString database = destFileName_->text();
+    const QString noProgram = QStringLiteral("Unable to find Microsoft Access on this computer to open ") +
+                              QDir::toNativeSeparators(QFileInfo(database).absoluteFilePath()) + QLatin1Char('.');
+    if (Win32API::OpenForUserSaying(database, [noProgram] { GlobalX::InformationBox(noProgram); }))
         setCurrentState(7);
-    else
-        GlobalX::InformationBox(QStringLiteral("Unable to find Microsoft Access on this computer."));
 }

@@ -114,7 +114,7 @@ TEST_F(Launching, AFileForTheUserThatNothingOpensStaysAndIsNamed)
     } cases[] = {
         {"Apple pie.xlsx", true, "Saved as %1; no program is set to open .xlsx files."},
         {"Apple pie.docx", true, "Saved as %1; no program is set to open .docx files."},
-        {"Card.dotx", false, "No program is set to open .dotx files."},
+        {"Card.dotx", false, "Unable to open %1: no program is set to open .dotx files."},
         {"README", true, "Saved as %1; no program is set to open this file."},
     };
     for (const auto &c : cases) {
@@ -137,8 +137,12 @@ TEST_F(Launching, AFileForTheUserThatNothingOpensStaysAndIsNamed)
         EXPECT_TRUE(OpenForUser(path, c.written)) << c.name;
         EXPECT_TRUE(GlobalX::RecordedMessages().empty()) << c.name << ": a handler that takes it needs no word";
     }
+    // Nothing is said to be saved that is not there: the box names the file and the folder it is missing from.
+    GlobalX::ClearRecordedMessages();
     EXPECT_FALSE(OpenForUser(dir.filePath("missing.xlsx")));
-    EXPECT_TRUE(GlobalX::RecordedMessages().empty()) << "nothing is said to be saved that is not there";
+    ASSERT_EQ(GlobalX::RecordedMessages().size(), 1u);
+    EXPECT_EQ(CommonTest::FlatText(GlobalX::RecordedMessages()[0].text),
+              QStringLiteral("Unable to open missing.xlsx: the file is not in ") + dir.path() + QLatin1Char('.'));
 }
 
 TEST_F(Launching, FilesOpenWithTheirHandlerAndAreNeverRun)

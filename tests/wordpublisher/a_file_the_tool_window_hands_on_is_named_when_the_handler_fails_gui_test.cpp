@@ -56,8 +56,10 @@ TEST_P(ThePublishersHandOvers, AFailingHandlerIsAnsweredAsNoHandlerAndAWorkingOn
     QPushButton *view = ToolWindow()->findChild<QPushButton *>(QStringLiteral("ViewDocumentCmd"));
     ASSERT_TRUE(view && view->isEnabled());
     QTest::mouseClick(view, Qt::LeftButton);
-    // Nothing was written for it: the document the window shows is the one meant.
-    EXPECT_EQ(Said(), opens ? QStringList{} : QStringList{QStringLiteral("No program is set to open .docx files.")})
+    // Nothing was written for it: the box names the document the window shows.
+    EXPECT_EQ(Said(), opens ? QStringList{}
+                            : QStringList{QStringLiteral("Unable to open ") + document +
+                                          QStringLiteral(": no program is set to open .docx files.")})
         << "view";
     EXPECT_EQ(handler.Handed(), started ? (QStringList{document, document}) : QStringList{}) << "view";
     EXPECT_TRUE(QFileInfo(document).isFile());

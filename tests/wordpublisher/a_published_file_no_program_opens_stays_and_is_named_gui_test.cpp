@@ -62,7 +62,8 @@ TEST_F(NoProgramOpensIt, ANewTemplateIsNamedAndAChosenOneOnlyLacksItsProgram)
     } cases[] = {
         {"PublishCreateWordTemplateCmd", fresh,
          QStringLiteral("Saved as ") + fresh + QStringLiteral("; no program is set to open .dotx files.")},
-        {"PublishOpenWordTemplateCmd", card, QStringLiteral("No program is set to open .dotx files.")},
+        {"PublishOpenWordTemplateCmd", card,
+         QStringLiteral("Unable to open ") + card + QStringLiteral(": no program is set to open .dotx files.")},
     };
     for (const auto &c : cases) {
         answers_.savedAs = c.answer;

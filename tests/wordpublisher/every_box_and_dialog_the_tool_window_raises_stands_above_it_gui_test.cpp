@@ -144,7 +144,7 @@ TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsUpWhileTheToolWindowIsN
              QTest::mouseClick(Command(QStringLiteral("ViewDocumentCmd")), Qt::LeftButton);
          },
          [&] { desktop_.opens = true; },
-         {QStringLiteral("No program is set to open .docx files.")}},
+         {QStringLiteral("Unable to open ") + answers_.savedAs + QStringLiteral(": no program is set to open .docx files.")}},
         {"the box of places an update could not write",
          [&] {
              Docx::DocxPackage published = Read(ReadFileBytes(answers_.savedAs));

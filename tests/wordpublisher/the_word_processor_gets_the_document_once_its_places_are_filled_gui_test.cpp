@@ -106,7 +106,7 @@ TEST_F(HandingOn, TheDesktopGetsTheDocumentOnlyAfterUpdateWithItsPlacesFilled)
 }
 
 // View in Word Processor hands the file on as it is: without a program for
-// it the box says so (the file was not just written); a file gone from its
+// it the box says so, naming the file (not just written); a file gone from its
 // folder is named, and nothing is handed on.
 TEST_F(HandingOn, TheViewCommandSaysWhyTheDocumentCannotBeSeen)
 {
@@ -121,7 +121,8 @@ TEST_F(HandingOn, TheViewCommandSaysWhyTheDocumentCannotBeSeen)
         int handed;
     } cases[] = {
         {"a program opens it", true, false, QString(), 1},
-        {"no program is set", false, false, QStringLiteral("No program is set to open .docx files."), 1},
+        {"no program is set", false, false,
+         QStringLiteral("Unable to open ") + answers_.savedAs + QStringLiteral(": no program is set to open .docx files."), 1},
         {"the file is gone", true, true,
          QStringLiteral("Unable to open Egg custard.docx: the file is no longer in ") + files_.path() + QStringLiteral("."), 0},
     };

@@ -344,7 +344,7 @@ bool Web::handOffDownload(QNetworkReply *reply, const QString &address)
         emit WebCommand(command, parameters);
         const QUrl url(address);
         if (url.isLocalFile())
-            Win32API::OpenLocalFile(url.toLocalFile());
+            Win32API::OpenForUser(url.toLocalFile(), false);
         else
             Win32API::OpenUrl(address);
     });

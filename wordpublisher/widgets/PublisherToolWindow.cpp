@@ -258,6 +258,7 @@ void Word97PublisherToolWindow::BuildMenus()
     for (int i = 0; i < kPersonItems.size(); ++i) {
         QAction *action = person_->addAction(kPersonItems.at(i));
         connect(action, &QAction::triggered, this, [this, i] {
+            const GlobalX::BoxOwner boxes(this);
             if (i == 0)
                 InsertNamedValue(QStringLiteral("PDETAIL"));
         });
@@ -399,6 +400,8 @@ void Word97PublisherToolWindow::ShowView()
 
 void Word97PublisherToolWindow::OpenWithDesktop(bool justWritten)
 {
+    // Also when a template command hands its file on, which the main window starts.
+    const GlobalX::BoxOwner boxes(this);
     Win32API::OpenForUser(workingFile_, justWritten);
 }
 
@@ -516,6 +519,9 @@ void Word97PublisherToolWindow::OpenTemplate(CiboluxCC1 *editor, bool &success)
 
 void Word97PublisherToolWindow::FieldButtonClicked(int index)
 {
+    // Each command's boxes are the window's own, so the window manager keeps
+    // it above the main window while they are up (every command does so).
+    const GlobalX::BoxOwner boxes(this);
     DebugMod::RunEntryPoint(kProcClick, kModule, QStringLiteral("c_Click"), [&] {
         if (!hasWorkDoc_ || index < 0 || size_t(index) >= catalogue_.size())
             return;
@@ -596,6 +602,7 @@ void Word97PublisherToolWindow::InsertNamedValue(const QString &name)
 
 void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QString &command)
 {
+    const GlobalX::BoxOwner boxes(this);
     DebugMod::RunEntryPoint(kProcMenu, kModule, QStringLiteral("RunTableCommand"), [&] {
         if (!hasWorkDoc_)
             return;
@@ -652,6 +659,7 @@ void Word97PublisherToolWindow::RunTableCommand(const QString &menu, const QStri
 
 void Word97PublisherToolWindow::DrawGraph(const QString &kind)
 {
+    const GlobalX::BoxOwner boxes(this);
     DebugMod::RunEntryPoint(kProcMenu, kModule, QStringLiteral("Graph_Click"), [&] {
         if (!hasWorkDoc_ || !bound_ || !source_)
             return;
@@ -664,6 +672,7 @@ void Word97PublisherToolWindow::DrawGraph(const QString &kind)
 
 void Word97PublisherToolWindow::UpdateClicked()
 {
+    const GlobalX::BoxOwner boxes(this);
     DebugMod::RunEntryPoint(kProcUpdate, kModule, QStringLiteral("UpdateCmd_Click"), [&] {
         if (!hasWorkDoc_ || !bound_ || !source_)
             return;
@@ -684,6 +693,7 @@ void Word97PublisherToolWindow::UpdateClicked()
 
 void Word97PublisherToolWindow::ViewClicked()
 {
+    const GlobalX::BoxOwner boxes(this);
     DebugMod::RunEntryPoint(kProcView, kModule, QStringLiteral("ViewDocumentCmd_Click"), [&] {
         if (!hasWorkDoc_)
             return;
@@ -699,6 +709,7 @@ void Word97PublisherToolWindow::ViewClicked()
 
 void Word97PublisherToolWindow::OpenClicked()
 {
+    const GlobalX::BoxOwner boxes(this);
     DebugMod::RunEntryPoint(kProcOpen, kModule, QStringLiteral("OpenCmd_Click"), [&] {
         // Published documents lie where the user saved them, never in the
         // program's folder: beside the one open here, else in the documents.
@@ -713,6 +724,7 @@ void Word97PublisherToolWindow::OpenClicked()
 
 void Word97PublisherToolWindow::HelpClicked()
 {
+    const GlobalX::BoxOwner boxes(this);
     DebugMod::RunEntryPoint(kProcHelp, kModule, QStringLiteral("HelpCmd_Click"), [&] {
         const QString folder = GlobalX::WordPublisherFolder();
         for (const QString &name : {QStringLiteral("PublishInfo.Doc"), QStringLiteral("PublishInfo.html")}) {
@@ -721,8 +733,7 @@ void Word97PublisherToolWindow::HelpClicked()
                 continue;
             const QString noProgram =
                 QStringLiteral("Unable to open help: no program could be found to open ") + name + QStringLiteral(".");
-            if (!Win32API::OpenLocalFile(path, [noProgram] { GlobalX::ErrorBox(noProgram); }))
-                GlobalX::ErrorBox(noProgram);
+            Win32API::OpenForUserSaying(path, [noProgram] { GlobalX::ErrorBox(noProgram); });
             return;
         }
         GlobalX::ErrorBox(QStringLiteral("Unable to open help: the help file PublishInfo.Doc was not found in ") +
@@ -732,6 +743,7 @@ void Word97PublisherToolWindow::HelpClicked()
 
 void Word97PublisherToolWindow::closeEvent(QCloseEvent *event)
 {
+    const GlobalX::BoxOwner boxes(this);
     // Only the user's close box asks; a close from the program's code does not.
     if (event->spontaneous() && !unloaded_ && !DebugMod::ReportingOrClosing &&
         !GlobalX::AskYesNo(kCloseQuestion)) {

@@ -743,8 +743,7 @@ void DataPublisherWiz::openReport(const QString &file)
     Pump();
     if (cancelRequested_)
         return;
-    if (!Win32API::ShellExecuteFile(this, QStringLiteral("open"), file, QString(), QString(), 1))
-        GlobalX::ErrorBox(QStringLiteral("Unable to open ") + file + QStringLiteral("."));
+    Win32API::OpenReportForUser(file);
 }
 
 // ---- The window parts the publishing run and the build write to
