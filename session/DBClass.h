@@ -15,6 +15,7 @@
 #include "data/access/MyTableDef.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DatabaseFiles.h"
+#include "values/TypedMeasure.h"
 
 #include <QHash>
 #include <QList>
@@ -464,6 +465,14 @@ public:
     void GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
                         bool IsIncludeCommonMeasures = true, bool IsAllowPercents = false,
                         bool IsShowCommonMeasuresFirst = true);
+    // The names a measure the user wrote for the food is resolved against: the
+    // measure picker's list (the food's own measures, "Serve" where it has a
+    // serve weight, the standard units it offers); empty for a food key that
+    // names nothing.
+    QStringList TypedMeasureNames(const QString &foodid);
+    // How a measure word the user wrote fits those names: the one it names, or
+    // none, or the several that begin with it (CalcFunctions::FitTypedMeasure).
+    CalcFunctions::TypedMeasureFit FitTypedMeasure(const QString &foodid, const QString &typedMeasure);
     // The whole measure information of a food of the open database; empty when
     // the document cannot be opened.
     void GetDocMeasures(const QString &docKey, FoodMeasureInfo &info);

@@ -12,6 +12,7 @@
 #include "session/StartupHooks.h"
 #include "values/NutVal.h"
 #include "values/NutValText.h"
+#include "values/TypedMeasure.h"
 
 #include <cmath>
 
@@ -196,4 +197,24 @@ void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<
         InsertMeasure(names, weights, percent, NV::Unknown, QString());
     if (IsIncludeCommonMeasures && !IsShowCommonMeasuresFirst)
         addOwn();
+}
+
+QStringList DBClass::TypedMeasureNames(const QString &foodid)
+{
+    // A key that is neither a data-source food's nor a document's number names no measures.
+    if (foodid.trimmed().isEmpty() || (!foodid.contains(QLatin1Char(':')) && !Variant(foodid).IsNumeric()))
+        return {};
+    QStringList names;
+    QVector<float> weights;
+    try {
+        GetMeasureList(foodid, names, weights, true, false, true);
+    } catch (const CxError &) {
+        return {};
+    }
+    return names.mid(1);
+}
+
+CalcFunctions::TypedMeasureFit DBClass::FitTypedMeasure(const QString &foodid, const QString &typedMeasure)
+{
+    return CalcFunctions::FitTypedMeasure(TypedMeasureNames(foodid), typedMeasure);
 }
