@@ -159,11 +159,20 @@ int32_t TypedMeasureRow(const QStringList &rows, const QString &typed)
     return CalcFunctions::NamedMeasureIndex(rows, typed);
 }
 
-QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit)
+QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool offersRows)
 {
-    if (fit.fit != CalcFunctions::MeasureFit::Several)
-        return QStringLiteral("Press Down arrow to select");
-    return QStringLiteral("Choose one of the \"") + fit.shared + QStringLiteral("\" measures");
+    switch (fit.fit) {
+    case CalcFunctions::MeasureFit::Several:
+        return QStringLiteral("Choose one of the \"") + fit.shared + QStringLiteral("\" measures");
+    case CalcFunctions::MeasureFit::None:
+        // Rows offered for a word inside their names ("oz" of "container (6 oz)").
+        if (!fit.word.isEmpty() && offersRows)
+            return QStringLiteral("No measure begins with \"") + fit.word + QLatin1Char('"');
+        break;
+    case CalcFunctions::MeasureFit::One:
+        break;
+    }
+    return QStringLiteral("Press Down arrow to select");
 }
 
 // ---- The interview step
@@ -308,7 +317,7 @@ void MeasurePickerList::RebuildList()
 
 QString MeasurePickerList::Hint() const
 {
-    return MeasureChoiceHint(mFit);
+    return MeasureChoiceHint(mFit, !mShown.isEmpty());
 }
 
 void MeasurePickerList::SayChoiceNeeded()

@@ -40,9 +40,10 @@ QString TypedMeasureFilter(const QStringList &names, const QString &typed);
 int32_t TypedMeasureRow(const QStringList &rows, const QString &typed);
 
 // The hint under the list for a typed measure: while several measures begin
-// with it, that one of them must be chosen and the word they share; else how
-// to choose one.
-QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit);
+// with it, that one of them must be chosen and the word they share; while the
+// rows offered only hold it inside their names, that none begins with it; else
+// how to choose one.
+QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool offersRows);
 
 // What the interview step shows for a filter.
 struct ShapeHelpView {

@@ -1,9 +1,10 @@
 // A quantity typed by keys into the real grid whose measure word several of the
 // food's measures begin with ("1.5 cup" of strawberries, four "cup, ..."): the
-// list says that one of the "cup" measures must be chosen, Enter says it again
-// and keeps the edit open, and leaving the cell by Tab, by a click on another
-// row or by Ctrl+S keeps the text as typed, marked as not weighed, also after
-// the recipe is opened again. Nothing typed is dropped.
+// list says that one of the "cup" measures must be chosen (or that none begins
+// with the word, where the rows only hold it inside their names), Enter says it
+// again and keeps the edit open, and leaving the cell by Tab, by a click on
+// another row or by Ctrl+S keeps the text as typed, marked as not weighed, also
+// after the recipe is opened again. Nothing typed is dropped.
 #include "ShippedSampleWindow.h"
 
 #include "../../mainwin/SampleFoodRows.h"
@@ -82,6 +83,11 @@ TEST_F(SeveralMeasuresFit, TheListAsksForAChoiceAndLeavingByAnyRouteKeepsTheText
         {"Cranberries,raw", "cranberries,raw", "1 1/2 cup", "1 1/2 cup", "Choose one of the \"cup\" measures", Leave::Click},
         {"Strawberries,raw", "strawberries,raw", "1-1/2 cup", "1 1/2 cup",
          "Choose one of the \"cup\" measures", Leave::Save},
+        // Measures that hold the word but none that begins with it.
+        {"Yogurt,plain,whole milk,8 grams protein per 8 ounce", "yogurt,plain,whole milk,8", "6 oz", "6 oz",
+         "No measure begins with \"oz\"", Leave::Tab},
+        {"Egg,whole,raw,fresh", "egg,whole,raw", "2 eggs", "2 eggs", "No measure begins with \"eggs\"",
+         Leave::Click},
     };
     int32_t row = 0;
     for (const LeaveCase &c : cases) {
