@@ -618,6 +618,10 @@ private:
     std::shared_ptr<CxObject> mDocCalc;
     NutrientsRef mNutrients;
     std::shared_ptr<CxObject> mMeasures;
+    // The typed-measure names of the documents asked for since the calculation
+    // caches were last read (a document's are read by opening it); dropped with
+    // them and when the standard units are read again.
+    QHash<int32_t, QStringList> mDocumentMeasureNames;
     std::shared_ptr<CxObject> mReferenceSource;
     // Where the named reference-values file is looked for: "" for no name, else
     // the file in the Data folder (which may not exist).

@@ -202,8 +202,17 @@ void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<
 QStringList DBClass::TypedMeasureNames(const QString &foodid)
 {
     // A key that is neither a data-source food's nor a document's number names no measures.
-    if (foodid.trimmed().isEmpty() || (!foodid.contains(QLatin1Char(':')) && !Variant(foodid).IsNumeric()))
+    const bool isDocument = !foodid.contains(QLatin1Char(':'));
+    if (foodid.trimmed().isEmpty() || (isDocument && !Variant(foodid).IsNumeric()))
         return {};
+    // The standard units first: reading them again drops the documents' names kept.
+    standardMeasures();
+    const int32_t docId = isDocument ? documentKeyValue(foodid) : 0;
+    if (isDocument) {
+        const auto kept = mDocumentMeasureNames.constFind(docId);
+        if (kept != mDocumentMeasureNames.constEnd())
+            return *kept;
+    }
     QStringList names;
     QVector<float> weights;
     try {
@@ -211,7 +220,11 @@ QStringList DBClass::TypedMeasureNames(const QString &foodid)
     } catch (const CxError &) {
         return {};
     }
-    return names.mid(1);
+    names = names.mid(1);
+    // A document's measures are read by opening it: kept until its rows are read again.
+    if (isDocument)
+        mDocumentMeasureNames.insert(docId, names);
+    return names;
 }
 
 CalcFunctions::TypedMeasureFit DBClass::FitTypedMeasure(const QString &foodid, const QString &typedMeasure)

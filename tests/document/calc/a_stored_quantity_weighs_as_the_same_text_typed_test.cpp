@@ -95,5 +95,16 @@ TEST_F(StoredQuantities, TheWeightOfAStoredQuantityFollowsTheSameMeasure)
                 0.01);
 }
 
+TEST_F(StoredQuantities, AMeasureADocumentGetsLaterNamesItsWord)
+{
+    EXPECT_EQ(Calc(Custard, QStringLiteral("2 bowls")).code, 10);
+    // The custard is saved with a bowl of its own: the session reads its rows again.
+    AddMeasure(Custard.toInt(), QStringLiteral("bowl (large)"), 300);
+    Reread();
+    const Result r = Calc(Custard, QStringLiteral("2 bowls"));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NEAR(r.Value(Weight), 600, 0.01);
+}
+
 } // namespace
 } // namespace stored_quantity_as_typed
