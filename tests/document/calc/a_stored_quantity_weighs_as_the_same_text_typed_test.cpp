@@ -93,6 +93,23 @@ TEST_F(StoredQuantities, TheWeightOfAStoredQuantityFollowsTheSameMeasure)
                 3.675f * 3.47f, 0.01);
     EXPECT_NEAR(calculator().CalcNutrient(Weight, QStringLiteral("70"), QStringLiteral("2 cups"), QString()), 520,
                 0.01);
+    // The session's weight of a quantity, as publishing and the study tools ask it.
+    const struct {
+        const char *key;
+        const char *quantity;
+        float grams;
+    } weights[] = {{"1002:5", "2 cups", 490},
+                   {"1002:5", "1-1/2 cups", 367.5f},
+                   {"1002:5", "½ container (6 oz)", 85},
+                   {"1002:5", "1½ containers", 255},
+                   {"70", "2 cups", 520},
+                   {"1002:5", "2 c", NV::Unknown}};
+    for (const auto &w : weights) {
+        SCOPED_TRACE(std::string(w.key) + ": " + w.quantity);
+        float grams = 0;
+        session().CalcWeight(grams, QString::fromUtf8(w.key), QString::fromUtf8(w.quantity), QString());
+        EXPECT_NEAR(grams, w.grams, 0.01);
+    }
 }
 
 TEST_F(StoredQuantities, AMeasureADocumentGetsLaterNamesItsWord)
