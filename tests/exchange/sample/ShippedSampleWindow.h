@@ -16,6 +16,7 @@
 #include "document/DocumentStoreService.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/grid/widgets/FoodItemsGridService.h"
+#include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/QuickCreate.h"
 #include "exchange/ExchangeServices.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
@@ -88,6 +89,18 @@ protected:
         window_->resize(1280, 800);
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    }
+
+    // A new recipe on its Ingredients pane, in the active window, as a user
+    // starts one to type or paste its foods.
+    void OpenNewRecipe()
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        bool cancel = false;
+        window_->CreateNew(kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Doc()->FoodItemsGrid()->isVisible(); }, 2000));
     }
 
     QTemporaryDir dataRoot_;

@@ -4,6 +4,7 @@
 // typing stores ("2 cups" as "2 cup (8 fl oz)") and weighs what the release's
 // WEIGHT table gives, as its typed twin does, before and after the recipe is
 // saved and opened again.
+#include "ReleaseWeights.h"
 #include "ShippedSampleWindow.h"
 
 #include "../../mainwin/SampleFoodRows.h"
@@ -16,8 +17,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QHash>
 
 namespace pasted_quantities {
 namespace {
@@ -26,24 +25,6 @@ using namespace MainWinDocumentTest;
 using Column = FoodItemsGridCore::Column;
 
 constexpr int32_t kProtein = 3;
-
-// Grams of one of each household measure of the release the sample is built
-// from, by food number and measure: the WEIGHT table's weight over its amount.
-QHash<QString, double> ReleaseMeasureGrams()
-{
-    QHash<QString, double> grams;
-    QFile file(TestSupport::SourceDir() + QStringLiteral("/sampledata/usda-sr28/WEIGHT.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return grams;
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char('^'));
-        if (fields.size() < 5)
-            continue;
-        const auto text = [&](int i) { return QString(fields[i]).remove(QLatin1Char('~')); };
-        grams.insert(text(0) + QLatin1Char('|') + text(3), text(4).toDouble() / text(2).toDouble());
-    }
-    return grams;
-}
 
 // Each character as a key on the focused widget, as a keyboard that has the
 // vulgar fractions types them.
@@ -107,12 +88,7 @@ protected:
         ShippedSampleWindow::SetUp();
         if (HasFatalFailure())
             return;
-        ShowActive();
-        bool cancel = false;
-        window_->CreateNew(kRecipe, cancel);
-        ASSERT_FALSE(cancel);
-        Doc()->setView(CiboluxCC1::PaneFoodItems);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+        ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
     }
     FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
     FooditemsArrayCore &Core() const { return Grid()->Core(); }

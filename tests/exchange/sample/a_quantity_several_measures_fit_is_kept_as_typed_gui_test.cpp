@@ -44,12 +44,7 @@ protected:
         ShippedSampleWindow::SetUp();
         if (HasFatalFailure())
             return;
-        ShowActive();
-        bool cancel = false;
-        window_->CreateNew(kRecipe, cancel);
-        ASSERT_FALSE(cancel);
-        Doc()->setView(CiboluxCC1::PaneFoodItems);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+        ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
         saveAs_.cancel = false;
         saveAs_.name = QStringLiteral("Kept as typed");
     }
