@@ -103,6 +103,27 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return Doc()->FoodItemsGrid()->isVisible(); }, 2000));
     }
 
+    // The open recipe saved under the name (the Save As dialog answered), a new
+    // one opened in its place, then the saved one opened again from the
+    // database on its Ingredients pane.
+    void SaveAndOpenAgain(const QString &name)
+    {
+        saveAs_.cancel = false;
+        saveAs_.name = name;
+        bool cancel = false;
+        window_->Save(cancel);
+        ASSERT_FALSE(cancel);
+        const int32_t saved = Doc()->docid();
+        ASSERT_GT(saved, 0);
+        window_->CreateNew(kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+        bool opened = false;
+        window_->OpenDocument(saved, opened);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(Doc()->docid(), saved);
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
+    }
+
     QTemporaryDir dataRoot_;
 };
 

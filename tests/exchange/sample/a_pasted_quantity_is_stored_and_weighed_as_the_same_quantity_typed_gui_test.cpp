@@ -164,20 +164,7 @@ TEST_F(PastedAndTyped, APastedRowStoresAndWeighsWhatItsTypedTwinDoes)
     expectAll("open");
 
     // Saved, and opened again from the database.
-    saveAs_.cancel = false;
-    saveAs_.name = QStringLiteral("Pasted and typed");
-    bool cancel = false;
-    window_->Save(cancel);
-    ASSERT_FALSE(cancel);
-    const int32_t saved = Doc()->docid();
-    ASSERT_GT(saved, 0);
-    window_->CreateNew(kRecipe, cancel);
-    ASSERT_FALSE(cancel);
-    bool opened = false;
-    window_->OpenDocument(saved, opened);
-    ASSERT_TRUE(opened);
-    ASSERT_EQ(Doc()->docid(), saved);
-    Doc()->setView(CiboluxCC1::PaneFoodItems);
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(QStringLiteral("Pasted and typed")));
     expectAll("reopened");
 }
 

@@ -45,6 +45,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
+        // Ctrl+S saves a new recipe through the Save As dialog.
         saveAs_.cancel = false;
         saveAs_.name = QStringLiteral("Kept as typed");
     }
@@ -123,17 +124,7 @@ TEST_F(SeveralMeasuresFit, TheListAsksForAChoiceAndLeavingByAnyRouteKeepsTheText
     }
 
     // Kept in the document: opened again, every row still holds what was typed.
-    bool cancel = false;
-    window_->Save(cancel);
-    ASSERT_FALSE(cancel);
-    const int32_t saved = Doc()->docid();
-    ASSERT_GT(saved, 0);
-    window_->CreateNew(kRecipe, cancel);
-    ASSERT_FALSE(cancel);
-    bool opened = false;
-    window_->OpenDocument(saved, opened);
-    ASSERT_TRUE(opened);
-    Doc()->setView(CiboluxCC1::PaneFoodItems);
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(QStringLiteral("Kept as typed")));
     row = 0;
     for (const LeaveCase &c : cases) {
         ++row;
