@@ -317,7 +317,8 @@ void MeasurePickerList::RebuildList()
 
 QString MeasurePickerList::Hint() const
 {
-    return MeasureChoiceHint(mFit, !mShown.isEmpty());
+    // The interview takes the respondent's words as they come: no measure is named.
+    return MeasureChoiceHint(IsInterviewMode() ? CalcFunctions::TypedMeasureFit{} : mFit, !mShown.isEmpty());
 }
 
 void MeasurePickerList::SayChoiceNeeded()
