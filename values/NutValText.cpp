@@ -511,13 +511,10 @@ TypedQuantity ReadTypedQuantity(const QString &text, const QLocale &locale)
     QString fraction;
     QString rest;
     SplitQuantityText(typed.measure, fraction, rest);
-    if (!isPlainFraction(fraction))
+    if (!isPlainFraction(fraction) || !IsKnownNutVal(NutValFromFractionText(fraction, locale)))
         return typed;
-    const NutVal part = NutValFromFractionText(fraction, locale);
-    if (!IsKnownNutVal(part))
-        return typed;
-    typed.number += QLatin1Char(' ') + fraction;
-    typed.amount = AddNutVal(typed.amount, part);
+    const QString whole = typed.number;
+    joinMixedNumber(typed, whole, fraction, locale);
     typed.measure = rest;
     return typed;
 }
