@@ -99,6 +99,7 @@ std::shared_ptr<RSCache> DBClass::MeasuresCache()
 
 void DBClass::RequeryCaches()
 {
+    mDocumentMeasureNames.clear();
     // Caches not made yet have no rows to drop.
     for (const auto &cache :
          {mNutrientOverridesCache, mFoodsCache, mDocumentsCache, mOverrideMappingsCache, mMeasuresCache}) {
@@ -109,6 +110,7 @@ void DBClass::RequeryCaches()
 
 void DBClass::TerminateCaches()
 {
+    mDocumentMeasureNames.clear();
     mNutrientOverridesCache.reset();
     mFoodsCache.reset();
     mDocumentsCache.reset();

@@ -15,6 +15,7 @@
 #include "data/access/MyTableDef.h"
 #include "nutrients/model/Nutrients.h"
 #include "session/DatabaseFiles.h"
+#include "values/TypedMeasure.h"
 
 #include <QHash>
 #include <QList>
@@ -464,6 +465,14 @@ public:
     void GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
                         bool IsIncludeCommonMeasures = true, bool IsAllowPercents = false,
                         bool IsShowCommonMeasuresFirst = true);
+    // The names a measure the user wrote for the food is resolved against: the
+    // measure picker's list (the food's own measures, "Serve" where it has a
+    // serve weight, the standard units it offers); empty for a food key that
+    // names nothing.
+    QStringList TypedMeasureNames(const QString &foodid);
+    // How a measure word the user wrote fits those names: the one it names, or
+    // none, or the several that begin with it (CalcFunctions::FitTypedMeasure).
+    CalcFunctions::TypedMeasureFit FitTypedMeasure(const QString &foodid, const QString &typedMeasure);
     // The whole measure information of a food of the open database; empty when
     // the document cannot be opened.
     void GetDocMeasures(const QString &docKey, FoodMeasureInfo &info);
@@ -609,6 +618,10 @@ private:
     std::shared_ptr<CxObject> mDocCalc;
     NutrientsRef mNutrients;
     std::shared_ptr<CxObject> mMeasures;
+    // The typed-measure names of the documents asked for since the calculation
+    // caches were last read (a document's are read by opening it); dropped with
+    // them and when the standard units are read again.
+    QHash<int32_t, QStringList> mDocumentMeasureNames;
     std::shared_ptr<CxObject> mReferenceSource;
     // Where the named reference-values file is looked for: "" for no name, else
     // the file in the Data folder (which may not exist).

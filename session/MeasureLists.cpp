@@ -12,6 +12,7 @@
 #include "session/StartupHooks.h"
 #include "values/NutVal.h"
 #include "values/NutValText.h"
+#include "values/TypedMeasure.h"
 
 #include <cmath>
 
@@ -196,4 +197,37 @@ void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<
         InsertMeasure(names, weights, percent, NV::Unknown, QString());
     if (IsIncludeCommonMeasures && !IsShowCommonMeasuresFirst)
         addOwn();
+}
+
+QStringList DBClass::TypedMeasureNames(const QString &foodid)
+{
+    // A key that is neither a data-source food's nor a document's number names no measures.
+    const bool isDocument = !foodid.contains(QLatin1Char(':'));
+    if (foodid.trimmed().isEmpty() || (isDocument && !Variant(foodid).IsNumeric()))
+        return {};
+    // The standard units first: reading them again drops the documents' names kept.
+    standardMeasures();
+    const int32_t docId = isDocument ? documentKeyValue(foodid) : 0;
+    if (isDocument) {
+        const auto kept = mDocumentMeasureNames.constFind(docId);
+        if (kept != mDocumentMeasureNames.constEnd())
+            return *kept;
+    }
+    QStringList names;
+    QVector<float> weights;
+    try {
+        GetMeasureList(foodid, names, weights, true, false, true);
+    } catch (const CxError &) {
+        return {};
+    }
+    names = names.mid(1);
+    // A document's measures are read by opening it: kept until its rows are read again.
+    if (isDocument)
+        mDocumentMeasureNames.insert(docId, names);
+    return names;
+}
+
+CalcFunctions::TypedMeasureFit DBClass::FitTypedMeasure(const QString &foodid, const QString &typedMeasure)
+{
+    return CalcFunctions::FitTypedMeasure(TypedMeasureNames(foodid), typedMeasure);
 }

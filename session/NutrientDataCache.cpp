@@ -273,9 +273,10 @@ void DBClass::NutVal(const QString &foodid, int32_t NutId, float &n100, float &n
 void DBClass::CalcWeight(float &wt, const QString &foodid, const QString &Qty, const QString &Freq)
 {
     wt = NV::Unknown;
-    ::NutVal amount = NV::Unknown;
-    QString measure;
-    CalcFunctions::ParseQuantityText(Qty.trimmed(), amount, measure);
+    // Read as the grid reads a typed quantity: "1-1/2 cups" is one and a half.
+    const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(Qty);
+    ::NutVal amount = typed.amount;
+    QString measure = typed.measure;
     if (CalcFunctions::IsUnknownNutVal(amount) || measure.isEmpty())
         return;
     for (const StandardMeasure &unit : standardMeasures()) {

@@ -48,6 +48,8 @@ QVector<StandardMeasure> DBClass::Measures()
         kept->units = InstalledStandardMeasures().Units(*this);
         kept->generation = keptGeneration();
         mMeasures = kept;
+        // The units offered with a document's own measures may have changed.
+        mDocumentMeasureNames.clear();
     }
     return kept->units;
 }

@@ -422,13 +422,88 @@ bool isPlainFraction(const QString &text)
     return slash > 0 && isDigits(text.left(slash)) && isDigits(text.mid(slash + 1));
 }
 
+// The fraction a vulgar fraction character stands for ("1/2" for U+00BD); ""
+// for any other character.
+QString vulgarFraction(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x00BC: return QStringLiteral("1/4");
+    case 0x00BD: return QStringLiteral("1/2");
+    case 0x00BE: return QStringLiteral("3/4");
+    case 0x2150: return QStringLiteral("1/7");
+    case 0x2151: return QStringLiteral("1/9");
+    case 0x2152: return QStringLiteral("1/10");
+    case 0x2153: return QStringLiteral("1/3");
+    case 0x2154: return QStringLiteral("2/3");
+    case 0x2155: return QStringLiteral("1/5");
+    case 0x2156: return QStringLiteral("2/5");
+    case 0x2157: return QStringLiteral("3/5");
+    case 0x2158: return QStringLiteral("4/5");
+    case 0x2159: return QStringLiteral("1/6");
+    case 0x215A: return QStringLiteral("5/6");
+    case 0x215B: return QStringLiteral("1/8");
+    case 0x215C: return QStringLiteral("3/8");
+    case 0x215D: return QStringLiteral("5/8");
+    case 0x215E: return QStringLiteral("7/8");
+    default: return QString();
+    }
+}
+
+// A whole number and a fraction joined, as the reader writes them: "1 1/2".
+void joinMixedNumber(TypedQuantity &typed, const QString &whole, const QString &fraction, const QLocale &locale)
+{
+    const NutVal part = NutValFromFractionText(fraction, locale);
+    if (whole.isEmpty()) {
+        typed.number = fraction;
+        typed.amount = part;
+        return;
+    }
+    typed.number = whole + QLatin1Char(' ') + fraction;
+    typed.amount = AddNutVal(NutValFromFractionText(whole, locale), part);
+}
+
+// A number written with a vulgar fraction, "½", "1½", "1 ½" or "1-½", then the
+// measure; false when the text begins otherwise.
+bool readVulgarFraction(const QString &text, TypedQuantity &typed, const QLocale &locale)
+{
+    qsizetype wholeEnd = 0;
+    while (wholeEnd < text.size() && text.at(wholeEnd).isDigit())
+        ++wholeEnd;
+    qsizetype at = wholeEnd;
+    if (wholeEnd > 0) {
+        while (at < text.size() && text.at(at) == QLatin1Char(' '))
+            ++at;
+        if (at == wholeEnd && at < text.size() && text.at(at) == QLatin1Char('-'))
+            ++at;
+    }
+    if (at >= text.size())
+        return false;
+    const QString fraction = vulgarFraction(text.at(at));
+    if (fraction.isEmpty())
+        return false;
+    joinMixedNumber(typed, text.left(wholeEnd), fraction, locale);
+    typed.measure = text.mid(at + 1).trimmed();
+    return true;
+}
+
 } // namespace
 
 TypedQuantity ReadTypedQuantity(const QString &text, const QLocale &locale)
 {
     TypedQuantity typed;
+    if (readVulgarFraction(text.trimmed(), typed, locale))
+        return typed;
     SplitQuantityText(text, typed.number, typed.measure);
     typed.amount = NutValFromFractionText(typed.number, locale);
+    // "1-1/2", as the release itself writes its measures: a whole number, a
+    // hyphen and a fraction.
+    const qsizetype hyphen = typed.number.indexOf(QLatin1Char('-'));
+    if (hyphen > 0 && isDigits(typed.number.left(hyphen)) && isPlainFraction(typed.number.mid(hyphen + 1)) &&
+        IsKnownNutVal(NutValFromFractionText(typed.number.mid(hyphen + 1), locale))) {
+        const QString number = typed.number;
+        joinMixedNumber(typed, number.left(hyphen), number.mid(hyphen + 1), locale);
+        return typed;
+    }
     if (!isDigits(typed.number))
         return typed;
     // The split stops at the blank of "1 1/2 cup": a fraction in front of the
@@ -436,13 +511,10 @@ TypedQuantity ReadTypedQuantity(const QString &text, const QLocale &locale)
     QString fraction;
     QString rest;
     SplitQuantityText(typed.measure, fraction, rest);
-    if (!isPlainFraction(fraction))
+    if (!isPlainFraction(fraction) || !IsKnownNutVal(NutValFromFractionText(fraction, locale)))
         return typed;
-    const NutVal part = NutValFromFractionText(fraction, locale);
-    if (!IsKnownNutVal(part))
-        return typed;
-    typed.number += QLatin1Char(' ') + fraction;
-    typed.amount = AddNutVal(typed.amount, part);
+    const QString whole = typed.number;
+    joinMixedNumber(typed, whole, fraction, locale);
     typed.measure = rest;
     return typed;
 }

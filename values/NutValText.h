@@ -66,11 +66,13 @@ void SplitQuantityText(const QString &text, QString &numberPart, QString &measur
 void ParseQuantityText(const QString &text, NutVal &amount, QString &measure, const QLocale &locale = QLocale());
 
 // A quantity as the user types it: a whole number, a decimal or a fraction, or a
-// whole number and a fraction ("1 1/2"), then the measure. Every reader of what
-// the user typed into a quantity takes it apart here, so that "1 1/2 cup" is one
-// and a half of "cup" wherever it is read.
+// whole number and a fraction ("1 1/2", "1-1/2"), where a vulgar fraction
+// character stands for its fraction ("½", "1½"), then the measure. Every reader
+// of what the user typed into a quantity takes it apart here, so that
+// "1-1/2 cup" is one and a half of "cup" wherever it is read.
 struct TypedQuantity {
-    QString number;  // the number as written, "1 1/2"; "dk" for a text beginning "dk "
+    QString number;  // the number as the reader writes it, "1 1/2" (also for "1-1/2", "1½"),
+                     // "1/2" for "½"; "dk" for a text beginning "dk "
     NutVal amount;   // its value; unknown when it is none ("dk", "-2", "")
     QString measure; // the trimmed rest, "cup"
 };

@@ -161,6 +161,18 @@ void DocCalc::CalcAmt(Composition &c, const QString &FoodName, const QString &fo
         }
     }
 
+    // A quantity stored as pasted, imported or written by an earlier version
+    // ("2 cups") weighs as the same text typed into the grid would: its word
+    // resolved to the food's measure. What weighs as stored is never resolved.
+    if (CalcStatus::IsMeasureUnweighed(status)) {
+        const QString resolved = ResolvedQuantity(foodid, quantity);
+        if (!resolved.isEmpty()) {
+            CalcAmt(c, FoodName, foodid, resolved, QString(), MeasureG, Freq, newfoodname, newiid, newmeasureg,
+                    mapstatus, errorcode, rf, IsBackground);
+            return;
+        }
+    }
+
     if (const auto *profile = dynamic_cast<const RetentionFactorSource *>(rf.get()))
         c.ApplyRetentionFactors(profile);
     c.Setfoodid(foodid);
@@ -196,9 +208,15 @@ float DocCalc::CalcNutrient(int32_t nutId, const QString &foodid, const QString 
         int16_t foodStatus = 0;
         CalcDataSourceAmount(*server, c, QString(), foodid, amountText, unit, household, QString(), frequency,
                              newFoodName, newId, newMeasure, foodMapStatus, foodStatus, sourceName);
+        status = foodStatus;
     } else {
         CalcAmtRec(c, QString(), foodid, amountText, unit, frequency, newFoodName, newId, mapStatus, status, false,
                    household);
+    }
+    if (CalcStatus::IsMeasureUnweighed(status)) {
+        const QString resolved = ResolvedQuantity(foodid, quantity);
+        if (!resolved.isEmpty())
+            return CalcNutrient(nutId, foodid, resolved, frequency);
     }
     return c.Nutrient(nutId);
 }
@@ -472,6 +490,21 @@ void DocCalc::ParseQuantity(const QString &quantity, float &amount, QString &mea
             return;
         }
     }
+}
+
+QString DocCalc::ResolvedQuantity(const QString &foodid, const QString &quantity)
+{
+    if (!mSession || !mSession->IsOpen())
+        return QString();
+    const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(quantity, Plain());
+    if (typed.measure.isEmpty() || !CalcFunctions::IsKnownNutVal(typed.amount))
+        return QString();
+    // The resolved measure is one the food lists, which resolves to itself: a
+    // quantity is resolved once at most.
+    const CalcFunctions::TypedMeasureFit fit = mSession->FitTypedMeasure(foodid, typed.measure);
+    if (fit.fit != CalcFunctions::MeasureFit::One || Same(fit.measure, typed.measure))
+        return QString();
+    return typed.number + QLatin1Char(' ') + fit.measure;
 }
 
 HouseholdMeasure DocCalc::HouseholdMeasureOf(const QString &quantity, const QString &parsedMeasure) const

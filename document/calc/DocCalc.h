@@ -81,6 +81,10 @@ private:
     struct FoodRow;
 
     void ParseQuantity(const QString &quantity, float &amount, QString &measure, int32_t &status);
+    // A stored quantity whose measure word names none of the food's measures
+    // exactly but fits one by the typed rule ("2 cups" as "2 cup (8 fl oz)"),
+    // written with that measure; "" when there is none to take its place.
+    QString ResolvedQuantity(const QString &foodid, const QString &quantity);
     // The typed unit of a quantity that ParseQuantity turned into millilitres
     // through a standard volume unit; unset for any other quantity.
     HouseholdMeasure HouseholdMeasureOf(const QString &quantity, const QString &parsedMeasure) const;

@@ -20,12 +20,20 @@ constexpr int32_t NotInstalled = 1;
 constexpr int32_t FoodNotFound = 2;
 constexpr int32_t EmptyQuantity = 3;
 constexpr int32_t NoMeasure = 4;
+constexpr int32_t InvalidMeasure = 9;
 constexpr int32_t UnknownMeasureWeight = 10;
 constexpr int32_t UnknownDensity = 11;
 constexpr int32_t CircularReference = 19;
 constexpr int32_t NestedTooDeeply = 30;
 constexpr int32_t Cancelled = 96;
 constexpr int32_t IngredientFailed = 98;
+
+// The codes of a measure the food has no weight for: the stored word may name
+// one of its measures by the typed rule.
+inline bool IsMeasureUnweighed(int32_t status)
+{
+    return status == InvalidMeasure || status == UnknownMeasureWeight || status == UnknownDensity;
+}
 
 // The codes a nested document's failure passes up unchanged: the nesting limit
 // (a cycle or too deep) and a cancelled calculation.

@@ -238,6 +238,8 @@ public:
     // The amount the list holds for the row (its own amount box); "" when none.
     virtual QString Amount() const { return QString(); }
     virtual void MoveSelection(int32_t by);
+    // Enter found no measure to take: the list says that one must be chosen.
+    virtual void SayChoiceNeeded() {}
     // The width its widest entry needs, in twips.
     virtual int32_t TextWidth() const;
 

@@ -289,7 +289,8 @@ void FoodItemsGridEditor::acceptQuantityColumn(bool &acceptedNothing)
         return;
     }
     if (listText.isEmpty() && (measure.isEmpty() || (!MeasuresList().Measures().isEmpty() && !amount.isEmpty()))) {
-        // A measure must be chosen first.
+        // A measure must be chosen first, and the list says so.
+        MeasuresList().SayChoiceNeeded();
         acceptedNothing = true;
         return;
     }

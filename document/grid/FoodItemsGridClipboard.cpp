@@ -10,6 +10,8 @@
 #include "dbcontrol/DBCC.h"
 #include "document/grid/FooditemsArrayCore.h"
 #include "session/DBClass.h"
+#include "values/NutValText.h"
+#include "values/TypedMeasure.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -169,6 +171,8 @@ void FoodItemsGridEditor::PasteRows(bool withUndo)
         else {
             cells.SetTextMatrix(r0, cells.Col(), GlobalX::CellTextWithoutSeparators(text));
             FillFoodKeysFromNames();
+            if (cells.Col() == Column::Quantity)
+                storePastedQuantity(r0);
         }
     } else if (mGrid.IsWholeRowSelection()) {
         GlobalX::InformationBox(QStringLiteral("Cannot paste over the current selection."));
@@ -184,6 +188,9 @@ void FoodItemsGridEditor::PasteRows(bool withUndo)
         if (col2 >= Column::Food && col1 <= Column::Food)
             for (int32_t row = std::max(1, row1); row <= row2; ++row)
                 mGrid.Setfoodid(row, QString());
+        else if (col2 >= Column::Quantity && col1 <= Column::Quantity)
+            for (int32_t row = std::max(1, row1); row <= row2; ++row)
+                storePastedQuantity(row);
     }
 
     finishPaste(r0, c0, n);
@@ -237,8 +244,29 @@ void FoodItemsGridEditor::pasteLines(int32_t row, int32_t col, int32_t n, const 
         const QString key = pastedFoodKey(mGrid.FoodName(at));
         if (!key.isEmpty())
             mGrid.Setfoodid(at, key);
+        if (col == Column::Food)
+            storePastedQuantity(at);
         mGrid.ClearRowMarker(at);
     }
+}
+
+void FoodItemsGridEditor::storePastedQuantity(int32_t row)
+{
+    DBCC *db = mGrid.DB();
+    const QString key = mGrid.foodid(row);
+    const QString pasted = mGrid.FoodQty(row);
+    if (!db || !db->DBClass() || key.isEmpty() || pasted.isEmpty() || pasted.startsWith(QLatin1Char('=')) ||
+        pasted.startsWith(QLatin1Char('+')))
+        return;
+    const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(pasted);
+    if (typed.number.isEmpty() || typed.measure.isEmpty())
+        return;
+    const CalcFunctions::TypedMeasureFit fit = db->DBClass()->FitTypedMeasure(key, typed.measure);
+    if (fit.fit != CalcFunctions::MeasureFit::One)
+        return;
+    const QString stored = JoinQuantity(typed.number, fit.measure);
+    if (stored != pasted)
+        mGrid.SetFoodQty(row, stored);
 }
 
 QString FoodItemsGridEditor::pastedFoodKey(const QString &name) const

@@ -220,7 +220,11 @@ void FoodItemsGridEditor::writeEditedCell(bool &cancel, bool &recalculate)
         return;
     }
     case Col::Quantity: {
-        if (cancel)
+        // Leaving the cell by any route keeps a quantity the user typed, as
+        // Enter or a save stores it: dropped, the row would weigh nothing with
+        // no word of why. A text left as the cell holds it, or emptied, keeps
+        // the cell as it was.
+        if (cancel && (trimmed.isEmpty() || trimmed == grid.FoodQty(row)))
             return;
         saveStep(kTyping);
         if (trimmed.startsWith(QLatin1Char('=')) || trimmed.startsWith(QLatin1Char('+'))) {

@@ -18,8 +18,8 @@ public:
     virtual int32_t EditCol() const = 0;
     // Opens the editor on the cursor cell with the start text.
     virtual void BeginCellEdit(const QString &startText, bool forceList) = 0;
-    // Parses and stores an open edit; Cancel drops half-typed food, quantity and
-    // frequency text. Nothing while no edit is open.
+    // Parses and stores an open edit; Cancel drops half-typed food and frequency
+    // text and keeps a typed quantity. Nothing while no edit is open.
     virtual void CommitCellEdit(bool cancel) = 0;
 
     // ---- Moves of the cursor (the editing side's)

@@ -525,6 +525,11 @@ private:
     // The key of a pasted food name: the document of that name, else the food
     // the database finds by it; empty when none.
     QString pastedFoodKey(const QString &name) const;
+    // A pasted quantity stored as typing stores it for the row's food: a
+    // measure word that names one of the food's measures by the typed rule
+    // becomes that measure ("2 cups" as "2 cup (8 fl oz)"); a word that fits
+    // none or several stays as pasted, and the row's calculation marks it.
+    void storePastedQuantity(int32_t row);
     // What every paste that got past its checks ends with: room below, the
     // outline, the grid modified and recalculated, the cursor on (r0, c0).
     void finishPaste(int32_t r0, int32_t c0, int32_t n);

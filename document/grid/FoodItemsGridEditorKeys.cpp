@@ -226,11 +226,12 @@ void FoodItemsGridEditor::FIGridEditCtrl_KeyDown(int &KeyCode, int Shift)
     });
 }
 
-// Leaving by Tab confirms nothing a list offers: a half-typed quantity or
-// frequency is dropped, and no food of the list is taken. A food name the user
-// typed is kept, though, written as text with no food key, as Enter writes it
-// when no entry is chosen. A text left as the edit began, or emptied, on a row
-// that has a food keeps the row as it was: Tab never swaps a food for its name.
+// Leaving by Tab takes no food of the list and drops a half-typed frequency. A
+// food name the user typed is kept, though, written as text with no food key,
+// as Enter writes it when no entry is chosen. A text left as the edit began, or
+// emptied, on a row that has a food keeps the row as it was: Tab never swaps a
+// food for its name. A typed quantity is kept as every way out of its cell
+// keeps it (the commit).
 void FoodItemsGridEditor::commitForTab()
 {
     const QString typed = EditBox().Text().trimmed();

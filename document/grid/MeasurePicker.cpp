@@ -7,6 +7,7 @@
 #include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/DBCC.h"
 #include "values/NutValText.h"
+#include "values/TypedMeasure.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -150,41 +151,28 @@ QStringList OfferedMeasures(const QStringList &names, const QString &filter)
 
 QString TypedMeasureFilter(const QStringList &names, const QString &typed)
 {
-    const QString measure = typed.trimmed();
-    const auto beginsAName = [&names](const QString &text) {
-        return std::any_of(names.begin(), names.end(), [&text](const QString &name) {
-            return !name.startsWith(QLatin1Char('_')) && name.startsWith(text, Qt::CaseInsensitive);
-        });
-    };
-    if (measure.isEmpty() || beginsAName(measure))
-        return measure;
-    qsizetype wordEnd = 0;
-    while (wordEnd < measure.size() && measure.at(wordEnd).isLetter())
-        ++wordEnd;
-    // Two letters at least are left: "lbs" is "lb", a lone "s" is no plural.
-    if (wordEnd < 3 || measure.at(wordEnd - 1).toLower() != QLatin1Char('s'))
-        return measure;
-    const QString singular = measure.left(wordEnd - 1) + measure.mid(wordEnd);
-    return beginsAName(singular) ? singular : measure;
+    return CalcFunctions::FitTypedMeasure(names, typed).word;
 }
 
 int32_t TypedMeasureRow(const QStringList &rows, const QString &typed)
 {
-    const QString measure = typed.trimmed();
-    if (measure.isEmpty())
-        return -1;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (QString::compare(rows.at(i), measure, Qt::CaseInsensitive) == 0)
-            return int32_t(i);
-    int32_t begun = -1;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!rows.at(i).startsWith(measure, Qt::CaseInsensitive))
-            continue;
-        if (begun >= 0)
-            return -1; // more than one: no telling which was meant
-        begun = int32_t(i);
+    return CalcFunctions::NamedMeasureIndex(rows, typed);
+}
+
+QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool offersRows)
+{
+    switch (fit.fit) {
+    case CalcFunctions::MeasureFit::Several:
+        return QStringLiteral("Choose one of the \"") + fit.shared + QStringLiteral("\" measures");
+    case CalcFunctions::MeasureFit::None:
+        // Rows offered for a word inside their names ("oz" of "container (6 oz)").
+        if (!fit.word.isEmpty() && offersRows)
+            return QStringLiteral("No measure begins with \"") + fit.word + QLatin1Char('"');
+        break;
+    case CalcFunctions::MeasureFit::One:
+        break;
     }
-    return begun;
+    return QStringLiteral("Press Down arrow to select");
 }
 
 // ---- The interview step
@@ -299,7 +287,9 @@ void MeasurePickerList::RebuildList()
                                                                                           : QString();
     mFoodChanged = false;
     // The interview keeps the respondent's words for its shape questions.
-    const QString filter = IsInterviewMode() ? mTrimmedFilter : TypedMeasureFilter(names, mTrimmedFilter);
+    mFit = IsInterviewMode() ? CalcFunctions::TypedMeasureFit{mTrimmedFilter}
+                             : CalcFunctions::FitTypedMeasure(names, mTrimmedFilter);
+    const QString &filter = mFit.word;
     mShown = OfferedMeasures(names, filter);
     mListIndex = -1;
     RowsChanged();
@@ -320,7 +310,22 @@ void MeasurePickerList::RebuildList()
     }
     if (mListIndex < 0)
         CurrentRowChanged(false);
+    mHintFlagged = false;
     ShapeHelpChanged();
+    HintChanged();
+}
+
+QString MeasurePickerList::Hint() const
+{
+    // The interview takes the respondent's words as they come: no measure is named.
+    return MeasureChoiceHint(IsInterviewMode() ? CalcFunctions::TypedMeasureFit{} : mFit, !mShown.isEmpty());
+}
+
+void MeasurePickerList::SayChoiceNeeded()
+{
+    RunPendingRebuild();
+    mHintFlagged = true;
+    HintChanged();
 }
 
 void MeasurePickerList::runInterviewStep()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "document/grid/FoodItemsEditPorts.h"
+#include "values/TypedMeasure.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,15 +27,23 @@ bool MeasureNameMatches(const QString &name, const QString &filter);
 QStringList OfferedMeasures(const QStringList &names, const QString &filter);
 
 // The measure a typed text asks for among the names: the text as typed, or, when
-// it begins none of them and its first word ends in "s", the text without that
-// "s" where that begins one ("cups", "slices", "cups, sections"). A text that
-// begins a name as typed keeps it ("pieces" of "pieces (10)", "tbs" of "tbsp").
+// it begins none of them, its first word without a plural's ending where that
+// begins one ("cups", "slices", "halves", "cups, sections"). A text that
+// begins a name as typed keeps it ("pieces" of "pieces (10)", "tbs" of
+// "tbsp"). The rule is the one every reader of a typed measure applies
+// (CalcFunctions::FitTypedMeasure).
 QString TypedMeasureFilter(const QStringList &names, const QString &typed);
 
 // The row a typed measure chooses among the offered ones: the row it equals
 // (ignoring case), failing that the one row that begins with it; -1 when none
 // does or more than one begins with it.
 int32_t TypedMeasureRow(const QStringList &rows, const QString &typed);
+
+// The hint under the list for a typed measure: while several measures begin
+// with it, that one of them must be chosen and the word they share; while the
+// rows offered only hold it inside their names, that none begins with it; else
+// how to choose one.
+QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool offersRows);
 
 // What the interview step shows for a filter.
 struct ShapeHelpView {
@@ -93,6 +102,14 @@ public:
     // ---- The interview's help panel
     const ShapeHelpView &ShapeHelp() const { return mShape; }
 
+    // ---- The hint under the list
+    // How the typed measure fits the food's measures, as of the last rebuild.
+    const CalcFunctions::TypedMeasureFit &TypedFit() const { return mFit; }
+    QString Hint() const;
+    // Flagged after Enter found no measure to take, until the next rebuild.
+    bool IsHintFlagged() const { return mHintFlagged; }
+    void SayChoiceNeeded() override;
+
 protected:
     // The widget restarts its timer and hides its list; the form here only marks it.
     virtual void StartRebuildTimer() {}
@@ -101,6 +118,7 @@ protected:
     virtual void RowsChanged() {}
     virtual void CurrentRowChanged(bool scrollIntoView) { (void)scrollIntoView; }
     virtual void ShapeHelpChanged() {}
+    virtual void HintChanged() {}
     // Raised when the current row changes, unless the change guard is set.
     virtual void OnListIndexChanged() {}
     // The names the database control lists for the food, in display order.
@@ -117,6 +135,8 @@ private:
     QString mTrimmedFilter;
     QString mDataSource;
     ShapeHelpView mShape;
+    CalcFunctions::TypedMeasureFit mFit;
+    bool mHintFlagged = false;
     bool mPending = false;
     bool mGuard = false;
     bool mFoodChanged = true;

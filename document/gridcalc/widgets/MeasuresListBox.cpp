@@ -245,6 +245,27 @@ void MeasuresListBox::ShapeHelpChanged()
     arrangeControls();
 }
 
+void MeasuresListBox::HintChanged()
+{
+    const QString hint = Hint();
+    if (mInfo->text() != hint)
+        mInfo->setText(hint);
+    // Flagged as the grid's info line flags what stops the user.
+    const bool flagged = IsHintFlagged();
+    QFont f = mInfo->font();
+    if (f.bold() != flagged) {
+        f.setBold(flagged);
+        mInfo->setFont(f);
+    }
+    QPalette p = mInfo->palette();
+    const QColor text = flagged ? QColor(150, 0, 0) : QApplication::palette().color(QPalette::Text);
+    if (p.color(QPalette::Text) != text) {
+        p.setColor(QPalette::Text, text);
+        mInfo->setPalette(p);
+    }
+    mInfo->setCursorPosition(0);
+}
+
 void MeasuresListBox::OnListIndexChanged()
 {
     emit ListIndexChanged();

@@ -56,6 +56,7 @@ protected:
     void RowsChanged() override;
     void CurrentRowChanged(bool scrollIntoView) override;
     void ShapeHelpChanged() override;
+    void HintChanged() override;
     void OnListIndexChanged() override;
     int32_t MeasureTextTwips(const QString &text) const override;
     void resizeEvent(QResizeEvent *event) override;

@@ -9,10 +9,13 @@
 #include "calc/CalcDatabase.h"
 
 #include "dbcontrol/DBCC.h"
+#include "document/DocumentClass.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "document/widgets/DocumentControl.h"
+#include "nutrients/composition/Composition.h"
 
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -103,6 +106,37 @@ protected:
                 {FoodItemsGridCore::CompoundFlag, g.compound}};
             for (const auto &[col, text] : cells)
                 rows.SetTextMatrix(r, col, text);
+        }
+    }
+
+    // The same rows in the grid and as a stored diet; the grid's "PerDay"
+    // against the stored diet's own analysis.
+    void ExpectOneTotal(int32_t storedId, const QVector<GridRow> &content)
+    {
+        QVector<Row> stored;
+        for (const GridRow &g : content)
+            stored << Row{g.key, g.qty, g.day, g.freq, g.desc};
+        AddDocument(storedId, stored, {}, 2);
+        Reread();
+
+        SetRows(content);
+        grid->setStyle(1);
+        grid->Refresh2(true, true);
+        ASSERT_TRUE(grid->DocAnalysis());
+
+        DocumentClass doc;
+        doc.SetDB2(control->SharedSession());
+        bool opened = false;
+        doc.OpenDoc(storedId, false, true, opened);
+        ASSERT_TRUE(opened);
+        int16_t code = -1;
+        doc.Recalc(code);
+        ASSERT_EQ(code, 0);
+        ASSERT_TRUE(doc.Analysis());
+        for (const int32_t id : {Weight, Protein, Fat, Water}) {
+            const double byGrid = grid->NutrientValue(id, QStringLiteral("PerDay"));
+            const double byCalculator = doc.Analysis()->Nutrient(id);
+            EXPECT_NEAR(byGrid, byCalculator, 1e-4 * std::max(1.0, std::fabs(byCalculator))) << "nutrient " << id;
         }
     }
 

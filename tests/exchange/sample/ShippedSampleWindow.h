@@ -16,6 +16,7 @@
 #include "document/DocumentStoreService.h"
 #include "document/calc/DocumentCalculationService.h"
 #include "document/grid/widgets/FoodItemsGridService.h"
+#include "document/grid/widgets/FooditemsArray.h"
 #include "document/widgets/QuickCreate.h"
 #include "exchange/ExchangeServices.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
@@ -88,6 +89,39 @@ protected:
         window_->resize(1280, 800);
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    }
+
+    // A new recipe on its Ingredients pane, in the active window, as a user
+    // starts one to type or paste its foods.
+    void OpenNewRecipe()
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        bool cancel = false;
+        window_->CreateNew(kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Doc()->FoodItemsGrid()->isVisible(); }, 2000));
+    }
+
+    // The open recipe saved under the name (the Save As dialog answered), a new
+    // one opened in its place, then the saved one opened again from the
+    // database on its Ingredients pane.
+    void SaveAndOpenAgain(const QString &name)
+    {
+        saveAs_.cancel = false;
+        saveAs_.name = name;
+        bool cancel = false;
+        window_->Save(cancel);
+        ASSERT_FALSE(cancel);
+        const int32_t saved = Doc()->docid();
+        ASSERT_GT(saved, 0);
+        window_->CreateNew(kRecipe, cancel);
+        ASSERT_FALSE(cancel);
+        bool opened = false;
+        window_->OpenDocument(saved, opened);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(Doc()->docid(), saved);
+        Doc()->setView(CiboluxCC1::PaneFoodItems);
     }
 
     QTemporaryDir dataRoot_;

@@ -8,6 +8,7 @@
 // as a whole number does, "cup (8 fl oz)" or "slice (1 oz)", and weighs what the
 // release's WEIGHT table gives; the measures list follows the mixed number while
 // it is typed.
+#include "ReleaseWeights.h"
 #include "ShippedSampleWindow.h"
 
 #include "../../mainwin/SampleFoodRows.h"
@@ -21,8 +22,6 @@
 #include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QHash>
 
 namespace the_measure_the_user_types {
 namespace {
@@ -36,24 +35,6 @@ const QString kButter = QStringLiteral("Butter,salted");
 constexpr int32_t kProtein = 3;
 const QString kYogurt = QStringLiteral("Yogurt,plain,whole milk,8 grams protein per 8 ounce");
 
-// Grams of one of each household measure of the release the sample is built
-// from, by food number and measure: the WEIGHT table's weight over its amount.
-QHash<QString, double> ReleaseMeasureGrams()
-{
-    QHash<QString, double> grams;
-    QFile file(TestSupport::SourceDir() + QStringLiteral("/sampledata/usda-sr28/WEIGHT.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return grams;
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char('^'));
-        if (fields.size() < 5)
-            continue;
-        const auto text = [&](int i) { return QString(fields[i]).remove(QLatin1Char('~')); };
-        grams.insert(text(0) + QLatin1Char('|') + text(3), text(4).toDouble() / text(2).toDouble());
-    }
-    return grams;
-}
-
 class TheTypedMeasure : public ShippedSampleWindow {
 protected:
     void SetUp() override
@@ -61,12 +42,7 @@ protected:
         ShippedSampleWindow::SetUp();
         if (HasFatalFailure())
             return;
-        ShowActive();
-        bool cancel = false;
-        window_->CreateNew(kRecipe, cancel);
-        ASSERT_FALSE(cancel);
-        Doc()->setView(CiboluxCC1::PaneFoodItems);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
+        ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
     }
     FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
     MeasuresListBox *Measures() const { return Grid()->findChild<MeasuresListBox *>(); }

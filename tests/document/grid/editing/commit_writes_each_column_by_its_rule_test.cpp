@@ -1,6 +1,6 @@
 // A commit writes the typed text by the rules of its column, under one undo step
 // of its own caption, closes the editor and raises Change once; Cancel drops a
-// half-typed food, quantity or frequency but still closes.
+// half-typed food or frequency but still closes, and keeps a typed quantity.
 #include "EditingFixture.h"
 
 #include "common/SettingsStore.h"
@@ -165,9 +165,18 @@ const CommitCase kCases[] = {
      .rows = {GridRow{.food = QStringLiteral("Milk"), .key = Milk}},
      .row = 1, .col = Column::Quantity, .typed = QStringLiteral("50%"),
      .after = {{1, Column::Quantity, QStringLiteral("50 %")}}, .recalc = true, .lastMeasure = QString()},
-    {.name = "ACancelledQuantityKeepsTheCell",
+    // Leaving the cell keeps a typed quantity, as Enter stores it.
+    {.name = "ACancelledQuantityKeepsWhatWasTyped",
      .rows = {GridRow{.food = QStringLiteral("Milk"), .qty = kFoodRowQty, .key = Milk}},
      .row = 1, .col = Column::Quantity, .typed = QStringLiteral("2"), .measure = QStringLiteral("g"), .cancel = true,
+     .after = {{1, Column::Quantity, QStringLiteral("2g")}}, .recalc = true, .lastMeasure = QStringLiteral("g")},
+    {.name = "ACancelledQuantityAsTheCellHoldsItKeepsTheCell",
+     .rows = {GridRow{.food = QStringLiteral("Milk"), .qty = kFoodRowQty, .key = Milk}},
+     .row = 1, .col = Column::Quantity, .typed = kFoodRowQty, .measure = QStringLiteral("g"), .cancel = true,
+     .after = {{1, Column::Quantity, kFoodRowQty}}, .step = QString(), .modified = false},
+    {.name = "ACancelledEmptiedQuantityKeepsTheCell",
+     .rows = {GridRow{.food = QStringLiteral("Milk"), .qty = kFoodRowQty, .key = Milk}},
+     .row = 1, .col = Column::Quantity, .typed = QStringLiteral(" "), .measure = QStringLiteral("g"), .cancel = true,
      .after = {{1, Column::Quantity, kFoodRowQty}}, .step = QString(), .modified = false},
     {.name = "APlainFrequencyCountsPerWeek",
      .rows = {GridRow{.food = QStringLiteral("Milk"), .key = Milk}},
