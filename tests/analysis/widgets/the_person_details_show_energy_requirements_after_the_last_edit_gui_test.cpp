@@ -58,8 +58,10 @@ TEST_F(PersonResults, FiveQuickWeightEditsGiveFiveChangesAndOneRecomputation)
     QElapsedTimer sinceLast;
     for (const char *weight : {"7", "70", "70.", "70.5", "71"}) {
         Box("Weight")->setFocus();
-        Box("Weight")->setText(QString::fromUtf8(weight));
+        // Started before the edit that starts the pane's wait, which a coarse
+        // timer may end up to a twentieth early.
         sinceLast.start();
+        Box("Weight")->setText(QString::fromUtf8(weight));
         QTest::qWait(20);
     }
     EXPECT_EQ(changes.count(), 5);
