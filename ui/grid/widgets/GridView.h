@@ -133,6 +133,12 @@ public:
     // the empty neighbours it runs on over, inside the viewport): part of it is
     // cut, and the cell shows its whole text as a tooltip.
     bool CellTextIsCut(int32_t row, int32_t col) const;
+    // What the owner has to say of a cell beyond its text (why it is marked, for
+    // one): the cell's tooltip shows it, under the whole text of a cut cell.
+    using CellNoteSource = std::function<QString(int32_t row, int32_t col)>;
+    void SetCellNotes(CellNoteSource notes) { mCellNotes = std::move(notes); }
+    // The cell's tooltip: its whole text when cut, then its note; "" for none.
+    QString CellToolTip(int32_t row, int32_t col) const;
     // The outline node whose expand/collapse button lies under a viewport point.
     bool OutlineButtonAt(const QPoint &viewportPoint, int32_t &row) const;
 
@@ -348,4 +354,5 @@ private:
 
     GridModel *mModel = nullptr;
     GridModel *mOwnModel = nullptr;
+    CellNoteSource mCellNotes;
 };

@@ -434,13 +434,23 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
     }
 }
 
+QString GridView::CellToolTip(int32_t row, int32_t col) const
+{
+    QString tip = CellTextIsCut(row, col) ? mModel->TextMatrix(row, col) : QString();
+    const QString note = mCellNotes && row >= 0 && col >= 0 ? mCellNotes(row, col) : QString();
+    if (!note.isEmpty())
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + note;
+    return tip;
+}
+
 bool GridView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         int32_t row = -1, col = -1;
-        if (HitTest(help->pos(), row, col) && CellTextIsCut(row, col)) {
-            QToolTip::showText(help->globalPos(), mModel->TextMatrix(row, col), viewport(), CellRectPixels(row, col));
+        const QString tip = HitTest(help->pos(), row, col) ? CellToolTip(row, col) : QString();
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, viewport(), CellRectPixels(row, col));
             return true;
         }
     }
