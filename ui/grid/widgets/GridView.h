@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+class QStaticText;
+
 class QLineEdit;
 class QMimeData;
 class QPainter;
@@ -289,6 +291,14 @@ private:
     };
     void paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect, const std::vector<PaintSpan> &cols);
     void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text);
+    // The room a cell's text has as painted: its text box, run on over the
+    // empty neighbours it spills into, and on screen never past the viewport.
+    QRect textRoom(int32_t row, int32_t col, const QRect &textBox, const QString &text) const;
+    // The text as the cell paints it: cut at the end of its room, it ends in an
+    // ellipsis, so that nobody takes what shows for the whole.
+    QString shownCellText(QPainter &painter, int32_t row, int32_t col, const QRect &textBox, const QString &text);
+    // The text laid out in the painter's font (kept for the next paint).
+    const QStaticText &laidOutText(QPainter &painter, const QString &text);
     QFont fontForPainting(const QFont &cellFont) const;
     // Layout: heights of the fixed rows and widths of the fixed columns, the
     // largest first row and column that still fill the viewport, and the pixel

@@ -162,20 +162,7 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
         p.drawText(box, alignment | Qt::TextSingleLine, text);
         return;
     }
-    QString key = p.font().key();
-    key += QChar(0);
-    key += text;
-    auto found = mLook->laidOutTexts.constFind(key);
-    if (found == mLook->laidOutTexts.constEnd()) {
-        if (mLook->laidOutTexts.size() >= 8192)
-            mLook->laidOutTexts.clear();
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-        laidOut.prepare(p.transform(), p.font());
-        found = mLook->laidOutTexts.insert(key, laidOut);
-    }
-    const QStaticText &laidOut = *found;
+    const QStaticText &laidOut = laidOutText(p, text);
     const QSizeF size = laidOut.size();
     const int width = int(std::ceil(size.width()));
     const int height = int(std::ceil(size.height()));
@@ -196,6 +183,40 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
     SavedPainter saved(p);
     p.setClipRect(box, Qt::IntersectClip);
     p.drawStaticText(QPoint(x, y), laidOut);
+}
+
+const QStaticText &GridView::laidOutText(QPainter &p, const QString &text)
+{
+    QString key = p.font().key();
+    key += QChar(0);
+    key += text;
+    auto found = mLook->laidOutTexts.constFind(key);
+    if (found == mLook->laidOutTexts.constEnd()) {
+        if (mLook->laidOutTexts.size() >= 8192)
+            mLook->laidOutTexts.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.prepare(p.transform(), p.font());
+        found = mLook->laidOutTexts.insert(key, laidOut);
+    }
+    return *found;
+}
+
+QString GridView::shownCellText(QPainter &p, int32_t row, int32_t col, const QRect &textBox, const QString &text)
+{
+    // A text of several lines is laid out by lines, not cut at its end.
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return text;
+    // Most texts fit their own cell: that is known from the kept layout.
+    const int width = mLook->printing ? p.fontMetrics().horizontalAdvance(text)
+                                      : int(std::ceil(laidOutText(p, text).size().width()));
+    if (width <= textBox.width())
+        return text;
+    const int room = textRoom(row, col, textBox, text).width();
+    if (width <= room)
+        return text;
+    return p.fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, room));
 }
 
 // A text wider than its cell runs on over the empty cells to its right in the
@@ -299,16 +320,9 @@ bool GridView::cellHighlighted(int32_t row, int32_t col) const
     return !(mModel->SelectionMode() == 0 && row == mModel->Row() && col == mModel->Col());
 }
 
-bool GridView::CellTextIsCut(int32_t row, int32_t col) const
+QRect GridView::textRoom(int32_t row, int32_t col, const QRect &textBox, const QString &text) const
 {
-    if (row < 0 || col < 0 || row >= mModel->Rows() || col >= mModel->Cols())
-        return false;
-    const QRect rect = CellRectPixels(row, col);
-    const QString text = mModel->TextMatrix(row, col);
-    // A text of several lines is laid out by lines, not cut at its end.
-    if (rect.isEmpty() || text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        return false;
-    QRect room = cellBoxes(row, col, rect).text;
+    QRect room = textBox;
     // A text that runs on over empty neighbours has their room too (never a
     // highlighted one, which the painting keeps inside its cell).
     const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
@@ -320,7 +334,21 @@ bool GridView::CellTextIsCut(int32_t row, int32_t col) const
             room.setRight(room.right() + ColWidthPixels(next));
     }
     // What lies past the viewport's edge is cut as well.
-    room = room.intersected(viewport()->rect());
+    if (!mLook->printing)
+        room = room.intersected(viewport()->rect());
+    return room;
+}
+
+bool GridView::CellTextIsCut(int32_t row, int32_t col) const
+{
+    if (row < 0 || col < 0 || row >= mModel->Rows() || col >= mModel->Cols())
+        return false;
+    const QRect rect = CellRectPixels(row, col);
+    const QString text = mModel->TextMatrix(row, col);
+    // A text of several lines is laid out by lines, not cut at its end.
+    if (rect.isEmpty() || text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return false;
+    const QRect room = textRoom(row, col, cellBoxes(row, col, rect).text, text);
     return QFontMetrics(fontForPainting(cellFont(row, col))).horizontalAdvance(text) > room.width();
 }
 
@@ -389,10 +417,11 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
         const int alignment = textAlignment(row, col, text);
         p.setFont(fontForPainting(cellFont(row, col)));
         p.setPen(fore);
-        drawCellText(p, boxes.text, alignment, text);
+        const QString shown = shownCellText(p, row, col, boxes.text, text);
+        drawCellText(p, boxes.text, alignment, shown);
         if (mLook->spillText && mLook->spills(col) && !fixed && !highlighted && (alignment & Qt::AlignLeft) &&
-            p.fontMetrics().horizontalAdvance(text) > boxes.text.width())
-            mLook->spilled.push_back({col, boxes.text, p.font(), fore, alignment, text});
+            p.fontMetrics().horizontalAdvance(shown) > boxes.text.width())
+            mLook->spilled.push_back({col, boxes.text, p.font(), fore, alignment, shown});
     }
 
     bool done = false;
