@@ -1,10 +1,11 @@
 // A quantity typed into a shipped food that the program cannot weigh ("250 ml"
 // of milk, "1 tsp" of a butter that has only tbsp) turns its row red, and the
-// row then says why where the user is looking: once the edit is left, by Enter
-// or by a click on another row, the info line under the grid gives the row's
-// message with the measures the food has; the red cell's tooltip gives the same,
-// and so does the info line when the cursor comes back onto the row. A quantity
-// that weighs says nothing of the kind.
+// row then says why where the user is looking: once Enter has left the edit, the
+// info line under the grid gives the row's message with the measures the food
+// has; the red cell's tooltip gives the same, and so does the info line when the
+// cursor comes back onto the row. A message
+// longer than the info line shows from its beginning, the whole as the line's
+// tooltip. A quantity that weighs says nothing of the kind.
 #include "ShippedSampleWindow.h"
 
 #include "../../mainwin/SampleFoodRows.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QToolTip>
 
 namespace a_quantity_the_program_cannot_weigh {
@@ -31,8 +33,6 @@ const QString kVolume = QStringLiteral("Unknown conversion factor (volume to wei
 const QString kMilkMeasures = QStringLiteral(R"(This food's measures: "g", "kg", "cup", "fl oz", "quart", "tbsp")");
 const QString kButterMeasures =
     QStringLiteral(R"m(This food's measures: "g", "kg", "cup", "pat (1" sq, 1/3" high)", "stick", "tbsp")m");
-
-enum class Leave { Enter, ClickBelow };
 
 
 class AQuantityThatCannotBeWeighed : public ShippedSampleWindow {
@@ -53,18 +53,13 @@ protected:
     FooditemsArrayCore &Core() const { return Grid()->Core(); }
     GridView *Cells() const { return Grid()->Grid(); }
 
-    // The food chosen in the row, the quantity typed by keys and the cell left.
-    void TypeQuantity(int32_t row, const QString &search, const QString &food, const QString &typed, Leave leave)
+    // The food chosen in the row, the quantity typed by keys and Enter.
+    void TypeQuantity(int32_t row, const QString &search, const QString &food, const QString &typed)
     {
         ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Grid(), row, search, food));
         ASSERT_EQ(Core().Model().Col(), Column::Quantity);
         TypeKeys(typed);
-        if (leave == Leave::Enter) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        } else {
-            const QRect below = Cells()->CellRectPixels(row + 2, Column::Food);
-            QTest::mouseClick(Cells()->viewport(), Qt::LeftButton, {}, below.center());
-        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(Core().FoodQty(row), typed) << "kept as typed";
     }
     // The pass that follows the edit has ended.
@@ -96,11 +91,10 @@ TEST_F(AQuantityThatCannotBeWeighed, SaysWhyOnTheInfoLineOnceLeftAndAtItsRedCell
         const char *food;
         const char *search;
         const char *typed;
-        Leave leave;
         const QString &measures;
     } cases[] = {
-        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "250 ml", Leave::Enter, kMilkMeasures},
-        {"Butter,salted", "butter,salted", "1 tsp", Leave::Enter, kButterMeasures},
+        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "250 ml", kMilkMeasures},
+        {"Butter,salted", "butter,salted", "1 tsp", kButterMeasures},
     };
     int32_t row = 0;
     for (const auto &c : cases) {
@@ -108,7 +102,7 @@ TEST_F(AQuantityThatCannotBeWeighed, SaysWhyOnTheInfoLineOnceLeftAndAtItsRedCell
         const QString typed = QString::fromUtf8(c.typed);
         SCOPED_TRACE(std::string(c.food) + ": " + c.typed);
         ASSERT_NO_FATAL_FAILURE(
-            TypeQuantity(row, QString::fromUtf8(c.search), QString::fromUtf8(c.food), typed, c.leave));
+            TypeQuantity(row, QString::fromUtf8(c.search), QString::fromUtf8(c.food), typed));
         ASSERT_TRUE(Calculated(row));
         ASSERT_EQ(Core().RowErrorCode(row), 11);
         ASSERT_NE(Core().Model().Row(), row) << "the cursor has left the row";
@@ -129,12 +123,27 @@ TEST_F(AQuantityThatCannotBeWeighed, SaysWhyOnTheInfoLineOnceLeftAndAtItsRedCell
 
 TEST_F(AQuantityThatCannotBeWeighed, AQuantityThatWeighsLeavesTheRowCountsAndNoTip)
 {
-    ASSERT_NO_FATAL_FAILURE(TypeQuantity(1, QStringLiteral("milk,whole,3.25"), kMilk, QStringLiteral("1 cup"), Leave::Enter));
+    ASSERT_NO_FATAL_FAILURE(TypeQuantity(1, QStringLiteral("milk,whole,3.25"), kMilk, QStringLiteral("1 cup")));
     ASSERT_TRUE(Calculated(1));
     ASSERT_EQ(Core().RowErrorCode(1), 0);
     EXPECT_FALSE(Core().InfoFlagged()) << Core().InfoText().toStdString();
     EXPECT_TRUE(Core().InfoText().contains(QStringLiteral("rows"))) << Core().InfoText().toStdString();
     EXPECT_EQ(TipAt(1, Column::Quantity), QString());
+}
+
+TEST_F(AQuantityThatCannotBeWeighed, OnANarrowWindowTheInfoLineShowsTheMessagesBeginningAndTheWholeAsItsTip)
+{
+    window_->resize(640, window_->height());
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(TypeQuantity(1, QStringLiteral("butter,salted"), kButter, QStringLiteral("1 tsp")));
+    ASSERT_TRUE(Calculated(1));
+    auto *info = Grid()->findChild<QLineEdit *>(QStringLiteral("Info"));
+    ASSERT_TRUE(info);
+    const QString whole = QStringLiteral("\"1 tsp\": ") + kVolume + QStringLiteral(". ") + kButterMeasures;
+    ASSERT_EQ(info->text().toStdString(), whole.toStdString());
+    ASSERT_GT(QFontMetrics(info->font()).horizontalAdvance(whole), info->width()) << "longer than the line";
+    EXPECT_EQ(info->cursorPosition(), 0) << "the line shows where the message begins";
+    EXPECT_EQ(info->toolTip().toStdString(), whole.toStdString());
 }
 
 } // namespace
