@@ -290,13 +290,17 @@ private:
         int size;
     };
     void paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect, const std::vector<PaintSpan> &cols);
-    void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text);
+    // The text painted in the box; `laidOut`, when given, is its kept layout.
+    void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text,
+                      const QStaticText *laidOut = nullptr);
     // The room a cell's text has as painted: its text box, run on over the
     // empty neighbours it spills into, and on screen never past the viewport.
     QRect textRoom(int32_t row, int32_t col, const QRect &textBox, const QString &text) const;
     // The text as the cell paints it: cut at the end of its room, it ends in an
-    // ellipsis, so that nobody takes what shows for the whole.
-    QString shownCellText(QPainter &painter, int32_t row, int32_t col, const QRect &textBox, const QString &text);
+    // ellipsis, so that nobody takes what shows for the whole. `laidOut` is set
+    // to the kept layout of what is returned, or null where none is kept.
+    QString shownCellText(QPainter &painter, int32_t row, int32_t col, const QRect &textBox, const QString &text,
+                          const QStaticText *&laidOut);
     // The text laid out in the painter's font (kept for the next paint).
     const QStaticText &laidOutText(QPainter &painter, const QString &text);
     QFont fontForPainting(const QFont &cellFont) const;

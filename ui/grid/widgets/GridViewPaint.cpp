@@ -149,7 +149,8 @@ void GridView::paintGrid(const QRect &area)
 // times drawing it: laid-out texts are kept for the next paint, which for a grid
 // is mostly the same page again (cursor moves, selection, a changed cell). Only a
 // text that does not fit is clipped to its cell.
-void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const QString &text)
+void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const QString &text,
+                            const QStaticText *kept)
 {
     // A printed page is painted once, at a resolution of its own.
     if (mLook->printing) {
@@ -162,7 +163,7 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
         p.drawText(box, alignment | Qt::TextSingleLine, text);
         return;
     }
-    const QStaticText &laidOut = laidOutText(p, text);
+    const QStaticText &laidOut = kept ? *kept : laidOutText(p, text);
     const QSizeF size = laidOut.size();
     const int width = int(std::ceil(size.width()));
     const int height = int(std::ceil(size.height()));
@@ -203,20 +204,41 @@ const QStaticText &GridView::laidOutText(QPainter &p, const QString &text)
     return *found;
 }
 
-QString GridView::shownCellText(QPainter &p, int32_t row, int32_t col, const QRect &textBox, const QString &text)
+QString GridView::shownCellText(QPainter &p, int32_t row, int32_t col, const QRect &textBox, const QString &text,
+                                const QStaticText *&laidOut)
 {
+    laidOut = nullptr;
     // A text of several lines is laid out by lines, not cut at its end.
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return text;
     // Most texts fit their own cell: that is known from the kept layout.
-    const int width = mLook->printing ? p.fontMetrics().horizontalAdvance(text)
-                                      : int(std::ceil(laidOutText(p, text).size().width()));
+    int width = 0;
+    if (mLook->printing) {
+        width = p.fontMetrics().horizontalAdvance(text);
+    } else {
+        laidOut = &laidOutText(p, text);
+        width = int(std::ceil(laidOut->size().width()));
+    }
     if (width <= textBox.width())
         return text;
-    const int room = textRoom(row, col, textBox, text).width();
+    const int room = std::max(0, textRoom(row, col, textBox, text).width());
     if (width <= room)
         return text;
-    return p.fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, room));
+    QString key = p.font().key();
+    key += QChar(0);
+    key += QString::number(room);
+    key += QChar(0);
+    key += text;
+    auto found = mLook->elidedTexts.constFind(key);
+    if (found == mLook->elidedTexts.constEnd()) {
+        if (mLook->elidedTexts.size() >= 4096)
+            mLook->elidedTexts.clear();
+        found = mLook->elidedTexts.insert(key, p.fontMetrics().elidedText(text, Qt::ElideRight, room));
+    }
+    const QString shown = *found;
+    // The text's own layout may have gone with the kept ones making room.
+    laidOut = mLook->printing ? nullptr : &laidOutText(p, shown);
+    return shown;
 }
 
 // A text wider than its cell runs on over the empty cells to its right in the
@@ -417,8 +439,9 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
         const int alignment = textAlignment(row, col, text);
         p.setFont(fontForPainting(cellFont(row, col)));
         p.setPen(fore);
-        const QString shown = shownCellText(p, row, col, boxes.text, text);
-        drawCellText(p, boxes.text, alignment, shown);
+        const QStaticText *laidOut = nullptr;
+        const QString shown = shownCellText(p, row, col, boxes.text, text, laidOut);
+        drawCellText(p, boxes.text, alignment, shown, laidOut);
         if (mLook->spillText && mLook->spills(col) && !fixed && !highlighted && (alignment & Qt::AlignLeft) &&
             p.fontMetrics().horizontalAdvance(shown) > boxes.text.width())
             mLook->spilled.push_back({col, boxes.text, p.font(), fore, alignment, shown});
