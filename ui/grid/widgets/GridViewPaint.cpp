@@ -224,6 +224,9 @@ QString GridView::shownCellText(QPainter &p, int32_t row, int32_t col, const QRe
     const int room = std::max(0, textRoom(row, col, textBox, text).width());
     if (width <= room)
         return text;
+    // A printed page is measured at a resolution of its own and painted once.
+    if (mLook->printing)
+        return p.fontMetrics().elidedText(text, Qt::ElideRight, room);
     QString key = p.font().key();
     key += QChar(0);
     key += QString::number(room);
@@ -237,7 +240,7 @@ QString GridView::shownCellText(QPainter &p, int32_t row, int32_t col, const QRe
     }
     const QString shown = *found;
     // The text's own layout may have gone with the kept ones making room.
-    laidOut = mLook->printing ? nullptr : &laidOutText(p, shown);
+    laidOut = &laidOutText(p, shown);
     return shown;
 }
 
