@@ -286,6 +286,9 @@ void MainWin::ToolsCompactDatabase_Click()
     if (!session)
         return;
     const QString path = db_->DatabasePath();
+    // What the status line said of an earlier run is not this run's word: a
+    // refused or declined compaction leaves it empty.
+    SetStatusMsg(QString());
     const bool compacted = session->Compact(false, this);
     // The database did not open again after compacting: the window's own open
     // tries it, falls back, and ends the program when nothing opens.

@@ -353,27 +353,31 @@ void ReportCore::ApplyPageSetup(PrintSurface &surface)
         // A settings error leaves the device as it was; the page setup goes on.
     }
 
+    // One surface serves the documents of every template, and a build changes
+    // its margins too: a template with nothing stored takes the page a new
+    // surface starts with, never the one another template or report left.
+    const PrintSurface starting;
     struct Step {
         const char *key;
         const char *what;
         int16_t type;
-        std::function<double()> get;
+        double initial;
         std::function<bool(int32_t)> set;
     };
     const std::vector<Step> steps = {
-        {"MarginBottom", "bottom margin", PrintSettings::TypeLong, [&] { return surface.MarginBottom(); },
+        {"MarginBottom", "bottom margin", PrintSettings::TypeLong, starting.MarginBottom(),
          [&](int32_t v) { return surface.setMarginBottom(v); }},
-        {"MarginLeft", "left margin", PrintSettings::TypeLong, [&] { return surface.MarginLeft(); },
+        {"MarginLeft", "left margin", PrintSettings::TypeLong, starting.MarginLeft(),
          [&](int32_t v) { return surface.setMarginLeft(v); }},
-        {"MarginRight", "right margin", PrintSettings::TypeLong, [&] { return surface.MarginRight(); },
+        {"MarginRight", "right margin", PrintSettings::TypeLong, starting.MarginRight(),
          [&](int32_t v) { return surface.setMarginRight(v); }},
-        {"MarginTop", "top margin", PrintSettings::TypeLong, [&] { return surface.MarginTop(); },
+        {"MarginTop", "top margin", PrintSettings::TypeLong, starting.MarginTop(),
          [&](int32_t v) { return surface.setMarginTop(v); }},
-        {"Orientation", "orientation", PrintSettings::TypeLong, [&] { return double(surface.Orientation()); },
+        {"Orientation", "orientation", PrintSettings::TypeLong, double(starting.Orientation()),
          [&](int32_t v) { return surface.setOrientation(v); }},
-        {"PaperSize", "paper size", PrintSettings::TypeInteger, [&] { return double(surface.PaperSize()); },
+        {"PaperSize", "paper size", PrintSettings::TypeInteger, double(starting.PaperSize()),
          [&](int32_t v) { return surface.setPaperSize(v); }},
-        {"PaperBin", "paper bin", PrintSettings::TypeInteger, [&] { return double(surface.PaperBin()); },
+        {"PaperBin", "paper bin", PrintSettings::TypeInteger, double(starting.PaperBin()),
          [&](int32_t v) {
              surface.setPaperBin(v);
              return true;
@@ -381,10 +385,10 @@ void ReportCore::ApplyPageSetup(PrintSurface &surface)
     };
     for (const Step &step : steps) {
         try {
-            const int32_t current = RoundTwips(step.get());
+            const int32_t initial = RoundTwips(step.initial);
             const QString stored = settings_.GetPrintSetting(QString(), QLatin1String(step.key),
-                                                             QString::number(current), step.type);
-            if (!step.set(toInteger(stored, current)))
+                                                             QString::number(initial), step.type);
+            if (!step.set(toInteger(stored, initial)))
                 GlobalX::WarningBox(QStringLiteral("Unable to set ") + QLatin1String(step.what) + QLatin1Char('.'));
         } catch (const CxError &) {
             GlobalX::WarningBox(QStringLiteral("Unable to set ") + QLatin1String(step.what) + QLatin1Char('.'));

@@ -197,7 +197,7 @@ constexpr TemplateGridColumn TemplateGridColumns[] = {
     {10, 500, -500},    // Time
     {12, -2000, -2000}, // Description
     {13, 2500, 2500},   // Food
-    {14, 750, 750},     // Quantity
+    {14, 1500, 1500},   // Quantity, wide enough for "1 1/2 cup, chopped"
     {16, -500, -500},   // Freq
 };
 constexpr int16_t FoodRecordDocType = 2;

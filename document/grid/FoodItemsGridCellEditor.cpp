@@ -45,6 +45,18 @@ int32_t roundHalfEven(double value)
     return int32_t(std::nearbyint(value));
 }
 
+// What a text box takes beside its text: frame, margins and the caret, in pixels.
+constexpr int32_t EditBoxChromePixels = 16;
+
+// The widest of the day names a Day cell takes, in the grid's font (twips).
+int32_t LongestDayNameWidth(const FoodItemsGridScreen &screen)
+{
+    int32_t widest = 0;
+    for (const char *name : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"})
+        widest = std::max(widest, screen.TextWidth(QString::fromLatin1(name)));
+    return widest;
+}
+
 // A click or double click on the measures list: the grid takes the focus and a
 // typed amount is written, the cursor going on to the next cell to fill.
 void commitChosenMeasure(FoodItemsGridEditor &editor)
@@ -227,8 +239,12 @@ void FoodItemsGridEditor::ShowEditBox(const QString &text)
     const QRect cell = screen.CellRect(row, col);
     const int32_t px = screen.PixelX();
     const int32_t py = screen.PixelY();
-    const QRect box(screen.GridLeft() + cell.left() + px, cell.top() + py, std::max(0, cell.width() - 2 * px),
-                    std::max(0, cell.height() - 2 * py));
+    QRect box(screen.GridLeft() + cell.left() + px, cell.top() + py, std::max(0, cell.width() - 2 * px),
+              std::max(0, cell.height() - 2 * py));
+    // The Day column is narrower than most day names: its box is as wide as
+    // the longest, so that a name being typed shows whole, not its last letters.
+    if (col == FoodItemsGridCore::Day && row > 0)
+        box.setWidth(std::max(box.width(), LongestDayNameWidth(screen) + EditBoxChromePixels * px));
     EditBox().Show(box, look);
     mEditStartText = text;
     setBoxText(text);

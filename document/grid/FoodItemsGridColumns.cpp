@@ -34,7 +34,7 @@ constexpr ColumnSetup kSetup[18] = {
     {0, false},    // CompoundFlag
     {2000, true},  // Description
     {2500, true},  // Food
-    {750, true},   // Quantity
+    {1500, true},  // Quantity: "1 1/2 cup, chopped" whole
     {0, false},    // LegacyMeasure
     {500, false},  // Freq
     {0, true},     // Note

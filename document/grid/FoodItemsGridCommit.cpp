@@ -290,6 +290,7 @@ void FoodItemsGridEditor::closeCommit(bool recalculate)
         grid.UpdateTree();
     }
     if (recalculate) {
+        grid.WatchRowMark(mEditRow);
         grid.ShowRowCountInfo();
         grid.Refresh2(false, false);
     }

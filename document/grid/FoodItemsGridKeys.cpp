@@ -328,8 +328,7 @@ void FooditemsArrayCore::FoodItemsGrid_RowColChange()
         ShowRowCountInfo();
 
         if (oneCell && !IsPassRunning() && !IsInterviewMode()) {
-            const int16_t code = row > 0 ? RowErrorCode(row) : int16_t(0);
-            const QString message = RowStatusMessage(row, code);
+            const QString message = RowMessage(row);
             const QString key = RowFoodID(row).trimmed();
             if (!message.isEmpty()) {
                 ShowInfo(message, true);

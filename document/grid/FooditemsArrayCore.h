@@ -275,6 +275,16 @@ public:
     void FoodItemsGrid_AfterUserResize(int32_t row, int32_t col);
     // The info line's text for a row error code; empty for none.
     QString RowStatusMessage(int32_t row, int16_t code) const;
+    // The row's own message for its error code: the status text and, where the
+    // quantity's measure is what cannot be weighed, the measures the food has.
+    QString RowMessage(int32_t row) const;
+    // The tooltip's text of a marked cell: its row's message; "" elsewhere.
+    QString CellNote(int32_t row, int32_t col) const;
+    // A committed edit of the row: once the pass that follows has calculated
+    // it, the info line speaks of the row when it is marked, wherever the
+    // cursor has gone meanwhile.
+    void WatchRowMark(int32_t row) { mWatchedRow = row; }
+    void ShowPassEndInfo() override;
 
     // The calculation asks for the layout to be redone (the control runs it).
     void Relayout() override { emit LayoutRequested(); }
@@ -333,4 +343,7 @@ private:
     bool mSelectionTouchedHiddenColumns = false;
     // The info line's text for a data-source food: its data source and user id.
     QString DataSourceStatus(const QString &foodKey) const;
+    // The measures the row's food offers, as its measures list reads them.
+    QStringList RowMeasureNames(int32_t row) const;
+    int32_t mWatchedRow = 0;
 };

@@ -221,6 +221,9 @@ public:
     bool AllQuantitiesPercent() const;
     // The day and row counts of the last pass on the info line.
     void ShowRowCountInfo();
+    // What the info line shows once a pass has ended: the row counts, unless
+    // the view has a row of its own to speak of.
+    virtual void ShowPassEndInfo() { ShowRowCountInfo(); }
     // The wait before a background pass, and its tick.
     GridTimer &RecalcTimer();
     void RecalcTimer_Timer();

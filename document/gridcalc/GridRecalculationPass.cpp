@@ -254,7 +254,7 @@ void FoodItemsGridCore::RecalcDocument(bool background)
     SetupNutrientColumn();
     mPassDayCount = numdays();
     mPassDataRowCount = int16_t(UsedRowCount() - 1);
-    ShowRowCountInfo();
+    ShowPassEndInfo();
     status(QString());
 }
 

@@ -61,6 +61,10 @@ CiboluxCC1 *editorOf(QWidget *window)
     return nullptr;
 }
 
+// Stored beside the placement: the size stored is the one the program fitted
+// to the label, not one the user gave the window.
+const QString kFittedToLabel = QStringLiteral("FittedToLabel");
+
 // A placement the window was closed at: its size as stored, both numbers.
 bool hasStoredPlacement()
 {
@@ -72,6 +76,12 @@ bool hasStoredPlacement()
             return false;
     }
     return true;
+}
+
+// A placement the user chose; an older one, stored without the mark, counts as his.
+bool hasUsersPlacement()
+{
+    return hasStoredPlacement() && !Win32API::ReadSettingBool(kWindowSection, kFittedToLabel, false);
 }
 
 } // namespace
@@ -126,7 +136,7 @@ void LabelForm::Form_Load()
     const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
     const TwipsRect first = LabelWindowLayout::DefaultPlacement(pixels.width() * Win32API::TwipsPerPixelX(),
                                                                 pixels.height() * Win32API::TwipsPerPixelY());
-    fitsItsLabel_ = !hasStoredPlacement();
+    fitsItsLabel_ = !hasUsersPlacement();
     Win32API::RestoreWindowPlacement(this, kWindowSection, true, first.left, first.top, first.width, first.height, true);
     CiboluxCC1 *editor = MainEditor();
     report_->setShowDesigner(true);
@@ -176,19 +186,24 @@ void LabelForm::ArrangePanes()
 }
 
 // The default size is smaller than most labels: the panel's title and its
-// columns would be cut. With no placement stored, the window grows to show the
-// pane, the bar and the whole label as the preview first draws it, as far as
-// the screen has room, and is moved left or up as far as the screen asks. It
-// never becomes smaller than it opened, and after that first fit (or with a
-// placement stored) it keeps the size and place the user gives it.
+// columns would be cut. While its size is the program's own, the window grows to
+// show the pane, the bar and the whole label each time the preview draws it
+// larger (at its first look, or once an option widens it), as far as the screen
+// has room, and is moved left or up as far as the screen asks. It never becomes
+// smaller by itself. Once the user gives it a size (or with a placement of his
+// stored) it keeps that size and place, and the preview shows the label whole
+// where it has room, else from its top left corner with scroll bars.
 void LabelForm::FitToLabel()
 {
     if (!fitsItsLabel_ || !isVisible())
         return;
+    if (fittedSize_.isValid() && size() != fittedSize_) {
+        fitsItsLabel_ = false;
+        return;
+    }
     const QSize label = report_->NeededSize();
     if (label.isEmpty())
         return;
-    fitsItsLabel_ = false;
     // The pane and the bar keep their room beside the preview.
     QSize wanted = (label + size() - report_->size()).expandedTo(size());
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -197,6 +212,7 @@ void LabelForm::FitToLabel()
     if (room.isValid())
         wanted = wanted.boundedTo(room.size() - frame);
     resize(wanted);
+    fittedSize_ = size();
     if (!room.isValid())
         return;
     const QRect outer(frameGeometry().topLeft(), size() + frame);
@@ -249,7 +265,12 @@ void LabelForm::closeEvent(QCloseEvent *event)
     }
     unloaded_ = true;
     editLabels_->FlushPendingWrite();
-    run(QStringLiteral("Form_Unload"), [this] { Win32API::SaveWindowPlacement(this, kWindowSection); });
+    run(QStringLiteral("Form_Unload"), [this] {
+        Win32API::SaveWindowPlacement(this, kWindowSection);
+        // The next opening may grow a size that is still the program's.
+        Win32API::WriteSetting(kWindowSection, kFittedToLabel,
+                               Variant(fitsItsLabel_ && (!fittedSize_.isValid() || size() == fittedSize_)));
+    });
     ToolWindow::closeEvent(event);
 }
 

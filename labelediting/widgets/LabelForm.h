@@ -49,6 +49,10 @@ private:
     ::HResizer *resizer_;
     CXReportsCtl *report_;
     bool unloaded_ = false;
-    // Opened with no placement stored: the window grows to its label once drawn.
+    // The window's size is the program's own (no placement stored, or the one
+    // stored was the program's fit): it grows to its label whenever the label
+    // is drawn wider or higher, until the user gives it a size.
     bool fitsItsLabel_ = false;
+    // The size the program last gave the window; another one is the user's.
+    QSize fittedSize_;
 };

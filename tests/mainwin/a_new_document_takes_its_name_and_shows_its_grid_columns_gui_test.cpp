@@ -69,7 +69,7 @@ TEST_F(ANewDocument, FoodRecordShowsDayMealAndTimeBesideAReadableFoodColumn)
     };
     const Expected columns[] = {
         {Col::Day, true, 500},          {Col::Meal, true, 500}, {Col::Time, true, 500},
-        {Col::Description, false, 2000}, {Col::Food, true, 2500}, {Col::Quantity, true, 750},
+        {Col::Description, false, 2000}, {Col::Food, true, 2500}, {Col::Quantity, true, 1500},
         {Col::Freq, false, 500},
     };
     for (const Expected &e : columns) {

@@ -93,6 +93,8 @@ void FooditemsArray::buildChildren()
     mGrid = new GridView(this);
     mGrid->setObjectName(QStringLiteral("FoodItemsGrid"));
     mGrid->SetGridModel(&Core().Model());
+    // A marked cell's tooltip says why the row is marked.
+    mGrid->SetCellNotes([this](int32_t row, int32_t col) { return Core().CellNote(row, col); });
     // The control given the focus (as the editor does when it shows the food
     // items) hands it to its grid, so that typing reaches the cells.
     setFocusProxy(mGrid);

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,7 +174,13 @@ void FooditemsArray::showInfoLine()
     QPalette palette = mInfo->palette();
     palette.setColor(QPalette::Text, flagged ? kFlagged : QColor(Qt::black));
     mInfo->setPalette(palette);
-    mInfo->setText(Core().InfoText());
+    const QString text = Core().InfoText();
+    mInfo->setText(text);
+    // A line longer than the box shows its beginning, where the message
+    // starts, and the whole as the box's tooltip.
+    mInfo->setCursorPosition(0);
+    const bool fits = QFontMetrics(font).horizontalAdvance(text) <= mInfo->contentsRect().width() - 4;
+    mInfo->setToolTip(fits ? QString() : text);
 }
 
 void FooditemsArray::syncBoxes()

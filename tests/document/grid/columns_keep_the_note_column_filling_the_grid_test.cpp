@@ -33,7 +33,7 @@ TEST_F(FoodItemsView, SetupGivesEighteenColumnsTheirDefaultWidthsAndCaptionsAndF
     EXPECT_EQ(m.Rows(), 250);
     EXPECT_EQ(grid->RowCompositions.size(), size_t(250));
     // Width, or negative while hidden, after setup; the Note column is fitted.
-    const int32_t expected[kAllColumns] = {200, 0, 0, 0, 0, 0, 0, 500, 500, 500, 0, 2000, 2500, 750, 0, -500, 0, -550};
+    const int32_t expected[kAllColumns] = {200, 0, 0, 0, 0, 0, 0, 500, 500, 500, 0, 2000, 2500, 1500, 0, -500, 0, -550};
     for (int32_t col = 0; col < kAllColumns; ++col) {
         SCOPED_TRACE(col);
         if (col == Column::Note)
@@ -46,7 +46,7 @@ TEST_F(FoodItemsView, SetupGivesEighteenColumnsTheirDefaultWidthsAndCaptionsAndF
     }
     EXPECT_FALSE(m.ColHidden(Column::Note));
     EXPECT_EQ(m.ColWidth(Column::Note), grid->Screen().ClientWidth() - grid->WidthBeforeNote());
-    EXPECT_EQ(grid->WidthBeforeNote(), 200 + 1500 + 2000 + 2500 + 750);
+    EXPECT_EQ(grid->WidthBeforeNote(), 200 + 1500 + 2000 + 2500 + 1500);
     EXPECT_EQ(grid->NutrientColWidth(), 0) << "column 17 is hidden";
 
     const QStringList captions{{}, {}, {}, {}, {}, {}, {}, "Day", "Meal", "Time", {}, "Description", "Food",

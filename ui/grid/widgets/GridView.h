@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+class QStaticText;
+
 class QLineEdit;
 class QMimeData;
 class QPainter;
@@ -133,6 +135,12 @@ public:
     // the empty neighbours it runs on over, inside the viewport): part of it is
     // cut, and the cell shows its whole text as a tooltip.
     bool CellTextIsCut(int32_t row, int32_t col) const;
+    // What the owner has to say of a cell beyond its text (why it is marked, for
+    // one): the cell's tooltip shows it, under the whole text of a cut cell.
+    using CellNoteSource = std::function<QString(int32_t row, int32_t col)>;
+    void SetCellNotes(CellNoteSource notes) { mCellNotes = std::move(notes); }
+    // The cell's tooltip: its whole text when cut, then its note; "" for none.
+    QString CellToolTip(int32_t row, int32_t col) const;
     // The outline node whose expand/collapse button lies under a viewport point.
     bool OutlineButtonAt(const QPoint &viewportPoint, int32_t &row) const;
 
@@ -282,7 +290,19 @@ private:
         int size;
     };
     void paintSpilledTexts(QPainter &p, int32_t row, const QRect &rowRect, const std::vector<PaintSpan> &cols);
-    void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text);
+    // The text painted in the box; `laidOut`, when given, is its kept layout.
+    void drawCellText(QPainter &painter, const QRect &box, int alignment, const QString &text,
+                      const QStaticText *laidOut = nullptr);
+    // The room a cell's text has as painted: its text box, run on over the
+    // empty neighbours it spills into, and on screen never past the viewport.
+    QRect textRoom(int32_t row, int32_t col, const QRect &textBox, const QString &text) const;
+    // The text as the cell paints it: cut at the end of its room, it ends in an
+    // ellipsis, so that nobody takes what shows for the whole. `laidOut` is set
+    // to the kept layout of what is returned, or null where none is kept.
+    QString shownCellText(QPainter &painter, int32_t row, int32_t col, const QRect &textBox, const QString &text,
+                          const QStaticText *&laidOut);
+    // The text laid out in the painter's font (kept for the next paint).
+    const QStaticText &laidOutText(QPainter &painter, const QString &text);
     QFont fontForPainting(const QFont &cellFont) const;
     // Layout: heights of the fixed rows and widths of the fixed columns, the
     // largest first row and column that still fill the viewport, and the pixel
@@ -348,4 +368,5 @@ private:
 
     GridModel *mModel = nullptr;
     GridModel *mOwnModel = nullptr;
+    CellNoteSource mCellNotes;
 };

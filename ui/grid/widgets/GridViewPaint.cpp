@@ -149,7 +149,8 @@ void GridView::paintGrid(const QRect &area)
 // times drawing it: laid-out texts are kept for the next paint, which for a grid
 // is mostly the same page again (cursor moves, selection, a changed cell). Only a
 // text that does not fit is clipped to its cell.
-void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const QString &text)
+void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const QString &text,
+                            const QStaticText *kept)
 {
     // A printed page is painted once, at a resolution of its own.
     if (mLook->printing) {
@@ -162,20 +163,7 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
         p.drawText(box, alignment | Qt::TextSingleLine, text);
         return;
     }
-    QString key = p.font().key();
-    key += QChar(0);
-    key += text;
-    auto found = mLook->laidOutTexts.constFind(key);
-    if (found == mLook->laidOutTexts.constEnd()) {
-        if (mLook->laidOutTexts.size() >= 8192)
-            mLook->laidOutTexts.clear();
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-        laidOut.prepare(p.transform(), p.font());
-        found = mLook->laidOutTexts.insert(key, laidOut);
-    }
-    const QStaticText &laidOut = *found;
+    const QStaticText &laidOut = kept ? *kept : laidOutText(p, text);
     const QSizeF size = laidOut.size();
     const int width = int(std::ceil(size.width()));
     const int height = int(std::ceil(size.height()));
@@ -196,6 +184,64 @@ void GridView::drawCellText(QPainter &p, const QRect &box, int alignment, const 
     SavedPainter saved(p);
     p.setClipRect(box, Qt::IntersectClip);
     p.drawStaticText(QPoint(x, y), laidOut);
+}
+
+const QStaticText &GridView::laidOutText(QPainter &p, const QString &text)
+{
+    QString key = p.font().key();
+    key += QChar(0);
+    key += text;
+    auto found = mLook->laidOutTexts.constFind(key);
+    if (found == mLook->laidOutTexts.constEnd()) {
+        if (mLook->laidOutTexts.size() >= 8192)
+            mLook->laidOutTexts.clear();
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.prepare(p.transform(), p.font());
+        found = mLook->laidOutTexts.insert(key, laidOut);
+    }
+    return *found;
+}
+
+QString GridView::shownCellText(QPainter &p, int32_t row, int32_t col, const QRect &textBox, const QString &text,
+                                const QStaticText *&laidOut)
+{
+    laidOut = nullptr;
+    // A text of several lines is laid out by lines, not cut at its end.
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return text;
+    // Most texts fit their own cell: that is known from the kept layout.
+    int width = 0;
+    if (mLook->printing) {
+        width = p.fontMetrics().horizontalAdvance(text);
+    } else {
+        laidOut = &laidOutText(p, text);
+        width = int(std::ceil(laidOut->size().width()));
+    }
+    if (width <= textBox.width())
+        return text;
+    const int room = std::max(0, textRoom(row, col, textBox, text).width());
+    if (width <= room)
+        return text;
+    // A printed page is measured at a resolution of its own and painted once.
+    if (mLook->printing)
+        return p.fontMetrics().elidedText(text, Qt::ElideRight, room);
+    QString key = p.font().key();
+    key += QChar(0);
+    key += QString::number(room);
+    key += QChar(0);
+    key += text;
+    auto found = mLook->elidedTexts.constFind(key);
+    if (found == mLook->elidedTexts.constEnd()) {
+        if (mLook->elidedTexts.size() >= 4096)
+            mLook->elidedTexts.clear();
+        found = mLook->elidedTexts.insert(key, p.fontMetrics().elidedText(text, Qt::ElideRight, room));
+    }
+    const QString shown = *found;
+    // The text's own layout may have gone with the kept ones making room.
+    laidOut = &laidOutText(p, shown);
+    return shown;
 }
 
 // A text wider than its cell runs on over the empty cells to its right in the
@@ -299,16 +345,9 @@ bool GridView::cellHighlighted(int32_t row, int32_t col) const
     return !(mModel->SelectionMode() == 0 && row == mModel->Row() && col == mModel->Col());
 }
 
-bool GridView::CellTextIsCut(int32_t row, int32_t col) const
+QRect GridView::textRoom(int32_t row, int32_t col, const QRect &textBox, const QString &text) const
 {
-    if (row < 0 || col < 0 || row >= mModel->Rows() || col >= mModel->Cols())
-        return false;
-    const QRect rect = CellRectPixels(row, col);
-    const QString text = mModel->TextMatrix(row, col);
-    // A text of several lines is laid out by lines, not cut at its end.
-    if (rect.isEmpty() || text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        return false;
-    QRect room = cellBoxes(row, col, rect).text;
+    QRect room = textBox;
     // A text that runs on over empty neighbours has their room too (never a
     // highlighted one, which the painting keeps inside its cell).
     const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
@@ -320,7 +359,21 @@ bool GridView::CellTextIsCut(int32_t row, int32_t col) const
             room.setRight(room.right() + ColWidthPixels(next));
     }
     // What lies past the viewport's edge is cut as well.
-    room = room.intersected(viewport()->rect());
+    if (!mLook->printing)
+        room = room.intersected(viewport()->rect());
+    return room;
+}
+
+bool GridView::CellTextIsCut(int32_t row, int32_t col) const
+{
+    if (row < 0 || col < 0 || row >= mModel->Rows() || col >= mModel->Cols())
+        return false;
+    const QRect rect = CellRectPixels(row, col);
+    const QString text = mModel->TextMatrix(row, col);
+    // A text of several lines is laid out by lines, not cut at its end.
+    if (rect.isEmpty() || text.isEmpty() || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return false;
+    const QRect room = textRoom(row, col, cellBoxes(row, col, rect).text, text);
     return QFontMetrics(fontForPainting(cellFont(row, col))).horizontalAdvance(text) > room.width();
 }
 
@@ -389,10 +442,12 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
         const int alignment = textAlignment(row, col, text);
         p.setFont(fontForPainting(cellFont(row, col)));
         p.setPen(fore);
-        drawCellText(p, boxes.text, alignment, text);
+        const QStaticText *laidOut = nullptr;
+        const QString shown = shownCellText(p, row, col, boxes.text, text, laidOut);
+        drawCellText(p, boxes.text, alignment, shown, laidOut);
         if (mLook->spillText && mLook->spills(col) && !fixed && !highlighted && (alignment & Qt::AlignLeft) &&
-            p.fontMetrics().horizontalAdvance(text) > boxes.text.width())
-            mLook->spilled.push_back({col, boxes.text, p.font(), fore, alignment, text});
+            p.fontMetrics().horizontalAdvance(shown) > boxes.text.width())
+            mLook->spilled.push_back({col, boxes.text, p.font(), fore, alignment, shown});
     }
 
     bool done = false;
@@ -434,13 +489,23 @@ void GridView::paintCell(QPainter &p, int32_t row, int32_t col, const QRect &rec
     }
 }
 
+QString GridView::CellToolTip(int32_t row, int32_t col) const
+{
+    QString tip = CellTextIsCut(row, col) ? mModel->TextMatrix(row, col) : QString();
+    const QString note = mCellNotes && row >= 0 && col >= 0 ? mCellNotes(row, col) : QString();
+    if (!note.isEmpty())
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + note;
+    return tip;
+}
+
 bool GridView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         int32_t row = -1, col = -1;
-        if (HitTest(help->pos(), row, col) && CellTextIsCut(row, col)) {
-            QToolTip::showText(help->globalPos(), mModel->TextMatrix(row, col), viewport(), CellRectPixels(row, col));
+        const QString tip = HitTest(help->pos(), row, col) ? CellToolTip(row, col) : QString();
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, viewport(), CellRectPixels(row, col));
             return true;
         }
     }

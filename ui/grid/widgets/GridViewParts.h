@@ -42,6 +42,8 @@ struct GridView::Look {
     bool printing = false;
     // Texts laid out for painting, by font and text.
     QHash<QString, QStaticText> laidOutTexts;
+    // Cut texts as shortened to their room, by font, room and text.
+    QHash<QString, QString> elidedTexts;
     // Texts of the row being painted that are wider than their cells: painted
     // again over the empty cells to their right once the row is painted.
     struct SpilledText {
