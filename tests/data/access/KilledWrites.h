@@ -145,4 +145,60 @@ inline bool DieWithALogPartlyCopiedBack(const QString &path, const QByteArray &f
     return ran;
 }
 
+inline uint32_t wordAt(const QByteArray &b, qint64 at)
+{
+    if (at + 4 > b.size())
+        return 0;
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
+           uint8_t(b[at + 3]);
+}
+
+// What a journal holds, read as plainly as its format allows, so that a test
+// shows its case to be the kind it says it is.
+struct JournalHolds {
+    bool page1 = false;
+    uint32_t page1Counter = 0; // the change counter of page 1 as the write found it
+    int unsynced = 0;          // records after the last header SQLite synced
+};
+
+inline JournalHolds Holds(const QString &journal)
+{
+    QFile f(journal);
+    const QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    JournalHolds holds;
+    const uint32_t sector = wordAt(b, 20);
+    const qint64 record = qint64(wordAt(b, 24)) + 8;
+    if (sector == 0 || record <= 8)
+        return holds;
+    qint64 at = 0;
+    while (at + 28 <= b.size()) {
+        const bool synced = wordAt(b, at) == 0xd9d505f9;
+        const qint64 start = at + sector;
+        const qint64 count = synced ? wordAt(b, at + 8) : (b.size() - start) / record;
+        for (qint64 i = 0; i < count && start + (i + 1) * record <= b.size(); ++i) {
+            if (wordAt(b, start + i * record) == 1 && !holds.page1) {
+                holds.page1 = true;
+                holds.page1Counter = wordAt(b, start + i * record + 4 + 24);
+            }
+            holds.unsynced += synced ? 0 : 1;
+        }
+        if (!synced)
+            break;
+        at = (start + count * record + sector - 1) / sector * sector;
+    }
+    return holds;
+}
+
+// How many frames of page 1 a log holds.
+inline int Page1FramesOf(const QString &log)
+{
+    QFile f(log);
+    const QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const qint64 frame = qint64(wordAt(b, 8)) + 24;
+    int frames = 0;
+    for (qint64 at = 32; at + frame <= b.size(); at += frame)
+        frames += wordAt(b, at) == 1 ? 1 : 0;
+    return frames;
+}
+
 } // namespace KilledWrites

@@ -34,57 +34,6 @@ QStringList boxes()
     return texts;
 }
 
-uint32_t wordAt(const QByteArray &b, qint64 at)
-{
-    return at + 4 <= b.size() ? DamagedFiles::bigEndian(b, int(at), 4) : 0;
-}
-
-// What a journal holds, read as plainly as its format allows, so that each
-// case is shown to be the kind it says it is.
-struct JournalHolds {
-    bool page1 = false;
-    uint32_t page1Counter = 0; // the change counter of page 1 as the write found it
-    int unsynced = 0;          // records after the last header SQLite synced
-};
-
-JournalHolds journalHolds(const QString &journal)
-{
-    const QByteArray b = bytesOf(journal);
-    JournalHolds holds;
-    const uint32_t sector = wordAt(b, 20);
-    const qint64 record = qint64(wordAt(b, 24)) + 8;
-    if (sector == 0 || record <= 8)
-        return holds;
-    qint64 at = 0;
-    while (at + 28 <= b.size()) {
-        const bool synced = wordAt(b, at) == 0xd9d505f9;
-        const qint64 start = at + sector;
-        const qint64 count = synced ? wordAt(b, at + 8) : (b.size() - start) / record;
-        for (qint64 i = 0; i < count && start + (i + 1) * record <= b.size(); ++i) {
-            if (wordAt(b, start + i * record) == 1 && !holds.page1) {
-                holds.page1 = true;
-                holds.page1Counter = wordAt(b, start + i * record + 4 + 24);
-            }
-            holds.unsynced += synced ? 0 : 1;
-        }
-        if (!synced)
-            break;
-        at = (start + count * record + sector - 1) / sector * sector;
-    }
-    return holds;
-}
-
-// The pages of page 1 a log holds.
-int page1FramesOf(const QString &log)
-{
-    const QByteArray b = bytesOf(log);
-    const qint64 frame = qint64(wordAt(b, 8)) + 24;
-    int frames = 0;
-    for (qint64 at = 32; at + frame <= b.size(); at += frame)
-        frames += wordAt(b, at) == 1 ? 1 : 0;
-    return frames;
-}
-
 // A database like the file (three tables in 4,096-byte pages), its own
 // random rows, with `history` committed before the write that is killed.
 QString otherDatabase(const QTemporaryDir &dir, int tables = 3, const QByteArray &history = {})
@@ -162,7 +111,7 @@ protected:
             const QString other = otherDatabase(scratch_, 3, "UPDATE T3 SET Amount = -Amount;");
             EXPECT_TRUE(KilledWrites::DieMidTransaction(other, "DELETE FROM T2; UPDATE T1 SET Name = 'changed';"));
             moveBeside(other + QStringLiteral("-journal"), journal);
-            EXPECT_TRUE(journalHolds(journal).page1);
+            EXPECT_TRUE(KilledWrites::Holds(journal).page1);
             return journal;
         }
         case Foreign::AnotherDatabasesJournalOfItsSizeWithoutPage1: {
@@ -172,15 +121,15 @@ protected:
             EXPECT_EQ(QFileInfo(other).size(), QFileInfo(path).size());
             EXPECT_TRUE(KilledWrites::DieMidTransaction(other, "UPDATE T2 SET Amount = Amount + 1;"));
             moveBeside(other + QStringLiteral("-journal"), journal);
-            EXPECT_FALSE(journalHolds(journal).page1);
-            EXPECT_GT(journalHolds(journal).unsynced, 0);
+            EXPECT_FALSE(KilledWrites::Holds(journal).page1);
+            EXPECT_GT(KilledWrites::Holds(journal).unsynced, 0);
             return journal;
         }
         case Foreign::AnotherDatabasesJournalOfACommitKilledAsItEnded: {
             const QString other = otherDatabase(scratch_, 3, "UPDATE T3 SET Amount = -Amount;");
             EXPECT_TRUE(KilledWrites::DieAtCommit(other, "DELETE FROM T2; UPDATE T1 SET Name = 'changed';"));
             moveBeside(other + QStringLiteral("-journal"), journal);
-            EXPECT_TRUE(journalHolds(journal).page1);
+            EXPECT_TRUE(KilledWrites::Holds(journal).page1);
             return journal;
         }
         case Foreign::AnEarlierWritesJournalBesideARestoredCopy:
@@ -195,8 +144,8 @@ protected:
                                                 : "UPDATE T2 SET Amount = Amount * 2;");
             EXPECT_TRUE(KilledWrites::DieMidTransaction(path, growing ? "DELETE FROM T2; UPDATE T1 SET Name = 'changed';"
                                                                       : "UPDATE T2 SET Amount = Amount + 1;"));
-            EXPECT_EQ(journalHolds(journal).page1, growing);
-            EXPECT_GT(journalHolds(journal).unsynced, 0);
+            EXPECT_EQ(KilledWrites::Holds(journal).page1, growing);
+            EXPECT_GT(KilledWrites::Holds(journal).unsynced, 0);
             EXPECT_TRUE(QFile::remove(path));
             EXPECT_TRUE(QFile::copy(backup, path));
             return journal;
@@ -213,7 +162,7 @@ protected:
                                                                : "UPDATE T2 SET Amount = Amount + 1;"));
             moveBeside(other + QStringLiteral("-wal"), log);
             QFile::remove(other + QStringLiteral("-shm"));
-            EXPECT_EQ(page1FramesOf(log) > 0, page1);
+            EXPECT_EQ(KilledWrites::Page1FramesOf(log) > 0, page1);
             return log;
         }
         }
@@ -299,20 +248,20 @@ TEST_P(TheFilesOwnOfItsPageSize, IsPlayedAndEveryRowIsAsBeforeTheWrite)
     case Own::KilledWithoutPage1:
     case Own::KilledWithPage1:
         ASSERT_TRUE(KilledWrites::DieMidTransaction(path, c.write));
-        EXPECT_EQ(journalHolds(companion).page1, c.kind == Own::KilledWithPage1);
-        EXPECT_GT(journalHolds(companion).unsynced, 0) << "pages recorded since its last sync";
+        EXPECT_EQ(KilledWrites::Holds(companion).page1, c.kind == Own::KilledWithPage1);
+        EXPECT_GT(KilledWrites::Holds(companion).unsynced, 0) << "pages recorded since its last sync";
         break;
     case Own::KilledAsItsCommitEnded:
         ASSERT_TRUE(KilledWrites::DieAtCommit(path, c.write));
-        EXPECT_TRUE(journalHolds(companion).page1);
-        EXPECT_EQ(DamagedFiles::bigEndian(bytesOf(path), 24, 4), journalHolds(companion).page1Counter + 1)
+        EXPECT_TRUE(KilledWrites::Holds(companion).page1);
+        EXPECT_EQ(DamagedFiles::bigEndian(bytesOf(path), 24, 4), KilledWrites::Holds(companion).page1Counter + 1)
             << "page 1 was written, its counter one more";
-        EXPECT_EQ(journalHolds(companion).unsynced, 0);
+        EXPECT_EQ(KilledWrites::Holds(companion).unsynced, 0);
         break;
     case Own::LogPartlyCopiedBack:
         companion = path + QStringLiteral("-wal");
         ASSERT_TRUE(KilledWrites::DieWithALogPartlyCopiedBack(path, c.write, c.secondWrite));
-        EXPECT_GT(page1FramesOf(companion), 1);
+        EXPECT_GT(KilledWrites::Page1FramesOf(companion), 1);
         EXPECT_TRUE(bytesOf(companion).contains(bytesOf(path).left(4096))) << "the file's page 1 is one of the log's";
         expected = rowsOfLogged(path, companion);
         break;
