@@ -127,12 +127,17 @@ Beside Settle(const QString &path, const QByteArray &header, int fd, bool readOn
     const int pageSize = FileHeader::StatedPageSize(header);
     if (header.size() < FileHeader::Size || pageSize == 0)
         return Beside::Nothing;
-    const StandingFile file = Standing(fd, pageSize);
+    // Page 1 is read only where something stands beside the file.
+    std::optional<StandingFile> standing;
     Beside beside = Beside::Nothing;
     for (const QString &suffix : {kJournal, kLog}) {
         const QString companion = path + suffix;
-        const Verdict verdict =
-            suffix == kJournal ? judgeJournalBeside(companion, file) : judgeLogBeside(companion, header, file);
+        if (const QFileInfo info(companion); !info.exists() && !info.isSymLink())
+            continue;
+        if (!standing)
+            standing = Standing(fd, pageSize);
+        const Verdict verdict = suffix == kJournal ? judgeJournalBeside(companion, *standing)
+                                                   : judgeLogBeside(companion, header, *standing);
         if (verdict == Verdict::Own) {
             // A journal this open cannot play stays as it is, the file too:
             // SQLite would refuse to read past it.
