@@ -40,7 +40,7 @@ QString answerOfOpen(const QString &path, bool readOnly)
         return QStringLiteral("opened");
     } catch (const CxError &e) {
         return QString::number(e.Number()) + QLatin1Char('|') + e.Description() +
-               (SqliteEngine::Companions::IsLeftMidChange(e) ? QStringLiteral("|left mid-change") : QString());
+               (DAODBEngine::IsLeftMidChange(e) ? QStringLiteral("|left mid-change") : QString());
     }
 }
 
