@@ -1,6 +1,7 @@
 // A journal is read as SQLite reads it to roll a write back: its header, then
 // each segment's page records, up to the first whose checksum fails; the
-// records past the last sync are read too, for what they show of page 1. A log
+// records past the last sync are read too, for what they show of page 1 and
+// since the file must still hold each of those pages as recorded. A log
 // is read as SQLite recovers it: frames whose salts and running checksum hold,
 // up to its last commit. Every page 1 written to a file or log carries the
 // change counter it was read with, plus one.
@@ -152,7 +153,8 @@ JournalWitness readJournal(const QString &path, const StandingFile &file)
         const uint32_t nonce = bigWordAt(head, 12);
         const qint64 start = at + sector;
         const qint64 toTheEnd = size > start ? (size - start) / recordSize : 0;
-        const qint64 records = !synced || count == 0 || count == kRecordsToTheEnd ? toTheEnd : qMin<qint64>(count, toTheEnd);
+        const bool countless = !synced || count == 0 || count == kRecordsToTheEnd;
+        const qint64 records = countless ? toTheEnd : qMin<qint64>(count, toTheEnd);
         if (!f.seek(start))
             break;
         for (qint64 i = 0; i < records; ++i) {
@@ -176,7 +178,7 @@ JournalWitness readJournal(const QString &path, const StandingFile &file)
                 w.places.insert(number, placeInTree(page));
             }
         }
-        if (!synced || count == 0 || count == kRecordsToTheEnd)
+        if (countless)
             break;
         const qint64 end = start + records * recordSize;
         at = (end + sector - 1) / sector * sector;
@@ -315,10 +317,11 @@ Verdict JudgeLog(const QString &log, const StandingFile &file)
     const uint32_t lastPages = w.pagesAtCommits.last();
     if (!w.firstPage1) {
         // Writes that never touched page 1 left the file its size.
-        const uint32_t pages = statesItsPages(file.page1) ? statedPages(file.page1) : uint32_t(file.size / file.pageSize);
-        return std::all_of(w.pagesAtCommits.begin(), w.pagesAtCommits.end(), [pages](uint32_t p) { return p == pages; })
-                   ? Verdict::Own
-                   : Verdict::Foreign;
+        const uint32_t pages =
+            statesItsPages(file.page1) ? statedPages(file.page1) : uint32_t(file.size / file.pageSize);
+        const auto keptItsSize = [pages](uint32_t p) { return p == pages; };
+        return std::all_of(w.pagesAtCommits.begin(), w.pagesAtCommits.end(), keptItsSize) ? Verdict::Own
+                                                                                            : Verdict::Foreign;
     }
     if (statedPages(w.lastPage1) != lastPages)
         return Verdict::Foreign;

@@ -24,8 +24,9 @@ enum class Beside { Nothing, OwnJournal, OwnLog, OwnJournalNotPlayableHere };
 // Judges the companions of the file at the canonical `path`, whose first
 // bytes are `header`, through `fd`, a descriptor open on it; called before
 // SQLite opens it, and only while this process holds it nowhere. For an open
-// that plays a companion of its own, that is copied first with the file. A companion that is not the file's and cannot be moved
-// aside fails the open (3043), the file unread.
+// that plays a companion of its own, that is copied first with the file. A
+// companion that is not the file's and cannot be moved aside fails the open
+// (3043), the file unread.
 Beside Settle(const QString &path, const QByteArray &header, int fd, bool readOnly);
 
 // Whether this process could finish the recovery from the journal of the file
