@@ -47,6 +47,14 @@ QStringList RepairDatabase(const QString &source, const QString &destination, co
 using FileAsFound = SqliteEngine::Companions::FileAsFound;
 std::optional<FileAsFound> KeptFileAsFound(const QString &path);
 void ForgetFileAsFound(const QString &path);
+// Whether an open failed because the file was left in the middle of a change
+// and this open could not finish its recovery (read-only, or the file, its
+// journal or its folder not writable here): 3027, its text naming the
+// journal; the file and the journal are as they were.
+inline bool IsLeftMidChange(const CxError &error)
+{
+    return SqliteEngine::Companions::IsLeftMidChange(error);
+}
 // Creates a new, empty database file; the caller opens it with OpenDatabase.
 void CreateDatabase(const QString &path, const QString &locale = {}, const Variant &options = {});
 // Creates a new, empty database file for other programs to read (an export,

@@ -4,6 +4,7 @@
 #include "data/access/MyDatabase.h"
 
 #include "common/CommandLine.h"
+#include "common/FileOwnership.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
 #include "common/FilesAndPaths.h"
@@ -212,14 +213,23 @@ bool MyDatabase::RepairDatabase(const QString &path)
                                       QFile::copy(found->companion, backup + companionSuffix)
                                 : QFile::copy(path, backup);
     DAODBEngine::ForgetFileAsFound(path);
-    // The repaired file is read by whoever could read the damaged one, no one else.
-    QFile::setPermissions(tempPath, QFile::permissions(path));
+    // The repaired file and its backup are read by whoever could read the
+    // damaged one, and by no one else.
+    const std::optional<FileOwnership::Owner> owner = FileOwnership::Of(path);
+    bool ownerKept = true;
+    for (const QString &file : {tempPath, backup, found ? backup + companionSuffix : QString()}) {
+        if (owner && !file.isEmpty() && QFileInfo::exists(file))
+            ownerKept = FileOwnership::Keep(file, *owner).All() && ownerKept;
+    }
     if (!backedUp || !QFile::remove(path) || !QFile::rename(tempPath, path)) {
         QFile::remove(tempPath);
         GlobalX::InformationBox(QStringLiteral("Unable to repair database\r\n\r\nThe repaired copy could not replace the file."));
         return false;
     }
     QString done = QStringLiteral("A backup copy of your database file has been created.\r\n") + backup;
+    if (const std::optional<FileOwnership::Owner> now = FileOwnership::Of(path); owner && now && !ownerKept)
+        done += QStringLiteral("\r\n\r\n") +
+                FileOwnership::NotKeptText(QStringLiteral("The repaired database and its backup"), *owner, *now);
     // What the damage took is said, so that the user knows what to look for in the backup.
     if (!losses.isEmpty())
         done += QStringLiteral("\r\n\r\nThe repaired database holds everything that could be read, except:\r\n") +

@@ -1,15 +1,15 @@
-// A companion is judged by its own header against the database's: a journal
-// states the page size it was written with, a log likewise, and a file in
-// rollback mode has no log at all. A journal is left alone while another
-// process holds the file's write lock (it is that write's, and not hot). The
-// copies of files as found live in a private temporary folder for as long as
-// the open that took them needs them.
+// A companion is judged by what it holds against what the file holds
+// (SqliteCompanionJudgement), and a file in rollback mode has no log at all.
+// A journal is left alone while another process holds the file's write lock
+// (it is that write's, and not hot). The copies of files as found live in a
+// private temporary folder for as long as the open that took them needs them.
 #include "data/access/SqliteCompanions.h"
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramFolders.h"
 #include "data/access/DaoErrors.h"
+#include "data/access/SqliteCompanionJudgement.h"
 #include "data/access/SqliteFileHeader.h"
 
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 
 namespace SqliteEngine::Companions {
@@ -25,10 +26,6 @@ namespace {
 
 const QString kJournal = QStringLiteral("-journal");
 const QString kLog = QStringLiteral("-wal");
-const QByteArray kJournalMagic = QByteArrayLiteral("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7");
-constexpr int kJournalPageSizeAt = 24;
-constexpr int kLogPageSizeAt = 8;
-constexpr int kLogHeaderSize = 32;
 constexpr int kReadVersionAt = 19; // 1: rollback journal, 2: write-ahead log
 // The byte SQLite's write lock (RESERVED) holds on a database file.
 constexpr off_t kReservedByte = 0x40000001;
@@ -42,12 +39,6 @@ QHash<QString, Kept> &kept()
 {
     static QHash<QString, Kept> copies;
     return copies;
-}
-
-uint32_t word(const QByteArray &b, int at)
-{
-    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
-           uint8_t(b[at + 3]);
 }
 
 QByteArray firstBytes(const QString &path, int count)
@@ -67,40 +58,30 @@ bool writtenElsewhere(int fd)
     return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
-enum class Verdict { Nothing, Own, Foreign };
-
 // A journal SQLite would play (one that holds anything, its first byte set, no
-// write under way) is the file's only when it was written with its page size.
-Verdict judgeJournal(const QString &journal, int pageSize, int fd)
+// write under way) is judged; anything else is nothing of SQLite's concern.
+Verdict judgeJournalBeside(const QString &journal, const StandingFile &file)
 {
     const QFileInfo info(journal);
     if (!info.exists() || info.size() == 0)
         return Verdict::Nothing;
-    const QByteArray head = firstBytes(journal, kJournalPageSizeAt + 4);
-    if (head.isEmpty() || head[0] == 0 || writtenElsewhere(fd))
+    const QByteArray head = firstBytes(journal, 1);
+    if (head.isEmpty() || head[0] == 0 || writtenElsewhere(file.fd))
         return Verdict::Nothing;
-    return head.size() == kJournalPageSizeAt + 4 && head.startsWith(kJournalMagic) &&
-                   word(head, kJournalPageSizeAt) == uint32_t(pageSize)
-               ? Verdict::Own
-               : Verdict::Foreign;
+    return JudgeJournal(journal, file);
 }
 
-// A log beside a file in rollback mode is another file's, whatever it holds;
-// beside a file in log mode, one of another page size is.
-Verdict judgeLog(const QString &log, const QByteArray &header, int pageSize)
+// A log beside a file in rollback mode is another file's, whatever it holds.
+Verdict judgeLogBeside(const QString &log, const QByteArray &header, const StandingFile &file)
 {
     const QFileInfo info(log);
     if (!info.exists() && !info.isSymLink())
         return Verdict::Nothing;
     if (uint8_t(header[kReadVersionAt]) != 2)
         return Verdict::Foreign;
-    if (info.size() < kLogHeaderSize)
+    if (info.size() == 0)
         return Verdict::Nothing;
-    const QByteArray head = firstBytes(log, kLogHeaderSize);
-    const uint32_t magic = head.size() == kLogHeaderSize ? word(head, 0) : 0;
-    return (magic == 0x377f0682 || magic == 0x377f0683) && word(head, kLogPageSizeAt) == uint32_t(pageSize)
-               ? Verdict::Own
-               : Verdict::Foreign;
+    return JudgeLog(log, file);
 }
 
 // Moves the companion to a name of its own that says whose it is not, never
@@ -141,17 +122,32 @@ void keepAsFound(const QString &path, const QString &companion, const QString &s
 
 } // namespace
 
-void Settle(const QString &path, const QByteArray &header, int fd, bool keepCopy)
+Beside Settle(const QString &path, const QByteArray &header, int fd, bool readOnly)
 {
     const int pageSize = FileHeader::StatedPageSize(header);
     if (header.size() < FileHeader::Size || pageSize == 0)
-        return;
+        return Beside::Nothing;
+    // Page 1 is read only where something stands beside the file.
+    std::optional<StandingFile> standing;
+    Beside beside = Beside::Nothing;
     for (const QString &suffix : {kJournal, kLog}) {
         const QString companion = path + suffix;
-        const Verdict verdict =
-            suffix == kJournal ? judgeJournal(companion, pageSize, fd) : judgeLog(companion, header, pageSize);
-        if (verdict == Verdict::Own && keepCopy)
-            keepAsFound(path, companion, suffix);
+        if (const QFileInfo info(companion); !info.exists() && !info.isSymLink())
+            continue;
+        if (!standing)
+            standing = Standing(fd, pageSize);
+        const Verdict verdict = suffix == kJournal ? judgeJournalBeside(companion, *standing)
+                                                   : judgeLogBeside(companion, header, *standing);
+        if (verdict == Verdict::Own) {
+            // A journal this open cannot play stays as it is, the file too:
+            // SQLite would refuse to read past it.
+            if (suffix == kJournal && (readOnly || !RecoveryCanFinishHere(path)))
+                return Beside::OwnJournalNotPlayableHere;
+            if (!readOnly)
+                keepAsFound(path, companion, suffix);
+            if (beside == Beside::Nothing)
+                beside = suffix == kJournal ? Beside::OwnJournal : Beside::OwnLog;
+        }
         if (verdict != Verdict::Foreign)
             continue;
         const QString moved = setAside(companion);
@@ -165,6 +161,38 @@ void Settle(const QString &path, const QByteArray &header, int fd, bool keepCopy
             QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ") +
             moved);
     }
+    return beside;
+}
+
+bool RecoveryCanFinishHere(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray journal = QFile::encodeName(path + kJournal);
+    return ::faccessat(AT_FDCWD, file.constData(), R_OK | W_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, journal.constData(), R_OK | W_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+namespace {
+
+const QString kLeftMidChange = QStringLiteral("The database was left in the middle of a change: its journal ");
+
+} // namespace
+
+CxError LeftMidChange(const QString &path)
+{
+    return CxError(DaoErr::ReadOnly,
+                   kLeftMidChange + path + kJournal +
+                       QStringLiteral(" stands beside it. Opening the database once where it can be written "
+                                      "finishes the recovery. The database and its journal have been left as they "
+                                      "are."),
+                   DaoErrors::Source());
+}
+
+bool IsLeftMidChange(const CxError &error)
+{
+    return error.Number() == DaoErr::ReadOnly && error.Description().startsWith(kLeftMidChange);
 }
 
 std::optional<FileAsFound> KeptAsFound(const QString &path)

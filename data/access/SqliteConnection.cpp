@@ -749,8 +749,9 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
         // A journal or log beside the file is played in at the first read
         // below (the repair's too); once this process holds the file, SQLite
         // has settled it.
-        if (!existing && !attachedStill(path))
-            Companions::Settle(path, header, f.handle(), !readOnly);
+        if (!existing && !attachedStill(path) &&
+            Companions::Settle(path, header, f.handle(), readOnly) == Companions::Beside::OwnJournalNotPlayableHere)
+            throw Companions::LeftMidChange(pathIn);
         // SQLite would refuse such a header with words of its own, or read
         // the file by it wrongly: it is damage, which a repair can mend.
         if (FileHeader::IsDamaged(header))
