@@ -324,8 +324,11 @@ public:
     QString ServesButtonCaption() const { return mServesButtonCaption; }
     QString YieldButtonCaption() const { return mYieldButtonCaption; }
     bool IsYieldWizardEnabled() const { return mYieldWizardEnabled; }
-    // False for a key typed into one of the boxes that is to be discarded.
+    // False for a key typed into one of the boxes that is to be discarded: the
+    // box's rule asked with the box's text, or with the text it would hold (a
+    // paste asks each character it keeps this way).
     bool IsBoxKeyAllowed(ServeBox box, int16_t KeyAscii) const;
+    bool IsBoxKeyAllowed(ServeBox box, int16_t KeyAscii, const QString &text) const;
     void ServesButton_Click();
     void YieldButton_Click();
     void UpdateServesCaption();

@@ -500,6 +500,9 @@ private:
     void setUpEditMenu();
     // The editor's direct child that holds the keyboard focus; null with none.
     QWidget *focusedChild() const;
+    // The editor's text box that holds the focus and takes the Edit commands
+    // itself (not a grid's cell editor); null with none.
+    QWidget *focusedTextBox() const;
     // Calls the member of that name, without arguments, on the focused child.
     // False when there is no focused child, it has no such member or the member
     // failed; the failure is only logged.
