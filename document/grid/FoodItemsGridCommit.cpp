@@ -287,7 +287,7 @@ void FoodItemsGridEditor::closeCommit(bool recalculate)
     }
     if (recalculate) {
         grid.ShowRowCountInfo();
-        grid.Refresh2(false, false);
+        grid.RefreshAfterCommit();
     }
     emit grid.Change();
     FocusGrid();

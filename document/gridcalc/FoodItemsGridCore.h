@@ -198,6 +198,10 @@ public:
     // Asks for a new total: recalcAll drops every row composition first;
     // immediate runs the pass now, else it waits for the timer.
     void Refresh2(bool recalcAll, bool immediate);
+    // Asks for a new total after an edit was committed (Enter, Tab, a click
+    // that ends it): no more typing is coming, so the background pass starts
+    // at the next turn of the event loop instead of after the typing wait.
+    void RefreshAfterCommit();
     // Restarts the 200 ms wait and marks a pass pending.
     void ScheduleRecalc();
     // Stops a pending wait; the pending mark stays until the next pass ends.
