@@ -7,9 +7,11 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace ServeBoxClipboardKeysTest {
@@ -145,6 +147,24 @@ TEST_F(ServeBoxKeys, ShiftInsertAndTheBoxsOwnMenuPasteByTheSameRule)
     menu->close();
     EXPECT_EQ(box->text(), QStringLiteral("12")) << "the slash and the measure are refused typed";
     EXPECT_EQ(RowCommands(*foodItems), QStringList());
+}
+
+TEST_F(ServeBoxKeys, TextDroppedOnTheBoxIsTakenByTheSameRule)
+{
+    QLineEdit *box = Typed("Serves", QString());
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("180 g"));
+    // Dragged in from another window: entered, moved over the box, dropped.
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    EXPECT_EQ(box->text(), QStringLiteral("180"));
+    EXPECT_EQ(core().ServesText(), QStringLiteral("180"));
 }
 
 TEST_F(ServeBoxKeys, TheGridsRowKeysStillActWhileTheGridHasTheFocus)
