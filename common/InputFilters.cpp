@@ -1,4 +1,5 @@
-// Numeric key filters and text-file creation with a retry question.
+// Numeric key filters, a paste kept by a box's typed-character rule, and
+// text-file creation with a retry question.
 #include "common/InputFilters.h"
 
 #include "common/Cp1252.h"
@@ -46,6 +47,19 @@ bool IsNumericKeyAllowed(int16_t keyCode, const QString &currentText, bool wordV
     if (keyCode == ',')
         return separatorAllowed(currentText, QLatin1Char(','));
     return IsDigitKey(keyCode);
+}
+
+QString TypedPartOf(const QString &pasted, const QString &before, const QString &after,
+                    const TypedCharacterRule &takes)
+{
+    QString kept;
+    for (const QChar c : pasted) {
+        if (!c.isPrint())
+            continue;
+        if (!takes || takes(int16_t(c.unicode()), before + kept + after))
+            kept += c;
+    }
+    return kept;
 }
 
 AnsiTextFile::AnsiTextFile(std::unique_ptr<QFile> file) : file_(std::move(file)) {}

@@ -11,6 +11,7 @@
 #include "common/ProductVariant.h"
 #include "common/ProgramFolders.h"
 #include "common/widgets/ControlHelpers.h"
+#include "common/widgets/TextBoxCommands.h"
 #include "dbcontrol/DBCC.h"
 #include "document/widgets/DocumentControl.h"
 #include "session/DBClass.h"
@@ -195,6 +196,11 @@ void PersonInfo::buildControls()
                        static_cast<QWidget *>(height_), static_cast<QWidget *>(activity_),
                        static_cast<QWidget *>(pregnancy_), static_cast<QWidget *>(rmr_)})
         w->installEventFilter(this);
+    // A paste into a number box keeps what typing it would keep.
+    for (QLineEdit *numberBox : {age_, weight_, height_, rmr_})
+        TextBoxCommands::SetTypedRule(numberBox, [this, numberBox](int16_t character, const QString &text) {
+            return TakesTyped(numberBox, character, text);
+        });
     resize(GlobalX::TwipsRectInPixels(this, QRect(0, 0, 6480, 3150)).size());
 }
 
@@ -601,14 +607,21 @@ bool PersonInfo::eventFilter(QObject *watched, QEvent *event)
     return UserControl::eventFilter(watched, event);
 }
 
+// The number boxes' rule: whether the box takes the character typed while it holds that text.
+bool PersonInfo::TakesTyped(const QObject *box, int16_t keyAscii, const QString &text) const
+{
+    if (box == age_)
+        return PersonRecord::IsAgeKeyAllowed(keyAscii);
+    if (box == weight_ || box == height_ || box == rmr_)
+        return GlobalX::IsNumericKeyAllowed(keyAscii, text, false, false);
+    return true;
+}
+
 // True when the key is dropped.
 bool PersonInfo::FilterKey(QObject *watched, int keyAscii)
 {
-    if (watched == age_)
-        return !PersonRecord::IsAgeKeyAllowed(int16_t(keyAscii));
-    if (watched == weight_ || watched == height_ || watched == rmr_)
-        return !GlobalX::IsNumericKeyAllowed(int16_t(keyAscii), static_cast<QLineEdit *>(watched)->text(), false,
-                                             false);
+    if (watched == age_ || watched == weight_ || watched == height_ || watched == rmr_)
+        return !TakesTyped(watched, int16_t(keyAscii), static_cast<QLineEdit *>(watched)->text());
     auto *list = qobject_cast<QComboBox *>(watched);
     if (!list)
         return false;

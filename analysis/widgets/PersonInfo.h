@@ -151,6 +151,7 @@ private:
     void ApplyAgeOrDOB();
     void ShowActivityDialog();
     bool FilterKey(QObject *watched, int keyAscii);
+    bool TakesTyped(const QObject *box, int16_t keyAscii, const QString &text) const;
     static void SelectListItem(QComboBox *list, const QString &text);
     std::shared_ptr<ReferenceSource> Source() const;
     QDate Today() const;

@@ -142,6 +142,8 @@ void Summaries2::Init(::DBClass *session, QObject *source, std::shared_ptr<::RDI
 
 void Summaries2::Refresh2(bool full) { ScheduleRefresh(full); }
 
+void Summaries2::RefreshSoon(bool full) { scheduleRefreshIn(full, 0); }
+
 void Summaries2::setView(int32_t value)
 {
     // A host asking for a negative view gets the first one.
@@ -221,12 +223,17 @@ void Summaries2::WriteProperties(PropertyBag &bag)
 
 void Summaries2::ScheduleRefresh(bool full)
 {
+    scheduleRefreshIn(full, kRefreshInterval);
+}
+
+void Summaries2::scheduleRefreshIn(bool full, int milliseconds)
+{
     ++refreshRequests_;
     lastRefreshFull_ = full;
     if (full && !fullRefreshPending_)
         fullRefreshPending_ = true;
     refreshTimer_->stop();
-    refreshTimer_->setInterval(kRefreshInterval);
+    refreshTimer_->setInterval(milliseconds);
     refreshTimer_->start();
 }
 

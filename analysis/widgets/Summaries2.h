@@ -72,6 +72,9 @@ public:
     Q_INVOKABLE void Init(::DBClass *session, QObject *source, std::shared_ptr<::RDIS> rdis, QObject *goals);
     // Asks for a refresh 20 ms after the last request; full rebuilds the rows first.
     Q_INVOKABLE void Refresh2(bool full);
+    // The same at the next turn of the event loop, for a request that already
+    // ends a burst (the grid's finished pass, which waited for the typing).
+    void RefreshSoon(bool full);
     int32_t View() const { return view_; }
     // Stores the view, builds it and asks for a refresh that is not full.
     void setView(int32_t value);
@@ -147,6 +150,7 @@ private:
     // ---- The spine (Summaries2.cpp)
     void setUpSpine();
     void ScheduleRefresh(bool full);
+    void scheduleRefreshIn(bool full, int milliseconds);
     void RefreshTimer_Timer();
     // The view dispatcher: step +1, -1 or 0; skipHidden steps over hidden entries.
     void ShowView(int16_t step, bool skipHidden);

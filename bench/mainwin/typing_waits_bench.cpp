@@ -4,7 +4,8 @@
 // input probe watches them as it watches a user's). Per key typed in a Food
 // cell, the time from the key to the search list's new rows, and how many
 // search passes that key cost; per amount changed, the time from the Enter that
-// commits it to the analysis pane's new values, and the grid's passes it cost.
+// commits it to the analysis pane's new values, and the grid's passes it cost,
+// in a recipe of two foods and in a food record of 200 rows.
 // Offscreen unless QT_QPA_PLATFORM says otherwise (xcb with a DISPLAY runs it
 // on an X server); each figure is a wall-clock wait, so run it on a quiet machine.
 #include "BenchSandbox.h"
@@ -30,6 +31,8 @@
 #include "ui/support/widgets/UiSupportService.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -99,10 +102,11 @@ QAction *menuItem(QMenuBar *bar, const QStringList &path)
     return found;
 }
 
-// The program as the user starts it, on a new recipe's Ingredients tab.
+// The program as the user starts it, on a new document's food items: a
+// recipe's Ingredients tab, or a food record's Foods tab.
 class RecipeSession {
 public:
-    bool Start()
+    bool Start(const QString &kind = QStringLiteral("Recipe"), const QString &tab = QStringLiteral("Ingredients"))
     {
         const QString path = BenchSandbox::Root().filePath(QStringLiteral("Typing.CXB"));
         QFile::remove(path);
@@ -117,15 +121,14 @@ public:
         window_->activateWindow();
         if (!QTest::qWaitForWindowActive(window_))
             return false;
-        QAction *recipe = menuItem(window_->menuBar(), {QStringLiteral("File"), QStringLiteral("New"),
-                                                       QStringLiteral("Recipe")});
+        QAction *recipe = menuItem(window_->menuBar(), {QStringLiteral("File"), QStringLiteral("New"), kind});
         if (!recipe)
             return false;
         recipe->trigger();
         settle();
         QTabBar *tabs = window_->Doc()->TabStrip()->findChild<QTabBar *>(QStringLiteral("TabStrip"));
         for (int i = 0; tabs && i < tabs->count(); ++i)
-            if (tabs->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Ingredients"))
+            if (tabs->tabText(i).remove(QLatin1Char('&')) == tab)
                 QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
         settle();
         return Grid() && Grid()->isVisible();
@@ -160,7 +163,7 @@ public:
         QWidget *focus = QApplication::focusWidget();
         return focus ? focus : QApplication::activeWindow();
     }
-    static void Key(Qt::Key key) { QTest::keyClick(Keyboard(), key); }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Keyboard(), key, modifiers); }
     static void Type(const QString &text)
     {
         for (const QChar c : text)
@@ -266,16 +269,10 @@ void BM_KeyToNewRowsInTheFoodList(benchmark::State &state)
 }
 BENCHMARK(BM_KeyToNewRowsInTheFoodList)->UseManualTime()->Iterations(24)->Unit(benchmark::kMillisecond);
 
-// A recipe of milk and butter: the milk's amount typed over and Enter, each
-// time another amount, until the analysis pane shows the new values.
-void BM_EnterOnAChangedAmountToTheNewAnalysis(benchmark::State &state)
+// The first row's amount typed over and Enter, each time another amount, until
+// the analysis pane shows the new values.
+void TimeEnterToTheNewAnalysis(benchmark::State &state, RecipeSession &session)
 {
-    RecipeSession session;
-    if (!session.Start() || !session.AddFood(1, QStringLiteral("milk,whole"), kMilk, QStringLiteral("250 g")) ||
-        !session.AddFood(2, QStringLiteral("Butter,salted"), kButter, QStringLiteral("20 g"))) {
-        state.SkipWithError("the program did not make the recipe");
-        return;
-    }
     // The pane's view of every component, whose values are numbers.
     session.Pane()->Profiles(Summaries2::AllComponentsView)->trigger();
     settle();
@@ -312,9 +309,54 @@ void BM_EnterOnAChangedAmountToTheNewAnalysis(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["grid_passes_per_change"] = changes ? double(passes) / double(changes) : 0.0;
+}
+
+// A recipe of milk and butter.
+void BM_EnterOnAChangedAmountToTheNewAnalysis(benchmark::State &state)
+{
+    RecipeSession session;
+    if (!session.Start() || !session.AddFood(1, QStringLiteral("milk,whole"), kMilk, QStringLiteral("250 g")) ||
+        !session.AddFood(2, QStringLiteral("Butter,salted"), kButter, QStringLiteral("20 g"))) {
+        state.SkipWithError("the program did not make the recipe");
+        return;
+    }
+    TimeEnterToTheNewAnalysis(state, session);
     session.Stop();
 }
 BENCHMARK(BM_EnterOnAChangedAmountToTheNewAnalysis)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
+// A food record of 200 rows: milk and butter typed in, then pasted by Ctrl+V
+// as 99 more pairs of whole rows under them, as a user copies a week's rows.
+void BM_EnterOnAChangedAmountInA200RowFoodRecord(benchmark::State &state)
+{
+    RecipeSession session;
+    if (!session.Start(QStringLiteral("Food Record"), QStringLiteral("Foods")) ||
+        !session.AddFood(1, QStringLiteral("milk,whole"), kMilk, QStringLiteral("250 g")) ||
+        !session.AddFood(2, QStringLiteral("Butter,salted"), kButter, QStringLiteral("20 g"))) {
+        state.SkipWithError("the program did not make the food record");
+        return;
+    }
+    FooditemsArrayCore &core = session.Grid()->Core();
+    const QString pair = FooditemsArrayCore::StripClipboardHeader(core.WholeRowsText(1, 2));
+    QStringList lines;
+    for (int i = 0; i < 99; ++i)
+        lines << pair;
+    QGuiApplication::clipboard()->setText(core.ClipboardHeader(-1, -1) + QLatin1Char('\r') +
+                                          lines.join(QLatin1Char('\r')));
+    session.ClickCell(3, Column::Food);
+    RecipeSession::Key(Qt::Key_V, Qt::ControlModifier);
+    QElapsedTimer clock;
+    clock.start();
+    waitUntil(clock, [&] { return !core.IsRecalculating(); }, 30000);
+    settle();
+    if (core.UsedRowCount() - 1 != 200) {
+        state.SkipWithError("the paste did not make 200 rows");
+        return;
+    }
+    TimeEnterToTheNewAnalysis(state, session);
+    session.Stop();
+}
+BENCHMARK(BM_EnterOnAChangedAmountInA200RowFoodRecord)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

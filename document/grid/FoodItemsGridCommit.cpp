@@ -292,7 +292,7 @@ void FoodItemsGridEditor::closeCommit(bool recalculate)
     if (recalculate) {
         grid.WatchRowMark(mEditRow);
         grid.ShowRowCountInfo();
-        grid.Refresh2(false, false);
+        grid.RefreshAfterCommit();
     }
     emit grid.Change();
     FocusGrid();

@@ -35,7 +35,7 @@ private:
 
 // ---- Control-level keys: seen before the focused child acts on them.
 
-void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
+void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift, bool paneHasFocus)
 {
     DebugMod::RunEntryPoint(-1, kFoodItemsGridKeysModule, QStringLiteral("UserControl_KeyDown"), [&] {
         const bool shift = (Shift & ShiftState::Shift) != 0;
@@ -43,6 +43,10 @@ void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
         const bool alt = (Shift & ShiftState::Alt) != 0;
         FoodItemsGridEditing &editing = Editing();
 
+        // The row commands act on the grid only while it has the focus.
+        if (paneHasFocus &&
+            (ctrl || (shift && (KeyCode == VirtualKey::Insert || KeyCode == VirtualKey::Delete))))
+            return;
         if (ctrl && shift) {
             if (KeyCode == VirtualKey::F6 && editing.CanSetAsFoods()) {
                 editing.SetSelectionAsFoods();
@@ -73,6 +77,9 @@ void FooditemsArrayCore::UserControl_KeyDown(int &KeyCode, int Shift)
             return;
         }
         if (shift) {
+            // Paste and cut in the in-cell editor's text, as the Ctrl keys are.
+            if (editing.IsEditing())
+                return;
             if (KeyCode == VirtualKey::Insert) {
                 editing.EditPaste();
                 KeyCode = 0;

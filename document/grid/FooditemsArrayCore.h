@@ -266,7 +266,10 @@ public:
     int32_t ProbeCategoryCount() const { return int32_t(mProbeNames.size()); }
     // The layout pass for a client area of that size (twips).
     FoodItemsLayout Resize(int32_t clientWidth, int32_t clientHeight);
-    void UserControl_KeyDown(int &KeyCode, int Shift);
+    // The control-level keys. paneHasFocus: the key came to the pane under the
+    // grid (the serve and yield boxes, their buttons), which keeps the keys of
+    // the grid's row commands for itself (a box's own cut, copy, paste, undo).
+    void UserControl_KeyDown(int &KeyCode, int Shift, bool paneHasFocus = false);
     void FoodItemsGrid_KeyDown(int &KeyCode, int Shift);
     void FoodItemsGrid_KeyPress(int &KeyAscii);
     void FoodItemsGrid_RowColChange();

@@ -198,6 +198,10 @@ public:
     // Asks for a new total: recalcAll drops every row composition first;
     // immediate runs the pass now, else it waits for the timer.
     void Refresh2(bool recalcAll, bool immediate);
+    // Asks for a new total after an edit was committed (Enter, Tab, a click
+    // that ends it): no more typing is coming, so the background pass starts
+    // at the next turn of the event loop instead of after the typing wait.
+    void RefreshAfterCommit();
     // Restarts the 200 ms wait and marks a pass pending.
     void ScheduleRecalc();
     // Stops a pending wait; the pending mark stays until the next pass ends.
@@ -327,8 +331,11 @@ public:
     QString ServesButtonCaption() const { return mServesButtonCaption; }
     QString YieldButtonCaption() const { return mYieldButtonCaption; }
     bool IsYieldWizardEnabled() const { return mYieldWizardEnabled; }
-    // False for a key typed into one of the boxes that is to be discarded.
+    // False for a key typed into one of the boxes that is to be discarded: the
+    // box's rule asked with the box's text, or with the text it would hold (a
+    // paste asks each character it keeps this way).
     bool IsBoxKeyAllowed(ServeBox box, int16_t KeyAscii) const;
+    bool IsBoxKeyAllowed(ServeBox box, int16_t KeyAscii, const QString &text) const;
     void ServesButton_Click();
     void YieldButton_Click();
     void UpdateServesCaption();

@@ -1,7 +1,8 @@
 // The pass that turns the grid's rows into the document total: what asks for
-// it, the 200 ms wait that keeps typing fluid, the check points where a
-// background pass gives way to the user, the row stage with the balance row of
-// percentage recipes and the yield step, and the row-count info line.
+// it, the 200 ms wait that keeps typing fluid (and no wait after a committed
+// edit, when no typing is coming), the check points where a background pass
+// gives way to the user, the row stage with the balance row of percentage
+// recipes and the yield step, and the row-count info line.
 #include "document/gridcalc/FoodItemsGridCore.h"
 
 #include "common/InputProbe.h"
@@ -85,6 +86,17 @@ void FoodItemsGridCore::Refresh2(bool recalcAll, bool immediate)
         RecalcDocument(false);
     else if (IsBackgroundRecalc())
         ScheduleRecalc();
+}
+
+void FoodItemsGridCore::RefreshAfterCommit()
+{
+    RecalcTimer().Stop();
+    if (!BoundDocumentControl() || !IsBackgroundRecalc() || IsInterviewMode())
+        return;
+    // Still a background pass: a key typed while it runs puts it off by the
+    // typing wait, as ever.
+    RecalcTimer().Start(0);
+    mRecalcPending = true;
 }
 
 void FoodItemsGridCore::ScheduleRecalc()

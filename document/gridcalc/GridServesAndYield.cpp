@@ -168,12 +168,17 @@ void FoodItemsGridCore::BoxChanged()
 bool FoodItemsGridCore::IsBoxKeyAllowed(ServeBox box, int16_t KeyAscii) const
 {
     switch (box) {
-    case ServeBox::Serves: return GlobalX::IsNumericKeyAllowed(KeyAscii, mServesText, false, false);
-    case ServeBox::ServesPerPack: return GlobalX::IsNumericKeyAllowed(KeyAscii, mServesPerPackText, false, false);
-    case ServeBox::Yield: return GlobalX::IsNumericKeyAllowed(KeyAscii, mYieldText, false, false);
+    case ServeBox::Serves: return IsBoxKeyAllowed(box, KeyAscii, mServesText);
+    case ServeBox::ServesPerPack: return IsBoxKeyAllowed(box, KeyAscii, mServesPerPackText);
+    case ServeBox::Yield: return IsBoxKeyAllowed(box, KeyAscii, mYieldText);
     case ServeBox::None: break;
     }
     return true;
+}
+
+bool FoodItemsGridCore::IsBoxKeyAllowed(ServeBox box, int16_t KeyAscii, const QString &text) const
+{
+    return box == ServeBox::None || GlobalX::IsNumericKeyAllowed(KeyAscii, text, false, false);
 }
 
 void FoodItemsGridCore::FocusBox(ServeBox box, bool selectAll)

@@ -21,6 +21,11 @@ void ManualGridTimer::Start(int milliseconds)
 
 void ManualGridTimer::Advance(int milliseconds)
 {
+    // A timer started with no wait ticks at the next turn, however little time passes.
+    if (mRunning && mInterval == 0) {
+        ++mTicks;
+        emit Timeout();
+    }
     while (mRunning && mInterval > 0 && milliseconds > 0) {
         const int step = std::min(milliseconds, mInterval - mElapsed);
         mElapsed += step;

@@ -38,7 +38,8 @@ private:
 };
 
 // Time moves only when the test says so; every interval that passes while the
-// timer runs gives one tick.
+// timer runs gives one tick, and a timer started with no wait ticks at the
+// next move, however small.
 class ManualGridTimer : public GridTimer {
     Q_OBJECT
 public:

@@ -247,7 +247,9 @@ public:
     // Brings every pane that shows the analysis up to date, tells the document
     // and then the host (AnalysisChanged, once, last). A label-only change
     // leaves the overrides and the goals alone.
-    void RefreshAnalysisPanes(bool fullRefresh, bool labelOnly);
+    // afterPass: the grid's finished pass asks, which already waited for the
+    // typing; the summary then refreshes at the next turn of the event loop.
+    void RefreshAnalysisPanes(bool fullRefresh, bool labelOnly, bool afterPass = false);
     void UpdateInterviewButton();
     // The template's ID titles on the General pane: the titled fields in one row
     // from the name field's left edge, and the food group where it belongs.
@@ -500,6 +502,9 @@ private:
     void setUpEditMenu();
     // The editor's direct child that holds the keyboard focus; null with none.
     QWidget *focusedChild() const;
+    // The editor's text box that holds the focus and takes the Edit commands
+    // itself (not a grid's cell editor); null with none.
+    QWidget *focusedTextBox() const;
     // Calls the member of that name, without arguments, on the focused child.
     // False when there is no focused child, it has no such member or the member
     // failed; the failure is only logged.

@@ -1,11 +1,14 @@
-// The Edit commands and their enabling questions, passed by name to the editor's
-// child that holds the focus (the food-items grid takes part). A child that cannot
-// answer gives the neutral answer; the failure is shown to nobody and only logged.
-// The editor's own Edit menu, kept hidden, uses the same members.
+// The Edit commands and their enabling questions: a text box with the focus (a
+// name, a number, a note) answers and carries them out itself, as on every
+// desktop; otherwise they go by name to the editor's child that holds the focus
+// (the food-items grid takes part). A child that cannot answer gives the neutral
+// answer; the failure is shown to nobody and only logged. The editor's own Edit
+// menu, kept hidden, uses the same members.
 #include "editor/widgets/CiboluxCC1.h"
 
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/FormsAndBusy.h"
+#include "common/widgets/TextBoxCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +22,9 @@ namespace {
 
 const QString kCantUndo = QStringLiteral("Can't Undo");
 const QString kCantRedo = QStringLiteral("Can't Redo");
+// A box's own undo and redo have no step to name.
+const QString kBoxUndo = QStringLiteral("&Undo");
+const QString kBoxRedo = QStringLiteral("&Redo");
 
 } // namespace
 
@@ -96,6 +102,15 @@ QWidget *CiboluxCC1::focusedChild() const
     return widget;
 }
 
+QWidget *CiboluxCC1::focusedTextBox() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return nullptr;
+    QWidget *box = TextBoxCommands::TextBoxOf(focus);
+    return box && !TextBoxCommands::IsLeftToItsPane(box) ? box : nullptr;
+}
+
 bool CiboluxCC1::routeToFocusedChild(const char *member, QVariant *answer)
 {
     const QString name = QString::fromLatin1(member);
@@ -155,22 +170,128 @@ QString CiboluxCC1::routedCaption(const char *member, const QString &neutral)
     return answer.toString();
 }
 
-void CiboluxCC1::EditCopy() { routeToFocusedChild("EditCopy"); }
-void CiboluxCC1::EditPaste() { routeToFocusedChild("EditPaste"); }
-void CiboluxCC1::EditDelete() { routeToFocusedChild("EditDelete"); }
-void CiboluxCC1::EditDeleteRow() { routeToFocusedChild("EditDeleteRow"); }
-void CiboluxCC1::EditInsert() { routeToFocusedChild("EditInsert"); }
-void CiboluxCC1::EditCut() { routeToFocusedChild("EditCut"); }
-void CiboluxCC1::EditUndo() { routeToFocusedChild("EditUndo"); }
-void CiboluxCC1::EditRedo() { routeToFocusedChild("EditRedo"); }
-QString CiboluxCC1::RedoCaption() { return routedCaption("RedoCaption", kCantRedo); }
-QString CiboluxCC1::UndoCaption() { return routedCaption("UndoCaption", kCantUndo); }
-bool CiboluxCC1::CanCopy() { return routedBool("CanCopy"); }
-bool CiboluxCC1::CanPaste() { return routedBool("CanPaste"); }
-bool CiboluxCC1::CanInsert() { return routedBool("CanInsert"); }
-bool CiboluxCC1::CanDelete() { return routedBool("CanDelete"); }
-bool CiboluxCC1::CanUndo() { return routedBool("CanUndo"); }
-bool CiboluxCC1::CanRedo() { return routedBool("CanRedo"); }
-bool CiboluxCC1::CanCut() { return routedBool("CanCut"); }
-bool CiboluxCC1::CanInsertRow() { return routedBool("CanInsertRow"); }
-bool CiboluxCC1::CanDeleteRow() { return routedBool("CanDeleteRow"); }
+void CiboluxCC1::EditCopy()
+{
+    if (QWidget *box = focusedTextBox())
+        TextBoxCommands::Copy(box);
+    else
+        routeToFocusedChild("EditCopy");
+}
+
+void CiboluxCC1::EditPaste()
+{
+    if (QWidget *box = focusedTextBox())
+        TextBoxCommands::Paste(box);
+    else
+        routeToFocusedChild("EditPaste");
+}
+
+void CiboluxCC1::EditDelete()
+{
+    if (QWidget *box = focusedTextBox())
+        TextBoxCommands::Delete(box);
+    else
+        routeToFocusedChild("EditDelete");
+}
+
+// Rows are the grid's: a box has none to delete or insert.
+void CiboluxCC1::EditDeleteRow()
+{
+    if (!focusedTextBox())
+        routeToFocusedChild("EditDeleteRow");
+}
+
+void CiboluxCC1::EditInsert()
+{
+    if (!focusedTextBox())
+        routeToFocusedChild("EditInsert");
+}
+
+void CiboluxCC1::EditCut()
+{
+    if (QWidget *box = focusedTextBox())
+        TextBoxCommands::Cut(box);
+    else
+        routeToFocusedChild("EditCut");
+}
+
+void CiboluxCC1::EditUndo()
+{
+    if (QWidget *box = focusedTextBox())
+        TextBoxCommands::Undo(box);
+    else
+        routeToFocusedChild("EditUndo");
+}
+
+void CiboluxCC1::EditRedo()
+{
+    if (QWidget *box = focusedTextBox())
+        TextBoxCommands::Redo(box);
+    else
+        routeToFocusedChild("EditRedo");
+}
+
+QString CiboluxCC1::RedoCaption()
+{
+    if (QWidget *box = focusedTextBox())
+        return TextBoxCommands::CanRedo(box) ? kBoxRedo : kCantRedo;
+    return routedCaption("RedoCaption", kCantRedo);
+}
+
+QString CiboluxCC1::UndoCaption()
+{
+    if (QWidget *box = focusedTextBox())
+        return TextBoxCommands::CanUndo(box) ? kBoxUndo : kCantUndo;
+    return routedCaption("UndoCaption", kCantUndo);
+}
+
+bool CiboluxCC1::CanCopy()
+{
+    QWidget *box = focusedTextBox();
+    return box ? TextBoxCommands::CanCopy(box) : routedBool("CanCopy");
+}
+
+bool CiboluxCC1::CanPaste()
+{
+    QWidget *box = focusedTextBox();
+    return box ? TextBoxCommands::CanPaste(box) : routedBool("CanPaste");
+}
+
+bool CiboluxCC1::CanInsert()
+{
+    return !focusedTextBox() && routedBool("CanInsert");
+}
+
+bool CiboluxCC1::CanDelete()
+{
+    QWidget *box = focusedTextBox();
+    return box ? TextBoxCommands::CanDelete(box) : routedBool("CanDelete");
+}
+
+bool CiboluxCC1::CanUndo()
+{
+    QWidget *box = focusedTextBox();
+    return box ? TextBoxCommands::CanUndo(box) : routedBool("CanUndo");
+}
+
+bool CiboluxCC1::CanRedo()
+{
+    QWidget *box = focusedTextBox();
+    return box ? TextBoxCommands::CanRedo(box) : routedBool("CanRedo");
+}
+
+bool CiboluxCC1::CanCut()
+{
+    QWidget *box = focusedTextBox();
+    return box ? TextBoxCommands::CanCut(box) : routedBool("CanCut");
+}
+
+bool CiboluxCC1::CanInsertRow()
+{
+    return !focusedTextBox() && routedBool("CanInsertRow");
+}
+
+bool CiboluxCC1::CanDeleteRow()
+{
+    return !focusedTextBox() && routedBool("CanDeleteRow");
+}

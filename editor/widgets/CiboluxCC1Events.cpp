@@ -53,7 +53,7 @@ void CiboluxCC1::setUpEvents()
             });
 
     connect(foodItemsGrid_, &FooditemsArray::AnalysisChanged, this, [this] {
-        Guard(QStringLiteral("FoodItemsGrid_AnalysisChanged"), [this] { RefreshAnalysisPanes(false, false); });
+        Guard(QStringLiteral("FoodItemsGrid_AnalysisChanged"), [this] { RefreshAnalysisPanes(false, false, true); });
     });
     connect(foodItemsGrid_, &FooditemsArray::AnalysisChangedA, this, [this] {
         Guard(QStringLiteral("FoodItemsGrid_AnalysisChangedA"),

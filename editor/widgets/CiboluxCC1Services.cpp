@@ -313,10 +313,13 @@ std::shared_ptr<Composition> CiboluxCC1::documentAnalysis() const
     return Analysis();
 }
 
-void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly)
+void CiboluxCC1::RefreshAnalysisPanes(bool fullRefresh, bool labelOnly, bool afterPass)
 {
     // The summary only restarts its timer: a burst of changes costs one rebuild.
-    summaries_->Refresh2(fullRefresh);
+    if (afterPass)
+        summaries_->RefreshSoon(fullRefresh);
+    else
+        summaries_->Refresh2(fullRefresh);
 
     const std::shared_ptr<Composition> analysis = documentAnalysis();
     if (!labelOnly) {

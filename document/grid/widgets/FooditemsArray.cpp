@@ -16,6 +16,7 @@
 #include "common/ProductVariant.h"
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
+#include "common/widgets/TextBoxCommands.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -102,6 +103,8 @@ void FooditemsArray::buildChildren()
     mEditCtrl = new QLineEdit(this);
     mEditCtrl->setObjectName(QStringLiteral("FIGridEditCtrl"));
     mEditCtrl->hide();
+    // The Edit commands in a cell are the grid's, which close the edit first.
+    TextBoxCommands::LeaveToItsPane(mEditCtrl);
 
     mFoodList = new FoodList2(this);
     mFoodList->setObjectName(QStringLiteral("FIEditLB"));
@@ -177,13 +180,17 @@ void FooditemsArray::buildPane()
     mQuickCodeCmd = button(QStringLiteral("QuickCodeCmd"), QStringLiteral("Start QuickCode"));
     mQuickCodeCmd->hide();
 
-    // The boxes forward what is typed; a key the box does not take is dropped.
+    // The boxes forward what is typed; a key the box does not take is dropped,
+    // and a paste keeps what the same rule takes.
     const std::pair<QLineEdit *, FoodItemsGridCore::ServeBox> boxes[] = {
         {mServes, FoodItemsGridCore::ServeBox::Serves},
         {mServesPerPackBox, FoodItemsGridCore::ServeBox::ServesPerPack},
         {mYield, FoodItemsGridCore::ServeBox::Yield}};
     for (const auto &[edit, which] : boxes) {
         edit->setProperty("ServeBox", int(which));
+        TextBoxCommands::SetTypedRule(edit, [this, which = which](int16_t character, const QString &text) {
+            return Core().IsBoxKeyAllowed(which, character, text);
+        });
         connect(edit, &QLineEdit::textEdited, this, [this, which = which](const QString &text) {
             if (mSyncingBoxes)
                 return;

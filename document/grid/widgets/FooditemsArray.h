@@ -184,7 +184,11 @@ private:
     QRect toTwips(const QRect &pixels) const;
     // ---- Keys, focus and the grid's mouse (FooditemsArrayEvents.cpp)
     void watchChildren(QObject *object);
-    bool controlKey(QKeyEvent *event);
+    bool controlKey(QKeyEvent *event, QWidget *receiver);
+    // The widget is the pane under the grid or one of its boxes and buttons.
+    bool isInPane(const QWidget *widget) const;
+    // The Edit commands are the grid's: the focus is not in the pane under it.
+    bool isGridsEdit() const;
     void commitWhenFocusLeaves();
     void gridMouseUp(int button, int shift, double x, double y);
     void simulateDownKey();

@@ -288,45 +288,55 @@ void FooditemsArray::drawCellMarks(QPainter *painter, int32_t row, int32_t col, 
 }
 
 // ---- The edit protocol. Errors go to the caller: the document editor ignores them.
+// With the focus in the pane under the grid (a serve box, its button) the grid's
+// commands are not offered: they would act on rows the user is not looking at.
 
 void FooditemsArray::EditUndo()
 {
-    Core().Editing().EditUndo();
+    if (isGridsEdit())
+        Core().Editing().EditUndo();
 }
 
 void FooditemsArray::EditRedo()
 {
-    Core().Editing().EditRedo();
+    if (isGridsEdit())
+        Core().Editing().EditRedo();
 }
 
 void FooditemsArray::EditCut()
 {
-    Core().Editing().EditCut();
+    if (isGridsEdit())
+        Core().Editing().EditCut();
 }
 
 void FooditemsArray::EditCopy()
 {
-    Core().Editing().EditCopy();
+    if (isGridsEdit())
+        Core().Editing().EditCopy();
 }
 
 void FooditemsArray::EditPaste()
 {
-    Core().Editing().EditPaste();
+    if (isGridsEdit())
+        Core().Editing().EditPaste();
 }
 
 void FooditemsArray::EditDelete()
 {
-    Core().Editing().EditDelete();
+    if (isGridsEdit())
+        Core().Editing().EditDelete();
 }
 
 void FooditemsArray::EditDeleteRow()
 {
-    Core().Editor().EditDeleteRow();
+    if (isGridsEdit())
+        Core().Editor().EditDeleteRow();
 }
 
 void FooditemsArray::EditInsert()
 {
-    Core().Editing().EditInsert();
+    if (isGridsEdit())
+        Core().Editing().EditInsert();
 }
 
 void FooditemsArray::SortFoodsIntoTimeOrder()
@@ -361,47 +371,47 @@ QString FooditemsArray::RedoCaption() const
 
 bool FooditemsArray::CanUndo() const
 {
-    return Core().Editor().CanUndo();
+    return isGridsEdit() && Core().Editor().CanUndo();
 }
 
 bool FooditemsArray::CanRedo() const
 {
-    return Core().Editor().CanRedo();
+    return isGridsEdit() && Core().Editor().CanRedo();
 }
 
 bool FooditemsArray::CanCut() const
 {
-    return Core().Editor().CanCut();
+    return isGridsEdit() && Core().Editor().CanCut();
 }
 
 bool FooditemsArray::CanCopy() const
 {
-    return Core().Editor().CanCopy();
+    return isGridsEdit() && Core().Editor().CanCopy();
 }
 
 bool FooditemsArray::CanPaste() const
 {
-    return Core().Editor().CanPaste();
+    return isGridsEdit() && Core().Editor().CanPaste();
 }
 
 bool FooditemsArray::CanDelete() const
 {
-    return Core().Editor().CanDelete();
+    return isGridsEdit() && Core().Editor().CanDelete();
 }
 
 bool FooditemsArray::CanInsert() const
 {
-    return Core().Editor().CanInsert();
+    return isGridsEdit() && Core().Editor().CanInsert();
 }
 
 bool FooditemsArray::CanInsertRow() const
 {
-    return Core().Editor().CanInsertRow();
+    return isGridsEdit() && Core().Editor().CanInsertRow();
 }
 
 bool FooditemsArray::CanDeleteRow() const
 {
-    return Core().Editor().CanDeleteRow();
+    return isGridsEdit() && Core().Editor().CanDeleteRow();
 }
 
 bool FooditemsArray::ShowMenuBar() const

@@ -2,7 +2,8 @@
 // keys, cursor and selection moves and column resizes; the control-level keys,
 // seen before the focused child; keys typed into the serve and yield boxes;
 // the focus leaving the control; the right-click menus; the tip of a food name
-// its cell cuts.
+// its cell cuts. The grid's row commands are the grid's only while the pane
+// under it does not hold the focus.
 #include "document/grid/widgets/FooditemsArray.h"
 
 #include "document/grid/FoodItemsGridEditor.h"
@@ -86,7 +87,7 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
             static_cast<QWidget *>(watched)->isAncestorOf(mKeySeen.receiver))
             break;
         mKeySeen = {key, key->key(), key->timestamp(), qobject_cast<QWidget *>(watched)};
-        if (controlKey(key))
+        if (controlKey(key, qobject_cast<QWidget *>(watched)))
             return true;
         if (watched == mEditCtrl && editBoxKey(key))
             return true;
@@ -112,14 +113,24 @@ bool FooditemsArray::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool FooditemsArray::controlKey(QKeyEvent *event)
+bool FooditemsArray::controlKey(QKeyEvent *event, QWidget *receiver)
 {
     int keyCode = GridInput::VirtualKeyOf(event);
     if (keyCode == 0)
         return false;
     const int shift = GridInput::ShiftStateOf(event->modifiers());
-    Core().UserControl_KeyDown(keyCode, shift);
+    Core().UserControl_KeyDown(keyCode, shift, isInPane(receiver));
     return keyCode == 0;
+}
+
+bool FooditemsArray::isInPane(const QWidget *widget) const
+{
+    return widget && (widget == mPane || mPane->isAncestorOf(widget));
+}
+
+bool FooditemsArray::isGridsEdit() const
+{
+    return !isInPane(QApplication::focusWidget());
 }
 
 void FooditemsArray::simulateDownKey()

@@ -38,9 +38,9 @@ ScaleDlg::ScaleDlg(QWidget *parent) : QDialog(parent)
     mServes = new QLineEdit(this);
     mServes->setObjectName(QStringLiteral("Serves"));
     mServes->setGeometry(Px(1620), Px(150), Px(1215), Px(315));
-    mServes->installEventFilter(new GridTools::KeyFilter(this, [](int16_t key, const QString &text) {
+    GridTools::TakeTypedKeys(this, mServes, [](int16_t key, const QString &text) {
         return GlobalX::IsNumericKeyAllowed(key, text, false, false);
-    }));
+    });
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

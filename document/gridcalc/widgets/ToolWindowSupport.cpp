@@ -1,7 +1,8 @@
-// Key filtering and disabling for the recipe dialogs.
+// Key filtering, the paste kept by the same test, and disabling for the recipe dialogs.
 #include "document/gridcalc/widgets/ToolWindowSupport.h"
 
 #include "common/widgets/ControlHelpers.h"
+#include "common/widgets/TextBoxCommands.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +38,12 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (!mTest(code, box ? box->text() : QString()))
         return true;
     return QObject::eventFilter(watched, event);
+}
+
+void TakeTypedKeys(QObject *owner, QLineEdit *box, KeyFilter::Test test)
+{
+    box->installEventFilter(new KeyFilter(owner, test));
+    TextBoxCommands::SetTypedRule(box, std::move(test));
 }
 
 } // namespace GridTools

@@ -1,10 +1,12 @@
-// What the recipe dialogs share: the key filter of their number boxes, the
-// twips their designs are given in, and disabling a window with everything on it.
+// What the recipe dialogs share: the key filter of their number boxes (and the
+// paste that keeps what the filter takes), the twips their designs are given
+// in, and disabling a window with everything on it.
 #pragma once
 
 #include <QObject>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 namespace GridTools {
@@ -29,5 +31,9 @@ protected:
 private:
     Test mTest;
 };
+
+// The box takes its typed characters by the test, and a paste into it keeps
+// the characters the same test takes.
+void TakeTypedKeys(QObject *owner, QLineEdit *box, KeyFilter::Test test);
 
 } // namespace GridTools

@@ -71,15 +71,14 @@ YieldWizardFrm::YieldWizardFrm(QWidget *parent) : QDialog(parent)
     mCancelCmd->setAutoDefault(false);
     mCancelCmd->setGeometry(Px(3360), Px(1560), Px(1215), Px(375));
 
-    mRawWeight->installEventFilter(new GridTools::KeyFilter(this, [](int16_t key, const QString &text) {
+    GridTools::TakeTypedKeys(this, mRawWeight, [](int16_t key, const QString &text) {
         return GlobalX::IsNumericKeyAllowed(key, text, false, false);
-    }));
-    mFinalWeight->installEventFilter(new GridTools::KeyFilter(this, [this](int16_t key, const QString &text) {
+    });
+    GridTools::TakeTypedKeys(this, mFinalWeight, [this](int16_t key, const QString &text) {
         return mBusy || GlobalX::IsNumericKeyAllowed(key, text, false, false);
-    }));
+    });
     // The percentage is typed as a whole number.
-    mYieldPercent->installEventFilter(
-        new GridTools::KeyFilter(this, [](int16_t key, const QString &) { return GlobalX::IsDigitKey(key); }));
+    GridTools::TakeTypedKeys(this, mYieldPercent, [](int16_t key, const QString &) { return GlobalX::IsDigitKey(key); });
 
     connect(mRawWeight, &QLineEdit::textChanged, this, [this] {
         DebugMod::RunEntryPoint(kProcRawChange, kYieldWizardFrmModule, QStringLiteral("RawWeight_Change"),

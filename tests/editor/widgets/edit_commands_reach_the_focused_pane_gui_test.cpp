@@ -1,7 +1,9 @@
 // The Edit commands and their questions go to the editor's pane that holds the
-// focus and come back with its answers; a pane that cannot answer, a plain box or
-// no focus at all gives the neutral answers, and a pane's failure is shown to
-// nobody. The editor's own Edit menu asks the same questions when it opens.
+// focus and come back with its answers; a pane that cannot answer, a box outside
+// the editor or no focus at all gives the neutral answers, and a pane's failure
+// is shown to nobody. The editor's own Edit menu asks the same questions when it
+// opens. (A text box of the editor answers for itself: see
+// the_edit_commands_act_on_the_text_box_with_the_focus_gui_test.cpp.)
 #include "EditorFixture.h"
 
 #include "common/CxError.h"
@@ -119,13 +121,13 @@ TEST_F(EditCommands, TheFoodItemsGridAnswersForItself)
     EXPECT_EQ(editor->CanInsertRow(), grid->CanInsertRow());
 }
 
-TEST_F(EditCommands, ABoxOrNoFocusGivesTheNeutralAnswers)
+TEST_F(EditCommands, ABoxOutsideTheEditorOrNoFocusGivesTheNeutralAnswers)
 {
     editor->setView(CiboluxCC1::PaneGeneral);
     const struct {
         const char *where;
         QWidget *focus;
-    } cases[] = {{"the Name box", editor->NameBox()}, {"outside the editor", outside}, {"nowhere", nullptr}};
+    } cases[] = {{"outside the editor", outside}, {"nowhere", nullptr}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.where);
         if (c.focus)

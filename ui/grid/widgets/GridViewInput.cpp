@@ -125,9 +125,10 @@ int MouseButtonsOf(Qt::MouseButtons buttons)
 }
 
 // The character a key types (Ctrl with a letter gives its control code), 0 for
-// a key that types none. Ctrl+A selects a text box's whole text on this
-// desktop: it types nothing and changes nothing, so no box's key rule (the
-// numeric boxes take digits only) may drop it.
+// a key that types none. The desktop's text commands (select all, cut, copy,
+// paste, undo, redo: Ctrl+A, X, C, V, Z here) type nothing either: they are the
+// box's own, so no box's key rule (the numeric boxes take digits only) may drop
+// them as characters.
 int CharacterOf(const QKeyEvent *event)
 {
     const int key = event->key();
@@ -142,8 +143,11 @@ int CharacterOf(const QKeyEvent *event)
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers & Qt::ControlModifier) {
-        if (key == Qt::Key_A)
-            return 0;
+        for (const QKeySequence::StandardKey command : {QKeySequence::SelectAll, QKeySequence::Cut,
+                                                         QKeySequence::Copy, QKeySequence::Paste,
+                                                         QKeySequence::Undo, QKeySequence::Redo})
+            if (event->matches(command))
+                return 0;
         return !(modifiers & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0;
     }
     if ((modifiers & Qt::AltModifier) || event->text().isEmpty())

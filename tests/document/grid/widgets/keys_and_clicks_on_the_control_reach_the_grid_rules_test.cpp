@@ -62,10 +62,11 @@ TEST_F(ControlKeys, ControlKeysComeFirstAndOnceWhicheverPartHasTheFocus)
     auto *serves = foodItems->findChild<QLineEdit *>(QStringLiteral("Serves"));
     serves->setFocus();
     QTest::keyClicks(serves, QStringLiteral("12"));
+    QTest::keyClick(serves, Qt::Key_F11);
+    EXPECT_EQ(Calls(*foodItems).count(QStringLiteral("PromptButtonAction 0")), 1);
+    // The box's own undo is its own: the grid's row commands act on the grid only.
     QTest::keyClick(serves, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Calls(*foodItems).count(QStringLiteral("EditUndo")), 1);
-    // The box never saw it: its own undo would have emptied it.
-    EXPECT_EQ(serves->text(), QStringLiteral("12"));
+    EXPECT_EQ(Calls(*foodItems).count(QStringLiteral("EditUndo")), 0);
     focusCell(2, Column::Food);
     QTest::keyClick(&view(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Calls(*foodItems).count(QStringLiteral("EditPaste")), 1);

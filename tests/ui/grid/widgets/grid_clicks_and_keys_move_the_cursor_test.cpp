@@ -180,13 +180,15 @@ TEST(GridClicksAndKeys, KeyHandlersSeeTheKeyboardsCodesAndAZeroStopsTheGrid)
     s.key(Qt::Key_A);
     s.key(Qt::Key_Return);
     s.key(Qt::Key_C, Qt::ControlModifier);
+    s.key(Qt::Key_E, Qt::ControlModifier);
     s.key(Qt::Key_Delete);
     s.key(Qt::Key_F2, Qt::AltModifier);
     using P = std::pair<int, int>;
-    EXPECT_EQ(downs, (std::vector<P>{{40, 1}, {65, 0}, {13, 0}, {67, 2}, {46, 0}, {113, 4}}));
+    EXPECT_EQ(downs, (std::vector<P>{{40, 1}, {65, 0}, {13, 0}, {67, 2}, {69, 2}, {46, 0}, {113, 4}}));
     EXPECT_EQ(ups, downs);
-    // Characters: "a", Enter, Ctrl+C; the arrow, Delete and F2 type none.
-    EXPECT_EQ(presses, (std::vector<int>{'a', 13, 3}));
+    // Characters: "a", Enter, Ctrl+E; Ctrl+C is the desktop's Copy and, as the
+    // arrow, Delete and F2, types none.
+    EXPECT_EQ(presses, (std::vector<int>{'a', 13, 5}));
     EXPECT_EQ(cornersOf(m), (Corner{1, 1, 2, 1}));
 
     swallowDown = true;
