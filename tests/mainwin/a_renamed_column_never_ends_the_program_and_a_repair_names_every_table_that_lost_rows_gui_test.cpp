@@ -77,29 +77,6 @@ enum class Damage {
     SourcesPagesCut,        // the pages of SelectFromDataSources, its index and the page after cut out
 };
 
-// One text of the schema's statements changed on the page that holds it, to
-// another of the same length: the pages stay whole.
-void changeStatement(const QString &path, const QByteArray &from, const QByteArray &to)
-{
-    ASSERT_EQ(from.size(), to.size());
-    QList<int> pages;
-    {
-        const DamagedFiles::Raw raw(path);
-        pages = raw.Pages(QStringLiteral("sqlite_schema"), "leaf");
-    }
-    int changed = 0;
-    for (int page : pages) {
-        QByteArray bytes = DamagedFiles::readPage(path, page);
-        const qsizetype at = bytes.indexOf(from);
-        if (at < 0)
-            continue;
-        bytes.replace(at, from.size(), to);
-        DamagedFiles::writePage(path, page, bytes);
-        ++changed;
-    }
-    ASSERT_EQ(changed, 1) << "the statement's text is on one page";
-}
-
 // The file without the pages from `first` on, those after moving up.
 void cutOut(const QString &path, int first, int count)
 {
@@ -117,10 +94,10 @@ void apply(Damage damage, const QString &path)
 {
     switch (damage) {
     case Damage::ColumnRenamed:
-        changeStatement(path, "\"DocGoals\" (\"ID\" INTEGER", "\"DocGoals\" (\"HD\" INTEGER");
+        DamagedFiles::changeStatement(path, "\"DocGoals\" (\"ID\" INTEGER", "\"DocGoals\" (\"HD\" INTEGER");
         return;
     case Damage::IndexedColumnRenamed:
-        changeStatement(path, "\"DocFoodItemsGridCols\" (\"Id\" INTEGER", "\"DocFoodItemsGridCols\" (\"Hd\" INTEGER");
+        DamagedFiles::changeStatement(path, "\"DocFoodItemsGridCols\" (\"Id\" INTEGER", "\"DocFoodItemsGridCols\" (\"Hd\" INTEGER");
         return;
     case Damage::NarrowLeafOverColumns: {
         int from = 0, over = 0;
