@@ -26,10 +26,6 @@ namespace {
 
 using namespace MainWinTest::DatabaseAtStart;
 
-const QString kOffer = QStringLiteral("Attempt to recover database?");
-const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
-const QString kLost = QStringLiteral("The repaired database holds everything that could be read, except:");
-
 enum class Base { Template, Documents, Labelled };
 
 // The database with saved documents whose labels each list 18 nutrients: a
@@ -125,8 +121,6 @@ void apply(Damage damage, const QString &path)
     }
     }
 }
-
-enum class Answer { No, Yes };
 
 struct Case {
     const char *name;
@@ -264,16 +258,10 @@ TEST_P(RenamedOrLost, IsOfferedForRepairAndNeverEndsTheProgram)
     const QString twin = folder_.filePath(QStringLiteral("Twin.CXB"));
     ASSERT_TRUE(QFile::copy(path, twin));
 
-    StartUp run = Start(path, [&c](const QString &box) {
-        if (!box.contains(kOffer))
-            return 0;
-        return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
-    });
+    StartUp run = Start(path, AnswerTheOffer(c.answer));
     run.Close();
+    ExpectNoEndReportOrWindow(run);
     const std::string said = run.Said();
-    EXPECT_EQ(run.ends, 0) << "the program was ended: " << said;
-    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
-    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(run.Count(kOffer), 1) << said;
 
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
