@@ -169,6 +169,19 @@ inline void changeStatement(const QString &path, const QByteArray &from, const Q
     ASSERT_EQ(changed, 1) << "the statement's text is on one page";
 }
 
+// The file without the pages from `first` on, those after moving up.
+inline void cutOut(const QString &path, int first, int count)
+{
+    const qint64 size = pageSizeOf(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.remove(qint64(first - 1) * size, qint64(count) * size);
+    ASSERT_TRUE(f.resize(0));
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 // The file cut short by that many bytes.
 inline void cut(const QString &path, qint64 bytes)
 {

@@ -170,6 +170,12 @@ inline StartUp Start(const QString &path, const std::function<int(const QString 
     return run;
 }
 
+// The rows of a table of the file, by row id, as SQLite reads them.
+inline QStringList TableRows(const QString &path, const QString &table)
+{
+    return DamagedFiles::Raw(path).Rows("SELECT _rowid_, * FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY _rowid_");
+}
+
 enum class Answer { No, Yes };
 
 // The user's answer to the offer of a repair; every other box its default.

@@ -73,19 +73,6 @@ enum class Damage {
     SourcesPagesCut,        // the pages of SelectFromDataSources, its index and the page after cut out
 };
 
-// The file without the pages from `first` on, those after moving up.
-void cutOut(const QString &path, int first, int count)
-{
-    const qint64 size = DamagedFiles::pageSizeOf(path);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    QByteArray bytes = f.readAll();
-    bytes.remove(qint64(first - 1) * size, qint64(count) * size);
-    ASSERT_TRUE(f.resize(0));
-    ASSERT_TRUE(f.seek(0));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 void apply(Damage damage, const QString &path)
 {
     switch (damage) {
@@ -116,7 +103,7 @@ void apply(Damage damage, const QString &path)
         }
         ASSERT_EQ(table.size(), 1);
         ASSERT_EQ(index, QList<int>{table.first() + 1}) << "the index's page follows the table's";
-        cutOut(path, table.first(), 3);
+        DamagedFiles::cutOut(path, table.first(), 3);
         return;
     }
     }
@@ -175,11 +162,6 @@ QHash<QString, Told> toldOf(const QString &report)
     return told;
 }
 
-QStringList rowsOf(const QString &path, const QString &table)
-{
-    return DamagedFiles::Raw(path).Rows("SELECT _rowid_, * FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY _rowid_");
-}
-
 // A repaired file against the file before the damage: every table of the
 // program's schema with every field of it, each row one the file held under
 // that row id, and a report that names every table that lost rows, with what
@@ -208,8 +190,8 @@ void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &ori
             continue;
         const qint64 held = before.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
         qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
-        const QStringList heldRows = rowsOf(original, table);
-        for (const QString &row : rowsOf(repaired, table)) {
+        const QStringList heldRows = TableRows(original, table);
+        for (const QString &row : TableRows(repaired, table)) {
             if (heldRows.contains(row))
                 continue;
             if (madeAgain)
