@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -228,6 +229,9 @@ private:
     void begin(const QString &path, const QByteArray &bytes, bool fromBytes);
     // Reads the file (or the kept bytes) whole and records the file time.
     QByteArray readSource(const QString &path);
+    // Opens the file to read and records its time; where it cannot be opened,
+    // raises the error that says why (no such file or folder, no permission).
+    void openToRead(QFile &file, QIODevice::OpenMode mode);
     // Reads header, metadata and indexes (and the records when asked) from the
     // bytes; any refusal leaves the object cleared and raises the reader's error.
     void loadFrom(const QByteArray &bytes, bool withRecords);

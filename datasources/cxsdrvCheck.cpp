@@ -8,8 +8,6 @@
 #include "common/BinaryCodec.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QDir>
 #include <algorithm>
 
 using BinaryCodec::BinaryReader;
@@ -104,14 +102,7 @@ void cxsdrv::InitChecked(const QString &path)
 {
     begin(path, QByteArray(), false);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            throw CxError(info.absoluteDir().exists() ? CxErr::FileNotFound : CxErr::PathNotFound);
-        throw CxError(file.error() == QFileDevice::PermissionsError ? CxErr::PermissionDenied
-                                                                    : CxErr::PathFileAccessError);
-    }
-    fileTime_ = QFileInfo(file).lastModified();
+    openToRead(file, QIODevice::ReadOnly | QIODevice::Unbuffered);
     try {
         // A file shorter than a piece is held whole, so an empty or short one
         // is refused as a load refuses it.

@@ -202,19 +202,24 @@ void cxsdrv::InitFromBytes(const QByteArray &bytes, const QString &path, bool Is
     loadFrom(bytes_, IsPreloadAllData);
 }
 
-QByteArray cxsdrv::readSource(const QString &path)
+void cxsdrv::openToRead(QFile &file, QIODevice::OpenMode mode)
 {
-    if (fromBytes_)
-        return bytes_;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(path);
+    if (!file.open(mode)) {
+        const QFileInfo info(file.fileName());
         if (!info.exists())
             throw CxError(info.absoluteDir().exists() ? CxErr::FileNotFound : CxErr::PathNotFound);
         throw CxError(file.error() == QFileDevice::PermissionsError ? CxErr::PermissionDenied
                                                                     : CxErr::PathFileAccessError);
     }
     fileTime_ = QFileInfo(file).lastModified();
+}
+
+QByteArray cxsdrv::readSource(const QString &path)
+{
+    if (fromBytes_)
+        return bytes_;
+    QFile file(path);
+    openToRead(file, QIODevice::ReadOnly);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CxError(CxErr::DeviceIOError);

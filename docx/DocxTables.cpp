@@ -540,6 +540,18 @@ struct MainPart {
         text = PartText::From(package.PartBytes(package.MainPartName()));
         return body.Read(text.utf8, failure);
     }
+    // The part read and the body's table found: null, the failure said, where
+    // there is no document or no such table.
+    const ScannedTable *ReadTable(const DocxPackage &package, int table, QString *failure)
+    {
+        if (!Read(package, failure))
+            return nullptr;
+        if (table < 0 || size_t(table) >= body.tables.size()) {
+            Fail(failure, QStringLiteral("There is no such table."));
+            return nullptr;
+        }
+        return &body.tables[size_t(table)];
+    }
     std::pair<QString, QByteArray> Changed(const DocxPackage &package, const Splice &splice) const
     {
         return {package.MainPartName(), text.Encode(splice.Apply(text.utf8))};
@@ -1051,11 +1063,10 @@ bool FormatTable(DocxPackage &package, int table, const TableStyleDefinition &st
 bool DeleteTableRows(DocxPackage &package, int table, int firstRow, int count, QString *failure)
 {
     MainPart main;
-    if (!main.Read(package, failure))
+    const ScannedTable *found = main.ReadTable(package, table, failure);
+    if (!found)
         return false;
-    if (table < 0 || size_t(table) >= main.body.tables.size())
-        return Fail(failure, QStringLiteral("There is no such table."));
-    const ScannedTable &t = main.body.tables[size_t(table)];
+    const ScannedTable &t = *found;
     const int rows = int(t.rows.size());
     if (count <= 0)
         return true;
@@ -1074,11 +1085,10 @@ bool CloneTableRow(DocxPackage &package, int table, int row, int copies, const C
                    const CopyRename &renameBookmark)
 {
     MainPart main;
-    if (!main.Read(package, failure))
+    const ScannedTable *found = main.ReadTable(package, table, failure);
+    if (!found)
         return false;
-    if (table < 0 || size_t(table) >= main.body.tables.size())
-        return Fail(failure, QStringLiteral("There is no such table."));
-    const ScannedTable &t = main.body.tables[size_t(table)];
+    const ScannedTable &t = *found;
     if (row < 0 || size_t(row) >= t.rows.size() || t.rows[size_t(row)] < 0)
         return Fail(failure, QStringLiteral("The table does not have that row."));
     if (copies <= 0)
@@ -1296,11 +1306,10 @@ bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::
                       const std::function<bool(const QString &tag)> &keepControl, QString *failure)
 {
     MainPart main;
-    if (!main.Read(package, failure))
+    const ScannedTable *found = main.ReadTable(package, table, failure);
+    if (!found)
         return false;
-    if (table < 0 || size_t(table) >= main.body.tables.size())
-        return Fail(failure, QStringLiteral("There is no such table."));
-    const ScannedTable &t = main.body.tables[size_t(table)];
+    const ScannedTable &t = *found;
     const Scan &xml = main.body.xml;
     const QByteArray &w = main.body.w;
     const int count = int(t.rows.size());
@@ -1492,12 +1501,11 @@ void SetSpan(const BodyScan &scan, int tc, int span, Splice &splice)
 bool InsertTableColumn(DocxPackage &package, int table, int beforeColumn, QString *failure)
 {
     MainPart main;
-    if (!main.Read(package, failure))
+    const ScannedTable *found = main.ReadTable(package, table, failure);
+    if (!found)
         return false;
     const BodyScan &scan = main.body;
-    if (table < 0 || size_t(table) >= scan.tables.size())
-        return Fail(failure, QStringLiteral("There is no such table."));
-    const ScannedTable &t = scan.tables[size_t(table)];
+    const ScannedTable &t = *found;
     const Scan &xml = scan.xml;
     const bool fixed = !t.shape.fitToContents;
     const int width = TextWidth / std::max(1, t.shape.gridColumns + 1);
@@ -1540,12 +1548,11 @@ bool InsertTableColumn(DocxPackage &package, int table, int beforeColumn, QStrin
 bool DeleteTableColumn(DocxPackage &package, int table, int column, QString *failure)
 {
     MainPart main;
-    if (!main.Read(package, failure))
+    const ScannedTable *found = main.ReadTable(package, table, failure);
+    if (!found)
         return false;
     const BodyScan &scan = main.body;
-    if (table < 0 || size_t(table) >= scan.tables.size())
-        return Fail(failure, QStringLiteral("There is no such table."));
-    const ScannedTable &t = scan.tables[size_t(table)];
+    const ScannedTable &t = *found;
     if (column < 0 || column >= t.shape.gridColumns)
         return Fail(failure, QStringLiteral("The table has no such column."));
     if (t.shape.gridColumns <= 1)

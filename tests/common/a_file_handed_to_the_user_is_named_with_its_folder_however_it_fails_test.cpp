@@ -3,8 +3,8 @@
 // ends saying nothing took the file (3), whether the file was just written,
 // was there already or is a report with its own words. A box that comes when
 // the handler ends stands over the window that handed the file on.
-#include "CommonTestSupport.h"
 #include "DesktopHandler.h"
+#include "HandOverMessages.h"
 
 #include "common/MessageBoxes.h"
 #include "common/ShellServices.h"
@@ -17,28 +17,7 @@ using TestSupport::DesktopHandler;
 
 namespace {
 
-class EveryFailedHandOver : public ::testing::Test {
-protected:
-    void SetUp() override { GlobalX::ClearRecordedMessages(); }
-    void TearDown() override { GlobalX::ClearRecordedMessages(); }
-    QString Write(const QString &name)
-    {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("made for the user");
-        return path;
-    }
-    static QStringList Messages()
-    {
-        QStringList texts;
-        for (const GlobalX::ComposedMessage &box : GlobalX::RecordedMessages())
-            texts << CommonTest::FlatText(box.text);
-        return texts;
-    }
-
-    QTemporaryDir dir_;
-};
+class EveryFailedHandOver : public CommonTest::HandOverMessages {};
 
 } // namespace
 

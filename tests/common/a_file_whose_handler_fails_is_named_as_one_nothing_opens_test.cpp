@@ -3,8 +3,8 @@
 // for the kind) gets the same word as no handler at all, naming the file, which
 // stays; a handler that ends with 0 gets none. The hand-over never waits for
 // the handler, which may run as long as the program it started.
-#include "CommonTestSupport.h"
 #include "DesktopHandler.h"
+#include "HandOverMessages.h"
 
 #include "common/ShellServices.h"
 
@@ -15,28 +15,7 @@ using TestSupport::DesktopHandler;
 
 namespace {
 
-class HandingAFileToTheDesktop : public ::testing::Test {
-protected:
-    void SetUp() override { GlobalX::ClearRecordedMessages(); }
-    void TearDown() override { GlobalX::ClearRecordedMessages(); }
-    QString Write(const QString &name)
-    {
-        const QString path = dir_.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("made for the user");
-        return path;
-    }
-    static QStringList Messages()
-    {
-        QStringList texts;
-        for (const GlobalX::ComposedMessage &box : GlobalX::RecordedMessages())
-            texts << CommonTest::FlatText(box.text);
-        return texts;
-    }
-
-    QTemporaryDir dir_;
-};
+class HandingAFileToTheDesktop : public CommonTest::HandOverMessages {};
 
 } // namespace
 

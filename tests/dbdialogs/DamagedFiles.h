@@ -1,6 +1,7 @@
 // Damage done to a database file by code, for the tests of its repair and
 // compaction: the file read as SQLite itself sees it, its pages found by what
-// they hold (dbstat), overwritten, copied over one another or cut off.
+// they hold (dbstat), overwritten, copied over one another, a statement's text
+// changed in place, or cut off.
 #pragma once
 
 #include <QByteArray>
@@ -143,6 +144,42 @@ inline void copyPage(const QString &path, int from, int over)
 {
     ASSERT_NE(from, 1);
     writePage(path, over, readPage(path, from));
+}
+
+// One text of the schema's statements changed on the page that holds it, to
+// another of the same length: the pages stay whole.
+inline void changeStatement(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    ASSERT_EQ(from.size(), to.size());
+    QList<int> pages;
+    {
+        const Raw raw(path);
+        pages = raw.Pages(QStringLiteral("sqlite_schema"), "leaf");
+    }
+    int changed = 0;
+    for (int page : pages) {
+        QByteArray bytes = readPage(path, page);
+        const qsizetype at = bytes.indexOf(from);
+        if (at < 0)
+            continue;
+        bytes.replace(at, from.size(), to);
+        writePage(path, page, bytes);
+        ++changed;
+    }
+    ASSERT_EQ(changed, 1) << "the statement's text is on one page";
+}
+
+// The file without the pages from `first` on, those after moving up.
+inline void cutOut(const QString &path, int first, int count)
+{
+    const qint64 size = pageSizeOf(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.remove(qint64(first - 1) * size, qint64(count) * size);
+    ASSERT_TRUE(f.resize(0));
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // The file cut short by that many bytes.

@@ -3,11 +3,13 @@
 // saved documents, each opened and closed by a session so that a later open
 // that succeeds writes nothing), and a run of the start-up with its message
 // boxes answered and kept, the modal windows rejected, and any end of the
-// program or error report counted.
+// program or error report counted; the words of its boxes, the answer to the
+// offer of a repair, and the bytes and rows of a file written or read by hand.
 #pragma once
 
 #include "../common/CommonTestSupport.h"
 #include "../dbcontrol/DBControlTestSupport.h"
+#include "../dbdialogs/DamagedFiles.h"
 #include "RejectModalWindows.h"
 
 #include "common/MessageBoxes.h"
@@ -22,6 +24,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -51,6 +54,55 @@ inline QString FixturePath(Fixture kind)
     session.OpenDB2(path);
     session.CloseDB();
     return path;
+}
+
+// The words of the start-up's boxes on a damaged file and what stands beside it.
+inline const QString kOffer = QStringLiteral("Attempt to recover database?");
+inline const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
+inline const QString kLost = QStringLiteral("The repaired database holds everything that could be read, except:");
+inline const QString kSetAside =
+    QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ");
+
+// A working copy of the fixture at `path`, which the user may write.
+inline void CopyFixture(Fixture kind, const QString &path)
+{
+    ASSERT_TRUE(QFile::copy(FixturePath(kind), path));
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+inline QByteArray BytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteAt(const QString &path, qint64 at, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(at));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A page after the first all zeros.
+inline void ZeroPage(const QString &path, int page)
+{
+    ASSERT_GT(page, 1);
+    const int size = DamagedFiles::pageSizeOf(path);
+    WriteAt(path, qint64(page - 1) * size, QByteArray(size, '\0'));
+}
+
+// Every row of every table of the file as it stands (nothing beside it is
+// read), through a copy in rollback mode (a file left in log mode is read so
+// too).
+inline QStringList RowsOfACopy(const QString &path)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("Rows.CXB"));
+    EXPECT_TRUE(QFile::copy(path, copy));
+    if (BytesOf(copy).mid(18, 2) != QByteArrayLiteral("\x01\x01"))
+        DamagedFiles::execute(copy, "PRAGMA journal_mode=DELETE;");
+    return DamagedFiles::Raw(copy).AllRows();
 }
 
 // A box's text without the line breaks of its wrapping.
@@ -116,6 +168,34 @@ inline StartUp Start(const QString &path, const std::function<int(const QString 
     GlobalX::SetMessagePresenter(previous);
     MainModule::SetProgramEndHook(previousEnd);
     return run;
+}
+
+// The rows of a table of the file, by row id, as SQLite reads them.
+inline QStringList TableRows(const QString &path, const QString &table)
+{
+    return DamagedFiles::Raw(path).Rows("SELECT _rowid_, * FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY _rowid_");
+}
+
+enum class Answer { No, Yes };
+
+// The user's answer to the offer of a repair; every other box its default.
+inline std::function<int(const QString &)> AnswerTheOffer(Answer answer)
+{
+    return [answer](const QString &box) {
+        if (!box.contains(kOffer))
+            return 0;
+        return answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
+    };
+}
+
+// A run that never ended the program, made no error report and left no modal
+// window shown.
+inline void ExpectNoEndReportOrWindow(const StartUp &run)
+{
+    const std::string said = run.Said();
+    EXPECT_EQ(run.ends, 0) << "the program was ended: " << said;
+    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
+    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace MainWinTest::DatabaseAtStart

@@ -40,10 +40,10 @@ using MainWinTest::DatabaseAtStart::Digest;
 using MainWinTest::DatabaseAtStart::Fixture;
 using MainWinTest::DatabaseAtStart::FixturePath;
 using MainWinTest::DatabaseAtStart::Flat;
-
-const QString kOffer = QStringLiteral("Attempt to recover database?");
-const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
-const QString kLost = QStringLiteral("The repaired database holds everything that could be read, except:");
+using MainWinTest::DatabaseAtStart::kLost;
+using MainWinTest::DatabaseAtStart::kOffer;
+using MainWinTest::DatabaseAtStart::kRepaired;
+using MainWinTest::DatabaseAtStart::TableRows;
 
 
 int caseless(void *, int an, const void *a, int bn, const void *b)
@@ -147,18 +147,6 @@ enum class Damage {
     CutAt4095,
 };
 
-// The file without the pages from `first` on, those after moving up.
-void cutOut(const QString &path, int size, int first, int count)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    QByteArray bytes = f.readAll();
-    bytes.remove(qint64(first - 1) * size, qint64(count) * size);
-    ASSERT_TRUE(f.resize(0));
-    ASSERT_TRUE(f.seek(0));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 // The leaf of the schema that holds the row of a table, by its row id.
 int schemaLeafOf(const QString &path, const char *table)
 {
@@ -218,15 +206,15 @@ void apply(Damage damage, const QString &path)
             QList<int> sorted = schema;
             std::sort(sorted.begin(), sorted.end());
             ASSERT_GE(sorted.size(), 3);
-            cutOut(path, size, sorted[sorted.size() - 2], 2);
+            DamagedFiles::cutOut(path, sorted[sorted.size() - 2], 2);
             return;
         }
         case Damage::DocumentsPagesCut: {
             QList<int> leaves = pages.Of("Documents", "leaf");
             ASSERT_GE(leaves.size(), 3);
             std::sort(leaves.begin(), leaves.begin() + 2);
-            cutOut(path, size, leaves[1], 1);
-            cutOut(path, size, leaves[0], 1);
+            DamagedFiles::cutOut(path, leaves[1], 1);
+            DamagedFiles::cutOut(path, leaves[0], 1);
             return;
         }
         case Damage::StrangerOverLeaf:
@@ -349,12 +337,6 @@ const QString kTemplateMissing = QStringLiteral("The default template is missing
 const QString kTemplatesMadeAgain = QStringLiteral("The document templates were missing: the standard templates "
                                                    "Food Record, Recipe, Food and Ingredient have been made again");
 
-// The rows of a table of the file, by row id, as SQLite reads them.
-QStringList rowsOf(const QString &path, const QString &table)
-{
-    return DamagedFiles::Raw(path).Rows("SELECT _rowid_, * FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY _rowid_");
-}
-
 // What a repair's report says of each table it names: the rows kept, the rows
 // it could not read (-1: it could not count them) and those it could not write.
 struct Told {
@@ -426,8 +408,8 @@ void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &dam
         const QByteArray q = '"' + table.toUtf8() + '"';
         const qint64 held = before.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
         const qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
-        const QStringList heldRows = rowsOf(original, table);
-        for (const QString &row : rowsOf(repaired, table))
+        const QStringList heldRows = TableRows(original, table);
+        for (const QString &row : TableRows(repaired, table))
             EXPECT_TRUE(heldRows.contains(row)) << table.toStdString() << " keeps a row not its own: " << row.toStdString();
         const auto t = told.constFind(table);
         if (t == told.constEnd()) {
@@ -474,8 +456,8 @@ QString withoutTheTemplatesMadeAgain(const QString &repaired, const QString &ori
                      ids + "; DELETE FROM Documents WHERE ID IN " + ids + "; UPDATE Properties SET StartUpTemplateID=" +
                      DamagedFiles::Raw(original).Rows("SELECT StartUpTemplateID FROM Properties").value(0).toUtf8() +
                      ';';
-    const QStringList heldFolders = rowsOf(original, QStringLiteral("Folders"));
-    for (const QString &row : rowsOf(repaired, QStringLiteral("Folders")))
+    const QStringList heldFolders = TableRows(original, QStringLiteral("Folders"));
+    for (const QString &row : TableRows(repaired, QStringLiteral("Folders")))
         if (!heldFolders.contains(row))
             sql += " DELETE FROM Folders WHERE _rowid_=" + row.section(QLatin1Char('|'), 0, 0).toUtf8() +
                    " AND Name IN ('Templates', 'Food Records', 'Recipes', 'Foods', 'Ingredients');";

@@ -17,11 +17,6 @@ namespace {
 
 using namespace MainWinTest::DatabaseAtStart;
 
-const QString kOffer = QStringLiteral("Attempt to recover database?");
-const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
-
-enum class Answer { No, Yes };
-
 struct Case {
     const char *name;
     Fixture fixture;
@@ -33,14 +28,6 @@ struct Case {
 std::ostream &operator<<(std::ostream &os, const Case &c)
 {
     return os << c.name;
-}
-
-void writeAt(const QString &path, qint64 at, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(at));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 class FirstBytes : public ::testing::TestWithParam<Case> {
@@ -55,22 +42,15 @@ TEST_P(FirstBytes, AreDamageThatARepairReadsPast)
 {
     const Case &c = GetParam();
     const QString path = folder_.filePath(QStringLiteral("Kitchen.CXB"));
-    ASSERT_TRUE(QFile::copy(FixturePath(c.fixture), path));
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(CopyFixture(c.fixture, path));
     const QStringList rows = DamagedFiles::Raw(path).AllRows();
-    writeAt(path, c.at, c.bytes);
+    WriteAt(path, c.at, c.bytes);
     const QByteArray found = Digest(path);
 
-    StartUp run = Start(path, [&c](const QString &box) {
-        if (!box.contains(kOffer))
-            return 0;
-        return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
-    });
+    StartUp run = Start(path, AnswerTheOffer(c.answer));
     run.Close();
+    ExpectNoEndReportOrWindow(run);
     const std::string said = run.Said();
-    EXPECT_EQ(run.ends, 0) << said;
-    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
-    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(run.Count(kOffer), 1) << said;
     EXPECT_EQ(run.Count(QStringLiteral("Unrecognized database format")), 0) << said;
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
@@ -114,9 +94,8 @@ TEST(NothingReadable, IsNotOfferedForRepairAndTheBoxSaysWhy)
     CurrentNutrients.reset();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Kitchen.CXB"));
-    ASSERT_TRUE(QFile::copy(FixturePath(Fixture::Documents), path));
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    writeAt(path, 0, QByteArray(DamagedFiles::pageSizeOf(path), '\0'));
+    ASSERT_NO_FATAL_FAILURE(CopyFixture(Fixture::Documents, path));
+    WriteAt(path, 0, QByteArray(DamagedFiles::pageSizeOf(path), '\0'));
     const QByteArray found = Digest(path);
 
     StartUp run = Start(path, [](const QString &) { return int(GlobalX::Msg::ResultYes); });

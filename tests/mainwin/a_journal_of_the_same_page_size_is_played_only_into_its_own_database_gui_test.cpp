@@ -21,29 +21,6 @@ namespace {
 
 using namespace MainWinTest::DatabaseAtStart;
 
-const QString kOffer = QStringLiteral("Attempt to recover database?");
-const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
-const QString kSetAside =
-    QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every row of every table of the file as it stands (nothing beside it is
-// read), through a copy in rollback mode.
-QStringList rowsOf(const QString &path)
-{
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("Rows.CXB"));
-    EXPECT_TRUE(QFile::copy(path, copy));
-    if (bytesOf(copy).mid(18, 2) != QByteArrayLiteral("\x01\x01"))
-        DamagedFiles::execute(copy, "PRAGMA journal_mode=DELETE;");
-    return DamagedFiles::Raw(copy).AllRows();
-}
-
 // What is done to the file before the program starts on it.
 enum class Setup {
     TheTemplatesJournal,           // the template's hot journal (page 1 in it) beside the documents
@@ -55,7 +32,6 @@ enum class Setup {
     ItsOwnJournalOfAnEndingCommit, // its own write killed as its commit ended
 };
 
-enum class Answer { No, Yes };
 enum class Outcome { SetAside, Played, SetAsideThenRefused, SetAsideThenRepaired };
 
 struct Case {
@@ -88,29 +64,19 @@ QString copyOf(Fixture fixture, const QString &folder, const QString &name)
     return path;
 }
 
-void zeroPage(const QString &path, int page)
-{
-    ASSERT_GT(page, 1);
-    const int size = DamagedFiles::pageSizeOf(path);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(qint64(page - 1) * size));
-    ASSERT_EQ(f.write(QByteArray(size, '\0')), size);
-}
-
 Prepared prepare(Setup setup, const QString &path, const QString &scratch)
 {
     Prepared p;
     const QString journal = path + QStringLiteral("-journal");
     auto placeFrom = [&](const QString &other, const QString &suffix) {
         p.companion = path + suffix;
-        p.companionBytes = bytesOf(other + suffix);
+        p.companionBytes = BytesOf(other + suffix);
         QFile::remove(other + suffix);
         QFile f(p.companion);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(p.companionBytes);
     };
-    p.rows = rowsOf(path);
+    p.rows = RowsOfACopy(path);
     switch (setup) {
     case Setup::TheTemplatesJournal: {
         const QString other = copyOf(Fixture::Template, scratch, QStringLiteral("Other.CXB"));
@@ -144,13 +110,13 @@ Prepared prepare(Setup setup, const QString &path, const QString &scratch)
         EXPECT_TRUE(KilledWrites::DieMidTransaction(path, "UPDATE Documents SET Description = 'Killed ' || ID;"));
         EXPECT_TRUE(QFileInfo::exists(journal));
         p.companion = journal;
-        p.companionBytes = bytesOf(journal);
+        p.companionBytes = BytesOf(journal);
         EXPECT_TRUE(QFile::remove(path));
         EXPECT_TRUE(QFile::copy(backup, path));
         break;
     }
     case Setup::DamagedTheTemplatesJournal: {
-        zeroPage(path, DamagedFiles::Raw(path).Pages(QStringLiteral("Documents$FolderId"), "leaf").value(0));
+        ZeroPage(path, DamagedFiles::Raw(path).Pages(QStringLiteral("Documents$FolderId"), "leaf").value(0));
         const QString other = copyOf(Fixture::Template, scratch, QStringLiteral("Other.CXB"));
         EXPECT_TRUE(KilledWrites::DieMidTransaction(other, "DELETE FROM Nutrients; DELETE FROM Folders; DELETE FROM Documents;"));
         placeFrom(other, QStringLiteral("-journal"));
@@ -160,12 +126,12 @@ Prepared prepare(Setup setup, const QString &path, const QString &scratch)
         EXPECT_TRUE(KilledWrites::DieMidTransaction(path, "UPDATE DocFoods SET FoodName = upper(FoodName);"));
         EXPECT_FALSE(KilledWrites::Holds(journal).page1);
         p.companion = journal;
-        p.companionBytes = bytesOf(journal);
+        p.companionBytes = BytesOf(journal);
         break;
     case Setup::ItsOwnJournalOfAnEndingCommit:
         EXPECT_TRUE(KilledWrites::DieAtCommit(path, "DELETE FROM DocFoods; DELETE FROM Folders;"));
         p.companion = journal;
-        p.companionBytes = bytesOf(journal);
+        p.companionBytes = BytesOf(journal);
         break;
     }
     EXPECT_GT(p.companionBytes.size(), 32) << p.companion.toStdString();
@@ -185,8 +151,7 @@ TEST_P(SamePageSizeAtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
 {
     const Case &c = GetParam();
     const QString path = folder_.filePath(QStringLiteral("Kitchen.CXB"));
-    ASSERT_TRUE(QFile::copy(FixturePath(c.fixture), path));
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(CopyFixture(c.fixture, path));
     const Prepared prepared = prepare(c.setup, path, scratch_.path());
     ASSERT_FALSE(HasFailure());
     const QByteArray found = Digest(path);
@@ -199,16 +164,14 @@ TEST_P(SamePageSizeAtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
     });
     run.Close();
+    ExpectNoEndReportOrWindow(run);
     const std::string said = run.Said();
-    EXPECT_EQ(run.ends, 0) << said;
-    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
-    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
 
     const QString setAside = prepared.companion + QStringLiteral(".not-this-database");
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*")}, QDir::Files);
     if (c.outcome != Outcome::Played) {
         EXPECT_EQ(run.Count(kSetAside + setAside), 1) << said;
-        EXPECT_EQ(bytesOf(setAside), prepared.companionBytes) << "set aside as it was";
+        EXPECT_EQ(BytesOf(setAside), prepared.companionBytes) << "set aside as it was";
         EXPECT_FALSE(QFileInfo::exists(prepared.companion));
     }
     switch (c.outcome) {
@@ -216,13 +179,13 @@ TEST_P(SamePageSizeAtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         EXPECT_TRUE(run.success) << said;
         EXPECT_EQ(run.boxes.size(), 1) << said;
         EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
-        EXPECT_EQ(rowsOf(path), prepared.rows);
+        EXPECT_EQ(RowsOfACopy(path), prepared.rows);
         break;
     case Outcome::Played:
         EXPECT_TRUE(run.success) << said;
         EXPECT_TRUE(run.boxes.isEmpty()) << said;
         EXPECT_FALSE(QFileInfo::exists(prepared.companion));
-        EXPECT_EQ(rowsOf(path), prepared.rows) << "every row as it was before the killed write";
+        EXPECT_EQ(RowsOfACopy(path), prepared.rows) << "every row as it was before the killed write";
         break;
     case Outcome::SetAsideThenRefused:
         EXPECT_FALSE(run.success) << said;
@@ -237,7 +200,7 @@ TEST_P(SamePageSizeAtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         ASSERT_EQ(backups.size(), 1) << said;
         EXPECT_EQ(Digest(folder_.filePath(backups.first())), found) << "the backup is the file as it was found";
         EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
-        EXPECT_EQ(rowsOf(path), prepared.rows) << "every row (the damage was to an index)";
+        EXPECT_EQ(RowsOfACopy(path), prepared.rows) << "every row (the damage was to an index)";
         StartUp again = Start(path, {});
         again.Close();
         EXPECT_TRUE(again.success);

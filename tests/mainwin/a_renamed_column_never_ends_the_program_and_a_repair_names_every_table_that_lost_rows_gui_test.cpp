@@ -26,10 +26,6 @@ namespace {
 
 using namespace MainWinTest::DatabaseAtStart;
 
-const QString kOffer = QStringLiteral("Attempt to recover database?");
-const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
-const QString kLost = QStringLiteral("The repaired database holds everything that could be read, except:");
-
 enum class Base { Template, Documents, Labelled };
 
 // The database with saved documents whose labels each list 18 nutrients: a
@@ -77,50 +73,14 @@ enum class Damage {
     SourcesPagesCut,        // the pages of SelectFromDataSources, its index and the page after cut out
 };
 
-// One text of the schema's statements changed on the page that holds it, to
-// another of the same length: the pages stay whole.
-void changeStatement(const QString &path, const QByteArray &from, const QByteArray &to)
-{
-    ASSERT_EQ(from.size(), to.size());
-    QList<int> pages;
-    {
-        const DamagedFiles::Raw raw(path);
-        pages = raw.Pages(QStringLiteral("sqlite_schema"), "leaf");
-    }
-    int changed = 0;
-    for (int page : pages) {
-        QByteArray bytes = DamagedFiles::readPage(path, page);
-        const qsizetype at = bytes.indexOf(from);
-        if (at < 0)
-            continue;
-        bytes.replace(at, from.size(), to);
-        DamagedFiles::writePage(path, page, bytes);
-        ++changed;
-    }
-    ASSERT_EQ(changed, 1) << "the statement's text is on one page";
-}
-
-// The file without the pages from `first` on, those after moving up.
-void cutOut(const QString &path, int first, int count)
-{
-    const qint64 size = DamagedFiles::pageSizeOf(path);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    QByteArray bytes = f.readAll();
-    bytes.remove(qint64(first - 1) * size, qint64(count) * size);
-    ASSERT_TRUE(f.resize(0));
-    ASSERT_TRUE(f.seek(0));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 void apply(Damage damage, const QString &path)
 {
     switch (damage) {
     case Damage::ColumnRenamed:
-        changeStatement(path, "\"DocGoals\" (\"ID\" INTEGER", "\"DocGoals\" (\"HD\" INTEGER");
+        DamagedFiles::changeStatement(path, "\"DocGoals\" (\"ID\" INTEGER", "\"DocGoals\" (\"HD\" INTEGER");
         return;
     case Damage::IndexedColumnRenamed:
-        changeStatement(path, "\"DocFoodItemsGridCols\" (\"Id\" INTEGER", "\"DocFoodItemsGridCols\" (\"Hd\" INTEGER");
+        DamagedFiles::changeStatement(path, "\"DocFoodItemsGridCols\" (\"Id\" INTEGER", "\"DocFoodItemsGridCols\" (\"Hd\" INTEGER");
         return;
     case Damage::NarrowLeafOverColumns: {
         int from = 0, over = 0;
@@ -143,13 +103,11 @@ void apply(Damage damage, const QString &path)
         }
         ASSERT_EQ(table.size(), 1);
         ASSERT_EQ(index, QList<int>{table.first() + 1}) << "the index's page follows the table's";
-        cutOut(path, table.first(), 3);
+        DamagedFiles::cutOut(path, table.first(), 3);
         return;
     }
     }
 }
-
-enum class Answer { No, Yes };
 
 struct Case {
     const char *name;
@@ -204,11 +162,6 @@ QHash<QString, Told> toldOf(const QString &report)
     return told;
 }
 
-QStringList rowsOf(const QString &path, const QString &table)
-{
-    return DamagedFiles::Raw(path).Rows("SELECT _rowid_, * FROM \"" + table.toUtf8() + "\" NOT INDEXED ORDER BY _rowid_");
-}
-
 // A repaired file against the file before the damage: every table of the
 // program's schema with every field of it, each row one the file held under
 // that row id, and a report that names every table that lost rows, with what
@@ -237,8 +190,8 @@ void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &ori
             continue;
         const qint64 held = before.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
         qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
-        const QStringList heldRows = rowsOf(original, table);
-        for (const QString &row : rowsOf(repaired, table)) {
+        const QStringList heldRows = TableRows(original, table);
+        for (const QString &row : TableRows(repaired, table)) {
             if (heldRows.contains(row))
                 continue;
             if (madeAgain)
@@ -287,16 +240,10 @@ TEST_P(RenamedOrLost, IsOfferedForRepairAndNeverEndsTheProgram)
     const QString twin = folder_.filePath(QStringLiteral("Twin.CXB"));
     ASSERT_TRUE(QFile::copy(path, twin));
 
-    StartUp run = Start(path, [&c](const QString &box) {
-        if (!box.contains(kOffer))
-            return 0;
-        return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
-    });
+    StartUp run = Start(path, AnswerTheOffer(c.answer));
     run.Close();
+    ExpectNoEndReportOrWindow(run);
     const std::string said = run.Said();
-    EXPECT_EQ(run.ends, 0) << "the program was ended: " << said;
-    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
-    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(run.Count(kOffer), 1) << said;
 
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);

@@ -21,30 +21,12 @@ namespace {
 
 using namespace MainWinTest::DatabaseAtStart;
 
-const QString kOffer = QStringLiteral("Attempt to recover database?");
-const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
-const QString kLost = QStringLiteral("The repaired database holds everything that could be read, except:");
-const QString kSetAside =
-    QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every row of every table of a file with nothing beside it, read from a copy
-// in rollback mode (a file left in log mode is read so too).
+// Every row of every table of a file with nothing beside it.
 QStringList rowsOf(const QString &path)
 {
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("Rows.CXB"));
-    EXPECT_TRUE(QFile::copy(path, copy));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
-    if (bytesOf(copy).mid(18, 2) != QByteArrayLiteral("\x01\x01"))
-        DamagedFiles::execute(copy, "PRAGMA journal_mode=DELETE;");
-    return DamagedFiles::Raw(copy).AllRows();
+    return RowsOfACopy(path);
 }
 
 // What is done to the file before the program starts on it.
@@ -62,7 +44,6 @@ enum class Setup {
     ReservedBytes16,       // 16 bytes said to be reserved at the end of each page
 };
 
-enum class Answer { No, Yes };
 enum class Outcome { SetAside, Played, RefusedWithTheOffer, Repaired };
 
 struct Case {
@@ -94,7 +75,7 @@ QByteArray foreignJournal(const QString &folder)
                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                                  "INSERT INTO Other (Name) SELECT hex(randomblob(40)) FROM n;");
     EXPECT_TRUE(KilledWrites::DieMidTransaction(other, "UPDATE Other SET Name = 'changed';"));
-    return bytesOf(other + QStringLiteral("-journal"));
+    return BytesOf(other + QStringLiteral("-journal"));
 }
 
 // Another program database's log: the documents fixture turned to log mode by
@@ -105,22 +86,7 @@ QByteArray foreignLog(const QString &folder)
     EXPECT_TRUE(QFile::copy(FixturePath(Fixture::Documents), other));
     QFile(other).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(KilledWrites::DieWithALog(other, "DELETE FROM DocFoods WHERE ID % 2 = 0; DELETE FROM Documents;"));
-    return bytesOf(other + QStringLiteral("-wal"));
-}
-
-void writeAt(const QString &path, qint64 at, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(at));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-void zeroIndexLeaf(const QString &path, int page)
-{
-    ASSERT_GT(page, 1);
-    const int size = DamagedFiles::pageSizeOf(path);
-    writeAt(path, qint64(page - 1) * size, QByteArray(size, '\0'));
+    return BytesOf(other + QStringLiteral("-wal"));
 }
 
 Prepared prepare(Setup setup, const QString &path, const QString &scratch)
@@ -145,12 +111,12 @@ Prepared prepare(Setup setup, const QString &path, const QString &scratch)
     case Setup::OwnHotJournal:
         EXPECT_TRUE(KilledWrites::DieMidTransaction(path, "DELETE FROM DocFoods; DELETE FROM Folders;"));
         p.companion = path + QStringLiteral("-journal");
-        p.companionBytes = bytesOf(p.companion);
+        p.companionBytes = BytesOf(p.companion);
         break;
     case Setup::OwnLog: {
         EXPECT_TRUE(KilledWrites::DieWithALog(path, "DELETE FROM DocFoods WHERE ID % 3 = 0;"));
         p.companion = path + QStringLiteral("-wal");
-        p.companionBytes = bytesOf(p.companion);
+        p.companionBytes = BytesOf(p.companion);
         // What the file and its log hold, read from a copy of both.
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("Logged.CXB"));
@@ -163,31 +129,31 @@ Prepared prepare(Setup setup, const QString &path, const QString &scratch)
         break;
     }
     case Setup::DamagedForeignJournal:
-        zeroIndexLeaf(path, indexLeaf);
+        ZeroPage(path, indexLeaf);
         place(QStringLiteral("-journal"), foreignJournal(scratch));
         break;
     case Setup::DamagedOwnHotJournal:
         // The killed write touches no page of the documents' index, so that
         // undoing it leaves the damage.
         EXPECT_TRUE(KilledWrites::DieMidTransaction(path, "DELETE FROM DocFoods;"));
-        zeroIndexLeaf(path, indexLeaf);
+        ZeroPage(path, indexLeaf);
         p.companion = path + QStringLiteral("-journal");
-        p.companionBytes = bytesOf(p.companion);
+        p.companionBytes = BytesOf(p.companion);
         break;
     case Setup::EncodingUtf16:
-        writeAt(path, 56, QByteArray::fromHex("00000002"));
+        WriteAt(path, 56, QByteArray::fromHex("00000002"));
         break;
     case Setup::PageSize1024:
-        writeAt(path, 16, QByteArray::fromHex("0400"));
+        WriteAt(path, 16, QByteArray::fromHex("0400"));
         break;
     case Setup::PageSize8192:
-        writeAt(path, 16, QByteArray::fromHex("2000"));
+        WriteAt(path, 16, QByteArray::fromHex("2000"));
         break;
     case Setup::PageSize65536:
-        writeAt(path, 16, QByteArray::fromHex("0001"));
+        WriteAt(path, 16, QByteArray::fromHex("0001"));
         break;
     case Setup::ReservedBytes16:
-        writeAt(path, 20, QByteArray::fromHex("10"));
+        WriteAt(path, 20, QByteArray::fromHex("10"));
         break;
     }
     if (!p.companion.isEmpty()) {
@@ -209,21 +175,14 @@ TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
 {
     const Case &c = GetParam();
     const QString path = folder_.filePath(QStringLiteral("Kitchen.CXB"));
-    ASSERT_TRUE(QFile::copy(FixturePath(c.fixture), path));
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(CopyFixture(c.fixture, path));
     const Prepared prepared = prepare(c.setup, path, scratch_.path());
     const QByteArray found = Digest(path);
 
-    StartUp run = Start(path, [&c](const QString &box) {
-        if (!box.contains(kOffer))
-            return 0;
-        return c.answer == Answer::Yes ? int(GlobalX::Msg::ResultYes) : int(GlobalX::Msg::ResultNo);
-    });
+    StartUp run = Start(path, AnswerTheOffer(c.answer));
     run.Close();
+    ExpectNoEndReportOrWindow(run);
     const std::string said = run.Said();
-    EXPECT_EQ(run.ends, 0) << said;
-    EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
-    EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
 
     const QString setAside = prepared.companion + QStringLiteral(".not-this-database");
     const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
@@ -232,7 +191,7 @@ TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         EXPECT_TRUE(run.success) << said;
         EXPECT_EQ(run.boxes, QStringList{kSetAside + setAside});
         EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
-        EXPECT_EQ(bytesOf(setAside), prepared.companionBytes);
+        EXPECT_EQ(BytesOf(setAside), prepared.companionBytes);
         EXPECT_EQ(rowsOf(path), prepared.rows);
         break;
     case Outcome::Played:
@@ -262,9 +221,9 @@ TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         const QString backup = folder_.filePath(backups.first());
         EXPECT_EQ(Digest(backup), found) << "the backup is the file as it was found";
         if (foreign) {
-            EXPECT_EQ(bytesOf(setAside), prepared.companionBytes);
+            EXPECT_EQ(BytesOf(setAside), prepared.companionBytes);
         } else if (!prepared.companion.isEmpty()) {
-            EXPECT_EQ(bytesOf(backup + QStringLiteral("-journal")), prepared.companionBytes)
+            EXPECT_EQ(BytesOf(backup + QStringLiteral("-journal")), prepared.companionBytes)
                 << "its journal beside it, as it was found";
         }
         EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));

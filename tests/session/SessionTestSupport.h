@@ -215,6 +215,25 @@ QStringList WithReports(Body body)
     return reports.Signatures();
 }
 
+// An open of a damaged file whose offered repair the user declines: no
+// report, the open refused as damaged (3049), two boxes (the offer, then the
+// file named as not opened), and the file byte for byte as it was.
+inline void ExpectARepairDeclinedLeavesTheFile(const QString &path, const QString &offer)
+{
+    const QByteArray found = Digest(path);
+    Boxes boxes(AnswerNoTo(offer));
+    DBClass session;
+    const QStringList reports = WithReports([&] { session.OpenDB2(path); });
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(session.iserror());
+    EXPECT_EQ(session.LastOpenErrorNumber(), 3049) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(offer), 1) << boxes.All().toStdString();
+    EXPECT_EQ(boxes.Count(QStringLiteral("Unable to open ") + path + QStringLiteral(".")), 1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(boxes.shown.size(), 2u) << boxes.All().toStdString();
+    EXPECT_EQ(Digest(path), found) << "a declined repair leaves the file as it was";
+}
+
 // An account: its user, its group and the other groups it belongs to.
 struct Account {
     uid_t uid;

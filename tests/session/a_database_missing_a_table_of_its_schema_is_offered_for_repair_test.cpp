@@ -37,19 +37,7 @@ TEST_P(AMissingTable, IsDamageTheOpenRefusesWithTheRepairOffered)
 {
     Folder folder;
     const QString path = withoutTable(folder, GetParam());
-    const QByteArray found = Digest(path);
-
-    Boxes boxes(AnswerNoTo(kRepairQuestion));
-    DBClass session;
-    const QStringList reports = WithReports([&] { session.OpenDB2(path); });
-    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(session.iserror());
-    EXPECT_EQ(session.LastOpenErrorNumber(), 3049) << boxes.All().toStdString();
-    EXPECT_EQ(boxes.Count(kRepairQuestion), 1) << boxes.All().toStdString();
-    EXPECT_EQ(boxes.Count(QStringLiteral("Unable to open ") + path + QStringLiteral(".")), 1)
-        << boxes.All().toStdString();
-    EXPECT_EQ(boxes.shown.size(), 2u) << boxes.All().toStdString();
-    EXPECT_EQ(Digest(path), found) << "a declined repair leaves the file as it was";
+    ExpectARepairDeclinedLeavesTheFile(path, kRepairQuestion);
 }
 
 TEST_P(AMissingTable, IsMadeAgainByTheRepairAndTheDatabaseOpens)

@@ -21,29 +21,6 @@ using namespace SessionTest;
 const QString kRepairQuestion = QStringLiteral("Attempt to recover database?");
 const QString kRepaired = QStringLiteral("A backup copy of your database file has been created.");
 
-// One text of the schema's statements changed on the page that holds it, to
-// another of the same length: the pages stay whole.
-void changeStatement(const QString &path, const QByteArray &from, const QByteArray &to)
-{
-    ASSERT_EQ(from.size(), to.size());
-    QList<int> pages;
-    {
-        const DamagedFiles::Raw raw(path);
-        pages = raw.Pages(QStringLiteral("sqlite_schema"), "leaf");
-    }
-    int changed = 0;
-    for (int page : pages) {
-        QByteArray bytes = DamagedFiles::readPage(path, page);
-        const qsizetype at = bytes.indexOf(from);
-        if (at < 0)
-            continue;
-        bytes.replace(at, from.size(), to);
-        DamagedFiles::writePage(path, page, bytes);
-        ++changed;
-    }
-    ASSERT_EQ(changed, 1) << "the statement's text is on one page";
-}
-
 struct Case {
     const char *name;
     QByteArray from, to;  // the text of the statement changed
@@ -76,7 +53,7 @@ QString damaged(const Folder &folder, const Case &c)
     }
     const QString original = folder.Path(QStringLiteral("Original.CXB"));
     EXPECT_TRUE(QFile::copy(path, original));
-    changeStatement(path, c.from, c.to);
+    DamagedFiles::changeStatement(path, c.from, c.to);
     return path;
 }
 
@@ -88,19 +65,7 @@ TEST_P(AStatementThatLostAField, IsDamageTheOpenRefusesBeforeItWritesAnything)
     Folder folder;
     const QString path = damaged(folder, c);
     EXPECT_EQ(DamagedFiles::integrity(path) == QStringLiteral("ok"), !c.integrityFails);
-    const QByteArray found = Digest(path);
-
-    Boxes boxes(AnswerNoTo(kRepairQuestion));
-    DBClass session;
-    const QStringList reports = WithReports([&] { session.OpenDB2(path); });
-    EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(session.iserror());
-    EXPECT_EQ(session.LastOpenErrorNumber(), 3049) << boxes.All().toStdString();
-    EXPECT_EQ(boxes.Count(kRepairQuestion), 1) << boxes.All().toStdString();
-    EXPECT_EQ(boxes.Count(QStringLiteral("Unable to open ") + path + QStringLiteral(".")), 1)
-        << boxes.All().toStdString();
-    EXPECT_EQ(boxes.shown.size(), 2u) << boxes.All().toStdString();
-    EXPECT_TRUE(Digest(path) == found) << "a declined repair leaves the file as it was";
+    ExpectARepairDeclinedLeavesTheFile(path, kRepairQuestion);
 }
 
 TEST_P(AStatementThatLostAField, IsMadeAgainWithTheProgramsFieldsAndTheDatabaseOpens)

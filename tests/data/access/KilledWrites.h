@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,32 @@ inline sqlite3_vfs *diesAtJournalRemoval()
     return &vfs;
 }
 
+// How a child process that was to die ended: it said every statement ran, it
+// said one failed, or it ended before it could say either.
+enum class ChildEnd { Ran, Failed, Silent };
+
+// Runs `body` in a child process, which then ends without closing anything;
+// the child says through a pipe whether `body` gave SQLITE_OK.
+inline ChildEnd inChild(const std::function<int()> &body)
+{
+    int done[2];
+    if (::pipe(done) != 0)
+        return ChildEnd::Failed;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(done[0]);
+        const char ok = body() == SQLITE_OK ? '1' : '0';
+        (void)!::write(done[1], &ok, 1);
+        ::_exit(0);
+    }
+    ::close(done[1]);
+    char ok = '0';
+    const ssize_t got = ::read(done[0], &ok, 1);
+    ::close(done[0]);
+    ::waitpid(pid, nullptr, 0);
+    return got == 0 ? ChildEnd::Silent : got == 1 && ok == '1' ? ChildEnd::Ran : ChildEnd::Failed;
+}
+
 // Runs `statements` on the file in a child process, which then ends without
 // closing anything. Before them the child runs `setup` (its own pragmas).
 // True when every statement ran; with `atCommit`, when the child ended in a
@@ -50,12 +77,7 @@ inline sqlite3_vfs *diesAtJournalRemoval()
 inline bool inChildThatDies(const QString &path, const QByteArray &setup, const QByteArray &statements,
                             bool atCommit = false)
 {
-    int done[2];
-    if (::pipe(done) != 0)
-        return false;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(done[0]);
+    const ChildEnd end = inChild([&] {
         sqlite3 *db = nullptr;
         int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
                                  atCommit ? diesAtJournalRemoval()->zName : nullptr);
@@ -65,17 +87,9 @@ inline bool inChildThatDies(const QString &path, const QByteArray &setup, const 
             rc = sqlite3_exec(db, setup.constData(), nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
             rc = sqlite3_exec(db, statements.constData(), nullptr, nullptr, nullptr);
-        const char ok = rc == SQLITE_OK ? '1' : '0';
-        (void)!::write(done[1], &ok, 1);
-        ::_exit(0);
-    }
-    ::close(done[1]);
-    char ok = '0';
-    const ssize_t got = ::read(done[0], &ok, 1);
-    const bool ran = atCommit ? got == 0 : got == 1 && ok == '1';
-    ::close(done[0]);
-    ::waitpid(pid, nullptr, 0);
-    return ran;
+        return rc;
+    });
+    return atCommit ? end == ChildEnd::Silent : end == ChildEnd::Ran;
 }
 
 // The child begins a transaction, runs the statements with a cache of a few
@@ -108,12 +122,7 @@ inline bool DieWithALog(const QString &path, const QByteArray &statements)
 // write, page 1 as the log has it, and the log holds both.
 inline bool DieWithALogPartlyCopiedBack(const QString &path, const QByteArray &first, const QByteArray &second)
 {
-    int done[2];
-    if (::pipe(done) != 0)
-        return false;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(done[0]);
+    return inChild([&] {
         const QByteArray name = QFile::encodeName(path);
         sqlite3 *writer = nullptr;
         sqlite3 *reader = nullptr;
@@ -133,16 +142,8 @@ inline bool DieWithALogPartlyCopiedBack(const QString &path, const QByteArray &f
         run(reader, "BEGIN; SELECT count(*) FROM sqlite_master;");
         run(writer, "PRAGMA wal_checkpoint(PASSIVE);");
         run(writer, second);
-        const char ok = rc == SQLITE_OK ? '1' : '0';
-        (void)!::write(done[1], &ok, 1);
-        ::_exit(0);
-    }
-    ::close(done[1]);
-    char ok = '0';
-    const bool ran = ::read(done[0], &ok, 1) == 1 && ok == '1';
-    ::close(done[0]);
-    ::waitpid(pid, nullptr, 0);
-    return ran;
+        return rc;
+    }) == ChildEnd::Ran;
 }
 
 inline uint32_t wordAt(const QByteArray &b, qint64 at)

@@ -1,10 +1,12 @@
 // Small database files made by code for the tests of what stands beside a file
 // and of its header: tables of rows with an index each, in pages of a chosen
-// size, and every row of a file read from its tables alone (as the damaged-file
-// tests read them).
+// size, every row of a file read from its tables alone (as the damaged-file
+// tests read them), and the boxes an open showed, as the user reads them.
 #pragma once
 
 #include "../../dbdialogs/DamagedFiles.h"
+
+#include "common/MessageBoxes.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -53,6 +55,22 @@ inline QStringList rowsOf(const QString &path)
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
     return DamagedFiles::Raw(path).AllRows();
+}
+
+// The words that begin the box of a companion set aside, its new name after them.
+inline const QString kSetAside =
+    QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ");
+
+// The texts of the boxes recorded, each with its wrapping undone.
+inline QStringList boxes()
+{
+    QStringList texts;
+    for (const GlobalX::ComposedMessage &m : GlobalX::RecordedMessages()) {
+        QString text = m.text;
+        text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        texts << text.simplified();
+    }
+    return texts;
 }
 
 } // namespace SmallDatabases

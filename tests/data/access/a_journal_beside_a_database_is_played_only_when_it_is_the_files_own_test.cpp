@@ -27,20 +27,6 @@ namespace {
 
 using namespace SmallDatabases;
 
-const QString kSetAside =
-    QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ");
-
-QStringList boxes()
-{
-    QStringList texts;
-    for (const GlobalX::ComposedMessage &m : GlobalX::RecordedMessages()) {
-        QString text = m.text;
-        text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        texts << text.simplified();
-    }
-    return texts;
-}
-
 void openAndClose(const QString &path, bool readOnly = false)
 {
     auto db = DAODBEngine::OpenDatabase(path, false, readOnly);

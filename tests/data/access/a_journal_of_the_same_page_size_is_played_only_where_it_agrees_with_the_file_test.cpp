@@ -21,19 +21,6 @@ namespace {
 
 using namespace SmallDatabases;
 
-const QString kSetAside =
-    QStringLiteral("A journal file that does not belong to this database was found beside it and set aside: ");
-
-QStringList boxes()
-{
-    QStringList texts;
-    for (const GlobalX::ComposedMessage &m : GlobalX::RecordedMessages()) {
-        QString text = m.text;
-        texts << text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
-    }
-    return texts;
-}
-
 // A database like the file (three tables in 4,096-byte pages), its own
 // random rows, with `history` committed before the write that is killed.
 QString otherDatabase(const QTemporaryDir &dir, int tables = 3, const QByteArray &history = {})

@@ -1,7 +1,8 @@
 // The main window as the program opens it on a fresh copy of the standard
 // template: the start-up installs, the build's folder as the program's (so its
 // Data folder with the shipped sample is scanned), and per-user data folders of
-// the test's own.
+// the test's own; a new document opened on its grid of foods, and the grid's
+// rows, cells and tooltips as the user sees them.
 #pragma once
 
 #include "../../mainwin/ShippedDatabaseWindow.h"
@@ -21,15 +22,20 @@
 #include "exchange/ExchangeServices.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
 #include "foods/widgets/KeywordSide.h"
+#include "nutrients/composition/Composition.h"
 #include "session/DataSourceFiles.h"
 #include "session/DataSources.h"
 #include "session/Importers.h"
 #include "session/ReferenceValues.h"
 #include "session/StandardMeasures.h"
+#include "ui/grid/widgets/GridView.h"
 #include "ui/support/widgets/UiSupportService.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace MainWinDocumentTest {
 
@@ -91,16 +97,51 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
 
-    // A new recipe on its Ingredients pane, in the active window, as a user
-    // starts one to type or paste its foods.
-    void OpenNewRecipe()
+    // A new document of the template on its Ingredients pane, in the active
+    // window, as a user starts one to type or paste its foods.
+    void OpenNewDocument(int32_t templateId)
     {
         ASSERT_NO_FATAL_FAILURE(ShowActive());
         bool cancel = false;
-        window_->CreateNew(kRecipe, cancel);
+        window_->CreateNew(templateId, cancel);
         ASSERT_FALSE(cancel);
         Doc()->setView(CiboluxCC1::PaneFoodItems);
         ASSERT_TRUE(QTest::qWaitFor([this] { return Doc()->FoodItemsGrid()->isVisible(); }, 2000));
+    }
+    void OpenNewRecipe() { ASSERT_NO_FATAL_FAILURE(OpenNewDocument(kRecipe)); }
+
+    // The open document's grid of foods, its cells, and what it calculated.
+    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
+    FooditemsArrayCore &Core() const { return Grid()->Core(); }
+    GridView *Cells() const { return Grid()->Grid(); }
+    // The row's composition once calculated.
+    const Composition *RowComposition(int32_t row) const
+    {
+        const auto &rows = Core().RowCompositions;
+        return row < int32_t(rows.size()) ? rows[size_t(row)].get() : nullptr;
+    }
+    // The row's weight as calculated, or -99 before it is.
+    float RowGrams(int32_t row) const
+    {
+        const Composition *c = RowComposition(row);
+        return c ? c->Weight() : -99.0f;
+    }
+    void ClickCell(int32_t row, int32_t col)
+    {
+        GridView *cells = Cells();
+        cells->ShowCell(row, col);
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, col).center());
+    }
+    // The tooltip the user sees resting the mouse on the cell.
+    QString TipAt(int32_t row, int32_t col) const
+    {
+        // A tooltip hides a moment after it is told to: none is left from before.
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        const QRect cell = Cells()->CellRectPixels(row, col);
+        QHelpEvent help(QEvent::ToolTip, cell.center(), Cells()->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(Cells()->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
     // The open recipe saved under the name (the Save As dialog answered), a new
@@ -125,6 +166,19 @@ protected:
     }
 
     QTemporaryDir dataRoot_;
+};
+
+// The window with a new recipe open on its Ingredients pane, for the tests that
+// type or paste its foods.
+class NewRecipeWindow : public ShippedSampleWindow {
+protected:
+    void SetUp() override
+    {
+        ShippedSampleWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
+    }
 };
 
 } // namespace MainWinDocumentTest

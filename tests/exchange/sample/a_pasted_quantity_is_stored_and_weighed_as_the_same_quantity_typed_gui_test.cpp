@@ -81,29 +81,8 @@ const QuantityCase kCases[] = {
 };
 constexpr int32_t kCount = int32_t(std::size(kCases));
 
-class PastedAndTyped : public ShippedSampleWindow {
+class PastedAndTyped : public NewRecipeWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
-    }
-    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
-    FooditemsArrayCore &Core() const { return Grid()->Core(); }
-    float RowGrams(int32_t row) const
-    {
-        const auto &rows = Core().RowCompositions;
-        const Composition *c = row < int32_t(rows.size()) ? rows[size_t(row)].get() : nullptr;
-        return c ? c->Weight() : -99.0f;
-    }
-    void ClickCell(int32_t row, int32_t col)
-    {
-        GridView *cells = Grid()->Grid();
-        cells->ShowCell(row, col);
-        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, col).center());
-    }
     // The row as the user sees it: the stored text, the grams once calculated,
     // no mark, known values.
     void ExpectRow(int32_t row, const QuantityCase &c, double grams)

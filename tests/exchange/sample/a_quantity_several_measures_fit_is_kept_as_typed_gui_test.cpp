@@ -37,28 +37,19 @@ struct LeaveCase {
     Leave by;
 };
 
-class SeveralMeasuresFit : public ShippedSampleWindow {
+class SeveralMeasuresFit : public NewRecipeWindow {
 protected:
     void SetUp() override
     {
-        ShippedSampleWindow::SetUp();
+        NewRecipeWindow::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
         // Ctrl+S saves a new recipe through the Save As dialog.
         saveAs_.cancel = false;
         saveAs_.name = QStringLiteral("Kept as typed");
     }
-    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
-    FooditemsArrayCore &Core() const { return Grid()->Core(); }
     MeasuresListBox *Measures() const { return Grid()->findChild<MeasuresListBox *>(); }
     QLineEdit *Hint() const { return Measures()->findChild<QLineEdit *>(QStringLiteral("Info")); }
-    void ClickCell(int32_t row, int32_t col)
-    {
-        GridView *cells = Grid()->Grid();
-        cells->ShowCell(row, col);
-        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, col).center());
-    }
     // The row keeps the text as typed and is marked in its Quantity column.
     void ExpectKeptAndMarked(int32_t row, const QString &typed)
     {

@@ -35,23 +35,8 @@ const QString kButterMeasures =
     QStringLiteral(R"m(This food's measures: "g", "kg", "cup", "pat (1" sq, 1/3" high)", "stick", "tbsp")m");
 
 
-class AQuantityThatCannotBeWeighed : public ShippedSampleWindow {
+class AQuantityThatCannotBeWeighed : public NewRecipeWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShowActive();
-        bool cancel = false;
-        window_->CreateNew(kRecipe, cancel);
-        ASSERT_FALSE(cancel);
-        Doc()->setView(CiboluxCC1::PaneFoodItems);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
-    }
-    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
-    FooditemsArrayCore &Core() const { return Grid()->Core(); }
-    GridView *Cells() const { return Grid()->Grid(); }
 
     // The food chosen in the row, the quantity typed by keys and Enter.
     void TypeQuantity(int32_t row, const QString &search, const QString &food, const QString &typed)
@@ -71,17 +56,6 @@ protected:
                        row < int32_t(Core().RowCompositions.size()) && Core().RowCompositions[size_t(row)];
             },
             3000);
-    }
-    // The tooltip the user sees resting the mouse on the cell.
-    QString TipAt(int32_t row, int32_t col) const
-    {
-        // A tooltip hides a moment after it is told to: none is left from before.
-        QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-        const QRect cell = Cells()->CellRectPixels(row, col);
-        QHelpEvent help(QEvent::ToolTip, cell.center(), Cells()->viewport()->mapToGlobal(cell.center()));
-        QApplication::sendEvent(Cells()->viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 };
 

@@ -35,16 +35,8 @@ const QString kButter = QStringLiteral("Butter,salted");
 constexpr int32_t kProtein = 3;
 const QString kYogurt = QStringLiteral("Yogurt,plain,whole milk,8 grams protein per 8 ounce");
 
-class TheTypedMeasure : public ShippedSampleWindow {
+class TheTypedMeasure : public NewRecipeWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(OpenNewRecipe());
-    }
-    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
     MeasuresListBox *Measures() const { return Grid()->findChild<MeasuresListBox *>(); }
 
     // The food typed into the row's Food cell and its hit taken, as a user does.
@@ -52,18 +44,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Grid(), row, typed, name));
         ASSERT_EQ(Grid()->Core().Model().Col(), Column::Quantity);
-    }
-    // The row's composition once calculated.
-    const Composition *RowComposition(int32_t row) const
-    {
-        const auto &rows = Grid()->Core().RowCompositions;
-        return row < int32_t(rows.size()) ? rows[size_t(row)].get() : nullptr;
-    }
-    // The row's weight as calculated, or -99 before it is.
-    float RowGrams(int32_t row) const
-    {
-        const Composition *c = RowComposition(row);
-        return c ? c->Weight() : -99.0f;
     }
     // A quantity typed by keys and Enter on the row whose food was just chosen:
     // the text stored, its grams once calculated, and a clean row whose values

@@ -25,17 +25,6 @@ using Column = FoodItemsGridCore::Column;
 
 class ANewDocumentsGrid : public ShippedSampleWindow {
 protected:
-    void Open(int32_t templateId)
-    {
-        ShowActive();
-        bool cancel = false;
-        window_->CreateNew(templateId, cancel);
-        ASSERT_FALSE(cancel);
-        Doc()->setView(CiboluxCC1::PaneFoodItems);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Grid()->isVisible(); }, 2000));
-    }
-    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
-    GridView *Cells() const { return Grid()->Grid(); }
     // The food typed and taken, the quantity typed by keys and Enter.
     void TypeRow(int32_t row, const char *search, const char *food, const char *typed, const char *stored)
     {
@@ -60,7 +49,7 @@ protected:
             {"Yogurt,plain,whole milk,8 grams protein per 8 ounce", "yogurt,plain,whole milk,8", "1 1/2 cup",
              "1 1/2 cup (8 fl oz)"},
         };
-        ASSERT_NO_FATAL_FAILURE(Open(templateId));
+        ASSERT_NO_FATAL_FAILURE(OpenNewDocument(templateId));
         int32_t row = 0;
         for (const auto &r : rows) {
             ++row;
@@ -69,15 +58,6 @@ protected:
             EXPECT_FALSE(Cells()->CellTextIsCut(row, Column::Quantity))
                 << Cells()->ColWidthPixels(Column::Quantity) << " pixels wide";
         }
-    }
-    QString TipAt(int32_t row, int32_t col) const
-    {
-        QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-        const QRect cell = Cells()->CellRectPixels(row, col);
-        QHelpEvent help(QEvent::ToolTip, cell.center(), Cells()->viewport()->mapToGlobal(cell.center()));
-        QApplication::sendEvent(Cells()->viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 };
 
@@ -93,7 +73,7 @@ TEST_F(ANewDocumentsGrid, ShowsAQuantityWithACommonMeasureWholeInAFoodRecord)
 
 TEST_F(ANewDocumentsGrid, CutsALongerMeasureWithItsWholeTextInTheTooltip)
 {
-    ASSERT_NO_FATAL_FAILURE(Open(kRecipe));
+    ASSERT_NO_FATAL_FAILURE(OpenNewDocument(kRecipe));
     const std::string whole = "1 1/2 medium (7\" to 7-7/8\" long)";
     ASSERT_NO_FATAL_FAILURE(TypeRow(1, "bananas,raw", "Bananas,raw", "1 1/2 medium", whole.c_str()));
     EXPECT_TRUE(Cells()->CellTextIsCut(1, Column::Quantity));
@@ -102,7 +82,7 @@ TEST_F(ANewDocumentsGrid, CutsALongerMeasureWithItsWholeTextInTheTooltip)
 
 TEST_F(ANewDocumentsGrid, ShowsADayNameWholeWhileItIsTyped)
 {
-    ASSERT_NO_FATAL_FAILURE(Open(kFoodRecord));
+    ASSERT_NO_FATAL_FAILURE(OpenNewDocument(kFoodRecord));
     for (const char *day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}) {
         SCOPED_TRACE(day);
         const QRect cell = Cells()->CellRectPixels(1, Column::Day);
