@@ -2616,9 +2616,11 @@ bool IsOpenInAnotherProgram(const QString &path)
     return false;
 }
 
-QString OpenInAnotherProgramMessage()
+QString OpenInAnotherProgramMessage(const QString &path)
 {
-    return QStringLiteral("This document is open in another program. Close it there and try again.");
+    const QFileInfo info(path);
+    return info.fileName() + QStringLiteral(" in ") + QDir::toNativeSeparators(info.absolutePath()) +
+           QStringLiteral(" is open in another program. Close it there and try again.");
 }
 
 } // namespace Docx

@@ -258,7 +258,8 @@ private:
 // ".~lock." + name + "#" beside it, or the shortened "~$" name a word processor
 // uses for a longer name (its first one or two characters dropped).
 bool IsOpenInAnotherProgram(const QString &path);
-// The text shown when IsOpenInAnotherProgram refuses an operation.
-QString OpenInAnotherProgramMessage();
+// The text shown when IsOpenInAnotherProgram refuses an operation on the
+// file, naming it and its folder.
+QString OpenInAnotherProgramMessage(const QString &path);
 
 } // namespace Docx

@@ -16,7 +16,7 @@ bool IsFileFreeToChange(const QString &path)
 {
     if (!Docx::IsOpenInAnotherProgram(path))
         return true;
-    GlobalX::InformationBox(Docx::OpenInAnotherProgramMessage());
+    GlobalX::InformationBox(Docx::OpenInAnotherProgramMessage(path));
     return false;
 }
 

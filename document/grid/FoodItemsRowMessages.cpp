@@ -1,5 +1,6 @@
 // A marked row says why where the user is looking: the row's message, with the
-// measures its food has where the quantity's measure is what cannot be weighed,
+// measures its food has where the quantity's measure is what cannot be weighed
+// (those its word begins, to choose from, where it begins several),
 // as the tooltip of the marked cell, and on the info line once the pass after an
 // edit has calculated the row, wherever the cursor went meanwhile.
 #include "document/grid/FooditemsArrayCore.h"
@@ -7,6 +8,9 @@
 #include "common/CxError.h"
 #include "dbcontrol/DBCC.h"
 #include "document/grid/MeasurePicker.h"
+#include "values/NutValText.h"
+#include "session/DBClass.h"
+#include "values/TypedMeasure.h"
 
 #include <QStringList>
 #include <utility>
@@ -52,10 +56,19 @@ QString FooditemsArrayCore::RowMessage(int32_t row) const
     if (measures.isEmpty())
         return message;
     // Quoted, since a measure's name may hold a comma ("cup, diced").
-    QStringList quoted;
-    for (const QString &measure : measures)
-        quoted << QLatin1Char('"') + measure + QLatin1Char('"');
-    return message + QStringLiteral(". This food's measures: ") + quoted.join(QStringLiteral(", "));
+    auto quoted = [](const QStringList &names) {
+        QStringList q;
+        for (const QString &name : names)
+            q << QLatin1Char('"') + name + QLatin1Char('"');
+        return q.join(QStringLiteral(", "));
+    };
+    // A word that begins several of them asks for a choice, as the measure
+    // list said while it was typed: that is why it weighs nothing.
+    const QString word = CalcFunctions::ReadTypedQuantity(Model().TextMatrix(row, Quantity)).measure;
+    const CalcFunctions::TypedMeasureFit fit = DB()->DBClass()->FitTypedMeasure(foodid(row).trimmed(), word);
+    if (fit.fit == CalcFunctions::MeasureFit::Several && !fit.candidates.isEmpty())
+        return MeasureChoiceHint(fit, true) + QStringLiteral(": ") + quoted(fit.candidates);
+    return message + QStringLiteral(". This food's measures: ") + quoted(measures);
 }
 
 QString FooditemsArrayCore::CellNote(int32_t row, int32_t col) const

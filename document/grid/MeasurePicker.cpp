@@ -287,8 +287,12 @@ void MeasurePickerList::RebuildList()
                                                                                           : QString();
     mFoodChanged = false;
     // The interview keeps the respondent's words for its shape questions.
-    mFit = IsInterviewMode() ? CalcFunctions::TypedMeasureFit{mTrimmedFilter}
-                             : CalcFunctions::FitTypedMeasure(names, mTrimmedFilter);
+    if (IsInterviewMode()) {
+        mFit = CalcFunctions::TypedMeasureFit{};
+        mFit.word = mTrimmedFilter;
+    } else {
+        mFit = CalcFunctions::FitTypedMeasure(names, mTrimmedFilter);
+    }
     const QString &filter = mFit.word;
     mShown = OfferedMeasures(names, filter);
     mListIndex = -1;

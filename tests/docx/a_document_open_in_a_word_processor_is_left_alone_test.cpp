@@ -58,10 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LockCase{"the other suite's for another", QStringLiteral("Soup.docx"),
                              QStringLiteral(".~lock.Stew.docx#"), false}));
 
-TEST(ALockFile, IsNamedInTheProgramsOwnWords)
+TEST(ALockFile, IsNamedInTheProgramsOwnWordsWithTheDocumentAndItsFolder)
 {
-    EXPECT_EQ(OpenInAnotherProgramMessage(),
-              QStringLiteral("This document is open in another program. Close it there and try again."));
+    EXPECT_EQ(OpenInAnotherProgramMessage(QStringLiteral("/home/cook/Soups/Pumpkin soup.docx")),
+              QStringLiteral("Pumpkin soup.docx in /home/cook/Soups is open in another program. Close it there and try "
+                             "again."));
 }
 
 } // namespace

@@ -149,8 +149,9 @@ TEST_P(DamagedCell, IsRepairedAlikeInEveryRunAndKeepsEveryOtherRow)
             added << r.left(120);
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " rows lost, the first " << missing.first().toStdString();
     EXPECT_TRUE(added.isEmpty()) << added.size() << " rows not the file's, the first " << added.first().toStdString();
-    if (table != QStringLiteral("sqlite_schema"))
+    if (table != QStringLiteral("sqlite_schema")) {
         EXPECT_EQ(here.rows.size(), rows.size() - 1);
+    }
 
     for (const QString &seed : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
         EXPECT_EQ(repairInChild(path, seed).toStdString(), here.Line().toStdString()) << "QT_HASH_SEED=" << seed.toStdString();

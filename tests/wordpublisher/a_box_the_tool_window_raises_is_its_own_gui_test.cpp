@@ -113,7 +113,7 @@ TEST_F(TheToolWindowsBoxes, StandOverTheToolWindowAlsoWhenTheyComeAfterTheHandle
              QTest::mouseClick(FieldButton(QStringLiteral("DOCNAME")), Qt::LeftButton);
          },
          [&] { QFile::remove(lock); },
-         QStringLiteral("This document is open in another program. Close it there and try again.")},
+         Docx::OpenInAnotherProgramMessage(document)},
         {"the box of places an update could not write",
          [&] {
              writeOnePlaceTheUpdateCannotWrite();

@@ -165,7 +165,7 @@ TEST_F(PublishingFromTheToolsMenu, TheNameButtonPlacesTheValueThenAReferenceAtTh
     GlobalX::ClearRecordedMessages();
     QTest::mouseClick(name, Qt::LeftButton);
     EXPECT_EQ(ReadFileBytes(answers_.savedAs), held);
-    EXPECT_EQ(ShownMessages(), QStringList{Docx::OpenInAnotherProgramMessage()});
+    EXPECT_EQ(ShownMessages(), QStringList{Docx::OpenInAnotherProgramMessage(answers_.savedAs)});
 }
 
 // Graphs > PMS from the tool window draws the chart at the caret, kept as ours

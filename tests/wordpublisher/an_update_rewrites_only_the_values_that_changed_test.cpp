@@ -183,20 +183,22 @@ TEST_F(Updating, EveryRefusalSaysWhyAndLeavesTheFileAsItWas)
              WriteFile(t.folder.filePath(QStringLiteral("~$mpkin soup.docx")), "lock");
              return t.Publish();
          },
-         UpdateOutcome::Locked, QStringLiteral("This document is open in another program. Close it there and try again."), 0},
+         UpdateOutcome::Locked, QString(), 0},
         {"another word processor's lock file",
          [](Scene &t) {
              WriteFile(t.folder.filePath(QStringLiteral(".~lock.Pumpkin soup.docx#")), "lock");
              return t.Publish();
          },
-         UpdateOutcome::Locked, QStringLiteral("This document is open in another program. Close it there and try again."), 0},
+         UpdateOutcome::Locked, QString(), 0},
     };
     for (const Case &c : cases) {
         Scene t;
         const QByteArray before = c.arrange(t);
         const UpdateResult result = UpdateDocument(t.path, t.editor, t.values);
         EXPECT_EQ(result.outcome, c.outcome) << c.what;
-        EXPECT_EQ(ShownMessages(), QStringList{Shown(c.message)}) << c.what;
+        // A refusal for a lock names the document.
+        const QString message = c.outcome == UpdateOutcome::Locked ? Docx::OpenInAnotherProgramMessage(t.path) : c.message;
+        EXPECT_EQ(ShownMessages(), QStringList{Shown(message)}) << c.what;
         EXPECT_EQ(ReadFileBytes(t.path), before) << c.what;
         EXPECT_EQ(t.editor.builds, c.builds) << c.what;
         EXPECT_LE(t.editor.raised.size(), 1u) << c.what << ": the update asks for its document once";

@@ -130,7 +130,7 @@ TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsUpWhileTheToolWindowIsN
              QTest::mouseClick(FieldButton(QStringLiteral("DOCNAME")), Qt::LeftButton);
          },
          [&] { QFile::remove(lock); },
-         {QStringLiteral("This document is open in another program. Close it there and try again.")}},
+         {Docx::OpenInAnotherProgramMessage(answers_.savedAs)}},
         {"the saved-as box of an update nothing opens",
          [&] {
              desktop_.opens = false;

@@ -493,7 +493,7 @@ void Word97PublisherToolWindow::CreateTemplate(CiboluxCC1 *editor, bool &success
         if (path.isEmpty())
             return {};
         if (Docx::IsOpenInAnotherProgram(path)) {
-            GlobalX::InformationBox(Docx::OpenInAnotherProgramMessage());
+            GlobalX::InformationBox(Docx::OpenInAnotherProgramMessage(path));
             return {};
         }
         Docx::DocxPackage empty;

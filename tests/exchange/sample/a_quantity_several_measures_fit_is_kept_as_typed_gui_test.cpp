@@ -4,7 +4,9 @@
 // with the word, where the rows only hold it inside their names), Enter says it
 // again and keeps the edit open, and leaving the cell by Tab, by a click on
 // another row or by Ctrl+S keeps the text as typed, marked as not weighed, also
-// after the recipe is opened again. Nothing typed is dropped.
+// after the recipe is opened again; the red cell then says, as the list did,
+// that one of those measures must be chosen, and names them. Nothing typed is
+// dropped.
 #include "ShippedSampleWindow.h"
 
 #include "../../mainwin/SampleFoodRows.h"
@@ -57,6 +59,23 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return Core().RowErrorCode(row) != 0; }, 5000));
         EXPECT_NE(Core().RowErrorCode(row), 3) << "a quantity is there";
         EXPECT_EQ(Core().Model().TextMatrix(row, Column::ErrorCol).toStdString(), std::to_string(Column::Quantity));
+    }
+    // Where several measures begin with the word, the red cell's tooltip asks
+    // for one of them, as the list did, and names each: every one begins with
+    // the word the list named.
+    void ExpectTheRowAsksForAChoice(int32_t row, const QString &hint)
+    {
+        if (!hint.startsWith(QStringLiteral("Choose one of the \"")))
+            return;
+        const QString word = hint.section(QLatin1Char('"'), 1, 1);
+        const QString tip = TipAt(row, Column::Quantity);
+        ASSERT_TRUE(tip.startsWith(hint + QStringLiteral(": \""))) << tip.toStdString();
+        const QStringList named = tip.mid(hint.size() + 2).split(QStringLiteral(", \""));
+        EXPECT_GE(named.size(), 2) << tip.toStdString();
+        for (const QString &measure : named)
+            EXPECT_TRUE(measure.startsWith(QLatin1Char('"') + word, Qt::CaseInsensitive) ||
+                        measure.startsWith(word, Qt::CaseInsensitive))
+                << measure.toStdString();
     }
 };
 
@@ -112,6 +131,7 @@ TEST_F(SeveralMeasuresFit, TheListAsksForAChoiceAndLeavingByAnyRouteKeepsTheText
         }
         EXPECT_FALSE(Core().Editing().IsEditing());
         ExpectKeptAndMarked(row, QString::fromUtf8(c.kept));
+        ExpectTheRowAsksForAChoice(row, QString::fromUtf8(c.hint));
     }
 
     // Kept in the document: opened again, every row still holds what was typed.

@@ -78,8 +78,9 @@ TEST_F(CommittedEdits, EnterTabOrACommittingClickTotalsAtTheNextTurn)
         EXPECT_TRUE(view->IsRecalculating());
         Timer().Advance(0);
         EXPECT_EQ(passes.count(), 1) << "the pass ran at the next turn, with no wait";
-        if (way.weight > 0)
+        if (way.weight > 0) {
             EXPECT_FLOAT_EQ(view->DocAnalysis()->Weight(), way.weight);
+        }
         EXPECT_FALSE(Timer().IsRunning());
         EXPECT_FALSE(view->IsRecalculating());
     }
