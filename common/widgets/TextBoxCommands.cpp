@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <type_traits>
+
 namespace {
 
 const char *const kLeftToItsPane = "cxEditCommandsOfItsPane";
@@ -136,26 +138,36 @@ QLineEdit *lineOf(QWidget *box) { return qobject_cast<QLineEdit *>(box); }
 QPlainTextEdit *plainOf(QWidget *box) { return qobject_cast<QPlainTextEdit *>(box); }
 QTextEdit *richOf(QWidget *box) { return qobject_cast<QTextEdit *>(box); }
 
-bool hasSelection(QWidget *box)
+// Runs `command` on the box as the kind of text box it is; nothing for
+// another kind. The three kinds spell their Edit commands alike.
+template <class Command>
+void onTextBox(QWidget *box, Command command)
 {
     if (QLineEdit *line = lineOf(box))
-        return line->hasSelectedText();
-    if (QPlainTextEdit *plain = plainOf(box))
-        return plain->textCursor().hasSelection();
-    if (QTextEdit *rich = richOf(box))
-        return rich->textCursor().hasSelection();
-    return false;
+        command(line);
+    else if (QPlainTextEdit *plain = plainOf(box))
+        command(plain);
+    else if (QTextEdit *rich = richOf(box))
+        command(rich);
+}
+
+bool hasSelection(QWidget *box)
+{
+    bool selected = false;
+    onTextBox(box, [&selected](auto *text) {
+        if constexpr (std::is_same_v<decltype(text), QLineEdit *>)
+            selected = text->hasSelectedText();
+        else
+            selected = text->textCursor().hasSelection();
+    });
+    return selected;
 }
 
 bool isWritable(QWidget *box)
 {
-    if (QLineEdit *line = lineOf(box))
-        return !line->isReadOnly() && box->isEnabled();
-    if (QPlainTextEdit *plain = plainOf(box))
-        return !plain->isReadOnly() && box->isEnabled();
-    if (QTextEdit *rich = richOf(box))
-        return !rich->isReadOnly() && box->isEnabled();
-    return false;
+    bool writable = false;
+    onTextBox(box, [&writable, box](auto *text) { writable = !text->isReadOnly() && box->isEnabled(); });
+    return writable;
 }
 
 // A password box never gives its text away.
@@ -240,50 +252,26 @@ bool CanDelete(QWidget *box)
 
 void Undo(QWidget *box)
 {
-    if (!CanUndo(box))
-        return;
-    if (QLineEdit *line = lineOf(box))
-        line->undo();
-    else if (QPlainTextEdit *plain = plainOf(box))
-        plain->undo();
-    else if (QTextEdit *rich = richOf(box))
-        rich->undo();
+    if (CanUndo(box))
+        onTextBox(box, [](auto *text) { text->undo(); });
 }
 
 void Redo(QWidget *box)
 {
-    if (!CanRedo(box))
-        return;
-    if (QLineEdit *line = lineOf(box))
-        line->redo();
-    else if (QPlainTextEdit *plain = plainOf(box))
-        plain->redo();
-    else if (QTextEdit *rich = richOf(box))
-        rich->redo();
+    if (CanRedo(box))
+        onTextBox(box, [](auto *text) { text->redo(); });
 }
 
 void Cut(QWidget *box)
 {
-    if (!CanCut(box))
-        return;
-    if (QLineEdit *line = lineOf(box))
-        line->cut();
-    else if (QPlainTextEdit *plain = plainOf(box))
-        plain->cut();
-    else if (QTextEdit *rich = richOf(box))
-        rich->cut();
+    if (CanCut(box))
+        onTextBox(box, [](auto *text) { text->cut(); });
 }
 
 void Copy(QWidget *box)
 {
-    if (!CanCopy(box))
-        return;
-    if (QLineEdit *line = lineOf(box))
-        line->copy();
-    else if (QPlainTextEdit *plain = plainOf(box))
-        plain->copy();
-    else if (QTextEdit *rich = richOf(box))
-        rich->copy();
+    if (CanCopy(box))
+        onTextBox(box, [](auto *text) { text->copy(); });
 }
 
 void Paste(QWidget *box)
@@ -308,15 +296,15 @@ void Delete(QWidget *box)
         return;
     if (QLineEdit *line = lineOf(box)) {
         line->del();
-    } else if (QPlainTextEdit *plain = plainOf(box)) {
-        QTextCursor cursor = plain->textCursor();
-        cursor.removeSelectedText();
-        plain->setTextCursor(cursor);
-    } else if (QTextEdit *rich = richOf(box)) {
-        QTextCursor cursor = rich->textCursor();
-        cursor.removeSelectedText();
-        rich->setTextCursor(cursor);
+        return;
     }
+    onTextBox(box, [](auto *text) {
+        if constexpr (!std::is_same_v<decltype(text), QLineEdit *>) {
+            QTextCursor cursor = text->textCursor();
+            cursor.removeSelectedText();
+            text->setTextCursor(cursor);
+        }
+    });
 }
 
 void SetTypedRule(QLineEdit *box, GlobalX::TypedCharacterRule rule)
