@@ -967,22 +967,28 @@ bool FoodListTables::IsFoodListTable(int table) const
 
 std::vector<std::vector<int>> FoodListTables::FoodLists() const
 {
-    // A table with headings and the tables without them after it, the parts
-    // the user split it into; a table without headings before any with them
-    // stands alone.
+    // A table with headings and the tables without them after it that hold
+    // values of the list (not only references to them), the parts the user
+    // split it into; any other table without headings stands alone.
     std::vector<std::vector<int>> lists;
     bool headed = false;
+    const std::vector<Docx::ContentControl> controls = document_.package.Body().Controls();
     const int count = int(document_.package.Body().Tables().size());
     for (int table = 0; table < count; ++table) {
         if (!IsFoodListTable(table))
             continue;
         const std::optional<Docx::TableShape> shape = Docx::ReadTable(document_.package, table);
-        const bool hasHeadings = HeadingsOf(*shape, document_.package.Body().Controls()).row < shape->rows.size();
-        if (hasHeadings || !headed)
-            lists.push_back({table});
-        else
+        const bool hasHeadings = HeadingsOf(*shape, controls).row < shape->rows.size();
+        const bool holdsValues = std::any_of(controls.begin(), controls.end(), [&](const Docx::ContentControl &c) {
+            const Named named = NameOf(c);
+            return InRange(c, shape->rows.front().firstParagraph, shape->lastParagraph) && !named.reference &&
+                   IsListName(named.name);
+        });
+        if (!hasHeadings && headed && holdsValues)
             lists.back().push_back(table);
-        headed = headed || hasHeadings;
+        else
+            lists.push_back({table});
+        headed = hasHeadings || (headed && holdsValues);
     }
     return lists;
 }

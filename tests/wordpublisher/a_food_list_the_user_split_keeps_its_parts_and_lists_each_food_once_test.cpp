@@ -265,4 +265,28 @@ TEST(ASplitRecipe, WrittenBackAsOneTableIsNamedInABoxOnceTheFileIsWritten)
         EXPECT_EQ(TimesListed(written, food), 1) << food.toStdString();
 }
 
+// A second food list of references to the first's values, whose heading row
+// the user deleted, is no part of the first: it follows the grid alone.
+TEST(ASecondListOfReferences, WithoutItsHeadingsIsNoPartOfTheFirst)
+{
+    PublishedList file;
+    file.source.nutrients = FieldValueFakes::SoupNutrients();
+    file.source.items.widths[9] = 0;
+    file.source.items.widths[15] = 0;
+    file.AddFood(QStringLiteral("Oats"), QStringLiteral("10 g"));
+    file.AddFood(QStringLiteral("Milk"), QStringLiteral("20 g"));
+    ASSERT_TRUE(file.InsertAtEnd());
+    ASSERT_TRUE(file.InsertAtEnd());
+    ASSERT_EQ(file.package.Body().Tables().size(), 2u);
+    ASSERT_TRUE(Docx::DeleteTableRows(file.package, 1, 0, 1));
+    file.AddFood(QStringLiteral("Honey"), QStringLiteral("30 g"));
+    file.Update();
+    ASSERT_EQ(file.package.Body().Tables().size(), 2u);
+    EXPECT_EQ(ListTableTexts(file.package, 0).size(), 4u);
+    const ListRows second = ListRowsOf(file.package, 1);
+    ASSERT_EQ(second.size(), 3u);
+    for (size_t r = 0; r < second.size(); ++r)
+        EXPECT_EQ(second[r].front(), NamedCell(QStringLiteral("REF FL_%1_12").arg(r + 1), file.source.items.rows[int(r) + 1][12]));
+}
+
 } // namespace SplitFoodListTests
