@@ -137,12 +137,18 @@ bool IsListName(const QString &name)
            IsRowNumber(NamePart2(name));
 }
 
-// The controls of a row's cell, by its paragraphs (those of tables nested in it included).
+// The last paragraph of a row's cell (those of tables nested in it included).
+int CellLastParagraph(const Docx::TableRow &row, size_t cell)
+{
+    return cell + 1 < row.cells.size() ? row.cells[cell + 1] - 1 : row.lastParagraph;
+}
+
+// The controls of a row's cell, by its paragraphs.
 std::vector<const Docx::ContentControl *> CellControls(const std::vector<Docx::ContentControl> &controls,
                                                        const Docx::TableRow &row, size_t cell)
 {
     const int first = row.cells[cell];
-    const int last = cell + 1 < row.cells.size() ? row.cells[cell + 1] - 1 : row.lastParagraph;
+    const int last = CellLastParagraph(row, cell);
     std::vector<const Docx::ContentControl *> held;
     for (const Docx::ContentControl &c : controls)
         if (InRange(c, first, last))
@@ -202,8 +208,9 @@ QString HeadingKey(const QString &day, const QString &meal)
 // What a row of a food list showed at the last update, as the rows are
 // matched to the grid's rows by it.
 struct ShownRow {
-    // The food, or the day and meal of a row without one (HeadingKey);
-    // nullopt when the row's Food cell holds no value of the list.
+    // The food, or in a food record the day and meal of a row without one
+    // (HeadingKey); nullopt when it shows nothing to know it by (its Food
+    // cell lost its value, a template's placeholder).
     std::optional<QString> key;
     bool food = false;
     // The Quantity value's text, when the table shows quantities.
@@ -226,15 +233,15 @@ struct GridRowShown {
 // stays beside it, or -1 for a new row. Rows keep what they last showed:
 // first the most rows that can keep their grid rows without moving past one
 // another (so of two rows showing one food, a food removed takes the row that
-// stood in its place; rows that hold values counting before empty ones), the
-// earliest such pairing where there are several;
-// then a food moved takes the first row left that shows it; then the first
-// row left that shows its name and more words (typed into the value); then
-// a food replaced in its own grid row takes the row that showed the food it
-// replaced: a row left between the same rows kept, in order, with the
-// quantity kept (or, where the table shows no quantities, the grid row's
-// number); then a row whose Food cell lost its value takes the first grid
-// row left, in order. Rows left over go.
+// stood in its place; a row that holds values counts before an empty one),
+// the earliest such pairing where there are several; then a food moved takes
+// the first row left that shows it; then the first row left that shows its
+// name and more words (typed into the value); then a food replaced in its
+// own grid row takes the row that showed the food it replaced: a row left
+// between the same rows kept, in order, with the quantity kept (or, where
+// the table shows no quantities, the grid row's number); then a row that
+// shows nothing to know it by takes the first grid row left, in order. Rows
+// left over go.
 std::vector<int> RowsOfFoods(const std::vector<ShownRow> &shown, const std::vector<GridRowShown> &foods)
 {
     const size_t rows = shown.size(), count = foods.size();
@@ -243,7 +250,8 @@ std::vector<int> RowsOfFoods(const std::vector<ShownRow> &shown, const std::vect
     // marks the word processor dropped, so that of two blank rows the one
     // that holds the user's words is the one kept.
     const auto weight = [&](size_t row) { return shown[row].marked ? 2 : 1; };
-    // kept[r][f]: the most rows from r on that keep, in order, a grid row from f on.
+    // kept[r][f]: the most (by weight) rows from r on that keep, in order, a
+    // grid row from f on.
     std::vector<std::vector<int>> kept(rows + 1, std::vector<int>(count + 1, 0));
     for (size_t r = rows; r-- > 0;)
         for (size_t f = count; f-- > 0;)
@@ -298,9 +306,9 @@ std::vector<int> RowsOfFoods(const std::vector<ShownRow> &shown, const std::vect
             for (size_t r = after; r < rows; ++r) {
                 if (taken[r] || !shown[r].food || rowStretch[r] != stretch)
                     continue;
-                const bool kept = shown[r].quantity ? *shown[r].quantity == foods[f].quantity
-                                                    : shown[r].place == int(f) + 1;
-                if (!kept)
+                const bool itsOwn = shown[r].quantity ? *shown[r].quantity == foods[f].quantity
+                                                      : shown[r].place == int(f) + 1;
+                if (!itsOwn)
                     continue;
                 rowOf[f] = int(r);
                 taken[r] = true;
@@ -327,7 +335,7 @@ std::vector<int> RowsOfFoods(const std::vector<ShownRow> &shown, const std::vect
 struct ListRow {
     size_t part = 0; // the table among the list's
     int row = 0;     // the table's row
-    bool users = false; // holds no value of the list
+    bool users = false; // a row of the user's own (IsUsersRow)
     ShownRow shown;
 };
 
@@ -342,9 +350,8 @@ bool HoldsListValue(const std::vector<Docx::ContentControl> &controls, const Doc
 // The text of a row's cell, its paragraphs joined by a blank.
 QString CellText(const std::vector<Docx::ParagraphText> &paragraphs, const Docx::TableRow &row, size_t cell)
 {
-    const int last = cell + 1 < row.cells.size() ? row.cells[cell + 1] - 1 : row.lastParagraph;
     QStringList texts;
-    for (int p = row.cells[cell]; p <= last; ++p)
+    for (int p = row.cells[cell]; p <= CellLastParagraph(row, cell); ++p)
         texts << paragraphs[size_t(p)].text;
     return texts.join(QLatin1Char(' '));
 }
@@ -530,7 +537,7 @@ FoodListTables::Arrangement FoodListTables::KeepRowsWithTheirFoods(const std::ve
         const Docx::ContentControl *value = cellValue(row, cell);
         return value ? value->text : cellText(row, cell);
     };
-    const auto Shown = [&](const Docx::TableRow &row, bool marked) {
+    const auto shownBy = [&](const Docx::TableRow &row, bool marked) {
         ShownRow shown;
         shown.marked = marked;
         const Docx::ContentControl *food = cellValue(row, foodCell);
@@ -559,7 +566,7 @@ FoodListTables::Arrangement FoodListTables::KeepRowsWithTheirFoods(const std::ve
                 read.shown.marked = HoldsListValue(controls, row);
                 if (read.shown.marked && row.spans != shapes[0].rows[headings.row].spans)
                     return Arrangement::ByPlace;
-                read.shown = Shown(row, read.shown.marked);
+                read.shown = shownBy(row, read.shown.marked);
             }
             rows.push_back(read);
         }
@@ -602,14 +609,23 @@ FoodListTables::Arrangement FoodListTables::KeepRowsWithTheirFoods(const std::ve
                 before = int(i);
         }
     }
-    // A new row is a bare copy of its part's last row of the list's, else the list's.
-    std::vector<int> pattern(tables.size(), -1);
-    int lastListed = -1;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (!rows[i].users) {
-            pattern[rows[i].part] = int(i);
-            lastListed = int(i);
-        }
+    // A new row is a bare copy of its part's last row of the list's that
+    // holds its values (else its last), else of the list's.
+    std::vector<int> pattern(tables.size(), -1), markedPattern(tables.size(), -1);
+    int lastListed = -1, lastMarked = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].users)
+            continue;
+        pattern[rows[i].part] = lastListed = int(i);
+        if (rows[i].shown.marked)
+            markedPattern[rows[i].part] = lastMarked = int(i);
+    }
+    const auto patternOf = [&](size_t part) {
+        for (const int candidate : {markedPattern[part], pattern[part], lastMarked})
+            if (candidate >= 0)
+                return size_t(candidate);
+        return size_t(lastListed);
+    };
     std::vector<Docx::ArrangedTable> arranged;
     bool unchanged = true;
     int added = 0;
@@ -628,7 +644,7 @@ FoodListTables::Arrangement FoodListTables::KeepRowsWithTheirFoods(const std::ve
             if (partOf[f] != part)
                 continue;
             if (matched[f] < 0) {
-                place(size_t(pattern[part] >= 0 ? pattern[part] : lastListed), true);
+                place(patternOf(part), true);
                 ++added;
                 continue;
             }
