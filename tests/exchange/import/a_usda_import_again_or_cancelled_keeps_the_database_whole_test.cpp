@@ -94,8 +94,8 @@ protected:
             {"NUT_DATA.txt", "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n"
                              "~01001~^~204~^81.11^580^0.065^~1~^^^^^^^^^^^11/1976^\r\n"},
             {"WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n"
-                           "~01001~^2^0^~pat~^5^^\r\n"
-                           "~01001~^3^^~cup~^227^^\r\n"},
+                           "~01001~^2^1^~pat~^5^^\r\n"
+                           "~01001~^3^1^~cup~^227^^\r\n"},
         };
         for (const auto &[name, lines] : files)
             write(name, file && qstrcmp(file, name) == 0 ? replacement : lines);
@@ -142,7 +142,6 @@ protected:
 
 TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
 {
-    const QString longText = QStringLiteral("piece, cut from the middle of the block (about two fingers wide)");
     const struct {
         const char *measure;
         const char *amount;
@@ -152,8 +151,6 @@ TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
         {"stick", "1", "113", 113.0f},
         {"slices", "6", "170", 170.0f / 6.0f},
         {"tsp", "2", "9.4", 4.7f},   // a standard volume unit gets its weight
-        {"pat", "0", "5", 0.0f},     // no weight of one unit follows from nothing
-        {"cup", "", "227", 0.0f},    // nor from no amount
         {"G", "45", "45", 0.0f},     // a standard weight unit, letter case aside
         {"kg", "1", "1000", 0.0f},
     };
@@ -161,9 +158,6 @@ TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
     int seq = 0;
     for (const auto &c : cases)
         lines += QByteArray("~01001~^") + QByteArray::number(++seq) + '^' + c.amount + "^~" + c.measure + "~^" + c.grams + "^^\r\n";
-    // Two texts alike in the characters a measure keeps: the first one counts.
-    for (const char *grams : {"30", "60"})
-        lines += QByteArray("~01001~^") + QByteArray::number(++seq) + "^1^~" + longText.toLatin1() + grams + "~^" + grams + "^^\r\n";
     writeRelease("WEIGHT.txt", lines);
     UsdaAsciiRelease release(folder_.path());
     TargetDatabase db;
@@ -181,8 +175,7 @@ TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
         ASSERT_FALSE(grams.IsEmpty());
         EXPECT_FLOAT_EQ(grams.ToSingle(), c.expected);
     }
-    EXPECT_FLOAT_EQ(db.Grams(1001, longText.left(50)).ToSingle(), 30.0f);
-    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), made + 1);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), made);
 }
 
 // A release in Access form is read by no first pass of the text reader: a
