@@ -24,7 +24,6 @@
 #include "session/StandardMeasures.h"
 
 #include <QHash>
-#include <QSet>
 #include <vector>
 
 namespace {
