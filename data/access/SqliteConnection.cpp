@@ -10,6 +10,7 @@
 #include "data/access/SqliteCutPages.h"
 #include "data/access/SqliteDialect.h"
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqliteListOfTables.h"
 #include "data/access/SqlitePreparedStatement.h"
 #include "data/access/SqliteRowChecks.h"
 #include "data/access/SqliteWholePages.h"
@@ -742,7 +743,8 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
             // A file whose first bytes were changed still shows its pages:
             // damage a repair reads past, not another kind of file.
             const QByteArray start = header + f.read(65536 - header.size());
-            if (FileHeader::IsDatabaseWithoutItsMagic(start, f.size()))
+            const auto read = [&f](qint64 at, char *to, qint64 count) { return f.seek(at) ? f.read(to, count) : -1; };
+            if (ListOfTables::IsDatabaseWithoutItsMagic(start, read, f.size()))
                 DaoErrors::Raise(DaoErr::Corrupt, {pathIn});
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
         }
@@ -1101,11 +1103,17 @@ private:
         const int stated = head.size() == 18 ? (uint8_t(head[16]) << 8 | uint8_t(head[17])) : 0;
         const qint64 page = stated == 1 ? 65536 : stated;
         const bool cutInFirstPage = page >= 512 && f.size() < page;
+        QString why = QStringLiteral("the file ends inside its first page");
+        if (!cutInFirstPage) {
+            // What the pages show, where none of them holds a row of the list.
+            const ListOfTables::Shown shown = ListOfTables::Find(source_);
+            why = QStringLiteral("its list of tables cannot be read");
+            if (shown.rows == 0)
+                why += QStringLiteral("; ") + ListOfTables::WhatThePagesShow(shown);
+        }
         throw CxError(DaoErr::Corrupt,
                       QStringLiteral("Nothing could be read from %1: %2. The database has not been changed.")
-                          .arg(QDir::toNativeSeparators(source_),
-                               cutInFirstPage ? QStringLiteral("the file ends inside its first page")
-                                              : QStringLiteral("its list of tables cannot be read")),
+                          .arg(QDir::toNativeSeparators(source_), why),
                       DaoErrors::Source());
     }
 

@@ -5,7 +5,9 @@
 // header is read as the pages show it, so that a changed field of it (the page
 // size, reserved bytes, the text encoding, the magic string) misreads no page,
 // and a b-tree page without the cells its pointers place outside it, which
-// the engine would read from memory past the page.
+// the engine would read from memory past the page. A page 1 that is no b-tree
+// page is read as one over the leaves of the list of tables the other pages
+// hold (see ListOfTables).
 #pragma once
 
 namespace SqliteEngine {
