@@ -949,6 +949,16 @@ public:
         }
         if (schema.empty())
             nothingRead();
+        // A list read from its leaves in place of a damaged page 1 may lack
+        // the rows of leaves that were lost with it.
+        if (const ListOfTables::Shown *shown = ListOfTablesReadInPlace(src_); shown && shown->unnamedTables > 0)
+            lost(QStringLiteral("The file's first page could not be read, and its list of tables was read from its "
+                                "other pages: %1 whose pages are still in the file %2 not named there, and %3 rows "
+                                "could not be read.")
+                     .arg(shown->unnamedTables == 1 ? QStringLiteral("1 table")
+                                                    : QStringLiteral("%1 tables").arg(shown->unnamedTables),
+                          shown->unnamedTables == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                          shown->unnamedTables == 1 ? QStringLiteral("its") : QStringLiteral("their")));
         declared_ = declaredTables();
         // Without the whole list of tables nothing can be said to be kept,
         // unless the program's declaration of the file's tables says what the

@@ -41,6 +41,11 @@ void putTwo(unsigned char *p, uint32_t value)
     p[1] = static_cast<unsigned char>(value);
 }
 
+uint32_t fourBytes(const unsigned char *p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
 void putFour(unsigned char *p, uint32_t value)
 {
     for (int i = 3; i >= 0; --i, value >>= 8)
@@ -195,6 +200,16 @@ std::vector<ListRow> rowsOnPageOne(const unsigned char *page, int size, qint64 f
     return rows;
 }
 
+// The root pages the rows name, in order.
+std::vector<qint64> rootsOf(const std::vector<ListRow> &rows)
+{
+    std::vector<qint64> roots;
+    for (const ListRow &row : rows)
+        roots.push_back(row.root);
+    std::sort(roots.begin(), roots.end());
+    return roots;
+}
+
 struct Leaf {
     qint64 page = 0;
     std::vector<ListRow> rows;
@@ -288,6 +303,9 @@ Shown survey(const Reader &read, qint64 length, bool untilARow)
     struct AtSize {
         qint64 whole = 0;
         std::vector<Leaf> leaves;
+        std::vector<qint64> tablePages; // whole pages of a table's tree, the list's leaves among them
+        std::vector<qint64> children;   // the pages whole interior pages point to
+        std::vector<std::pair<qint64, qint64>> firstChildren; // of interior pages of a table's tree
     } atSize[kPageSizes];
     QByteArray piece(int(std::min(kPiece, std::max<qint64>(length, 0))), '\0');
     QByteArray start;
@@ -306,7 +324,19 @@ Shown survey(const Reader &read, qint64 length, bool untilARow)
                 const unsigned char *page = bytes + offset;
                 if (!PageCells::IsWholePage(page, 0, size, filePages))
                     continue;
-                ++atSize[i].whole;
+                AtSize &at = atSize[i];
+                ++at.whole;
+                const qint64 number = (base + offset) / size + 1;
+                if (page[0] == kTableInterior || page[0] == kIndexInterior) {
+                    const qsizetype cells = twoBytes(page + 3);
+                    for (qsizetype c = 0; c < cells; ++c)
+                        at.children.push_back(fourBytes(page + twoBytes(page + 12 + 2 * c)));
+                    at.children.push_back(fourBytes(page + 8));
+                    if (page[0] == kTableInterior)
+                        at.firstChildren.emplace_back(number, fourBytes(page + (cells > 0 ? twoBytes(page + 12) : 8)));
+                }
+                if (page[0] == kTableInterior || page[0] == kTableLeaf)
+                    at.tablePages.push_back(number);
                 if (page[0] != kTableLeaf)
                     continue;
                 std::vector<ListRow> rows = rowsOfLeaf(page, size, filePages);
@@ -317,7 +347,7 @@ Shown survey(const Reader &read, qint64 length, bool untilARow)
                     shown.rows = qint64(rows.size());
                     return shown;
                 }
-                atSize[i].leaves.push_back({(base + offset) / size + 1, std::move(rows)});
+                at.leaves.push_back({number, std::move(rows)});
             }
         }
         if (got < wanted)
@@ -345,14 +375,39 @@ Shown survey(const Reader &read, qint64 length, bool untilARow)
     const int size = shown.pageSize;
     const QByteArray header = FileHeader::WithPageSize(start, size);
 
-    std::vector<Leaf> &leaves = atSize[best].leaves;
+    AtSize &at = atSize[best];
+    std::vector<Leaf> &leaves = at.leaves;
+    // The trees of a table's pages that no row of the list names: their
+    // roots are pages no interior page points to, other than the list's own.
+    std::sort(at.children.begin(), at.children.end());
+    std::vector<qint64> listLeaves;
+    for (const Leaf &leaf : leaves)
+        listLeaves.push_back(leaf.page);
+    std::sort(listLeaves.begin(), listLeaves.end());
+    std::sort(at.firstChildren.begin(), at.firstChildren.end());
+    auto among = [](const std::vector<qint64> &sorted, qint64 page) {
+        return std::binary_search(sorted.begin(), sorted.end(), page);
+    };
+    auto countUnnamed = [&](const std::vector<qint64> &named) {
+        for (const qint64 page : at.tablePages) {
+            const auto first = std::lower_bound(at.firstChildren.begin(), at.firstChildren.end(),
+                                                std::pair<qint64, qint64>(page, 0));
+            const bool leadsToTheList =
+                first != at.firstChildren.end() && first->first == page && among(listLeaves, first->second);
+            if (!among(at.children, page) && !among(listLeaves, page) && !among(named, page) && !leadsToTheList)
+                ++shown.unnamedTables;
+        }
+    };
     if (leaves.empty()) {
         if (start.size() < size)
             return shown;
         const auto *pageOne = reinterpret_cast<const unsigned char *>(start.constData());
-        const std::vector<ListRow> rows = rowsOnPageOne(pageOne, size, shown.pages);
-        if (!rows.empty())
-            leafOf(rows, pageOne, shown, header);
+        std::vector<ListRow> rows = rowsOnPageOne(pageOne, size, shown.pages);
+        if (rows.empty())
+            return shown;
+        leafOf(rows, pageOne, shown, header);
+        rows.resize(size_t(shown.rows));
+        countUnnamed(rootsOf(rows));
         return shown;
     }
     // Leaves whose rows overlap cannot both be the list's (one is a page the
@@ -382,11 +437,14 @@ Shown survey(const Reader &read, qint64 length, bool untilARow)
         kept.push_back(&leaf);
     }
     std::vector<Child> children;
+    std::vector<ListRow> rows;
     for (const Leaf *leaf : kept) {
         children.push_back({leaf->page, leaf->rows.back().rowid});
-        shown.rows += qint64(leaf->rows.size());
+        rows.insert(rows.end(), leaf->rows.begin(), leaf->rows.end());
     }
+    shown.rows = qint64(rows.size());
     leadTo(std::move(children), shown, header);
+    countUnnamed(rootsOf(rows));
     return shown;
 }
 

@@ -23,6 +23,9 @@ struct Shown {
     qint64 pages = 0;     // the whole pages of that size the file holds
     qint64 treePages = 0; // of them, whole b-tree pages (page 1 not counted)
     qint64 rows = 0;      // the rows of its list of tables found
+    // Trees of a table's pages still in the file that no row found names:
+    // tables whose rows the list, as found, cannot lead to.
+    qint64 unnamedTables = 0;
     // The pages to read in place of the file's, by number: page 1, with the
     // header as the pages show it, leading to the leaves of the list; where
     // they are more than page 1 can point to, pages after the file's last

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <mutex>
 
 namespace SqliteEngine {
@@ -31,10 +30,10 @@ struct WholePagesFile {
     int pageSize; // as the pages show it; 0 where they show none
     bool pointerMaps; // the file keeps pages of pointers to the others (auto-vacuum)
     unsigned char header[FileHeader::Size]; // as the pages show it
-    // Where page 1 is no b-tree page, the pages read in its place (and the
-    // pages after the file's last that lead to the list of tables); null
-    // where page 1 reads as it is.
-    std::map<qint64, QByteArray> *inPlace;
+    // Where page 1 is no b-tree page, what the other pages show, with the
+    // pages read in its place (and after the file's last) that lead to the
+    // list of tables; null where page 1 reads as it is.
+    ListOfTables::Shown *inPlace;
 };
 
 sqlite3_file *real(sqlite3_file *f)
@@ -77,8 +76,8 @@ int readFile(sqlite3_file *f, void *to, int amount, sqlite3_int64 offset)
         std::memcpy(bytes, w->header + offset, size_t(end - offset));
     }
     if (amount == w->pageSize && offset % w->pageSize == 0 && w->inPlace) {
-        const auto shown = w->inPlace->find(offset / w->pageSize + 1);
-        if (shown != w->inPlace->end()) {
+        const auto shown = w->inPlace->pagesInPlace.find(offset / w->pageSize + 1);
+        if (shown != w->inPlace->pagesInPlace.end()) {
             std::memcpy(bytes, shown->second.constData(), size_t(amount));
             return SQLITE_OK;
         }
@@ -110,8 +109,8 @@ int fileSize(sqlite3_file *f, sqlite3_int64 *size)
         return rc;
     *size -= *size % w->pageSize;
     // The pages that lead to the list of tables from past the file's end.
-    if (w->inPlace && !w->inPlace->empty())
-        *size = std::max<sqlite3_int64>(*size, w->inPlace->rbegin()->first * w->pageSize);
+    if (w->inPlace && !w->inPlace->pagesInPlace.empty())
+        *size = std::max<sqlite3_int64>(*size, w->inPlace->pagesInPlace.rbegin()->first * w->pageSize);
     return SQLITE_OK;
 }
 
@@ -142,7 +141,7 @@ void readShownHeader(WholePagesFile *w)
         if (!found.pagesInPlace.empty()) {
             w->pageSize = found.pageSize;
             shown = found.pagesInPlace[1].left(FileHeader::Size);
-            w->inPlace = new std::map<qint64, QByteArray>(std::move(found.pagesInPlace));
+            w->inPlace = new ListOfTables::Shown(std::move(found));
         }
     }
     // The largest root page, which only an auto-vacuum file states.
@@ -277,6 +276,15 @@ int currentTimeInt64(sqlite3_vfs *, sqlite3_int64 *now)
 const char kName[] = "cx-whole-pages";
 
 } // namespace
+
+const ListOfTables::Shown *ListOfTablesReadInPlace(sqlite3 *db)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        (file->pMethods != methodsOfVersion(1) && file->pMethods != methodsOfVersion(2)))
+        return nullptr;
+    return reinterpret_cast<const WholePagesFile *>(file)->inPlace;
+}
 
 const char *WholePagesFileSystem()
 {

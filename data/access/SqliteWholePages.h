@@ -10,9 +10,18 @@
 // hold (see ListOfTables).
 #pragma once
 
+#include "data/access/SqliteListOfTables.h"
+
+struct sqlite3;
+
 namespace SqliteEngine {
 
 // The name of the file system to give sqlite3_open_v2 (registered on first use).
 const char *WholePagesFileSystem();
+
+// What the pages of the main database of a connection on that file system
+// show, where its page 1 is read as one made over the list of tables' leaves;
+// null where page 1 is read as it is.
+const ListOfTables::Shown *ListOfTablesReadInPlace(sqlite3 *db);
 
 } // namespace SqliteEngine

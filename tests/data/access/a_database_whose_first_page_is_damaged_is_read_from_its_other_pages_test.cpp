@@ -4,8 +4,10 @@
 // the list of tables has its leaves on them wherever it grew past page 1 (or
 // its rows still stand on page 1 past the damage). The open refuses the file
 // as damage; the repair reads the list from those rows and every table from
-// its root, and every row comes back. Where no row of the list is left, the
-// open offers no repair and the box says what the pages show.
+// its root, and every row comes back. Where a leaf of the list was lost with
+// page 1, the report counts the tables it can no longer lead to. Where no row
+// of the list is left, the open offers no repair and the box says what the
+// pages show.
 #include "SmallDatabases.h"
 
 #include "common/MessageBoxes.h"
@@ -129,6 +131,39 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"list_on_page_one_tree_header_zeroed", 4096, 3, kTree, true},
                       Case{"list_on_page_one_first_sector_zeroed_on_65536", 65536, 3, kSector, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Page 1 zeroed and with it the last leaf of the list of tables: the tables
+// the leaf named are not in what the repair reads of the list, and the report
+// says how many tables whose pages are still there could not be read; every
+// other table comes back whole.
+TEST(AFirstPageDamagedWithALeafOfItsList, SaysHowManyTablesCouldNotBeRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kitchen.CXB"));
+    makeDatabase(path, 4096, 40);
+    const QStringList rows = rowsOf(path);
+    const QList<int> leaves = DamagedFiles::Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
+    ASSERT_GT(leaves.size(), 1);
+    ASSERT_NO_FATAL_FAILURE(damage(path, 4096, Damage::WholePage));
+    ASSERT_NO_FATAL_FAILURE(zero(path, qint64(leaves.last() - 1) * 4096, 4096));
+
+    const QString repaired = dir.filePath(QStringLiteral("Repaired.CXB"));
+    const QStringList report = DAODBEngine::RepairDatabase(path, repaired);
+    EXPECT_EQ(DamagedFiles::integrity(repaired), QStringLiteral("ok"));
+    const QStringList kept = DamagedFiles::Raw(repaired).Rows("SELECT name FROM sqlite_schema WHERE type = 'table'");
+    ASSERT_GT(kept.size(), 0);
+    ASSERT_LT(kept.size(), 40);
+    const int lost = 40 - int(kept.size());
+    EXPECT_EQ(report, QStringList{QStringLiteral("The file's first page could not be read, and its list of tables was "
+                                                 "read from its other pages: %1 tables whose pages are still in the "
+                                                 "file are not named there, and their rows could not be read.")
+                                      .arg(lost)});
+    QStringList whole;
+    for (const QString &row : rows)
+        if (kept.contains(row.section(QLatin1Char(':'), 0, 0)))
+            whole << row;
+    EXPECT_EQ(rowsOf(repaired), whole) << "every row of every table named";
+}
 
 // A list of tables that stood on page 1 alone, and page 1 zeroed: the other
 // pages are a database's, but nothing says what table any of them is of. No
