@@ -18,6 +18,7 @@
 #include "data/access/MyProperties.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
+#include "data/access/SqliteListOfTables.h"
 #include "data/access/Workspace.h"
 
 #include <QDate>
@@ -123,13 +124,17 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
         // Only a file can be repaired (a pipe or a device is no database at all).
         const bool aFile = attemptRepair && !GlobalX::IsServerPath(path) && QFileInfo(path).isFile();
         // An unrecognised format is a file in which no page of a database can
-        // be found (one whose first bytes were changed is damage): a repair
-        // would read nothing, so none is offered, and the user is told why.
-        if (aFile && e.Number() == DaoErr::UnrecognisedFormat)
+        // be found, or no row of its list of tables (one whose first bytes
+        // were changed is damage): a repair would read nothing, so none is
+        // offered, and the user is told what the file's pages show.
+        if (aFile && e.Number() == DaoErr::UnrecognisedFormat) {
+            QString shows = SqliteEngine::ListOfTables::WhatThePagesShow(SqliteEngine::ListOfTables::Find(path));
+            shows[0] = shows[0].toUpper();
             throw CxError(e.Number(),
-                          e.Description() + QStringLiteral(" No page of the file can be read as a page of a database, "
-                                                           "so there is nothing a repair could recover."),
+                          e.Description() + QLatin1Char(' ') + shows +
+                              QStringLiteral(", so there is nothing a repair could recover."),
                           e.Source());
+        }
         if (!(aFile && e.Number() == DaoErr::Corrupt))
             throw;
         if (GlobalX::AskYesNo(e.Description() + QStringLiteral("\r\n\r\nAttempt to recover database?")))
