@@ -159,20 +159,90 @@ int32_t TypedMeasureRow(const QStringList &rows, const QString &typed)
     return CalcFunctions::NamedMeasureIndex(rows, typed);
 }
 
-QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool offersRows)
+namespace {
+
+// Grams as the list shows them: to two places at most, in the user's locale.
+QString gramsText(double grams)
+{
+    const QLocale locale;
+    QString text = locale.toString(grams, 'f', 2);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+} // namespace
+
+QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool rowsHoldTheWord)
 {
     switch (fit.fit) {
     case CalcFunctions::MeasureFit::Several:
         return QStringLiteral("Choose one of the \"") + fit.shared + QStringLiteral("\" measures");
     case CalcFunctions::MeasureFit::None:
-        // Rows offered for a word inside their names ("oz" of "container (6 oz)").
-        if (!fit.word.isEmpty() && offersRows)
+        if (fit.word.isEmpty())
+            break;
+        // Rows offered for a word inside their names ("eggs" of "cup (4.86 large eggs)").
+        if (rowsHoldTheWord)
             return QStringLiteral("No measure begins with \"") + fit.word + QLatin1Char('"');
-        break;
+        return QStringLiteral("No measure of this food fits \"") + fit.word + QLatin1Char('"');
+    case CalcFunctions::MeasureFit::Worked: {
+        // Which measure the row will weigh by.
+        if (fit.grams < 0)
+            break;
+        const QString weighs = QStringLiteral("1 ") + fit.measure + QStringLiteral(" = ") + gramsText(fit.grams) +
+                               QStringLiteral(" g");
+        if (fit.basis == QLatin1String("g"))
+            return weighs;
+        if (fit.basis == QLatin1String("ml"))
+            return weighs + QStringLiteral(", by the food's density");
+        return weighs + QStringLiteral(", from \"") + fit.basis + QLatin1Char('"');
+    }
     case CalcFunctions::MeasureFit::One:
         break;
     }
     return QStringLiteral("Press Down arrow to select");
+}
+
+QStringList TypedMeasureRows(const QStringList &names, const CalcFunctions::TypedMeasureFit &fit)
+{
+    QStringList rows = OfferedMeasures(names, fit.word);
+    if (fit.word.isEmpty())
+        return rows;
+    const auto listed = [&rows](const QString &name) {
+        return std::any_of(rows.begin(), rows.end(), [&name](const QString &row) {
+            return QString::compare(row, name, Qt::CaseInsensitive) == 0;
+        });
+    };
+    switch (fit.fit) {
+    case CalcFunctions::MeasureFit::One:
+    case CalcFunctions::MeasureFit::Several: {
+        // The measures a cook's spelling or "each" names hold the word nowhere.
+        QStringList named = fit.candidates;
+        if (fit.fit == CalcFunctions::MeasureFit::One)
+            named << fit.measure;
+        QStringList all;
+        for (const QString &name : names) {
+            const bool isNamed = std::any_of(named.begin(), named.end(), [&name](const QString &n) {
+                return QString::compare(n, name, Qt::CaseInsensitive) == 0;
+            });
+            if (!name.startsWith(QLatin1Char('_')) && (listed(name) || isNamed) && !all.contains(name))
+                all << name;
+        }
+        return all;
+    }
+    case CalcFunctions::MeasureFit::Worked:
+        rows.prepend(fit.measure);
+        return rows;
+    case CalcFunctions::MeasureFit::None:
+        break;
+    }
+    // Nothing fits and nothing holds the word: the food's measures, to choose from.
+    return rows.isEmpty() ? OfferedMeasures(names, QString()) : rows;
 }
 
 // ---- The interview step
@@ -272,14 +342,16 @@ void MeasurePickerList::RunPendingRebuild()
 void MeasurePickerList::RebuildList()
 {
     mPending = false;
-    QStringList names;
+    CalcFunctions::FoodMeasures food;
+    const bool foodsOwn = !IsShowPercentOnly() && DatabaseControl();
     if (IsShowPercentOnly()) {
-        names << QStringLiteral("%");
+        food.names << QStringLiteral("%");
     } else if (!DatabaseControl()) {
-        names << QStringLiteral("g");
+        food.names << QStringLiteral("g");
     } else {
-        names = ListedMeasures();
+        food = ListedMeasures();
     }
+    const QStringList &names = food.names;
     // The measure chosen for the same food stays chosen while it is still
     // offered: typing a new amount in front of "g" must not turn it into the
     // first row's measure.
@@ -291,10 +363,19 @@ void MeasurePickerList::RebuildList()
         mFit = CalcFunctions::TypedMeasureFit{};
         mFit.word = mTrimmedFilter;
     } else {
-        mFit = CalcFunctions::FitTypedMeasure(names, mTrimmedFilter);
+        mFit = CalcFunctions::FitTypedMeasure(food, mTrimmedFilter);
+        // Percentages, and grams without a food, take no cook's unit.
+        if (!foodsOwn && mFit.fit == CalcFunctions::MeasureFit::Worked) {
+            const QString word = mFit.word;
+            mFit = CalcFunctions::TypedMeasureFit{};
+            mFit.word = word;
+            mFit.shared = word;
+        }
     }
     const QString &filter = mFit.word;
-    mShown = OfferedMeasures(names, filter);
+    mShown = IsInterviewMode() ? OfferedMeasures(names, filter) : TypedMeasureRows(names, mFit);
+    mListsEveryMeasure = !IsInterviewMode() && !filter.isEmpty() && mFit.fit == CalcFunctions::MeasureFit::None &&
+                         OfferedMeasures(names, filter).isEmpty();
     mListIndex = -1;
     RowsChanged();
     if (IsInterviewMode()) {
@@ -302,10 +383,10 @@ void MeasurePickerList::RebuildList()
     } else {
         mShape = ShapeHelpView();
         if (!filter.isEmpty()) {
-            // A typed measure chooses only the row it names: the row it equals,
-            // or the one row it begins. A word inside another row ("large" in
-            // "cup (4.86 large eggs)") only offers that row.
-            const int32_t typed = TypedMeasureRow(mShown, filter);
+            // A typed measure chooses only the row it names, or the cook's unit
+            // worked out for it. A word inside another row ("large" in "cup
+            // (4.86 large eggs)") only offers that row.
+            const int32_t typed = typedRow();
             if (typed >= 0)
                 moveCurrentRow(typed);
         } else if (!mShown.isEmpty()) {
@@ -319,10 +400,34 @@ void MeasurePickerList::RebuildList()
     HintChanged();
 }
 
+int32_t MeasurePickerList::typedRow() const
+{
+    switch (mFit.fit) {
+    case CalcFunctions::MeasureFit::One:
+        for (qsizetype i = 0; i < mShown.size(); ++i)
+            if (QString::compare(mShown.at(i), mFit.measure, Qt::CaseInsensitive) == 0)
+                return int32_t(i);
+        return -1;
+    case CalcFunctions::MeasureFit::Worked:
+        return mShown.isEmpty() ? -1 : 0;
+    case CalcFunctions::MeasureFit::None:
+    case CalcFunctions::MeasureFit::Several:
+        break;
+    }
+    return -1;
+}
+
 QString MeasurePickerList::Hint() const
 {
     // The interview takes the respondent's words as they come: no measure is named.
-    return MeasureChoiceHint(IsInterviewMode() ? CalcFunctions::TypedMeasureFit{} : mFit, !mShown.isEmpty());
+    return MeasureChoiceHint(IsInterviewMode() ? CalcFunctions::TypedMeasureFit{} : mFit,
+                             !mShown.isEmpty() && !mListsEveryMeasure);
+}
+
+bool MeasurePickerList::OffersMeasuresForTheTyping() const
+{
+    const_cast<MeasurePickerList *>(this)->RunPendingRebuild();
+    return !mShown.isEmpty() && !mListsEveryMeasure;
 }
 
 void MeasurePickerList::SayChoiceNeeded()
@@ -430,14 +535,10 @@ QString MeasurePickerList::Measure() const
     return Text();
 }
 
-QStringList MeasurePickerList::ListedMeasures() const
+CalcFunctions::FoodMeasures MeasurePickerList::ListedMeasures() const
 {
-    QStringList listed;
-    QVector<float> weights;
-    DatabaseControl()->GetMeasureList(foodid(), listed, weights, IsIncludeCommonMeasures(), IsAllowPercents(),
-                                      IsShowCommonMeasuresFirst());
-    // The names come from slot 1.
-    return listed.mid(1);
+    return DatabaseControl()->TypedMeasures(foodid(), IsIncludeCommonMeasures(), IsAllowPercents(),
+                                            IsShowCommonMeasuresFirst());
 }
 
 int32_t MeasurePickerList::MeasureTextTwips(const QString &text) const

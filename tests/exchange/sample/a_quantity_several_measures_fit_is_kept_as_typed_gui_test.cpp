@@ -90,8 +90,8 @@ TEST_F(SeveralMeasuresFit, TheListAsksForAChoiceAndLeavingByAnyRouteKeepsTheText
         {"Strawberries,raw", "strawberries,raw", "1-1/2 cup", "1 1/2 cup",
          "Choose one of the \"cup\" measures", Leave::Save},
         // Measures that hold the word but none that begins with it.
-        {"Yogurt,plain,whole milk,8 grams protein per 8 ounce", "yogurt,plain,whole milk,8", "6 oz", "6 oz",
-         "No measure begins with \"oz\"", Leave::Tab},
+        {"Strawberries,raw", "strawberries,raw", "6 halves", "6 halves", "No measure begins with \"halves\"",
+         Leave::Tab},
         {"Egg,whole,raw,fresh", "egg,whole,raw", "2 eggs", "2 eggs", "No measure begins with \"eggs\"",
          Leave::Click},
     };
