@@ -459,12 +459,13 @@ void MeasurePickerList::Find(const QString &measure)
             return;
         RebuildList();
     }
-    for (qsizetype i = 0; i < mShown.size(); ++i) {
-        if (mShown.at(i).startsWith(measure, Qt::CaseInsensitive)) {
-            moveCurrentRow(int32_t(i));
-            return;
-        }
-    }
+    // The row the measure names by the typed rule, as the rebuild chose it:
+    // where several rows begin with it, none is taken for it.
+    const int32_t named = QString::compare(measure.trimmed(), mTrimmedFilter, Qt::CaseInsensitive) == 0
+                              ? typedRow()
+                              : CalcFunctions::NamedMeasureIndex(mShown, measure);
+    if (named >= 0)
+        moveCurrentRow(named);
 }
 
 void MeasurePickerList::moveCurrentRow(int32_t row)

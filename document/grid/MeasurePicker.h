@@ -92,7 +92,9 @@ public:
     void RebuildList();
     QStringList Measures() const override;
     int16_t ListCount() const { return int16_t(mShown.size()); }
-    // The first row beginning with the text becomes current; a pending rebuild runs first.
+    // The row the text names by the typed rule becomes current, as the rebuild
+    // chose it; where it names none or several, the current row stays. A
+    // pending rebuild runs first.
     void Find(const QString &measure) override;
     void setListIndex(int32_t index) override;
     void MoveSelection(int32_t by) override;

@@ -179,11 +179,18 @@ TEST_F(MeasurePicker, find_builds_the_new_foods_rows_first)
     Rows({QStringLiteral("cup")}, QString());
     picker.names = {QStringLiteral("piece"), QStringLiteral("slice"), QStringLiteral("slab")};
     picker.setfoodid(QStringLiteral("1:2"));
-    picker.Find(QStringLiteral("sl"));
+    picker.Find(QStringLiteral("sli"));
     EXPECT_FALSE(picker.IsRebuildPending());
     EXPECT_EQ(picker.ListIndex(), 1);
     picker.Find(QStringLiteral("zz"));
     EXPECT_EQ(picker.ListIndex(), 1);
+    // "sl" begins two of them: it takes neither, as typing it does.
+    picker.setListIndex(0);
+    picker.Find(QStringLiteral("sl"));
+    EXPECT_EQ(picker.ListIndex(), 0);
+    picker.setFilter(QStringLiteral("sl"));
+    picker.Find(QStringLiteral("sl"));
+    EXPECT_EQ(picker.ListIndex(), -1);
 }
 
 TEST_F(MeasurePicker, the_chosen_measure_read_while_stale_is_one_of_the_typed_filter)
