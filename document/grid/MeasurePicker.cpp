@@ -210,34 +210,27 @@ QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool rowsHo
 
 QStringList TypedMeasureRows(const QStringList &names, const CalcFunctions::TypedMeasureFit &fit)
 {
-    QStringList rows = OfferedMeasures(names, fit.word);
+    const QStringList rows = OfferedMeasures(names, fit.word);
     if (fit.word.isEmpty())
         return rows;
-    const auto listed = [&rows](const QString &name) {
-        return std::any_of(rows.begin(), rows.end(), [&name](const QString &row) {
-            return QString::compare(row, name, Qt::CaseInsensitive) == 0;
-        });
+    const auto among = [](const QStringList &list, const QString &name) {
+        return std::any_of(list.begin(), list.end(),
+                           [&name](const QString &n) { return QString::compare(n, name, Qt::CaseInsensitive) == 0; });
     };
     switch (fit.fit) {
     case CalcFunctions::MeasureFit::One:
     case CalcFunctions::MeasureFit::Several: {
-        // The measures a cook's spelling or "each" names hold the word nowhere.
-        QStringList named = fit.candidates;
-        if (fit.fit == CalcFunctions::MeasureFit::One)
-            named << fit.measure;
-        QStringList all;
-        for (const QString &name : names) {
-            const bool isNamed = std::any_of(named.begin(), named.end(), [&name](const QString &n) {
-                return QString::compare(n, name, Qt::CaseInsensitive) == 0;
-            });
-            if (!name.startsWith(QLatin1Char('_')) && (listed(name) || isNamed) && !all.contains(name))
-                all << name;
-        }
-        return all;
+        // The measures a cook's spelling or "each" names need not hold the word.
+        const QStringList named = fit.candidates + QStringList{fit.measure};
+        QStringList offered;
+        for (const QString &name : names)
+            if (!name.startsWith(QLatin1Char('_')) && (among(rows, name) || among(named, name)) &&
+                !offered.contains(name))
+                offered << name;
+        return offered;
     }
     case CalcFunctions::MeasureFit::Worked:
-        rows.prepend(fit.measure);
-        return rows;
+        return QStringList{fit.measure} + rows;
     case CalcFunctions::MeasureFit::None:
         break;
     }
@@ -373,8 +366,10 @@ void MeasurePickerList::RebuildList()
         }
     }
     const QString &filter = mFit.word;
-    mShown = IsInterviewMode() ? OfferedMeasures(names, filter) : TypedMeasureRows(names, mFit);
-    mListsEveryMeasure = !IsInterviewMode() && !filter.isEmpty() && mFit.fit == CalcFunctions::MeasureFit::None &&
+    // The interview, percentages and grams without a food offer what the word begins.
+    const bool byFit = foodsOwn && !IsInterviewMode();
+    mShown = byFit ? TypedMeasureRows(names, mFit) : OfferedMeasures(names, filter);
+    mListsEveryMeasure = byFit && !filter.isEmpty() && mFit.fit == CalcFunctions::MeasureFit::None &&
                          OfferedMeasures(names, filter).isEmpty();
     mListIndex = -1;
     RowsChanged();
