@@ -465,13 +465,16 @@ public:
     void GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
                         bool IsIncludeCommonMeasures = true, bool IsAllowPercents = false,
                         bool IsShowCommonMeasuresFirst = true);
-    // The names a measure the user wrote for the food is resolved against: the
-    // measure picker's list (the food's own measures, "Serve" where it has a
-    // serve weight, the standard units it offers); empty for a food key that
-    // names nothing.
-    QStringList TypedMeasureNames(const QString &foodid);
-    // How a measure word the user wrote fits those names: the one it names, or
-    // none, or the several that begin with it (CalcFunctions::FitTypedMeasure).
+    // What a measure the user wrote for the food is resolved against: the
+    // measure list as GetMeasureList gives it (the food's own measures with
+    // their weights, "Serve" where it has a serve weight, the standard units it
+    // offers), the food's own density and every standard unit of the database;
+    // empty for a food key that names nothing.
+    CalcFunctions::FoodMeasures TypedMeasures(const QString &foodid, bool IsIncludeCommonMeasures = true,
+                                              bool IsAllowPercents = false, bool IsShowCommonMeasuresFirst = true);
+    // How a measure word the user wrote fits those: the one measure it names,
+    // none, the several it leaves, or the cook's unit worked out from them
+    // (CalcFunctions::FitTypedMeasure).
     CalcFunctions::TypedMeasureFit FitTypedMeasure(const QString &foodid, const QString &typedMeasure);
     // The whole measure information of a food of the open database; empty when
     // the document cannot be opened.
@@ -618,10 +621,10 @@ private:
     std::shared_ptr<CxObject> mDocCalc;
     NutrientsRef mNutrients;
     std::shared_ptr<CxObject> mMeasures;
-    // The typed-measure names of the documents asked for since the calculation
+    // The typed measures of the documents asked for since the calculation
     // caches were last read (a document's are read by opening it); dropped with
     // them and when the standard units are read again.
-    QHash<int32_t, QStringList> mDocumentMeasureNames;
+    QHash<int32_t, CalcFunctions::FoodMeasures> mDocumentMeasureNames;
     std::shared_ptr<CxObject> mReferenceSource;
     // Where the named reference-values file is looked for: "" for no name, else
     // the file in the Data folder (which may not exist).
@@ -696,6 +699,9 @@ private:
     int32_t documentType(int32_t docId);
     QVector<StandardMeasure> standardMeasures();
     bool readOwnMeasures(const QString &foodid, FoodMeasureInfo &info);
+    // GetMeasureList, with the food's own measure information it read.
+    void measureList(const QString &foodid, QStringList &names, QVector<float> &weights, bool IsIncludeCommonMeasures,
+                     bool IsAllowPercents, bool IsShowCommonMeasuresFirst, FoodMeasureInfo &own);
 
     // ---- State of the folders and documents, deletion and record writes
     void folderNamed(const QString &name, bool trimmed, bool &found, int32_t &folderId);
