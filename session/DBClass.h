@@ -645,6 +645,8 @@ private:
     bool mIsUpgradeReport = false;
     QString mUpgradeReportPath;
     QStringList mUpgradeNotes;
+    // The database an upgrade under way is to replace (its steps run on a working copy).
+    QString mUpgradeFile;
 
     // Files carry no password: the retry of a failed compaction uses none.
     QString mDatabasePassword;
@@ -706,5 +708,6 @@ private:
 };
 
 // The text of the error a failed step reports: "Unable to convert database: " +
-// description + " (" + number + ")".
-QString ConversionErrorText(const CxError &error);
+// description + " (" + number + ")", then the table the upgrade could not
+// change, where known, and that the database file has not been changed.
+QString ConversionErrorText(const CxError &error, const QString &table = {}, const QString &file = {});
