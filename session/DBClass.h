@@ -145,7 +145,10 @@ public:
     bool CompactAndReopen(bool IsConvert);
     void CompactDatabaseFile(const QString &path, int32_t options, bool showProgress = false, const QString &text = {},
                              QObject *owner = nullptr);
-    void ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup);
+    // What the user is to be told where `what`, the replacement, could not be
+    // given the target's owner or group (DatabaseFiles::ReplaceAtomically).
+    QString ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup,
+                                const QString &what);
     bool TableHasField(MyTableDef &table, const QString &name);
     QString CommonFieldList(MyTableDef &first, MyTableDef &second);
 

@@ -302,7 +302,9 @@ bool DBClass::UpgradeDatabase(const QString &path)
 
     advance();
     try {
-        DatabaseFiles::ReplaceAtomically(file, work);
+        const QString notKept = DatabaseFiles::ReplaceAtomically(file, work, QStringLiteral("The upgraded database"));
+        if (!notKept.isEmpty())
+            noteForUser(notKept);
     } catch (const CxError &e) {
         InstalledProgressWindow().CloseProgress();
         removeWork();
