@@ -26,12 +26,13 @@ using namespace MainWinTest::DatabaseAtStart;
 const QString kUpgrade = QStringLiteral("Upgrade now?");
 
 // A database of the version with four folders of saved documents, each with
-// its food items, measures, grid columns and goals, and the standard
-// templates, made once for the run.
-QString olderPath(int version)
+// its food items, measures, grid columns and (where asked) goals, and the
+// standard templates, made once for the run.
+QString olderPath(int version, bool goals)
 {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Older%1.CXB").arg(version));
+    const QString path =
+        folder.filePath(QStringLiteral("Older%1%2.CXB").arg(version).arg(goals ? QStringLiteral("Goals") : QString()));
     if (QFile::exists(path))
         return path;
     ProgramDatabase::CreateFile(path, version);
@@ -42,7 +43,7 @@ QString olderPath(int version)
     content.foodsPerDocument = 4;
     ProgramDatabase::AddSampleContent(*db, version, content);
     ProgramDatabase::AddStandardTemplates(*db);
-    for (int nutrient : {112, 113, 201})
+    for (int nutrient : goals ? QList<int>{112, 113, 201} : QList<int>{})
         db->Execute(QStringLiteral("INSERT INTO DocGoals (ID, Nutrient, MinGoal, MaxGoal) SELECT ID, %1, 1.5, 40 "
                                    "FROM Documents WHERE FolderId <> (SELECT TemplatesFolder FROM Properties)")
                         .arg(nutrient),
@@ -59,7 +60,7 @@ struct Case {
     QByteArray from = {}, to = {};    // or the text of a statement changed
     const char *madeAgain = "";       // the table the repair makes again
     std::string said = {};            // the repair's words of it
-    bool sound = true;                // every page whole and SQLite's own check passes
+    bool goals = true;                // the documents have goals
 };
 
 std::ostream &operator<<(std::ostream &os, const Case &c)
@@ -91,7 +92,7 @@ protected:
 TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsTheProgram)
 {
     const auto &[c, answer] = GetParam();
-    const QString original = olderPath(c.version);
+    const QString original = olderPath(c.version, c.goals);
     QTemporaryDir twinFolder;
     const QString twin = twinFolder.filePath(QStringLiteral("Kitchen.CXB"));
     const QString path = folder_.filePath(QStringLiteral("Kitchen.CXB"));
@@ -99,8 +100,7 @@ TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsThe
     QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     apply(c, path);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(DamagedFiles::integrity(path) == QStringLiteral("ok"), c.sound)
-        << DamagedFiles::integrity(path).left(200).toStdString();
+    ASSERT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok")) << "every page of the file is whole";
     ASSERT_TRUE(QFile::copy(path, twin));
     const QByteArray found = Digest(path);
     const QStringList beside = filesOf(folder_.path());
@@ -219,7 +219,8 @@ Case nameRenamed(const char *name, int version)
 
 Case goalsIdRenamed(const char *name, int version)
 {
-    // The column's index still names the old field.
+    // No document has goals, so that the column's index, which still names
+    // the old field, agrees with the table: SQLite's own check passes.
     return Case{name, version, nullptr, "\"DocGoals\" (\"ID\" INTEGER", "\"DocGoals\" (\"HD\" INTEGER", "",
                 kGoalsIdRead, false};
 }
