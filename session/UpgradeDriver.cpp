@@ -39,10 +39,12 @@ QString ConversionErrorText(const CxError &error, const QString &table, const QS
                    QString::number(error.Number()) + QLatin1Char(')');
     if (table.isEmpty() && file.isEmpty())
         return text;
-    text += kTwoBreaks;
+    QStringList said;
     if (!table.isEmpty())
-        text += QStringLiteral("The upgrade could not change the table ") + table + QStringLiteral(". ");
-    return text + QStringLiteral("The database ") + file + QStringLiteral(" has not been changed.");
+        said << QStringLiteral("The upgrade could not change the table ") + table + QLatin1Char('.');
+    if (!file.isEmpty())
+        said << QStringLiteral("The database ") + file + QStringLiteral(" has not been changed.");
+    return text + kTwoBreaks + said.join(QLatin1Char(' '));
 }
 
 // Every step runs on the working copy, so that whatever fails, the database
@@ -273,9 +275,10 @@ bool DBClass::UpgradeDatabase(const QString &path)
         InstalledProgressWindow().CloseProgress();
         removeWork();
         InstalledStartupHooks().HideWelcome();
-        GlobalX::ErrorBox(QStringLiteral("Unable to convert database: the upgrade could not make the database whole: ") +
-                          lacks.join(QStringLiteral("; ")) + QLatin1Char('.') + kTwoBreaks +
-                          QStringLiteral("The database ") + path + QStringLiteral(" has not been changed."));
+        GlobalX::ErrorBox(QStringLiteral("Unable to convert database: the upgrade could not make the database "
+                                         "whole: ") +
+                          lacks.join(QStringLiteral("; ")) + QLatin1Char('.') + kTwoBreaks + QStringLiteral("The database ") +
+                          path + QStringLiteral(" has not been changed."));
         return false;
     }
 

@@ -148,7 +148,8 @@ TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsThe
 
     // The repair's backup is the file as found; the upgrade's, the file the
     // repair made at its own version.
-    const QStringList repairBackups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    const QStringList repairBackups =
+        QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
     ASSERT_EQ(repairBackups.size(), 1) << said;
     EXPECT_TRUE(Digest(folder_.filePath(repairBackups.first())) == found) << "the backup is the file as it was found";
     const QString upgradeBackup = folder_.filePath(QStringLiteral("KITCHEN_") +
