@@ -145,7 +145,10 @@ public:
     bool CompactAndReopen(bool IsConvert);
     void CompactDatabaseFile(const QString &path, int32_t options, bool showProgress = false, const QString &text = {},
                              QObject *owner = nullptr);
-    void ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup);
+    // What the user is to be told where `what`, the replacement, could not be
+    // given the target's owner or group (DatabaseFiles::ReplaceAtomically).
+    QString ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup,
+                                const QString &what);
     bool TableHasField(MyTableDef &table, const QString &name);
     QString CommonFieldList(MyTableDef &first, MyTableDef &second);
 
@@ -648,6 +651,8 @@ private:
     bool mIsUpgradeReport = false;
     QString mUpgradeReportPath;
     QStringList mUpgradeNotes;
+    // The database an upgrade under way is to replace (its steps run on a working copy).
+    QString mUpgradeFile;
 
     // Files carry no password: the retry of a failed compaction uses none.
     QString mDatabasePassword;
@@ -712,5 +717,6 @@ private:
 };
 
 // The text of the error a failed step reports: "Unable to convert database: " +
-// description + " (" + number + ")".
-QString ConversionErrorText(const CxError &error);
+// description + " (" + number + ")", then the table the upgrade could not
+// change, where known, and that the database file has not been changed.
+QString ConversionErrorText(const CxError &error, const QString &table = {}, const QString &file = {});

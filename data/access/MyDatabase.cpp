@@ -324,11 +324,50 @@ void MyDatabase::Execute(const QString &statement, const Variant &Options, const
             DaoErrors::Raise(DaoErr::InvalidStatement);
         if (!parameters.isEmpty())
             DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("0")});
-        JetDdl::Run(*tableStatement, *driver_);
+        ChangeTable(tableStatement->table, [&](EngineDriver &engine) { JetDdl::Run(*tableStatement, engine); });
         recordsAffected_ = 0;
         return;
     }
-    recordsAffected_ = driver_->Execute(statement, parameters, failOnError);
+    try {
+        recordsAffected_ = driver_->Execute(statement, parameters, failOnError);
+    } catch (const CxError &e) {
+        // The table a statement writes comes first in it (UPDATE t, INSERT
+        // INTO t, DELETE FROM t).
+        const JetSql::StatementKind kind = JetSql::KindOf(statement);
+        if (kind == JetSql::StatementKind::Insert || kind == JetSql::StatementKind::Update ||
+            kind == JetSql::StatementKind::Delete) {
+            QString table;
+            try {
+                table = JetSql::Translate(statement, JetSql::SqliteDialect()).tables.value(0);
+            } catch (const CxError &) {
+            }
+            noteRefusal(table, e);
+        }
+        throw;
+    }
+}
+
+void MyDatabase::ChangeTable(const QString &table, const std::function<void(EngineDriver &)> &change)
+{
+    checkEngine();
+    try {
+        change(*driver_);
+    } catch (const CxError &e) {
+        noteRefusal(table, e);
+        throw;
+    }
+}
+
+void MyDatabase::noteRefusal(const QString &table, const CxError &error)
+{
+    lastRefusal_ = {table, error.Number(), error.Description()};
+}
+
+QString MyDatabase::TableOfRefusal(const CxError &error) const
+{
+    return error.Number() == lastRefusal_.number && error.Description() == lastRefusal_.description
+               ? lastRefusal_.table
+               : QString();
 }
 
 void MyDatabase::CloseDB()
