@@ -229,7 +229,8 @@ public:
     bool RequestClose(int16_t unloadMode);
     // True while a modal window is up or the window is disabled or hidden.
     bool IsFocusBlocked() const;
-    // Alt+letter: runs the main toolbar's button whose caption starts with the letter.
+    // Alt+letter: runs the main toolbar's button whose caption starts with the
+    // letter, where no menu title of the menu bar has that letter.
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift);
     QAction *FindToolbarButtonByLetter(QChar letter) const;
     // A window a command opens: it closes with this window, before its closing
