@@ -482,6 +482,12 @@ private:
     void buildCommands();
     void buildToolbars();
     void wireCommands();
+    // Escape on a menu of the menu bar closes it and gives the keyboard back to
+    // the control that had it before the menu opened, so that the Edit menu's
+    // commands and their keys act where the user was; true when it took the event.
+    bool menusEventFilter(QObject *watched, QEvent *event);
+    // The window's control that last had the keyboard, the menu bar aside.
+    QPointer<QWidget> keyboardBeforeMenu_;
     struct MenuPreparation;
     static const std::vector<MenuPreparation> &menuPreparations();
     void runMenuPreparation(const MenuPreparation &preparation, void (MainWin::*step)());
