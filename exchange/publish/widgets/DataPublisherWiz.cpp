@@ -15,6 +15,7 @@
 #include "common/WindowPlacement.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/DialogPreparation.h"
+#include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "common/widgets/WindowPlacementUi.h"
 #include "data/access/MyRecordset.h"
@@ -30,7 +31,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -140,9 +140,7 @@ DataPublisherWiz::DataPublisherWiz(PublishEngine engine, QWidget *parent)
         const QString answer = QInputDialog::getText(owner, QString(), prompt, QLineEdit::Normal, text, &ok);
         return ok ? answer : QString();
     };
-    saveDialog_ = [](QWidget *owner, const QString &title, const QString &start, const QString &filter) {
-        return QFileDialog::getSaveFileName(owner, title, start, filter);
-    };
+    saveDialog_ = GlobalX::AskSaveFile;
     buildControls();
     formLoad();
 }
