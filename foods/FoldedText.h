@@ -110,4 +110,46 @@ QStringView SynonymOf(QStringView term);
 // The rank tier (1 to 3) of a folded name that passed, for folded terms.
 int16_t RankTierOfFolded(QStringView name, const QStringList &terms);
 
+// What was typed, as the order inside a tier reads it: the folded terms joined
+// by blanks, the words they hold between commas, and the bits of the words'
+// first characters (as the prepared names' masks hold them).
+struct TypedLead {
+    QString text;
+    qsizetype plainLength = 0; // the text before its first comma or blank
+    QStringList words;
+    uint64_t firstChars = 0;
+    explicit TypedLead(const QStringList &terms);
+};
+
+// Where the comma parts of a folded name begin, from the first, blanks after a
+// comma skipped, and the bits of their first characters.
+struct CommaParts {
+    const int32_t *starts = nullptr;
+    size_t count = 0;
+    uint64_t firstChars = 0;
+};
+
+// The name begins with the text, a run of commas and blanks in the text
+// standing for a run of either in the name, or for the name's end.
+bool BeginsAsTyped(QStringView name, const TypedLead &typed);
+// Each word begins one of the comma parts, every word a later part than the
+// word before it.
+bool WordsBeginCommaParts(QStringView name, const CommaParts &parts, const QStringList &words);
+
+// Where a folded name that passed stands inside its tier: 0 when it begins with
+// the typed text (commas and blanks alike), 1 when each typed word begins one
+// of its comma parts, in the typed order, 2 for the rest, which keep the list's
+// order. Every name that passed is asked while a keystroke is answered: the
+// first characters rule most names out here, before any loop.
+inline int LeadOfFolded(QStringView name, const CommaParts &parts, const TypedLead &typed)
+{
+    const qsizetype plain = typed.plainLength;
+    if (plain > 0 ? name.size() >= plain && name.front() == typed.text.front() && BeginsAsTyped(name, typed)
+                  : !typed.text.isEmpty() && BeginsAsTyped(name, typed))
+        return 0;
+    if (typed.words.isEmpty() || (parts.firstChars & typed.firstChars) != typed.firstChars)
+        return 2;
+    return WordsBeginCommaParts(name, parts, typed.words) ? 1 : 2;
+}
+
 } // namespace FoodSearch::Folded

@@ -8,6 +8,8 @@
 #include "foods/FoldedText.h"
 #include "foods/PreparedNames.h"
 
+#include <algorithm>
+#include <optional>
 
 namespace FoodSearch {
 
@@ -63,6 +65,10 @@ void prepare(PreparedNames &p, const QStringList &names)
     p.pairMask.assign(size_t(n), 0);
     p.dotName.assign(size_t(n), 0);
     p.plainName.assign(size_t(n), 0);
+    p.partStart.clear();
+    p.partStart.reserve(size_t(n) * 4);
+    p.partsFrom.assign(size_t(n) + 1, 0);
+    p.partCharMask.assign(size_t(n), 0);
     p.terms.reset();
     for (auto &list : p.asciiStarts)
         list.clear();
@@ -78,9 +84,18 @@ void prepare(PreparedNames &p, const QStringList &names)
         const qsizetype len = name.size() + 2;
         uint64_t chars = 0;
         uint64_t pairs = 0;
+        uint64_t partChars = 0;
+        p.partsFrom[size_t(i)] = p.partStart.size();
         for (qsizetype k = 1; k < len; ++k) {
             if (!Folded::IsWordSeparator(QChar(w[k - 1])))
                 continue;
+            if (w[k - 1] == u',' && k < len - 1) {
+                qsizetype begin = k;
+                while (begin < len - 1 && w[begin] == u' ')
+                    ++begin;
+                p.partStart.push_back(int32_t(begin - 1));
+                partChars |= charBit(w[begin]);
+            }
             chars |= charBit(w[k]);
             std::vector<int32_t> &list = w[k] < 128 ? p.asciiStarts[w[k]] : p.otherStarts[w[k]];
             if (list.empty() || list.back() != int32_t(i))
@@ -90,7 +105,9 @@ void prepare(PreparedNames &p, const QStringList &names)
         }
         p.charMask[size_t(i)] = chars;
         p.pairMask[size_t(i)] = pairs;
+        p.partCharMask[size_t(i)] = partChars;
     }
+    p.partsFrom[size_t(n)] = p.partStart.size();
     p.start[size_t(n)] = p.wrapped.size();
 }
 
@@ -219,8 +236,14 @@ struct Scan {
 
     // Fills the tiers; poll is asked after every 100th position and ends the
     // scan early when it answers true. Returns true when it did.
-    template <typename Poll> bool Run(const QString &filter, RankedTiers &tiers, Poll &&poll) const
+    // Tier 1 comes out in its order inside the tier (see orderInsideTier), the
+    // weaker tiers in the list's order: they are often never written, so they
+    // are ordered when they are. lead: what was typed, as that order reads it
+    // (none for a blank filter and under the older list's rules).
+    template <typename Poll>
+    bool Run(const QString &filter, RankedTiers &tiers, std::optional<Folded::TypedLead> &lead, Poll &&poll) const
     {
+        lead.reset();
         for (auto &t : tiers.tier)
             t.clear();
         QStringList terms;
@@ -249,6 +272,13 @@ struct Scan {
         const QString &first = terms.first();
         const bool firstWild = olderRules && Folded::HasWildcard(first);
         std::vector<int32_t> matched;
+        // The older list's reading keeps the list's order inside a tier.
+        if (!olderRules)
+            lead.emplace(terms);
+        const Folded::TypedLead *typed = lead ? &*lead : nullptr;
+        thread_local std::vector<int32_t> later[2];
+        for (auto &group : later)
+            group.clear();
         const TermTest *known = nullptr; // a one-character term its candidate list already proves
         auto consider = [&](int32_t i) {
             for (const TermTest &test : tests)
@@ -258,8 +288,13 @@ struct Scan {
                                           : prepared.Wrapped(i).mid(1).startsWith(first)))
                 return;
             matched.push_back(i);
-            if (InScope(i))
-                tiers.tier[Folded::RankTierOfFolded(prepared.Name(i), terms) - 1].push_back(i);
+            if (!InScope(i))
+                return;
+            const QStringView name = prepared.Name(i);
+            const int tier = Folded::RankTierOfFolded(name, terms) - 1;
+            // A name of tier 1 is ordered now, while it is at hand.
+            const int place = typed && tier == 0 ? Folded::LeadOfFolded(name, prepared.PartsOf(i), *typed) : 0;
+            (place == 0 ? tiers.tier[tier] : later[place - 1]).push_back(i);
         };
         // The names worth testing: those the last search found when this one
         // narrows it, or those with a word starting as a term does.
@@ -296,6 +331,8 @@ struct Scan {
                     return true;
             }
         }
+        for (const auto &group : later)
+            tiers.tier[0].insert(tiers.tier[0].end(), group.begin(), group.end());
         lastMatch.prepared = &prepared;
         lastMatch.generation = prepared.generation;
         lastMatch.terms = terms;
@@ -305,6 +342,28 @@ struct Scan {
         return false;
     }
 };
+
+// Inside a tier, the names that begin as typed first, then those whose comma
+// parts begin with the typed words in order, then the rest, each group in the
+// list's order (Folded::LeadOfFolded says which).
+void orderInsideTier(const PreparedNames &p, const Folded::TypedLead &typed, std::vector<int32_t> &tier)
+{
+    thread_local std::vector<int32_t> later[2];
+    for (auto &group : later)
+        group.clear();
+    size_t first = 0;
+    for (int32_t i : tier) {
+        const int place = Folded::LeadOfFolded(p.Name(i), p.PartsOf(i), typed);
+        if (place == 0)
+            tier[first++] = i;
+        else
+            later[place - 1].push_back(i);
+    }
+    for (const auto &group : later) {
+        std::copy(group.begin(), group.end(), tier.begin() + std::ptrdiff_t(first));
+        first += group.size();
+    }
+}
 
 // Writes one tier whole, names beginning with "." last. Returns true when input
 // interrupted the writing.
@@ -362,7 +421,12 @@ void PrepareNameList(const QStringList &names) { PreparedFor(names); }
 void RankEntries(const Publics::FoodNameArrays &arrays, const QString &filter, const SearchScope &scope,
                  RankedTiers &tiers, bool olderListRules)
 {
-    Scan(arrays, scope, olderListRules).Run(filter, tiers, [] { return false; });
+    const Scan scan(arrays, scope, olderListRules);
+    std::optional<Folded::TypedLead> lead;
+    scan.Run(filter, tiers, lead, [] { return false; });
+    if (lead)
+        for (size_t t = 1; t < 3; ++t)
+            orderInsideTier(scan.prepared, *lead, tiers.tier[t]);
 }
 
 void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter, const RankedSearchOptions &options,
@@ -377,20 +441,30 @@ void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter,
     SplitSearchTerms(filter, terms, qualifier, options.olderListRules);
     if (!terms.isEmpty())
         host.Refresh();
-    if (scan.Run(filter, tiers, [&host] { return host.IsInterrupted(); })) {
+    std::optional<Folded::TypedLead> lead;
+    if (scan.Run(filter, tiers, lead, [&host] { return host.IsInterrupted(); })) {
         if (!terms.isEmpty())
             host.SetRedraw(true);
         interrupted = true;
         return;
     }
 
+    // The weaker tiers take their order inside the tier only once they are used.
+    bool ordered[3] = {true, !lead, !lead};
+    auto inOrder = [&](size_t t) -> std::vector<int32_t> & {
+        if (!ordered[t])
+            orderInsideTier(scan.prepared, *lead, tiers.tier[t]);
+        ordered[t] = true;
+        return tiers.tier[t];
+    };
+
     host.SetBaseQName(QString());
     QStringList groups;
     if (options.showKeyWords) {
         const std::vector<int32_t> *best = nullptr;
-        for (const auto &t : tiers.tier)
-            if (!best && !t.empty())
-                best = &t;
+        for (size_t t = 0; t < 3; ++t)
+            if (!best && !tiers.tier[t].empty())
+                best = &inOrder(t);
         if (best) {
             bool groupingInterrupted = false;
             groups = host.BuildLevelGroups(arrays, *best, groupingInterrupted);
@@ -426,10 +500,10 @@ void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter,
     int32_t row = groupRows + 1;
     bool refreshed = false;
     auto mayStart = [&] { return options.showAll || (groupRows < 20 && row < 50); };
-    for (const auto &tier : tiers.tier) {
+    for (size_t t = 0; t < 3; ++t) {
         if (!mayStart())
             continue;
-        if (writeTier(host, arrays.names, tier, row, refreshed)) {
+        if (writeTier(host, arrays.names, inOrder(t), row, refreshed)) {
             interrupted = true;
             break;
         }

@@ -106,8 +106,8 @@ void SearchAndRank(const Publics::FoodNameArrays &arrays, const QString &filter,
 void PrepareNameList(const QStringList &names);
 
 // The tiers of a pass, without writing rows: what the scan (or the listing of
-// a blank filter) puts into tiers 1, 2 and 3, as positions. For tests and
-// benchmarks beside the pass.
+// a blank filter) puts into tiers 1, 2 and 3, as positions in the order the
+// pass writes them. For tests and benchmarks beside the pass.
 struct RankedTiers {
     std::vector<int32_t> tier[3];
 };

@@ -5,6 +5,7 @@
 // rules, where "?", "#" and "*" are wildcards (and "[" stays literal).
 #include "foods/FoldedText.h"
 #include "foods/FoodSearch.h"
+#include "foods/PreparedNames.h"
 
 #include <algorithm>
 
@@ -232,6 +233,71 @@ int16_t Folded::RankTierOfFolded(QStringView name, const QStringList &terms)
             break;
     }
     return tier;
+}
+
+Folded::TypedLead::TypedLead(const QStringList &terms) : text(terms.join(QLatin1Char(' ')))
+{
+    while (plainLength < text.size() && text.at(plainLength) != QLatin1Char(',') &&
+           text.at(plainLength) != QLatin1Char(' '))
+        ++plainLength;
+    for (const QString &term : terms)
+        for (const QString &part : term.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString word = Folded::TrimSpaces(part);
+            if (!word.isEmpty()) {
+                words.append(word);
+                firstChars |= PreparedCharBit(word.at(0).unicode());
+            }
+        }
+}
+
+bool Folded::BeginsAsTyped(QStringView name, const TypedLead &typed)
+{
+    const auto commaOrBlank = [](QChar c) { return c == u',' || c == u' '; };
+    const QStringView text = typed.text;
+    const qsizetype n = name.size();
+    const qsizetype m = text.size();
+    // The text up to its first comma or blank is compared as it stands.
+    qsizetype i = typed.plainLength;
+    qsizetype j = i;
+    if (n < i || !SameUnits(name.utf16(), text.utf16(), i))
+        return false;
+    while (j < m) {
+        if (commaOrBlank(text[j])) {
+            if (i < n && !commaOrBlank(name[i]))
+                return false;
+            while (j < m && commaOrBlank(text[j]))
+                ++j;
+            while (i < n && commaOrBlank(name[i]))
+                ++i;
+        } else if (i < n && name[i] == text[j]) {
+            ++i;
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    return m > 0;
+}
+
+bool Folded::WordsBeginCommaParts(QStringView name, const CommaParts &parts, const QStringList &words)
+{
+    const char16_t *s = name.utf16();
+    const qsizetype n = name.size();
+    size_t part = 0;
+    for (const QString &word : words) {
+        const char16_t *w = reinterpret_cast<const char16_t *>(word.constData());
+        const qsizetype k = word.size();
+        for (;; ++part) {
+            if (part == parts.count)
+                return false;
+            const qsizetype begin = parts.starts[part];
+            if (begin + k <= n && s[begin] == w[0] && SameUnits(s + begin + 1, w + 1, k - 1)) {
+                ++part;
+                break;
+            }
+        }
+    }
+    return !words.isEmpty();
 }
 
 int16_t RankTier(const QString &name, const QStringList &terms)

@@ -5,6 +5,8 @@
 // made once for a list, when the list loads, and found again by the list.
 #pragma once
 
+#include "foods/FoldedText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -33,6 +35,12 @@ struct PreparedNames {
     // 1 when every character of the name is below 128: its folded form is then
     // what any case-blind comparison of the name reads.
     std::vector<uint8_t> plainName;
+    // Where each comma part of each name begins, from the first (blanks after
+    // a comma skipped), as offsets into the name: name i's from partsFrom[i]
+    // to partsFrom[i + 1].
+    std::vector<int32_t> partStart;
+    std::vector<size_t> partsFrom;
+    std::vector<uint64_t> partCharMask; // the first characters of its comma parts
     // The positions of the names with a word starting with a character, in order.
     std::vector<int32_t> asciiStarts[128];
     std::unordered_map<char16_t, std::vector<int32_t>> otherStarts;
@@ -49,6 +57,12 @@ struct PreparedNames {
     // The distinct terms of these names, made when first asked for; lists that
     // first listed these names share them, and keep them after the list changes.
     mutable std::shared_ptr<const KeywordTerms> terms;
+
+    Folded::CommaParts PartsOf(qsizetype i) const
+    {
+        const size_t from = partsFrom[size_t(i)];
+        return {partStart.data() + from, partsFrom[size_t(i) + 1] - from, partCharMask[size_t(i)]};
+    }
 
     QStringView Wrapped(qsizetype i) const { return QStringView(wrapped).mid(start[i], start[i + 1] - start[i]); }
     QStringView Name(qsizetype i) const

@@ -406,10 +406,13 @@ void FoodItemsGridCore::ShowRowCountInfo()
         mPassDayCount = days;
         mPassDataRowCount = int16_t(std::max(0, used - 1));
     }
+    const auto counted = [](int32_t count, const QString &one, const QString &many) {
+        return QString::number(count) + (count == 1 ? one : many);
+    };
     QString text;
     if (!mRows.ColHidden(Day))
-        text = QString::number(mPassDayCount) + QStringLiteral(" days, ");
-    text += QString::number(mPassDataRowCount) + QStringLiteral(" rows ");
+        text = counted(mPassDayCount, QStringLiteral(" day, "), QStringLiteral(" days, "));
+    text += counted(mPassDataRowCount, QStringLiteral(" row "), QStringLiteral(" rows "));
     ShowInfo(text, false);
 }
 

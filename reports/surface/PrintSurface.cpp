@@ -87,7 +87,9 @@ QFont QFontOf(const FontSpec &spec)
 }
 
 // A run's text cut into words, blanks and line ends, so that lines break
-// between words and a forced line end always starts a new line.
+// between words and a forced line end always starts a new line. A comma ends
+// its word too, as in a food's name ("Egg,yolk,raw,frozen"): a line may break
+// after it, and a word is cut inside only where no such break fits.
 enum class TokenKind { Word, Blank, LineEnd };
 struct Token {
     TokenKind kind;
@@ -108,7 +110,7 @@ std::vector<Token> Tokenise(const QString &text)
         }
         const bool blank = c == QLatin1Char(' ') || c == QLatin1Char('\t');
         int32_t j = i + 1;
-        while (j < n) {
+        while (j < n && !(!blank && text.at(j - 1) == QLatin1Char(','))) {
             const QChar d = text.at(j);
             if (d == QLatin1Char('\r') || d == QLatin1Char('\n'))
                 break;

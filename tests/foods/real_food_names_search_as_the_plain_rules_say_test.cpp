@@ -1,12 +1,14 @@
 // The 8,789 names of a published food table searched by the pass, compared row
-// for row with a plain scan written straight from the search rules: the pass
-// keeps the names folded and masked for speed, and must still list exactly what
-// the plain rules list.
+// for row with a plain scan written straight from the search rules and the
+// order inside a tier: the pass keeps the names folded and masked for speed,
+// and must still list exactly what the plain rules list.
 #include "FoodSearchFakes.h"
 #include "UsdaFoodNames.h"
 
 #include "TestSupport.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace real_food_names_search_as_the_plain_rules_say_test {
@@ -61,6 +63,36 @@ int PlainTier(const QString &name, const QStringList &terms)
     return tier;
 }
 
+// Inside a tier: 0 for a name that begins with the typed text, commas and
+// blanks alike; 1 when the typed words begin comma parts in their order; 2 else.
+QString OneSeparator(QString text)
+{
+    static const QRegularExpression run(QStringLiteral("[, ]+"));
+    return text.replace(run, QStringLiteral(","));
+}
+
+int PlainLead(const QString &name, const QStringList &terms)
+{
+    const QString typed = OneSeparator(terms.join(QLatin1Char(' ')));
+    if (OneSeparator(name + QLatin1Char(',')).startsWith(typed, Qt::CaseInsensitive))
+        return 0;
+    QStringList words;
+    for (const QString &term : terms)
+        for (const QString &word : term.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!word.trimmed().isEmpty())
+                words << word.trimmed();
+    const QStringList parts = name.split(QLatin1Char(','));
+    qsizetype part = 0;
+    for (const QString &word : words) {
+        while (part < parts.size() && !parts.at(part).trimmed().startsWith(word, Qt::CaseInsensitive))
+            ++part;
+        if (part == parts.size())
+            return 2;
+        ++part;
+    }
+    return words.isEmpty() ? 2 : 1;
+}
+
 std::vector<int32_t> PlainRows(const Publics::FoodNameArrays &arrays, const QString &filter, bool showAll)
 {
     QStringList terms;
@@ -86,6 +118,11 @@ std::vector<int32_t> PlainRows(const Publics::FoodNameArrays &arrays, const QStr
         if (taken)
             tiers[PlainTier(name, terms) - 1].push_back(i);
     }
+    if (!terms.isEmpty())
+        for (auto &tier : tiers)
+            std::stable_sort(tier.begin(), tier.end(), [&](int32_t a, int32_t b) {
+                return PlainLead(arrays.names.at(a), terms) < PlainLead(arrays.names.at(b), terms);
+            });
     std::vector<int32_t> rows{-1};
     for (const auto &tier : tiers) {
         if (!showAll && rows.size() >= 50)

@@ -142,7 +142,11 @@ TEST_F(ContributionsByFood, ALongFoodNameBreaksInsideItsColumnAndLeavesTheNextOn
         (item.origin.x() < left + 3400 ? food : beside).push_back(item);
     }
     ASSERT_EQ(food.size(), 3u) << "two lines of the long name, one of the short";
-    EXPECT_EQ((food[0].text + QLatin1Char(' ') + food[1].text).trimmed(), QStringLiteral("200g ") + name);
+    // Broken after a comma (run on) or at a blank (dropped at the break).
+    const QString first = food[0].text.trimmed();
+    const QString joined =
+        first + (first.endsWith(QLatin1Char(',')) ? QString() : QStringLiteral(" ")) + food[1].text.trimmed();
+    EXPECT_EQ(joined, QStringLiteral("200g ") + name);
     EXPECT_EQ(food[2].text.trimmed(), QStringLiteral("50g Egg"));
     for (const ReportSurface::PageItem &cell : food)
         EXPECT_LE(cell.origin.x() + cell.width, left + 3400) << cell.text.toStdString();

@@ -280,6 +280,23 @@ TEST_F(RecalcPass, TheInfoLineCountsTheRowsAndWhileDaysShowTheDays)
     EXPECT_EQ(grid->InfoText(), QStringLiteral("%1 days, 2 rows ").arg(grid->numdays()));
 }
 
+TEST_F(RecalcPass, TheInfoLineCountsOneRowAsOneRow)
+{
+    ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";
+    SetRows({{QStringLiteral("Flour"), QStringLiteral("100 g"), Flour}});
+    rows.SetColHidden(FoodItemsGridCore::Day, true);
+    grid->Refresh2(true, true);
+    EXPECT_EQ(grid->InfoText(), QStringLiteral("1 row "));
+    // A record of one day, its heading and its food counted as rows as ever.
+    GridRow monday;
+    monday.day = QStringLiteral("Mon");
+    SetRows({monday, {QStringLiteral("Flour"), QStringLiteral("100 g"), Flour}});
+    rows.SetColHidden(FoodItemsGridCore::Day, false);
+    grid->Refresh2(true, true);
+    ASSERT_EQ(grid->numdays(), 1);
+    EXPECT_EQ(grid->InfoText(), QStringLiteral("1 day, 2 rows "));
+}
+
 TEST_F(RecalcPass, ClearingARowDropsItsCompositionAndEmptyQuantitiesArePercent)
 {
     ASSERT_TRUE(RowsAreCalculated()) << "the grid calculates its rows";

@@ -101,7 +101,7 @@ TEST_F(AQuantityThatCannotBeWeighed, AQuantityThatWeighsLeavesTheRowCountsAndNoT
     ASSERT_TRUE(Calculated(1));
     ASSERT_EQ(Core().RowErrorCode(1), 0);
     EXPECT_FALSE(Core().InfoFlagged()) << Core().InfoText().toStdString();
-    EXPECT_TRUE(Core().InfoText().contains(QStringLiteral("rows"))) << Core().InfoText().toStdString();
+    EXPECT_EQ(Core().InfoText(), QStringLiteral("1 row ")) << "the one row counted";
     EXPECT_EQ(TipAt(1, Column::Quantity), QString());
 }
 
