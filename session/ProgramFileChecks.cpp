@@ -51,6 +51,24 @@ constexpr RowFields kFilledFields[] = {
     {"EnabledMeasures", {"Measure"}},
 };
 
+// The whole numbers the program writes to fields where it writes only some:
+// a folder's kind (a standard folder, the deleted-items folder, the templates
+// folder), a pane's place among the nine of a document window (and the tenth
+// a reader ignores), and a grid column's place, counted from 1.
+struct WrittenRange {
+    const char *table;
+    const char *field;
+    int64_t low;
+    int64_t high;
+};
+constexpr WrittenRange kWrittenRanges[] = {
+    {"Folders", "FolderType", 0, 2},
+    {"DocTabs", "SeqNo", 0, 9},
+    {"DocTabs", "TabID", 0, 9},
+    {"DocFoodItemsGridCols", "ColNo", 1, std::numeric_limits<int16_t>::max()},
+    {"DocFoodItemsGridCols", "colid", 1, std::numeric_limits<int16_t>::max()},
+};
+
 class RepairSchema final : public DeclaredSchema {
 public:
     QList<QPair<QString, QString>> VersionFields() const override
@@ -92,6 +110,15 @@ public:
                 return fields;
             }
         return {};
+    }
+
+    QList<Written> WrittenValues(const QString &table) const override
+    {
+        QList<Written> written;
+        for (const WrittenRange &r : kWrittenRanges)
+            if (table.compare(QLatin1String(r.table), Qt::CaseInsensitive) == 0)
+                written << Written{QString::fromLatin1(r.field), r.low, r.high};
+        return written;
     }
 
     QStringList MakeStartable(MyDatabase &database) const override { return MakeStandardTemplatesAgain(database); }
