@@ -2,7 +2,8 @@
 // copied over the page of Folders is not taken for folders (their numbers
 // would be texts, and the next read of them would fail), nor is a page of
 // another table, which is named; the folders it covered are counted as lost
-// by the table's index; two folders that share an ID
+// by the table's index, and the standard folders and a folder for each
+// folder the documents are in are made again; two folders that share an ID
 // keep the first and the unique index, and the program opens the repaired
 // database and reads it. Rows of another table read from a page of
 // Documents are not kept, though they fit its columns, and the documents
@@ -68,8 +69,8 @@ QStringList foldersReadThroughTheSession(const QString &path)
 
 // Another page copied over the only leaf of Folders: its rows are not taken
 // for folders (`refused` says why), every folder the table held is counted as
-// lost by its index, and the program opens the repaired database and reads
-// what it kept.
+// lost by its index, the standard folders and those the documents are in come
+// back, and the program opens the repaired database and reads them.
 void expectNoFolderTakenFrom(const QString &path, int page, const QString &refused)
 {
     ProgramSchema::InstallForRepair();
@@ -94,7 +95,17 @@ void expectNoFolderTakenFrom(const QString &path, int page, const QString &refus
     EXPECT_EQ(boxes.Count(QStringLiteral("could not be made again")), 0) << boxes.All().toStdString();
     EXPECT_EQ(integrity(path), QStringLiteral("ok"));
 
-    EXPECT_EQ(foldersReadThroughTheSession(path), QStringList());
+    EXPECT_EQ(boxes.Count(QStringLiteral("Folders that documents are in were missing: the standard folders Templates, "
+                                         "Deleted Items, My Documents, Food Records, Recipes, Foods and Ingredients "
+                                         "have been made again, and the other folders that held documents have been "
+                                         "made again without their names, as Folder 10, Folder 27 and Folder 44.")),
+              1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(foldersReadThroughTheSession(path),
+              QStringList({QStringLiteral("1 Templates"), QStringLiteral("2 Deleted Items"),
+                           QStringLiteral("3 My Documents"), QStringLiteral("4 Food Records"),
+                           QStringLiteral("5 Recipes"), QStringLiteral("6 Foods"), QStringLiteral("7 Ingredients"),
+                           QStringLiteral("10 Folder 10"), QStringLiteral("27 Folder 27"), QStringLiteral("44 Folder 44")}));
 }
 
 TEST(ARepair, TakesNoPageOfTheSchemaForFoldersAndTheProgramReadsWhatItKept)

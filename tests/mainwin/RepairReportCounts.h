@@ -56,17 +56,65 @@ inline QHash<QString, Told> ToldOf(const QString &report)
     return told;
 }
 
+// The names of the folders the report says were made again, where the
+// folders documents are in were lost.
+inline QSet<QString> FoldersMadeAgain(const QString &report)
+{
+    static const QRegularExpression line(QStringLiteral("Folders that documents are in were missing: (.*?)\\.(?: |$)"));
+    static const QRegularExpression lists(
+        QStringLiteral("the standard folders? (.+?) ha(?:s|ve) been made again|without (?:its|their) names, as (.+)$"));
+    QSet<QString> names;
+    const auto found = line.match(Flat(report));
+    if (!found.hasMatch())
+        return names;
+    for (auto m = lists.globalMatch(found.captured(1)); m.hasNext();) {
+        const auto one = m.next();
+        const QString list = one.captured(1).isEmpty() ? one.captured(2) : one.captured(1);
+        for (const QString &part : list.split(QStringLiteral(", ")))
+            for (const QString &name : part.split(QStringLiteral(" and ")))
+                names.insert(name);
+    }
+    return names;
+}
+
+// The ids, in the repaired file, of the standard templates whose tabs or grid
+// columns (`what`) the report says were made again.
+inline QSet<QString> LayoutsMadeAgain(const QString &report, const QString &repaired, const QString &what)
+{
+    const QRegularExpression line(QStringLiteral("The %1 of the templates? (.+?) were missing: the standard %1 have "
+                                                 "been made again\\.")
+                                      .arg(QRegularExpression::escape(what)));
+    QSet<QString> ids;
+    const auto found = line.match(Flat(report));
+    if (!found.hasMatch())
+        return ids;
+    QStringList names;
+    for (const QString &part : found.captured(1).split(QStringLiteral(", ")))
+        names << part.split(QStringLiteral(" and "));
+    const DamagedFiles::Raw after(repaired);
+    for (const QString &name : names)
+        for (const QString &id : after.Rows("SELECT ID FROM Documents WHERE FolderId=(SELECT TemplatesFolder FROM "
+                                            "Properties) AND Name='" + name.toUtf8() + "'"))
+            ids.insert(id);
+    return ids;
+}
+
 // A repaired file against the file before the damage: every table of the
 // program's schema with every field of it, each row one the file held under
 // that row id, and a report that names every table that lost rows, with what
 // it held against what was kept wherever the file still says it.
 // Where the repair could keep no document template and made the standard
 // ones again (the templates, their tabs and grid columns, their folders, the
-// settings record naming them), the rows it wrote for them are not counted
-// among those it kept.
+// settings record naming them), or made again the folders documents are in
+// or a kept standard template's tabs or grid columns, the rows it wrote for
+// them are not counted among those it kept.
 inline void ExpectWholeAndTruthfullyCounted(const QString &repaired, const QString &original, const QString &report)
 {
     const QHash<QString, Told> told = ToldOf(report);
+    const QSet<QString> foldersMade = FoldersMadeAgain(report);
+    const QHash<QString, QSet<QString>> layoutsMade = {
+        {QStringLiteral("DocTabs"), LayoutsMadeAgain(report, repaired, QStringLiteral("tabs"))},
+        {QStringLiteral("DocFoodItemsGridCols"), LayoutsMadeAgain(report, repaired, QStringLiteral("grid columns"))}};
     const bool templatesMadeAgain = Flat(report).contains(QStringLiteral("The document templates were missing"));
     const QStringList templateTables = {QStringLiteral("Properties"), QStringLiteral("Folders"),
                                         QStringLiteral("Documents"), QStringLiteral("DocTabs"),
@@ -86,6 +134,11 @@ inline void ExpectWholeAndTruthfullyCounted(const QString &repaired, const QStri
         qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
         const QStringList heldRows = TableRows(original, table);
         for (const QString &row : TableRows(repaired, table)) {
+            if ((table == QStringLiteral("Folders") && foldersMade.contains(row.section(QLatin1Char('|'), 2, 2))) ||
+                layoutsMade.value(table).contains(row.section(QLatin1Char('|'), 1, 1))) {
+                --kept;
+                continue;
+            }
             if (heldRows.contains(row))
                 continue;
             if (madeAgain)

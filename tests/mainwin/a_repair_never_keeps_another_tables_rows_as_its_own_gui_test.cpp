@@ -10,8 +10,10 @@
 // every index agrees with the rows read in its table's place, never an end of
 // the program. An accepted repair keeps no row of another table as a table's
 // own, names every table that lost or refused rows with its own counts and
-// the table the refused rows are of, and leaves a file that opens again
-// without a word.
+// the table the refused rows are of, makes the standard folders again and a
+// folder for every document whose folder was lost, and the standard
+// templates' tabs and grid columns where they were lost, and leaves a file
+// that opens again without a word.
 #include "../dbdialogs/DamagedFiles.h"
 #include "DatabaseAtStart.h"
 #include "RepairReportCounts.h"
@@ -157,6 +159,11 @@ TEST_P(AnotherTablesPage, IsOfferedForRepairAndNoTableKeepsAnothersRows)
     ASSERT_EQ(backups.size(), 1) << said;
     EXPECT_TRUE(Digest(folder_.filePath(backups.first())) == found) << "the backup is the file as it was found";
     EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
+    // No document is left in a folder the file does not hold.
+    EXPECT_EQ(DamagedFiles::Raw(path).Rows("SELECT DISTINCT FolderId FROM Documents NOT INDEXED WHERE FolderId NOT IN "
+                                           "(SELECT ID FROM Folders NOT INDEXED)"),
+              QStringList())
+        << said;
 
     {
         std::vector<GlobalX::ComposedMessage> own;
@@ -187,25 +194,30 @@ constexpr Fixture T = Fixture::Template;
 
 const QString kColumnsInTabs = QStringLiteral("Table DocTabs: 64 rows read from its pages are not its own: they are "
                                               "rows of table DocFoodItemsGridCols, which holds them too.");
-
+const QString kTabsMadeAgain = QStringLiteral("The tabs of the templates Food Record, Recipe, Food and Ingredient were "
+                                              "missing: the standard tabs have been made again.");
+const QString kColumnsMadeAgain = QStringLiteral("The grid columns of the templates Food Record, Recipe, Food and "
+                                                 "Ingredient were missing: the standard grid columns have been made "
+                                                 "again.");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnotherTablesPage,
     ::testing::Values(
         Case{"columns_leaf_over_tabs_declined", D, Damage::ColumnsLeafOverTabs, Answer::No, {}},
         Case{"columns_leaf_over_tabs_repaired", D, Damage::ColumnsLeafOverTabs, Answer::Yes,
-             {QStringLiteral("Table DocTabs: 0 rows kept, 36 could not be read."), kColumnsInTabs}},
+             {QStringLiteral("Table DocTabs: 0 rows kept, 36 could not be read."), kColumnsInTabs, kTabsMadeAgain}},
         Case{"columns_leaf_and_index_over_tabs_declined", D, Damage::ColumnsLeafAndIndexOverTabs, Answer::No, {}},
         Case{"columns_leaf_and_index_over_tabs_repaired", D, Damage::ColumnsLeafAndIndexOverTabs, Answer::Yes,
              {QStringLiteral("Table DocTabs: 0 rows kept; the rows on its damaged pages could not be read."),
-              kColumnsInTabs},
+              kColumnsInTabs, kTabsMadeAgain},
              "Table DocTabs: 0 rows kept, 64"},
         Case{"tabs_leaf_and_index_over_columns_declined", D, Damage::TabsLeafAndIndexOverColumns, Answer::No, {}},
         Case{"tabs_leaf_and_index_over_columns_repaired", D, Damage::TabsLeafAndIndexOverColumns, Answer::Yes,
              {QStringLiteral("Table DocFoodItemsGridCols: 0 rows kept; the rows on its damaged pages could not be "
                              "read."),
               QStringLiteral("Table DocFoodItemsGridCols: 36 rows read from its pages are not its own: they are rows "
-                             "of table DocTabs, which holds them too.")}},
+                             "of table DocTabs, which holds them too."),
+              kColumnsMadeAgain}},
         // The tabs that no tree holds any more are not taken for another
         // table's by their fit alone: they are named, and in the backup.
         Case{"tabs_leaf_moved_over_columns_declined", D, Damage::TabsLeafMovedOverColumns, Answer::No, {}},
@@ -213,12 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
              {QStringLiteral("Table DocFoodItemsGridCols: 0 rows kept, 64 could not be read."),
               QStringLiteral("Table DocFoodItemsGridCols: 36 rows read from its pages are not its own: they fit "
                              "table DocTabs, which does not hold them."),
-              QStringLiteral("Table DocTabs: 0 rows kept, 36 could not be read.")}},
+              QStringLiteral("Table DocTabs: 0 rows kept, 36 could not be read."), kTabsMadeAgain, kColumnsMadeAgain}},
         Case{"sources_leaf_over_folders_declined", D, Damage::SourcesLeafOverFolders, Answer::No, {}},
         Case{"sources_leaf_over_folders_repaired", D, Damage::SourcesLeafOverFolders, Answer::Yes,
              {QStringLiteral("Table Folders: 0 rows kept, 11 could not be read."),
               QStringLiteral("Table Folders: 1 row read from its pages is not its own: it is a row of table "
-                             "SelectFromDataSources, which holds it too.")}},
+                             "SelectFromDataSources, which holds it too."),
+              QStringLiteral("Folders that documents are in were missing: the standard folders Templates, Deleted "
+                             "Items, My Documents, Food Records, Recipes, Foods and Ingredients have been made "
+                             "again, and the other folders that held documents have been made again without their "
+                             "names, as Folder 10, Folder 27, Folder 44 and Folder 61.")}},
         Case{"folders_leaf_over_sources_declined", D, Damage::FoldersLeafOverSources, Answer::No, {}},
         Case{"folders_leaf_over_sources_repaired", D, Damage::FoldersLeafOverSources, Answer::Yes,
              {QStringLiteral("Table SelectFromDataSources: 0 rows kept, 1 could not be read."),
@@ -232,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
              {}, "DocMeasures"},
         Case{"measures_indexes_and_columns_cut_declined", T, Damage::MeasuresIndexesAndColumnsCut, Answer::No, {}},
         Case{"measures_indexes_and_columns_cut_repaired", T, Damage::MeasuresIndexesAndColumnsCut, Answer::Yes,
-             {QStringLiteral("Table DocFoodItemsGridCols: 0 rows kept")},
+             {QStringLiteral("Table DocFoodItemsGridCols: 0 rows kept"), kTabsMadeAgain, kColumnsMadeAgain},
              "Table DocMeasures"}),
     [](const auto &info) { return std::string(info.param.name); });
 
