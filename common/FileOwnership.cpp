@@ -61,20 +61,26 @@ std::optional<Owner> Of(const QString &path)
 
 Kept Keep(const QString &path, const Owner &like)
 {
-    Kept kept;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return kept;
-    if (::fchown(fd, like.user, like.group) != 0)
-        (void)::fchown(fd, uid_t(-1), like.group);
+        return {};
+    const Kept kept = Keep(fd, like);
+    ::close(fd);
+    return kept;
+}
+
+Kept Keep(int descriptor, const Owner &like)
+{
+    Kept kept;
+    if (::fchown(descriptor, like.user, like.group) != 0)
+        (void)::fchown(descriptor, uid_t(-1), like.group);
     struct stat st {};
-    if (::fstat(fd, &st) == 0) {
+    if (::fstat(descriptor, &st) == 0) {
         kept.user = st.st_uid == like.user;
         kept.group = st.st_gid == like.group;
     }
     const mode_t permissions = kept.group ? like.permissions : like.permissions & ~kGroupBits;
-    (void)::fchmod(fd, permissions & kPermissionBits);
-    ::close(fd);
+    (void)::fchmod(descriptor, permissions & kPermissionBits);
     return kept;
 }
 
@@ -82,6 +88,13 @@ QString NotKeptText(const QString &what, const Owner &was, const Owner &now)
 {
     return what + QStringLiteral(" could not be given the damaged file's owner and group (") + whose(was) +
            QStringLiteral("): they belong to ") + whose(now) + QStringLiteral(", and can now be read by ") +
+           readers(now) + QLatin1Char('.');
+}
+
+QString ReplacementNotKeptText(const QString &what, const Owner &was, const Owner &now)
+{
+    return what + QStringLiteral(" could not be given the owner and group of the file it replaced (") + whose(was) +
+           QStringLiteral("): it belongs to ") + whose(now) + QStringLiteral(", and can now be read by ") +
            readers(now) + QLatin1Char('.');
 }
 

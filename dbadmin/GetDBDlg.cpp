@@ -49,6 +49,7 @@ QString realChooser(const GetDBDlg::FileRequest &request, QWidget *owner)
     dialog.folder = request.folder;
     dialog.filter = GlobalX::QtFileDialogFilter(request.filter);
     dialog.save = request.save;
+    dialog.defaultSuffix = request.defaultExtension;
     return GlobalX::RunFileDialog(dialog, owner).path;
 }
 

@@ -10,6 +10,7 @@
 #include "common/Variant.h"
 #include "nutrients/composition/Composition.h"
 #include "session/DatabaseControls.h"
+#include "values/TypedMeasure.h"
 
 #include <QString>
 #include <QStringList>
@@ -98,6 +99,9 @@ public:
     void GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
                         bool IsIncludeCommonMeasures = true, bool IsAllowPercents = false,
                         bool IsShowCommonMeasuresFirst = true);
+    // The same list with what a typed measure is resolved against (DBClass::TypedMeasures).
+    CalcFunctions::FoodMeasures TypedMeasures(const QString &foodid, bool IsIncludeCommonMeasures = true,
+                                              bool IsAllowPercents = false, bool IsShowCommonMeasuresFirst = true);
     // Null without a session.
     std::shared_ptr<::Nutrients> Nutrients();
     std::shared_ptr<CxObject> ReferenceSource();

@@ -168,6 +168,13 @@ void DBCC::GetMeasureList(const QString &foodid, QStringList &names, QVector<flo
                                     IsShowCommonMeasuresFirst);
 }
 
+CalcFunctions::FoodMeasures DBCC::TypedMeasures(const QString &foodid, bool IsIncludeCommonMeasures,
+                                              bool IsAllowPercents, bool IsShowCommonMeasuresFirst)
+{
+    return RequireSession().TypedMeasures(foodid, IsIncludeCommonMeasures, IsAllowPercents,
+                                          IsShowCommonMeasuresFirst);
+}
+
 std::shared_ptr<CxObject> DBCC::ReferenceSource()
 {
     return session_ ? session_->ReferenceSource() : nullptr;

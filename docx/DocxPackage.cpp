@@ -2463,7 +2463,8 @@ bool DocxPackage::Save(const QString &path, QString *failure) const
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        Fail(failure, file.errorString());
+        const QString unwritable = UnwritableFileMessage(path);
+        Fail(failure, unwritable.isEmpty() ? file.errorString() : unwritable);
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
@@ -2621,6 +2622,27 @@ QString OpenInAnotherProgramMessage(const QString &path)
     const QFileInfo info(path);
     return info.fileName() + QStringLiteral(" in ") + QDir::toNativeSeparators(info.absolutePath()) +
            QStringLiteral(" is open in another program. Close it there and try again.");
+}
+
+QString UnwritableFileMessage(const QString &path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    const bool fileRefuses = info.exists() && !info.isWritable();
+    const bool folderRefuses = folder.isDir() && !folder.isWritable();
+    if (!fileRefuses && !folderRefuses)
+        return QString();
+    const QString named = info.fileName() + QStringLiteral(" in ") + QDir::toNativeSeparators(info.absolutePath()) +
+                          QStringLiteral(" cannot be changed: ");
+    const QString copy = QStringLiteral(", or save a copy of the document in a folder of your own from the word "
+                                        "processor and open that copy here, then try again.");
+    if (fileRefuses)
+        return named + QStringLiteral("the file's permissions let you only read it. Give yourself the right to write "
+                                      "it") +
+               copy;
+    return named + QStringLiteral("its folder's permissions let you only read in it, and a change is saved as a new "
+                                  "copy of the file there. Give yourself the right to write in the folder") +
+           copy;
 }
 
 } // namespace Docx

@@ -261,5 +261,10 @@ bool IsOpenInAnotherProgram(const QString &path);
 // The text shown when IsOpenInAnotherProgram refuses an operation on the
 // file, naming it and its folder.
 QString OpenInAnotherProgramMessage(const QString &path);
+// Why a save could not replace the file here, naming it and its folder and
+// saying what lets the change go on; "" when it can. A save writes a new copy
+// beside the file and renames it over the old one, so the folder must let
+// this user write in it as well as the file.
+QString UnwritableFileMessage(const QString &path);
 
 } // namespace Docx

@@ -1302,40 +1302,132 @@ std::optional<QByteArray> BareRow(const BodyScan &body, int tr, const std::funct
 
 } // namespace
 
-bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::vector<ArrangedRow> &rows,
-                      const std::function<bool(const QString &tag)> &keepControl, QString *failure)
+namespace {
+
+// Whether a paragraph shows and marks nothing: its properties (no section
+// break among them) and runs of nothing but their properties.
+bool IsEmptyParagraph(const Scan &xml, int p, const QByteArray &w)
+{
+    for (const int c : xml.At(p).children) {
+        const Element &e = xml.At(c);
+        if (e.Is(w, "pPr")) {
+            if (HoldsAny(xml, c, w, "sectPr"))
+                return false;
+            continue;
+        }
+        if (!e.Is(w, "r"))
+            return false;
+        for (const int inRun : e.children)
+            if (!xml.At(inRun).Is(w, "rPr"))
+                return false;
+    }
+    return true;
+}
+
+// The element before this one among its parent's children; -1 for none.
+int PreviousSibling(const Scan &xml, int element)
+{
+    const int parent = xml.At(element).parent;
+    if (parent < 0)
+        return -1;
+    const std::vector<int> &children = xml.At(parent).children;
+    const auto at = std::find(children.begin(), children.end(), element);
+    return at == children.begin() || at == children.end() ? -1 : *(at - 1);
+}
+
+} // namespace
+
+bool ArrangeRowsOfTables(DocxPackage &package, const std::vector<ArrangedTable> &tables,
+                         const std::function<bool(const QString &tag)> &keepControl, QString *failure)
 {
     MainPart main;
-    const ScannedTable *found = main.ReadTable(package, table, failure);
-    if (!found)
+    if (!main.Read(package, failure))
         return false;
-    const ScannedTable &t = *found;
     const Scan &xml = main.body.xml;
     const QByteArray &w = main.body.w;
-    const int count = int(t.rows.size());
-    if (rows.empty())
-        return Fail(failure, QStringLiteral("A table keeps at least one row."));
-    if (firstRow < 0 || firstRow >= count)
-        return Fail(failure, QStringLiteral("The table does not have those rows."));
-    for (int r = firstRow; r < count; ++r)
-        if (t.rows[size_t(r)] < 0 || xml.At(t.rows[size_t(r)]).parent != t.element)
-            return Fail(failure, QStringLiteral("A row of the table lies inside another element."));
-    std::set<int> asTheyAre;
-    for (const ArrangedRow &row : rows) {
-        if (row.row < firstRow || row.row >= count)
-            return Fail(failure, QStringLiteral("The table does not have those rows."));
-        if (!row.bare && !asTheyAre.insert(row.row).second)
-            return Fail(failure, QStringLiteral("A row cannot stand in two places."));
-    }
-    const qsizetype regionBegin = xml.At(t.rows[size_t(firstRow)]).begin;
-    const qsizetype regionEnd = xml.At(t.rows.back()).end;
-    const auto rowAt = [&](qsizetype at) {
-        for (int r = firstRow; r < count; ++r)
-            if (xml.At(t.rows[size_t(r)]).begin <= at && at < xml.At(t.rows[size_t(r)]).end)
-                return r;
-        return -1;
+    if (tables.empty())
+        return Fail(failure, QStringLiteral("No table is arranged."));
+
+    // The stretch of the part each table's arrangement replaces.
+    struct Region {
+        const ScannedTable *t = nullptr;
+        int firstRow = 0;
+        bool goes = false;
+        qsizetype begin = 0, end = 0;
     };
-    const auto inRegion = [&](qsizetype at) { return regionBegin <= at && at < regionEnd; };
+    std::map<int, Region> regions; // by the table's index
+    for (const ArrangedTable &arranged : tables) {
+        if (arranged.table < 0 || size_t(arranged.table) >= main.body.tables.size())
+            return Fail(failure, QStringLiteral("There is no such table."));
+        if (regions.count(arranged.table))
+            return Fail(failure, QStringLiteral("A table cannot be arranged twice."));
+        const ScannedTable &t = main.body.tables[size_t(arranged.table)];
+        const int count = int(t.rows.size());
+        if (count == 0 || arranged.firstRow < 0 || arranged.firstRow > count)
+            return Fail(failure, QStringLiteral("The table does not have those rows."));
+        for (int r = arranged.firstRow; r < count; ++r)
+            if (t.rows[size_t(r)] < 0 || xml.At(t.rows[size_t(r)]).parent != t.element)
+                return Fail(failure, QStringLiteral("A row of the table lies inside another element."));
+        Region region{&t, arranged.firstRow, arranged.firstRow == 0 && arranged.rows.empty()};
+        if (region.goes) {
+            // A table that goes takes nothing with it but its rows, their
+            // marks and its own properties.
+            for (const int c : xml.At(t.element).children) {
+                const Element &e = xml.At(c);
+                if (!e.Is(w, "tr") && !e.Is(w, "tblPr") && !e.Is(w, "tblGrid") && !e.Is(w, "bookmarkStart") &&
+                    !e.Is(w, "bookmarkEnd"))
+                    return Fail(failure, QStringLiteral("The table holds more than its rows."));
+            }
+            region.begin = xml.At(t.element).begin;
+            region.end = xml.At(t.element).end;
+            // The empty paragraph that kept it apart from a table before it goes too.
+            const int before = PreviousSibling(xml, t.element);
+            if (before >= 0 && xml.At(before).Is(w, "p") && IsEmptyParagraph(xml, before, w)) {
+                const int table = PreviousSibling(xml, before);
+                if (table >= 0 && xml.At(table).Is(w, "tbl"))
+                    region.begin = xml.At(before).begin;
+            }
+        } else if (arranged.firstRow < count) {
+            region.begin = xml.At(t.rows[size_t(arranged.firstRow)]).begin;
+            region.end = xml.At(t.rows.back()).end;
+        } else {
+            region.begin = region.end = xml.At(t.rows.back()).end;
+        }
+        regions[arranged.table] = region;
+    }
+    {
+        std::vector<std::pair<qsizetype, qsizetype>> spans;
+        for (const auto &[table, region] : regions)
+            spans.emplace_back(region.begin, region.end);
+        std::sort(spans.begin(), spans.end());
+        for (size_t i = 1; i < spans.size(); ++i)
+            if (spans[i].first < spans[i - 1].second)
+                return Fail(failure, QStringLiteral("A table arranged lies inside the rows of another."));
+    }
+    std::set<std::pair<int, int>> asTheyAre;
+    for (const ArrangedTable &arranged : tables)
+        for (const PlacedRow &row : arranged.rows) {
+            const auto region = regions.find(row.table);
+            if (region == regions.end() || row.row < region->second.firstRow ||
+                row.row >= int(region->second.t->rows.size()))
+                return Fail(failure, QStringLiteral("The table does not have those rows."));
+            if (!row.bare && !asTheyAre.insert({row.table, row.row}).second)
+                return Fail(failure, QStringLiteral("A row cannot stand in two places."));
+        }
+    // The arranged row (table and row) whose element holds the offset.
+    const auto rowAt = [&](qsizetype at) -> std::pair<int, int> {
+        for (const auto &[table, region] : regions)
+            for (int r = region.firstRow; r < int(region.t->rows.size()); ++r)
+                if (xml.At(region.t->rows[size_t(r)]).begin <= at && at < xml.At(region.t->rows[size_t(r)]).end)
+                    return {table, r};
+        return {-1, -1};
+    };
+    const auto inRegion = [&](qsizetype at) {
+        for (const auto &[table, region] : regions)
+            if (region.begin <= at && at < region.end)
+                return true;
+        return false;
+    };
 
     // Bookmarks that the new order would cut in two, or leave half, go whole.
     struct Ends {
@@ -1360,8 +1452,8 @@ bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::
         const bool endIn = ends.end >= 0 && inRegion(xml.At(ends.end).begin);
         if (!startIn && !endIn)
             continue;
-        const int row = ends.start >= 0 ? rowAt(xml.At(ends.start).begin) : -1;
-        if (ends.end >= 0 && row >= 0 && rowAt(xml.At(ends.end).begin) == row && asTheyAre.count(row))
+        const std::pair<int, int> row = ends.start >= 0 ? rowAt(xml.At(ends.start).begin) : std::pair{-1, -1};
+        if (ends.end >= 0 && row.first >= 0 && rowAt(xml.At(ends.end).begin) == row && asTheyAre.count(row))
             continue;
         for (const int mark : {ends.start, ends.end})
             if (mark >= 0)
@@ -1382,31 +1474,49 @@ bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::
         return out;
     };
 
-    QByteArray arranged;
-    for (const ArrangedRow &row : rows) {
-        const int tr = t.rows[size_t(row.row)];
-        if (!row.bare) {
-            arranged += copy(xml.At(tr).begin, xml.At(tr).end);
-            continue;
-        }
-        const std::optional<QByteArray> bare = BareRow(main.body, tr, keepControl);
-        if (!bare)
-            return Fail(failure, QStringLiteral("A cell of the table lies inside another element."));
-        arranged += *bare;
-    }
-    // What stood between the rows, but for bookmarks, stays after them.
-    for (const int c : xml.At(t.element).children) {
-        const Element &e = xml.At(c);
-        if (!inRegion(e.begin) || e.Is(w, "tr") || dropped.count(c))
-            continue;
-        arranged += copy(e.begin, e.end);
-    }
     Splice splice;
-    splice.Replace(regionBegin, regionEnd, arranged);
+    for (const ArrangedTable &arranged : tables) {
+        const Region &region = regions.at(arranged.table);
+        QByteArray rows;
+        for (const PlacedRow &row : arranged.rows) {
+            const int tr = regions.at(row.table).t->rows[size_t(row.row)];
+            if (!row.bare) {
+                rows += copy(xml.At(tr).begin, xml.At(tr).end);
+                continue;
+            }
+            const std::optional<QByteArray> bare = BareRow(main.body, tr, keepControl);
+            if (!bare)
+                return Fail(failure, QStringLiteral("A cell of the table lies inside another element."));
+            rows += *bare;
+        }
+        // What stood between the rows, but for bookmarks, stays after them.
+        if (!region.goes)
+            for (const int c : xml.At(region.t->element).children) {
+                const Element &e = xml.At(c);
+                if (!(region.begin <= e.begin && e.begin < region.end) || e.Is(w, "tr") || dropped.count(c))
+                    continue;
+                rows += copy(e.begin, e.end);
+            }
+        splice.Replace(region.begin, region.end, rows);
+    }
     for (const int mark : dropped)
         if (!inRegion(xml.At(mark).begin))
             splice.Replace(xml.At(mark).begin, xml.At(mark).end, {});
     return RewriteParts(package, {main.Changed(package, splice)}, failure);
+}
+
+bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::vector<ArrangedRow> &rows,
+                      const std::function<bool(const QString &tag)> &keepControl, QString *failure)
+{
+    if (rows.empty())
+        return Fail(failure, QStringLiteral("A table keeps at least one row."));
+    const std::optional<TableShape> shape = ReadTable(package, table);
+    if (shape && firstRow >= int(shape->rows.size()))
+        return Fail(failure, QStringLiteral("The table does not have those rows."));
+    ArrangedTable arranged{table, firstRow, {}};
+    for (const ArrangedRow &row : rows)
+        arranged.rows.push_back({table, row.row, row.bare});
+    return ArrangeRowsOfTables(package, {arranged}, keepControl, failure);
 }
 
 int SetControlTags(DocxPackage &package, const std::vector<std::pair<int64_t, QString>> &tags, QString *failure)

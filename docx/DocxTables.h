@@ -129,6 +129,36 @@ struct ArrangedRow {
 bool ArrangeTableRows(DocxPackage &package, int table, int firstRow, const std::vector<ArrangedRow> &rows,
                       const std::function<bool(const QString &tag)> &keepControl, QString *failure = nullptr);
 
+// One place of a table arranged with others: a row (0 the first) of one of
+// the tables arranged, as it is or a bare copy of it.
+struct PlacedRow {
+    int table = 0;
+    int row = 0;
+    bool bare = false;
+};
+
+// A table's rows from firstRow on, arranged anew from the rows of the tables
+// arranged together.
+struct ArrangedTable {
+    int table = 0;
+    int firstRow = 0;
+    std::vector<PlacedRow> rows;
+};
+
+// Arranges several tables in one rewrite, as ArrangeTableRows arranges one,
+// rows moving from one table to another with everything they hold: a table's
+// rows from its firstRow on become the rows listed for it. A table whose
+// rows from 0 on are none goes, and with it the empty paragraph that kept it
+// apart from a table before it; it may hold nothing but its rows, their
+// bookmarks and its properties. A bookmark keeps both ends only inside one
+// row that moves as it is. False (failure saying why, the package as it was)
+// when a table is not there or listed twice, a row is named twice as it is,
+// or lies before its table's firstRow or in a table not arranged, a table
+// arranged lies within the rows of another, or a row lies inside another
+// element.
+bool ArrangeRowsOfTables(DocxPackage &package, const std::vector<ArrangedTable> &tables,
+                         const std::function<bool(const QString &tag)> &keepControl, QString *failure = nullptr);
+
 // Sets the tags of content controls by id; ids of no control are passed over.
 // Returns the number of controls retagged.
 int SetControlTags(DocxPackage &package, const std::vector<std::pair<int64_t, QString>> &tags,

@@ -5,6 +5,7 @@
 #include "docx/NewFile.h"
 
 #include "common/CxError.h"
+#include "common/ProgramFolders.h"
 #include "docx/DocxDocument.h"
 
 #include <QDir>
@@ -135,6 +136,18 @@ QString MoveToNewFile(const QString &source, const QString &folder, const QStrin
     if (!path.isEmpty())
         QFile::remove(source);
     return path;
+}
+
+QString NewChangesReportFile(const QString &subject, const QString &extension, FileFailure *failure)
+{
+    return WriteNewFile(Win32API::DefaultFolder(), subject.trimmed() + QStringLiteral(" changes"), extension,
+                        QByteArray(), failure);
+}
+
+QString ChangesReportFailureMessage(const FileFailure &failure)
+{
+    return QStringLiteral("Unable to create a report file in ") + QDir::toNativeSeparators(Win32API::DefaultFolder()) +
+           QStringLiteral(": ") + failure.description + QLatin1Char('.');
 }
 
 } // namespace Docx

@@ -33,4 +33,13 @@ QString WriteNewFile(const QString &folder, const QString &documentName, const Q
 QString MoveToNewFile(const QString &source, const QString &folder, const QString &documentName,
                       const QString &extension, FileFailure *failure = nullptr);
 
+// A changes report's new file, made empty: "<subject> changes.<extension>"
+// (made unique as above) in the user's default documents folder, where the
+// user finds it again after the program that showed it has gone. Returns the
+// path, or "" with failure filled.
+QString NewChangesReportFile(const QString &subject, const QString &extension, FileFailure *failure = nullptr);
+// "Unable to create a report file in <folder>: <why>." for a changes report
+// that could not be made.
+QString ChangesReportFailureMessage(const FileFailure &failure);
+
 } // namespace Docx

@@ -1,17 +1,17 @@
 // The changes report file and the label database of a publication. The report
-// is made in the per-user temporary folder with exclusive creation, so no
-// other user can have planted the name; an Access file is never written.
+// is made new under a name that says what it is, with exclusive creation, so a
+// file or link planted under the name is never written; an Access file is
+// never written.
 #include "labelpublishing/ChangesReport.h"
 
 #include "common/CxError.h"
-#include "common/ProgramFolders.h"
+#include "docx/NewFile.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
 #include "session/DBClass.h"
 
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QTextStream>
 
 QString NotPublishedMessage()
@@ -24,14 +24,15 @@ QString AccessFileRefusedReason()
     return QStringLiteral("it is a Microsoft Access file, which this program can read but not write.");
 }
 
-std::unique_ptr<QFile> CreateTemporaryReport()
+std::unique_ptr<QFile> CreateChangesReport(const DBClass &session)
 {
-    const QString folder = Win32API::TempFolder();
-    if (folder.isEmpty())
-        throw CxError(CxErr::PathFileAccessError, QStringLiteral("No private temporary folder can be had."));
-    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("cxXXXXXX.TXT"));
-    file->setAutoRemove(false);
-    if (!file->open())
+    Docx::FileFailure failure;
+    const QString path =
+        Docx::NewChangesReportFile(session.DatabaseName() + QStringLiteral(" labels"), QStringLiteral("TXT"), &failure);
+    if (path.isEmpty())
+        throw CxError(failure.number, failure.description);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
         throw CxError(CxErr::PathFileAccessError, file->errorString());
     return file;
 }
@@ -39,7 +40,7 @@ std::unique_ptr<QFile> CreateTemporaryReport()
 ChangesReportFile WriteChangesSinceLastPublished(DBClass &session, PublishProgress *progress, PublishCancel *cancel)
 {
     ChangesReportFile out;
-    std::unique_ptr<QFile> file = CreateTemporaryReport();
+    std::unique_ptr<QFile> file = CreateChangesReport(session);
     out.path = file->fileName();
     if (!IsExistLabelInfoTables(*session.DB()))
         return out;

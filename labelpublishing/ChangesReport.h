@@ -1,6 +1,7 @@
-// The changes since the last publication, as a text file in the per-user
-// temporary folder, and the label database a publication writes to: a SQLite
-// file made and completed here, an Access file refused.
+// The changes since the last publication, as a text file named after the
+// database in the user's documents folder, and the label database a
+// publication writes to: a SQLite file made and completed here, an Access file
+// refused.
 #pragma once
 
 #include "labelpublishing/PublishLabels.h"
@@ -14,7 +15,7 @@ class MyDatabase;
 
 struct ChangesReportFile {
     bool published = false;   // false: the program database holds no cx_labels
-    QString path;             // the report, created with exclusive creation
+    QString path;             // the report, a new file that replaced nothing
     PublishLabelsResult result;
 };
 
@@ -25,9 +26,10 @@ QString NotPublishedMessage();
 // runs the comparison into it. Errors pass to the caller as CxError.
 ChangesReportFile WriteChangesSinceLastPublished(DBClass &session, PublishProgress *progress, PublishCancel *cancel);
 
-// A new file in the per-user temporary folder, made with exclusive creation
-// and left in place.
-std::unique_ptr<QFile> CreateTemporaryReport();
+// The label changes report's new file, "<database> labels changes.TXT" (made
+// unique, never over a file that is there) in the user's documents folder,
+// opened to write and left in place for the user.
+std::unique_ptr<QFile> CreateChangesReport(const DBClass &session);
 
 // "it is a Microsoft Access file, which this program can read but not write."
 QString AccessFileRefusedReason();

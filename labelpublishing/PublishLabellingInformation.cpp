@@ -83,7 +83,7 @@ void PublishLabellingInformation::Init(DBClass *session, PublishCancel *host)
 
 QString PublishLabellingInformation::ShowChangesSincelastPublished(PublishProgress *progress)
 {
-    std::unique_ptr<QFile> file = CreateTemporaryReport();
+    std::unique_ptr<QFile> file = CreateChangesReport(*session_);
     const QString path = file->fileName();
     if (!IsExistLabelInfoTables(*session_->DB())) {
         GlobalX::InformationBox(NotPublishedMessage());

@@ -99,7 +99,7 @@ ReportEditor *MainWin::DocAnswers()
 
 bool MainWin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (startupEventFilter(watched, event))
+    if (startupEventFilter(watched, event) || menusEventFilter(watched, event))
         return true;
     panesEventFilter(watched, event);
     return QMainWindow::eventFilter(watched, event);

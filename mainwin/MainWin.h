@@ -229,7 +229,8 @@ public:
     bool RequestClose(int16_t unloadMode);
     // True while a modal window is up or the window is disabled or hidden.
     bool IsFocusBlocked() const;
-    // Alt+letter: runs the main toolbar's button whose caption starts with the letter.
+    // Alt+letter: runs the main toolbar's button whose caption starts with the
+    // letter, where no menu title of the menu bar has that letter.
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift);
     QAction *FindToolbarButtonByLetter(QChar letter) const;
     // A window a command opens: it closes with this window, before its closing
@@ -481,6 +482,12 @@ private:
     void buildCommands();
     void buildToolbars();
     void wireCommands();
+    // Escape on a menu of the menu bar closes it and gives the keyboard back to
+    // the control that had it before the menu opened, so that the Edit menu's
+    // commands and their keys act where the user was; true when it took the event.
+    bool menusEventFilter(QObject *watched, QEvent *event);
+    // The window's control that last had the keyboard, the menu bar aside.
+    QPointer<QWidget> keyboardBeforeMenu_;
     struct MenuPreparation;
     static const std::vector<MenuPreparation> &menuPreparations();
     void runMenuPreparation(const MenuPreparation &preparation, void (MainWin::*step)());

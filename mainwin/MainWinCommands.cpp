@@ -29,6 +29,8 @@
 #include "ui/support/widgets/DocumentsView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -351,8 +353,30 @@ void MainWin::PrepareMenuOfShortcut(const QKeySequence &keys)
                 runMenuPreparation(preparation, preparation.statesStep);
 }
 
+bool MainWin::menusEventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return false;
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (!menu || !menu->isVisible() || !menuBar()->actions().contains(menu->menuAction()))
+        return false;
+    // Left to itself the menu bar would keep the keyboard, its title lit, and
+    // the Edit commands would find no pane to act on.
+    menu->hide();
+    if (keyboardBeforeMenu_ && keyboardBeforeMenu_->isVisible() && keyboardBeforeMenu_->isEnabled())
+        keyboardBeforeMenu_->setFocus(Qt::PopupFocusReason);
+    else if (menuBar()->hasFocus())
+        menuBar()->clearFocus();
+    return true;
+}
+
 void MainWin::wireCommands()
 {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != menuBar() && now->window() == this)
+            keyboardBeforeMenu_ = now;
+    });
+
     for (const MenuPreparation &preparation : menuPreparations())
         connect(Menu(QLatin1String(preparation.menuName)), &QMenu::aboutToShow, this,
                 [this, &preparation] { runMenuPreparation(preparation, preparation.step); });

@@ -20,7 +20,9 @@
 #include "common/ShellServices.h"
 #include "datasources/DataSources.h"
 #include "datasources/Server.h"
+#include "datasources/cxsdrv.h"
 #include "datasources/services/ChangeReports.h"
+#include "docx/NewFile.h"
 #include "session/DBClass.h"
 #include "session/ExportPublishing.h"
 
@@ -28,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -235,17 +236,17 @@ void MainWin::showPublishedChanges(bool isPublished, const QString &procedureNam
                               folder + QStringLiteral("."));
             return;
         }
-        // A fresh name in the per-user temporary folder, made exclusively so that
-        // nothing planted there is written through.
-        QTemporaryFile reserved(QDir(GlobalX::TemporaryFolderPath()).filePath(QStringLiteral("cxXXXXXX.htm")));
-        reserved.setAutoRemove(false);
-        if (!reserved.open()) {
-            GlobalX::ErrorBox(QStringLiteral("Unable to create the report file in ") + GlobalX::TemporaryFolderPath() +
-                              QStringLiteral("."));
+        // A new file named after the data source, in the user's documents
+        // folder, made exclusively so that nothing planted there is written
+        // through.
+        Docx::FileFailure failure;
+        const QString reportPath =
+            Docx::NewChangesReportFile(server->Registry().Item(db_->PublishID().ToString())->name(), QStringLiteral("htm"),
+                                       &failure);
+        if (reportPath.isEmpty()) {
+            GlobalX::ErrorBox(Docx::ChangesReportFailureMessage(failure));
             return;
         }
-        const QString reportPath = reserved.fileName();
-        reserved.close();
         {
             BusyWithStatus busy(this);
             ChangeReports::CompareToDatasource(*session, reportPath);

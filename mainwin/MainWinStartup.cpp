@@ -461,6 +461,13 @@ QAction *MainWin::FindToolbarButtonByLetter(QChar letter) const
     auto *bar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
     if (!bar || !bar->isVisibleTo(this))
         return nullptr;
+    // A letter a shown menu title answers opens that menu ("&File": Alt+F), as
+    // on every window: the buttons take only the letters no title has.
+    const QKeySequence keys(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
+    if (QMenuBar *titles = menuBar(); titles->isVisibleTo(this))
+        for (const QAction *title : titles->actions())
+            if (title->isVisible() && QKeySequence::mnemonic(title->text()) == keys)
+                return nullptr;
     for (QAction *button : bar->actions()) {
         if (!button->isVisible() || button->isSeparator())
             continue;

@@ -15,6 +15,7 @@
 #include "session/DatabaseDialogs.h"
 #include "session/DatabaseFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -185,15 +186,22 @@ void DBClass::CompactDatabaseFile(const QString &path, int32_t options, bool sho
         GlobalX::ErrorBox(QStringLiteral("Unable to compact database.\r\r") + failure->Description());
         return;
     }
+    QString notKept;
     try {
-        ReplaceDatabaseFile(path, temporary, QString());
+        notKept = ReplaceDatabaseFile(path, temporary, QString(),
+                                      QStringLiteral("The compacted database ") + QDir::toNativeSeparators(path));
     } catch (...) {
         QFile::remove(temporary);
         throw;
     }
+    // As a repair's report says it: the compacted file is another file, which
+    // this account may not have been able to give the database's owner.
+    if (!notKept.isEmpty())
+        GlobalX::InformationBox(notKept);
 }
 
-void DBClass::ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup)
+QString DBClass::ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup,
+                                     const QString &what)
 {
     WER::ReportAssert(QFileInfo::exists(target), QStringLiteral("DBCC545"));
     WER::ReportAssert(QFileInfo::exists(replacement), QStringLiteral("DBCC545"));
@@ -206,7 +214,7 @@ void DBClass::ReplaceDatabaseFile(const QString &target, const QString &replacem
                    fi.suffix();
         DatabaseFiles::CopyToNewFile(target, name, true);
     }
-    DatabaseFiles::ReplaceAtomically(target, replacement);
+    const QString notKept = DatabaseFiles::ReplaceAtomically(target, replacement, what);
     if (QFileInfo::exists(replacement)) {
         try {
             GlobalX::DeleteFile(replacement);
@@ -215,6 +223,7 @@ void DBClass::ReplaceDatabaseFile(const QString &target, const QString &replacem
                                     e.Description());
         }
     }
+    return notKept;
 }
 
 bool DBClass::TableHasField(MyTableDef &table, const QString &name)

@@ -145,7 +145,10 @@ public:
     bool CompactAndReopen(bool IsConvert);
     void CompactDatabaseFile(const QString &path, int32_t options, bool showProgress = false, const QString &text = {},
                              QObject *owner = nullptr);
-    void ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup);
+    // What the user is to be told where `what`, the replacement, could not be
+    // given the target's owner or group (DatabaseFiles::ReplaceAtomically).
+    QString ReplaceDatabaseFile(const QString &target, const QString &replacement, const QString &backup,
+                                const QString &what);
     bool TableHasField(MyTableDef &table, const QString &name);
     QString CommonFieldList(MyTableDef &first, MyTableDef &second);
 
@@ -465,13 +468,16 @@ public:
     void GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
                         bool IsIncludeCommonMeasures = true, bool IsAllowPercents = false,
                         bool IsShowCommonMeasuresFirst = true);
-    // The names a measure the user wrote for the food is resolved against: the
-    // measure picker's list (the food's own measures, "Serve" where it has a
-    // serve weight, the standard units it offers); empty for a food key that
-    // names nothing.
-    QStringList TypedMeasureNames(const QString &foodid);
-    // How a measure word the user wrote fits those names: the one it names, or
-    // none, or the several that begin with it (CalcFunctions::FitTypedMeasure).
+    // What a measure the user wrote for the food is resolved against: the
+    // measure list as GetMeasureList gives it (the food's own measures with
+    // their weights, "Serve" where it has a serve weight, the standard units it
+    // offers), the food's own density and every standard unit of the database;
+    // empty for a food key that names nothing.
+    CalcFunctions::FoodMeasures TypedMeasures(const QString &foodid, bool IsIncludeCommonMeasures = true,
+                                              bool IsAllowPercents = false, bool IsShowCommonMeasuresFirst = true);
+    // How a measure word the user wrote fits those: the one measure it names,
+    // none, the several it leaves, or the cook's unit worked out from them
+    // (CalcFunctions::FitTypedMeasure).
     CalcFunctions::TypedMeasureFit FitTypedMeasure(const QString &foodid, const QString &typedMeasure);
     // The whole measure information of a food of the open database; empty when
     // the document cannot be opened.
@@ -618,10 +624,10 @@ private:
     std::shared_ptr<CxObject> mDocCalc;
     NutrientsRef mNutrients;
     std::shared_ptr<CxObject> mMeasures;
-    // The typed-measure names of the documents asked for since the calculation
+    // The typed measures of the documents asked for since the calculation
     // caches were last read (a document's are read by opening it); dropped with
     // them and when the standard units are read again.
-    QHash<int32_t, QStringList> mDocumentMeasureNames;
+    QHash<int32_t, CalcFunctions::FoodMeasures> mDocumentMeasureNames;
     std::shared_ptr<CxObject> mReferenceSource;
     // Where the named reference-values file is looked for: "" for no name, else
     // the file in the Data folder (which may not exist).
@@ -645,6 +651,8 @@ private:
     bool mIsUpgradeReport = false;
     QString mUpgradeReportPath;
     QStringList mUpgradeNotes;
+    // The database an upgrade under way is to replace (its steps run on a working copy).
+    QString mUpgradeFile;
 
     // Files carry no password: the retry of a failed compaction uses none.
     QString mDatabasePassword;
@@ -696,6 +704,9 @@ private:
     int32_t documentType(int32_t docId);
     QVector<StandardMeasure> standardMeasures();
     bool readOwnMeasures(const QString &foodid, FoodMeasureInfo &info);
+    // GetMeasureList, with the food's own measure information it read.
+    void measureList(const QString &foodid, QStringList &names, QVector<float> &weights, bool IsIncludeCommonMeasures,
+                     bool IsAllowPercents, bool IsShowCommonMeasuresFirst, FoodMeasureInfo &own);
 
     // ---- State of the folders and documents, deletion and record writes
     void folderNamed(const QString &name, bool trimmed, bool &found, int32_t &folderId);
@@ -706,5 +717,6 @@ private:
 };
 
 // The text of the error a failed step reports: "Unable to convert database: " +
-// description + " (" + number + ")".
-QString ConversionErrorText(const CxError &error);
+// description + " (" + number + ")", then the table the upgrade could not
+// change, where known, and that the database file has not been changed.
+QString ConversionErrorText(const CxError &error, const QString &table = {}, const QString &file = {});

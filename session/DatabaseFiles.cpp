@@ -8,6 +8,7 @@
 
 #include "common/CxError.h"
 #include "common/FileInUseMark.h"
+#include "common/FileOwnership.h"
 #include "common/FilesAndPaths.h"
 #include "common/ServerAddress.h"
 #include "data/access/DAODBEngine.h"
@@ -77,21 +78,6 @@ void flushFolder(const QString &folder)
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
-    }
-}
-
-// Gives the open file the owner and group of `original`, as far as this
-// account may: the administrator gives both, others at least the group when
-// they belong to it. The permissions are set afterwards, because a change of
-// owner clears the set-id bits.
-void giveOwnerOf(const struct stat &original, int fd)
-{
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return;
-    if (now.st_uid != original.st_uid || now.st_gid != original.st_gid) {
-        if (::fchown(fd, original.st_uid, original.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), original.st_gid);
     }
 }
 
@@ -294,10 +280,8 @@ void CopyToNewFile(const QString &source, const QString &destination, bool asSou
     fl.l_start = kLockByte;
     fl.l_len = 1;
     ::fcntl(out, F_OFD_SETLK, &fl);
-    if (asSource) {
-        giveOwnerOf(st, out);
-        ::fchmod(out, mode);
-    }
+    if (asSource)
+        FileOwnership::Keep(out, FileOwnership::Owner{st.st_uid, st.st_gid, mode});
     int failure = 0;
     char buffer[1 << 16];
     for (bool first = true;; first = false) {
@@ -362,7 +346,7 @@ bool CanKeepGroupOf(const QString &path)
     return false;
 }
 
-void ReplaceAtomically(const QString &targetIn, const QString &replacement)
+QString ReplaceAtomically(const QString &targetIn, const QString &replacement, const QString &what)
 {
     const QString target = canonical(targetIn);
     if (QFileInfo::exists(target) && IsInUse(target))
@@ -372,10 +356,14 @@ void ReplaceAtomically(const QString &targetIn, const QString &replacement)
     const int fd = ::open(from.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         raiseErrno(errno);
-    struct stat st {};
-    if (::stat(to.constData(), &st) == 0) {
-        giveOwnerOf(st, fd);
-        ::fchmod(fd, st.st_mode & 07777);
+    QString notKept;
+    if (const std::optional<FileOwnership::Owner> was = FileOwnership::Of(target)) {
+        if (!FileOwnership::Keep(fd, *was).All()) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0)
+                notKept = FileOwnership::ReplacementNotKeptText(
+                    what, *was, FileOwnership::Owner{st.st_uid, st.st_gid, mode_t(st.st_mode & 0777)});
+        }
     }
     const bool flushed = ::fsync(fd) == 0;
     const int flushError = errno;
@@ -387,6 +375,7 @@ void ReplaceAtomically(const QString &targetIn, const QString &replacement)
     if (::rename(from.constData(), to.constData()) != 0)
         raiseErrno(errno);
     flushFolder(QFileInfo(target).absolutePath());
+    return notKept;
 }
 
 QString FileStateText(const QString &path)

@@ -64,11 +64,14 @@ bool CanKeepGroupOf(const QString &path);
 
 // Puts `replacement`, a finished file in the same folder, in the place of
 // `target` (the file a link names, never the link) in one step: the
-// replacement is flushed, given the target's owner, group (as far as this
-// account may) and permissions, and renamed over it, and the folder is flushed.
-// A target that another running copy of the program holds open is refused with
-// error 70.
-void ReplaceAtomically(const QString &target, const QString &replacement);
+// replacement is flushed, given the target's owner, group and permissions as
+// far as this account may (FileOwnership::Keep), and renamed over it, and the
+// folder is flushed. A target that another running copy of the program holds
+// open is refused with error 70. What the user is to be told, where the owner
+// or the group could not be kept, that `what` ("The compacted database") now
+// belongs to and who can now read it; empty where they were kept.
+QString ReplaceAtomically(const QString &target, const QString &replacement,
+                          const QString &what = QStringLiteral("The new file"));
 
 // The open lock: a session holds it on its database file while the file is
 // open. Locks are shared: several holders may have one file open.

@@ -138,6 +138,14 @@ void DBClass::GetMeasures(const QString &foodid, QStringList &names, QVector<flo
 void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<float> &weights,
                              bool IsIncludeCommonMeasures, bool IsAllowPercents, bool IsShowCommonMeasuresFirst)
 {
+    FoodMeasureInfo own;
+    measureList(foodid, names, weights, IsIncludeCommonMeasures, IsAllowPercents, IsShowCommonMeasuresFirst, own);
+}
+
+void DBClass::measureList(const QString &foodid, QStringList &names, QVector<float> &weights,
+                          bool IsIncludeCommonMeasures, bool IsAllowPercents, bool IsShowCommonMeasuresFirst,
+                          FoodMeasureInfo &own)
+{
     names = QStringList{QString()};
     weights = QVector<float>{NV::Unknown};
     const QString percent = QStringLiteral("%");
@@ -149,7 +157,7 @@ void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<
     };
 
     if (InstalledStartupHooks().InterviewMode() || IsPostInterviewProcessingDatabase2()) {
-        FoodMeasureInfo info;
+        FoodMeasureInfo &info = own;
         if (!foodid.isEmpty()) {
             if (!readOwnMeasures(foodid, info))
                 return;
@@ -169,7 +177,7 @@ void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<
         return;
     }
 
-    FoodMeasureInfo info;
+    FoodMeasureInfo &info = own;
     if (!readOwnMeasures(foodid, info))
         return;
     const QString &preferred = info.defaultMeasure;
@@ -199,35 +207,48 @@ void DBClass::GetMeasureList(const QString &foodid, QStringList &names, QVector<
         addOwn();
 }
 
-QStringList DBClass::TypedMeasureNames(const QString &foodid)
+CalcFunctions::FoodMeasures DBClass::TypedMeasures(const QString &foodid, bool IsIncludeCommonMeasures,
+                                                 bool IsAllowPercents, bool IsShowCommonMeasuresFirst)
 {
-    // A key that is neither a data-source food's nor a document's number names no measures.
-    const bool isDocument = !foodid.contains(QLatin1Char(':'));
-    if (foodid.trimmed().isEmpty() || (isDocument && !Variant(foodid).IsNumeric()))
+    // A key that is neither a data-source food's nor a document's number names
+    // no measures; no key at all has the weight units.
+    const bool isDocument = !foodid.trimmed().isEmpty() && !foodid.contains(QLatin1Char(':'));
+    if (isDocument && !Variant(foodid).IsNumeric())
         return {};
-    // The standard units first: reading them again drops the documents' names kept.
-    standardMeasures();
+    // The standard units first: reading them again drops the documents' measures kept.
+    const QVector<StandardMeasure> units = standardMeasures();
+    const bool listedAsKept = IsIncludeCommonMeasures && !IsAllowPercents && IsShowCommonMeasuresFirst;
     const int32_t docId = isDocument ? documentKeyValue(foodid) : 0;
-    if (isDocument) {
+    if (isDocument && listedAsKept) {
         const auto kept = mDocumentMeasureNames.constFind(docId);
         if (kept != mDocumentMeasureNames.constEnd())
             return *kept;
     }
     QStringList names;
     QVector<float> weights;
+    FoodMeasureInfo own;
     try {
-        GetMeasureList(foodid, names, weights, true, false, true);
+        measureList(foodid, names, weights, IsIncludeCommonMeasures, IsAllowPercents, IsShowCommonMeasuresFirst, own);
     } catch (const CxError &) {
         return {};
     }
-    names = names.mid(1);
+    CalcFunctions::FoodMeasures food;
+    food.names = names.mid(1);
+    food.grams = weights.mid(1);
+    food.grams.resize(food.names.size(), NV::Unknown);
+    // The density the calculator weighs millilitres by.
+    if (own.hasVolume && own.volumeML > 0 && CalcFunctions::IsKnownNutVal(own.volumeG))
+        food.gramsPerMl = double(own.volumeG) / double(own.volumeML);
+    for (const StandardMeasure &unit : units)
+        if (!unit.name.isEmpty() && unit.factor > 0)
+            food.units.push_back({unit.name, double(unit.factor), unit.isVolume});
     // A document's measures are read by opening it: kept until its rows are read again.
-    if (isDocument)
-        mDocumentMeasureNames.insert(docId, names);
-    return names;
+    if (isDocument && listedAsKept)
+        mDocumentMeasureNames.insert(docId, food);
+    return food;
 }
 
 CalcFunctions::TypedMeasureFit DBClass::FitTypedMeasure(const QString &foodid, const QString &typedMeasure)
 {
-    return CalcFunctions::FitTypedMeasure(TypedMeasureNames(foodid), typedMeasure);
+    return CalcFunctions::FitTypedMeasure(TypedMeasures(foodid), typedMeasure);
 }

@@ -88,7 +88,7 @@ public:
     }
 
     // The open's own refusals of a file that is no program database, and the
-    // tables it would take for damage.
+    // tables and fields of the file's own version it would take for damage.
     QStringList Refusals(MyDatabase &database) const override
     {
         if (!GlobalDBFunctions::TableExists(database, kSettingsTable))
@@ -96,7 +96,7 @@ public:
         const std::optional<int> version = StatedVersion(database);
         if (!version)
             return {QStringLiteral("table %1 holds no settings record that states its version").arg(kSettingsTable)};
-        return *version == CurrentVersion ? Lacks(database, *version) : QStringList();
+        return *version <= CurrentVersion ? Lacks(database, *version) : QStringList();
     }
 
     QStringList FilledFields(const QString &table) const override

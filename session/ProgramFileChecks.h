@@ -1,8 +1,9 @@
 // What the program requires of a database file of its own before it uses it:
-// a settings record that states the file's version, and at the current version
-// every table the schema declares, each with every field it declares. The open
-// refuses a file that lacks a table or a field as damaged, so that the repair
-// is offered before anything reads or writes the file; the repair of a damaged
+// a settings record that states the file's version, and every table the
+// schema declares at that version, each with every field it declares then. The
+// open refuses a file that lacks a table or a field as damaged, so that the
+// repair is offered before anything reads, writes or upgrades the file (an
+// older file is repaired at its own version, then upgraded); the repair of a damaged
 // file is told the same rules, the schema to make the file whole by, the
 // fields every row holds and the templates to start it from, through the data
 // layer's DeclaredSchema, which the session installs.

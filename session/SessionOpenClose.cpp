@@ -271,19 +271,21 @@ void DBClass::OpenDb1(const QString &path, bool &success, bool silent)
             CloseServerDatabase();
             return;
         }
+        if (version < ProgramSchema::CurrentVersion && GlobalX::IsServerPath(path)) {
+            InstalledStartupHooks().HideWelcome();
+            GlobalX::ErrorBox(QStringLiteral("This database was created using an earlier build of Cibolux and "
+                                             "cannot be converted to the latest version."));
+            CloseDatabaseObject();
+            return;
+        }
         // A table of the schema that the file lacks, or a field of one, is
         // damage: the file is offered for repair, which makes the table again,
-        // rather than met by the first read or write that needs it.
-        if (version == ProgramSchema::CurrentVersion && !ProgramSchema::Lacks(*mDB, version).isEmpty())
+        // rather than met by the first read or write that needs it. An older
+        // file is held to the schema of its own version before the upgrade is
+        // offered, so that the upgrade only ever starts from a whole file.
+        if (!ProgramSchema::Lacks(*mDB, version).isEmpty())
             DaoErrors::Raise(DaoErr::Corrupt, {path});
         if (version < ProgramSchema::CurrentVersion) {
-            if (GlobalX::IsServerPath(path)) {
-                InstalledStartupHooks().HideWelcome();
-                GlobalX::ErrorBox(QStringLiteral("This database was created using an earlier build of Cibolux and "
-                                                 "cannot be converted to the latest version."));
-                CloseDatabaseObject();
-                return;
-            }
             InstalledStartupHooks().HideWelcome();
             const bool upgraded = UpgradeDatabase(path);
             DatabaseFiles::DeleteLeftoverWorkingCopy(path);

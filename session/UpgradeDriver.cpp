@@ -15,12 +15,14 @@
 #include "data/access/DAODBEngine.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "session/DatabaseFiles.h"
+#include "session/ProgramFileChecks.h"
 #include "session/ProgramSchema.h"
 #include "session/ProgressWindow.h"
 #include "session/StartupHooks.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -31,16 +33,28 @@ constexpr int kProgressSteps = 10;
 
 } // namespace
 
-QString ConversionErrorText(const CxError &error)
+QString ConversionErrorText(const CxError &error, const QString &table, const QString &file)
 {
-    return QStringLiteral("Unable to convert database: ") + error.Description() + QStringLiteral(" (") +
-           QString::number(error.Number()) + QLatin1Char(')');
+    QString text = QStringLiteral("Unable to convert database: ") + error.Description() + QStringLiteral(" (") +
+                   QString::number(error.Number()) + QLatin1Char(')');
+    if (table.isEmpty() && file.isEmpty())
+        return text;
+    QStringList said;
+    if (!table.isEmpty())
+        said << QStringLiteral("The upgrade could not change the table ") + table + QLatin1Char('.');
+    if (!file.isEmpty())
+        said << QStringLiteral("The database ") + file + QStringLiteral(" has not been changed.");
+    return text + kTwoBreaks + said.join(QLatin1Char(' '));
 }
 
+// Every step runs on the working copy, so that whatever fails, the database
+// itself is still as it was found: the box says so, and names the table the
+// step could not change where the engine refused a change of one.
 void DBClass::reportConversionError(const CxError &error)
 {
+    const QString table = mDB ? mDB->TableOfRefusal(error) : QString();
     InstalledStartupHooks().HideWelcome();
-    GlobalX::ErrorBox(ConversionErrorText(error));
+    GlobalX::ErrorBox(ConversionErrorText(error, table, mUpgradeFile));
 }
 
 // Runs one conversion step. An engine error is shown to the user and closes the
@@ -70,6 +84,7 @@ void DBClass::noteForUser(const QString &note)
 bool DBClass::UpgradeDatabase(const QString &path)
 {
     mUpgradeNotes.clear();
+    const QScopedValueRollback<QString> upgrading(mUpgradeFile, path);
     const QString base = GlobalX::FileBaseName(path);
     const QString BASE = base.toUpper();
     QString sentence = base;
@@ -168,8 +183,8 @@ bool DBClass::UpgradeDatabase(const QString &path)
         if (workVersion == 5)
             mDB->Execute(QStringLiteral("UPDATE Documents SET CObj=NULL;"));
     } catch (const CxError &e) {
-        removeWork();
         reportConversionError(e);
+        removeWork();
         return false;
     }
     CloseDatabaseObject();
@@ -242,15 +257,28 @@ bool DBClass::UpgradeDatabase(const QString &path)
     advance();
 
     // An engine error in any step ends the run here, never the program.
+    QStringList lacks;
     try {
         bool reported = false;
         if (!runUpgradeChain(reported))
             return fail();
         removeSitePasswords();
+        // What the open would refuse as damage never replaces the database.
+        lacks = ProgramSchema::Lacks(*mDB, ProgramSchema::CurrentVersion);
     } catch (const CxError &e) {
         InstalledProgressWindow().CloseProgress();
-        removeWork();
         reportConversionError(e);
+        removeWork();
+        return false;
+    }
+    if (!lacks.isEmpty()) {
+        InstalledProgressWindow().CloseProgress();
+        removeWork();
+        InstalledStartupHooks().HideWelcome();
+        GlobalX::ErrorBox(QStringLiteral("Unable to convert database: the upgrade could not make the database "
+                                         "whole: ") +
+                          lacks.join(QStringLiteral("; ")) + QLatin1Char('.') + kTwoBreaks + QStringLiteral("The database ") +
+                          path + QStringLiteral(" has not been changed."));
         return false;
     }
 
@@ -277,7 +305,9 @@ bool DBClass::UpgradeDatabase(const QString &path)
 
     advance();
     try {
-        DatabaseFiles::ReplaceAtomically(file, work);
+        const QString notKept = DatabaseFiles::ReplaceAtomically(file, work, QStringLiteral("The upgraded database"));
+        if (!notKept.isEmpty())
+            noteForUser(notKept);
     } catch (const CxError &e) {
         InstalledProgressWindow().CloseProgress();
         removeWork();

@@ -14,12 +14,12 @@
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/ControlHelpers.h"
 #include "common/widgets/DialogPreparation.h"
+#include "common/widgets/FileDialogs.h"
 #include "datasources/ExtDir.h"
 #include "ui/support/widgets/ProgressBarEx.h"
 #include "ui/support/widgets/ProgressControlSupport.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,9 +105,7 @@ CabSetupWiz::CabSetupWiz(QWidget *parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(kCabWizModule);
-    saveDialog_ = [](QWidget *owner, const QString &title, const QString &start, const QString &filter) {
-        return QFileDialog::getSaveFileName(owner, title, start, filter);
-    };
+    saveDialog_ = GlobalX::AskSaveFile;
     builder_.SetHost(this);
     buildControls();
     formLoad();

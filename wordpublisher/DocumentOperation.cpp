@@ -29,6 +29,9 @@ OperationOutcome RunDocumentOperation(const QString &path, const std::function<b
     if (!file.isFile())
         throw CxError(CxErr::FileNotFound, file.fileName() + QStringLiteral(" is no longer in ") +
                                                QDir::toNativeSeparators(file.absolutePath()) + QLatin1Char('.'));
+    // Refused before anything is read or asked, so no work is lost at the save.
+    if (const QString unwritable = Docx::UnwritableFileMessage(path); !unwritable.isEmpty())
+        throw CxError(CxErr::PermissionDenied, unwritable);
     Docx::DocxPackage package;
     QString failure;
     if (!package.ReadFile(path, &failure))

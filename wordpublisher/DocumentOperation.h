@@ -22,8 +22,9 @@ enum class OperationOutcome {
 
 // change returns whether the package is to be written. A file that cannot be
 // read or written raises CxError with the reason (a file no longer there, with
-// its name and folder); an exception from change passes on with the file
-// untouched.
+// its name and folder; a file or folder this user may only read, with what
+// lets the change go on, before anything is read); an exception from change
+// passes on with the file untouched.
 OperationOutcome RunDocumentOperation(const QString &path, const std::function<bool(Docx::DocxPackage &)> &change);
 
 // Whether the file may be changed now: false, after the box that says a word

@@ -134,6 +134,30 @@ QString UnwrittenPlacesMessage(const QStringList &places, const QString &fileNam
            QStringLiteral(" hold more than a value's text, so they still show their old values.");
 }
 
+QString UnkeptRowsQuestion(const QStringList &rows, const QString &fileName)
+{
+    QStringList quoted;
+    for (const QString &row : rows)
+        quoted << QStringLiteral("\"") + row + QStringLiteral("\"");
+    const QString named = fileName.isEmpty() ? QStringLiteral("the new document") : fileName;
+    return QStringLiteral("The rows of the food list in ") + named +
+           QStringLiteral(" cannot be matched to the program's foods one by one, so the update would write the "
+                          "foods over these rows you added, or remove them: ") +
+           quoted.join(QStringLiteral(", ")) + QStringLiteral(".") + kCrLf +
+           QStringLiteral("Update the document anyway? Choose No to leave it as it is.");
+}
+
+QString JoinedListsMessage(int lists, const QString &fileName)
+{
+    return (lists == 1 ? QStringLiteral("A food list")
+                       : QString::number(lists) + QStringLiteral(" food lists")) +
+           QStringLiteral(" of ") + fileName +
+           QStringLiteral(" had been split into tables whose foods no longer follow the program's order, so the "
+                          "update has written ") +
+           (lists == 1 ? QStringLiteral("it") : QStringLiteral("each")) +
+           QStringLiteral(" back as one table. Every row keeps what you typed in it.");
+}
+
 QString NoPublishedNamesMessage(const QString &fileName)
 {
     return QStringLiteral("Unable to update ") + fileName + QStringLiteral(": it holds none of the values ") +
@@ -165,10 +189,19 @@ UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, Fiel
         WorkingDocument document{package, values, editor.IsMenuvo()};
         // The tables grow or shrink first, so the values of their new rows
         // and the references to their old ones are right when rewritten.
+        FoodListOutcome lists;
         if (FieldValueSource *source = editor.ValueSource()) {
-            FoodListTables(document, source->FoodItems(), editor.TablesProgress()).UpdateFoodLists();
+            lists = FoodListTables(document, source->FoodItems(), editor.TablesProgress()).UpdateFoodLists();
             UpdateGraphs(document, *source, editor.ChartsProgress());
         }
+        // Nothing is written over the user's own rows unless the user says so.
+        if (!lists.unkeptRows.isEmpty() &&
+            !GlobalX::AskYesNoDefaultNo(UnkeptRowsQuestion(lists.unkeptRows, namingFile))) {
+            result.outcome = UpdateOutcome::Refused;
+            result.answeredNo = true;
+            return result;
+        }
+        result.joinedLists = lists.joinedLists;
         RepairRefFields(document);
         result.rewritten = UpdateBookmarkValues(document);
         for (const QString &name : PlacesWithoutValue(package))
@@ -195,11 +228,13 @@ UpdateResult UpdateDocument(const QString &path, BoundEditor &editor, FieldValue
         });
         if (outcome == OperationOutcome::Locked)
             result.outcome = UpdateOutcome::Locked;
+        if (outcome == OperationOutcome::Written && result.joinedLists > 0)
+            GlobalX::InformationBox(JoinedListsMessage(result.joinedLists, QFileInfo(path).fileName()));
         if (outcome == OperationOutcome::Written && !result.unwritten.isEmpty())
             GlobalX::WarningBox(UnwrittenPlacesMessage(result.unwritten, QFileInfo(path).fileName()));
     } catch (const std::exception &error) {
         GlobalX::ErrorBox(QStringLiteral("Unable to update document: ") + ErrorText(error));
-        result = UpdateResult{UpdateOutcome::Failed, {}, {}};
+        result = UpdateResult{UpdateOutcome::Failed, {}, {}, 0, false};
     }
     return result;
 }
@@ -231,8 +266,10 @@ UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPa
         variables.SetDocVariable(IsUpdatedVariable, FlagText(false));
         variables.SetDocVariable(DocNameVariable, QStringLiteral(" "));
         variables.SetDocVariable(DocIdVariable, QStringLiteral(" "));
+        // A refusal of the editor's document still stamps the new one; one of
+        // the user's answer, or a failure, makes none.
         result = UpdatePackage(package, editor, values);
-        if (result.outcome == UpdateOutcome::Failed)
+        if (result.outcome == UpdateOutcome::Failed || result.answeredNo)
             return result;
         package.SetTitle(DocumentTitle(editor.DocName(), editor.UserID()));
         WorkingDocument document{package, values, editor.IsMenuvo()};
@@ -240,11 +277,13 @@ UpdateResult CreateNewDocument(const QString &templatePath, const QString &newPa
         WritePublishedMarks(package);
         if (!package.Save(newPath, &failure))
             throw CxError(CxErr::PathFileAccessError, failure);
+        if (result.joinedLists > 0)
+            GlobalX::InformationBox(JoinedListsMessage(result.joinedLists, QFileInfo(newPath).fileName()));
         if (!result.unwritten.isEmpty())
             GlobalX::WarningBox(UnwrittenPlacesMessage(result.unwritten, QFileInfo(newPath).fileName()));
     } catch (const std::exception &error) {
         GlobalX::ErrorBox(QStringLiteral("Unable to create document: ") + ErrorText(error));
-        result = UpdateResult{UpdateOutcome::Failed, {}, {}};
+        result = UpdateResult{UpdateOutcome::Failed, {}, {}, 0, false};
     }
     return result;
 }

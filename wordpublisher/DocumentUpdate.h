@@ -67,15 +67,31 @@ struct UpdateResult {
     // Places of values the update found by their bookmarks and could not
     // write (PlacesWithoutValue), in document order: the file is not current.
     QStringList unwritten;
+    // Food lists the user split whose parts could not be told apart, written
+    // back as one table: the file says so once it is written.
+    int joinedLists = 0;
+    // Refused by the user's No to UnkeptRowsQuestion.
+    bool answeredNo = false;
 };
 
 // The box that names the places an update could not write, in the file named.
 QString UnwrittenPlacesMessage(const QStringList &places, const QString &fileName);
 
+// The question an update asks before it writes a file (named, or "" for a
+// new one) whose food list it must fit by place, over the user's own rows
+// (their texts), which it writes values over or removes.
+QString UnkeptRowsQuestion(const QStringList &rows, const QString &fileName);
+// What the file (named) says once it is written with lists the user split
+// written back as one table.
+QString JoinedListsMessage(int lists, const QString &fileName);
+
 // The update of a package in memory; the file is for the caller to write.
 // namingFile, when given, is the file's name for the refusal of a file that
 // holds none of the values the publisher placed (NoPublishedNamesMessage,
 // failed); a file being stamped from a template holds none yet and passes none.
+// Where the food lists would write over or remove rows of the user's own,
+// the update asks first (UnkeptRowsQuestion, No the default) and is refused
+// with nothing changed unless the answer is Yes.
 UpdateResult UpdatePackage(Docx::DocxPackage &package, BoundEditor &editor, FieldValueTable &values,
                            const QString &namingFile = {});
 // What an update says of a file in which it finds none of the values placed.

@@ -29,6 +29,24 @@ bool clipboardHasText()
     return data && data->hasText() && !data->text().isEmpty();
 }
 
+// Ends the box's undo step where it stands, its caret and selection kept: a
+// line box starts a new step wherever its caret moves, so the caret goes off
+// its place and back. A box without text has no step to end.
+void endUndoStep(QLineEdit *box)
+{
+    if (box->text().isEmpty())
+        return;
+    const int caret = box->cursorPosition();
+    const bool selected = box->hasSelectedText();
+    const int anchor =
+        !selected ? caret : caret == box->selectionStart() ? caret + box->selectionLength() : box->selectionStart();
+    box->setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+    if (selected)
+        box->setSelection(anchor, caret - anchor);
+    else
+        box->setCursorPosition(caret);
+}
+
 // Watches a line box for every way text is pasted into it and lets in only
 // what its typed-character rule takes.
 class TypedPaste : public QObject {
@@ -51,7 +69,11 @@ public:
         const QString kept = GlobalX::TypedPartOf(text, whole.left(start), whole.mid(start + length), mRule);
         if (kept.isEmpty())
             return;
+        // One paste is one undo step, as the box's own paste is: apart from
+        // the typing before it and after it.
+        endUndoStep(mBox);
         mBox->insert(kept);
+        endUndoStep(mBox);
     }
 
 protected:

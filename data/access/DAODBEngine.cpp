@@ -9,7 +9,7 @@
 #include "data/access/MyDatabase.h"
 #include "data/access/PostgresDriver.h"
 #include "data/access/SqliteDriver.h"
-#include "data/access/SqliteFileHeader.h"
+#include "data/access/SqliteListOfTables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,12 +60,13 @@ FileKind KindOfFile(const QString &path)
     } else if (AccessEngine::HasAccessHeader(head)) {
         kind = FileKind::Access;
     } else if (regular) {
-        // Page 1, up to the largest page size, shows a database whose first
-        // bytes were changed.
+        // Page 1, up to the largest page size, or the file's other pages show
+        // a database whose first bytes were changed.
         QByteArray start(65536, '\0');
         n = ::pread(fd, start.data(), start.size(), 0);
         start.truncate(n > 0 ? int(n) : 0);
-        if (SqliteEngine::FileHeader::IsDatabaseWithoutItsMagic(start, st.st_size))
+        const auto read = [fd](qint64 at, char *to, qint64 count) { return qint64(::pread(fd, to, size_t(count), at)); };
+        if (SqliteEngine::ListOfTables::IsDatabaseWithoutItsMagic(start, read, st.st_size))
             kind = FileKind::Sqlite;
     }
     ::close(fd);

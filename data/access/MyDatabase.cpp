@@ -18,6 +18,7 @@
 #include "data/access/MyProperties.h"
 #include "data/access/MyRecordset.h"
 #include "data/access/MyTableDef.h"
+#include "data/access/SqliteListOfTables.h"
 #include "data/access/Workspace.h"
 
 #include <QDate>
@@ -123,13 +124,17 @@ void MyDatabase::openEngine(const QString &path, bool exclusive, bool readOnly, 
         // Only a file can be repaired (a pipe or a device is no database at all).
         const bool aFile = attemptRepair && !GlobalX::IsServerPath(path) && QFileInfo(path).isFile();
         // An unrecognised format is a file in which no page of a database can
-        // be found (one whose first bytes were changed is damage): a repair
-        // would read nothing, so none is offered, and the user is told why.
-        if (aFile && e.Number() == DaoErr::UnrecognisedFormat)
+        // be found, or no row of its list of tables (one whose first bytes
+        // were changed is damage): a repair would read nothing, so none is
+        // offered, and the user is told what the file's pages show.
+        if (aFile && e.Number() == DaoErr::UnrecognisedFormat) {
+            QString shows = SqliteEngine::ListOfTables::WhatThePagesShow(SqliteEngine::ListOfTables::Find(path));
+            shows[0] = shows[0].toUpper();
             throw CxError(e.Number(),
-                          e.Description() + QStringLiteral(" No page of the file can be read as a page of a database, "
-                                                           "so there is nothing a repair could recover."),
+                          e.Description() + QLatin1Char(' ') + shows +
+                              QStringLiteral(", so there is nothing a repair could recover."),
                           e.Source());
+        }
         if (!(aFile && e.Number() == DaoErr::Corrupt))
             throw;
         if (GlobalX::AskYesNo(e.Description() + QStringLiteral("\r\n\r\nAttempt to recover database?")))
@@ -319,11 +324,50 @@ void MyDatabase::Execute(const QString &statement, const Variant &Options, const
             DaoErrors::Raise(DaoErr::InvalidStatement);
         if (!parameters.isEmpty())
             DaoErrors::Raise(DaoErr::TooFewParameters, {QStringLiteral("0")});
-        JetDdl::Run(*tableStatement, *driver_);
+        ChangeTable(tableStatement->table, [&](EngineDriver &engine) { JetDdl::Run(*tableStatement, engine); });
         recordsAffected_ = 0;
         return;
     }
-    recordsAffected_ = driver_->Execute(statement, parameters, failOnError);
+    try {
+        recordsAffected_ = driver_->Execute(statement, parameters, failOnError);
+    } catch (const CxError &e) {
+        // The table a statement writes comes first in it (UPDATE t, INSERT
+        // INTO t, DELETE FROM t).
+        const JetSql::StatementKind kind = JetSql::KindOf(statement);
+        if (kind == JetSql::StatementKind::Insert || kind == JetSql::StatementKind::Update ||
+            kind == JetSql::StatementKind::Delete) {
+            QString table;
+            try {
+                table = JetSql::Translate(statement, JetSql::SqliteDialect()).tables.value(0);
+            } catch (const CxError &) {
+            }
+            noteRefusal(table, e);
+        }
+        throw;
+    }
+}
+
+void MyDatabase::ChangeTable(const QString &table, const std::function<void(EngineDriver &)> &change)
+{
+    checkEngine();
+    try {
+        change(*driver_);
+    } catch (const CxError &e) {
+        noteRefusal(table, e);
+        throw;
+    }
+}
+
+void MyDatabase::noteRefusal(const QString &table, const CxError &error)
+{
+    lastRefusal_ = {table, error.Number(), error.Description()};
+}
+
+QString MyDatabase::TableOfRefusal(const CxError &error) const
+{
+    return error.Number() == lastRefusal_.number && error.Description() == lastRefusal_.description
+               ? lastRefusal_.table
+               : QString();
 }
 
 void MyDatabase::CloseDB()

@@ -5,6 +5,7 @@
 // PostgreSQL server, a read-only Access file); nothing above asks which.
 #pragma once
 
+#include "common/CxError.h"
 #include "common/Variant.h"
 #include "data/access/EngineDriver.h"
 #include "data/access/ServerLogin.h"
@@ -72,6 +73,12 @@ public:
     // values, bound, never spliced in; Empty when no row comes back.
     Variant LookupValue(const QString &statement, const QVector<Variant> &parameters);
     int64_t RecordsAffected() const { return recordsAffected_; }
+    // The table whose change raised the error: a change of its definition (the
+    // table made, renamed or dropped, a field or an index added, changed or
+    // dropped) or a statement that writes its rows, so that a run of changes
+    // can say which table it could not change. Empty when the last change the
+    // engine refused did not raise this error.
+    QString TableOfRefusal(const CxError &error) const;
     void CloseDB();
     // Database files carry no password: only an empty password can be "changed" to empty.
     void NewPassword(const QString &oldPassword, const QString &newPassword);
@@ -114,6 +121,9 @@ public:
 
     // The engine behind the database (data-access layer only).
     EngineDriver &Engine() const;
+    // Runs a change of the table's definition on the engine, noting the table
+    // where the engine refuses it (data-access layer only).
+    void ChangeTable(const QString &table, const std::function<void(EngineDriver &)> &change);
 
 private:
     void checkEngine() const;
@@ -125,6 +135,13 @@ private:
     bool mIsWebAddress = false;
     bool counted_ = false;
     int64_t recordsAffected_ = 0;
+    struct Refusal {
+        QString table;
+        int32_t number = 0;
+        QString description;
+    };
+    Refusal lastRefusal_;
+    void noteRefusal(const QString &table, const CxError &error);
     std::vector<std::pair<int, std::function<void()>>> closeHandlers_;
     int nextToken_ = 1;
 };

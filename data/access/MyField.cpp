@@ -62,7 +62,7 @@ void MyFields::Append(const std::shared_ptr<MyField> &field)
     const FieldSchema def = field->Declaration();
     const auto &state = table_->State();
     if (state->appended) {
-        state->db->Engine().AddField(state->name, def);
+        state->db->ChangeTable(state->name, [&](EngineDriver &engine) { engine.AddField(state->name, def); });
     } else {
         if (def.name.trimmed().isEmpty())
             DaoErrors::Raise(DaoErr::InvalidOperation);
@@ -79,7 +79,7 @@ void MyFields::Delete(const QString &name)
         DaoErrors::Raise(DaoErr::NotSupported);
     const auto &state = table_->State();
     if (state->appended) {
-        state->db->Engine().DropField(state->name, name);
+        state->db->ChangeTable(state->name, [&](EngineDriver &engine) { engine.DropField(state->name, name); });
         return;
     }
     const int at = state->pending.FieldIndex(name);
@@ -195,7 +195,8 @@ void MyField::change(const std::function<void(FieldSchema &)> &apply, bool shape
         DaoErrors::Raise(DaoErr::InvalidOperation);
     FieldSchema f = Declaration();
     apply(f);
-    table_->db->Engine().ChangeField(table_->name, fieldName_, f);
+    table_->db->ChangeTable(table_->name,
+                            [&](EngineDriver &engine) { engine.ChangeField(table_->name, fieldName_, f); });
     fieldName_ = f.name;
 }
 
@@ -342,5 +343,6 @@ void MyField::setOrdinalPosition(int16_t position)
         table_->pending.fields.move(at, std::clamp<int>(position, 0, static_cast<int>(table_->pending.fields.size()) - 1));
         return;
     }
-    table_->db->Engine().MoveField(table_->name, fieldName_, position);
+    table_->db->ChangeTable(table_->name,
+                            [&](EngineDriver &engine) { engine.MoveField(table_->name, fieldName_, position); });
 }

@@ -28,7 +28,7 @@ void MyIndexes::Append(const std::shared_ptr<DAOIndex> &index)
     const auto &state = table_->State();
     const IndexSchema &s = index->Schema();
     if (state->appended) {
-        state->db->Engine().CreateIndex(state->name, s);
+        state->db->ChangeTable(state->name, [&](EngineDriver &engine) { engine.CreateIndex(state->name, s); });
         return;
     }
     if (s.name.trimmed().isEmpty())
@@ -44,7 +44,7 @@ void MyIndexes::Delete(const QString &name)
 {
     const auto &state = table_->State();
     if (state->appended) {
-        state->db->Engine().DropIndex(state->name, name);
+        state->db->ChangeTable(state->name, [&](EngineDriver &engine) { engine.DropIndex(state->name, name); });
         return;
     }
     const int at = state->pending.IndexPosition(name);

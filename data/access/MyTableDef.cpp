@@ -51,7 +51,7 @@ void MyTableDefs::Append(const std::shared_ptr<MyTableDef> &tabledef)
     const auto &state = tabledef->State();
     if (state->appended)
         DaoErrors::Raise(DaoErr::NameInCollection);
-    database_->Engine().CreateTable(state->pending);
+    database_->ChangeTable(state->pending.name, [&](EngineDriver &engine) { engine.CreateTable(state->pending); });
     state->appended = true;
     state->db = database_;
     state->name = state->pending.name;
@@ -60,7 +60,7 @@ void MyTableDefs::Append(const std::shared_ptr<MyTableDef> &tabledef)
 
 void MyTableDefs::Delete(const QString &name)
 {
-    database_->Engine().DropTable(name);
+    database_->ChangeTable(name, [&](EngineDriver &engine) { engine.DropTable(name); });
 }
 
 void MyTableDef::Init(const std::shared_ptr<MyTableDefs> &tabledefs, const Variant &index)
@@ -131,7 +131,7 @@ void MyTableDef::setName(const QString &name)
         state_->pending.name = name;
         return;
     }
-    state_->db->Engine().RenameTable(state_->name, name);
+    state_->db->ChangeTable(state_->name, [&](EngineDriver &engine) { engine.RenameTable(state_->name, name); });
     state_->name = name;
 }
 

@@ -11,6 +11,7 @@
 #include "data/access/SqliteDialect.h"
 #include "data/access/SqliteFileHeader.h"
 #include "data/access/SqliteLeafOwners.h"
+#include "data/access/SqliteListOfTables.h"
 #include "data/access/SqlitePreparedStatement.h"
 #include "data/access/SqliteRowChecks.h"
 #include "data/access/SqliteWholePages.h"
@@ -744,7 +745,8 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
             // A file whose first bytes were changed still shows its pages:
             // damage a repair reads past, not another kind of file.
             const QByteArray start = header + f.read(65536 - header.size());
-            if (FileHeader::IsDatabaseWithoutItsMagic(start, f.size()))
+            const auto read = [&f](qint64 at, char *to, qint64 count) { return f.seek(at) ? f.read(to, count) : -1; };
+            if (ListOfTables::IsDatabaseWithoutItsMagic(start, read, f.size()))
                 DaoErrors::Raise(DaoErr::Corrupt, {pathIn});
             DaoErrors::Raise(DaoErr::UnrecognisedFormat, {pathIn});
         }
@@ -980,6 +982,16 @@ public:
         }
         if (schema.empty())
             nothingRead();
+        // A list read from its leaves in place of a damaged page 1 may lack
+        // the rows of leaves that were lost with it.
+        if (const ListOfTables::Shown *shown = ListOfTablesReadInPlace(src_); shown && shown->unnamedTables > 0)
+            lost(QStringLiteral("The file's first page could not be read, and its list of tables was read from its "
+                                "other pages: %1 whose pages are still in the file %2 not named there, and %3 rows "
+                                "could not be read.")
+                     .arg(shown->unnamedTables == 1 ? QStringLiteral("1 table")
+                                                    : QStringLiteral("%1 tables").arg(shown->unnamedTables),
+                          shown->unnamedTables == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                          shown->unnamedTables == 1 ? QStringLiteral("its") : QStringLiteral("their")));
         declared_ = declaredTables();
         // Without the whole list of tables nothing can be said to be kept,
         // unless the program's declaration of the file's tables says what the
@@ -1140,11 +1152,17 @@ private:
         const int stated = head.size() == 18 ? (uint8_t(head[16]) << 8 | uint8_t(head[17])) : 0;
         const qint64 page = stated == 1 ? 65536 : stated;
         const bool cutInFirstPage = page >= 512 && f.size() < page;
+        QString why = QStringLiteral("the file ends inside its first page");
+        if (!cutInFirstPage) {
+            // What the pages show, where none of them holds a row of the list.
+            const ListOfTables::Shown shown = ListOfTables::Find(source_);
+            why = QStringLiteral("its list of tables cannot be read");
+            if (shown.rows == 0)
+                why += QStringLiteral("; ") + ListOfTables::WhatThePagesShow(shown);
+        }
         throw CxError(DaoErr::Corrupt,
                       QStringLiteral("Nothing could be read from %1: %2. The database has not been changed.")
-                          .arg(QDir::toNativeSeparators(source_),
-                               cutInFirstPage ? QStringLiteral("the file ends inside its first page")
-                                              : QStringLiteral("its list of tables cannot be read")),
+                          .arg(QDir::toNativeSeparators(source_), why),
                       DaoErrors::Source());
     }
 

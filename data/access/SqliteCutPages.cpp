@@ -4,6 +4,7 @@
 #include "data/access/SqliteCutPages.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace SqliteEngine {
@@ -42,12 +43,15 @@ CutPages::CutPages(const QString &path, int pageSize, const std::vector<std::pai
     // The kind every page number was given by the trees: a root by the list
     // of tables, a child by the interior page that points to it. Pointers
     // name pages as they were before the cut, whichever page now holds them.
-    std::vector<Kind> claimed(size_t(stated) + 1, Unknown);
+    // Only the numbers the pages held name are kept: the header's length is
+    // a claim, which may be far beyond anything the file ever held.
+    std::unordered_map<int64_t, Kind> claimed;
     auto claim = [&](int64_t number, Kind kind) {
         if (number < 1 || number > stated)
             return;
-        Kind &k = claimed[size_t(number)];
-        k = k == Unknown || k == kind ? kind : Either;
+        const auto [at, first] = claimed.try_emplace(number, kind);
+        if (!first && at->second != kind)
+            at->second = Either;
     };
     claim(1, Table);
     for (const auto &[root, index] : roots)
@@ -58,7 +62,8 @@ CutPages::CutPages(const QString &path, int pageSize, const std::vector<std::pai
             claim(child, kind);
     }
     auto agrees = [&](int64_t at, int64_t claimedAs) {
-        const Kind k = claimedAs >= 1 && claimedAs <= stated ? claimed[size_t(claimedAs)] : Unknown;
+        const auto given = claimed.find(claimedAs);
+        const Kind k = given == claimed.end() ? Unknown : given->second;
         return k == Unknown || k == Either || contentOf(at) == k;
     };
     // The first page that is not of the kind claimed for it was moved; the

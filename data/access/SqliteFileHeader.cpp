@@ -42,49 +42,9 @@ bool pageOneFills(const QByteArray &b, int page, qint64 fileLength)
     if (b.size() < page || fileLength < page)
         return false;
     const uint8_t kind = uint8_t(b[kTreeAt]);
-    if (kind != 13 && kind != 5)
-        return false;
-    const bool leaf = kind == 13;
-    const qsizetype headerEnd = kTreeAt + (leaf ? 8 : 12);
-    const qsizetype cells = bigEndian(b, kTreeAt + 3, 2);
-    const qsizetype top = bigEndian(b, kTreeAt + 5, 2) == 0 ? 65536 : bigEndian(b, kTreeAt + 5, 2);
-    const qint64 pages = fileLength / page;
-    if (top < headerEnd + 2 * cells || top > page)
-        return false;
-    if (!leaf) {
-        const uint32_t right = bigEndian(b, kTreeAt + 8, 4);
-        if (right < 2 || right > pages)
-            return false;
-    }
-    qsizetype filled = top + uint8_t(b[kTreeAt + 7]);
-    qsizetype lastFree = 0;
-    for (qsizetype free = bigEndian(b, kTreeAt + 1, 2); free != 0;) {
-        if (free < top || free <= lastFree || free + 4 > page)
-            return false;
-        const qsizetype size = bigEndian(b, free + 2, 2);
-        if (size < 4 || free + size > page)
-            return false;
-        filled += size;
-        lastFree = free + size;
-        free = bigEndian(b, free, 2);
-    }
-    for (qsizetype i = 0; i < cells; ++i) {
-        const qsizetype cell = bigEndian(b, headerEnd + 2 * i, 2);
-        if (cell < top || cell >= page)
-            return false;
-        if (!leaf) {
-            if (cell + 4 > page)
-                return false;
-            const uint32_t child = bigEndian(b, cell, 4);
-            if (child < 2 || child > pages)
-                return false;
-        }
-        const auto size = PageCells::CellSize(reinterpret_cast<const unsigned char *>(b.constData()), cell, page, kind, page);
-        if (!size || cell + *size > page)
-            return false;
-        filled += *size;
-    }
-    return filled == page;
+    return (kind == 13 || kind == 5) &&
+           PageCells::IsWholePage(reinterpret_cast<const unsigned char *>(b.constData()), kTreeAt, page,
+                                  fileLength / page);
 }
 
 } // namespace
@@ -133,8 +93,12 @@ int PageSizeShownByPages(const QByteArray &start, qint64 fileLength)
 
 QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength)
 {
+    return WithPageSize(start, PageSizeShownByPages(start, fileLength));
+}
+
+QByteArray WithPageSize(const QByteArray &start, int page)
+{
     QByteArray header = start.left(Size);
-    const int page = PageSizeShownByPages(start, fileLength);
     if (header.size() < Size || page == 0)
         return header;
     header.replace(0, Magic().size(), Magic());
@@ -150,11 +114,6 @@ QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength)
         putBigEndian(header, kSchemaFormatAt, 4, 4);
     putBigEndian(header, kEncodingAt, 4, kUtf8);
     return header;
-}
-
-bool IsDatabaseWithoutItsMagic(const QByteArray &start, qint64 fileLength)
-{
-    return start.size() >= Size && !start.startsWith(Magic()) && PageSizeShownByPages(start, fileLength) != 0;
 }
 
 } // namespace SqliteEngine::FileHeader

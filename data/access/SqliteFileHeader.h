@@ -37,10 +37,8 @@ int PageSizeShownByPages(const QByteArray &start, qint64 fileLength);
 // size at all.
 QByteArray AsPagesShowIt(const QByteArray &start, qint64 fileLength);
 
-// Whether a file that does not begin with the magic string is still a database
-// whose first bytes were changed: page 1, taken from `start`, is one whole
-// b-tree page. Such a file is damage a repair reads past, not another kind of
-// file.
-bool IsDatabaseWithoutItsMagic(const QByteArray &start, qint64 fileLength);
+// The header as AsPagesShowIt makes it, for pages of the size given (shown by
+// pages other than page 1, where page 1 itself shows none).
+QByteArray WithPageSize(const QByteArray &start, int pageSize);
 
 } // namespace SqliteEngine::FileHeader

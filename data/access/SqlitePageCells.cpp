@@ -19,9 +19,14 @@ uint32_t twoBytes(const unsigned char *p)
     return uint32_t(p[0]) << 8 | p[1];
 }
 
-// A varint of the file format at `at`, which moves past it; none when it
-// runs past `end`.
-std::optional<uint64_t> varint(const unsigned char *b, qsizetype &at, qsizetype end)
+uint32_t fourBytes(const unsigned char *p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+} // namespace
+
+std::optional<quint64> Varint(const unsigned char *b, qsizetype &at, qsizetype end)
 {
     uint64_t value = 0;
     for (int i = 0; i < 9; ++i) {
@@ -37,8 +42,6 @@ std::optional<uint64_t> varint(const unsigned char *b, qsizetype &at, qsizetype 
     return std::nullopt;
 }
 
-} // namespace
-
 bool IsTreePage(unsigned char kind)
 {
     return kind == kIndexInterior || kind == kTableInterior || kind == kIndexLeaf || kind == kTableLeaf;
@@ -53,14 +56,14 @@ std::optional<qsizetype> CellSize(const unsigned char *page, qsizetype cell, qsi
         at += 4; // the left child's page number
     if (kind == kTableInterior) {
         // Then the row id, and nothing else.
-        if (at > end || !varint(page, at, end))
+        if (at > end || !Varint(page, at, end))
             return std::nullopt;
         return at - cell;
     }
     if (at > end)
         return std::nullopt;
-    const auto payload = varint(page, at, end);
-    if (!payload || (kind == kTableLeaf && !varint(page, at, end)))
+    const auto payload = Varint(page, at, end);
+    if (!payload || (kind == kTableLeaf && !Varint(page, at, end)))
         return std::nullopt;
     const qsizetype most = kind == kTableLeaf ? usable - 35 : (qsizetype(usable) - 12) * 64 / 255 - 23;
     qsizetype size = at - cell;
@@ -72,6 +75,55 @@ std::optional<qsizetype> CellSize(const unsigned char *page, qsizetype cell, qsi
         size += (kept <= most ? kept : least) + 4;
     }
     return size < 4 ? 4 : size;
+}
+
+bool IsWholePage(const unsigned char *b, int treeAt, int size, qint64 filePages)
+{
+    if (size < 512 || treeAt + 12 > size)
+        return false;
+    const unsigned char kind = b[treeAt];
+    if (!IsTreePage(kind))
+        return false;
+    const bool interior = kind == kIndexInterior || kind == kTableInterior;
+    const qsizetype headerEnd = treeAt + (interior ? 12 : 8);
+    const qsizetype cells = twoBytes(b + treeAt + 3);
+    const qsizetype top = twoBytes(b + treeAt + 5) == 0 ? 65536 : twoBytes(b + treeAt + 5);
+    if (top < headerEnd + 2 * cells || top > size)
+        return false;
+    if (interior) {
+        const uint32_t right = fourBytes(b + treeAt + 8);
+        if (right < 2 || right > filePages)
+            return false;
+    }
+    qsizetype filled = top + b[treeAt + 7];
+    qsizetype lastFree = 0;
+    for (qsizetype free = twoBytes(b + treeAt + 1); free != 0;) {
+        if (free < top || free <= lastFree || free + 4 > size)
+            return false;
+        const qsizetype length = twoBytes(b + free + 2);
+        if (length < 4 || free + length > size)
+            return false;
+        filled += length;
+        lastFree = free + length;
+        free = twoBytes(b + free);
+    }
+    for (qsizetype i = 0; i < cells; ++i) {
+        const qsizetype cell = twoBytes(b + headerEnd + 2 * i);
+        if (cell < top || cell >= size)
+            return false;
+        if (interior) {
+            if (cell + 4 > size)
+                return false;
+            const uint32_t child = fourBytes(b + cell);
+            if (child < 2 || child > filePages)
+                return false;
+        }
+        const auto length = CellSize(b, cell, size, kind, size);
+        if (!length || cell + *length > size)
+            return false;
+        filled += *length;
+    }
+    return filled == size;
 }
 
 int DropCellsOutside(unsigned char *page, int usable, int treeAt)

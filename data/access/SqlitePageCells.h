@@ -19,6 +19,17 @@ bool IsTreePage(unsigned char kind);
 std::optional<qsizetype> CellSize(const unsigned char *page, qsizetype cell, qsizetype end, unsigned char kind,
                                   int usable);
 
+// A varint of the file format at `at`, which moves past it; none when it
+// runs past `end`.
+std::optional<quint64> Varint(const unsigned char *bytes, qsizetype &at, qsizetype end);
+
+// Whether the b-tree page of `size` bytes whose header starts at `treeAt` (100
+// on page 1, else 0) is whole: its cells, free blocks and fragments fill it to
+// its last byte, each cell lies within it, and the pages it points to are
+// among the file's `filePages`. What a sound file's every b-tree page is, and
+// a page of another kind or other bytes almost never.
+bool IsWholePage(const unsigned char *page, int treeAt, int size, qint64 filePages);
+
 // Takes out of the pointer array of the b-tree page whose header starts at
 // `treeAt` (100 on page 1, else 0) every cell that does not lie wholly within
 // its `usable` bytes, keeping the others in their order; how many it took

@@ -3,10 +3,12 @@
 // size its pages show, its header read as they show it, and each b-tree page
 // with only the cells that lie within it. Everything else goes to the default
 // file system unchanged; files are never mapped into memory, so every page is
-// read through the rounded size, the shown header and the page's own cells.
+// read through the rounded size, the shown header and the page's own cells,
+// and a lost page 1 as the one made over the list's leaves.
 #include "data/access/SqliteWholePages.h"
 
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqliteListOfTables.h"
 #include "data/access/SqlitePageCells.h"
 
 #include <sqlite3.h>
@@ -28,6 +30,10 @@ struct WholePagesFile {
     int pageSize; // as the pages show it; 0 where they show none
     bool pointerMaps; // the file keeps pages of pointers to the others (auto-vacuum)
     unsigned char header[FileHeader::Size]; // as the pages show it
+    // Where page 1 is no b-tree page, what the other pages show, with the
+    // pages read in its place (and after the file's last) that lead to the
+    // list of tables; null where page 1 reads as it is.
+    ListOfTables::Shown *inPlace;
 };
 
 sqlite3_file *real(sqlite3_file *f)
@@ -37,6 +43,9 @@ sqlite3_file *real(sqlite3_file *f)
 
 int closeFile(sqlite3_file *f)
 {
+    auto *w = reinterpret_cast<WholePagesFile *>(f);
+    delete w->inPlace;
+    w->inPlace = nullptr;
     return real(f)->pMethods->xClose(real(f));
 }
 // Whether the page is one of an auto-vacuum file's pages of pointers, whose
@@ -66,6 +75,13 @@ int readFile(sqlite3_file *f, void *to, int amount, sqlite3_int64 offset)
         const sqlite3_int64 end = std::min<sqlite3_int64>(offset + amount, FileHeader::Size);
         std::memcpy(bytes, w->header + offset, size_t(end - offset));
     }
+    if (amount == w->pageSize && offset % w->pageSize == 0 && w->inPlace) {
+        const auto shown = w->inPlace->pagesInPlace.find(offset / w->pageSize + 1);
+        if (shown != w->inPlace->pagesInPlace.end()) {
+            std::memcpy(bytes, shown->second.constData(), size_t(amount));
+            return SQLITE_OK;
+        }
+    }
     if (amount == w->pageSize && offset % w->pageSize == 0 && !isPointerMap(w, offset / w->pageSize + 1))
         PageCells::DropCellsOutside(bytes, w->pageSize, offset == 0 ? FileHeader::Size : 0);
     return rc;
@@ -92,6 +108,9 @@ int fileSize(sqlite3_file *f, sqlite3_int64 *size)
     if (rc != SQLITE_OK || !w->mainDatabase || w->pageSize <= 0)
         return rc;
     *size -= *size % w->pageSize;
+    // The pages that lead to the list of tables from past the file's end.
+    if (w->inPlace && !w->inPlace->pagesInPlace.empty())
+        *size = std::max<sqlite3_int64>(*size, w->inPlace->pagesInPlace.rbegin()->first * w->pageSize);
     return SQLITE_OK;
 }
 
@@ -106,8 +125,25 @@ void readShownHeader(WholePagesFile *w)
     QByteArray start(int(std::min<sqlite3_int64>(length, 65536)), '\0');
     if (r->pMethods->xRead(r, start.data(), int(start.size()), 0) != SQLITE_OK)
         return;
-    const QByteArray shown = FileHeader::AsPagesShowIt(start, length);
+    const int shownSize = FileHeader::PageSizeShownByPages(start, length);
+    QByteArray shown = FileHeader::WithPageSize(start, shownSize);
     w->pageSize = FileHeader::StatedPageSize(shown);
+    // A page 1 that is no whole b-tree page of any size: the other pages show
+    // the page size and the leaves of the list of tables.
+    if (shownSize == 0) {
+        const auto read = [r, length](qint64 at, char *to, qint64 count) -> qint64 {
+            const int rc = r->pMethods->xRead(r, to, int(count), at);
+            if (rc == SQLITE_IOERR_SHORT_READ)
+                return std::clamp<qint64>(length - at, 0, count);
+            return rc == SQLITE_OK ? count : -1;
+        };
+        ListOfTables::Shown found = ListOfTables::Find(read, length);
+        if (!found.pagesInPlace.empty()) {
+            w->pageSize = found.pageSize;
+            shown = found.pagesInPlace[1].left(FileHeader::Size);
+            w->inPlace = new ListOfTables::Shown(std::move(found));
+        }
+    }
     // The largest root page, which only an auto-vacuum file states.
     w->pointerMaps = shown.mid(52, 4) != QByteArray(4, '\0');
     std::memcpy(w->header, shown.constData(), FileHeader::Size);
@@ -176,6 +212,7 @@ int openFile(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags
     w->mainDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     w->pageSize = 0;
     w->pointerMaps = false;
+    w->inPlace = nullptr;
     const int rc = underlying->xOpen(underlying, name, w->real, flags, outFlags);
     file->pMethods = w->real->pMethods ? methodsOfVersion(w->real->pMethods->iVersion) : nullptr;
     if (rc == SQLITE_OK && w->mainDatabase && file->pMethods)
@@ -239,6 +276,15 @@ int currentTimeInt64(sqlite3_vfs *, sqlite3_int64 *now)
 const char kName[] = "cx-whole-pages";
 
 } // namespace
+
+const ListOfTables::Shown *ListOfTablesReadInPlace(sqlite3 *db)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        (file->pMethods != methodsOfVersion(1) && file->pMethods != methodsOfVersion(2)))
+        return nullptr;
+    return reinterpret_cast<const WholePagesFile *>(file)->inPlace;
+}
 
 const char *WholePagesFileSystem()
 {

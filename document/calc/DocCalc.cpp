@@ -499,9 +499,14 @@ QString DocCalc::ResolvedQuantity(const QString &foodid, const QString &quantity
     const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(quantity, Plain());
     if (typed.measure.isEmpty() || !CalcFunctions::IsKnownNutVal(typed.amount))
         return QString();
-    // The resolved measure is one the food lists, which resolves to itself: a
-    // quantity is resolved once at most.
+    // The resolved measure is one the food lists, which resolves to itself, or
+    // grams, or millilitres the food's density weighs: a quantity is resolved
+    // once at most.
     const CalcFunctions::TypedMeasureFit fit = mSession->FitTypedMeasure(foodid, typed.measure);
+    if (fit.fit == CalcFunctions::MeasureFit::Worked && fit.times > 0 && !Same(fit.basis, typed.measure)) {
+        const float amount = CalcFunctions::MultNutVal(typed.amount, float(fit.times));
+        return CalcFunctions::SingleToText(amount, Plain()) + QLatin1Char(' ') + fit.basis;
+    }
     if (fit.fit != CalcFunctions::MeasureFit::One || Same(fit.measure, typed.measure))
         return QString();
     return typed.number + QLatin1Char(' ') + fit.measure;

@@ -240,6 +240,9 @@ public:
     virtual void MoveSelection(int32_t by);
     // Enter found no measure to take: the list says that one must be chosen.
     virtual void SayChoiceNeeded() {}
+    // Whether the entries are offered for the typed measure, so that Enter
+    // waits for one of them to be chosen.
+    virtual bool OffersMeasuresForTheTyping() const { return !Measures().isEmpty(); }
     // The width its widest entry needs, in twips.
     virtual int32_t TextWidth() const;
 

@@ -288,7 +288,7 @@ void FoodItemsGridEditor::acceptQuantityColumn(bool &acceptedNothing)
         acceptedNothing = true;
         return;
     }
-    if (listText.isEmpty() && (measure.isEmpty() || (!MeasuresList().Measures().isEmpty() && !amount.isEmpty()))) {
+    if (listText.isEmpty() && (measure.isEmpty() || (MeasuresList().OffersMeasuresForTheTyping() && !amount.isEmpty()))) {
         // A measure must be chosen first, and the list says so.
         MeasuresList().SayChoiceNeeded();
         acceptedNothing = true;

@@ -261,8 +261,10 @@ void FoodItemsGridEditor::storePastedQuantity(int32_t row)
     const CalcFunctions::TypedQuantity typed = CalcFunctions::ReadTypedQuantity(pasted);
     if (typed.number.isEmpty() || typed.measure.isEmpty())
         return;
+    // Stored as the measure list would store it typed: the food's measure it
+    // names, or the cook's unit worked out, in the word the list gives it.
     const CalcFunctions::TypedMeasureFit fit = db->DBClass()->FitTypedMeasure(key, typed.measure);
-    if (fit.fit != CalcFunctions::MeasureFit::One)
+    if (fit.fit != CalcFunctions::MeasureFit::One && fit.fit != CalcFunctions::MeasureFit::Worked)
         return;
     const QString stored = JoinQuantity(typed.number, fit.measure);
     if (stored != pasted)

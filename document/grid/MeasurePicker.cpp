@@ -159,20 +159,83 @@ int32_t TypedMeasureRow(const QStringList &rows, const QString &typed)
     return CalcFunctions::NamedMeasureIndex(rows, typed);
 }
 
-QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool offersRows)
+namespace {
+
+// Grams as the list shows them: to two places at most, in the user's locale.
+QString gramsText(double grams)
+{
+    const QLocale locale;
+    QString text = locale.toString(grams, 'f', 2);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+} // namespace
+
+QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool rowsHoldTheWord)
 {
     switch (fit.fit) {
     case CalcFunctions::MeasureFit::Several:
         return QStringLiteral("Choose one of the \"") + fit.shared + QStringLiteral("\" measures");
     case CalcFunctions::MeasureFit::None:
-        // Rows offered for a word inside their names ("oz" of "container (6 oz)").
-        if (!fit.word.isEmpty() && offersRows)
+        if (fit.word.isEmpty())
+            break;
+        // Rows offered for a word inside their names ("eggs" of "cup (4.86 large eggs)").
+        if (rowsHoldTheWord)
             return QStringLiteral("No measure begins with \"") + fit.word + QLatin1Char('"');
-        break;
+        return QStringLiteral("No measure of this food fits \"") + fit.word + QLatin1Char('"');
+    case CalcFunctions::MeasureFit::Worked: {
+        // Which measure the row will weigh by.
+        if (fit.grams < 0)
+            break;
+        const QString weighs = QStringLiteral("1 ") + fit.measure + QStringLiteral(" = ") + gramsText(fit.grams) +
+                               QStringLiteral(" g");
+        if (fit.basis == QLatin1String("g"))
+            return weighs;
+        if (fit.basis == QLatin1String("ml"))
+            return weighs + QStringLiteral(", by the food's density");
+        return weighs + QStringLiteral(", from \"") + fit.basis + QLatin1Char('"');
+    }
     case CalcFunctions::MeasureFit::One:
         break;
     }
     return QStringLiteral("Press Down arrow to select");
+}
+
+QStringList TypedMeasureRows(const QStringList &names, const CalcFunctions::TypedMeasureFit &fit)
+{
+    const QStringList rows = OfferedMeasures(names, fit.word);
+    if (fit.word.isEmpty())
+        return rows;
+    const auto among = [](const QStringList &list, const QString &name) {
+        return std::any_of(list.begin(), list.end(),
+                           [&name](const QString &n) { return QString::compare(n, name, Qt::CaseInsensitive) == 0; });
+    };
+    switch (fit.fit) {
+    case CalcFunctions::MeasureFit::One:
+    case CalcFunctions::MeasureFit::Several: {
+        // The measures a cook's spelling or "each" names need not hold the word.
+        const QStringList named = fit.candidates + QStringList{fit.measure};
+        QStringList offered;
+        for (const QString &name : names)
+            if (!name.startsWith(QLatin1Char('_')) && (among(rows, name) || among(named, name)) &&
+                !offered.contains(name))
+                offered << name;
+        return offered;
+    }
+    case CalcFunctions::MeasureFit::Worked:
+        return QStringList{fit.measure} + rows;
+    case CalcFunctions::MeasureFit::None:
+        break;
+    }
+    // Nothing fits and nothing holds the word: the food's measures, to choose from.
+    return rows.isEmpty() ? OfferedMeasures(names, QString()) : rows;
 }
 
 // ---- The interview step
@@ -272,14 +335,16 @@ void MeasurePickerList::RunPendingRebuild()
 void MeasurePickerList::RebuildList()
 {
     mPending = false;
-    QStringList names;
+    CalcFunctions::FoodMeasures food;
+    const bool foodsOwn = !IsShowPercentOnly() && DatabaseControl();
     if (IsShowPercentOnly()) {
-        names << QStringLiteral("%");
+        food.names << QStringLiteral("%");
     } else if (!DatabaseControl()) {
-        names << QStringLiteral("g");
+        food.names << QStringLiteral("g");
     } else {
-        names = ListedMeasures();
+        food = ListedMeasures();
     }
+    const QStringList &names = food.names;
     // The measure chosen for the same food stays chosen while it is still
     // offered: typing a new amount in front of "g" must not turn it into the
     // first row's measure.
@@ -291,10 +356,21 @@ void MeasurePickerList::RebuildList()
         mFit = CalcFunctions::TypedMeasureFit{};
         mFit.word = mTrimmedFilter;
     } else {
-        mFit = CalcFunctions::FitTypedMeasure(names, mTrimmedFilter);
+        mFit = CalcFunctions::FitTypedMeasure(food, mTrimmedFilter);
+        // Percentages, and grams without a food, take no cook's unit.
+        if (!foodsOwn && mFit.fit == CalcFunctions::MeasureFit::Worked) {
+            const QString word = mFit.word;
+            mFit = CalcFunctions::TypedMeasureFit{};
+            mFit.word = word;
+            mFit.shared = word;
+        }
     }
     const QString &filter = mFit.word;
-    mShown = OfferedMeasures(names, filter);
+    // The interview, percentages and grams without a food offer what the word begins.
+    const bool byFit = foodsOwn && !IsInterviewMode();
+    mShown = byFit ? TypedMeasureRows(names, mFit) : OfferedMeasures(names, filter);
+    mListsEveryMeasure = byFit && !filter.isEmpty() && mFit.fit == CalcFunctions::MeasureFit::None &&
+                         OfferedMeasures(names, filter).isEmpty();
     mListIndex = -1;
     RowsChanged();
     if (IsInterviewMode()) {
@@ -302,10 +378,10 @@ void MeasurePickerList::RebuildList()
     } else {
         mShape = ShapeHelpView();
         if (!filter.isEmpty()) {
-            // A typed measure chooses only the row it names: the row it equals,
-            // or the one row it begins. A word inside another row ("large" in
-            // "cup (4.86 large eggs)") only offers that row.
-            const int32_t typed = TypedMeasureRow(mShown, filter);
+            // A typed measure chooses only the row it names, or the cook's unit
+            // worked out for it. A word inside another row ("large" in "cup
+            // (4.86 large eggs)") only offers that row.
+            const int32_t typed = typedRow();
             if (typed >= 0)
                 moveCurrentRow(typed);
         } else if (!mShown.isEmpty()) {
@@ -319,10 +395,34 @@ void MeasurePickerList::RebuildList()
     HintChanged();
 }
 
+int32_t MeasurePickerList::typedRow() const
+{
+    switch (mFit.fit) {
+    case CalcFunctions::MeasureFit::One:
+        for (qsizetype i = 0; i < mShown.size(); ++i)
+            if (QString::compare(mShown.at(i), mFit.measure, Qt::CaseInsensitive) == 0)
+                return int32_t(i);
+        return -1;
+    case CalcFunctions::MeasureFit::Worked:
+        return mShown.isEmpty() ? -1 : 0;
+    case CalcFunctions::MeasureFit::None:
+    case CalcFunctions::MeasureFit::Several:
+        break;
+    }
+    return -1;
+}
+
 QString MeasurePickerList::Hint() const
 {
     // The interview takes the respondent's words as they come: no measure is named.
-    return MeasureChoiceHint(IsInterviewMode() ? CalcFunctions::TypedMeasureFit{} : mFit, !mShown.isEmpty());
+    return MeasureChoiceHint(IsInterviewMode() ? CalcFunctions::TypedMeasureFit{} : mFit,
+                             !mShown.isEmpty() && !mListsEveryMeasure);
+}
+
+bool MeasurePickerList::OffersMeasuresForTheTyping() const
+{
+    const_cast<MeasurePickerList *>(this)->RunPendingRebuild();
+    return !mShown.isEmpty() && !mListsEveryMeasure;
 }
 
 void MeasurePickerList::SayChoiceNeeded()
@@ -354,12 +454,13 @@ void MeasurePickerList::Find(const QString &measure)
             return;
         RebuildList();
     }
-    for (qsizetype i = 0; i < mShown.size(); ++i) {
-        if (mShown.at(i).startsWith(measure, Qt::CaseInsensitive)) {
-            moveCurrentRow(int32_t(i));
-            return;
-        }
-    }
+    // The row the measure names by the typed rule, as the rebuild chose it:
+    // where several rows begin with it, none is taken for it.
+    const int32_t named = QString::compare(measure.trimmed(), mTrimmedFilter, Qt::CaseInsensitive) == 0
+                              ? typedRow()
+                              : CalcFunctions::NamedMeasureIndex(mShown, measure);
+    if (named >= 0)
+        moveCurrentRow(named);
 }
 
 void MeasurePickerList::moveCurrentRow(int32_t row)
@@ -430,14 +531,10 @@ QString MeasurePickerList::Measure() const
     return Text();
 }
 
-QStringList MeasurePickerList::ListedMeasures() const
+CalcFunctions::FoodMeasures MeasurePickerList::ListedMeasures() const
 {
-    QStringList listed;
-    QVector<float> weights;
-    DatabaseControl()->GetMeasureList(foodid(), listed, weights, IsIncludeCommonMeasures(), IsAllowPercents(),
-                                      IsShowCommonMeasuresFirst());
-    // The names come from slot 1.
-    return listed.mid(1);
+    return DatabaseControl()->TypedMeasures(foodid(), IsIncludeCommonMeasures(), IsAllowPercents(),
+                                            IsShowCommonMeasuresFirst());
 }
 
 int32_t MeasurePickerList::MeasureTextTwips(const QString &text) const

@@ -39,11 +39,19 @@ QString TypedMeasureFilter(const QStringList &names, const QString &typed);
 // does or more than one begins with it.
 int32_t TypedMeasureRow(const QStringList &rows, const QString &typed);
 
-// The hint under the list for a typed measure: while several measures begin
-// with it, that one of them must be chosen and the word they share; while the
-// rows offered only hold it inside their names, that none begins with it; else
-// how to choose one.
-QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool offersRows);
+// The hint under the list for a typed measure: while several measures fit it,
+// that one of them must be chosen and the word they share; for a cook's unit
+// the food does not list, what one of it weighs and what that is worked from;
+// while the rows offered only hold it inside their names, that none begins with
+// it; while nothing holds it, that none of the food's measures fits; else how
+// to choose one.
+QString MeasureChoiceHint(const CalcFunctions::TypedMeasureFit &fit, bool rowsHoldTheWord);
+
+// The rows the list offers for a typed measure's fit, in the names' order:
+// those a word of which begins with it, with the measures its cook's spelling
+// or "each" names; a cook's unit worked out comes first; where nothing fits
+// and nothing holds it, every measure of the food, to choose from.
+QStringList TypedMeasureRows(const QStringList &names, const CalcFunctions::TypedMeasureFit &fit);
 
 // What the interview step shows for a filter.
 struct ShapeHelpView {
@@ -84,7 +92,9 @@ public:
     void RebuildList();
     QStringList Measures() const override;
     int16_t ListCount() const { return int16_t(mShown.size()); }
-    // The first row beginning with the text becomes current; a pending rebuild runs first.
+    // The row the text names by the typed rule becomes current, as the rebuild
+    // chose it; where it names none or several, the current row stays. A
+    // pending rebuild runs first.
     void Find(const QString &measure) override;
     void setListIndex(int32_t index) override;
     void MoveSelection(int32_t by) override;
@@ -109,6 +119,8 @@ public:
     // Flagged after Enter found no measure to take, until the next rebuild.
     bool IsHintFlagged() const { return mHintFlagged; }
     void SayChoiceNeeded() override;
+    // Not while the rows are every measure of a food none of which fits.
+    bool OffersMeasuresForTheTyping() const override;
 
 protected:
     // The widget restarts its timer and hides its list; the form here only marks it.
@@ -121,8 +133,9 @@ protected:
     virtual void HintChanged() {}
     // Raised when the current row changes, unless the change guard is set.
     virtual void OnListIndexChanged() {}
-    // The names the database control lists for the food, in display order.
-    virtual QStringList ListedMeasures() const;
+    // The measures the database control lists for the food, in display order,
+    // with what a typed measure is resolved against.
+    virtual CalcFunctions::FoodMeasures ListedMeasures() const;
     // The width of a row's text in the widget's font, in twips.
     virtual int32_t MeasureTextTwips(const QString &text) const;
     // Makes the row current as the rebuild and Find do, raising ListIndexChanged.
@@ -131,12 +144,16 @@ protected:
 private:
     void schedule();
     void runInterviewStep();
+    // The row the typed measure's fit chooses; -1 for none.
+    int32_t typedRow() const;
 
     QString mTrimmedFilter;
     QString mDataSource;
     ShapeHelpView mShape;
     CalcFunctions::TypedMeasureFit mFit;
     bool mHintFlagged = false;
+    // The rows are every measure of the food: none fits the typed word.
+    bool mListsEveryMeasure = false;
     bool mPending = false;
     bool mGuard = false;
     bool mFoodChanged = true;

@@ -6,6 +6,7 @@
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/diagnostics/DebugMod.h"
 #include "datasources/Server.h"
 #include "datasources/cxsdrv.h"
@@ -66,6 +67,9 @@ void DataSourceFileImport::CreateFolders()
         run_.Cancel();
         return;
     }
+    // The data source's name becomes the folder's.
+    NameRules::RequireImportedName(reader_.name(), QStringLiteral("The data source"), reader_.Path(),
+                                   QStringLiteral("name"));
     dataSourceFolderId_ = CreateDataSourceFolder();
     DBClass &db = run_.Db();
     const QString superceded = QStringLiteral("Superceded");
@@ -75,8 +79,21 @@ void DataSourceFileImport::CreateFolders()
         supercededFolderId_ = db.FolderAddNew2(superceded);
 }
 
+void DataSourceFileImport::RequireShownFoodNames()
+{
+    for (int32_t i = 0; i < reader_.count(); ++i) {
+        const auto position = int16_t(i);
+        NameRules::RequireImportedName(reader_.FoodNames(position),
+                                       QStringLiteral("The food ") + QString::number(reader_.FoodIDs(position)),
+                                       reader_.Path(), QStringLiteral("name"));
+    }
+}
+
 void DataSourceFileImport::ImportDocuments()
 {
+    // Every name before the first document, so that a refusal finds nothing
+    // of this step to take back.
+    RequireShownFoodNames();
     const int32_t templateId = FoodTemplateDocID();
     if (templateId == -1) {
         GlobalX::ErrorBox(MissingTemplateText());

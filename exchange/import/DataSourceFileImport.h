@@ -36,12 +36,17 @@ public:
     QVector<SteppedRun::Step> Steps();
 
     // ---- The steps
-    // The data source's own folder and the folder of the foods it hides.
+    // The data source's own folder and the folder of the foods it hides. A
+    // data-source name NameRules::WhyNotAnImportedName refuses stops the run.
     void CreateFolders();
-    // One document per food, or the template's absence shown and the run stopped.
+    // One document per food, or the template's absence shown and the run
+    // stopped; a food name that rule refuses stops the run before the first.
     void ImportDocuments();
 
     // ---- What the steps are made of
+    // Every food's name taken by that rule, else the refusal naming the food
+    // by its id, and the file.
+    void RequireShownFoodNames();
     // A new folder named after the data source (numbered when the name is taken).
     int32_t CreateDataSourceFolder();
     // The first of "food", "_food", "raw material", "recipe" in the templates

@@ -4,6 +4,7 @@
 
 #include "common/CxError.h"
 #include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
@@ -324,6 +325,26 @@ void DocumentCopy::AddReferencedDocuments()
         run_.RowDone();
     }
     run_.EndRows();
+    if (!run_.Cancelled())
+        RequireShownDocumentNames();
+}
+
+void DocumentCopy::RequireShownDocumentNames()
+{
+    ImportRoutines::OpenRecordsets open;
+    MyRecordset &rs =
+        open.Keep(source_.OpenRecordset(QStringLiteral("SELECT ID, Name, BasedOnTemplateID FROM Documents ORDER BY ID"),
+                                        RecordsetType::Snapshot));
+    while (!rs.EOF_()) {
+        int32_t id = 0;
+        // A document without a template is left out with its own warning.
+        if (wholeNumber(rs.FValue(QStringLiteral("ID")), id) && idMap_.Contains(id) &&
+            !isBlank(rs.FValue(QStringLiteral("BasedOnTemplateID"))))
+            NameRules::RequireImportedName(text(rs.FValue(QStringLiteral("Name"))),
+                                           QStringLiteral("The document %1 in the table Documents").arg(id),
+                                           source_.name(), QStringLiteral("field Name"));
+        rs.MoveNext();
+    }
 }
 
 // ---- Creating the folders
@@ -339,6 +360,13 @@ void DocumentCopy::CreateFolders()
             sourceFolders.insert(rs.FValue(QStringLiteral("ID")).ToInt32(), text(rs.FValue(QStringLiteral("Name"))));
             rs.MoveNext();
         }
+    }
+    // Every name before the first folder is made.
+    for (qsizetype i = 0; i < folderMap_.Size(); ++i) {
+        const auto it = sourceFolders.constFind(folderMap_.KeyAt(i));
+        if (it != sourceFolders.constEnd())
+            NameRules::RequireImportedName(*it, QStringLiteral("The folder %1 in the table Folders").arg(it.key()),
+                                           source_.name(), QStringLiteral("field Name"));
     }
     run_.BeginRows(static_cast<int32_t>(folderMap_.Size()));
     for (qsizetype i = 0; i < folderMap_.Size(); ++i) {

@@ -94,7 +94,12 @@ public:
     // ---- The steps
     void AddFolderDocuments();
     void AddDocumentsOfFolder(int32_t folderId);
+    // Ends with RequireShownDocumentNames.
     void AddReferencedDocuments();
+    // Every document of the id map named as NameRules::WhyNotAnImportedName
+    // takes, else the refusal naming the document by its id, and the source.
+    void RequireShownDocumentNames();
+    // A folder name that rule refuses stops the step before the first folder.
     void CreateFolders();
     void RenewDocIDs();
     QString MapFoodKey(int32_t publishId, const QString &reference);

@@ -6,6 +6,7 @@
 #include "exchange/import/PellagoImport.h"
 
 #include "common/CxError.h"
+#include "common/NameRules.h"
 #include "common/diagnostics/DebugMod.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyDatabase.h"
@@ -183,6 +184,8 @@ void PellagoImport::CopyFolders()
                                    QLatin1Char('"'), QStringLiteral("it has no id"));
         } else {
             const auto folderId = static_cast<int32_t>(std::nearbyint(*id));
+            NameRules::RequireImportedName(name, QStringLiteral("The folder %1 in the table Folders").arg(folderId),
+                                           source_.name(), QStringLiteral("field Name"));
             target.FindFirst(QStringLiteral("ID=") + QString::number(folderId));
             if (target.NoMatch()) {
                 target.AddNew();
@@ -229,6 +232,11 @@ void PellagoImport::ImportFoods()
         while (!source.EOF_() && !run_.Cancelled()) {
             const QString code = pellagoText(source, QStringLiteral("COFACode"));
             const int32_t id = getDocIdFromCOFACode(code);
+            // Refused as given, before the tidying, so that what is refused is
+            // what the table holds; the run takes back what came before.
+            const QString name = pellagoText(source, QStringLiteral("Name"));
+            NameRules::RequireImportedName(name, QStringLiteral("The food ") + code + QStringLiteral(" in the table Food File"),
+                                           source_.name(), QStringLiteral("field Name"));
             target.FindFirst(QStringLiteral("ID=") + QString::number(id));
             if (target.NoMatch()) {
                 target.AddNew();
@@ -236,7 +244,7 @@ void PellagoImport::ImportFoods()
             } else {
                 target.Edit();
             }
-            setText("Name", ImportRoutines::CxName(pellagoText(source, QStringLiteral("Name"))).trimmed());
+            setText("Name", ImportRoutines::CxName(name).trimmed());
             set("FolderId", Variant(folder));
             set("BasedOnTemplateID", Variant(foodTemplate));
             set("Icon", Variant(int32_t(2)));

@@ -8,6 +8,7 @@
 #include "common/CxError.h"
 #include "common/IdPairs.h"
 #include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/ProgramFolders.h"
 #include "data/access/GlobalDBFunctions.h"
 #include "data/access/MyRecordset.h"
@@ -346,6 +347,15 @@ bool RovaniConversion::ConvertDatabase(const QString &sourcePath)
         log_.reset();
         return end();
     }
+    // A name the program cannot take is refused before the first write, so
+    // that neither the foods nor the diets of the dump are kept without it.
+    try {
+        RequireShownNames(reader, sourcePath);
+    } catch (const CxError &e) {
+        GlobalX::ShowError(e.Description());
+        log_.reset();
+        return end();
+    }
     for (const QString &line : {kRule, QStringLiteral("Import Rovani/1 Data to Cibolux Log."), kRule, QString(), kRule,
                                 Padded("Source Database:") + sourcePath, Padded("Country:") + country_, kRule,
                                 QString()})
@@ -459,6 +469,49 @@ bool RovaniConversion::ConvertDatabase(const QString &sourcePath)
         db_.CreatePlaceHolderDocuments(Variant(folder), QLatin1String(kPlaceHolderFolder));
     succeeded = true;
     return end();
+}
+
+void RovaniConversion::RequireShownNames(const FieldReader &reader, const QString &sourcePath)
+{
+    // A dump that does not read through is left to the conversion, which
+    // says where it stops.
+    FieldReader names = reader;
+    for (const bool isFoods : {true, false}) {
+        int16_t n = 0;
+        if (!ReadSectionHead(names, isFoods ? u"FOODS" : u"RECIPES", n))
+            return;
+        for (int i = 0; i < n; ++i) {
+            RovaniDump::FoodRecord record;
+            if (!ReadFoodRecord(names, isFoods ? u"FOOD" : u"RECIPE", record))
+                return;
+            // As the conversion passes it over, so is its name.
+            const int source = StandardDataSourceID(record.nutrientTable);
+            if (source != 0 && !db_.DSFoodID(record.name, QString::number(source)).isEmpty())
+                continue;
+            const QString what = (isFoods ? QStringLiteral("food ") : QStringLiteral("recipe ")) + record.code;
+            const QString row = QStringLiteral("The ") + what;
+            NameRules::RequireShownText(record.name, row, sourcePath, QStringLiteral("name"));
+            for (const Measure &m : record.measures)
+                NameRules::RequireShownText(ValueText(m.name), row, sourcePath, QStringLiteral("measure"));
+            for (const Ingredient &line : record.ingredients)
+                NameRules::RequireShownText(line.foodName, QStringLiteral("An ingredient of the ") + what,
+                                            sourcePath, QStringLiteral("food name"));
+        }
+    }
+    int16_t n = 0;
+    if (!ReadSectionHead(names, u"PERSONS", n))
+        return;
+    for (int i = 0; i < n; ++i) {
+        RovaniDump::Person person;
+        if (!ReadPerson(names, person))
+            return;
+        NameRules::RequireShownText(ValueText(person.name), QStringLiteral("The diet %1").arg(i + 1), sourcePath,
+                                    QStringLiteral("name"));
+        for (const RovaniDump::Day &day : person.days)
+            for (const FoodItem &item : day.items)
+                NameRules::RequireShownText(item.foodName, QStringLiteral("A row of the diet %1").arg(i + 1), sourcePath,
+                                            QStringLiteral("food name"));
+    }
 }
 
 void RovaniConversion::LinkWrittenRows(const QHash<QString, int32_t> &names)

@@ -91,6 +91,12 @@ public:
     // Foods or recipes read into folderId; false on a cancel or an invalid dump.
     bool ImportFoodRecords(RovaniDump::FieldReader &reader, int32_t folderId, bool isFoods);
     bool ImportPersons(RovaniDump::FieldReader &reader, int32_t folderId);
+    // Every name, measure and row food name of the dump from where the reader
+    // stands checked by NameRules::RequireShownText, the reader left where it
+    // is: a text holding a character that does not show raises the refusal
+    // naming the record and sourcePath. A blank name is no refusal: the
+    // conversion gives the record a name of its own.
+    void RequireShownNames(const RovaniDump::FieldReader &reader, const QString &sourcePath);
     int32_t TemplateID(const QString &name);
 
 private:

@@ -54,20 +54,6 @@ bool isDigits(QStringView s)
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-// What a field holding a character that does not show is refused with; the
-// code is named where an editor would show nothing at all.
-QString unshownText(QChar c)
-{
-    const QString code = QStringLiteral(" (U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
-                         QLatin1Char(')');
-    switch (NameRules::UnshownKind(c)) {
-    case NameRules::Unshown::Direction: return QStringLiteral("holds a character that reorders the text after it") + code;
-    case NameRules::Unshown::Separator: return QStringLiteral("holds a line or paragraph separator") + code;
-    default: break;
-    }
-    return QStringLiteral("holds a control character") + (c.unicode() < 0x80 ? QString() : code);
-}
-
 // `mayHoldControls` is false for a line known to hold none, so that the
 // lines of a release are not looked at character by character twice.
 Stored fieldValue(QStringView raw, bool quoted, const Column &column, int columnNumber, const QString &fileName,
@@ -88,10 +74,11 @@ Stored fieldValue(QStringView raw, bool quoted, const Column &column, int column
         QString text = raw.toString();
         // A character that does not show as itself would go into a name or a
         // measure as it stands: a control (a byte Windows-1252 leaves undefined
-        // reads as one), a change of direction, a line break.
-        const qsizetype unshown = mayHoldControls ? NameRules::FirstUnshownCharacter(text) : -1;
-        if (unshown >= 0)
-            badLine(fileName, line, where() + unshownText(text.at(unshown)));
+        // reads as one), a change of direction, a line break, a character
+        // that shows nothing or stands for one that could not be read.
+        const QString unshown = mayHoldControls ? NameRules::UnshownText(text) : QString();
+        if (!unshown.isEmpty())
+            badLine(fileName, line, where() + unshown);
         return Stored::TextValue(std::move(text));
     }
     if (raw.isEmpty())
@@ -177,8 +164,10 @@ const QVector<Table> &Tables()
          "WEIGHT.txt",
          {{"NDB_No", K::Code, 5, true},
           {"Seq", K::Whole, 0},
-          {"Amount", K::Single, 0},
-          {"Msre_Desc", K::Text, 84},
+          // A measure is a name and the amount it is of: the import keeps
+          // no measure without both.
+          {"Amount", K::Single, 0, true},
+          {"Msre_Desc", K::Text, 84, true},
           {"Gm_Wgt", K::Single, 0, true},
           {"Num_Data_Pts", K::Whole, 0},
           {"Std_Dev", K::Real, 0}}},
@@ -321,9 +310,9 @@ void readFields(QStringView text, const Table &table, const QString &fileName, i
             continue;
         const QString field = QStringLiteral("field %1 (%2) ").arg(c + 1).arg(QLatin1String(column.name));
         if (values[c].kind == Stored::Null)
-            badLine(fileName, line, field + QStringLiteral("is empty, and the import needs it"));
-        if (column.kind == K::Text && values[c].kind == Stored::Text && values[c].text.trimmed().isEmpty())
-            badLine(fileName, line, field + QStringLiteral("holds only blanks, and the import needs it"));
+            badLine(fileName, line, field + NameRules::NeededButEmptyText());
+        if (column.kind == K::Text && values[c].kind == Stored::Text && NameRules::IsBlankText(values[c].text))
+            badLine(fileName, line, field + NameRules::NeededButBlankText());
     }
 }
 

@@ -1,11 +1,13 @@
 // The USDA Standard Reference import's five steps. Rows already in the target
 // are found through a keyed map built in one walk of the table, never by a
 // criteria scan per source row: SR has thousands of foods. A value or code of
-// the release that does not convert stops the run, named in the message (the
-// text release is refused for it before it loads; the Access form is not).
+// the release that does not convert, or a name or measure the program cannot
+// take, stops the run, named in the message (the text release is refused for
+// most of them before it loads; the Access form is not).
 #include "exchange/import/UsdaStandardReferenceImport.h"
 
 #include "common/CxError.h"
+#include "common/NameRules.h"
 #include "common/TextConversions.h"
 #include "common/diagnostics/WER.h"
 #include "data/access/GlobalDBFunctions.h"
@@ -22,7 +24,6 @@
 #include "session/StandardMeasures.h"
 
 #include <QHash>
-#include <QSet>
 #include <vector>
 
 namespace {
@@ -32,6 +33,12 @@ const QString kUsdaSrStepMeasures = QStringLiteral("Importing measures");
 
 // The characters of a measure text the measures keep.
 constexpr int kUsdaSrMeasureLength = 50;
+
+// A row of one of the release's tables, as a refusal names it.
+QString usdaSrRow(const char *what, const Variant &code, const char *table)
+{
+    return QLatin1String(what) + GlobalX::NullToText(code) + QStringLiteral(" in the table ") + QLatin1String(table);
+}
 
 // A conversion of one source value; its failure names the row it came from.
 template <class Convert>
@@ -133,6 +140,10 @@ void UsdaStandardReferenceImport::ImportFoodGroups()
         const QString row = QStringLiteral("FD_Group: food group ") + GlobalX::NullToText(code);
         const int32_t id = usdaSrConverted(row, [&] { return code.ToInt32(); });
         const QString name = usdaSrConverted(row, [&] { return src.FValue(QStringLiteral("Name")).ToString(); });
+        // The text release was refused for it as it was read; the Access form
+        // comes without that reading.
+        NameRules::RequireImportedName(name, usdaSrRow("The food group ", code, "FD_Group"), run_.SourceName(),
+                                       QStringLiteral("field FdGrp_Desc"));
         const auto found = folders.constFind(id);
         if (found == folders.constEnd()) {
             rs.AddNew();
@@ -185,7 +196,10 @@ void UsdaStandardReferenceImport::ImportFoods()
             const QString row = QStringLiteral("FOOD_DES: food ") + GlobalX::NullToText(ndb);
             const int32_t id = usdaSrConverted(row, [&] { return ndb.ToInt32(); });
             const int32_t folder = usdaSrConverted(row, [&] { return src.FValue(QStringLiteral("FolderID")).ToInt32(); });
-            QString name = ImportRoutines::CxName(GlobalX::NullToText(src.FValue(QStringLiteral("DocName")))).trimmed();
+            const QString given = GlobalX::NullToText(src.FValue(QStringLiteral("DocName")));
+            NameRules::RequireImportedName(given, usdaSrRow("The food ", ndb, "FOOD_DES"), run_.SourceName(),
+                                           QStringLiteral("field Long_Desc"));
+            QString name = ImportRoutines::CxName(given).trimmed();
             if (name.size() > nameSize) {
                 // A name longer than the column holds keeps what fits.
                 run_.LogPassedOver(kUsdaSrStepFoods, row,
@@ -287,8 +301,9 @@ void UsdaStandardReferenceImport::ImportMeasures()
         auto weightField = fields->Item(Variant(QStringLiteral("EPWeight")));
         auto descriptionField = fields->Item(Variant(QStringLiteral("Description")));
         // A food's measures differ in their first characters too, or the
-        // second would break the table's key.
-        QSet<QPair<int32_t, QString>> written;
+        // second would break the table's key: each kept text, by what it
+        // keeps, letter case aside.
+        QHash<QPair<int32_t, QString>, QString> written;
 
         if (!src.EOF_())
             src.MoveFirst();
@@ -298,34 +313,45 @@ void UsdaStandardReferenceImport::ImportMeasures()
             const QString row = QStringLiteral("Weight: food ") + GlobalX::NullToText(ndb) + QStringLiteral(", measure \"") +
                                 measure + QLatin1Char('"');
             const int32_t id = usdaSrConverted(row, [&] { return ndb.ToInt32(); });
+            // A measure the import cannot take is refused by its food, never
+            // left out: the food would be short of a measure the release gives.
+            NameRules::RequireImportedName(measure, usdaSrRow("A measure of the food ", ndb, "Weight"),
+                                           run_.SourceName(), QStringLiteral("field Msre_Desc"));
+            const QString measureRow = QStringLiteral("The measure \"") + measure + QStringLiteral("\" of the food ") +
+                                       GlobalX::NullToText(ndb) + QStringLiteral(" in the table Weight");
             const auto unit = unitByName.constFind(measure.toUpper());
             const Variant amount = src.FValue(QStringLiteral("Amt"));
             if (unit != unitByName.constEnd() && !units[unit.value()].isVolume) {
                 // A weight unit: any amount of the food can be given in it already.
                 WER::ReportAssert(units[unit.value()].isWeight, QStringLiteral("IUS98349"));
                 run_.LogPassedOver(kUsdaSrStepMeasures, row, QStringLiteral("a standard weight unit"));
-            } else if (measure.trimmed().isEmpty()) {
-                run_.LogPassedOver(kUsdaSrStepMeasures, row, QStringLiteral("no measure text"));
             } else if (amount.IsNull() || usdaSrConverted(row, [&] { return amount.ToSingle(); }) == 0.0f) {
                 // No weight of one unit follows from an amount of nothing.
-                run_.LogPassedOver(kUsdaSrStepMeasures, row, QStringLiteral("no amount"));
+                throw CxError(CxErr::InvalidPropertyValue,
+                              NameRules::ImportRefusalText(measureRow, run_.SourceName(), QStringLiteral("field Amount"),
+                                                           amount.IsNull() ? NameRules::NeededButEmptyText()
+                                                                           : QStringLiteral("is 0, and no weight of "
+                                                                                            "one measure follows from it")));
             } else {
                 const QString kept = measure.left(kUsdaSrMeasureLength);
                 const float grams = usdaSrConverted(row, [&] { return src.FValue(QStringLiteral("EPWeight")).ToSingle(); });
                 const float perUnit = grams / amount.ToSingle();
-                if (!written.contains({id, kept.toUpper()})) {
-                    written.insert({id, kept.toUpper()});
-                    rs.AddNew();
-                    idField->setValue(Variant(id));
-                    measureField->setValue(Variant(kept));
-                    weightField->setValue(Variant(perUnit));
-                    descriptionField->setValue(Variant::Null());
-                    run_.Db().UpdateRecord(rs);
-                } else {
-                    run_.LogPassedOver(kUsdaSrStepMeasures, row,
-                                       QStringLiteral("its first %1 characters name a measure of the food already")
-                                           .arg(kUsdaSrMeasureLength));
-                }
+                const auto same = written.constFind(QPair<int32_t, QString>{id, kept.toUpper()});
+                if (same != written.constEnd())
+                    throw CxError(CxErr::InvalidPropertyValue,
+                                  NameRules::ImportRefusalText(
+                                      measureRow, run_.SourceName(), QStringLiteral("field Msre_Desc"),
+                                      QStringLiteral("begins with the same %1 characters as its measure \"%2\", and a "
+                                                     "measure keeps no more than those")
+                                          .arg(kUsdaSrMeasureLength)
+                                          .arg(same.value())));
+                written.insert({id, kept.toUpper()}, measure);
+                rs.AddNew();
+                idField->setValue(Variant(id));
+                measureField->setValue(Variant(kept));
+                weightField->setValue(Variant(perUnit));
+                descriptionField->setValue(Variant::Null());
+                run_.Db().UpdateRecord(rs);
             }
             src.MoveNext();
             run_.RowDone();

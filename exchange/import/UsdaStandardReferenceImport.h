@@ -23,6 +23,9 @@ public:
     // The steps in run order under their task labels.
     QVector<SteppedRun::Step> Steps();
 
+    // Each step refuses a name of its table (a group's, a food's, a
+    // measure's) that NameRules::WhyNotAnImportedName refuses, naming the row.
+
     // A folder per food group, its id the group code (0100 becomes 100).
     void ImportFoodGroups();
     // A document per food, its id the NDB number; a document already there
@@ -32,7 +35,9 @@ public:
     // the unit of the nutrient it feeds.
     void ImportNutrientValues();
     // Every measure of the database replaced by the release's household
-    // measures; a text that names a standard weight unit needs none.
+    // measures; a text that names a standard weight unit needs none. A
+    // measure the import cannot take (no text, no amount, the kept first
+    // characters of another of the food) stops the run naming it.
     void ImportMeasures();
     // Only the weight and the nutrients the release's values use enabled.
     void UpdateEnabledNutrients();

@@ -7,13 +7,17 @@
 #include "common/CxError.h"
 #include "common/FilesAndPaths.h"
 #include "common/MessageBoxes.h"
+#include "common/NameRules.h"
 #include "common/ProgramFolders.h"
+#include "common/TextConversions.h"
 #include "common/WindowPlacement.h"
 #include "common/diagnostics/CxErrObj.h"
 #include "common/diagnostics/DebugMod.h"
+#include "data/access/MyRecordset.h"
 #include "data/access/TransactionScope.h"
 #include "datasources/ExtDir.h"
 #include "document/DocumentClass.h"
+#include "exchange/import/ImportRoutines.h"
 #include "session/DBClass.h"
 #include "session/ProgressWindow.h"
 
@@ -160,6 +164,9 @@ Version1Import::Outcome Version1Import::ImportDocuments(const QStringList &folde
                 QString baseName = QDir(folder).isRoot() ? QString() : Win32API::FolderName(folder);
                 if (baseName.isEmpty())
                     baseName = folder;
+                // The folder's name becomes the database folder's.
+                NameRules::RequireImportedName(baseName, QStringLiteral("The folder ") + folder, QString(),
+                                               QStringLiteral("name"));
                 QString folderName;
                 int32_t folderId = 0;
                 // Not announced: the folder may yet be rolled back; the control is
@@ -225,11 +232,28 @@ void Version1Import::ImportFile(const QString &path, int32_t folderId)
     // The reader has said why it refused the file.
     if (!ok)
         return;
+    // The file's name becomes the document's, and its rows' food names those
+    // of the place holders made for them: either refused stops the run,
+    // which takes back every folder and document of it.
     const QString name = GlobalX::FileBaseName(path);
+    NameRules::RequireImportedName(name, QStringLiteral("The file ") + path, QString(), QStringLiteral("name"));
     document.setFolderID(folderId);
     document.setDocName(name);
     bool saved = false;
     document.SaveAs(name, folderId, saved);
+    if (!saved)
+        return;
+    ImportRoutines::OpenRecordsets open;
+    MyRecordset &rows = open.Keep(session_.OpenRecordset(QStringLiteral("SELECT SeqNo, FoodName FROM DocFoods WHERE Id=") +
+                                                             QString::number(document.docid()) +
+                                                             QStringLiteral(" ORDER BY SeqNo"),
+                                                         RecordsetType::Snapshot));
+    while (!rows.EOF_()) {
+        NameRules::RequireShownText(GlobalX::NullToText(rows.FValue(QStringLiteral("FoodName"))),
+                                    QStringLiteral("The row ") + GlobalX::NullToText(rows.FValue(QStringLiteral("SeqNo"))),
+                                    path, QStringLiteral("food name"));
+        rows.MoveNext();
+    }
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "data/access/MyDatabase.h"
 #include "dbadmin/GetDBDlg.h"
 #include "dbadmin/lists/widgets/cxObjectsSelListBox.h"
+#include "labelpublishing/ChangesReport.h"
 #include "labelpublishing/LabelDestinations.h"
 #include "session/DBClass.h"
 #include "ui/support/widgets/ProgressBarEx.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -357,20 +357,15 @@ void PublishLabellingInfoWizard::saveSettings()
 void PublishLabellingInfoWizard::ShowChangesSincelastPublished()
 {
     repaint();
-    const QString folder = Win32API::TempFolder();
-    if (folder.isEmpty())
-        throw CxError(CxErr::PathNotFound, QStringLiteral("No temporary folder can be used"));
-    // Created exclusively under a fresh name in the user's own folder.
-    QTemporaryFile file(folder + QStringLiteral("XXXXXXXX.TXT"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw CxError(CxErr::PermissionDenied, file.errorString());
-    reportPath_ = file.fileName();
     std::shared_ptr<MyDatabase> program = session_->DB();
     if (!IsExistLabelInfoTables(*program)) {
         GlobalX::InformationBox(QStringLiteral("This database has not been published using Cibolux version 3.02 or later."));
         return;
     }
+    // A new file named after the database, where the user finds it again.
+    const std::unique_ptr<QFile> made = CreateChangesReport(*session_);
+    QFile &file = *made;
+    reportPath_ = file.fileName();
     showChangesProgressBar_->start();
     showChangesProgressBar_->SetValue(0);
     showChangesProgressBar_->SetActionName(QString());
@@ -429,12 +424,13 @@ void PublishLabellingInfoWizard::commandFolderBrowseClicked()
 
 void PublishLabellingInfoWizard::viewResultsClicked()
 {
-    // The label database opens with the desktop's handler for its file. The
-    // wizard goes once the file is handed on; a handler that then says
-    // nothing took it is answered by the same box, naming the file.
+    // The label database opens with the desktop's handler for its file, and
+    // the wizard stays on its last page for the user to close: the handler may
+    // answer only later, even once its program has ended, that nothing took the
+    // file, and that box, naming the file, then stands over the wizard it came
+    // from, as the page's other boxes do.
     const QString database = destFileName_->text();
     const QString noProgram = QStringLiteral("Unable to find Microsoft Access on this computer to open ") +
                               QDir::toNativeSeparators(QFileInfo(database).absoluteFilePath()) + QLatin1Char('.');
-    if (Win32API::OpenForUserSaying(database, [noProgram] { GlobalX::InformationBox(noProgram); }))
-        setCurrentState(7);
+    Win32API::OpenForUserSaying(database, [noProgram] { GlobalX::InformationBox(noProgram); });
 }

@@ -3,86 +3,20 @@
 // dialog open for another name and Yes takes the file; a caller that decides
 // about existing files itself is asked nothing, and a new name is never asked about.
 #include "CommonTestSupport.h"
-#include "ModalScript.h"
+#include "FileDialogTyping.h"
 
 #include "common/MessageBoxes.h"
 #include "common/widgets/FileDialogs.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemModel>
-#include <QLineEdit>
-#include <QListView>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 namespace {
 
+using CommonTest::Cancel;
 using CommonTest::ModalScript;
-
-// The dialog reads its folder in the background, and once it has, it selects
-// the proposed file in its list: a user types after that, so the script waits
-// for the folder.
-bool FolderRead(QFileDialog *dialog)
-{
-    auto *files = dialog->findChild<QFileSystemModel *>();
-    if (!files)
-        return false;
-    const QModelIndex folder = files->index(dialog->directory().absolutePath());
-    return folder.isValid() && files->rowCount(folder) > 0;
-}
-
-// Presses Enter once the name box holds the name typed and the list selects no
-// other file. A selection the dialog made after the typing (its proposed file,
-// once the folder was read) would be what Enter takes: the name is typed again
-// first, which clears it, as typing clears it for a user.
-void EnterWhenTyped(QFileDialog *dialog, QLineEdit *box, const QString &name)
-{
-    bool otherSelected = false;
-    if (auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"))) {
-        for (const QModelIndex &row : list->selectionModel()->selectedRows())
-            otherSelected = otherSelected || row.data().toString() != QFileInfo(name).fileName();
-    }
-    if (box->text() != name || otherSelected) {
-        box->clear();
-        box->setText(name);
-        QTimer::singleShot(20, box, [dialog, box, name] { EnterWhenTyped(dialog, box, name); });
-        return;
-    }
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-// Types the name into the dialog's name box and presses Enter.
-ModalScript::Step TypeName(const QString &name, QStringList &seen)
-{
-    return [name, &seen](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog || !FolderRead(dialog))
-            return false;
-        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!box)
-            return false;
-        seen << QStringLiteral("dialog");
-        box->setText(name);
-        ModalScript::Later([dialog, box, name] { EnterWhenTyped(dialog, box, name); });
-        return true;
-    };
-}
-
-ModalScript::Step Cancel(QStringList &seen)
-{
-    return [&seen](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return false;
-        seen << QStringLiteral("dialog");
-        ModalScript::Later([dialog] { dialog->reject(); });
-        return true;
-    };
-}
+using CommonTest::TypeName;
 
 TEST(ASaveDialog, AsksBeforeReplacingAFileOnlyWhenItsCallerAsks)
 {

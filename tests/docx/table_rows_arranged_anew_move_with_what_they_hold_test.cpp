@@ -2,7 +2,9 @@
 // holds with it, a row left out goes, and a bare copy of a row keeps its
 // formatting and the values asked for, emptied, and nothing of the text
 // round them. Every bookmark stays whole: one that the new order would cut
-// in two goes with both its ends.
+// in two goes with both its ends. The tables a user split one into are
+// arranged together: rows move from one to the other, and a table left
+// without rows goes with the empty paragraph that kept it apart.
 #include "docx/DocxTables.h"
 
 #include "BookmarkPairs.h"
@@ -224,6 +226,140 @@ TEST(TableRowsArranged, InsideAControlRoundRowsAreRefused)
     const QByteArray before = package.PartBytes(package.MainPartName());
     QString failure;
     EXPECT_FALSE(ArrangeTableRows(package, 0, 1, {{2, false}, {1, false}}, kListValues, &failure));
+    EXPECT_EQ(package.PartBytes(package.MainPartName()), before);
+}
+
+// The three-row table as the word processor's Split Table leaves it before
+// its third row (the milk's): the heading and the egg, an empty paragraph
+// (between, when given, its own text), then the milk and the sugar.
+QByteArray SplitTable(const QString &between = {})
+{
+    DocxPackage package = Read(ThreeRowTable());
+    QString body = QString::fromUtf8(package.PartBytes(package.MainPartName()));
+    const qsizetype milk = body.indexOf(QStringLiteral("<w:tr><w:trPr>"), body.indexOf(QStringLiteral("FL_1_12")));
+    const qsizetype table = body.indexOf(QStringLiteral("<w:tbl>"));
+    const QString head = body.mid(table, body.indexOf(QStringLiteral("<w:tr>"), table) - table);
+    body.insert(milk, QStringLiteral("</w:tbl><w:p><w:pPr><w:spacing w:after=\"0\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>") +
+                          (between.isEmpty() ? QString() : QStringLiteral("<w:t>") + between + QStringLiteral("</w:t>")) +
+                          QStringLiteral("</w:r></w:p>") + head);
+    EXPECT_TRUE(RewriteParts(package, {{package.MainPartName(), body.toUtf8()}}));
+    return package.Bytes();
+}
+
+// Every paragraph's text of each row of the table, cells joined by "|".
+QStringList RowTextsOf(const DocxPackage &package, int table)
+{
+    QStringList rows;
+    const std::optional<TableShape> shape = ReadTable(package, table);
+    const std::vector<ParagraphText> paragraphs = package.Body().Paragraphs();
+    for (const TableRow &row : shape->rows) {
+        QStringList texts;
+        for (int p = row.firstParagraph; p <= row.lastParagraph; ++p)
+            texts << paragraphs[size_t(p)].text;
+        rows << texts.join(u'|');
+    }
+    return rows;
+}
+
+const QString kEgg = QStringLiteral("Egg words 1|note 1my own 1|my line 1");
+const QString kMilk = QStringLiteral("Milk words 2|note 2my own 2|my line 2");
+const QString kSugar = QStringLiteral("Sugar words 3|note 3my own 3|my line 3");
+
+TEST(TheTablesOfASplitList, ArrangedTogetherMoveRowsFromOneToTheOtherWithWhatTheyHold)
+{
+    DocxPackage package = Read(SplitTable());
+    ASSERT_EQ(package.Body().Tables().size(), 2u);
+    ASSERT_EQ(RowTextsOf(package, 1), QStringList({kMilk, kSugar}));
+    QString failure;
+    ASSERT_TRUE(ArrangeRowsOfTables(package, {{0, 1, {{0, 1, false}, {1, 1, false}}}, {1, 0, {{1, 0, false}, {0, 1, true}}}},
+                                    kListValues, &failure))
+        << failure.toStdString();
+    ASSERT_EQ(package.Body().Tables().size(), 2u);
+    EXPECT_EQ(RowTextsOf(package, 0), QStringList({QStringLiteral("Food|Note"), kEgg, kSugar}));
+    EXPECT_EQ(RowTextsOf(package, 1), QStringList({kMilk, QStringLiteral(" | ")}));
+    EXPECT_EQ(BookmarkNames(package), QStringList({QStringLiteral("Words1"), QStringLiteral("Words3"), QStringLiteral("Words2")}));
+    EXPECT_TRUE(Faults(package).isEmpty()) << Faults(package).join(u'|').toStdString();
+}
+
+TEST(TheTablesOfASplitList, LeaveATableWithoutRowsToGoWithTheEmptyParagraphBeforeIt)
+{
+    DocxPackage package = Read(SplitTable());
+    const size_t paragraphs = package.Body().Paragraphs().size();
+    QString failure;
+    ASSERT_TRUE(ArrangeRowsOfTables(package,
+                                    {{0, 0, {{0, 0, false}, {0, 1, false}, {1, 0, false}, {1, 1, false}}}, {1, 0, {}}},
+                                    kListValues, &failure))
+        << failure.toStdString();
+    ASSERT_EQ(package.Body().Tables().size(), 1u);
+    EXPECT_EQ(RowTextsOf(package, 0), QStringList({QStringLiteral("Food|Note"), kEgg, kMilk, kSugar}));
+    EXPECT_EQ(package.Body().Paragraphs().size(), paragraphs - 1);
+    EXPECT_EQ(package.Body().Paragraphs().back().text, QStringLiteral("After"));
+    EXPECT_EQ(BookmarkNames(package), QStringList({QStringLiteral("Words1"), QStringLiteral("Words2"), QStringLiteral("Words3")}));
+    EXPECT_TRUE(Faults(package).isEmpty()) << Faults(package).join(u'|').toStdString();
+}
+
+TEST(TheTablesOfASplitList, LeaveAParagraphWithTextBetweenThemWhereItWas)
+{
+    DocxPackage package = Read(SplitTable(QStringLiteral("Lunch")));
+    ASSERT_TRUE(ArrangeRowsOfTables(package,
+                                    {{0, 1, {{0, 1, false}, {1, 0, false}, {1, 1, false}}}, {1, 0, {}}}, kListValues));
+    ASSERT_EQ(package.Body().Tables().size(), 1u);
+    EXPECT_EQ(RowTextsOf(package, 0), QStringList({QStringLiteral("Food|Note"), kEgg, kMilk, kSugar}));
+    EXPECT_EQ(package.Body().Paragraphs().at(size_t(ReadTable(package, 0)->lastParagraph) + 1).text, QStringLiteral("Lunch"));
+}
+
+TEST(TheTablesOfASplitList, MayLeaveTheFirstWithItsHeadingAlone)
+{
+    DocxPackage package = Read(SplitTable());
+    ASSERT_TRUE(ArrangeRowsOfTables(package, {{0, 1, {}}, {1, 0, {{0, 1, false}, {1, 0, false}, {1, 1, false}}}},
+                                    kListValues));
+    EXPECT_EQ(RowTextsOf(package, 0), QStringList({QStringLiteral("Food|Note")}));
+    EXPECT_EQ(RowTextsOf(package, 1), QStringList({kEgg, kMilk, kSugar}));
+}
+
+struct TablesRefusal {
+    const char *name;
+    std::vector<ArrangedTable> tables;
+};
+
+void PrintTo(const TablesRefusal &c, std::ostream *os) { *os << c.name; }
+
+class TablesArrangedThatAreNone : public testing::TestWithParam<TablesRefusal> {};
+
+TEST_P(TablesArrangedThatAreNone, AreRefusedAndBothStayAsTheyWere)
+{
+    DocxPackage package = Read(SplitTable());
+    const QByteArray before = package.PartBytes(package.MainPartName());
+    QString failure;
+    EXPECT_FALSE(ArrangeRowsOfTables(package, GetParam().tables, kListValues, &failure));
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_EQ(package.PartBytes(package.MainPartName()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TablesArrangedThatAreNone,
+    testing::Values(TablesRefusal{"NoTable", {}},
+                    TablesRefusal{"ATableListedTwice", {{0, 1, {{0, 1, false}}}, {0, 1, {{0, 1, false}}}}},
+                    TablesRefusal{"ARowOfATableNotArranged", {{0, 1, {{0, 1, false}, {1, 0, false}}}}},
+                    TablesRefusal{"ARowAboveItsTablesFirst", {{0, 1, {{0, 0, false}}}, {1, 0, {{1, 0, false}}}}},
+                    TablesRefusal{"ARowInBothTables", {{0, 1, {{1, 0, false}}}, {1, 0, {{1, 0, false}}}}},
+                    TablesRefusal{"NoSuchTable", {{2, 0, {{2, 0, false}}}}},
+                    TablesRefusal{"RowsTheTableHasNot", {{1, 3, {}}}}),
+    [](const testing::TestParamInfo<TablesRefusal> &info) { return std::string(info.param.name); });
+
+TEST(TheTablesOfASplitList, KeepATableThatHoldsMoreThanRowsWhereItWouldGo)
+{
+    DocxPackage package = Read(SplitTable());
+    QString xml = QString::fromUtf8(package.PartBytes(package.MainPartName()));
+    const qsizetype second = xml.lastIndexOf(QStringLiteral("<w:tr><w:trPr>"));
+    xml.insert(second, QStringLiteral("<w:permStart w:id=\"7\" w:edGrp=\"everyone\"/>"));
+    ASSERT_TRUE(RewriteParts(package, {{package.MainPartName(), xml.toUtf8()}}));
+    const QByteArray before = package.PartBytes(package.MainPartName());
+    QString failure;
+    EXPECT_FALSE(ArrangeRowsOfTables(package,
+                                     {{0, 1, {{0, 1, false}, {1, 0, false}, {1, 1, false}}}, {1, 0, {}}}, kListValues,
+                                     &failure));
+    EXPECT_FALSE(failure.isEmpty());
     EXPECT_EQ(package.PartBytes(package.MainPartName()), before);
 }
 

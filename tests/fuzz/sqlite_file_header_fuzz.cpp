@@ -5,9 +5,16 @@
 // the pages show it is never damage when they show a size, and a size shown
 // once is shown again from that header. The input is also read as a b-tree
 // page of the usual sizes with its cells outside it taken out: every cell
-// left then lies within the page, and a second pass takes out nothing.
+// left then lies within the page, and a second pass takes out nothing. And it
+// is read as a whole file whose page 1 may be lost: a page size found is one
+// SQLite accepts, and every page made to be read in place of the file's is a
+// whole b-tree page under a header that is no damage.
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqliteListOfTables.h"
 #include "data/access/SqlitePageCells.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include <QByteArray>
 #include <cstdint>
@@ -58,6 +65,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 if (cell < pointers + 2 * cells || !size || cell + *size > usable)
                     std::abort();
             }
+        }
+    }
+    const ListOfTables::Shown shown = ListOfTables::Find(
+        [&start](qint64 at, char *to, qint64 count) {
+            const qint64 n = std::clamp<qint64>(start.size() - at, 0, count);
+            std::memcpy(to, start.constData() + at, size_t(n));
+            return n;
+        },
+        start.size());
+    const int pageSize = shown.pageSize;
+    if (pageSize != 0 && (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0))
+        std::abort();
+    if (shown.treePages > shown.pages || ListOfTables::WhatThePagesShow(shown).isEmpty())
+        std::abort();
+    if (!shown.pagesInPlace.empty()) {
+        const qint64 last = std::max<qint64>(shown.pages, shown.pagesInPlace.rbegin()->first);
+        if (shown.rows <= 0 || shown.pagesInPlace.count(1) != 1)
+            std::abort();
+        const QByteArray &pageOne = shown.pagesInPlace.at(1);
+        if (FileHeader::IsDamaged(pageOne) || FileHeader::StatedPageSize(pageOne) != pageSize)
+            std::abort();
+        for (const auto &[number, page] : shown.pagesInPlace) {
+            if (page.size() != pageSize ||
+                !PageCells::IsWholePage(reinterpret_cast<const unsigned char *>(page.constData()),
+                                        number == 1 ? FileHeader::Size : 0, pageSize, last))
+                std::abort();
         }
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "tests/labels/LabelDatabase.h"
 #include "tests/labels/PanelFixture.h"
 
+#include "common/FilesAndPaths.h"
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
 #include "data/access/MyField.h"
@@ -78,6 +79,16 @@ struct RecipeRow {
     QString storage;
     bool per100ml = false;
     bool dailyIntake = false;
+};
+
+// The reports a publication writes for the user go to a documents folder of
+// the test's own, never the account's.
+struct OwnDocumentsFolder {
+    QTemporaryDir dir;
+    OwnDocumentsFolder() { GlobalX::SetDocumentsFolderOverride(dir.path()); }
+    ~OwnDocumentsFolder() { GlobalX::SetDocumentsFolderOverride(QString()); }
+    OwnDocumentsFolder(const OwnDocumentsFolder &) = delete;
+    OwnDocumentsFolder &operator=(const OwnDocumentsFolder &) = delete;
 };
 
 class PublishingDatabase {
@@ -161,6 +172,7 @@ public:
 private:
     static Variant text(const QString &t) { return t.isEmpty() ? Variant::Null() : Variant(t); }
 
+    OwnDocumentsFolder documents_;
     QMap<int32_t, Values> values_;
     CalculationInstalled installed_;
     LabelDatabase labels_;

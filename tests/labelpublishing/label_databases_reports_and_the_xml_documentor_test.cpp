@@ -78,7 +78,7 @@ TEST(AnAccessFileAsDestination, IsRefusedAndLeftAsItWas)
     EXPECT_EQ(FileBytes(path), before);
 }
 
-TEST(TheChangesReportFile, IsANewFileOfTheUsersOwnInTheTemporaryFolder)
+TEST(TheChangesReportFile, IsANewFileNamedAfterTheDatabaseInTheUsersDocumentsFolder)
 {
     PublishingDatabase db;
     AddSharedRecipes(db);
@@ -88,15 +88,22 @@ TEST(TheChangesReportFile, IsANewFileOfTheUsersOwnInTheTemporaryFolder)
     const ChangesReportFile first = WriteChangesSinceLastPublished(db.Session(), nullptr, nullptr);
     const ChangesReportFile second = WriteChangesSinceLastPublished(db.Session(), nullptr, nullptr);
     EXPECT_TRUE(first.published);
-    EXPECT_NE(first.path, second.path);
-    EXPECT_TRUE(first.path.startsWith(Win32API::TempFolder())) << first.path.toStdString();
-    EXPECT_TRUE(first.path.endsWith(QStringLiteral(".TXT")));
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(first.path).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 077, 0u);
+    const QDir documents(Win32API::DefaultFolder());
+    const QString named = QFileInfo(db.Session().DatabasePath()).completeBaseName() + QStringLiteral(" labels changes");
+    EXPECT_EQ(first.path, documents.filePath(named + QStringLiteral(".TXT")));
+    EXPECT_EQ(second.path, documents.filePath(named + QStringLiteral(" (2).TXT"))) << "the first is kept";
     EXPECT_TRUE(FileBytes(first.path).contains("UNCHANGED DOCUMENTS\n\nApple juice (Bakery):\nBread (Bakery):\n"));
-    QFile::remove(first.path);
-    QFile::remove(second.path);
+    EXPECT_EQ(FileBytes(first.path), FileBytes(second.path));
+    // A link planted under the next name is not written through.
+    const QString planted = documents.filePath(named + QStringLiteral(" (3).TXT"));
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    ASSERT_TRUE(QFile::link(target, planted));
+    const ChangesReportFile third = WriteChangesSinceLastPublished(db.Session(), nullptr, nullptr);
+    EXPECT_EQ(third.path, documents.filePath(named + QStringLiteral(" (4).TXT")));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    for (const QString &path : {first.path, second.path, third.path, planted})
+        QFile::remove(path);
 }
 
 TEST(TheChangesReportFile, StaysEmptyForADatabaseNeverPublished)

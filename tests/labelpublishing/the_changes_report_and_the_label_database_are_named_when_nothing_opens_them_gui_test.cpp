@@ -1,8 +1,9 @@
 // The label page's two hand-overs with the desktop's own handler: the changes
 // report and the published label database. A handler that ends saying nothing
 // took the file (3) gets the same box as no handler, naming the file with its
-// folder; one that opens it (0) gets none. The database's hand-over closes the
-// wizard once it is handed on, and the box may come after.
+// folder; one that opens it (0) gets none. The report is named after the
+// database and kept in the user's documents folder. The wizard stays on its
+// last page after the database's hand-over, however the handler answers.
 #include "PageFixture.h"
 
 #include "DesktopHandler.h"
@@ -11,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QLabel>
 
 namespace the_changes_report_and_the_label_database_are_named_when_nothing_opens_them_gui_test {
@@ -50,6 +52,13 @@ TEST_P(LabelHandOvers, TheChangesReportIsNamedWhenNothingOpensIt)
     ASSERT_TRUE(DesktopHandler::WaitForHandOvers());
     const QString report = p.page->ChangesReportPath();
     ASSERT_TRUE(QFileInfo(report).isFile()) << report.toStdString();
+    EXPECT_EQ(QFileInfo(report).absolutePath(), QFileInfo(Win32API::DefaultFolder()).absoluteFilePath());
+    const QString named = QFileInfo(db_.Session().DatabasePath()).completeBaseName() + QStringLiteral(" labels changes");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(named) +
+                                   QStringLiteral("( \\(\\d+\\))?\\.TXT$"))
+                    .match(QFileInfo(report).fileName())
+                    .hasMatch())
+        << report.toStdString();
     EXPECT_EQ(handler.Handed(), GetParam() ? QStringList{report} : QStringList{});
     EXPECT_EQ(boxes.Texts(), Fails() ? QStringList{QStringLiteral("Unable to open ") + report + QLatin1Char('.')}
                                      : QStringList{});
@@ -74,10 +83,10 @@ TEST_P(LabelHandOvers, TheLabelDatabaseIsNamedWhenNothingOpensIt)
               Fails() ? QStringList{QStringLiteral("Unable to find Microsoft Access on this computer to open ") +
                                     database + QLatin1Char('.')}
                       : QStringList{});
-    // Handed on, the wizard has gone; with no handler at all it stays for the user.
-    const bool handedOn = GetParam().has_value();
-    EXPECT_EQ(p.frame.CurrentState() == 7, handedOn);
-    EXPECT_EQ(p.frame.isVisible(), !handedOn);
+    // The box, when there is one, stands over the wizard it came from.
+    EXPECT_EQ(p.frame.CurrentState(), 5);
+    EXPECT_TRUE(p.frame.isVisible());
+    EXPECT_EQ(p.page->CurrentStep(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, LabelHandOvers,

@@ -266,8 +266,8 @@ TEST_F(LabelPublishingPage, PublishingToALabelDatabaseFinishesStoresTheSettingsA
 
     QTest::mouseClick(p.page->ViewResultsCmd(), Qt::LeftButton);
     EXPECT_EQ(desktop.opened, QStringList{defaultDatabase()});
-    EXPECT_EQ(p.frame.CurrentState(), 7);
-    EXPECT_FALSE(p.frame.isVisible());
+    EXPECT_EQ(p.frame.CurrentState(), 5) << "the wizard stays on its last page for the user to close";
+    EXPECT_TRUE(p.frame.isVisible());
 }
 
 TEST_F(LabelPublishingPage, PublishingToTextFilesWritesBothFilesAndOffersNoView)
@@ -434,6 +434,12 @@ TEST_F(LabelPublishingPage, TheChangesReportListsTheRecipesAndOpensOnTheDesktop)
         ASSERT_EQ(p.page->FinishedText()->text(), "Finished publishing data.");
     }
     db_.SetValues(1, {{Id::Energy, 1100}, {Id::Protein, 7}});
+    // Named for what it is, in the folder the user keeps documents in; an
+    // earlier report of the same name is kept.
+    const QDir documents(Win32API::DefaultFolder());
+    const QString named = QFileInfo(db_.Session().DatabasePath()).completeBaseName() + QStringLiteral(" labels changes");
+    for (const QString &earlier : documents.entryList({named + QStringLiteral("*")}, QDir::Files))
+        QFile::remove(documents.filePath(earlier));
     FakeDesktop desktop;
     AnsweredBoxes boxes;
     Page p(session());
@@ -441,8 +447,11 @@ TEST_F(LabelPublishingPage, TheChangesReportListsTheRecipesAndOpensOnTheDesktop)
     EXPECT_EQ(boxes.Texts(), QStringList());
     const QString report = p.page->ChangesReportPath();
     EXPECT_EQ(desktop.opened, QStringList{report});
-    EXPECT_TRUE(report.startsWith(Win32API::TempFolder())) << report.toStdString();
-    EXPECT_TRUE(report.endsWith(QStringLiteral(".TXT")));
+    EXPECT_EQ(report, documents.filePath(named + QStringLiteral(".TXT")));
+    desktop.opened.clear();
+    QTest::mouseClick(p.page->CommandShowChanges(), Qt::LeftButton);
+    EXPECT_EQ(p.page->ChangesReportPath(), documents.filePath(named + QStringLiteral(" (2).TXT")));
+    EXPECT_EQ(desktop.opened, QStringList{p.page->ChangesReportPath()});
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());

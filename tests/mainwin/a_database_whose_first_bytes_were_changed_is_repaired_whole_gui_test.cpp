@@ -2,8 +2,9 @@
 // names its kind, or the whole header), every page whole, opened as a user's
 // run opens it: it is damage, offered for repair; declined, the file stays as
 // it was found; accepted, every row comes back and the next start says
-// nothing. A file in which nothing can be read as a database is not offered
-// for a repair that could read nothing, and the box says why.
+// nothing. A file in which nothing of its list of tables can be read is not
+// offered for a repair that could read nothing, and the box says what its
+// pages show.
 #include "../dbdialogs/DamagedFiles.h"
 #include "DatabaseAtStart.h"
 
@@ -87,14 +88,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"documents_whole_header_zeroed_repaired", D, 0, QByteArray(100, '\0'), Answer::Yes}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The documents fixture with its first page zeroed: no page 1, so nothing of
-// its list of tables, and no page that shows it a database.
-TEST(NothingReadable, IsNotOfferedForRepairAndTheBoxSaysWhy)
+// The documents fixture with its first page and every leaf of its list of
+// tables zeroed: its other pages are still a database's, but nothing says
+// what table any of them is of. No repair is offered, which could read
+// nothing, and the box says what the pages show.
+TEST(NothingOfItsListOfTables, IsNotOfferedForRepairAndTheBoxSaysWhatThePagesShow)
 {
     CurrentNutrients.reset();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Kitchen.CXB"));
     ASSERT_NO_FATAL_FAILURE(CopyFixture(Fixture::Documents, path));
+    const QList<int> leaves = DamagedFiles::Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
+    const int trees = DamagedFiles::Raw(path)
+                          .Rows("SELECT count(*) FROM dbstat WHERE pagetype IN ('internal', 'leaf') AND pageno > 1")
+                          .value(0)
+                          .toInt();
+    const int pages = DamagedFiles::Raw(path).Rows("PRAGMA page_count").value(0).toInt();
+    ASSERT_GT(leaves.size(), 1);
+    for (int leaf : leaves)
+        ASSERT_NO_FATAL_FAILURE(ZeroPage(path, leaf));
     WriteAt(path, 0, QByteArray(DamagedFiles::pageSizeOf(path), '\0'));
     const QByteArray found = Digest(path);
 
@@ -106,7 +118,13 @@ TEST(NothingReadable, IsNotOfferedForRepairAndTheBoxSaysWhy)
     EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
     EXPECT_EQ(run.Count(kOffer), 0) << said;
     EXPECT_EQ(run.Count(QStringLiteral("Unable to open ") + path), 1) << said;
-    EXPECT_EQ(run.Count(QStringLiteral("so there is nothing a repair could recover")), 1) << said;
+    EXPECT_EQ(run.Count(QStringLiteral("%1 of its %2 pages can be read as pages of a database, but none of them holds "
+                                       "a row of the file's list of tables, which says what table each page is of, "
+                                       "so there is nothing a repair could recover.")
+                            .arg(trees - int(leaves.size()))
+                            .arg(pages)),
+              1)
+        << said;
     EXPECT_EQ(Digest(path), found);
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("Kitchen_backup*")}, QDir::Files).isEmpty());
     CurrentNutrients.reset();

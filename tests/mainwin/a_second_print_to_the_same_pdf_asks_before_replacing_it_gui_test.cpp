@@ -1,7 +1,9 @@
 // Printing to "PDF" a second time under the name the first print took (the
 // label and the report both propose "<document>.pdf"): the program's real file
 // dialog asks whether to replace the file; No goes back to the dialog with the
-// file as it was, Yes writes the report over it.
+// file as it was, Yes writes the report over it. A name typed without ".pdf"
+// is written, and asked about, as the file with it.
+#include "../common/FileDialogTyping.h"
 #include "../common/ModalScript.h"
 #include "PdfPrinterWindow.h"
 
@@ -120,6 +122,43 @@ TEST_F(ASecondPrint, AsksBeforeReplacingTheFirstAndNoGoesBackToTheDialog)
     EXPECT_EQ(seen, expected) << seen.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Apple pie"))) << "Yes writes the report over the file";
     EXPECT_FALSE(Contents(pdf).contains("the label's file"));
+}
+
+TEST_F(ASecondPrint, ANameTypedWithoutItsExtensionIsWrittenAndAskedAboutWithIt)
+{
+    Doc()->NameBox()->setText(QStringLiteral("Pear label"));
+    const QString pdf = folder_.Path(QStringLiteral("Pear label.pdf"));
+    Win32API::WriteSetting(QLatin1String(CommonDialog::LastFolderSection), QStringLiteral("Print to PDF File"),
+                           Variant(folder_.Path(QString())));
+    const QString typed = folder_.Path(QStringLiteral("Pear label"));
+
+    // The first print: the name typed without ".pdf".
+    QStringList seen;
+    {
+        ModalScript script({PrintToPdf(), CommonTest::TypeName(typed, seen)});
+        window_->activateWindow();
+        QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.Left() == 0 && !QApplication::activeModalWidget(); }, 20000))
+            << script.Left() << " steps left; " << seen.join(QStringLiteral(" | ")).toStdString();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf); }, 5000)) << "written as Pear label.pdf";
+    EXPECT_FALSE(QFile::exists(typed)) << "nothing written without the extension";
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Pear label")));
+
+    // The second: the same name typed is asked about as the file it would replace.
+    seen.clear();
+    {
+        ModalScript script({PrintToPdf(), CommonTest::TypeName(typed, seen), Answer(QMessageBox::No, seen, pdf),
+                            CommonTest::Cancel(seen)});
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        QTest::keyClick(window_, Qt::Key_P, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return script.Left() == 0 && !QApplication::activeModalWidget(); }, 20000))
+            << script.Left() << " steps left; " << seen.join(QStringLiteral(" | ")).toStdString();
+    }
+    ASSERT_EQ(seen.size(), 4) << seen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(seen.at(1), QStringLiteral("Print to PDF File: ") + pdf +
+                              QStringLiteral(" already exists. Do you want to replace it?"));
 }
 
 } // namespace

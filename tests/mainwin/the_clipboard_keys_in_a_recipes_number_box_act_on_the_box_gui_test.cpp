@@ -1,8 +1,8 @@
 // In the real program, on a recipe's Ingredients tab: Ctrl+C, Ctrl+X, Ctrl+V,
 // Ctrl+Z and the Edit menu's Cut, Copy, Paste and Undo in Serve Weight(g),
 // Yield (%) and Serves per pack act on the box (a paste keeps only what the
-// box takes typed), wherever the grid's cursor stands; with the grid's cell
-// clicked the same keys copy and paste the grid's own cells.
+// box takes typed, and is one undo step), wherever the grid's cursor stands;
+// with the grid's cell clicked the same keys copy and paste the grid's own cells.
 #include "../common/CommonTestSupport.h"
 #include "../exchange/sample/ShippedSampleWindow.h"
 #include "ReadmeSteps.h"
@@ -117,6 +117,23 @@ TEST_F(RecipeNumberBoxes, ClipboardKeysAndEditCommandsActOnTheBoxWhereverTheGrid
 
         EXPECT_EQ(Rows(), rowsBefore) << "no key or command reached the grid's rows";
         EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+}
+
+TEST_F(RecipeNumberBoxes, EditPasteIsOneUndoStep)
+{
+    for (const char *name : {"Serves", "Yield", "ServesPerPackBox"}) {
+        SCOPED_TRACE(name);
+        QLineEdit *box = Box(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, QStringLiteral("25"));
+        SetClipboard(QStringLiteral("0 g"));
+        EXPECT_TRUE(ReadmeSteps::Choose(window_->menuBar(), QStringLiteral("Edit > Paste")));
+        EXPECT_EQ(box->text(), QStringLiteral("250"));
+        Keys(Qt::Key_Z);
+        EXPECT_EQ(box->text(), QStringLiteral("25")) << "one Ctrl+Z undoes the paste, and only the paste";
+        Keys(Qt::Key_Z);
+        EXPECT_EQ(box->text(), QString()) << "the next the typing";
     }
 }
 

@@ -7,9 +7,11 @@
 #include "LabelWindowOnARecipe.h"
 #include "tests/reports/widgets/ViewerTexts.h"
 
+#include "common/widgets/WindowPlacementUi.h"
 #include "labelediting/widgets/EditLabelsUserControl.h"
 
 #include <QCheckBox>
+#include <QGraphicsItem>
 #include <QScreen>
 
 namespace the_label_window_grows_when_an_option_widens_its_label_gui_test {

@@ -147,7 +147,8 @@ TEST(UpgradeByAnotherAccount, TheAdministratorGivesTheFileBackToItsOwnerAndGroup
 }
 
 // A member of the file's group upgrades it: the owner cannot be given, the
-// group is, and the group keeps the access it had.
+// group is, the group keeps the access it had, and the user is told whose the
+// file now is.
 TEST(UpgradeByAnotherAccount, AMemberOfTheGroupKeepsTheFileInTheGroup)
 {
     if (::geteuid() != 0)
@@ -163,6 +164,15 @@ TEST(UpgradeByAnotherAccount, AMemberOfTheGroupKeepsTheFileInTheGroup)
 
     const QString shown = openAs({kSomeone, kTheirGroup, {kSharedGroup}}, home, path);
     ASSERT_TRUE(shown.endsWith(QStringLiteral("\nopened"))) << shown.toStdString();
+    // The file's owner goes by the name the machine gives it; the others have none.
+    EXPECT_TRUE(shown.contains(QStringLiteral("The upgraded database could not be given the owner and group of the "
+                                              "file it replaced (user ")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral(", group %2): it belongs to user %1, group %2, and can now be read by "
+                                              "user %1 and the members of group %2.")
+                                   .arg(kSomeone)
+                                   .arg(kSharedGroup)))
+        << shown.toStdString();
 
     EXPECT_EQ(versionOf(path), ProgramSchema::CurrentVersion);
     EXPECT_EQ(ownerOf(path), (Owner{kSomeone, kSharedGroup, 0660}));

@@ -34,16 +34,29 @@ struct CellWords {
     QString words;
 };
 
-// What the user does in the document before saving it: text typed at the end
-// of the first paragraph and a paragraph added at the end ("" for none), a
-// table's row deleted (the tables and rows numbered from 0 in document
-// order; -1 for none), and words typed into table cells before that.
+// A table's row (tables and rows numbered from 0 in document order) where
+// the caret stands for one of the Table menu's commands; -1 for none.
+struct TableRowAt {
+    int table = -1;
+    int row = -1;
+};
+
+// What the user does in the document before saving it, in this order: text
+// typed at the end of the first paragraph and a paragraph added at the end
+// ("" for none); a row inserted by Table > Insert > Rows Above at a row, or
+// Rows Below; words typed into table cells; a table's row deleted; and the
+// table split at a row by Table > Split Table, its heading copied unless
+// told otherwise, as the command's dialog offers first.
 struct WriterEdit {
     QString firstParagraphEnd;
     QString lastParagraph;
     int table = -1;
     int row = -1;
     std::vector<CellWords> cells;
+    TableRowAt rowAbove;
+    TableRowAt rowBelow;
+    TableRowAt split;
+    bool splitCopiesHeading = true;
 };
 
 // The cells' words as the macro reads them: a cell's numbers and words
@@ -86,6 +99,17 @@ Sub EditAndSave
         doc.Text.insertControlCharacter(cursor, com.sun.star.text.ControlCharacter.PARAGRAPH_BREAK, False)
         doc.Text.insertString(cursor, Environ(&quot;CX_LAST&quot;), False)
     End If
+    Dim dispatcher As Object
+    dispatcher = createUnoService(&quot;com.sun.star.frame.DispatchHelper&quot;)
+    Dim none(0) As New com.sun.star.beans.PropertyValue
+    If Environ(&quot;CX_ABOVE&quot;) &lt;&gt; &quot;&quot; Then
+        CaretInRow(doc, Environ(&quot;CX_ABOVE&quot;))
+        dispatcher.executeDispatch(doc.getCurrentController().getFrame(), &quot;.uno:InsertRowsBefore&quot;, &quot;&quot;, 0, none())
+    End If
+    If Environ(&quot;CX_BELOW&quot;) &lt;&gt; &quot;&quot; Then
+        CaretInRow(doc, Environ(&quot;CX_BELOW&quot;))
+        dispatcher.executeDispatch(doc.getCurrentController().getFrame(), &quot;.uno:InsertRowsAfter&quot;, &quot;&quot;, 0, none())
+    End If
     If Environ(&quot;CX_CELLS&quot;) &lt;&gt; &quot;&quot; Then
         Dim entries() As String
         Dim parts() As String
@@ -103,6 +127,13 @@ Sub EditAndSave
     If Environ(&quot;CX_ROW&quot;) &lt;&gt; &quot;&quot; Then
         doc.TextTables.getByIndex(CInt(Environ(&quot;CX_TABLE&quot;))).Rows.removeByIndex(CInt(Environ(&quot;CX_ROW&quot;)), 1)
     End If
+    If Environ(&quot;CX_SPLIT&quot;) &lt;&gt; &quot;&quot; Then
+        CaretInRow(doc, Environ(&quot;CX_SPLIT&quot;))
+        Dim mode(0) As New com.sun.star.beans.PropertyValue
+        mode(0).Name = &quot;Type&quot;
+        mode(0).Value = CInt(Environ(&quot;CX_SPLIT_MODE&quot;))
+        dispatcher.executeDispatch(doc.getCurrentController().getFrame(), &quot;.uno:SplitTable&quot;, &quot;&quot;, 0, mode())
+    End If
     Dim store(0) As New com.sun.star.beans.PropertyValue
     store(0).Name = &quot;FilterName&quot;
     store(0).Value = Environ(&quot;CX_FILTER&quot;)
@@ -117,6 +148,14 @@ Failed:
     Print #n, Error$ &amp; &quot; (&quot; &amp; Err &amp; &quot;) at line &quot; &amp; Erl
     Close #n
     StarDesktop.terminate()
+End Sub
+
+Sub CaretInRow(doc As Object, place As String)
+    Dim parts() As String
+    parts = Split(place, Chr(31))
+    Dim cell As Object
+    cell = doc.TextTables.getByIndex(CInt(parts(0))).getCellByPosition(0, CInt(parts(1)))
+    doc.getCurrentController().getViewCursor().gotoRange(cell.getStart(), False)
 End Sub
 </script:module>
 )";
@@ -171,6 +210,14 @@ public:
         environment.insert(QStringLiteral("CX_TABLE"), edit.table < 0 ? QString() : QString::number(edit.table));
         environment.insert(QStringLiteral("CX_ROW"), edit.row < 0 ? QString() : QString::number(edit.row));
         environment.insert(QStringLiteral("CX_CELLS"), CellWordsArgument(edit.cells));
+        const auto place = [](const TableRowAt &at) {
+            return at.table < 0 ? QString() : QString::number(at.table) + QChar(31) + QString::number(at.row);
+        };
+        environment.insert(QStringLiteral("CX_ABOVE"), place(edit.rowAbove));
+        environment.insert(QStringLiteral("CX_BELOW"), place(edit.rowBelow));
+        environment.insert(QStringLiteral("CX_SPLIT"), place(edit.split));
+        // The dialog's modes: 0 no heading, 2 the heading's content copied.
+        environment.insert(QStringLiteral("CX_SPLIT_MODE"), edit.splitCopiesHeading ? QStringLiteral("2") : QStringLiteral("0"));
         environment.insert(QStringLiteral("CX_FILTER"), filter);
         environment.insert(QStringLiteral("CX_OUT"), outFile);
         environment.insert(QStringLiteral("CX_LOG"), log);

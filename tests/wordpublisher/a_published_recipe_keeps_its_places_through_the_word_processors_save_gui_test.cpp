@@ -13,8 +13,12 @@
 // of the food list cut in the word processor comes back, one row a food in the
 // recipe's order. The file and the word processor's own rendering show the new
 // values, the grown table, the note and the chart, and every bookmark of the
-// file is whole after each step. A selection in one paragraph gives way to the
-// food list table.
+// file is whole after each step. A food record's list split in the word
+// processor keeps its parts through Updates, each food once in the part of
+// its meal, with a row of the user's own and the words beside a meal; a
+// recipe's row of the user's own stays where it was put, and foods replaced
+// in their grid rows keep the words beside them. A selection in one
+// paragraph gives way to the food list table.
 #include "ToolWindowFixture.h"
 #include "WordProcessorRun.h"
 
@@ -25,6 +29,7 @@
 #include "wordpublisher/Graphs.h"
 
 #include "docx/DocxChart.h"
+#include "docx/DocxTables.h"
 
 #include "common/ProgramFolders.h"
 
@@ -40,6 +45,15 @@ using namespace ToolWindowTest;
 using namespace PublishedFile;
 
 const QString kMilk = QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d");
+const QString kReducedFatMilk = QStringLiteral("Milk,reduced fat,fluid,2% milkfat,with added vitamin a and vitamin d");
+const QString kEgg = QStringLiteral("Egg,whole,raw,fresh");
+const QString kBananas = QStringLiteral("Bananas,raw");
+const QString kApples = QStringLiteral("Apples,raw,with skin");
+const QString kRaspberries = QStringLiteral("Raspberries,raw");
+const QString kYogurt = QStringLiteral("Yogurt,plain,whole milk,8 grams protein per 8 ounce");
+const QString kCheese = QStringLiteral("Cheese,cheddar");
+const QString kBlueberries = QStringLiteral("Blueberries,raw");
+const QString kStrawberries = QStringLiteral("Strawberries,raw");
 
 class APublishedRecipe : public ToolWindowFixture {
 protected:
@@ -212,13 +226,85 @@ protected:
         QTest::mouseClick(cells->viewport(), Qt::LeftButton, {},
                           cells->CellRectPixels(row, FoodItemsGridCore::Column::Food).center());
     }
+    // The grid's foods in order; rows of a food record without one (its
+    // days, meals and blank rows) passed over.
     QStringList GridFoods() const
     {
         QStringList foods;
-        const FoodItemsGridCore &core = Doc()->FoodItemsGrid()->Core();
-        for (int32_t row = 1; !core.FoodName(row).isEmpty(); ++row)
-            foods << core.FoodName(row);
+        const FooditemsArrayCore &core = Doc()->FoodItemsGrid()->Core();
+        for (int32_t row = 1; row < core.Model().Rows(); ++row)
+            if (!core.FoodName(row).isEmpty())
+                foods << core.FoodName(row);
         return foods;
+    }
+
+    // Each cell's text of each row of the file's table (from 0, in document
+    // order), its paragraphs joined, blanks run together.
+    static std::vector<QStringList> CellTexts(const Docx::DocxPackage &file, int table)
+    {
+        std::vector<QStringList> rows;
+        const std::optional<Docx::TableShape> shape = Docx::ReadTable(file, table);
+        if (!shape)
+            return rows;
+        const auto paragraphs = file.Body().Paragraphs();
+        for (const Docx::TableRow &row : shape->rows) {
+            rows.emplace_back();
+            for (size_t cell = 0; cell < row.cells.size(); ++cell) {
+                const int last = cell + 1 < row.cells.size() ? row.cells[cell + 1] - 1 : row.lastParagraph;
+                QStringList texts;
+                for (int p = row.cells[cell]; p <= last; ++p)
+                    texts << paragraphs.at(size_t(p)).text;
+                rows.back() << texts.join(u' ').simplified();
+            }
+        }
+        return rows;
+    }
+    // Every food of the grid is the text of one FL_ value of the file and of
+    // no other, and no FL_ name is a bookmark twice.
+    void ExpectEachFoodOnce(const char *step) const
+    {
+        const Docx::DocxPackage file = File();
+        QStringList listed, names;
+        for (const Docx::Bookmark &b : file.Body().Bookmarks())
+            if (b.name.startsWith(QStringLiteral("FL_"))) {
+                names << b.name;
+                if (b.name.endsWith(QStringLiteral("_12")))
+                    listed << BookmarkText(file, b.name).trimmed();
+            }
+        EXPECT_EQ(names.removeDuplicates(), 0) << step;
+        for (const QString &food : GridFoods())
+            EXPECT_EQ(listed.count(food), 1) << step << ": " << food.toStdString() << " in " << listed.join(u'|').toStdString();
+        QStringList shown;
+        for (const QString &food : listed)
+            if (!food.isEmpty())
+                shown << food;
+        QStringList grid = GridFoods();
+        shown.sort();
+        grid.sort();
+        EXPECT_EQ(shown, grid) << step << ": no food of the file but the grid's";
+    }
+    // A new food typed over the row's food and taken with Enter, the row's
+    // quantity left as it was.
+    void ReplaceInItsRow(int32_t row, const QString &typed, const QString &name)
+    {
+        ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Doc()->FoodItemsGrid(), row, typed, name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    // A text typed into a cell of the grid and Enter, as the user types it:
+    // the first key opens the cell's editor, the rest go to the editor.
+    void TypeIntoCell(int32_t row, int32_t col, const QString &text)
+    {
+        GridView *cells = Doc()->FoodItemsGrid()->Grid();
+        cells->ShowCell(row, col);
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {}, cells->CellRectPixels(row, col).center());
+        QTest::keyClicks(QApplication::focusWidget(), text.left(1));
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *box : Doc()->FoodItemsGrid()->findChildren<QLineEdit *>())
+            if (box->isVisible() && box->text() == text.left(1))
+                editor = box;
+        ASSERT_TRUE(editor) << "the cell's editor opens on the first key";
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
     }
 
     void Update()
@@ -533,6 +619,215 @@ TEST_F(APublishedRecipe, KeepsItsPlacesThroughTheWordProcessorsSaveAndFollowsThe
     }
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << "each row's words in the recipe's order: " << lastShown.toStdString();
     EXPECT_FALSE(lastShown.contains(QStringLiteral("Mine2"))) << "the milk's words went with it: " << lastShown.toStdString();
+}
+
+// ---- A food record split in the word processor, a row of the user's own
+// and words beside a meal's heading.
+// The user types beside a food and beside the Lunch heading, adds a row of
+// their own above the yogurt and splits the list at the Lunch heading with
+// Table > Split Table; in the program nothing changes, then a food is typed
+// in the blank row under breakfast and one added after lunch, then, after the
+// word processor saved the file once more, a lunch food is removed. After
+// each Update every food is listed once in the part that held it, every word
+// stands where the user typed it and every value and bookmark is right.
+TEST_F(APublishedRecipe, AFoodRecordSplitInTheWordProcessorKeepsItsPartsTheUsersRowAndTheWordsBesideAMeal)
+{
+    if (WordProcessorRun::Program().isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    ASSERT_NO_FATAL_FAILURE(OpenNewDocument(kFoodRecord));
+    Doc()->NameBox()->selectAll();
+    QTest::keyClicks(Doc()->NameBox(), QStringLiteral("Diet day"));
+    FooditemsArray *items = Doc()->FoodItemsGrid();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(1, FoodItemsGridCore::Column::Meal, QStringLiteral("Breakfast")));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 2, QStringLiteral("milk,whole"), kMilk, QStringLiteral("200")));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 3, QStringLiteral("bananas,raw"), kBananas, QStringLiteral("120")));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(4, FoodItemsGridCore::Column::Meal, QStringLiteral("Lunch")));
+    ASSERT_EQ(items->Core().MealName(5), QStringLiteral("Lunch")) << "a blank row ends the breakfast";
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 6, QStringLiteral("yogurt,plain,whole"), kYogurt, QStringLiteral("150")));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 7, QStringLiteral("cheese,cheddar"), kCheese, QStringLiteral("30")));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 8, QStringLiteral("blueberries,raw"), kBlueberries, QStringLiteral("80")));
+    Save();
+    ASSERT_FALSE(Doc()->isnew());
+    ChooseTheShippedTemplateAsTheChooserOpens();
+    answers_.savedAs = files_.filePath(QStringLiteral("Diet day.docx"));
+    Publish();
+    ASSERT_TRUE(ToolWindow()) << ShownMessages().join(u'|').toStdString();
+    GlobalX::ClearRecordedMessages();
+    ToolWindow()->SetCaret({0, 0});
+    Click(QStringLiteral("FOODLIST"));
+    ASSERT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(u'|').toStdString();
+    ASSERT_EQ(File().Body().Tables().size(), 1u);
+    const std::vector<QStringList> published = CellTexts(File(), 0);
+    ASSERT_EQ(published.size(), 9u);
+    ASSERT_EQ(published.front(), QStringList({"Day", "Meal", "Food", "Quantity", "Note"}));
+    ASSERT_EQ(published.at(5).at(1), QStringLiteral("Lunch"));
+
+    // In the word processor: words beside the milk, the Lunch heading and
+    // the yogurt, a row of the user's above the yogurt, and the table split
+    // at the Lunch heading, its heading copied.
+    WordProcessorRun::WordProcessor writer(files_.path());
+    WordProcessorRun::WriterEdit edit;
+    edit.rowAbove = {0, 6};
+    edit.cells = {{0, 2, 4, QStringLiteral(" cold")}, {0, 5, 4, QStringLiteral(" at work")},
+                  {0, 6, 0, QStringLiteral("my own row")}, {0, 7, 4, QStringLiteral(" plain")}};
+    edit.split = {0, 5};
+    ASSERT_NO_FATAL_FAILURE(EditInTheWordProcessor(writer, edit, QStringLiteral("MS Word 2007 XML"), answers_.savedAs));
+    ExpectWholeBookmarks("as the word processor split it");
+    const QStringList heading = {"Day", "Meal", "Food", "Quantity", "Note"}, blank = {"", "", "", "", ""};
+    const auto meal = [](const QString &name, const QString &note = {}) { return QStringList({"", name, "", "", note}); };
+    const auto food = [](const QString &name, const QString &quantity, const QString &note = {}) {
+        return QStringList({"", "", name, quantity, note});
+    };
+    const QStringList mine = {"my own row", "", "", "", ""};
+    std::vector<QStringList> first = {heading, meal("Breakfast"), food(kMilk, "200g", "cold"), food(kBananas, "120g"), blank};
+    std::vector<QStringList> second = {heading, meal("Lunch", "at work"), mine, food(kYogurt, "150g", "plain"),
+                                       food(kCheese, "30g"), food(kBlueberries, "80g")};
+    ASSERT_EQ(File().Body().Tables().size(), 2u);
+    ASSERT_EQ(CellTexts(File(), 0), first);
+    ASSERT_EQ(CellTexts(File(), 1), second);
+
+    // Update with nothing changed in the program.
+    ShowActive();
+    Update();
+    ExpectWholeBookmarks("after the update of the split list");
+    ASSERT_EQ(File().Body().Tables().size(), 2u);
+    EXPECT_EQ(CellTexts(File(), 0), first);
+    EXPECT_EQ(CellTexts(File(), 1), second);
+    ExpectEachFoodOnce("after the update of the split list");
+    ExpectEveryPlaceHoldsItsValue("after the update of the split list");
+
+    // A food typed in the blank row under breakfast's foods, one added after
+    // the blueberries: each goes to the part of its meal.
+    ShowActive();
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 4, QStringLiteral("strawberries,raw"), kStrawberries, QStringLiteral("60")));
+    ASSERT_EQ(items->Core().MealName(6), QStringLiteral("Lunch"));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 10, QStringLiteral("apples,raw,with"), kApples, QStringLiteral("150")));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after a food was added to each part");
+    first.insert(first.begin() + 4, food(kStrawberries, "60g"));
+    second.push_back(food(kApples, "150g"));
+    ASSERT_EQ(File().Body().Tables().size(), 2u);
+    EXPECT_EQ(CellTexts(File(), 0), first);
+    EXPECT_EQ(CellTexts(File(), 1), second);
+    ExpectEachFoodOnce("after a food was added to each part");
+    ExpectEveryPlaceHoldsItsValue("after a food was added to each part");
+
+    // The word processor saves the file again, dropping the marks of every
+    // cell that shows only a blank; the cheese is removed in the program.
+    ASSERT_NO_FATAL_FAILURE(SaveInTheWordProcessor(writer, QStringLiteral("saved again")));
+    ExpectWholeBookmarks("after the second save");
+    ShowActive();
+    ASSERT_EQ(items->Core().FoodName(8), kCheese);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromTheRowsMenu(8, "DeleteRowCmd"));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after a lunch food was removed");
+    second.erase(second.begin() + 4);
+    ASSERT_EQ(File().Body().Tables().size(), 2u);
+    EXPECT_EQ(CellTexts(File(), 0), first);
+    EXPECT_EQ(CellTexts(File(), 1), second);
+    ExpectEachFoodOnce("after a lunch food was removed");
+    ExpectEveryPlaceHoldsItsValue("after a lunch food was removed");
+
+    // What the word processor shows: the words in their rows' order, each food once.
+    QString failure;
+    const QString pdf = writer.Convert(answers_.savedAs, QStringLiteral("pdf"), QStringLiteral(".pdf"),
+                                       files_.filePath(QStringLiteral("pdf")), &failure);
+    ASSERT_FALSE(pdf.isEmpty()) << failure.toStdString();
+    const QString shown = WordProcessorRun::PdfText(pdf);
+    QList<qsizetype> at;
+    for (const QString &text : {QStringLiteral("Breakfast"), QStringLiteral("cold"), QStringLiteral("Strawberries"),
+                                QStringLiteral("Lunch"), QStringLiteral("at work"), QStringLiteral("my own row"),
+                                QStringLiteral("plain"), QStringLiteral("Blueberries"), QStringLiteral("Apples")}) {
+        at << shown.indexOf(text);
+        EXPECT_GE(at.last(), 0) << text.toStdString() << " in " << shown.toStdString();
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << shown.toStdString();
+    for (const QString &once : {QStringLiteral("Bananas"), QStringLiteral("Yogurt"), QStringLiteral("Blueberries")})
+        EXPECT_EQ(shown.count(once), 1) << once.toStdString() << " in " << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Cheese"))) << shown.toStdString();
+}
+
+// ---- A recipe's row of the user's own, and foods replaced in their grid rows.
+// The user adds a row of their own below the last food and types in it, and
+// types beside the milk and the apples; in the program the milk and the
+// apples are replaced in their grid rows, then bananas are added, then the
+// egg is removed, each followed by Update: the user's row stays where it was
+// put, the replaced foods keep the words beside them, the bananas get a row
+// of their own, and every value and bookmark is right.
+TEST_F(APublishedRecipe, ARowOfTheUsersAndFoodsReplacedInTheirGridRowsKeepTheirWords)
+{
+    if (WordProcessorRun::Program().isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    SaveRecipe(QStringLiteral("Fruit milk"), QStringLiteral("60"));
+    if (HasFatalFailure())
+        return;
+    ShowActive();
+    FooditemsArray *items = Doc()->FoodItemsGrid();
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 2, QStringLiteral("milk,whole"), kMilk, QStringLiteral("200")));
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 3, QStringLiteral("apples,raw,with"), kApples, QStringLiteral("150")));
+    Save();
+    ChooseTheShippedTemplateAsTheChooserOpens();
+    answers_.savedAs = files_.filePath(QStringLiteral("Fruit milk.docx"));
+    Publish();
+    ASSERT_TRUE(ToolWindow()) << ShownMessages().join(u'|').toStdString();
+    GlobalX::ClearRecordedMessages();
+    ToolWindow()->SetCaret({0, 0});
+    Click(QStringLiteral("FOODLIST"));
+    ASSERT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(u'|').toStdString();
+    const QStringList heading = {"Food", "Quantity", "Note"};
+    ASSERT_EQ(CellTexts(File(), 0), (std::vector<QStringList>{heading, {kEgg, "100g", ""}, {kMilk, "200g", ""}, {kApples, "150g", ""}}));
+
+    WordProcessorRun::WordProcessor writer(files_.path());
+    WordProcessorRun::WriterEdit edit;
+    edit.rowBelow = {0, 3};
+    edit.cells = {{0, 4, 0, QStringLiteral("buy fresh on Friday")}, {0, 2, 2, QStringLiteral(" cold")},
+                  {0, 3, 0, QStringLiteral(" peel")}, {0, 3, 2, QStringLiteral(" red")}};
+    ASSERT_NO_FATAL_FAILURE(EditInTheWordProcessor(writer, edit, QStringLiteral("MS Word 2007 XML"), answers_.savedAs));
+    ExpectWholeBookmarks("as the user wrote it");
+    const QStringList mine = {"buy fresh on Friday", "", ""};
+    ASSERT_EQ(CellTexts(File(), 0), (std::vector<QStringList>{heading, {kEgg, "100g", ""}, {kMilk, "200g", "cold"},
+                                                              {kApples + " peel", "150g", "red"}, mine}));
+
+    // The milk and the apples replaced in their grid rows, their quantities kept.
+    ShowActive();
+    ASSERT_NO_FATAL_FAILURE(ReplaceInItsRow(2, QStringLiteral("milk,reduced fat,fluid,2% milkfat,with added vitamin a and"),
+                                            kReducedFatMilk));
+    ASSERT_NO_FATAL_FAILURE(ReplaceInItsRow(3, QStringLiteral("raspberries,raw"), kRaspberries));
+    ASSERT_EQ(items->Core().FoodQty(2), QStringLiteral("200g"));
+    ASSERT_EQ(items->Core().FoodQty(3), QStringLiteral("150g"));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after the foods were replaced");
+    std::vector<QStringList> rows = {heading, {kEgg, "100g", ""}, {kReducedFatMilk, "200g", "cold"},
+                                     {kRaspberries + " peel", "150g", "red"}, mine};
+    EXPECT_EQ(CellTexts(File(), 0), rows);
+    ExpectEachFoodOnce("after the foods were replaced");
+    ExpectEveryPlaceHoldsItsValue("after the foods were replaced");
+
+    // Bananas added at the end: a row of their own, the user's row kept.
+    ShowActive();
+    ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 4, QStringLiteral("bananas,raw"), kBananas, QStringLiteral("120")));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after the bananas were added");
+    rows.push_back({kBananas, "120g", ""});
+    EXPECT_EQ(CellTexts(File(), 0), rows);
+    ExpectEachFoodOnce("after the bananas were added");
+    ExpectEveryPlaceHoldsItsValue("after the bananas were added");
+
+    // The egg removed: its row goes, the others keep theirs.
+    ShowActive();
+    ASSERT_NO_FATAL_FAILURE(ChooseFromTheRowsMenu(1, "DeleteRowCmd"));
+    ASSERT_EQ(GridFoods(), QStringList({kReducedFatMilk, kRaspberries, kBananas}));
+    Save();
+    Update();
+    ExpectWholeBookmarks("after the egg was removed");
+    rows.erase(rows.begin() + 1);
+    EXPECT_EQ(CellTexts(File(), 0), rows);
+    ExpectEachFoodOnce("after the egg was removed");
+    ExpectEveryPlaceHoldsItsValue("after the egg was removed");
 }
 
 // Selected text in one paragraph gives way to the table; a selection over

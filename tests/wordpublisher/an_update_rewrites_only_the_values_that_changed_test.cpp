@@ -10,9 +10,14 @@
 
 #include "common/ProductIdentity.h"
 #include "tests/common/PrintQString.h"
+#include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace PublishedFile;
 using namespace WordPublisher;
@@ -202,6 +207,56 @@ TEST_F(Updating, EveryRefusalSaysWhyAndLeavesTheFileAsItWas)
         EXPECT_EQ(ReadFileBytes(t.path), before) << c.what;
         EXPECT_EQ(t.editor.builds, c.builds) << c.what;
         EXPECT_LE(t.editor.raised.size(), 1u) << c.what << ": the update asks for its document once";
+    }
+}
+
+// A file or folder this user may only read: the update is refused before the
+// editor is asked for anything, in a sentence that names the file and says
+// what lets the update go on, and the file stays as it was.
+TEST_F(Updating, AFileOrFolderTheUserMayOnlyReadIsRefusedSayingWhatLetsItGoOn)
+{
+    const struct Case {
+        const char *what;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+        QString reason;
+    } cases[] = {
+        {"a file the user may only read", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther,
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther,
+         QStringLiteral("the file's permissions let you only read it. Give yourself the right to write it")},
+        {"a folder the user may only read in", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther,
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther,
+         QStringLiteral("its folder's permissions let you only read in it, and a change is saved as a new copy of the "
+                        "file there. Give yourself the right to write in the folder")},
+    };
+    for (const Case &c : cases) {
+        Scene t;
+        const QString folder = QDir(t.folder.path()).filePath(QStringLiteral("moved"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        t.path = QDir(folder).filePath(QStringLiteral("Diet day.docx"));
+        const QByteArray before = t.Publish();
+        ASSERT_TRUE(QFile::setPermissions(t.path, c.file));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        const QString expected = QStringLiteral("Unable to update document: Diet day.docx in ") + folder +
+                                 QStringLiteral(" cannot be changed: ") + c.reason +
+                                 QStringLiteral(", or save a copy of the document in a folder of your own from the "
+                                                "word processor and open that copy here, then try again.");
+        const auto attempt = [&] {
+            GlobalX::ClearRecordedMessages();
+            const UpdateResult result = UpdateDocument(t.path, t.editor, t.values);
+            const QStringList shown = ShownMessages();
+            if (result.outcome != UpdateOutcome::Failed || shown != QStringList{Shown(expected)} ||
+                t.editor.builds != 0 || !t.editor.raised.empty()) {
+                std::fprintf(stderr, "%s: %s\n", c.what, qPrintable(shown.join(QLatin1Char('|'))));
+                return 1;
+            }
+            return 0;
+        };
+        // The administrator may write anything: the user's part is played by an account without rights.
+        const int code = ::geteuid() == 0 ? TestSupport::RunWithoutRightsIn(folder, attempt) : attempt();
+        EXPECT_EQ(code, 0) << c.what;
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(ReadFileBytes(t.path), before) << c.what;
     }
 }
 

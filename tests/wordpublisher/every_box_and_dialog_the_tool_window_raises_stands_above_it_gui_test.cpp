@@ -1,7 +1,9 @@
-// The tool window stays on top of every window, yet each box and dialog that
-// its commands raise stands above it: while one is up the tool window is not
-// kept on top, and it is again once the user has answered. The boxes are the
-// program's real ones, shown modally and answered as a user answers them.
+// The tool window stands over the program's own windows only, never kept on
+// top of every window, where it would cover the word processor's window that
+// shows the document an update has just handed on; each box and dialog that its
+// commands raise is its own, which the window manager keeps above it. The boxes
+// are the program's real ones, shown modally and answered as a user answers
+// them.
 #include "ToolWindowFixture.h"
 
 #include "wordpublisher/DocumentUpdate.h"
@@ -46,6 +48,7 @@ public:
     struct Seen {
         QString what;         // a box's text, a dialog's title
         bool toolKeptOnTop;   // while it was up
+        bool overTheTool;     // the tool window's own, which stands above it
     };
     std::vector<Seen> seen;
     QString fileToChoose;
@@ -58,11 +61,11 @@ private:
             return;
         modal->setProperty("answered", true);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            seen.push_back({Flat(box->text()), KeptOnTop(ToolWindowFixtureAccess())});
+            seen.push_back({Flat(box->text()), KeptOnTop(ToolWindowFixtureAccess()), OverTheTool(box)});
             QAbstractButton *answer = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->defaultButton();
             QTest::mouseClick(answer, Qt::LeftButton);
         } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            seen.push_back({dialog->windowTitle(), KeptOnTop(ToolWindowFixtureAccess())});
+            seen.push_back({dialog->windowTitle(), KeptOnTop(ToolWindowFixtureAccess()), OverTheTool(dialog)});
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             if (fileToChoose.isEmpty() || !name) {
                 dialog->reject();
@@ -72,9 +75,14 @@ private:
             name->setText(fileToChoose);
             QTest::keyClick(name, Qt::Key_Return);
         } else {
-            seen.push_back({modal->windowTitle(), KeptOnTop(ToolWindowFixtureAccess())});
+            seen.push_back({modal->windowTitle(), KeptOnTop(ToolWindowFixtureAccess()), OverTheTool(modal)});
             modal->close();
         }
+    }
+    static bool OverTheTool(QWidget *modal)
+    {
+        QWidget *tool = ToolWindowFixtureAccess();
+        return tool && modal->windowHandle() && modal->windowHandle()->transientParent() == tool->windowHandle();
     }
     static QWidget *ToolWindowFixtureAccess()
     {
@@ -93,12 +101,13 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(ToolWindow()->isVisible());
-        ASSERT_TRUE(KeptOnTop(ToolWindow())) << "shown on top of every window";
+        ASSERT_TRUE(ToolWindow()->windowFlags().testFlag(Qt::Tool)) << "a tool window of the program";
+        ASSERT_FALSE(KeptOnTop(ToolWindow())) << "never on top of every window";
     }
     QPushButton *Command(const QString &name) const { return ToolWindow()->findChild<QPushButton *>(name); }
 };
 
-TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsUpWhileTheToolWindowIsNotKeptOnTop)
+TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsItsOwnAndTheToolWindowIsNeverKeptOnTop)
 {
     PublishCard();
     if (HasFatalFailure())
@@ -200,10 +209,11 @@ TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsUpWhileTheToolWindowIsN
             EXPECT_TRUE(modals.seen[i].what.startsWith(c.raised[int(i)]))
                 << c.name << ": " << modals.seen[i].what.toStdString();
             EXPECT_FALSE(modals.seen[i].toolKeptOnTop) << c.name << ": " << c.raised[int(i)].toStdString();
+            EXPECT_TRUE(modals.seen[i].overTheTool) << c.name << ": " << c.raised[int(i)].toStdString();
         }
         ASSERT_TRUE(ToolWindow()) << c.name;
         EXPECT_TRUE(ToolWindow()->isVisible()) << c.name;
-        EXPECT_TRUE(KeptOnTop(ToolWindow())) << c.name << ": on top again once answered";
+        EXPECT_FALSE(KeptOnTop(ToolWindow())) << c.name << ": not on top of every window once answered";
     }
     WordPublisher::SetPublisherDialogs(answered);
 }

@@ -1,5 +1,9 @@
-// The real dialogs: Qt's file dialogs over the word processor's files.
+// The real dialogs over the word processor's files: Qt's for opening, the
+// program's own for saving, which names a file typed without an extension by
+// its format and asks before it replaces one.
 #include "wordpublisher/widgets/PublisherDialogs.h"
+
+#include "common/widgets/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QObject>
@@ -35,11 +39,11 @@ PublisherDialogs InstalledPublisherDialogs()
         };
     if (!d.saveDocument)
         d.saveDocument = [](QWidget *owner, const QString &proposed) {
-            return QFileDialog::getSaveFileName(owner, QObject::tr("Save the New Document"), proposed, kDocuments);
+            return GlobalX::AskSaveFile(owner, QObject::tr("Save the New Document"), proposed, kDocuments);
         };
     if (!d.saveTemplate)
         d.saveTemplate = [](QWidget *owner, const QString &proposed) {
-            return QFileDialog::getSaveFileName(owner, QObject::tr("Save the New Template"), proposed, kTemplates);
+            return GlobalX::AskSaveFile(owner, QObject::tr("Save the New Template"), proposed, kTemplates);
         };
     if (!d.openDocument)
         d.openDocument = [](QWidget *owner, const QString &folder) {

@@ -171,7 +171,10 @@ private:
 
 Word97PublisherToolWindow::Word97PublisherToolWindow(QWidget *parent) : ::Word97PublisherToolWindow(parent)
 {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A tool window of the program: the window manager keeps it over the
+    // program's own windows, never over the word processor's, which shows the
+    // document an update has just handed on.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(GlobalX::ProductTitle());
 
@@ -394,7 +397,9 @@ void Word97PublisherToolWindow::SetCaret(const Docx::TextPosition &at)
 
 void Word97PublisherToolWindow::ShowView()
 {
-    Win32API::ShowTopmost(this);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    raise();
     view_->setFocus();
 }
 

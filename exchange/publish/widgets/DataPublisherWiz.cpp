@@ -15,6 +15,7 @@
 #include "common/WindowPlacement.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/widgets/DialogPreparation.h"
+#include "common/widgets/FileDialogs.h"
 #include "common/widgets/FormsAndBusy.h"
 #include "common/widgets/WindowPlacementUi.h"
 #include "data/access/MyRecordset.h"
@@ -22,6 +23,7 @@
 #include "datasources/Server.h"
 #include "datasources/cxsdrv.h"
 #include "datasources/services/ChangeReports.h"
+#include "docx/NewFile.h"
 #include "session/DBClass.h"
 #include "ui/support/widgets/ProgressBarEx.h"
 #include "ui/support/widgets/ProgressBarExReportBar.h"
@@ -29,7 +31,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryFile>
+#include <QDir>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -109,16 +110,15 @@ QLabel *wrappedLabel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
-// A fresh, empty file of its own in the per-user temporary folder; "" when
-// none can be made. Made exclusively, so no other user's file is written.
-QString freshReportFile(const QString &extension)
+// A new changes report named after the data source the database is compared
+// with, in the user's documents folder, where the user finds it again; "" after
+// the box that says why none could be made.
+QString newChangesReport(const QString &dataSource, const QString &extension)
 {
-    QTemporaryFile file(GlobalX::TemporaryFolderPath() + QStringLiteral("/cxrepXXXXXX") + extension);
-    file.setAutoRemove(false);
-    if (!file.open())
-        return QString();
-    const QString path = file.fileName();
-    file.close();
+    Docx::FileFailure failure;
+    const QString path = Docx::NewChangesReportFile(dataSource, extension, &failure);
+    if (path.isEmpty())
+        GlobalX::ErrorBox(Docx::ChangesReportFailureMessage(failure));
     return path;
 }
 
@@ -140,9 +140,7 @@ DataPublisherWiz::DataPublisherWiz(PublishEngine engine, QWidget *parent)
         const QString answer = QInputDialog::getText(owner, QString(), prompt, QLineEdit::Normal, text, &ok);
         return ok ? answer : QString();
     };
-    saveDialog_ = [](QWidget *owner, const QString &title, const QString &start, const QString &filter) {
-        return QFileDialog::getSaveFileName(owner, title, start, filter);
-    };
+    saveDialog_ = GlobalX::AskSaveFile;
     buildControls();
     formLoad();
 }
@@ -682,12 +680,9 @@ void DataPublisherWiz::showChanges()
                 QStringLiteral("' before you ") + QStringLiteral("can use this command."));
         return;
     }
-    const QString file = freshReportFile(QStringLiteral(".htm"));
-    if (file.isEmpty()) {
-        GlobalX::ErrorBox(QStringLiteral("Unable to create a report file in ") + GlobalX::TemporaryFolderPath() +
-                          QStringLiteral("."));
+    const QString file = newChangesReport(server->Registry().Item(storedId.ToString())->name(), QStringLiteral("htm"));
+    if (file.isEmpty())
         return;
-    }
     {
         const PublishReportProgress shown(this, progress_);
         ProgressBarExReportBar bar(progress_);
@@ -717,11 +712,13 @@ void DataPublisherWiz::showInterviewChanges()
                           QStringLiteral(" cannot be read."));
         return;
     }
-    const QString file = freshReportFile(QStringLiteral(".TXT"));
+    const QString file = newChangesReport(reader.name(), QStringLiteral("TXT"));
+    if (file.isEmpty())
+        return;
     QFile out(file);
-    if (file.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        GlobalX::ErrorBox(QStringLiteral("Unable to create a report file in ") + GlobalX::TemporaryFolderPath() +
-                          QStringLiteral("."));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+        GlobalX::ErrorBox(QStringLiteral("Unable to write the report file ") + QDir::toNativeSeparators(file) +
+                          QStringLiteral(": ") + out.errorString() + QLatin1Char('.'));
         return;
     }
     {

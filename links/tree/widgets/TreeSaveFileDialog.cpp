@@ -5,20 +5,9 @@
 #include "common/FileFilters.h"
 #include "common/widgets/FileDialogs.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
-
 namespace IngredientTree {
 
 namespace {
-
-// The first pattern's extension of a Qt name filter ("Web page (*.htm *.HTM)" -> "htm").
-QString treeSaveFilterExtension(const QString &nameFilter)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
-    const QRegularExpressionMatch match = pattern.match(nameFilter);
-    return match.hasMatch() ? match.captured(1).toLower() : QString();
-}
 
 QString showTreeSaveDialog(const TreeSaveFileDialog &settings, QWidget *owner)
 {
@@ -27,12 +16,8 @@ QString showTreeSaveDialog(const TreeSaveFileDialog &settings, QWidget *owner)
     request.filter = GlobalX::QtFileDialogFilter(settings.Filter);
     request.proposedName = settings.FileName;
     request.save = true;
-    const GlobalX::FileDialogAnswer answer = GlobalX::RunFileDialog(request, owner);
-    QString path = answer.path;
-    const QString extension = treeSaveFilterExtension(answer.nameFilter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && !extension.isEmpty())
-        path += QLatin1Char('.') + extension;
-    return path;
+    // A name typed without an extension takes the chosen format's.
+    return GlobalX::RunFileDialog(request, owner).path;
 }
 
 TreeSaveFileDialog::Runner &treeSaveRunner()

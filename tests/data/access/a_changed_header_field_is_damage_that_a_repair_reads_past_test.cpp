@@ -4,8 +4,8 @@
 // (3049, naming the file), never with SQLite's words about encodings or an
 // unrecognised format; the pages show the page size the header should state;
 // and the repair, reading the pages by what they show, gives every row back in
-// a file that passes the whole check. A file in which no page of a database
-// can be found is not offered for repair, and the user is told why.
+// a file that passes the whole check. A file in which nothing of a database
+// can be recovered is not offered for repair, and the user is told why.
 #include "SmallDatabases.h"
 
 #include "common/MessageBoxes.h"
@@ -140,8 +140,9 @@ TEST(ASoundHeader, IsWhatThePagesShow)
     }
 }
 
-// Files in which no page of a database can be found: neither the magic string
-// nor a page 1 that is a whole page. The open says so and offers no repair,
+// Files in which nothing of a database can be recovered: neither the magic
+// string nor a page 1 that is a whole page, and no row of a list of tables on
+// any other page. The open says what the pages show and offers no repair,
 // which could read nothing; the file is left as it was.
 TEST(AFileWithNoPageOfADatabase, IsNotOfferedForARepairThatCouldReadNothing)
 {
@@ -153,9 +154,11 @@ TEST(AFileWithNoPageOfADatabase, IsNotOfferedForARepairThatCouldReadNothing)
     const struct {
         const char *name;
         QByteArray bytes;
-    } files[] = {{"letters", QByteArray(4096, 'y')},
-                 {"a_text", QByteArray("Apples, raw, with skin\n").repeated(300)},
-                 {"first_page_zeroed", firstPageLost}};
+        const char *shown;
+    } files[] = {{"letters", QByteArray(4096, 'y'), "No page of the file can be read as a page of a database"},
+                 {"a_text", QByteArray("Apples, raw, with skin\n").repeated(300),
+                  "No page of the file can be read as a page of a database"},
+                 {"first_page_zeroed", firstPageLost, "but none of them holds a row of the file's list of tables"}};
     for (const auto &file : files) {
         SCOPED_TRACE(file.name);
         const QString path = dir.filePath(QString::fromLatin1(file.name) + QStringLiteral(".CXB"));
@@ -179,6 +182,7 @@ TEST(AFileWithNoPageOfADatabase, IsNotOfferedForARepairThatCouldReadNothing)
                 << e.Description().toStdString();
             EXPECT_TRUE(e.Description().contains(QStringLiteral("nothing a repair could recover")))
                 << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(file.shown))) << e.Description().toStdString();
         }
         GlobalX::SetMessagePresenter(previous);
         EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('|')).toStdString();

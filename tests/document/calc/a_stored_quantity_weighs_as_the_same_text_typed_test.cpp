@@ -2,8 +2,9 @@
 // names none of the food's measures exactly ("2 cups", "3 tbsps", "1-1/2 cups",
 // "½ cup") weighs as the same text typed into the grid: its word names the
 // food's measure by the one typed rule, for a data-source food and for one of
-// the database's own documents. A word several measures begin with, or none,
-// still fails, and what weighed as stored weighs as before.
+// the database's own documents; a cook's unit the food does not list weighs
+// as typed too. A word several measures begin with, or none, still fails, and
+// what weighed as stored weighs as before.
 #include "CalcDatabase.h"
 
 #include "document/DocumentStoreService.h"
@@ -55,11 +56,13 @@ TEST_F(StoredQuantities, AStoredQuantityWeighsWhatTheSameTextTypedWeighs)
         {"cream, 1.01 g/ml", "1002:3", "1 cups", "the standard cup, as \"1 cup\" typed", 0, 252.5f},
         {"the user's custard", "70", "2 cups", "its cup, 260 g", 0, 520},
         {"the user's custard", "70", "3 tbsps", "its tbsp, 16 g", 0, 48},
+        // A cook's "c" is the cup, and a teaspoon is a third of the food's tablespoon.
+        {"yogurt", "1002:5", "2 c", "its cup (8 fl oz)", 0, 490},
+        {"butter", "1002:2", "1 tsp", "a third of its tbsp", 0, 14.2f / 3},
+        {"the user's custard", "70", "1 tsp", "a third of its tbsp", 0, 16.0f / 3},
         // As before: a word of several measures, or of none, or a slip.
-        {"yogurt", "1002:5", "2 c", "nothing: the container or the cup", 9, NV::Unknown},
+        {"butter", "1002:2", "2 each", "nothing: its pat or its stick", 9, NV::Unknown},
         {"yogurt", "1002:5", "2 bowls", "nothing: it has no bowl", 9, NV::Unknown},
-        {"butter", "1002:2", "1 tsp", "nothing: it has no tsp", 11, NV::Unknown},
-        {"the user's custard", "70", "1 tsp", "nothing: it has no tsp", 11, NV::Unknown},
         {"yogurt", "1002:5", "2-3 cups", "nothing: a range is no amount", 8, NV::Unknown},
         // What weighed as stored.
         {"whole milk", "1002:1", "1 cup", "its cup", 0, 244},
@@ -103,7 +106,8 @@ TEST_F(StoredQuantities, TheWeightOfAStoredQuantityFollowsTheSameMeasure)
                    {"1002:5", "½ container (6 oz)", 85},
                    {"1002:5", "1½ containers", 255},
                    {"70", "2 cups", 520},
-                   {"1002:5", "2 c", NV::Unknown}};
+                   {"1002:5", "2 c", 490},
+                   {"1002:5", "2 bowls", NV::Unknown}};
     for (const auto &w : weights) {
         SCOPED_TRACE(std::string(w.key) + ": " + w.quantity);
         float grams = 0;

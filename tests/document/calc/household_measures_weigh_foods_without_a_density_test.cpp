@@ -1,6 +1,7 @@
 // "1 cup" of a milk or "1 tbsp" of a butter that has no density weighs what the
 // food's own measure of that name says, for a data-source food and for one of
 // the database's own documents; a food with a density keeps the standard cup.
+// A spoon it has no measure of is worked from the spoon it has.
 #include "CalcDatabase.h"
 
 namespace household_measures {
@@ -42,7 +43,7 @@ TEST_F(HouseholdMeasures, AFoodsOwnMeasureWeighsWhereTheStandardUnitCannot)
         {"whole milk", "1002:1", "1/2 cup", "half its cup", 0, 122},
         {"butter", "1002:2", "1 tbsp", "its tbsp, 14.2 g", 0, 14.2f},
         {"butter", "1002:2", "1 stick", "its stick, 113 g", 0, 113},
-        {"butter", "1002:2", "1 tsp", "nothing: it has no tsp", 11, NV::Unknown},
+        {"butter", "1002:2", "1 tsp", "a third of its tbsp", 0, 14.2f / 3},
         {"cream, 1.01 g/ml", "1002:3", "1 cup", "the standard cup, 250 ml", 0, 252.5f},
         {"the user's custard", "70", "1 cup", "its cup, 260 g", 0, 260},
         {"the user's custard", "70", "3 tbsp", "its tbsp, 16 g", 0, 48},

@@ -1,7 +1,8 @@
 // The measure list's hint without its window: while several of the food's
 // measures begin with the typed word it says one of them must be chosen and
 // the word they share; where the rows only hold the word inside their names it
-// says none begins with it; Enter that took nothing flags it until the typing
+// says none begins with it, and where nothing holds it that none fits; for a
+// cook's unit it says what one weighs; Enter that took nothing flags it until the typing
 // changes. The plurals of "half" and "patty" choose the food's measure.
 #include "document/grid/MeasurePicker.h"
 
@@ -17,7 +18,12 @@ public:
     int hintsShown = 0;
 
 protected:
-    QStringList ListedMeasures() const override { return names; }
+    CalcFunctions::FoodMeasures ListedMeasures() const override
+    {
+        CalcFunctions::FoodMeasures food;
+        food.names = names;
+        return food;
+    }
     void HintChanged() override { ++hintsShown; }
 };
 
@@ -60,8 +66,11 @@ TEST_F(MeasureHint, SaysWhatTheTypedWordLeavesToChoose)
         {kStrawberries, "cups", "Choose one of the \"cup\" measures", ""},
         {kStrawberries, "cup, s", "Press Down arrow to select", "cup, sliced"},
         {kYogurt, "containers", "Choose one of the \"container\" measures", ""},
-        {kYogurt, "oz", "No measure begins with \"oz\"", ""},
-        {kYogurt, "bowl", "Press Down arrow to select", ""},
+        {kYogurt, "fl", "No measure begins with \"fl\"", ""},
+        // Nothing to press Down for: the list offers the food's measures.
+        {kYogurt, "bowl", "No measure of this food fits \"bowl\"", ""},
+        // The ounce weighs as grams do on every food.
+        {kYogurt, "oz", "1 oz = 28.35 g", "oz"},
         {kYogurt, "", "Press Down arrow to select", "container (6 oz)"},
         {kCannedPears, "halves", "Press Down arrow to select", "half, with liquid"},
         {kBurgers, "patties", "Press Down arrow to select", "patty (4 oz)"},

@@ -15,7 +15,12 @@ public:
     int indexChanges = 0;
 
 protected:
-    QStringList ListedMeasures() const override { return names; }
+    CalcFunctions::FoodMeasures ListedMeasures() const override
+    {
+        CalcFunctions::FoodMeasures food;
+        food.names = names;
+        return food;
+    }
     void StartRebuildTimer() override { ++rebuildsScheduled; }
     void OnListIndexChanged() override { ++indexChanges; }
 };
@@ -64,7 +69,11 @@ TEST_P(TypedMeasures, keep_the_names_a_word_of_which_begins_with_the_typing)
 {
     const QStringList names = {QStringLiteral("cup"), QStringLiteral("1 cup, chopped"), QStringLiteral("slice"),
                                QStringLiteral("_hidden cup"), QStringLiteral("tbsp_x"), QStringLiteral("2 slices")};
-    EXPECT_EQ(Rows(names, QString::fromUtf8(GetParam().filter)), GetParam().kept) << GetParam().filter;
+    const QString filter = QString::fromUtf8(GetParam().filter);
+    EXPECT_EQ(OfferedMeasures(names, filter), GetParam().kept) << GetParam().filter;
+    // Where no name holds the typing, the list offers every measure shown to choose from.
+    const QStringList every = OfferedMeasures(names, QString());
+    EXPECT_EQ(Rows(names, filter), GetParam().kept.isEmpty() ? every : GetParam().kept) << GetParam().filter;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,11 +179,18 @@ TEST_F(MeasurePicker, find_builds_the_new_foods_rows_first)
     Rows({QStringLiteral("cup")}, QString());
     picker.names = {QStringLiteral("piece"), QStringLiteral("slice"), QStringLiteral("slab")};
     picker.setfoodid(QStringLiteral("1:2"));
-    picker.Find(QStringLiteral("sl"));
+    picker.Find(QStringLiteral("sli"));
     EXPECT_FALSE(picker.IsRebuildPending());
     EXPECT_EQ(picker.ListIndex(), 1);
     picker.Find(QStringLiteral("zz"));
     EXPECT_EQ(picker.ListIndex(), 1);
+    // "sl" begins two of them: it takes neither, as typing it does.
+    picker.setListIndex(0);
+    picker.Find(QStringLiteral("sl"));
+    EXPECT_EQ(picker.ListIndex(), 0);
+    picker.setFilter(QStringLiteral("sl"));
+    picker.Find(QStringLiteral("sl"));
+    EXPECT_EQ(picker.ListIndex(), -1);
 }
 
 TEST_F(MeasurePicker, the_chosen_measure_read_while_stale_is_one_of_the_typed_filter)
@@ -232,12 +248,26 @@ INSTANTIATE_TEST_SUITE_P(Texts, AmountTexts,
 
 TEST_F(MeasurePicker, without_rows_nothing_is_chosen)
 {
-    EXPECT_EQ(Rows({QStringLiteral("cup")}, QStringLiteral("zz")), QStringList());
+    EXPECT_EQ(Rows({}, QStringLiteral("zz")), QStringList());
     EXPECT_EQ(picker.ListIndex(), -1);
     EXPECT_EQ(picker.Text(), QString());
     EXPECT_EQ(picker.TextWidth(), 400);
     picker.setText(QStringLiteral("2"));
     EXPECT_EQ(picker.ListIndex(), -1);
+}
+
+TEST_F(MeasurePicker, a_word_no_measure_fits_offers_every_measure_and_chooses_none)
+{
+    // The food's measures to choose from; Enter keeps the text as typed.
+    EXPECT_EQ(Rows({QStringLiteral("cup"), QStringLiteral("_old"), QStringLiteral("slice")}, QStringLiteral("zz")),
+              (QStringList{QStringLiteral("cup"), QStringLiteral("slice")}));
+    EXPECT_EQ(picker.ListIndex(), -1);
+    EXPECT_EQ(picker.Text(), QString());
+    EXPECT_FALSE(picker.OffersMeasuresForTheTyping());
+    EXPECT_EQ(picker.Hint(), QStringLiteral("No measure of this food fits \"zz\""));
+    // Rows that hold the word are offered for it.
+    Rows({QStringLiteral("cup (8 fl oz)"), QStringLiteral("slice")}, QStringLiteral("fl"));
+    EXPECT_TRUE(picker.OffersMeasuresForTheTyping());
 }
 
 TEST_F(MeasurePicker, a_wedge_in_an_interview_shows_its_help_and_keeps_the_description)

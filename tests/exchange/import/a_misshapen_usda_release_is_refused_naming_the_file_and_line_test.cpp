@@ -190,8 +190,9 @@ TEST_F(MisshapenReleaseTest, AnEmptyTableIsRefusedNamingItsFile)
 namespace {
 
 // The import stops at a row without a code it keys the row by or a value it
-// stores, after writing the rows before it: the reader refuses such a line
-// first. Fields the import can go without may be empty.
+// stores, after writing the rows before it, and takes no measure without its
+// text and amount: the reader refuses such a line first. Fields the import can
+// go without may be empty.
 TEST_F(MisshapenReleaseTest, AnEmptyCodeOrValueTheImportNeedsIsRefusedNamingFileAndLine)
 {
     const struct {
@@ -210,6 +211,8 @@ TEST_F(MisshapenReleaseTest, AnEmptyCodeOrValueTheImportNeedsIsRefusedNamingFile
         {"NUT_DATA.txt", "~01001~^~203~^0.85^^^^^^^^^^^^^^^\r\n~01001~^~204~^^^^^^^^^^^^^^^^\r\n", 3, "Nutr_Val", 2},
         {"WEIGHT.txt", "~~^1^1^~stick~^113^^\r\n", 1, "NDB_No", 1},
         {"WEIGHT.txt", "~01001~^1^1^~stick~^^^\r\n", 5, "Gm_Wgt", 1},
+        {"WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n~01001~^2^1^~~^227^^\r\n", 4, "Msre_Desc", 2},
+        {"WEIGHT.txt", "~01001~^1^^~stick~^113^^\r\n", 3, "Amount", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.file) + " without " + c.column);
@@ -232,15 +235,15 @@ TEST_F(MisshapenReleaseTest, AnEmptyCodeOrValueTheImportNeedsIsRefusedNamingFile
         EXPECT_EQ(filesLeft(), 0);
     }
 
-    // A food with a name alone, a measure without a text or an amount: the
-    // import makes do (no short name; no measure) and the release loads.
+    // A food with a name alone, a measure without its sequence number or
+    // deviation: the import makes do (no short name) and the release loads.
     Files files = goodRelease();
     files[QStringLiteral("FOOD_DES.txt")] = "~01001~^~0100~^~Butter~^^^^^^^^^^^\r\n";
-    files[QStringLiteral("WEIGHT.txt")] = "~01001~^1^^~~^113^^\r\n";
+    files[QStringLiteral("WEIGHT.txt")] = "~01001~^^1^~stick~^113^^\r\n";
     write(files);
     UsdaAsciiRelease release(release_.path());
     EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Shrt_Desc FROM FOOD_DES"), {}).IsNull());
-    EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Amount FROM Weight"), {}).IsNull());
+    EXPECT_TRUE(release.Database()->LookupValue(QStringLiteral("SELECT Seq FROM Weight"), {}).IsNull());
 }
 
 // The import turns codes into the numbers that key folders, foods and

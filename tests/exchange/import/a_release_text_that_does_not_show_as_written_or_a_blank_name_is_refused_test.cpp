@@ -1,10 +1,13 @@
 // The real SR28 release with one line of a table spoilt: a food name holding a
 // character that does not show as itself (a byte Windows-1252 leaves undefined,
-// a C1 control, a change of direction, a line or paragraph separator, in the
-// release's own encoding and in a table saved again as UTF-8), or a food or
-// food group named by blanks alone, is refused as the release is read, by its
-// file, line and field, and nothing of it is loaded. Characters that show (the
-// euro sign, a no-break space between words, a left-to-right mark) still load.
+// a C1 control, a change of direction, a line or paragraph separator, a
+// zero-width or other format character such as a direction mark, a soft
+// hyphen or a byte-order mark, the replacement character, in the release's own
+// encoding and in a table saved again as UTF-8), or a food, food group or
+// measure named by blanks alone or nothing, is refused as the release is read,
+// by its file, line and field, and nothing of it is loaded. Characters that
+// show (the euro sign, a no-break space between words, a letter beyond
+// Latin-1, a sign written before digits) still load.
 #include "TestSupport.h"
 #include "common/Cp1252.h"
 #include "common/CxError.h"
@@ -117,8 +120,34 @@ TEST_F(UnshownOrBlankText, IsRefusedByFileLineAndFieldAndNothingIsLoaded)
         {"a paragraph separator in a short name", "FOOD_DES.txt", kPuddingLine,
          "~19121~^~1900~^~Puddings, banana~^~PUDDINGS,\xE2\x80\xA9" "BANANA~^^^^^0^^^^^", true,
          "field 4 (Shrt_Desc) holds a line or paragraph separator (U+2029)"},
+        {"a zero-width space in UTF-8", "FOOD_DES.txt", kPuddingLine, pudding("\xE2\x80\x8B"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+200B)"},
+        {"a byte-order mark inside a name", "FOOD_DES.txt", kPuddingLine, pudding("\xEF\xBB\xBF"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+FEFF)"},
+        {"a soft hyphen in UTF-8", "FOOD_DES.txt", kPuddingLine, pudding("\xC2\xAD"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+00AD)"},
+        {"a soft hyphen of Windows-1252", "FOOD_DES.txt", kPuddingLine, pudding("\xAD"), false,
+         "field 3 (Long_Desc) holds a character that does not show (U+00AD)"},
+        {"the replacement character", "FOOD_DES.txt", kPuddingLine, pudding("\xEF\xBF\xBD"), true,
+         "field 3 (Long_Desc) holds a character that stands for text that could not be read (U+FFFD)"},
+        {"a left-to-right mark", "FOOD_DES.txt", kPuddingLine, pudding("\xE2\x80\x8E"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+200E)"},
+        {"a right-to-left mark", "FOOD_DES.txt", kPuddingLine, pudding("\xE2\x80\x8F"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+200F)"},
+        {"an Arabic letter mark", "FOOD_DES.txt", kPuddingLine, pudding("\xD8\x9C"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+061C)"},
+        {"a word joiner", "FOOD_DES.txt", kPuddingLine, pudding("\xE2\x81\xA0"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+2060)"},
+        {"a tag beyond the first plane", "FOOD_DES.txt", kPuddingLine, pudding("\xF3\xA0\x81\x81"), true,
+         "field 3 (Long_Desc) holds a character that does not show (U+E0041)"},
         {"a C1 control in a measure", "WEIGHT.txt", 3, "~01001~^3^1^~tbsp\x8F~^14.2^^", false,
          "field 4 (Msre_Desc) holds a control character (U+008F)"},
+        {"a zero-width space in a measure", "WEIGHT.txt", 3, "~01001~^3^1^~tb\xE2\x80\x8Bsp~^14.2^^", true,
+         "field 4 (Msre_Desc) holds a character that does not show (U+200B)"},
+        {"a measure without a text", "WEIGHT.txt", 3, "~01001~^3^1^~~^14.2^^", false,
+         "field 4 (Msre_Desc) is empty, and the import needs it"},
+        {"a measure of blanks", "WEIGHT.txt", 3, "~01001~^3^1^~   ~^14.2^^", false,
+         "field 4 (Msre_Desc) holds only blanks, and the import needs it"},
         {"a C1 control in a food group", "FD_GROUP.txt", 14, "~1400~^~Bever\xC2\x90" "ages~", true,
          "field 2 (FdGrp_Desc) holds a control character (U+0090)"},
         {"a food without a name", "FOOD_DES.txt", kPuddingLine, "~19121~^~1900~^~~^~PUDDINGS,BANANA~^^^^^0^^^^^", false,
@@ -162,8 +191,8 @@ TEST_F(UnshownOrBlankText, ThatShowsLoadsAsWritten)
     } cases[] = {
         {"the euro sign of Windows-1252", "\x80", false, QStringLiteral("Puddings,\u20AC banana")},
         {"a no-break space", "\xA0", false, QStringLiteral("Puddings,\u00A0 banana")},
-        {"a left-to-right mark in UTF-8", "\xE2\x80\x8E", true, QStringLiteral("Puddings,\u200E banana")},
         {"a letter beyond Latin-1 in UTF-8", "\xC5\x93", true, QStringLiteral("Puddings,\u0153 banana")},
+        {"a number sign written before digits", "\xD8\x80" "1", true, QStringLiteral("Puddings,\u06001 banana")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -94,8 +94,8 @@ protected:
             {"NUT_DATA.txt", "~01001~^~203~^0.85^16^0.074^~1~^^^^^^^^^^^11/1976^\r\n"
                              "~01001~^~204~^81.11^580^0.065^~1~^^^^^^^^^^^11/1976^\r\n"},
             {"WEIGHT.txt", "~01001~^1^1^~stick~^113^^\r\n"
-                           "~01001~^2^0^~pat~^5^^\r\n"
-                           "~01001~^3^^~cup~^227^^\r\n"},
+                           "~01001~^2^1^~pat~^5^^\r\n"
+                           "~01001~^3^1^~cup~^227^^\r\n"},
         };
         for (const auto &[name, lines] : files)
             write(name, file && qstrcmp(file, name) == 0 ? replacement : lines);
@@ -142,7 +142,6 @@ protected:
 
 TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
 {
-    const QString longText = QStringLiteral("piece, cut from the middle of the block (about two fingers wide)");
     const struct {
         const char *measure;
         const char *amount;
@@ -152,8 +151,6 @@ TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
         {"stick", "1", "113", 113.0f},
         {"slices", "6", "170", 170.0f / 6.0f},
         {"tsp", "2", "9.4", 4.7f},   // a standard volume unit gets its weight
-        {"pat", "0", "5", 0.0f},     // no weight of one unit follows from nothing
-        {"cup", "", "227", 0.0f},    // nor from no amount
         {"G", "45", "45", 0.0f},     // a standard weight unit, letter case aside
         {"kg", "1", "1000", 0.0f},
     };
@@ -161,9 +158,6 @@ TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
     int seq = 0;
     for (const auto &c : cases)
         lines += QByteArray("~01001~^") + QByteArray::number(++seq) + '^' + c.amount + "^~" + c.measure + "~^" + c.grams + "^^\r\n";
-    // Two texts alike in the characters a measure keeps: the first one counts.
-    for (const char *grams : {"30", "60"})
-        lines += QByteArray("~01001~^") + QByteArray::number(++seq) + "^1^~" + longText.toLatin1() + grams + "~^" + grams + "^^\r\n";
     writeRelease("WEIGHT.txt", lines);
     UsdaAsciiRelease release(folder_.path());
     TargetDatabase db;
@@ -181,8 +175,94 @@ TEST_F(UsdaImportRefusals, AMeasureIsMadeOnlyWhereItAddsAUnitWithAWeight)
         ASSERT_FALSE(grams.IsEmpty());
         EXPECT_FLOAT_EQ(grams.ToSingle(), c.expected);
     }
-    EXPECT_FLOAT_EQ(db.Grams(1001, longText.left(50)).ToSingle(), 30.0f);
-    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), made + 1);
+    EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM DocMeasures")), made);
+}
+
+// A measure the import cannot take (no amount to weigh one unit by, or the
+// first characters a measure keeps the same as another's of the food) is
+// never left out in silence: the run stops naming it, its food and field, and
+// takes back everything, as for a code that is not a number.
+TEST_F(UsdaImportRefusals, AMeasureTheImportCannotTakeStopsTheRunNamingItAndLeavesEveryTableAsItWas)
+{
+    const QString longText = QStringLiteral("piece, cut from the middle of the block (about two fingers wide)");
+    const struct {
+        const char *what;
+        QByteArray lines;
+        QString refusal;
+    } cases[] = {
+        {"an amount of nothing", "~01001~^1^1^~stick~^113^^\r\n~01001~^2^0^~pat~^5^^\r\n",
+         QStringLiteral("The measure \"pat\" of the food 01001 in the table Weight of usda-sr28 cannot be imported: "
+                        "its field Amount is 0, and no weight of one measure follows from it. Nothing was imported.")},
+        {"two measures alike in their first 50 characters",
+         "~01001~^1^1^~" + longText.toLatin1() + "30~^30^^\r\n~01001~^2^1^~" + longText.toLatin1() + "60~^60^^\r\n",
+         QStringLiteral("The measure \"") + longText +
+             QStringLiteral("60\" of the food 01001 in the table Weight of usda-sr28 cannot be imported: its field "
+                            "Msre_Desc begins with the same 50 characters as its measure \"") +
+             longText + QStringLiteral("30\", and a measure keeps no more than those. Nothing was imported.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRelease("WEIGHT.txt", c.lines);
+        UsdaAsciiRelease release(folder_.path());
+        TargetDatabase db;
+        addEarlierRows(db);
+        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
+        db.Import(*release.Database());
+        expectTakenBack(db, "Importing measures", before);
+        EXPECT_EQ(db.boxes.All().toStdString(),
+                  (QStringLiteral("Unable to finish \"Importing measures\". ") + c.refusal).toStdString());
+    }
+}
+
+// A release in Access form is read by no first pass: a name or measure that
+// does not show as itself, or is blank, stops the step that meets it by its
+// table, code and field, and the run takes back everything.
+TEST_F(UsdaImportRefusals, AnAccessFormNameThatDoesNotShowOrIsBlankStopsTheRunAndLeavesEveryTableAsItWas)
+{
+    writeRelease("FD_GROUP.txt", "~0100~^~Dairy and Egg Products~\r\n~1400~^~Beverages~\r\n");
+    UsdaAsciiRelease release(folder_.path());
+    const struct {
+        const char *statement;
+        const char *step;
+        const char *refusal;
+    } cases[] = {
+        {"UPDATE FD_Group SET FdGrp_Desc='Bever' || char(0x200B) || 'ages' WHERE rowid=2", "Creating folders",
+         "The food group 1400 in the table FD_Group of usda-sr28 cannot be imported: its field FdGrp_Desc holds a "
+         "character that does not show (U+200B)."},
+        {"UPDATE FOOD_DES SET Long_Desc='Butter,' || char(0x81) || ' salted' WHERE rowid=1", "Importing documents",
+         "The food 01001 in the table FOOD_DES of usda-sr28 cannot be imported: its field Long_Desc holds a control "
+         "character (U+0081)."},
+        {"UPDATE FOOD_DES SET Long_Desc='Apple ' || char(0x202E) || 'war' WHERE rowid=1", "Importing documents",
+         "The food 01001 in the table FOOD_DES of usda-sr28 cannot be imported: its field Long_Desc holds a character "
+         "that reorders the text after it (U+202E)."},
+        {"UPDATE FOOD_DES SET Long_Desc='   ' WHERE rowid=1", "Importing documents",
+         "The food 01001 in the table FOOD_DES of usda-sr28 cannot be imported: its field Long_Desc holds only "
+         "blanks, and the import needs it."},
+        {"UPDATE Weight SET Msre_Desc=NULL WHERE rowid=2", "Importing measures",
+         "A measure of the food 01001 in the table Weight of usda-sr28 cannot be imported: its field Msre_Desc is "
+         "empty, and the import needs it."},
+        {"UPDATE Weight SET Msre_Desc='  ' WHERE rowid=2", "Importing measures",
+         "A measure of the food 01001 in the table Weight of usda-sr28 cannot be imported: its field Msre_Desc holds "
+         "only blanks, and the import needs it."},
+        {"UPDATE Weight SET Msre_Desc='cup' || char(0xFEFF) WHERE rowid=3", "Importing measures",
+         "A measure of the food 01001 in the table Weight of usda-sr28 cannot be imported: its field Msre_Desc holds "
+         "a character that does not show (U+FEFF)."},
+        {"UPDATE Weight SET Amount=NULL WHERE rowid=3", "Importing measures",
+         "The measure \"cup\" of the food 01001 in the table Weight of usda-sr28 cannot be imported: its field Amount "
+         "is empty, and the import needs it."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        auto source = spoiltCopy(release, c.statement);
+        TargetDatabase db;
+        addEarlierRows(db);
+        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
+        db.Import(*source);
+        expectTakenBack(db, c.step, before);
+        EXPECT_EQ(db.boxes.All().toStdString(), "Unable to finish \"" + std::string(c.step) + "\". " + c.refusal +
+                                                    " Nothing was imported.");
+        source->CloseDB();
+    }
 }
 
 // A release in Access form is read by no first pass of the text reader: a

@@ -1,8 +1,12 @@
 // The older program's dump, read by a run whose converter is a script, becomes
 // foods, recipes and diets: names tidied and logged, units, yields, measures,
 // ingredient quantities, nutrient values, person codes and day labels stored
-// as the conversion defines them, and cancels that keep what they should.
+// as the conversion defines them, cancels that keep what they should, and
+// names that do not show refused before anything is written.
 #include "RovaniConversionFixture.h"
+#include "../../document/KilledWriteChecks.h"
+
+#include <functional>
 
 namespace rovani_documents {
 namespace {
@@ -199,6 +203,65 @@ TEST_F(RovaniConversionTest, RowsLinkToConvertedDocumentsByNameAndTheRestGetPlac
     EXPECT_EQ(InFolder(QStringLiteral("Rovani1 Place Holders"), QStringLiteral("Name")),
               QStringList{QStringLiteral("Zzqx unheard of")});
     EXPECT_EQ(Rows(QStringLiteral("Cake"), QStringLiteral("FoodID")).value(1), DocId(QStringLiteral("Zzqx unheard of")));
+}
+
+} // namespace
+} // namespace rovani_documents
+
+namespace rovani_documents {
+namespace {
+
+using namespace rovani_conversion;
+using namespace RovaniDumpFiles;
+
+// A name, measure or row food name of the dump holding a character that does
+// not show as itself (a control, a byte Windows-1252 leaves undefined, a soft
+// hyphen) is refused by its record, field and source before the first
+// folder, so neither the foods nor the diets are kept without it.
+TEST_F(RovaniConversionTest, ANameThatDoesNotShowIsRefusedByItsRecordBeforeAnythingIsWritten)
+{
+    DumpFood apple = Food(QStringLiteral("Q:Apple"));
+    DumpFood cake = Food(QStringLiteral("Q:Cake"), QStringLiteral("R1"));
+    cake.ingredients = {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("CUPS"), QStringLiteral("APPLE")}};
+    DumpPerson ann;
+    ann.name = QStringLiteral("Q:Ann");
+    ann.days = {{QStringLiteral("Mon"), {{QStringLiteral("Lunch"), QStringLiteral("BREAD"), QStringLiteral("2"),
+                                          QStringLiteral("SLICES"), QStringLiteral("1/d")}}}};
+    DumpPerson bob;
+    bob.name = QStringLiteral("Q:Bob");
+    const struct {
+        const char *what;
+        std::function<void(DumpFood &, DumpFood &, DumpPerson &, DumpPerson &)> spoil;
+        const char *refusal; // after the source
+    } cases[] = {
+        {"a food's name", [](DumpFood &f, DumpFood &, DumpPerson &, DumpPerson &) { f.name = QStringLiteral("Q:Apple\u0081 pie"); },
+         "The food F1 of %1 cannot be imported: its name holds a control character (U+0081)."},
+        {"a food's measure", [](DumpFood &f, DumpFood &, DumpPerson &, DumpPerson &) { f.measures[0] = QStringLiteral("Q:cu\u00ADp"); },
+         "The food F1 of %1 cannot be imported: its measure holds a character that does not show (U+00AD)."},
+        {"a recipe's ingredient",
+         [](DumpFood &, DumpFood &r, DumpPerson &, DumpPerson &) { r.ingredients[0][3] = QStringLiteral("AP\u009DPLE"); },
+         "An ingredient of the recipe R1 of %1 cannot be imported: its food name holds a control character (U+009D)."},
+        {"a diet's name", [](DumpFood &, DumpFood &, DumpPerson &, DumpPerson &p) { p.name = QStringLiteral("Q:Bo\u008Fb"); },
+         "The diet 2 of %1 cannot be imported: its name holds a control character (U+008F)."},
+        {"a diet's row", [](DumpFood &, DumpFood &, DumpPerson &p, DumpPerson &) { p.days[0].second[0][1] = QStringLiteral("BR\u00ADEAD"); },
+         "A row of the diet 1 of %1 cannot be imported: its food name holds a character that does not show (U+00AD)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes_.shown.clear();
+        DumpFood f = apple, r = cake;
+        DumpPerson p = ann, q = bob;
+        c.spoil(f, r, p, q);
+        const QStringList before = KilledWriteChecks::EveryRow(path_);
+        EXPECT_FALSE(RunDump(Dump({f}, {r}, {p, q})));
+        EXPECT_EQ(boxes_.All().toStdString(),
+                  (QString::fromUtf8(c.refusal).arg(source_) + QStringLiteral(" Nothing was imported.")).toStdString());
+        EXPECT_TRUE(KilledWriteChecks::SameRows(before, KilledWriteChecks::EveryRow(path_)));
+        EXPECT_TRUE(leftInWorkFolder_.isEmpty());
+    }
+    // Unspoilt, the same dump converts whole.
+    EXPECT_TRUE(RunDump(Dump({apple}, {cake}, {ann, bob}))) << boxes_.All().toStdString();
+    EXPECT_FALSE(DocId(QStringLiteral("Bob")).isEmpty());
 }
 
 } // namespace

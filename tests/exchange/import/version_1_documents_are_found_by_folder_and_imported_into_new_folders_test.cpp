@@ -1,8 +1,10 @@
 // The first version's files found folder by folder and imported: a folder is
 // listed after the folders inside it, links are not followed, each folder
 // becomes a database folder of its documents, an unreadable file is passed over
-// saying why, a cancel leaves nothing behind, and food names are linked.
+// saying why, a cancel leaves nothing behind, food names are linked, and a
+// name that does not show ends the import with nothing left.
 #include "Version1Files.h"
+#include "../../document/KilledWriteChecks.h"
 
 #include "document/DocumentStoreService.h"
 #include "common/CxError.h"
@@ -285,6 +287,58 @@ TEST_F(Version1Import_, MoreFilesThanTheCountHoldsEndTheImportBeforeAnyFileWithN
     EXPECT_EQ(FolderNames(), before);
     EXPECT_TRUE(info_.texts.isEmpty());
     EXPECT_EQ(session_.DB()->TransactionDepth(), 0);
+}
+
+} // namespace
+} // namespace version1_import
+
+namespace version1_import {
+namespace {
+
+// A folder, a file or a row's food name that would give a folder, a document
+// or a place holder a name that does not show as itself (or none) ends the
+// import naming it and the field, with nothing of the import left.
+TEST_F(Version1Import_, ANameThatDoesNotShowEndsTheImportNamingItWithNothingLeft)
+{
+    const struct {
+        const char *what;
+        QString file;
+        QStringList foods;
+        QString refused; // after the source folder: a row of a file, a file, a folder
+        const char *rest;
+    } cases[] = {
+        {"a food row with a byte Windows-1252 leaves undefined", QStringLiteral("diets/Cake.CXR"),
+         {QStringLiteral("Pear"), QStringLiteral("Apple\u0081 pie")}, QStringLiteral("The row 3 of %1/diets/Cake.CXR"),
+         "its food name holds a control character (U+0081)"},
+        {"a food row with a soft hyphen", QStringLiteral("diets/Cake.CXR"), {QStringLiteral("Ap\u00ADple")},
+         QStringLiteral("The row 2 of %1/diets/Cake.CXR"), "its food name holds a character that does not show (U+00AD)"},
+        {"a file named with a zero-width space", QStringLiteral("diets/Kiwi\u200Bfruit.CXF"), {},
+         QStringLiteral("The file %1/diets/Kiwi\u200Bfruit.CXF"),
+         "its name holds a character that does not show (U+200B)"},
+        {"a file named by blanks", QStringLiteral("diets/   .CXF"), {}, QStringLiteral("The file %1/diets/   .CXF"),
+         "its name holds only blanks, and the import needs it"},
+        {"a folder named with an override", QStringLiteral("fr\u202Euit/Pear.CXF"), {},
+         QStringLiteral("The folder %1/fr\u202Euit"),
+         "its name holds a character that reorders the text after it (U+202E)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SessionTest::Folder source;
+        ASSERT_TRUE(Write(source.Path(QStringLiteral("diets/Monday.CXD")), RecipeNaming({QStringLiteral("Plum")})));
+        ASSERT_TRUE(Write(source.Path(c.file), RecipeNaming(c.foods)));
+        const QStringList before = KilledWriteChecks::EveryRow(path_);
+        QStringList folders{source.Path(QStringLiteral("diets"))};
+        const QString folder = QFileInfo(source.Path(c.file)).path();
+        if (!folders.contains(folder))
+            folders << folder;
+        Version1Import import = run();
+        EXPECT_EQ(import.ImportDocuments(folders), Version1Import::Outcome::Failed);
+        EXPECT_EQ(import.ErrorText().toStdString(), (c.refused.arg(source.path()) + QStringLiteral(" cannot be imported: ") +
+                                                     QLatin1String(c.rest) + QStringLiteral(". Nothing was imported."))
+                                                        .toStdString());
+        EXPECT_TRUE(KilledWriteChecks::SameRows(before, KilledWriteChecks::EveryRow(path_)));
+        EXPECT_EQ(session_.DB()->TransactionDepth(), 0);
+    }
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 // another row or by Ctrl+S keeps the text as typed, marked as not weighed, also
 // after the recipe is opened again; the red cell then says, as the list did,
 // that one of those measures must be chosen, and names them. Nothing typed is
-// dropped.
+// dropped. F2 on such a quantity opens the list as typing left it: no measure
+// chosen, and a plain Enter asks again.
 #include "ShippedSampleWindow.h"
 
 #include "../../mainwin/SampleFoodRows.h"
@@ -90,8 +91,8 @@ TEST_F(SeveralMeasuresFit, TheListAsksForAChoiceAndLeavingByAnyRouteKeepsTheText
         {"Strawberries,raw", "strawberries,raw", "1-1/2 cup", "1 1/2 cup",
          "Choose one of the \"cup\" measures", Leave::Save},
         // Measures that hold the word but none that begins with it.
-        {"Yogurt,plain,whole milk,8 grams protein per 8 ounce", "yogurt,plain,whole milk,8", "6 oz", "6 oz",
-         "No measure begins with \"oz\"", Leave::Tab},
+        {"Strawberries,raw", "strawberries,raw", "6 halves", "6 halves", "No measure begins with \"halves\"",
+         Leave::Tab},
         {"Egg,whole,raw,fresh", "egg,whole,raw", "2 eggs", "2 eggs", "No measure begins with \"eggs\"",
          Leave::Click},
     };
@@ -142,6 +143,40 @@ TEST_F(SeveralMeasuresFit, TheListAsksForAChoiceAndLeavingByAnyRouteKeepsTheText
         SCOPED_TRACE(std::string("reopened: ") + c.food + ": " + c.typed);
         ExpectKeptAndMarked(row, QString::fromUtf8(c.kept));
     }
+}
+
+TEST_F(SeveralMeasuresFit, AfterF2TheListChoosesNoneAndEnterAsksAsWhileTyping)
+{
+    ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Grid(), 1, QStringLiteral("strawberries,raw"), QStringLiteral("Strawberries,raw")));
+    TypeKeys(QStringLiteral("1.5 cup"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptAndMarked(1, QStringLiteral("1.5 cup")));
+
+    // F2 on the kept quantity: the list asks again, and highlights none of the cups.
+    ClickCell(1, Column::Quantity);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    MeasuresListBox *measures = Measures();
+    ASSERT_TRUE(measures);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measures->IsRebuildPending() && measures->List()->isVisible(); }, 2000));
+    EXPECT_EQ(measures->Text().toStdString(), "") << "no measure chosen";
+    EXPECT_EQ(Hint()->text(), QStringLiteral("Choose one of the \"cup\" measures"));
+
+    // A plain Enter takes nothing and says so, as it does while the word is typed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(Core().Editing().IsEditing()) << "the edit stays open";
+    EXPECT_TRUE(Hint()->font().bold()) << "flagged";
+    EXPECT_EQ(Core().FoodQty(1), QStringLiteral("1.5 cup"));
+
+    // A word the cell's measure names is chosen after F2 as typing chooses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_NO_FATAL_FAILURE(TakeSampleFood(Grid(), 2, QStringLiteral("strawberries,raw"), QStringLiteral("Strawberries,raw")));
+    TypeKeys(QStringLiteral("2 cup, sl"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Core().FoodQty(2), QStringLiteral("2 cup, sliced"));
+    ClickCell(2, Column::Quantity);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !measures->IsRebuildPending() && measures->List()->isVisible(); }, 2000));
+    EXPECT_EQ(measures->Text(), QStringLiteral("cup, sliced"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A quantity typed into a shipped food that the program cannot weigh ("250 ml"
-// of milk, "1 tsp" of a butter that has only tbsp) turns its row red, and the
+// of a cheese, "1 tsp" of a fried egg, neither with a spoon, cup or fluid-ounce
+// measure to work it from) turns its row red, and the
 // row then says why where the user is looking: once Enter has left the edit, the
 // info line under the grid gives the row's message with the measures the food
 // has; the red cell's tooltip gives the same, and so does the info line when the
@@ -27,12 +28,11 @@ using namespace MainWinDocumentTest;
 using Column = FoodItemsGridCore::Column;
 
 const QString kMilk = QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d");
-const QString kButter = QStringLiteral("Butter,salted");
+const QString kGouda = QStringLiteral("Cheese,gouda");
 const QString kVolume = QStringLiteral("Unknown conversion factor (volume to weight)");
 // In the order a recipe's measures list offers them: the weights first.
-const QString kMilkMeasures = QStringLiteral(R"(This food's measures: "g", "kg", "cup", "fl oz", "quart", "tbsp")");
-const QString kButterMeasures =
-    QStringLiteral(R"m(This food's measures: "g", "kg", "cup", "pat (1" sq, 1/3" high)", "stick", "tbsp")m");
+const QString kGoudaMeasures = QStringLiteral(R"m(This food's measures: "g", "kg", "oz", "package (7 oz)")m");
+const QString kFriedEggMeasures = QStringLiteral(R"(This food's measures: "g", "kg", "large")");
 
 
 class AQuantityThatCannotBeWeighed : public NewRecipeWindow {
@@ -67,8 +67,8 @@ TEST_F(AQuantityThatCannotBeWeighed, SaysWhyOnTheInfoLineOnceLeftAndAtItsRedCell
         const char *typed;
         const QString &measures;
     } cases[] = {
-        {"Milk,whole,3.25% milkfat,with added vitamin d", "milk,whole,3.25", "250 ml", kMilkMeasures},
-        {"Butter,salted", "butter,salted", "1 tsp", kButterMeasures},
+        {"Cheese,gouda", "cheese,gouda", "250 ml", kGoudaMeasures},
+        {"Egg,whole,cooked,fried", "egg,whole,cooked,fried", "1 tsp", kFriedEggMeasures},
     };
     int32_t row = 0;
     for (const auto &c : cases) {
@@ -109,11 +109,11 @@ TEST_F(AQuantityThatCannotBeWeighed, OnANarrowWindowTheInfoLineShowsTheMessagesB
 {
     window_->resize(640, window_->height());
     QCoreApplication::processEvents();
-    ASSERT_NO_FATAL_FAILURE(TypeQuantity(1, QStringLiteral("butter,salted"), kButter, QStringLiteral("1 tsp")));
+    ASSERT_NO_FATAL_FAILURE(TypeQuantity(1, QStringLiteral("cheese,gouda"), kGouda, QStringLiteral("1 tsp")));
     ASSERT_TRUE(Calculated(1));
     auto *info = Grid()->findChild<QLineEdit *>(QStringLiteral("Info"));
     ASSERT_TRUE(info);
-    const QString whole = QStringLiteral("\"1 tsp\": ") + kVolume + QStringLiteral(". ") + kButterMeasures;
+    const QString whole = QStringLiteral("\"1 tsp\": ") + kVolume + QStringLiteral(". ") + kGoudaMeasures;
     ASSERT_EQ(info->text().toStdString(), whole.toStdString());
     ASSERT_GT(QFontMetrics(info->font()).horizontalAdvance(whole), info->width()) << "longer than the line";
     EXPECT_EQ(info->cursorPosition(), 0) << "the line shows where the message begins";

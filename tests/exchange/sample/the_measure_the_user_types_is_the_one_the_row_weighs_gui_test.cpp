@@ -187,7 +187,7 @@ TEST_F(TheTypedMeasure, TheListFollowsAMixedNumberAsItIsTypedAndRetyped)
     } steps[] = {
         {"1", "1", false, nullptr},
         {" 1/2 ", "1 1/2 ", false, nullptr},
-        {"c", "1 1/2 c", true, ""}, // the containers and the cup: no telling which
+        {"c", "1 1/2 c", true, "cup (8 fl oz)"}, // a cook's "c" is the cup, not a container
         {"u", "1 1/2 cu", true, "cup (8 fl oz)"},
         {"p", "1 1/2 cup", true, "cup (8 fl oz)"},
     };

@@ -326,8 +326,11 @@ private:
     void relayout();
     struct Look;
     std::unique_ptr<Look> mLook;
-    int32_t mTopRow = 1;
-    int32_t mLeftCol = 1;
+    // How far the grid is scrolled: the rows and columns past the fixed ones
+    // before TopRow() and LeftCol(). Counted from the fixed ones, so that a grid
+    // given other fixed rows or columns before it shows still starts at its first.
+    int32_t mScrolledRows = 0;
+    int32_t mScrolledCols = 0;
     bool mSyncingBars = false;
 
     // ==== Mouse, keys, resizing and dragging: private state and helpers ====

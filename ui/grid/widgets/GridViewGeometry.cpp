@@ -71,13 +71,13 @@ int32_t GridView::lastVisibleCol() const
 int32_t GridView::TopRow() const
 {
     const int32_t fixed = mModel->FixedRows();
-    return std::clamp(mTopRow, fixed, std::max(fixed, mModel->Rows() - 1));
+    return std::clamp(fixed + mScrolledRows, fixed, std::max(fixed, mModel->Rows() - 1));
 }
 
 int32_t GridView::LeftCol() const
 {
     const int32_t fixed = mModel->FixedCols();
-    return std::clamp(mLeftCol, fixed, std::max(fixed, mModel->Cols() - 1));
+    return std::clamp(fixed + mScrolledCols, fixed, std::max(fixed, mModel->Cols() - 1));
 }
 
 int32_t GridView::maxTopRow() const
@@ -329,8 +329,8 @@ bool GridView::scrollTopLeft(int32_t topRow, int32_t leftCol)
         syncScrollBars();
         return false;
     }
-    mTopRow = topRow;
-    mLeftCol = leftCol;
+    mScrolledRows = topRow - fixedRows;
+    mScrolledCols = leftCol - fixedCols;
     syncScrollBars();
     viewport()->update();
     emit AfterScroll(oldTop, oldLeft, topRow, leftCol);
@@ -425,8 +425,8 @@ void GridView::updateGeometries()
 {
     // A grid that shrank or a viewport that grew may leave blank rows at the
     // bottom: the first shown row moves up to fill them, silently, as layout.
-    mTopRow = std::min(TopRow(), std::max(mModel->FixedRows(), maxTopRow()));
-    mLeftCol = std::min(LeftCol(), std::max(mModel->FixedCols(), maxLeftCol()));
+    mScrolledRows = std::min(TopRow(), std::max(mModel->FixedRows(), maxTopRow())) - mModel->FixedRows();
+    mScrolledCols = std::min(LeftCol(), std::max(mModel->FixedCols(), maxLeftCol())) - mModel->FixedCols();
     syncScrollBars();
     QAbstractItemView::updateGeometries();
 }

@@ -21,16 +21,16 @@ TEST_P(ChangeReportHandOver, TheReportIsNamedWhenNothingOpensIt)
     document(100, QStringLiteral("Apple pie"), ChangeReportTest::Analysis({{3, 2.5f}}), 10, true);
     published(100, QStringLiteral("Apple pie"), {{3, 1.5f}});
     publishAndOpen();
-    const QDir temporary(GlobalX::TemporaryFolderPath());
-    const QStringList before = temporary.entryList({QStringLiteral("*.htm")}, QDir::Files);
+    const QDir documents(Win32API::DefaultFolder());
+    const QStringList before = documents.entryList({QStringLiteral("*.htm")}, QDir::Files);
     DesktopHandler handler(GetParam());
     shown([&](DataPublisherWiz &w) { click(&w, "CommandShowChanges"); });
     ASSERT_TRUE(DesktopHandler::WaitForHandOvers());
 
     QString report;
-    for (const QString &name : temporary.entryList({QStringLiteral("*.htm")}, QDir::Files))
+    for (const QString &name : documents.entryList({QStringLiteral("*.htm")}, QDir::Files))
         if (!before.contains(name))
-            report = temporary.absoluteFilePath(name);
+            report = documents.absoluteFilePath(name);
     ASSERT_FALSE(report.isEmpty()) << "a report was written";
     EXPECT_EQ(handler.Handed(), GetParam() ? QStringList{report} : QStringList{});
     const int said = boxes_.Count(QStringLiteral("Unable to open ") + report + QStringLiteral("."));

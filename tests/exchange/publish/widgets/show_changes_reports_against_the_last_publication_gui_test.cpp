@@ -1,7 +1,8 @@
 // Show Changes on the first page: a database never published, or one whose data
 // source is not installed, gets a message and no report; a published one gets
-// its report in a fresh file opened with the desktop's handler; the interview
-// database its text report against the reference data source. A close of the
+// its report in a new file named after the data source in the user's
+// documents folder, opened with the desktop's handler; the interview database
+// its text report against the reference data source. A close of the
 // wizard in the event pass after a report cancels instead and the report is
 // not opened.
 #include "PublishWizardFixture.h"
@@ -81,12 +82,13 @@ TEST_F(PublishWizardChanges, APublishedDatabasesReportIsWrittenToAFreshFileAndOp
     });
     EXPECT_TRUE(barHidden) << "the status panel's bar shows only while the report is made";
     ASSERT_EQ(opened_.size(), 2) << boxes_.All().toStdString();
-    EXPECT_NE(opened_[0], opened_[1]) << "each report has a file of its own";
-    for (const QString &file : opened_) {
-        EXPECT_TRUE(file.endsWith(QStringLiteral(".htm"))) << file.toStdString();
-        EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(GlobalX::TemporaryFolderPath()).absoluteFilePath());
+    // Named after the data source, in the folder the user keeps documents in,
+    // each report a file of its own.
+    const QDir documents(Win32API::DefaultFolder());
+    EXPECT_EQ(opened_[0], documents.filePath(QStringLiteral("Foods changes.htm")));
+    EXPECT_EQ(opened_[1], documents.filePath(QStringLiteral("Foods changes (2).htm")));
+    for (const QString &file : opened_)
         EXPECT_TRUE(readAll(file).contains(QStringLiteral("Apple pie"))) << readAll(file).toStdString();
-    }
     EXPECT_TRUE(boxes_.shown.empty()) << boxes_.All().toStdString();
 }
 
@@ -139,7 +141,7 @@ TEST_F(PublishWizardChanges, TheInterviewDatabaseGetsItsTextReportAgainstTheRefe
     shown([&](DataPublisherWiz &w) { click(&w, "CommandShowChanges"); });
     EXPECT_EQ(boxes_.Count(QStringLiteral("showing changes for interview system.")), 1) << boxes_.All().toStdString();
     ASSERT_EQ(opened_.size(), 1) << boxes_.All().toStdString();
-    EXPECT_TRUE(opened_[0].endsWith(QStringLiteral(".TXT"))) << opened_[0].toStdString();
+    EXPECT_EQ(opened_[0], QDir(Win32API::DefaultFolder()).filePath(QStringLiteral("Interview changes.TXT")));
     QFile report(opened_[0]);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QByteArray bytes = report.readAll();
