@@ -108,16 +108,33 @@ void applyVariants(MyDatabase &db, int version, const Variants &v)
     }
 }
 
-void addTemplatesFolder(Inserter &in, int32_t id)
+void addFolder(Inserter &in, int32_t id, const QString &name, int32_t folderType)
 {
     in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(id)},
-                                          {QStringLiteral("Name"), Variant(QString::fromLatin1(TemplatesFolderName))},
-                                          {QStringLiteral("FolderType"), Variant(int32_t(1))},
+                                          {QStringLiteral("Name"), Variant(name)},
+                                          {QStringLiteral("FolderType"), Variant(folderType)},
                                           {QStringLiteral("IsPublished"), Variant(false)},
                                           {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
 }
 
+void addTemplatesFolder(Inserter &in, int32_t id)
+{
+    addFolder(in, id, QString::fromLatin1(BaseFolders[0].name), BaseFolders[0].folderType);
+}
+
 } // namespace
+
+const BaseFolder BaseFolders[3] = {
+    {TemplatesFolderId, TemplatesFolderName, 1},
+    {DeletedItemsFolderId, "Deleted Items", 2},
+    {MyDocumentsFolderId, "My Documents", 0},
+};
+
+void AddFolder(MyDatabase &database, int32_t id, const QString &name, int32_t folderType)
+{
+    Inserter in(database);
+    addFolder(in, id, name, folderType);
+}
 
 int32_t SampleDocumentId(int n)
 {
@@ -137,17 +154,8 @@ void CreateIn(MyDatabase &database, int version, const Variants &variants)
     ProgramSchema::CreateTables(database, version);
     applyVariants(database, version, variants);
     Inserter in(database);
-    addTemplatesFolder(in, TemplatesFolderId);
-    in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(DeletedItemsFolderId)},
-                                          {QStringLiteral("Name"), Variant(QStringLiteral("Deleted Items"))},
-                                          {QStringLiteral("FolderType"), Variant(int32_t(2))},
-                                          {QStringLiteral("IsPublished"), Variant(false)},
-                                          {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
-    in.Insert(QStringLiteral("Folders"), {{QStringLiteral("ID"), Variant(MyDocumentsFolderId)},
-                                          {QStringLiteral("Name"), Variant(QStringLiteral("My Documents"))},
-                                          {QStringLiteral("FolderType"), Variant(int32_t(0))},
-                                          {QStringLiteral("IsPublished"), Variant(false)},
-                                          {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+    for (const BaseFolder &f : BaseFolders)
+        addFolder(in, f.id, QString::fromLatin1(f.name), f.folderType);
     const QString versionField = version < 6 ? QStringLiteral("ID") : QStringLiteral("DBVersion");
     in.Insert(QStringLiteral("Properties"),
               {{versionField, Variant(int16_t(version))},
@@ -202,6 +210,33 @@ constexpr TemplateGridColumn TemplateGridColumns[] = {
 };
 constexpr int16_t FoodRecordDocType = 2;
 
+// Every pane a document of the kind may show has its tab, but the advanced
+// pane, which holds nothing yet.
+void addTabs(Inserter &in, int32_t id, const StandardTemplate &t)
+{
+    const QString captions[9] = {QStringLiteral("General"),     QString::fromLatin1(t.itemsCaption),
+                                 QStringLiteral("Method"),      QStringLiteral("Overrides"),
+                                 QStringLiteral("Measures"),    QStringLiteral("Goals"),
+                                 QStringLiteral("Description"), QStringLiteral("Notes"),
+                                 QStringLiteral("Advanced")};
+    for (int16_t i = 0; i < 9; ++i)
+        in.Insert(QStringLiteral("DocTabs"), {{QStringLiteral("ID"), Variant(id)},
+                                              {QStringLiteral("SeqNo"), Variant(i)},
+                                              {QStringLiteral("TabID"), Variant(int32_t(i))},
+                                              {QStringLiteral("Caption"), Variant(captions[i])},
+                                              {QStringLiteral("isvisible"), Variant(i != 8)}});
+}
+
+void addGridColumns(Inserter &in, int32_t id, const StandardTemplate &t)
+{
+    for (const TemplateGridColumn &c : TemplateGridColumns)
+        in.Insert(QStringLiteral("DocFoodItemsGridCols"),
+                  {{QStringLiteral("Id"), Variant(id)},
+                   {QStringLiteral("ColNo"), Variant(c.colNo)},
+                   {QStringLiteral("colid"), Variant(int32_t(c.colNo))},
+                   {QStringLiteral("Width"), Variant(t.docType == FoodRecordDocType ? c.recordWidth : c.recipeWidth)}});
+}
+
 } // namespace
 
 const StandardTemplate StandardTemplates[4] = {
@@ -221,6 +256,15 @@ StandardTemplateIds ShippedTemplateIds()
     return ids;
 }
 
+void AddStandardLayout(MyDatabase &database, int32_t id, const StandardTemplate &t, bool tabs, bool gridColumns)
+{
+    Inserter in(database);
+    if (tabs)
+        addTabs(in, id, t);
+    if (gridColumns)
+        addGridColumns(in, id, t);
+}
+
 void AddStandardTemplates(MyDatabase &database, const StandardTemplateIds &ids)
 {
     Inserter in(database);
@@ -232,12 +276,7 @@ void AddStandardTemplates(MyDatabase &database, const StandardTemplateIds &ids)
         const StandardTemplate &t = StandardTemplates[n];
         const int32_t id = ids.documentIds[n];
         if (ids.folderIds[n] != 0)
-            in.Insert(QStringLiteral("Folders"),
-                      {{QStringLiteral("ID"), Variant(ids.folderIds[n])},
-                       {QStringLiteral("Name"), Variant(QString::fromLatin1(t.folderName))},
-                       {QStringLiteral("FolderType"), Variant(int32_t(0))},
-                       {QStringLiteral("IsPublished"), Variant(false)},
-                       {QStringLiteral("IsPublishedForLabels"), Variant(false)}});
+            addFolder(in, ids.folderIds[n], QString::fromLatin1(t.folderName), 0);
         in.Insert(QStringLiteral("Documents"), {{QStringLiteral("ID"), Variant(id)},
                                                 {QStringLiteral("FolderId"), Variant(ids.templatesFolderId)},
                                                 {QStringLiteral("BasedOnTemplateID"), Variant(id)},
@@ -246,26 +285,8 @@ void AddStandardTemplates(MyDatabase &database, const StandardTemplateIds &ids)
                                                 {QStringLiteral("DocType"), Variant(t.docType)},
                                                 {QStringLiteral("TemplateRanking"), Variant(++ranking)},
                                                 {QStringLiteral("IsLiquid"), Variant(false)}});
-        // Every pane a document of the kind may show has its tab, but the
-        // advanced pane, which holds nothing yet.
-        const QString captions[9] = {QStringLiteral("General"),     QString::fromLatin1(t.itemsCaption),
-                                     QStringLiteral("Method"),      QStringLiteral("Overrides"),
-                                     QStringLiteral("Measures"),    QStringLiteral("Goals"),
-                                     QStringLiteral("Description"), QStringLiteral("Notes"),
-                                     QStringLiteral("Advanced")};
-        for (int16_t i = 0; i < 9; ++i)
-            in.Insert(QStringLiteral("DocTabs"), {{QStringLiteral("ID"), Variant(id)},
-                                                  {QStringLiteral("SeqNo"), Variant(i)},
-                                                  {QStringLiteral("TabID"), Variant(int32_t(i))},
-                                                  {QStringLiteral("Caption"), Variant(captions[i])},
-                                                  {QStringLiteral("isvisible"), Variant(i != 8)}});
-        for (const TemplateGridColumn &c : TemplateGridColumns)
-            in.Insert(QStringLiteral("DocFoodItemsGridCols"),
-                      {{QStringLiteral("Id"), Variant(id)},
-                       {QStringLiteral("ColNo"), Variant(c.colNo)},
-                       {QStringLiteral("colid"), Variant(int32_t(c.colNo))},
-                       {QStringLiteral("Width"),
-                        Variant(t.docType == FoodRecordDocType ? c.recordWidth : c.recipeWidth)}});
+        addTabs(in, id, t);
+        addGridColumns(in, id, t);
     }
     database.Execute(QStringLiteral("UPDATE Properties SET StartUpTemplateID = ") +
                      QString::number(ids.documentIds[0]));

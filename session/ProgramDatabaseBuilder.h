@@ -33,6 +33,16 @@ constexpr int32_t TemplatesFolderId = 1;
 constexpr int32_t DeletedItemsFolderId = 2;
 constexpr int32_t MyDocumentsFolderId = 3;
 inline constexpr char TemplatesFolderName[] = "Templates";
+// Those three folders, each with its id, name and kind.
+struct BaseFolder {
+    int32_t id;
+    const char *name;
+    int32_t folderType;
+};
+extern const BaseFolder BaseFolders[3];
+// Writes a folder row of the database's fields (its kind neither published
+// nor for labels).
+void AddFolder(MyDatabase &database, int32_t id, const QString &name, int32_t folderType);
 
 // Creates a new database file (which must not exist) of that version: its
 // tables, its settings record with the version and its rule, and the
@@ -68,6 +78,9 @@ struct StandardTemplateIds {
 // The ids of StandardTemplates, under which the shipped template holds them.
 StandardTemplateIds ShippedTemplateIds();
 void AddStandardTemplates(MyDatabase &database, const StandardTemplateIds &ids = ShippedTemplateIds());
+// Writes the tabs, or the grid columns, a standard template has for the
+// template document of that id.
+void AddStandardLayout(MyDatabase &database, int32_t id, const StandardTemplate &t, bool tabs, bool gridColumns);
 
 // Sample content a database of that version can hold: folders with scattered
 // ids, documents with food items, measures, overridden nutrients and grid

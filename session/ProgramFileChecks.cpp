@@ -51,6 +51,24 @@ constexpr RowFields kFilledFields[] = {
     {"EnabledMeasures", {"Measure"}},
 };
 
+// The whole numbers the program writes to fields where it writes only some:
+// a folder's kind (a standard folder, the deleted-items folder, the templates
+// folder), a pane's place among the nine of a document window (and the tenth
+// a reader ignores), and a grid column's place, counted from 1.
+struct WrittenRange {
+    const char *table;
+    const char *field;
+    int64_t low;
+    int64_t high;
+};
+constexpr WrittenRange kWrittenRanges[] = {
+    {"Folders", "FolderType", 0, 2},
+    {"DocTabs", "SeqNo", 0, 9},
+    {"DocTabs", "TabID", 0, 9},
+    {"DocFoodItemsGridCols", "ColNo", 1, std::numeric_limits<int16_t>::max()},
+    {"DocFoodItemsGridCols", "colid", 1, std::numeric_limits<int16_t>::max()},
+};
+
 class RepairSchema final : public DeclaredSchema {
 public:
     QList<QPair<QString, QString>> VersionFields() const override
@@ -94,7 +112,24 @@ public:
         return {};
     }
 
-    QStringList MakeStartable(MyDatabase &database) const override { return MakeStandardTemplatesAgain(database); }
+    QList<Written> WrittenValues(const QString &table) const override
+    {
+        QList<Written> written;
+        for (const WrittenRange &r : kWrittenRanges)
+            if (table.compare(QLatin1String(r.table), Qt::CaseInsensitive) == 0)
+                written << Written{QString::fromLatin1(r.field), r.low, r.high};
+        return written;
+    }
+
+    QStringList MakeStartable(MyDatabase &database) const override
+    {
+        // The templates first: the folders made again take the templates
+        // folder the templates may have made again.
+        QStringList made = MakeStandardTemplatesAgain(database);
+        made << MakeStandardLayoutsAgain(database);
+        made << MakeStandardFoldersAgain(database);
+        return made;
+    }
 };
 
 // Whether the table, and each of its fields named, is in the database as a
@@ -175,6 +210,14 @@ int32_t takeFreeId(QSet<int32_t> &named, int32_t from)
 bool anyRow(MyDatabase &database, const QString &statement, const QVector<Variant> &values)
 {
     return !database.LookupValue(statement, values).IsEmpty();
+}
+
+// "A", "A and B", "A, B and C", as a report's line names them.
+QString spokenList(const QStringList &names)
+{
+    return names.size() < 2 ? names.join(QString())
+                            : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+                                  names.last();
 }
 
 } // namespace
@@ -278,13 +321,156 @@ QStringList MakeStandardTemplatesAgain(MyDatabase &database)
     ProgramDatabase::AddStandardTemplates(database, ids);
     transaction.Commit();
 
-    const QString list = names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-                         names.last();
     QString line = QStringLiteral("The document templates were missing: the standard templates %1 have been made again")
-                       .arg(list);
+                       .arg(spokenList(names));
     if (ids.makeTemplatesFolder)
         line += QStringLiteral(", in a new folder ") + templatesFolderName;
     return {line + QLatin1Char('.')};
+}
+
+QStringList MakeStandardFoldersAgain(MyDatabase &database)
+{
+    const std::optional<int> version = StatedVersion(database);
+    if (!version || *version > CurrentVersion ||
+        !held(database, *version, QStringLiteral("Folders"), {QStringLiteral("Name"), QStringLiteral("FolderType")}) ||
+        !held(database, *version, QStringLiteral("Documents"), {QStringLiteral("FolderId")}))
+        return {};
+    auto idsOf = [&database](const QString &statement) {
+        QSet<int32_t> ids;
+        auto rs = database.OpenRecordset(statement, QVector<Variant>{});
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            const Variant v = rs->FValue(QStringLiteral("v"));
+            if (v.IsNumeric() && v.ToDouble() >= 1 && v.ToDouble() <= std::numeric_limits<int32_t>::max())
+                ids.insert(v.ToInt32());
+        }
+        rs->CloseRS();
+        return ids;
+    };
+    const QSet<int32_t> folders = idsOf(QStringLiteral("SELECT ID AS v FROM Folders"));
+    // The special folders go by the ids the settings record names.
+    int32_t special[2] = {ProgramDatabase::BaseFolders[0].id, ProgramDatabase::BaseFolders[1].id};
+    QSet<int32_t> named = idsOf(QStringLiteral("SELECT FolderId AS v FROM Documents"));
+    const char *settingsFields[2] = {"TemplatesFolder", "DeletedItemsfolder"};
+    for (int i = 0; i < 2; ++i) {
+        if (!held(database, *version, kSettingsTable, {QString::fromLatin1(settingsFields[i])}))
+            continue;
+        const QSet<int32_t> ids = idsOf(QStringLiteral("SELECT [%1] AS v FROM Properties").arg(QLatin1String(settingsFields[i])));
+        if (ids.size() == 1)
+            special[i] = *ids.begin();
+        named += ids;
+    }
+    QList<int32_t> missing;
+    for (int32_t id : named)
+        if (!folders.contains(id))
+            missing << id;
+    if (missing.isEmpty())
+        return {};
+    std::sort(missing.begin(), missing.end());
+
+    TransactionScope transaction(database);
+    QSet<int32_t> namedIds = idsNamed(database, *version);
+    struct Standard {
+        int32_t id;
+        QString name;
+        int32_t folderType;
+    };
+    QList<Standard> standard;
+    for (int i = 0; i < int(std::size(ProgramDatabase::BaseFolders)); ++i) {
+        const ProgramDatabase::BaseFolder &f = ProgramDatabase::BaseFolders[i];
+        standard << Standard{i < 2 ? special[i] : f.id, QString::fromLatin1(f.name), f.folderType};
+    }
+    for (const ProgramDatabase::StandardTemplate &t : ProgramDatabase::StandardTemplates)
+        standard << Standard{t.folderId, QString::fromLatin1(t.folderName), 0};
+    QStringList made;
+    for (const Standard &f : standard) {
+        if (anyRow(database, QStringLiteral("SELECT ID FROM Folders WHERE Name=?"), {Variant(f.name)}))
+            continue;
+        // Its own id where no folder holds it; else one nothing names.
+        const bool free = !anyRow(database, QStringLiteral("SELECT ID FROM Folders WHERE ID=?"), {Variant(f.id)});
+        const int32_t id = free ? f.id : takeFreeId(namedIds, f.id);
+        namedIds.insert(id);
+        ProgramDatabase::AddFolder(database, id, f.name, f.folderType);
+        missing.removeAll(id);
+        made << f.name;
+    }
+    QStringList recovered;
+    for (int32_t id : std::as_const(missing)) {
+        const QString name = QStringLiteral("Folder %1").arg(id);
+        ProgramDatabase::AddFolder(database, id, name, 0);
+        recovered << name;
+    }
+    transaction.Commit();
+
+    QString line = QStringLiteral("Folders that documents are in were missing: ");
+    if (!made.isEmpty())
+        line += QStringLiteral("the standard %1 %2 %3 been made again")
+                    .arg(made.size() == 1 ? QStringLiteral("folder") : QStringLiteral("folders"), spokenList(made),
+                         made.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+    if (!made.isEmpty() && !recovered.isEmpty())
+        line += QStringLiteral(", and ");
+    if (!recovered.isEmpty())
+        line += QStringLiteral("the %1%2 that held documents %3 been made again without %4 names, as %5")
+                    .arg(made.isEmpty() ? QString() : QStringLiteral("other "),
+                         recovered.size() == 1 ? QStringLiteral("folder") : QStringLiteral("folders"),
+                         recovered.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                         recovered.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"), spokenList(recovered));
+    return {line + QLatin1Char('.')};
+}
+
+QStringList MakeStandardLayoutsAgain(MyDatabase &database)
+{
+    const std::optional<int> version = StatedVersion(database);
+    if (!version || *version > CurrentVersion)
+        return {};
+    for (const char *table : {"Documents", "DocTabs", "DocFoodItemsGridCols"})
+        if (!held(database, *version, QString::fromLatin1(table), {}))
+            return {};
+    if (!held(database, *version, kSettingsTable, {QStringLiteral("TemplatesFolder")}))
+        return {};
+    const Variant folder = database.LookupValue(QStringLiteral("SELECT TemplatesFolder FROM Properties"), {});
+    if (!folder.IsNumeric())
+        return {};
+    struct Kept {
+        int32_t id;
+        const ProgramDatabase::StandardTemplate *standard;
+    };
+    QList<Kept> kept;
+    for (const ProgramDatabase::StandardTemplate &t : ProgramDatabase::StandardTemplates) {
+        auto rs = database.OpenRecordset(QStringLiteral("SELECT ID FROM Documents WHERE FolderId=? AND Name=? AND "
+                                                        "DocType=? ORDER BY ID"),
+                                         QVector<Variant>{folder, Variant(QString::fromLatin1(t.name)),
+                                                          Variant(t.docType)});
+        for (; !rs->EOF_(); rs->MoveNext())
+            kept << Kept{GlobalX::LongOrDefault(rs->FValue(QStringLiteral("ID")), 0), &t};
+        rs->CloseRS();
+    }
+    QStringList tabs, columns;
+    TransactionScope transaction(database);
+    for (const Kept &k : std::as_const(kept)) {
+        const bool noTabs = !anyRow(database, QStringLiteral("SELECT ID FROM DocTabs WHERE ID=?"), {Variant(k.id)});
+        const bool noColumns =
+            !anyRow(database, QStringLiteral("SELECT Id FROM DocFoodItemsGridCols WHERE Id=?"), {Variant(k.id)});
+        if (!noTabs && !noColumns)
+            continue;
+        ProgramDatabase::AddStandardLayout(database, k.id, *k.standard, noTabs, noColumns);
+        if (noTabs)
+            tabs << QString::fromLatin1(k.standard->name);
+        if (noColumns)
+            columns << QString::fromLatin1(k.standard->name);
+    }
+    transaction.Commit();
+
+    auto line = [](const QStringList &names, const char *what) {
+        return QStringLiteral("The %1 of the %2 %3 were missing: the standard %1 have been made again.")
+            .arg(QLatin1String(what), names.size() == 1 ? QStringLiteral("template") : QStringLiteral("templates"),
+                 spokenList(names));
+    };
+    QStringList lines;
+    if (!tabs.isEmpty())
+        lines << line(tabs, "tabs");
+    if (!columns.isEmpty())
+        lines << line(columns, "grid columns");
+    return lines;
 }
 
 void InstallForRepair()

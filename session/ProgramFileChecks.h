@@ -33,6 +33,18 @@ QStringList Lacks(MyDatabase &database, int version);
 // ids no row of it names as a folder or a document, the first the start-up
 // template. The line that says so in a repair's report, or none.
 QStringList MakeStandardTemplatesAgain(MyDatabase &database);
+// Where documents or the settings record name a folder the database does not
+// hold (its folders were lost), writes the standard folders again that no
+// folder of their name stands for, the templates and deleted-items folders
+// under the ids the settings record names, and every other folder a document
+// is in under its id, named for it; the line that says so in a repair's
+// report, or none.
+QStringList MakeStandardFoldersAgain(MyDatabase &database);
+// Where a standard template kept in the templates folder (of a standard
+// template's name and kind) holds no tabs, or no grid columns, writes them
+// again as the standard template has them; the lines that say so in a
+// repair's report, or none.
+QStringList MakeStandardLayoutsAgain(MyDatabase &database);
 // Tells the data layer the program's schema, for the repair of damaged files
 // (once; later calls change nothing).
 void InstallForRepair();

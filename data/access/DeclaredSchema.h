@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 
 class MyDatabase;
@@ -29,6 +30,20 @@ public:
     // version: a row read from a damaged file without a value in one of them
     // is not the table's.
     virtual QStringList FilledFields(const QString &table) const = 0;
+    // The whole numbers the program writes to a field of the table where it
+    // writes only some (a folder's kind, a tab's place), in every version: a
+    // row read from a damaged file with another value there is not the
+    // table's. None for a table whose fields take any value of their kind.
+    struct Written {
+        QString field;
+        int64_t low = 0;
+        int64_t high = 0;
+    };
+    virtual QList<Written> WrittenValues(const QString &table) const
+    {
+        Q_UNUSED(table);
+        return {};
+    }
     // Why the program would refuse to open the database, one text each
     // ("table Properties holds no settings record"); none when it would open it.
     virtual QStringList Refusals(MyDatabase &database) const = 0;

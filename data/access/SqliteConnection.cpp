@@ -10,6 +10,7 @@
 #include "data/access/SqliteCutPages.h"
 #include "data/access/SqliteDialect.h"
 #include "data/access/SqliteFileHeader.h"
+#include "data/access/SqliteLeafOwners.h"
 #include "data/access/SqliteListOfTables.h"
 #include "data/access/SqlitePreparedStatement.h"
 #include "data/access/SqliteRowChecks.h"
@@ -36,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 #include <unistd.h>
 
@@ -822,6 +824,10 @@ std::shared_ptr<Attachment> Attach(const QString &pathIn, bool exclusive, bool r
     return a;
 }
 
+namespace {
+bool holdsACopyOfAnotherTablesPage(const QString &path);
+} // namespace
+
 void CheckIntegrity(const Attachment &a, const QString &path)
 {
     QString answer;
@@ -836,7 +842,10 @@ void CheckIntegrity(const Attachment &a, const QString &path)
         if (e.Number() != DaoErr::Corrupt && e.Number() != DaoErr::UnrecognisedFormat)
             throw;
     }
-    if (answer != QLatin1String("ok"))
+    // A page of one table written over another's leaves every page well
+    // formed, and where its index page went with it, every index agreeing
+    // with its rows; the table's leaves still show whose rows they hold.
+    if (answer != QLatin1String("ok") || holdsACopyOfAnotherTablesPage(path))
         DaoErrors::Raise(DaoErr::Corrupt, {path});
 }
 
@@ -900,6 +909,30 @@ public:
     {
         sqlite3_close_v2(db_);
         sqlite3_close_v2(src_);
+    }
+
+    // Whether a leaf of one table's tree is a copy of a page of another's,
+    // whose rows it holds, as a sound file never has. Nothing is written.
+    bool HoldsACopyOfAnotherTablesPage()
+    {
+        src_ = open(source_, SQLITE_OPEN_READONLY, WholePagesFileSystem());
+        // This read does not wait for an open that holds the file alone:
+        // it then says nothing of the file.
+        sqlite3_busy_timeout(src_, 0);
+        if (!exec(src_, "BEGIN"))
+            fail(src_);
+        declared_ = declaredTables();
+        std::vector<std::pair<QByteArray, int64_t>> roots;
+        {
+            PreparedStatement s(src_, "SELECT name, rootpage FROM sqlite_schema WHERE type = 'table' AND "
+                                      "substr(name, 1, 7) <> 'sqlite_' AND coalesce(sql, '') <> ''");
+            if (!s.ok)
+                fail(src_);
+            while (sqlite3_step(s.s) == SQLITE_ROW)
+                roots.emplace_back(column(s.s, 0), sqlite3_column_int64(s.s, 1));
+        }
+        judgeLeaves(roots, true);
+        return owners_->AnyCopyOfAnothersPage();
     }
 
     Rebuilt Run()
@@ -1000,6 +1033,12 @@ public:
         for (const Entry &e : schema) {
             if (e.type == "index" && !internal(e) && unique(e.table, e.name) && exec(db_, e.sql))
                 made.push_back(&e);
+        }
+        {
+            std::vector<std::pair<QByteArray, int64_t>> roots;
+            for (const Entry *table : tables)
+                roots.emplace_back(table->name, table->root);
+            judgeLeaves(roots);
         }
         for (const Entry *table : tables)
             copyRows(table->name, declaredTable(text(table->name)), table->root);
@@ -1306,6 +1345,7 @@ private:
         PreparedStatement *insert = nullptr;
         bool rowids = false;
         const RowFit *fit = nullptr;
+        const LeafOwners::Reading *leaves = nullptr; // whose rows the table's leaves hold
         std::vector<int> sources;
         std::vector<int> dropped;
         bool keep = true;
@@ -1320,6 +1360,11 @@ private:
         QString refusal;
         int64_t strangers = 0; // rows read from the table's pages that are not its own
         QString strangeness;
+        // Rows read from a leaf of another table's: by what that leaf is
+        // (Theirs, or Both and kept), the table, and whether its own tree
+        // holds them too.
+        std::map<std::tuple<int, QByteArray, bool>, int64_t> foreign;
+        int64_t foreignRows = 0; // of them, the rows refused
         bool damaged = false;
         bool unreadable = false; // an error that is no damage ended the read
         std::vector<IndexWitnesses::Vouch> keptVouching;
@@ -1341,6 +1386,11 @@ private:
         // The row id the next read starts from; none once the last possible one was read.
         std::optional<int64_t> from = std::numeric_limits<int64_t>::min();
         std::optional<int64_t> last; // the row id last kept
+        // Which leaf each row comes from, the read starting again at the first.
+        std::optional<LeafOwners::Reading> leaves;
+        if (copy.leaves)
+            leaves.emplace(*copy.leaves);
+        static const LeafOwners::Verdict ownLeaf;
         for (;;) {
             sqlite3_reset(select.s);
             if (rowids)
@@ -1348,11 +1398,14 @@ private:
             int rc = SQLITE_ROW;
             while ((rc = sqlite3_step(select.s)) == SQLITE_ROW) {
                 int64_t id = 0;
+                const LeafOwners::Verdict *leaf = &ownLeaf;
                 if (rowids) {
                     // Along a sound table the row ids only grow: a row that
                     // does not follow the last one kept is damage (a page cut
                     // off reads as cells of row id 0).
                     id = sqlite3_column_int64(select.s, 0);
+                    if (leaves)
+                        leaf = &leaves->Of(id);
                     if (last && id <= *last) {
                         p.damaged = true;
                         // Still a witness of which indexes hold the table's
@@ -1363,6 +1416,16 @@ private:
                     }
                     if (from && id >= *from)
                         from = id < std::numeric_limits<int64_t>::max() ? std::optional<int64_t>(id + 1) : std::nullopt;
+                }
+                // A row of another table's page is that table's, however
+                // well it fits this one; the indexes that hold it are that
+                // table's too.
+                if (leaf->kind == LeafOwners::Verdict::Theirs) {
+                    ++p.foreign[{leaf->kind, leaf->other, leaf->heldThere}];
+                    ++p.foreignRows;
+                    if (witnesses && !filter)
+                        witnesses->SeeStranger(witnesses->Vouching(id, select.s));
+                    continue;
                 }
                 if (const QString why = fit.Misfit(select.s); !why.isEmpty()) {
                     ++p.strangers;
@@ -1389,6 +1452,8 @@ private:
                     sqlite3_bind_value(insert.s, int(i) + 1, sqlite3_column_value(select.s, copy.sources[i]));
                 if (sqlite3_step(insert.s) == SQLITE_DONE) {
                     ++p.kept;
+                    if (leaf->kind == LeafOwners::Verdict::Both)
+                        ++p.foreign[{leaf->kind, leaf->other, leaf->heldThere}];
                     p.keptVouching.push_back(vouching);
                     if (std::any_of(copy.dropped.begin(), copy.dropped.end(),
                                     [&](int at) { return sqlite3_column_type(select.s, at) != SQLITE_NULL; }))
@@ -1417,6 +1482,65 @@ private:
         return p;
     }
 
+    // How a table's rows are read: all its columns, after its row id where
+    // it has one, and the field each column fills (an empty name: none).
+    struct Reading {
+        std::unique_ptr<PreparedStatement> select;
+        bool rowids = true;
+        QByteArrayList readAs; // the columns after the row id
+        const Remade *remade = nullptr;
+    };
+    Reading readingOf(const QByteArray &table)
+    {
+        const QByteArray q = quotedName(table);
+        Reading r;
+        r.select = std::make_unique<PreparedStatement>(src_, "SELECT _rowid_, * FROM " + q + " NOT INDEXED WHERE _rowid_ >= ?1");
+        if (!r.select->ok) {
+            r.rowids = false;
+            r.select = std::make_unique<PreparedStatement>(src_, "SELECT * FROM " + q + " NOT INDEXED");
+        }
+        if (!r.select->ok) {
+            r.select.reset();
+            return r;
+        }
+        const auto found = remade_.find(table);
+        r.remade = found == remade_.end() ? nullptr : &found->second;
+        for (int i = r.rowids ? 1 : 0; i < sqlite3_column_count(r.select->s); ++i) {
+            const QByteArray name(sqlite3_column_name(r.select->s, i));
+            r.readAs << (r.remade ? r.remade->readAs.value(name.toLower()) : name);
+        }
+        return r;
+    }
+
+    // The one check of a row of the table, for the copy and for the verdict
+    // on its leaves alike.
+    std::unique_ptr<RowFit> fitOf(const QByteArray &table, const TableSchema *declared, const Reading &r) const
+    {
+        return std::make_unique<RowFit>(
+            src_, table, r.select->s, r.rowids ? 1 : 0, declared,
+            schema_ && declared ? schema_->FilledFields(declared->name) : QStringList(),
+            r.remade ? r.readAs : QByteArrayList(),
+            schema_ && declared ? schema_->WrittenValues(declared->name) : QList<DeclaredSchema::Written>());
+    }
+
+    // Whose rows each table's leaves hold, read before any is copied, since
+    // a leaf of one table may stand in another's tree.
+    void judgeLeaves(const std::vector<std::pair<QByteArray, int64_t>> &tables, bool copiesOnly = false)
+    {
+        std::vector<Reading> readings;
+        std::vector<std::unique_ptr<RowFit>> fits;
+        std::vector<LeafOwners::Table> trees;
+        for (const auto &[name, root] : tables) {
+            Reading r = readingOf(name);
+            if (!r.select || !r.rowids)
+                continue;
+            fits.push_back(fitOf(name, declaredTable(text(name)), r));
+            trees.push_back({name, root, fits.back().get()});
+            readings.push_back(std::move(r));
+        }
+        owners_.emplace(source_, int(pragma("page_size")), trees, copiesOnly);
+    }
+
     // Every row of the table that can be read and is its own. Where rows of
     // another table were kept (a page of it read in place of the table's
     // own), the copy is made again without them, since rows they stood
@@ -1424,32 +1548,25 @@ private:
     void copyRows(const QByteArray &table, const TableSchema *declared, int64_t root)
     {
         const QByteArray q = quotedName(table);
-        bool rowids = true;
-        auto select = std::make_unique<PreparedStatement>(src_, "SELECT _rowid_, * FROM " + q + " NOT INDEXED WHERE _rowid_ >= ?1");
-        if (!select->ok) {
-            rowids = false;
-            select = std::make_unique<PreparedStatement>(src_, "SELECT * FROM " + q + " NOT INDEXED");
-        }
-        if (!select->ok) {
+        Reading reading = readingOf(table);
+        if (!reading.select) {
             lost(QStringLiteral("The rows of table %1 could not be read (%2).").arg(text(table), error(src_)));
             return;
         }
+        PreparedStatement *select = reading.select.get();
+        const bool rowids = reading.rowids;
         const int n = sqlite3_column_count(select->s);
-        const auto found = remade_.find(table);
-        const Remade *remade = found == remade_.end() ? nullptr : &found->second;
+        const Remade *remade = reading.remade;
         Copy copy;
-        copy.select = select.get();
+        copy.select = select;
         copy.rowids = rowids;
         QByteArrayList columns;
         QByteArrayList marks;
-        QByteArrayList readAs;
         for (int i = 0; i < n; ++i) {
-            const QByteArray name(sqlite3_column_name(select->s, i));
             if (rowids && i == 0) {
                 columns << QByteArray("_rowid_");
             } else {
-                const QByteArray as = remade ? remade->readAs.value(name.toLower()) : name;
-                readAs << as;
+                const QByteArray as = reading.readAs.value(i - (rowids ? 1 : 0));
                 if (as.isEmpty()) {
                     copy.dropped.push_back(i);
                     continue;
@@ -1465,15 +1582,16 @@ private:
             return;
         }
         copy.insert = &insert;
-        const RowFit fit(src_, table, select->s, rowids ? 1 : 0, declared,
-                         schema_ && declared ? schema_->FilledFields(declared->name) : QStringList(),
-                         remade ? readAs : QByteArrayList());
+        const std::unique_ptr<RowFit> fitted = fitOf(table, declared, reading);
+        const RowFit &fit = *fitted;
+        const LeafOwners::Reading leaves = owners_ ? owners_->Read(table) : LeafOwners::Reading();
+        copy.leaves = &leaves;
         copy.fit = &fit;
         // Without a value for a field every row holds, no row can be kept.
         copy.keep = !remade || remade->unfed.isEmpty();
         std::optional<IndexWitnesses> witnesses;
         if (rowids)
-            witnesses.emplace(src_, table, select->s, 1);
+            witnesses.emplace(src_, table, select->s, 1, &fit);
         Pass p = copyPass(copy, witnesses ? &*witnesses : nullptr, false);
         if (witnesses) {
             witnesses->Decide();
@@ -1514,6 +1632,7 @@ private:
                          .arg(text(table))
                          .arg(p.strangers)
                          .arg(p.strangeness));
+            lostToOthers(table, p);
             return;
         }
         const int64_t unread = held ? *held - p.kept - p.refused : -1;
@@ -1522,7 +1641,7 @@ private:
                      .arg(text(table))
                      .arg(p.kept)
                      .arg(unread));
-        else if (unread < 0 && (p.damaged || p.strangers > 0))
+        else if (unread < 0 && (p.damaged || p.strangers > 0 || p.foreignRows > 0))
             lost(QStringLiteral("Table %1: %2 rows kept; the rows on its damaged pages could not be read.")
                      .arg(text(table))
                      .arg(p.kept));
@@ -1536,6 +1655,34 @@ private:
                      .arg(text(table))
                      .arg(p.strangers)
                      .arg(p.strangeness));
+        lostToOthers(table, p);
+    }
+
+    // What the report says of the rows read from the table's pages that are
+    // another table's: refused, or kept where they fit both tables alike.
+    void lostToOthers(const QByteArray &table, const Pass &p)
+    {
+        for (const auto &[whose, rows] : p.foreign) {
+            const auto &[kind, other, heldThere] = whose;
+            const bool one = rows == 1;
+            QString line;
+            if (kind == LeafOwners::Verdict::Both)
+                line = one ? QStringLiteral("Table %1: %2 row read from its pages is also a row of table %3, on a page "
+                                            "that both tables hold; it fits both, and has been kept in both.")
+                           : QStringLiteral("Table %1: %2 rows read from its pages are also rows of table %3, on a page "
+                                            "that both tables hold; they fit both, and have been kept in both.");
+            else if (heldThere)
+                line = one ? QStringLiteral("Table %1: %2 row read from its pages is not its own: it is a row of "
+                                            "table %3, which holds it too.")
+                           : QStringLiteral("Table %1: %2 rows read from its pages are not its own: they are rows of "
+                                            "table %3, which holds them too.");
+            else
+                line = one ? QStringLiteral("Table %1: %2 row read from its pages is not its own: with the rows of its "
+                                            "page it fits table %3, which does not hold it.")
+                           : QStringLiteral("Table %1: %2 rows read from its pages are not its own: they fit table "
+                                            "%3, which does not hold them.");
+            lost(line.arg(text(table)).arg(rows).arg(text(other)));
+        }
     }
 
     // What the report says of a table made again with the program's fields.
@@ -1640,10 +1787,26 @@ private:
     const DeclaredSchema *schema_ = nullptr;
     QList<TableSchema> declared_;
     std::optional<CutPages> cut_;
+    std::optional<LeafOwners> owners_;
     sqlite3 *src_ = nullptr;
     sqlite3 *db_ = nullptr;
     QStringList lost_;
 };
+
+} // namespace
+
+namespace {
+
+bool holdsACopyOfAnotherTablesPage(const QString &path)
+{
+    try {
+        return Rebuild(path, QString(), InstalledDeclaredSchema()).HoldsACopyOfAnotherTablesPage();
+    } catch (const CxError &e) {
+        if (e.Number() == DaoErr::Corrupt || e.Number() == DaoErr::UnrecognisedFormat)
+            return true;
+        return false;
+    }
+}
 
 } // namespace
 

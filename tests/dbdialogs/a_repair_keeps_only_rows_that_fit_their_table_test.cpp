@@ -1,9 +1,11 @@
 // The repair keeps a row only where it fits its table: a page of the schema
 // copied over the page of Folders is not taken for folders (their numbers
-// would be texts, and the next read of them would fail), and the folders it
-// covered are counted as lost by the table's index; two folders that
-// share an ID keep the first and the unique index, and the program opens the
-// repaired database and reads it. Rows of another table read from a page of
+// would be texts, and the next read of them would fail), nor is a page of
+// another table, which is named; the folders it covered are counted as lost
+// by the table's index, and the standard folders and a folder for each
+// folder the documents are in are made again; two folders that share an ID
+// keep the first and the unique index, and the program opens the repaired
+// database and reads it. Rows of another table read from a page of
 // Documents are not kept, though they fit its columns, and the documents
 // they stood before are. A sound database, the shipped template or
 // one with saved documents, is repaired and compacted with nothing lost.
@@ -13,6 +15,7 @@
 
 #include "data/access/SqliteConnection.h"
 #include "dbdialogs/DatabaseCompaction.h"
+#include "session/ProgramFileChecks.h"
 #include "session/ProgramSchema.h"
 #include "TestSupport.h"
 
@@ -65,10 +68,12 @@ QStringList foldersReadThroughTheSession(const QString &path)
 }
 
 // Another page copied over the only leaf of Folders: its rows are not taken
-// for folders, every folder the table held is counted as lost by its index,
-// and the program opens the repaired database and reads what it kept.
-void expectNoFolderTakenFrom(const QString &path, int page, const QString &why)
+// for folders (`refused` says why), every folder the table held is counted as
+// lost by its index, the standard folders and those the documents are in come
+// back, and the program opens the repaired database and reads them.
+void expectNoFolderTakenFrom(const QString &path, int page, const QString &refused)
 {
+    ProgramSchema::InstallForRepair();
     const int held = Raw(path).Page("SELECT count(*) FROM Folders");
     const QList<int> folders = Raw(path).Pages(QStringLiteral("Folders"), "leaf");
     ASSERT_EQ(folders.size(), 1);
@@ -79,9 +84,9 @@ void expectNoFolderTakenFrom(const QString &path, int page, const QString &why)
     Boxes boxes;
     ASSERT_TRUE(MyDatabase::RepairDatabase(path)) << boxes.All().toStdString();
     EXPECT_EQ(boxes.Count(kRepairedBox), 1) << boxes.All().toStdString();
-    EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: %1 rows read from its pages are not its own (%2).")
+    EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: %1 rows read from its pages are not its own%2")
                               .arg(cells)
-                              .arg(why)),
+                              .arg(refused)),
               1)
         << boxes.All().toStdString();
     EXPECT_EQ(boxes.Count(QStringLiteral("Table Folders: 0 rows kept, %1 could not be read.").arg(held)), 1)
@@ -90,7 +95,17 @@ void expectNoFolderTakenFrom(const QString &path, int page, const QString &why)
     EXPECT_EQ(boxes.Count(QStringLiteral("could not be made again")), 0) << boxes.All().toStdString();
     EXPECT_EQ(integrity(path), QStringLiteral("ok"));
 
-    EXPECT_EQ(foldersReadThroughTheSession(path), QStringList());
+    EXPECT_EQ(boxes.Count(QStringLiteral("Folders that documents are in were missing: the standard folders Templates, "
+                                         "Deleted Items, My Documents, Food Records, Recipes, Foods and Ingredients "
+                                         "have been made again, and the other folders that held documents have been "
+                                         "made again without their names, as Folder 10, Folder 27 and Folder 44.")),
+              1)
+        << boxes.All().toStdString();
+    EXPECT_EQ(foldersReadThroughTheSession(path),
+              QStringList({QStringLiteral("1 Templates"), QStringLiteral("2 Deleted Items"),
+                           QStringLiteral("3 My Documents"), QStringLiteral("4 Food Records"),
+                           QStringLiteral("5 Recipes"), QStringLiteral("6 Foods"), QStringLiteral("7 Ingredients"),
+                           QStringLiteral("10 Folder 10"), QStringLiteral("27 Folder 27"), QStringLiteral("44 Folder 44")}));
 }
 
 TEST(ARepair, TakesNoPageOfTheSchemaForFoldersAndTheProgramReadsWhatItKept)
@@ -100,18 +115,20 @@ TEST(ARepair, TakesNoPageOfTheSchemaForFoldersAndTheProgramReadsWhatItKept)
     QList<int> schema = Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
     schema.removeAll(1);
     ASSERT_FALSE(schema.isEmpty());
-    expectNoFolderTakenFrom(path, schema.first(), QStringLiteral("a value of ID is not a number"));
+    expectNoFolderTakenFrom(path, schema.first(), QStringLiteral(" (a value of ID is not a number)."));
 }
 
 // DocNutrients' rows hold numbers where a folder holds its name: SQLite keeps
-// every value of a text column as text, so they were never folders.
+// every value of a text column as text, so they were never folders; they are
+// the rows of DocNutrients' own page.
 TEST(ARepair, TakesNoRowWithANumberForItsTextForAFolder)
 {
     Folder folder;
     const QString path = savedDocuments(folder);
     const QList<int> nutrients = Raw(path).Pages(QStringLiteral("DocNutrients"), "leaf");
     ASSERT_EQ(nutrients.size(), 1);
-    expectNoFolderTakenFrom(path, nutrients.first(), QStringLiteral("a value of Name is not a text"));
+    expectNoFolderTakenFrom(path, nutrients.first(),
+                            QStringLiteral(": they are rows of table DocNutrients, which holds them too."));
 }
 
 TEST(ARepair, KeepsTheFirstOfTwoFoldersThatShareAnIdAndTheirUniqueIndex)
@@ -147,7 +164,7 @@ TEST(ARepair, KeepsTheFirstOfTwoFoldersThatShareAnIdAndTheirUniqueIndex)
 
 // The leaf of DocNutrients over the first leaf of Documents: its rows fit
 // the documents' first columns (numbers all), and their row ids run past the
-// documents that follow; the table's indexes know them for no documents.
+// documents that follow; they are DocNutrients' own page's rows.
 TEST(ARepair, KeepsNoRowOfAnotherTableAndEveryDocumentAfterIt)
 {
     Folder folder;
@@ -173,8 +190,8 @@ TEST(ARepair, KeepsNoRowOfAnotherTableAndEveryDocumentAfterIt)
     EXPECT_EQ(lost, QStringList({QStringLiteral("Table Documents: %1 rows kept, %2 could not be read.")
                                      .arg(expected.size())
                                      .arg(held - expected.size()),
-                                 QStringLiteral("Table Documents: %1 rows read from its pages are not its own (the "
-                                                "table's indexes do not hold them).")
+                                 QStringLiteral("Table Documents: %1 rows read from its pages are not its own: they "
+                                                "are rows of table DocNutrients, which holds them too.")
                                      .arg(strangerRows)}));
     EXPECT_EQ(Raw(repaired).Rows("SELECT _rowid_, * FROM Documents ORDER BY _rowid_"), expected);
     EXPECT_EQ(integrity(repaired), QStringLiteral("ok"));

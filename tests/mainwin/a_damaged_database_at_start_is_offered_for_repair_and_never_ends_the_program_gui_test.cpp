@@ -13,6 +13,7 @@
 #include "../dbdialogs/DamagedFiles.h"
 #include "DatabaseAtStart.h"
 #include "RejectModalWindows.h"
+#include "RepairReportCounts.h"
 
 #include "common/MessageBoxes.h"
 #include "common/ProgramEnd.h"
@@ -392,11 +393,14 @@ bool indexesSayWhatItHeld(const QString &damaged, const QString &original, const
 // A repaired file as the program needs it: every table of its schema, each row
 // one the damaged file held under that row id, and a report whose counts are
 // what the file held against what the repaired one keeps: counted wherever
-// the damaged file's indexes still say it.
+// the damaged file's indexes still say it. The folders the report says were
+// made again, where the folders documents are in were lost, are not counted
+// among those it kept.
 void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &damaged, const QString &original,
                                      const QString &report)
 {
     const QHash<QString, Told> told = toldOf(report);
+    const QSet<QString> foldersMade = MainWinTest::RepairReportCounts::FoldersMadeAgain(report);
     const DamagedFiles::Raw before(original);
     const DamagedFiles::Raw after(repaired);
     // The layer's declarations of the tables, rules and indexes as they were.
@@ -407,10 +411,15 @@ void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &dam
     for (const QString &table : ProgramSchema::TableNamesAt(ProgramSchema::CurrentVersion)) {
         const QByteArray q = '"' + table.toUtf8() + '"';
         const qint64 held = before.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
-        const qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
+        qint64 kept = after.Page("SELECT count(*) FROM " + q + " NOT INDEXED");
         const QStringList heldRows = TableRows(original, table);
-        for (const QString &row : TableRows(repaired, table))
+        for (const QString &row : TableRows(repaired, table)) {
+            if (table == QStringLiteral("Folders") && foldersMade.contains(row.section(QLatin1Char('|'), 2, 2))) {
+                --kept;
+                continue;
+            }
             EXPECT_TRUE(heldRows.contains(row)) << table.toStdString() << " keeps a row not its own: " << row.toStdString();
+        }
         const auto t = told.constFind(table);
         if (t == told.constEnd()) {
             EXPECT_EQ(kept, held) << table.toStdString() << " lost rows the report does not name: "

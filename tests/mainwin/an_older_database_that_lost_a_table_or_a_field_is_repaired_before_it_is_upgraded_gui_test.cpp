@@ -8,6 +8,7 @@
 // and names what it made again; the upgrade then runs on the whole file, and
 // the database opens again without a word.
 #include "DatabaseAtStart.h"
+#include "RepairReportCounts.h"
 
 #include "nutrients/model/Nutrients.h"
 #include "session/ProgramFileChecks.h"
@@ -161,7 +162,10 @@ TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsThe
     // The same damage repaired by itself, at the file's own version: every
     // table of that version with every field of it and every row the file
     // held, but the table made again, which the report names and which holds
-    // none; the upgrade started from just that.
+    // none but the program's own rows the report says were made again (the
+    // standard templates' tabs or grid columns, the standard folders); the
+    // upgrade started from just that.
+    QString report;
     {
         std::vector<GlobalX::ComposedMessage> own;
         const GlobalX::MessagePresenter before = GlobalX::SetMessagePresenter(
@@ -169,17 +173,26 @@ TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsThe
         EXPECT_TRUE(MyDatabase::RepairDatabase(twin));
         GlobalX::SetMessagePresenter(before);
         ASSERT_EQ(own.size(), 1u);
-        EXPECT_EQ(Flat(own.front().text).section(kLost, 1), run.boxes[repairAt].section(kLost, 1));
+        report = Flat(own.front().text);
+        EXPECT_EQ(report.section(kLost, 1), run.boxes[repairAt].section(kLost, 1));
     }
+    using namespace MainWinTest::RepairReportCounts;
+    const QSet<QString> folders = FoldersMadeAgain(report);
+    const QHash<QString, QSet<QString>> layouts = {
+        {QStringLiteral("DocTabs"), LayoutsMadeAgain(report, twin, QStringLiteral("tabs"))},
+        {QStringLiteral("DocFoodItemsGridCols"), LayoutsMadeAgain(report, twin, QStringLiteral("grid columns"))}};
     const DamagedFiles::Raw repaired(twin);
     for (const QString &table : ProgramSchema::TableNamesAt(c.version)) {
         const QStringList columns = repaired.Rows("SELECT name FROM pragma_table_info('" + table.toUtf8() + "')");
         for (const FieldSchema &f : ProgramSchema::Table(table)->At(c.version).fields)
             EXPECT_TRUE(columns.contains(f.name, Qt::CaseInsensitive))
                 << table.toStdString() << " lacks " << f.name.toStdString();
-        if (table == QLatin1String(c.madeAgain))
-            EXPECT_TRUE(TableRows(twin, table).isEmpty()) << table.toStdString();
-        else
+        if (table == QLatin1String(c.madeAgain)) {
+            for (const QString &row : TableRows(twin, table))
+                EXPECT_TRUE(table == QStringLiteral("Folders") ? folders.contains(row.section(QLatin1Char('|'), 2, 2))
+                                                               : layouts.value(table).contains(row.section(QLatin1Char('|'), 1, 1)))
+                    << table.toStdString() << " holds a row no report line made: " << row.toStdString();
+        } else
             EXPECT_EQ(TableRows(twin, table), TableRows(original, table)) << table.toStdString();
     }
     EXPECT_EQ(RowsOfACopy(upgradeBackup), RowsOfACopy(twin));
