@@ -125,33 +125,66 @@ private:
 
 // A window kept on top would stand over the very box or dialog the user must
 // answer, whoever owns it: while a modal window blocks it, the window stands
-// among the others, and it goes back on top when the last one has gone. Only
-// the native window changes, so the widget keeps asking to be on top and is
-// neither hidden nor made again.
-class YieldsToModalWindows : public QObject {
+// among the others, and it goes back on top when the last one has gone. A
+// window kept over the program's own windows only also stands among the
+// others while another program is the one in use. Only the native window
+// changes, so the widget keeps asking to be on top and is neither hidden nor
+// made again.
+class KeptOnTop : public QObject {
 public:
-    explicit YieldsToModalWindows(QWidget *form) : QObject(form), form_(form)
+    static constexpr const char *Name = "KeptOnTop";
+
+    explicit KeptOnTop(QWidget *form) : QObject(form), form_(form)
     {
-        setObjectName(QStringLiteral("YieldsToModalWindows"));
+        setObjectName(QString::fromLatin1(Name));
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            programActive_ = state == Qt::ApplicationActive;
+            if (!followsProgram_)
+                return;
+            update();
+            // Back in the program, the window comes over the one the user came back to.
+            if (programActive_ && form_->isVisible())
+                form_->raise();
+        });
     }
+
+    void FollowProgram() { followsProgram_ = true; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == form_ && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked))
-            stayOnTop(event->type() == QEvent::WindowUnblocked);
+        if (watched == form_ && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)) {
+            blocked_ = event->type() == QEvent::WindowBlocked;
+            update();
+        }
         return false;
     }
 
 private:
-    void stayOnTop(bool onTop)
+    void update()
     {
         if (QWindow *native = form_->windowHandle())
-            native->setFlag(Qt::WindowStaysOnTopHint,
-                            onTop && form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            native->setFlag(Qt::WindowStaysOnTopHint, form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                                                          !blocked_ && (!followsProgram_ || programActive_));
     }
 
     QWidget *form_;
+    bool blocked_ = false;
+    bool followsProgram_ = false;
+    // Shown from one of its commands, the program is the one in use.
+    bool programActive_ = true;
 };
+
+KeptOnTop *keepOnTop(QWidget *form)
+{
+    form->setAttribute(Qt::WA_ShowWithoutActivating);
+    form->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    auto *kept = form->findChild<KeptOnTop *>(QString::fromLatin1(KeptOnTop::Name), Qt::FindDirectChildrenOnly);
+    if (!kept) {
+        kept = new KeptOnTop(form);
+        form->installEventFilter(kept);
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -221,10 +254,16 @@ void ShowTopmost(QWidget *form)
 {
     if (!form)
         return;
-    form->setAttribute(Qt::WA_ShowWithoutActivating);
-    form->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (!form->findChild<QObject *>(QStringLiteral("YieldsToModalWindows"), Qt::FindDirectChildrenOnly))
-        form->installEventFilter(new YieldsToModalWindows(form));
+    keepOnTop(form);
+    form->show();
+    form->raise();
+}
+
+void ShowOverProgramWindows(QWidget *form)
+{
+    if (!form)
+        return;
+    keepOnTop(form)->FollowProgram();
     form->show();
     form->raise();
 }

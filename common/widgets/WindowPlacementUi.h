@@ -31,6 +31,12 @@ void ResizeToOuterSize(QWidget *form, const QSize &outer);
 // it) the window is not kept on top, so the modal one stands above it.
 void ShowTopmost(QWidget *form);
 void MakeTopmost(QWidget *form);
+// Shows the window above the program's own windows, as ShowTopmost does, but
+// only while the program is the one in use: once another program is active
+// the window stands among the others, so that program's windows (the word
+// processor a document was just handed to) can come over it, and it is on top
+// again when the user comes back to the program.
+void ShowOverProgramWindows(QWidget *form);
 
 // A top-level window of this program whose class name and title match (any
 // case for the class); nullptr when there is none. Other programs' windows are

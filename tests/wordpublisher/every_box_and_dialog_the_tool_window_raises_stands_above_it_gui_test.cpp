@@ -1,9 +1,8 @@
-// The tool window stands over the program's own windows only, never kept on
-// top of every window, where it would cover the word processor's window that
-// shows the document an update has just handed on; each box and dialog that its
-// commands raise is its own, which the window manager keeps above it. The boxes
-// are the program's real ones, shown modally and answered as a user answers
-// them.
+// The tool window stays on top of the program's windows while the program is
+// in use, yet each box and dialog that its commands raise is its own and
+// stands above it: while one is up the tool window is not kept on top, and it
+// is again once the user has answered. The boxes are the program's real ones,
+// shown modally and answered as a user answers them.
 #include "ToolWindowFixture.h"
 
 #include "wordpublisher/DocumentUpdate.h"
@@ -101,13 +100,12 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(ToolWindow()->isVisible());
-        ASSERT_TRUE(ToolWindow()->windowFlags().testFlag(Qt::Tool)) << "a tool window of the program";
-        ASSERT_FALSE(KeptOnTop(ToolWindow())) << "never on top of every window";
+        ASSERT_TRUE(KeptOnTop(ToolWindow())) << "shown on top of the program's windows";
     }
     QPushButton *Command(const QString &name) const { return ToolWindow()->findChild<QPushButton *>(name); }
 };
 
-TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsItsOwnAndTheToolWindowIsNeverKeptOnTop)
+TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsItsOwnAndUpWhileTheToolWindowIsNotKeptOnTop)
 {
     PublishCard();
     if (HasFatalFailure())
@@ -213,7 +211,7 @@ TEST_F(BoxesOverTheToolWindow, EachBoxAndDialogItRaisesIsItsOwnAndTheToolWindowI
         }
         ASSERT_TRUE(ToolWindow()) << c.name;
         EXPECT_TRUE(ToolWindow()->isVisible()) << c.name;
-        EXPECT_FALSE(KeptOnTop(ToolWindow())) << c.name << ": not on top of every window once answered";
+        EXPECT_TRUE(KeptOnTop(ToolWindow())) << c.name << ": on top again once answered";
     }
     WordPublisher::SetPublisherDialogs(answered);
 }

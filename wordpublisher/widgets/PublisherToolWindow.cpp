@@ -171,10 +171,16 @@ private:
 
 Word97PublisherToolWindow::Word97PublisherToolWindow(QWidget *parent) : ::Word97PublisherToolWindow(parent)
 {
-    // A tool window of the program: the window manager keeps it over the
-    // program's own windows, never over the word processor's, which shows the
-    // document an update has just handed on.
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Kept over the program's own windows while the program is in use, never
+    // over the word processor's, which shows the document an update has just
+    // handed on (ShowView).
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Back from the word processor, the view shows the file as it was saved
+    // there, so a place chosen in it is the place in the file.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            ReloadIfChangedElsewhere();
+    });
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(GlobalX::ProductTitle());
 
@@ -342,6 +348,9 @@ bool Word97PublisherToolWindow::LoadWorkingFile(const QString &path)
     workDoc_ = std::move(package);
     hasWorkDoc_ = true;
     workingFile_ = path;
+    const QFileInfo loaded(path);
+    loadedFileTime_ = loaded.lastModified();
+    loadedFileSize_ = loaded.size();
     // One block a paragraph, so a block's number and column are the body's
     // paragraph and offset; a line break inside a paragraph stays in its block.
     QStringList lines;
@@ -397,10 +406,25 @@ void Word97PublisherToolWindow::SetCaret(const Docx::TextPosition &at)
 
 void Word97PublisherToolWindow::ShowView()
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
-    raise();
+    Win32API::ShowOverProgramWindows(this);
     view_->setFocus();
+}
+
+void Word97PublisherToolWindow::ReloadIfChangedElsewhere()
+{
+    if (!hasWorkDoc_ || workingFile_.isEmpty())
+        return;
+    const QFileInfo file(workingFile_);
+    if (!file.isFile() || (file.lastModified() == loadedFileTime_ && file.size() == loadedFileSize_))
+        return;
+    // A file the word processor is still writing, or cannot be read now, is
+    // read at the next command, which says why when it cannot.
+    Docx::DocxPackage package;
+    if (!package.ReadFile(workingFile_))
+        return;
+    const Docx::TextPosition caret = Caret();
+    LoadWorkingFile(workingFile_);
+    SetCaret(caret);
 }
 
 void Word97PublisherToolWindow::OpenWithDesktop(bool justWritten)

@@ -14,6 +14,7 @@
 
 #include "docx/DocxPackage.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -104,6 +105,9 @@ private:
     void Release();
     // Reads the working file into the view; false (after the box) when it cannot be read.
     bool LoadWorkingFile(const QString &path);
+    // The working file read into the view again where another program saved
+    // it since it was read; the caret stays where it was.
+    void ReloadIfChangedElsewhere();
     void ShowView();
     // The working file with the desktop's handler; without one the user is
     // told, and where the window has just written it, told where it lies.
@@ -119,6 +123,9 @@ private:
     QString workingFile_;
     Docx::DocxPackage workDoc_;
     bool hasWorkDoc_ = false;
+    // The working file's time and size when the view last read it.
+    QDateTime loadedFileTime_;
+    qint64 loadedFileSize_ = -1;
 
     std::vector<FieldButton> catalogue_;
     std::vector<QPushButton *> buttons_;
