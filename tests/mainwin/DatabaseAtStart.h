@@ -81,10 +81,7 @@ inline QByteArray BytesOf(const QString &path)
 
 inline void WriteAt(const QString &path, qint64 at, const QByteArray &bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(at));
-    ASSERT_EQ(f.write(bytes), bytes.size());
+    DamagedFiles::writeAt(path, at, bytes);
 }
 
 // A page after the first all zeros.

@@ -86,11 +86,8 @@ TEST(NothingOfItsListOfTables, IsNotOfferedForRepairAndTheBoxSaysWhatThePagesSho
     const QString path = folder.filePath(QStringLiteral("Kitchen.CXB"));
     ASSERT_NO_FATAL_FAILURE(CopyFixture(Fixture::Documents, path));
     const QList<int> leaves = DamagedFiles::Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
-    const int trees = DamagedFiles::Raw(path)
-                          .Rows("SELECT count(*) FROM dbstat WHERE pagetype IN ('internal', 'leaf') AND pageno > 1")
-                          .value(0)
-                          .toInt();
-    const int pages = DamagedFiles::Raw(path).Rows("PRAGMA page_count").value(0).toInt();
+    const int trees = DamagedFiles::treePagesAfterTheFirst(path);
+    const int pages = DamagedFiles::pageCount(path);
     ASSERT_GT(leaves.size(), 1);
     for (int leaf : leaves)
         ASSERT_NO_FATAL_FAILURE(ZeroPage(path, leaf));

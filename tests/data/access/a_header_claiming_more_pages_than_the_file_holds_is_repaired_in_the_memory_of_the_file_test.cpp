@@ -118,15 +118,7 @@ TEST_P(AClaimedPageCount, IsRepairedWholeWithinTheMemoryOfTheFile)
     const QStringList rows = rowsOf(path);
     const QByteArray bytes = bytesOf(path);
     ASSERT_EQ(bytes.mid(24, 4), bytes.mid(92, 4)) << "the header's page count holds for this change";
-    QByteArray count(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        count[i] = char(claimed >> (8 * (3 - i)) & 0xff);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek(28));
-        ASSERT_EQ(f.write(count), 4);
-    }
+    ASSERT_NO_FATAL_FAILURE(DamagedFiles::writeAt(path, 28, DamagedFiles::bigEndianBytes(4, claimed)));
     const QByteArray found = digest(path);
 
     const qint64 taken = statusBytes("VmSize");
