@@ -8,8 +8,8 @@
 
 #include "../../../mainwin/ShippedDatabaseWindow.h"
 #include "../../../session/SessionTestSupport.h"
+#include "../SpoiltRelease.h"
 
-#include "common/Cp1252.h"
 #include "common/diagnostics/DebugMod.h"
 #include "dbcontrol/Importers.h"
 #include "exchange/import/widgets/FoodTableImportDialogs.h"
@@ -17,7 +17,6 @@
 #include "session/Importers.h"
 
 #include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace MainWinDocumentTest {
@@ -58,21 +57,7 @@ protected:
     void ChooseTheReleaseWithALine(const QTemporaryDir &release, const char *table, int line,
                                    const QByteArray &replacement, bool utf8 = false)
     {
-        for (const char *name : {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"}) {
-            QFile source(QStringLiteral(CX_FIXTURES_DIR "/usda-sr28/") + QLatin1String(name));
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-            QByteArray bytes = source.readAll();
-            if (qstrcmp(name, table) == 0) {
-                if (utf8)
-                    bytes = Cp1252::Decode(bytes).toUtf8();
-                QList<QByteArray> lines = bytes.split('\n');
-                lines[line - 1] = replacement + '\r';
-                bytes = lines.join('\n');
-            }
-            QFile copy(release.filePath(QLatin1String(name)));
-            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-            copy.write(bytes);
-        }
+        ASSERT_NO_FATAL_FAILURE(UsdaImportTest::WriteReleaseWithALine(release.path(), table, line, replacement, utf8));
         chosen_ = release.filePath(QStringLiteral("FOOD_DES.txt"));
     }
 
