@@ -3,6 +3,7 @@
 // lost (its first 512 bytes or the whole page zeroed), so that the list of
 // tables is read from its leaves on the other pages. What the repair takes
 // should follow the pages the file holds, never what its header claims.
+#include "ResidentPeak.h"
 #include "common/CxError.h"
 #include "data/access/DAODBEngine.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,6 +18,8 @@
 #include <string>
 
 namespace {
+
+using ResidentPeak::PeakResident;
 
 // The damaged file's kinds: the argument of each run.
 enum Damage : int64_t { Sound, Claims2To28, Claims2To30, ClaimsAllOnes, FirstSectorZeroed, PageOneZeroed };
@@ -70,24 +72,6 @@ const Sample &TheSample()
 {
     static Sample s;
     return s;
-}
-
-// The resident memory's peak since the last reset, in bytes.
-int64_t PeakResident(bool reset)
-{
-    if (reset) {
-        malloc_trim(0);
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-    }
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    return 0;
 }
 
 void BM_Repair(benchmark::State &state)

@@ -4,6 +4,7 @@
 // check a cabinet's data source passes before it is installed, on that file
 // and on one whose header is real and the rest zeros, against reading the file
 // whole as the check once did, with the memory each takes at its peak.
+#include "ResidentPeak.h"
 #include "calcbinding/CalcLib.h"
 #include "common/BinaryCodec.h"
 #include "datasources/RecipeInfoClass.h"
@@ -13,10 +14,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <random>
 
 namespace {
+
+using ResidentPeak::PeakResident;
 
 constexpr int kFoods = 10000;
 
@@ -121,26 +123,6 @@ void BM_LookupID(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LookupID);
-
-// The resident memory's peak since the last reset, in bytes; the reset makes
-// the peak what is resident now. 0 where the system does not tell.
-int64_t PeakResident(bool reset)
-{
-    if (reset) {
-        // Memory the allocator keeps from earlier runs would hide this run's.
-        malloc_trim(0);
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-    }
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    return 0;
-}
 
 // The sample's header and metadata, then zeros to `size` bytes (a sparse file).
 QString HeaderThenZeros(int64_t size)

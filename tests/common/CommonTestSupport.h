@@ -92,6 +92,14 @@ public:
         });
     }
     ~AnswerBoxes() { GlobalX::SetMessagePresenter(previous_); }
+    // The boxes' texts, each with its wrapping undone.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const GlobalX::ComposedMessage &box : boxes)
+            texts << FlatText(box.text);
+        return texts;
+    }
     std::vector<GlobalX::ComposedMessage> boxes;
 
 private:

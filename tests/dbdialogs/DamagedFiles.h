@@ -1,7 +1,7 @@
 // Damage done to a database file by code, for the tests of its repair and
 // compaction: the file read as SQLite itself sees it, its pages found by what
-// they hold (dbstat), overwritten, copied over one another, a statement's text
-// changed in place, or cut off.
+// they hold (dbstat) and counted, its bytes or pages overwritten, pages copied
+// over one another, a statement's text changed in place, or cut off.
 #pragma once
 
 #include <QByteArray>
@@ -119,6 +119,15 @@ inline QByteArray readPage(const QString &path, int page)
     return f.read(pageSizeOf(path));
 }
 
+// The bytes written over the file's from that offset on.
+inline void writeAt(const QString &path, qint64 at, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(at));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 inline void writePage(const QString &path, int page, const QByteArray &bytes)
 {
     const int size = pageSizeOf(path);
@@ -196,6 +205,15 @@ inline uint32_t bigEndian(const QByteArray &bytes, int at, int width)
     return value;
 }
 
+// A number as the header stores it: `width` bytes, the most significant first.
+inline QByteArray bigEndianBytes(int width, uint32_t value)
+{
+    QByteArray bytes(width, '\0');
+    for (int i = width - 1; i >= 0; --i, value >>= 8)
+        bytes[i] = char(value & 0xff);
+    return bytes;
+}
+
 // The row ids of the cells on a leaf page of a table.
 inline QList<qint64> leafRowIds(const QByteArray &page, int headerOffset = 0)
 {
@@ -224,6 +242,21 @@ inline QList<qint64> leafRowIds(const QByteArray &page, int headerOffset = 0)
 inline QString integrity(const QString &path)
 {
     return Raw(path).Rows("PRAGMA integrity_check").join(QLatin1Char(' '));
+}
+
+// The file's pages, as its header counts them.
+inline int pageCount(const QString &path)
+{
+    return Raw(path).Rows("PRAGMA page_count").value(0).toInt();
+}
+
+// The whole b-tree pages of the file but page 1, as SQLite itself counts them.
+inline int treePagesAfterTheFirst(const QString &path)
+{
+    return Raw(path)
+        .Rows("SELECT count(*) FROM dbstat WHERE pagetype IN ('internal', 'leaf') AND pageno > 1")
+        .value(0)
+        .toInt();
 }
 
 } // namespace DamagedFiles

@@ -4,7 +4,8 @@
 // that succeeds writes nothing), and a run of the start-up with its message
 // boxes answered and kept, the modal windows rejected, and any end of the
 // program or error report counted; the words of its boxes, the answer to the
-// offer of a repair, and the bytes and rows of a file written or read by hand.
+// offer of a repair, the checks of a declined repair and of a quiet next start,
+// and the bytes and rows of a file written or read by hand.
 #pragma once
 
 #include "../common/CommonTestSupport.h"
@@ -17,12 +18,14 @@
 #include "data/access/DAODBEngine.h"
 #include "data/access/MyDatabase.h"
 #include "mainwin/MainWin.h"
+#include "nutrients/model/Nutrients.h"
 #include "session/DBClass.h"
 #include "session/ProgramDatabaseBuilder.h"
 #include "session/ProgramSchema.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -78,10 +81,7 @@ inline QByteArray BytesOf(const QString &path)
 
 inline void WriteAt(const QString &path, qint64 at, const QByteArray &bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(at));
-    ASSERT_EQ(f.write(bytes), bytes.size());
+    DamagedFiles::writeAt(path, at, bytes);
 }
 
 // A page after the first all zeros.
@@ -197,5 +197,43 @@ inline void ExpectNoEndReportOrWindow(const StartUp &run)
     EXPECT_TRUE(run.reports.isEmpty()) << run.reports.join(QLatin1Char(' ')).toStdString() << "\n" << said;
     EXPECT_TRUE(run.modalWindows.isEmpty()) << run.modalWindows.join(QLatin1Char(' ')).toStdString();
 }
+
+// A declined repair: the start-up refused the file as damage (3049), and left
+// it byte for byte as it was found, with no backup beside it.
+inline void ExpectDeclinedAndAsFound(const StartUp &run, const QString &path, const QByteArray &found,
+                                     const QStringList &backups)
+{
+    const std::string said = run.Said();
+    EXPECT_FALSE(run.success) << said;
+    EXPECT_EQ(run.Count(QStringLiteral("(3049)")), 1) << said;
+    EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
+    EXPECT_TRUE(backups.isEmpty());
+}
+
+// The next start on the file opens it and says nothing; that run, closed.
+inline StartUp ExpectAQuietNextStart(const QString &path)
+{
+    StartUp again = Start(path, {});
+    again.Close();
+    EXPECT_TRUE(again.success);
+    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
+    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+    return again;
+}
+
+// A table of start-ups, each on a file in a folder of its own, with no
+// nutrients left from the run before; the repair's backups beside it.
+template <typename Param>
+class StartsInAFolder : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override { CurrentNutrients.reset(); }
+    void TearDown() override { CurrentNutrients.reset(); }
+    QStringList Backups() const
+    {
+        return QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    }
+
+    QTemporaryDir folder_;
+};
 
 } // namespace MainWinTest::DatabaseAtStart

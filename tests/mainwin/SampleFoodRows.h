@@ -24,6 +24,19 @@ inline void TypeKeys(const QString &text)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
+// Each character as a key on the focused widget, as a keyboard that has the
+// vulgar fractions types them.
+inline void TypeText(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *focused = QApplication::focusWidget();
+        if (c.unicode() < 128)
+            QTest::keyClick(focused, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // The food typed into the row's Food cell and its hit in the search list
 // clicked and taken with Enter: the keyboard is then in the row's Quantity.
 inline void TakeSampleFood(FooditemsArray *grid, int32_t row, const QString &typed, const QString &name)

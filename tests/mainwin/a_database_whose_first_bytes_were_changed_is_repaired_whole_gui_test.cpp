@@ -31,13 +31,7 @@ std::ostream &operator<<(std::ostream &os, const Case &c)
     return os << c.name;
 }
 
-class FirstBytes : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override { CurrentNutrients.reset(); }
-    void TearDown() override { CurrentNutrients.reset(); }
-
-    QTemporaryDir folder_;
-};
+class FirstBytes : public StartsInAFolder<Case> {};
 
 TEST_P(FirstBytes, AreDamageThatARepairReadsPast)
 {
@@ -54,12 +48,9 @@ TEST_P(FirstBytes, AreDamageThatARepairReadsPast)
     const std::string said = run.Said();
     EXPECT_EQ(run.Count(kOffer), 1) << said;
     EXPECT_EQ(run.Count(QStringLiteral("Unrecognized database format")), 0) << said;
-    const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    const QStringList backups = Backups();
     if (c.answer == Answer::No) {
-        EXPECT_FALSE(run.success) << said;
-        EXPECT_EQ(run.Count(QStringLiteral("(3049)")), 1) << said;
-        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
-        EXPECT_TRUE(backups.isEmpty());
+        ExpectDeclinedAndAsFound(run, path, found, backups);
         return;
     }
     EXPECT_TRUE(run.success) << said;
@@ -69,11 +60,7 @@ TEST_P(FirstBytes, AreDamageThatARepairReadsPast)
     EXPECT_EQ(Digest(folder_.filePath(backups.first())), found) << "the backup is the file as it was found";
     EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
     EXPECT_EQ(DamagedFiles::Raw(path).AllRows(), rows) << "every row";
-    StartUp again = Start(path, {});
-    again.Close();
-    EXPECT_TRUE(again.success);
-    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
-    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+    ExpectAQuietNextStart(path);
 }
 
 constexpr Fixture T = Fixture::Template;
@@ -99,11 +86,8 @@ TEST(NothingOfItsListOfTables, IsNotOfferedForRepairAndTheBoxSaysWhatThePagesSho
     const QString path = folder.filePath(QStringLiteral("Kitchen.CXB"));
     ASSERT_NO_FATAL_FAILURE(CopyFixture(Fixture::Documents, path));
     const QList<int> leaves = DamagedFiles::Raw(path).Pages(QStringLiteral("sqlite_schema"), "leaf");
-    const int trees = DamagedFiles::Raw(path)
-                          .Rows("SELECT count(*) FROM dbstat WHERE pagetype IN ('internal', 'leaf') AND pageno > 1")
-                          .value(0)
-                          .toInt();
-    const int pages = DamagedFiles::Raw(path).Rows("PRAGMA page_count").value(0).toInt();
+    const int trees = DamagedFiles::treePagesAfterTheFirst(path);
+    const int pages = DamagedFiles::pageCount(path);
     ASSERT_GT(leaves.size(), 1);
     for (int leaf : leaves)
         ASSERT_NO_FATAL_FAILURE(ZeroPage(path, leaf));

@@ -138,12 +138,8 @@ Prepared prepare(Setup setup, const QString &path, const QString &scratch)
     return p;
 }
 
-class SamePageSizeAtStart : public ::testing::TestWithParam<Case> {
+class SamePageSizeAtStart : public StartsInAFolder<Case> {
 protected:
-    void SetUp() override { CurrentNutrients.reset(); }
-    void TearDown() override { CurrentNutrients.reset(); }
-
-    QTemporaryDir folder_;
     QTemporaryDir scratch_;
 };
 

@@ -31,15 +31,8 @@ constexpr int32_t kEgg = 216;
 constexpr NutVal kTrace = -4;
 const QString kApples = QStringLiteral("Apples,raw,with skin");
 
-class ATraceOnTheOverridesTab : public ShippedSampleWindow {
+class ATraceOnTheOverridesTab : public ActiveSampleWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShowActive();
-    }
     FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
     Overrides *Pane() const { return Doc()->OverridesGrid(); }
     std::shared_ptr<DocumentClass> Document() const { return Doc()->DocC(); }

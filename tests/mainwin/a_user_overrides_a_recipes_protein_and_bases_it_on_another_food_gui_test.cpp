@@ -46,19 +46,12 @@ private:
     QString key_;
 };
 
-class OverridesTab : public ShippedSampleWindow {
+class OverridesTab : public ActiveSampleWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShowActive();
-    }
     void TearDown() override
     {
         SetFoodPicker(nullptr);
-        ShippedSampleWindow::TearDown();
+        ActiveSampleWindow::TearDown();
     }
     Overrides *Pane() const { return Doc()->OverridesGrid(); }
     GridView *Cells() const { return Pane()->grid(); }

@@ -33,21 +33,20 @@ const QString kMilk = QStringLiteral("Milk,whole,3.25% milkfat,with added vitami
 const QString kEgg = QStringLiteral("Egg,whole,raw,fresh");
 constexpr int32_t kProtein = 3;
 
-class IngredientTreeWindow : public ShippedSampleWindow {
+class IngredientTreeWindow : public ActiveSampleWindow {
 protected:
     void SetUp() override
     {
-        ShippedSampleWindow::SetUp();
+        ActiveSampleWindow::SetUp();
         if (HasFatalFailure())
             return;
-        ShowActive();
         // As the database's "Always generate data required to view relationships" off leaves it.
         GenAnalyserDataOn = false;
         IngredientTreeOpen = false;
     }
     void TearDown() override
     {
-        ShippedSampleWindow::TearDown();
+        ActiveSampleWindow::TearDown();
         GenAnalyserDataOn = true;
         IngredientTreeOpen = false;
     }

@@ -82,13 +82,7 @@ QStringList filesOf(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-class AnOlderDatabaseDamaged : public ::testing::TestWithParam<std::tuple<Case, Answer>> {
-protected:
-    void SetUp() override { CurrentNutrients.reset(); }
-    void TearDown() override { CurrentNutrients.reset(); }
-
-    QTemporaryDir folder_;
-};
+class AnOlderDatabaseDamaged : public StartsInAFolder<std::tuple<Case, Answer>> {};
 
 TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsTheProgram)
 {
@@ -149,8 +143,7 @@ TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsThe
 
     // The repair's backup is the file as found; the upgrade's, the file the
     // repair made at its own version.
-    const QStringList repairBackups =
-        QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    const QStringList repairBackups = Backups();
     ASSERT_EQ(repairBackups.size(), 1) << said;
     EXPECT_TRUE(Digest(folder_.filePath(repairBackups.first())) == found) << "the backup is the file as it was found";
     const QString upgradeBackup = folder_.filePath(QStringLiteral("KITCHEN_") +
@@ -212,11 +205,7 @@ TEST_P(AnOlderDatabaseDamaged, IsOfferedForRepairBeforeItsUpgradeAndNeverEndsThe
         EXPECT_EQ(DamagedFiles::Raw(path).Rows(count), DamagedFiles::Raw(original).Rows(count)) << table;
     }
 
-    StartUp again = Start(path, {});
-    again.Close();
-    EXPECT_TRUE(again.success);
-    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
-    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+    const StartUp again = ExpectAQuietNextStart(path);
     EXPECT_EQ(again.ends, 0);
 }
 

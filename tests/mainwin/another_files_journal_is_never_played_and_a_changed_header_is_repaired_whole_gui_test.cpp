@@ -162,12 +162,8 @@ Prepared prepare(Setup setup, const QString &path, const QString &scratch)
     return p;
 }
 
-class AtStart : public ::testing::TestWithParam<Case> {
+class AtStart : public StartsInAFolder<Case> {
 protected:
-    void SetUp() override { CurrentNutrients.reset(); }
-    void TearDown() override { CurrentNutrients.reset(); }
-
-    QTemporaryDir folder_;
     QTemporaryDir scratch_;
 };
 
@@ -185,7 +181,7 @@ TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
     const std::string said = run.Said();
 
     const QString setAside = prepared.companion + QStringLiteral(".not-this-database");
-    const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    const QStringList backups = Backups();
     switch (c.outcome) {
     case Outcome::SetAside:
         EXPECT_TRUE(run.success) << said;
@@ -200,15 +196,12 @@ TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         EXPECT_EQ(rowsOf(path), prepared.rows);
         break;
     case Outcome::RefusedWithTheOffer:
-        EXPECT_FALSE(run.success) << said;
         EXPECT_EQ(run.Count(kOffer), 1) << said;
         EXPECT_EQ(run.Count(QStringLiteral("Unable to open ") + path + QStringLiteral(". Cannot open database '") + path +
                         QStringLiteral("'")),
                   1)
             << said;
-        EXPECT_EQ(run.Count(QStringLiteral("(3049)")), 1) << said;
-        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
-        EXPECT_TRUE(backups.isEmpty());
+        ExpectDeclinedAndAsFound(run, path, found, backups);
         break;
     case Outcome::Repaired: {
         EXPECT_TRUE(run.success) << said;
@@ -229,11 +222,7 @@ TEST_P(AtStart, NothingIsPlayedInThatIsNotTheFilesOwn)
         EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
         EXPECT_EQ(rowsOf(path), prepared.rows) << "every row";
         // The repaired file opens with nothing said.
-        StartUp again = Start(path, {});
-        again.Close();
-        EXPECT_TRUE(again.success);
-        EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
-        EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+        ExpectAQuietNextStart(path);
         break;
     }
     }

@@ -59,13 +59,7 @@ QMap<QString, int> rowsByTable(const QStringList &rows)
     return counts;
 }
 
-class FirstPage : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override { CurrentNutrients.reset(); }
-    void TearDown() override { CurrentNutrients.reset(); }
-
-    QTemporaryDir folder_;
-};
+class FirstPage : public StartsInAFolder<Case> {};
 
 TEST_P(FirstPage, DamagedAloneLosesNoDocument)
 {
@@ -95,12 +89,9 @@ TEST_P(FirstPage, DamagedAloneLosesNoDocument)
     const std::string said = run.Said();
     EXPECT_EQ(untouchedAtTheQuestion, QList<bool>{true}) << "offered once, nothing written before the answer\n" << said;
     EXPECT_EQ(run.Count(QStringLiteral("Unrecognized database format")), 0) << said;
-    const QStringList backups = QDir(folder_.path()).entryList({QStringLiteral("Kitchen_backup*.CXB")}, QDir::Files);
+    const QStringList backups = Backups();
     if (c.answer == Answer::No) {
-        EXPECT_FALSE(run.success) << said;
-        EXPECT_EQ(run.Count(QStringLiteral("(3049)")), 1) << said;
-        EXPECT_EQ(Digest(path), found) << "the file is byte for byte as it was found";
-        EXPECT_TRUE(backups.isEmpty());
+        ExpectDeclinedAndAsFound(run, path, found, backups);
         return;
     }
     EXPECT_TRUE(run.success) << said;
@@ -116,11 +107,7 @@ TEST_P(FirstPage, DamagedAloneLosesNoDocument)
     EXPECT_EQ(rowsByTable(repaired), rowsByTable(rows)) << "each table's rows";
     EXPECT_EQ(repaired, rows) << "every row";
     EXPECT_EQ(TableRows(path, QStringLiteral("Documents")).size(), documents);
-    StartUp again = Start(path, {});
-    again.Close();
-    EXPECT_TRUE(again.success);
-    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
-    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+    ExpectAQuietNextStart(path);
 }
 
 constexpr Fixture T = Fixture::Template;

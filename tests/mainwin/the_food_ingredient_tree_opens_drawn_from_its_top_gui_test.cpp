@@ -34,16 +34,7 @@ int DarkPixels(const QImage &picture, const QRect &part)
     return dark;
 }
 
-class TheTreeOpens : public ShippedSampleWindow {
-protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShowActive();
-    }
-};
+class TheTreeOpens : public ActiveSampleWindow {};
 
 TEST_F(TheTreeOpens, DrawnFromItsTopOnARecipeOfEightFoods)
 {

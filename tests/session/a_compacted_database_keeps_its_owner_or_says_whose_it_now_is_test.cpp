@@ -4,6 +4,7 @@
 // group that group). Where the user may not, the file's own group is given
 // none of the database's group permissions, and the user is told whose the
 // file now is and who can now read it, as a repair's report tells it.
+#include "OwnerAndMode.h"
 #include "SessionTestSupport.h"
 
 #include "session/ProgramSchema.h"
@@ -21,29 +22,12 @@ constexpr uid_t kCompactor = 47001;
 constexpr gid_t kStaff = 47100;
 constexpr gid_t kCompactorsOwnGroup = 47001;
 
-struct Stat {
-    uid_t user;
-    gid_t group;
-    mode_t permissions;
-    bool operator==(const Stat &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const Stat &s)
-{
-    return os << "user " << s.user << ", group " << s.group << ", mode 0" << std::oct << s.permissions << std::dec;
-}
+using OwnerAndMode::Give;
+using OwnerAndMode::Stat;
 
 Stat statOf(const QString &path)
 {
-    struct stat st {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-    return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
-}
-
-void give(const QString &path, uid_t user, gid_t group, mode_t permissions)
-{
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user, group), 0) << path.toStdString();
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), permissions), 0) << path.toStdString();
+    return OwnerAndMode::StatOf(path, 07777);
 }
 
 // Opens the database, compacts it as the user does (Tools > Compact and
@@ -70,7 +54,7 @@ TEST(ACompactionByRoot, GivesTheCompactedFileTheDatabasesOwnerGroupAndModeWithou
     Folder folder;
     const QString path = folder.Path(QStringLiteral("Kitchen.CXB"));
     MakeDatabase(path, ProgramSchema::CurrentVersion);
-    give(path, kOwner, kStaff, 0640);
+    Give(path, kOwner, kStaff, 0640);
     const Stat was = statOf(path);
 
     const QString said = compact(path);
@@ -106,11 +90,11 @@ TEST_P(ACompactionByAUserWhoMayNotGiveTheOwner, KeepsWhatItMayAndSaysWhoCanNowRe
     const QString shared = folder.Path(QStringLiteral("Shared"));
     ASSERT_TRUE(QDir().mkpath(shared));
     // The group's folder, which its members may write.
-    give(shared, kOwner, kStaff, c.who == Compactor::MemberOfTheGroup ? 0770 : 0777);
+    Give(shared, kOwner, kStaff, c.who == Compactor::MemberOfTheGroup ? 0770 : 0777);
     OpenTheWayTo(shared);
     const QString path = shared + QStringLiteral("/Kitchen.CXB");
     MakeDatabase(path, ProgramSchema::CurrentVersion);
-    give(path, kOwner, kStaff, c.database);
+    Give(path, kOwner, kStaff, c.database);
 
     const Account who = c.who == Compactor::MemberOfTheGroup
                             ? Account{kCompactor, kCompactorsOwnGroup, {kCompactorsOwnGroup, kStaff}}

@@ -256,6 +256,20 @@ struct PublishedList {
         GlobalX::ClearRecordedMessages();
     }
     void Build() { BuildFieldValues(source, variables, values); }
+    // The soup's values, and the grid's columns but Time and Freq: a recipe's
+    // list shows its foods' Food, Quantity and Note.
+    void RecipeOfTheSoup()
+    {
+        source.nutrients = FieldValueFakes::SoupNutrients();
+        source.items.widths[9] = 0;
+        source.items.widths[15] = 0;
+    }
+    // The same as a food record, whose list shows each food's Day and Meal first.
+    void FoodRecordOfTheSoup()
+    {
+        source.kind = 2;
+        RecipeOfTheSoup();
+    }
     // Adds a food row to the grid: food and quantity, and a day and meal.
     void AddFood(const QString &food, const QString &quantity, const QString &day = {}, const QString &meal = {})
     {
@@ -284,5 +298,15 @@ struct PublishedList {
     }
     FoodListTables Tables(WorkingDocument &document) { return FoodListTables(document, source.items, progress); }
 };
+
+// The soup's recipe of the foods, 10 g of the first, 20 g of the second and so
+// on, in a food list table at the end of the file.
+inline void InsertRecipeOf(PublishedList &file, const QStringList &foods)
+{
+    file.RecipeOfTheSoup();
+    for (int i = 0; i < foods.size(); ++i)
+        file.AddFood(foods.at(i), QString::number(10 * (i + 1)) + QStringLiteral(" g"));
+    ASSERT_TRUE(file.InsertAtEnd()) << PublishedFile::ShownMessages().join(u'|').toStdString();
+}
 
 } // namespace FoodListFixture

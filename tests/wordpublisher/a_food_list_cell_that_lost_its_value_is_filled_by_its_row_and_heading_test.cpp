@@ -23,9 +23,7 @@ using PublishedFile::ShownMessages;
 // A recipe's table of Food, Quantity and Note over two foods without notes.
 void TwoFoodsWithoutNotes(PublishedList &file)
 {
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.RecipeOfTheSoup();
     file.AddFood(QStringLiteral("Egg"), QStringLiteral("100 g"));
     file.AddFood(QStringLiteral("Milk"), QStringLiteral("200 g"));
     ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();

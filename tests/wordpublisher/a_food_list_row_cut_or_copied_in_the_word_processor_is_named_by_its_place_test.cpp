@@ -21,9 +21,7 @@ const QStringList kFoods = {QStringLiteral("Egg"), QStringLiteral("Milk"), QStri
 // A recipe's table of Food, Quantity and Note over four foods.
 void FourFoods(PublishedList &file)
 {
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.RecipeOfTheSoup();
     for (int i = 0; i < kFoods.size(); ++i)
         file.AddFood(kFoods.at(i), QString::number(100 * (i + 1)) + QStringLiteral(" g"));
     ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();

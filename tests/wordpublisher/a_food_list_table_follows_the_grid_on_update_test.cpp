@@ -36,9 +36,7 @@ void SetFoods(PublishedList &file, int count)
 // A recipe's table of Food, Quantity and Note with count food rows.
 void RecipeWithTable(PublishedList &file, int count)
 {
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.RecipeOfTheSoup();
     SetFoods(file, count);
     ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();
 }

@@ -100,9 +100,7 @@ TEST(AFoodListTable, ShowsEveryFoodRowsTextsAndLeavesTheCaretAfterIt)
 TEST(AFoodListTable, OfAnEmptyGridHasItsHeaderAndOneDataRow)
 {
     PublishedList file;
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.RecipeOfTheSoup();
     ASSERT_TRUE(file.InsertAtEnd());
     const ListRows rows = ListRowsOf(file.package, 0);
     ASSERT_EQ(rows.size(), 2u);

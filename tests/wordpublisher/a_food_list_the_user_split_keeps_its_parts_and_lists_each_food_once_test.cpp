@@ -56,10 +56,7 @@ void SetGrid(PublishedList &file, const std::vector<Line> &lines)
 // processor, and the table split before the Lunch row as its Split Table does.
 void PublishTypeAndSplit(PublishedList &file, bool copyHeading)
 {
-    file.source.kind = 2;
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.FoodRecordOfTheSoup();
     SetGrid(file, kDay);
     ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();
     ASSERT_NO_FATAL_FAILURE(TypeAtTheEnd(file.package, 0, 4, 4, QStringLiteral("cold")));
@@ -172,12 +169,7 @@ INSTANTIATE_TEST_SUITE_P(AsTheWordProcessorSplitsIt, ASplitFoodRecord, testing::
 // A recipe's list split between its second and third food.
 void PublishRecipeAndSplit(PublishedList &file, const QStringList &foods)
 {
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
-    for (int i = 0; i < foods.size(); ++i)
-        file.AddFood(foods.at(i), QString::number(10 * (i + 1)) + QStringLiteral(" g"));
-    ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(InsertRecipeOf(file, foods));
     for (int r = 1; r <= foods.size(); ++r)
         ASSERT_NO_FATAL_FAILURE(TypeAtTheEnd(file.package, 0, r, 2, QStringLiteral("W") + foods.at(r - 1)));
     ASSERT_NO_FATAL_FAILURE(SaveAsTheWordProcessorDoes(file.package));
@@ -270,12 +262,7 @@ TEST(ASplitRecipe, WrittenBackAsOneTableIsNamedInABoxOnceTheFileIsWritten)
 TEST(ASecondListOfReferences, WithoutItsHeadingsIsNoPartOfTheFirst)
 {
     PublishedList file;
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
-    file.AddFood(QStringLiteral("Oats"), QStringLiteral("10 g"));
-    file.AddFood(QStringLiteral("Milk"), QStringLiteral("20 g"));
-    ASSERT_TRUE(file.InsertAtEnd());
+    ASSERT_NO_FATAL_FAILURE(InsertRecipeOf(file, {"Oats", "Milk"}));
     ASSERT_TRUE(file.InsertAtEnd());
     ASSERT_EQ(file.package.Body().Tables().size(), 2u);
     ASSERT_TRUE(Docx::DeleteTableRows(file.package, 1, 0, 1));

@@ -27,9 +27,7 @@ QStringList Row(const QString &food, const QString &quantity, const QString &nam
 // milk's Note, "peel" after the apples' name and "red" in their Note.
 void Publish(PublishedList &file, bool quantities)
 {
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.RecipeOfTheSoup();
     if (!quantities)
         file.source.items.widths[13] = 0;
     file.AddFood(QStringLiteral("Milk"), QStringLiteral("200 g"));

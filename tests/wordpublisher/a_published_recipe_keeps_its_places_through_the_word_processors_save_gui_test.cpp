@@ -307,6 +307,20 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    // The saved document published from the shipped blank template as the
+    // file of that name, and its food list placed at the file's start.
+    void PublishAFoodList(const QString &fileName)
+    {
+        ChooseTheShippedTemplateAsTheChooserOpens();
+        answers_.savedAs = files_.filePath(fileName);
+        Publish();
+        ASSERT_TRUE(ToolWindow()) << ShownMessages().join(u'|').toStdString();
+        GlobalX::ClearRecordedMessages();
+        ToolWindow()->SetCaret({0, 0});
+        Click(QStringLiteral("FOODLIST"));
+        ASSERT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(u'|').toStdString();
+    }
+
     void Update()
     {
         GlobalX::ClearRecordedMessages();
@@ -648,14 +662,7 @@ TEST_F(APublishedRecipe, AFoodRecordSplitInTheWordProcessorKeepsItsPartsTheUsers
     ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 8, QStringLiteral("blueberries,raw"), kBlueberries, QStringLiteral("80")));
     Save();
     ASSERT_FALSE(Doc()->isnew());
-    ChooseTheShippedTemplateAsTheChooserOpens();
-    answers_.savedAs = files_.filePath(QStringLiteral("Diet day.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow()) << ShownMessages().join(u'|').toStdString();
-    GlobalX::ClearRecordedMessages();
-    ToolWindow()->SetCaret({0, 0});
-    Click(QStringLiteral("FOODLIST"));
-    ASSERT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PublishAFoodList(QStringLiteral("Diet day.docx")));
     ASSERT_EQ(File().Body().Tables().size(), 1u);
     const std::vector<QStringList> published = CellTexts(File(), 0);
     ASSERT_EQ(published.size(), 9u);
@@ -768,14 +775,7 @@ TEST_F(APublishedRecipe, ARowOfTheUsersAndFoodsReplacedInTheirGridRowsKeepTheirW
     ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 2, QStringLiteral("milk,whole"), kMilk, QStringLiteral("200")));
     ASSERT_NO_FATAL_FAILURE(AddSampleFood(items, 3, QStringLiteral("apples,raw,with"), kApples, QStringLiteral("150")));
     Save();
-    ChooseTheShippedTemplateAsTheChooserOpens();
-    answers_.savedAs = files_.filePath(QStringLiteral("Fruit milk.docx"));
-    Publish();
-    ASSERT_TRUE(ToolWindow()) << ShownMessages().join(u'|').toStdString();
-    GlobalX::ClearRecordedMessages();
-    ToolWindow()->SetCaret({0, 0});
-    Click(QStringLiteral("FOODLIST"));
-    ASSERT_TRUE(ShownMessages().isEmpty()) << ShownMessages().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(PublishAFoodList(QStringLiteral("Fruit milk.docx")));
     const QStringList heading = {"Food", "Quantity", "Note"};
     ASSERT_EQ(CellTexts(File(), 0), (std::vector<QStringList>{heading, {kEgg, "100g", ""}, {kMilk, "200g", ""}, {kApples, "150g", ""}}));
 

@@ -30,12 +30,7 @@ QStringList Users(const QString &words) { return {words, QString(), QString()}; 
 // the first, and saved by the word processor.
 void Publish(PublishedList &file, const QStringList &foods)
 {
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
-    for (int i = 0; i < foods.size(); ++i)
-        file.AddFood(foods.at(i), QString::number(10 * (i + 1)) + QStringLiteral(" g"));
-    ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(InsertRecipeOf(file, foods));
     ASSERT_NO_FATAL_FAILURE(TypeAtTheEnd(file.package, 0, 1, 2, QStringLiteral("fresh")));
     ASSERT_NO_FATAL_FAILURE(SaveAsTheWordProcessorDoes(file.package));
 }
@@ -108,10 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AUsersRowInAFoodRecord, StaysAboveTheFoodItWasPutAboveWhenNothingChanged)
 {
     PublishedList file;
-    file.source.kind = 2;
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.FoodRecordOfTheSoup();
     file.AddFood({}, {}, {}, QStringLiteral("Breakfast"));
     file.AddFood(QStringLiteral("Oats"), QStringLiteral("40 g"));
     file.AddFood({}, {});

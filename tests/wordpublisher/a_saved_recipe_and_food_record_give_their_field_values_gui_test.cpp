@@ -24,15 +24,8 @@ using namespace WordPublisher;
 
 const QString kEgg = QStringLiteral("Egg,whole,raw,fresh");
 
-class EditorFieldValues : public ShippedSampleWindow {
+class EditorFieldValues : public ActiveSampleWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShowActive();
-    }
     // A saved document of that kind holding 100 g of the sample egg; its id.
     int32_t SavedWithEgg(int32_t kind, const QString &name)
     {

@@ -23,15 +23,8 @@ using namespace WordPublisher;
 
 const QString kEgg = QStringLiteral("Egg,whole,raw,fresh");
 
-class PublishingARecipe : public ShippedSampleWindow {
+class PublishingARecipe : public ActiveSampleWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShowActive();
-    }
     void SaveAndWait()
     {
         QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier);

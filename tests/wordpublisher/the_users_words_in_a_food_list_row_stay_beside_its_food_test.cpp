@@ -22,12 +22,7 @@ QString NoteWords(int row) { return QStringLiteral("W%1 note").arg(row + 1); }
 // A recipe's table of Food, Quantity and Note over the foods.
 void Publish(PublishedList &file, const QStringList &foods)
 {
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
-    for (int i = 0; i < foods.size(); ++i)
-        file.AddFood(foods.at(i), QString::number(10 * (i + 1)) + QStringLiteral(" g"));
-    ASSERT_TRUE(file.InsertAtEnd()) << ShownMessages().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(InsertRecipeOf(file, foods));
 }
 
 // Types the words at the end of the cell (the table's row, from 0 the
@@ -281,10 +276,7 @@ TEST(WordsBesideTheFoods, RowsMovedOrRemovedShowNoProgressAndEachNewRowOneStep)
 TEST(WordsBesideTheFoods, OfAFoodRecordStayWithTheDayAndMealTheyWereWrittenBeside)
 {
     PublishedList file;
-    file.source.kind = 2;
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.FoodRecordOfTheSoup();
     file.AddFood(QStringLiteral("Milk"), QStringLiteral("200 mL"), QStringLiteral("Day 1"), QStringLiteral("Breakfast"));
     file.AddFood(QStringLiteral("Bread"), QStringLiteral("2 slices"), QStringLiteral("Day 1"), QStringLiteral("Lunch"));
     file.AddFood(QStringLiteral("Milk"), QStringLiteral("250 mL"), QStringLiteral("Day 2"), QStringLiteral("Breakfast"));

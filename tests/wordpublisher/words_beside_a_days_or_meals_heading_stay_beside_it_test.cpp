@@ -25,10 +25,7 @@ class AMealHeadingsRow : public testing::TestWithParam<bool> {};
 TEST_P(AMealHeadingsRow, KeepsItsWordsWhenAFoodIsTypedInTheBlankRowAboveIt)
 {
     PublishedList file;
-    file.source.kind = 2;
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.FoodRecordOfTheSoup();
     file.AddFood({}, {}, QStringLiteral("Day 1"), {});
     file.AddFood({}, {}, {}, QStringLiteral("Breakfast"));
     file.AddFood(QStringLiteral("Oats"), QStringLiteral("40 g"));
@@ -84,10 +81,7 @@ INSTANTIATE_TEST_SUITE_P(AsTheWordProcessorSavesIt, AMealHeadingsRow, testing::V
 TEST(ABlankRowWithWords, IsKeptBeforeAnEmptyRowBesideIt)
 {
     PublishedList file;
-    file.source.kind = 2;
-    file.source.nutrients = FieldValueFakes::SoupNutrients();
-    file.source.items.widths[9] = 0;
-    file.source.items.widths[15] = 0;
+    file.FoodRecordOfTheSoup();
     file.AddFood({}, {}, {}, QStringLiteral("Breakfast"));
     file.AddFood(QStringLiteral("Oats"), QStringLiteral("40 g"));
     file.AddFood({}, {});

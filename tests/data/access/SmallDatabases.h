@@ -1,12 +1,17 @@
 // Small database files made by code for the tests of what stands beside a file
 // and of its header: tables of rows with an index each, in pages of a chosen
 // size, every row of a file read from its tables alone (as the damaged-file
-// tests read them), and the boxes an open showed, as the user reads them.
+// tests read them), the open that refuses a file as damage, and the boxes an
+// open showed, as the user reads them.
 #pragma once
 
 #include "../../dbdialogs/DamagedFiles.h"
 
+#include "common/CxError.h"
 #include "common/MessageBoxes.h"
+#include "data/access/DAODBEngine.h"
+#include "data/access/DaoErrors.h"
+#include "data/access/MyDatabase.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -55,6 +60,22 @@ inline QStringList rowsOf(const QString &path)
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
     return DamagedFiles::Raw(path).AllRows();
+}
+
+// The open that checks the whole file refuses it as damage, naming it, and
+// leaves it as it was found.
+inline void expectRefusedAsDamage(const QString &path, const QByteArray &found)
+{
+    try {
+        auto db = DAODBEngine::OpenDatabase(path);
+        db->CheckIntegrity();
+        db->CloseDB();
+        ADD_FAILURE() << "opened";
+    } catch (const CxError &e) {
+        EXPECT_EQ(e.Number(), DaoErr::Corrupt) << e.Description().toStdString();
+        EXPECT_EQ(e.Description(), DaoErrors::Text(DaoErr::Corrupt, {path}));
+    }
+    EXPECT_EQ(digest(path), found);
 }
 
 // The words that begin the box of a companion set aside, its new name after them.

@@ -38,18 +38,7 @@ std::ostream &operator<<(std::ostream &os, const Case &c)
 // A field of `width` bytes holding `value`, as the header stores numbers.
 QByteArray field(int width, uint32_t value)
 {
-    QByteArray bytes(width, '\0');
-    for (int i = width - 1; i >= 0; --i, value >>= 8)
-        bytes[i] = char(value & 0xff);
-    return bytes;
-}
-
-void writeAt(const QString &path, int at, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(at));
-    ASSERT_EQ(f.write(bytes), bytes.size());
+    return DamagedFiles::bigEndianBytes(width, value);
 }
 
 class AChangedHeaderField : public ::testing::TestWithParam<Case> {
@@ -64,20 +53,11 @@ TEST_P(AChangedHeaderField, IsRefusedAsDamageAndRepairedWhole)
     makeDatabase(path, c.pageSize, c.tables);
     const QStringList rows = rowsOf(path);
     ASSERT_EQ(rows.size(), 300 * c.tables);
-    writeAt(path, c.at, c.bytes);
+    ASSERT_NO_FATAL_FAILURE(DamagedFiles::writeAt(path, c.at, c.bytes));
     const QByteArray found = digest(path);
 
-    try {
-        // The open that checks the whole file; the repair is taken below.
-        auto db = DAODBEngine::OpenDatabase(path);
-        db->CheckIntegrity();
-        db->CloseDB();
-        ADD_FAILURE() << "opened";
-    } catch (const CxError &e) {
-        EXPECT_EQ(e.Number(), DaoErr::Corrupt) << e.Description().toStdString();
-        EXPECT_EQ(e.Description(), DaoErrors::Text(DaoErr::Corrupt, {path}));
-    }
-    EXPECT_EQ(digest(path), found);
+    // The open that checks the whole file; the repair is taken below.
+    expectRefusedAsDamage(path, found);
 
     const QByteArray start = bytesOf(path).left(65536);
     EXPECT_EQ(SqliteEngine::FileHeader::PageSizeShownByPages(start, QFileInfo(path).size()), c.pageSize);

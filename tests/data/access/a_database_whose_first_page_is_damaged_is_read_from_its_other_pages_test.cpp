@@ -40,10 +40,7 @@ std::ostream &operator<<(std::ostream &os, const Case &c)
 
 void zero(const QString &path, qint64 from, qint64 bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(from));
-    ASSERT_EQ(f.write(QByteArray(bytes, '\0')), bytes);
+    DamagedFiles::writeAt(path, from, QByteArray(bytes, '\0'));
 }
 
 void damage(const QString &path, int pageSize, Damage d)
@@ -58,20 +55,6 @@ void damage(const QString &path, int pageSize, Damage d)
     case Damage::AllButTheHeader:
         return zero(path, 100, pageSize - 100);
     }
-}
-
-// The whole b-tree pages of the file but page 1, as SQLite itself counts them.
-int treePagesAfterTheFirst(const QString &path)
-{
-    return DamagedFiles::Raw(path)
-        .Rows("SELECT count(*) FROM dbstat WHERE pagetype IN ('internal', 'leaf') AND pageno > 1")
-        .value(0)
-        .toInt();
-}
-
-int pagesOf(const QString &path)
-{
-    return DamagedFiles::Raw(path).Rows("PRAGMA page_count").value(0).toInt();
 }
 
 class AFirstPageDamaged : public ::testing::TestWithParam<Case> {
@@ -95,16 +78,7 @@ TEST_P(AFirstPageDamaged, IsRefusedAsDamageAndRepairedWithEveryRow)
     ASSERT_NO_FATAL_FAILURE(damage(path, c.pageSize, c.damage));
     const QByteArray found = digest(path);
 
-    try {
-        auto db = DAODBEngine::OpenDatabase(path);
-        db->CheckIntegrity();
-        db->CloseDB();
-        ADD_FAILURE() << "opened";
-    } catch (const CxError &e) {
-        EXPECT_EQ(e.Number(), DaoErr::Corrupt) << e.Description().toStdString();
-        EXPECT_EQ(e.Description(), DaoErrors::Text(DaoErr::Corrupt, {path}));
-    }
-    EXPECT_EQ(digest(path), found);
+    expectRefusedAsDamage(path, found);
 
     const QString repaired = dir_.filePath(QStringLiteral("Repaired.CXB"));
     EXPECT_EQ(DAODBEngine::RepairDatabase(path, repaired), QStringList());
@@ -173,8 +147,8 @@ TEST(AListOfTablesLostWithItsPage, IsNotOfferedForRepairAndTheBoxSaysWhatThePage
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Kitchen.CXB"));
     makeDatabase(path, 4096, 3);
-    const int trees = treePagesAfterTheFirst(path);
-    const int pages = pagesOf(path);
+    const int trees = DamagedFiles::treePagesAfterTheFirst(path);
+    const int pages = DamagedFiles::pageCount(path);
     ASSERT_GT(trees, 1);
     ASSERT_NO_FATAL_FAILURE(damage(path, 4096, Damage::WholePage));
     const QByteArray found = digest(path);
@@ -211,8 +185,8 @@ TEST(AListOfTablesLostWithItsPage, UnderItsHeaderGivesARepairThatSaysWhatThePage
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Kitchen.CXB"));
     makeDatabase(path, 4096, 3);
-    const int trees = treePagesAfterTheFirst(path);
-    const int pages = pagesOf(path);
+    const int trees = DamagedFiles::treePagesAfterTheFirst(path);
+    const int pages = DamagedFiles::pageCount(path);
     ASSERT_NO_FATAL_FAILURE(damage(path, 4096, Damage::AllButTheHeader));
     const QByteArray found = digest(path);
     const QString repaired = dir.filePath(QStringLiteral("Repaired.CXB"));

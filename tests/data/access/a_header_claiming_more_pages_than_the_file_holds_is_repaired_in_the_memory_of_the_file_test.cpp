@@ -4,6 +4,7 @@
 // repair, run in a child process under an address-space limit of a quarter of
 // a gigabyte beyond what the process holds, gives every row back, and its peak
 // grows by what the file's own pages take.
+#include "MemoryLimitedChild.h"
 #include "SmallDatabases.h"
 
 #include "data/access/DAODBEngine.h"
@@ -11,35 +12,17 @@
 
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 namespace claimed_pages_test {
 namespace {
 
 using namespace SmallDatabases;
+using MemoryLimitedChild::kOutOfMemory;
+using MemoryLimitedChild::StatusBytes;
 
 constexpr qint64 kMegabyte = 1024 * 1024;
-constexpr int kOutOfMemory = 5;
-constexpr int kOtherError = 6;
-
-// A figure of /proc/self/status ("VmSize", "VmHWM", ...), in bytes; 0 when missing.
-qint64 statusBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
 
 // What the child's repair gave: how it ended, its report, the rows of the
 // repaired file, and how far its peak grew.
@@ -52,54 +35,22 @@ struct Outcome {
 
 Outcome repairInAChild(const QString &source, const QString &destination, qint64 limit)
 {
-    int pipeEnds[2];
-    Outcome o;
-    if (pipe(pipeEnds) != 0)
-        return o;
-    const pid_t child = fork();
-    if (child < 0)
-        return o;
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const rlimit held = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-        setrlimit(RLIMIT_AS, &held);
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-        clear.close();
-        const qint64 before = statusBytes("VmRSS");
-        QStringList report;
-        // Nothing of the child may return into the test runner.
+    const MemoryLimitedChild::Outcome run = MemoryLimitedChild::Run(limit, [&] {
         try {
-            report = DAODBEngine::RepairDatabase(source, destination);
-        } catch (const std::bad_alloc &) {
-            _exit(kOutOfMemory);
+            return DAODBEngine::RepairDatabase(source, destination).join(QLatin1Char('\n')).toUtf8();
         } catch (const CxError &e) {
             // The error the program reports as "Out of memory".
-            _exit(e.Number() == 7 ? kOutOfMemory : kOtherError);
-        } catch (...) {
-            _exit(kOtherError);
+            if (e.Number() == 7)
+                throw std::bad_alloc();
+            throw;
         }
-        const QByteArray said = (QString::number(peakReset ? statusBytes("VmHWM") - before : -1) +
-                                 QLatin1Char('\n') + report.join(QLatin1Char('\n')))
-                                    .toUtf8();
-        const ssize_t written = ::write(pipeEnds[1], said.constData(), size_t(said.size()));
-        _exit(written == said.size() ? 0 : 3);
-    }
-    close(pipeEnds[1]);
-    QByteArray heard;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        heard.append(buffer, got);
-    close(pipeEnds[0]);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child)
-        return o;
-    o.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    });
+    Outcome o;
+    o.exit = run.signal ? 128 + run.signal : run.exit;
     if (o.exit != 0)
         return o;
-    const QStringList lines = QString::fromUtf8(heard).split(QLatin1Char('\n'));
-    o.peakGrowth = lines.value(0).toLongLong();
-    o.report = lines.mid(1);
+    o.peakGrowth = run.peakGrowth;
+    o.report = QString::fromUtf8(run.said).split(QLatin1Char('\n'));
     o.report.removeAll(QString());
     o.rows = DamagedFiles::Raw(destination).AllRows();
     return o;
@@ -118,18 +69,10 @@ TEST_P(AClaimedPageCount, IsRepairedWholeWithinTheMemoryOfTheFile)
     const QStringList rows = rowsOf(path);
     const QByteArray bytes = bytesOf(path);
     ASSERT_EQ(bytes.mid(24, 4), bytes.mid(92, 4)) << "the header's page count holds for this change";
-    QByteArray count(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        count[i] = char(claimed >> (8 * (3 - i)) & 0xff);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek(28));
-        ASSERT_EQ(f.write(count), 4);
-    }
+    ASSERT_NO_FATAL_FAILURE(DamagedFiles::writeAt(path, 28, DamagedFiles::bigEndianBytes(4, claimed)));
     const QByteArray found = digest(path);
 
-    const qint64 taken = statusBytes("VmSize");
+    const qint64 taken = StatusBytes("VmSize");
     ASSERT_GT(taken, 0) << "no /proc/self/status";
     const qint64 limit = taken + 256 * kMegabyte;
     const QString repaired = dir_.filePath(QStringLiteral("Repaired.CXB"));

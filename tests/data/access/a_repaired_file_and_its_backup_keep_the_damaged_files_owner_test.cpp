@@ -5,6 +5,7 @@
 // damaged file's group permissions, and the repair's report says whose the
 // files now are and who can now read them.
 #include "AnotherUser.h"
+#include "OwnerAndMode.h"
 #include "SmallDatabases.h"
 
 #include "common/MessageBoxes.h"
@@ -29,29 +30,12 @@ constexpr uid_t kRepairer = 47001;
 constexpr gid_t kStaff = 47100;
 constexpr gid_t kRepairersOwnGroup = 47001;
 
-struct Stat {
-    uid_t user;
-    gid_t group;
-    mode_t permissions;
-    bool operator==(const Stat &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const Stat &s)
-{
-    return os << "user " << s.user << ", group " << s.group << ", mode 0" << std::oct << s.permissions << std::dec;
-}
+using OwnerAndMode::Give;
+using OwnerAndMode::Stat;
 
 Stat statOf(const QString &path)
 {
-    struct stat st {};
-    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
-    return {st.st_uid, st.st_gid, mode_t(st.st_mode & 0777)};
-}
-
-void give(const QString &path, uid_t user, gid_t group, mode_t permissions)
-{
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user, group), 0) << path.toStdString();
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), permissions), 0) << path.toStdString();
+    return OwnerAndMode::StatOf(path, 0777);
 }
 
 // A database with an index page zeroed: damage the repair reads past.
@@ -98,7 +82,7 @@ TEST(ARepairByRoot, GivesTheRepairedFileAndItsBackupTheDamagedFilesOwnerGroupAnd
     const QString path = dir.filePath(QStringLiteral("Kitchen.CXB"));
     makeDamaged(path);
     ASSERT_FALSE(HasFatalFailure());
-    give(path, kOwner, kStaff, 0640);
+    Give(path, kOwner, kStaff, 0640);
     const Stat was = statOf(path);
 
     const QString said = repairAnswering(path);
@@ -142,8 +126,8 @@ TEST_P(ARepairByAUserWhoMayNotGiveTheOwner, KeepsWhatItMayAndSaysWhoCanNowRead)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     // The group's folder, which its members may write.
-    give(folder, kOwner, kStaff, c.who == Repairer::MemberOfTheGroup ? 0770 : 0777);
-    give(path, kOwner, kStaff, c.damaged);
+    Give(folder, kOwner, kStaff, c.who == Repairer::MemberOfTheGroup ? 0770 : 0777);
+    Give(path, kOwner, kStaff, c.damaged);
 
     const AnotherUser::Who who = c.who == Repairer::MemberOfTheGroup
                                      ? AnotherUser::Who{kRepairer, kRepairersOwnGroup, {kRepairersOwnGroup, kStaff}}

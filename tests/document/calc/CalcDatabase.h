@@ -2,7 +2,8 @@
 // source beside it, hand-made retention-factor profiles, every catalogue
 // nutrient enabled, and the calculation installed as start-up installs it.
 // Documents, their rows, overrides, mappings and measures are written by code;
-// Calc asks the session's calculator as the grid and the documents do.
+// Calc asks the session's calculator as the grid and the documents do, and a
+// table of quantities is weighed through it.
 #pragma once
 
 #include "DocumentDatabase.h"
@@ -11,6 +12,7 @@
 #include "tests/nutrients/shared/CompositionTestBasics.h"
 
 #include "common/InputProbe.h"
+#include "document/DocumentStoreService.h"
 #include "datasources/Server.h"
 #include "datasources/services/DataSourceServices.h"
 #include "document/calc/DocCalc.h"
@@ -21,10 +23,13 @@
 #include "session/DataSourceFiles.h"
 #include "session/DataSources.h"
 #include "session/DocumentCalculation.h"
+#include "session/DocumentStore.h"
 #include "session/StandardMeasures.h"
 
 #include <QHash>
 #include <functional>
+#include <span>
+#include <string>
 
 namespace CalcTest {
 
@@ -61,6 +66,17 @@ struct Result {
     int32_t mapStatus = -1;
     QString newName;
     NutVal Value(int32_t id) const { return c->Nutrient(id); }
+};
+
+// A quantity of a food and what the calculation should make of it: its error
+// code, and its weight (NV::Unknown where it has none).
+struct Weighing {
+    const char *food; // as the trace names it
+    const char *key;
+    const char *quantity;
+    const char *weighedBy; // what it weighs by, for the trace
+    int32_t code;
+    double grams;
 };
 
 // The database's standard units as the shipped template has them.
@@ -226,6 +242,17 @@ protected:
         return r;
     }
 
+    // Each quantity calculated as the grid asks for it: its code and its weight.
+    void ExpectEachWeighs(std::span<const Weighing> cases)
+    {
+        for (const Weighing &c : cases) {
+            SCOPED_TRACE(std::string(c.food) + ", " + c.quantity + ": " + c.weighedBy);
+            const Result r = Calc(QString::fromUtf8(c.key), QString::fromUtf8(c.quantity));
+            EXPECT_EQ(r.code, c.code);
+            EXPECT_NEAR(r.Value(Weight), c.grams, 0.01);
+        }
+    }
+
     // Key or mouse input pending at the listed checks (counted from 1).
     void PressKeyAt(QList<int> checks)
     {
@@ -304,6 +331,22 @@ protected:
         ForgetStandardMeasures();
     }
     const QString Custard = QStringLiteral("70");
+};
+
+// The dairy foods with the program's document store, through which a
+// document's own measures are read as the measure picker reads them.
+class DairyDatabaseWithDocumentStore : public DairyDatabase {
+protected:
+    void SetUp() override
+    {
+        InstallDocumentStore();
+        DairyDatabase::SetUp();
+    }
+    void TearDown() override
+    {
+        DairyDatabase::TearDown();
+        SetDocumentStore(nullptr);
+    }
 };
 
 } // namespace CalcTest

@@ -8,9 +8,6 @@
 // standard units, and what weighed before weighs the same.
 #include "CalcDatabase.h"
 
-#include "document/DocumentStoreService.h"
-#include "session/DocumentStore.h"
-
 namespace cooks_units {
 namespace {
 
@@ -20,12 +17,11 @@ constexpr double kOunce = 28.349523125;
 constexpr double kPound = 453.59237;
 constexpr double kCupMl = 236.5882365;
 
-class CooksUnits : public DairyDatabase {
+class CooksUnits : public DairyDatabaseWithDocumentStore {
 protected:
     void SetUp() override
     {
-        InstallDocumentStore();
-        DairyDatabase::SetUp();
+        DairyDatabaseWithDocumentStore::SetUp();
         if (HasFatalFailure())
             return;
         // The user's syrup, with a density and a cup of its own.
@@ -34,24 +30,12 @@ protected:
         AddMeasure(Syrup.toInt(), QStringLiteral("cup"), 300);
         Reread();
     }
-    void TearDown() override
-    {
-        DairyDatabase::TearDown();
-        SetDocumentStore(nullptr);
-    }
     const QString Syrup = QStringLiteral("71");
 };
 
 TEST_F(CooksUnits, WeighFromTheFoodsOwnMeasuresAndTheUsCustomaryRelations)
 {
-    const struct {
-        const char *food;
-        const char *key;
-        const char *stored;
-        const char *weighedBy;
-        int32_t code;
-        double grams;
-    } cases[] = {
+    const Weighing cases[] = {
         {"butter", "1002:2", "4 oz", "the ounce", 0, 4 * kOunce},
         {"butter", "1002:2", "1 lb", "the pound", 0, kPound},
         {"yogurt", "1002:5", "4 ounces", "the ounce", 0, 4 * kOunce},
@@ -84,12 +68,7 @@ TEST_F(CooksUnits, WeighFromTheFoodsOwnMeasuresAndTheUsCustomaryRelations)
         {"butter", "1002:2", "1 stick", "its stick", 0, 113},
         {"yogurt", "1002:5", "150 g", "grams", 0, 150},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.food) + ", " + c.stored + ": " + c.weighedBy);
-        const Result r = Calc(QString::fromUtf8(c.key), QString::fromUtf8(c.stored));
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_NEAR(r.Value(Weight), c.grams, 0.01);
-    }
+    ExpectEachWeighs(cases);
 }
 
 TEST_F(CooksUnits, ARecipeOfThemAndTheSessionsWeightCountEveryRow)

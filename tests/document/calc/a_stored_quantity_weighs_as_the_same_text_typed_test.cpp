@@ -7,40 +7,16 @@
 // what weighed as stored weighs as before.
 #include "CalcDatabase.h"
 
-#include "document/DocumentStoreService.h"
-#include "session/DocumentStore.h"
-
 namespace stored_quantity_as_typed {
 namespace {
 
 using namespace CalcTest;
 
-// The dairy foods with the program's document store, through which a
-// document's own measures are read as the measure picker reads them.
-class StoredQuantities : public DairyDatabase {
-protected:
-    void SetUp() override
-    {
-        InstallDocumentStore();
-        DairyDatabase::SetUp();
-    }
-    void TearDown() override
-    {
-        DairyDatabase::TearDown();
-        SetDocumentStore(nullptr);
-    }
-};
+class StoredQuantities : public DairyDatabaseWithDocumentStore {};
 
 TEST_F(StoredQuantities, AStoredQuantityWeighsWhatTheSameTextTypedWeighs)
 {
-    const struct {
-        const char *food;
-        const char *key;
-        const char *stored;
-        const char *weighedBy;
-        int32_t code;
-        float grams;
-    } cases[] = {
+    const Weighing cases[] = {
         {"yogurt", "1002:5", "2 cups", "its cup (8 fl oz), 245 g", 0, 490},
         {"yogurt", "1002:5", "2 cup", "its cup (8 fl oz)", 0, 490},
         {"yogurt", "1002:5", "1 1/2 cup", "one and a half of its cup", 0, 367.5f},
@@ -69,12 +45,7 @@ TEST_F(StoredQuantities, AStoredQuantityWeighsWhatTheSameTextTypedWeighs)
         {"yogurt", "1002:5", "1 container (6 oz)", "its container", 0, 170},
         {"yogurt", "1002:5", "150g", "grams", 0, 150},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.food) + ", " + c.stored + ": " + c.weighedBy);
-        const Result r = Calc(QString::fromUtf8(c.key), QString::fromUtf8(c.stored));
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_NEAR(r.Value(Weight), c.grams, 0.01);
-    }
+    ExpectEachWeighs(cases);
 }
 
 TEST_F(StoredQuantities, AStoredRowOfARecipeWeighsAsTyped)

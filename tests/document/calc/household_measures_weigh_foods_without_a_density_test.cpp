@@ -30,14 +30,7 @@ protected:
 
 TEST_F(HouseholdMeasures, AFoodsOwnMeasureWeighsWhereTheStandardUnitCannot)
 {
-    const struct {
-        const char *food;
-        const char *key;
-        const char *typed;
-        const char *weighedBy;
-        int32_t code;
-        float grams;
-    } cases[] = {
+    const Weighing cases[] = {
         {"whole milk", "1002:1", "1 cup", "its cup, 244 g", 0, 244},
         {"whole milk", "1002:1", "2 tbsp", "its tbsp, 15 g", 0, 30},
         {"whole milk", "1002:1", "1/2 cup", "half its cup", 0, 122},
@@ -50,12 +43,7 @@ TEST_F(HouseholdMeasures, AFoodsOwnMeasureWeighsWhereTheStandardUnitCannot)
         {"the user's custard", "70", "1 tsp", "nothing: it has no tsp", 11, NV::Unknown},
         {"the user's syrup, 1.3 g/ml", "71", "1 cup", "the standard cup, 250 ml", 0, 325},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.food) + ", " + c.typed + ": " + c.weighedBy);
-        const Result r = Calc(QString::fromUtf8(c.key), QString::fromUtf8(c.typed));
-        EXPECT_EQ(r.code, c.code);
-        EXPECT_NEAR(r.Value(Weight), c.grams, 0.01);
-    }
+    ExpectEachWeighs(cases);
 }
 
 TEST_F(HouseholdMeasures, TheWeightOfAQuantityFollowsTheSameMeasure)

@@ -8,8 +8,8 @@
 // by its file, line and field, and nothing of it is loaded. Characters that
 // show (the euro sign, a no-break space between words, a letter beyond
 // Latin-1, a sign written before digits) still load.
+#include "SpoiltRelease.h"
 #include "TestSupport.h"
-#include "common/Cp1252.h"
 #include "common/CxError.h"
 #include "common/Variant.h"
 #include "data/access/MyDatabase.h"
@@ -22,8 +22,6 @@
 
 namespace a_release_text_that_does_not_show_as_written_or_a_blank_name_is_refused {
 namespace {
-
-const char *const kTables[] = {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"};
 
 // Line 6154 of the release's FOOD_DES.txt, and the start of its name as the
 // cases spoil it.
@@ -47,22 +45,7 @@ protected:
     // table is saved again as UTF-8 first, as an editor would save it.
     void writeRelease(const char *table, int line, const QByteArray &replacement, bool utf8)
     {
-        for (const char *name : kTables) {
-            QFile source(TestSupport::FixturesDir() + QStringLiteral("/usda-sr28/") + QLatin1String(name));
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-            QByteArray bytes = source.readAll();
-            if (qstrcmp(name, table) == 0) {
-                if (utf8)
-                    bytes = Cp1252::Decode(bytes).toUtf8();
-                QList<QByteArray> lines = bytes.split('\n');
-                ASSERT_GE(lines.size(), line);
-                lines[line - 1] = replacement + '\r';
-                bytes = lines.join('\n');
-            }
-            QFile copy(release_.filePath(QLatin1String(name)));
-            ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(copy.write(bytes), bytes.size());
-        }
+        UsdaImportTest::WriteReleaseWithALine(release_.path(), table, line, replacement, utf8);
     }
 
     int filesLeft() const

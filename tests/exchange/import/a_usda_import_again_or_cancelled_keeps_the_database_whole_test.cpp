@@ -135,6 +135,15 @@ protected:
         EXPECT_TRUE(KilledWriteChecks::SameRows(before, KilledWriteChecks::EveryRow(db.Path())));
         EXPECT_EQ(db.Value(1, 3).ToDouble(), 7) << "the values emptied before the rows are back";
     }
+    // The source imported into a database that holds earlier rows: the run
+    // stops at the step and takes back everything, as above.
+    static void importTakenBack(TargetDatabase &db, MyDatabase &source, const char *step, const char *row = nullptr)
+    {
+        addEarlierRows(db);
+        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
+        db.Import(source);
+        expectTakenBack(db, step, before, row);
+    }
 
     SessionTest::Folder folder_;
     int copies_ = 0;
@@ -205,10 +214,7 @@ TEST_F(UsdaImportRefusals, AMeasureTheImportCannotTakeStopsTheRunNamingItAndLeav
         writeRelease("WEIGHT.txt", c.lines);
         UsdaAsciiRelease release(folder_.path());
         TargetDatabase db;
-        addEarlierRows(db);
-        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
-        db.Import(*release.Database());
-        expectTakenBack(db, "Importing measures", before);
+        importTakenBack(db, *release.Database(), "Importing measures");
         EXPECT_EQ(db.boxes.All().toStdString(),
                   (QStringLiteral("Unable to finish \"Importing measures\". ") + c.refusal).toStdString());
     }
@@ -255,10 +261,7 @@ TEST_F(UsdaImportRefusals, AnAccessFormNameThatDoesNotShowOrIsBlankStopsTheRunAn
         SCOPED_TRACE(c.statement);
         auto source = spoiltCopy(release, c.statement);
         TargetDatabase db;
-        addEarlierRows(db);
-        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
-        db.Import(*source);
-        expectTakenBack(db, c.step, before);
+        importTakenBack(db, *source, c.step);
         EXPECT_EQ(db.boxes.All().toStdString(), "Unable to finish \"" + std::string(c.step) + "\". " + c.refusal +
                                                     " Nothing was imported.");
         source->CloseDB();
@@ -291,10 +294,7 @@ TEST_F(UsdaImportRefusals, ACodeThatIsNotANumberStopsTheRunAndLeavesEveryTableAs
         SCOPED_TRACE(c.statement);
         auto source = spoiltCopy(release, c.statement);
         TargetDatabase db;
-        addEarlierRows(db);
-        const QStringList before = KilledWriteChecks::EveryRow(db.Path());
-        db.Import(*source);
-        expectTakenBack(db, c.step, before, c.row);
+        importTakenBack(db, *source, c.step, c.row);
         EXPECT_FALSE(db.bar.visible) << "the stopped step's bar is hidden";
         source->CloseDB();
     }

@@ -168,6 +168,19 @@ protected:
     QTemporaryDir dataRoot_;
 };
 
+// The window shown at a user's size and active from the start, for the tests
+// that drive it by keys and clicks.
+class ActiveSampleWindow : public ShippedSampleWindow {
+protected:
+    void SetUp() override
+    {
+        ShippedSampleWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        ShowActive();
+    }
+};
+
 // The window with a new recipe open on its Ingredients pane, for the tests that
 // type or paste its foods.
 class NewRecipeWindow : public ShippedSampleWindow {

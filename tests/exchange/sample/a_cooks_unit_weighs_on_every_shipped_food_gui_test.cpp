@@ -9,21 +9,13 @@
 // before weighs the same. While such a quantity is typed the measure list says
 // what it weighs by; where "each" fits several sizes it asks which, and where
 // nothing fits it lists the food's measures and says so.
-#include "ReleaseWeights.h"
-#include "ShippedSampleWindow.h"
-
-#include "../../mainwin/SampleFoodRows.h"
+#include "PastedAndTypedRows.h"
 
 #include "document/grid/FoodItemsGridEditing.h"
-#include "document/grid/widgets/FooditemsArray.h"
-#include "document/gridcalc/FoodItemsGridCore.h"
 #include "document/gridcalc/widgets/MeasuresListBox.h"
-#include "nutrients/composition/Composition.h"
-#include "ui/grid/GridModel.h"
 #include "ui/grid/widgets/GridView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 
 namespace cooks_units_on_shipped_foods {
@@ -32,22 +24,11 @@ namespace {
 using namespace MainWinDocumentTest;
 using Column = FoodItemsGridCore::Column;
 
-constexpr int32_t kProtein = 3;
 constexpr double kOunce = 28.349523125;
 constexpr double kPound = 453.59237;
 constexpr double kCupMl = 236.5882365;
 
-struct UnitCase {
-    const char *food;
-    const char *search;
-    const char *number;  // the food's number in the release
-    const char *written; // pasted, and typed
-    const char *stored;
-    const char *measure; // the release's measure the row weighs by; "" for grams
-    double times;        // of that measure, or grams
-};
-
-const UnitCase kCases[] = {
+const QuantityCase kCases[] = {
     // The ounce and the pound on foods that have neither.
     {"Plums,raw", "plums,raw", "09279", "4 oz", "4 oz", "", 4 * kOunce},
     {"Pears,raw,bosc", "pears,raw,bosc", "09414", "1 lb", "1 lb", "", kPound},
@@ -85,9 +66,8 @@ const UnitCase kCases[] = {
     {"Pears,raw,bosc", "pears,raw,bosc", "09414", "1 medium", "1 medium", "medium", 1},
     {"Plums,raw", "plums,raw", "09279", "100 g", "100g", "", 100},
 };
-constexpr int32_t kCount = int32_t(std::size(kCases));
 
-class CooksUnits : public NewRecipeWindow {
+class CooksUnits : public PastedAndTypedRows {
 protected:
     MeasuresListBox *Measures() const { return Grid()->findChild<MeasuresListBox *>(); }
     QLineEdit *Hint() const { return Measures()->findChild<QLineEdit *>(QStringLiteral("Info")); }
@@ -105,67 +85,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !Measures()->IsRebuildPending() && Measures()->List()->isVisible(); }, 2000));
     }
-    // The row as the user sees it: the stored text, the grams once calculated,
-    // no mark, known values.
-    void ExpectRow(int32_t row, const UnitCase &c, double grams)
-    {
-        EXPECT_EQ(Core().FoodName(row).toStdString(), c.food);
-        EXPECT_EQ(Core().FoodQty(row).toStdString(), c.stored);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(RowGrams(row) - grams) < 0.01; }, 5000))
-            << RowGrams(row) << " g, not " << grams;
-        EXPECT_EQ(Core().RowErrorCode(row), 0);
-        EXPECT_EQ(Core().Model().TextMatrix(row, Column::ErrorCol), QString());
-        const QString shown = Core().NutrientValueText(row, kProtein);
-        EXPECT_FALSE(shown.contains(QLatin1Char('?'))) << shown.toStdString();
-    }
 };
 
 TEST_F(CooksUnits, TypedAndPastedTheyStoreAndWeighWhatTheReleaseGives)
 {
-    const QHash<QString, double> release = ReleaseMeasureGrams();
-    ASSERT_FALSE(release.isEmpty()) << "the release's WEIGHT table";
-    QVector<double> grams;
-    double total = 0;
-    QStringList lines;
-    for (const UnitCase &c : kCases) {
-        double weight = c.times;
-        if (*c.measure) {
-            const QString measureKey = QString::fromUtf8(c.number) + QLatin1Char('|') + QString::fromUtf8(c.measure);
-            ASSERT_TRUE(release.contains(measureKey)) << measureKey.toStdString();
-            weight *= release.value(measureKey);
-        }
-        grams << weight;
-        total += 2 * weight;
-        lines << QString::fromUtf8(c.food) + QLatin1Char('\t') + QString::fromUtf8(c.written);
-    }
-
-    // Pasted with Ctrl+V at row 1's Food cell.
-    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    ClickCell(1, Column::Food);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(Core().FoodName(kCount), QString::fromUtf8(kCases[kCount - 1].food)) << "every line pasted";
-
-    // Typed by keys and Enter on the rows below.
-    for (int32_t i = 0; i < kCount; ++i) {
-        const UnitCase &c = kCases[i];
-        SCOPED_TRACE(std::string("typed: ") + c.food + ", " + c.written);
-        ASSERT_NO_FATAL_FAILURE(
-            TakeSampleFood(Grid(), kCount + 1 + i, QString::fromUtf8(c.search), QString::fromUtf8(c.food)));
-        TypeKeys(QString::fromUtf8(c.written));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
+    // Pasted with Ctrl+V at row 1's Food cell, typed by keys and Enter on the rows below.
+    ASSERT_NO_FATAL_FAILURE(PasteThenType(kCases));
     const auto expectAll = [&](const char *when) {
-        for (int32_t i = 0; i < kCount; ++i) {
-            const UnitCase &c = kCases[i];
-            SCOPED_TRACE(std::string(when) + ", pasted: " + c.food + ", " + c.written);
-            ExpectRow(1 + i, c, grams[i]);
-            SCOPED_TRACE("typed");
-            ExpectRow(kCount + 1 + i, c, grams[i]);
-        }
-        // The recipe's analysis counts every row: none is "?".
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !Core().IsRecalculating() && qAbs(Core().NutrientValue(0, {}) - total) < 0.1; }, 5000))
-            << when << ": " << Core().NutrientValue(0, {}) << " g, not " << total;
+        ExpectEveryRow(kCases, when);
         EXPECT_GT(Core().NutrientValue(kProtein, {}), 0);
     };
     expectAll("open");

@@ -4,50 +4,12 @@
 // typing stores ("2 cups" as "2 cup (8 fl oz)") and weighs what the release's
 // WEIGHT table gives, as its typed twin does, before and after the recipe is
 // saved and opened again.
-#include "ReleaseWeights.h"
-#include "ShippedSampleWindow.h"
-
-#include "../../mainwin/SampleFoodRows.h"
-
-#include "document/grid/widgets/FooditemsArray.h"
-#include "document/gridcalc/FoodItemsGridCore.h"
-#include "nutrients/composition/Composition.h"
-#include "ui/grid/GridModel.h"
-#include "ui/grid/widgets/GridView.h"
-
-#include <QApplication>
-#include <QClipboard>
+#include "PastedAndTypedRows.h"
 
 namespace pasted_quantities {
 namespace {
 
 using namespace MainWinDocumentTest;
-using Column = FoodItemsGridCore::Column;
-
-constexpr int32_t kProtein = 3;
-
-// Each character as a key on the focused widget, as a keyboard that has the
-// vulgar fractions types them.
-void TypeText(const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *focused = QApplication::focusWidget();
-        if (c.unicode() < 128)
-            QTest::keyClick(focused, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-struct QuantityCase {
-    const char *food;
-    const char *search;
-    const char *number;  // the food's number in the release
-    const char *written; // pasted, and typed
-    const char *stored;
-    const char *measure; // the release's measure the row weighs
-    double times;
-};
 
 const QuantityCase kCases[] = {
     // The kinds the user met.
@@ -79,72 +41,17 @@ const QuantityCase kCases[] = {
      1.5},
     {"Cheese,gruyere", "cheese,gruyere", "01023", "2 slice (1 oz)", "2 slice (1 oz)", "slice (1 oz)", 2},
 };
-constexpr int32_t kCount = int32_t(std::size(kCases));
 
-class PastedAndTyped : public NewRecipeWindow {
-protected:
-    // The row as the user sees it: the stored text, the grams once calculated,
-    // no mark, known values.
-    void ExpectRow(int32_t row, const QuantityCase &c, double grams)
-    {
-        EXPECT_EQ(Core().FoodName(row).toStdString(), c.food);
-        EXPECT_EQ(Core().FoodQty(row).toStdString(), c.stored);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(RowGrams(row) - grams) < 0.01; }, 5000))
-            << RowGrams(row) << " g, not " << grams;
-        EXPECT_EQ(Core().RowErrorCode(row), 0);
-        EXPECT_EQ(Core().Model().TextMatrix(row, Column::ErrorCol), QString());
-        const QString shown = Core().NutrientValueText(row, kProtein);
-        EXPECT_FALSE(shown.contains(QLatin1Char('?'))) << shown.toStdString();
-    }
-};
+class PastedAndTyped : public PastedAndTypedRows {};
 
 TEST_F(PastedAndTyped, APastedRowStoresAndWeighsWhatItsTypedTwinDoes)
 {
-    const QHash<QString, double> release = ReleaseMeasureGrams();
-    ASSERT_FALSE(release.isEmpty()) << "the release's WEIGHT table";
-    QVector<double> grams;
-    double total = 0;
-    QStringList lines;
-    for (const QuantityCase &c : kCases) {
-        const QString measureKey = QString::fromUtf8(c.number) + QLatin1Char('|') + QString::fromUtf8(c.measure);
-        ASSERT_TRUE(release.contains(measureKey)) << measureKey.toStdString();
-        grams << c.times * release.value(measureKey);
-        total += 2 * grams.back();
-        lines << QString::fromUtf8(c.food) + QLatin1Char('\t') + QString::fromUtf8(c.written);
-    }
-
-    // The lines pasted with Ctrl+V at row 1's Food cell.
-    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    ClickCell(1, Column::Food);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(Core().FoodName(kCount), QString::fromUtf8(kCases[kCount - 1].food)) << "every line pasted";
-
-    // The same quantities typed by keys on the rows below.
-    for (int32_t i = 0; i < kCount; ++i) {
-        const QuantityCase &c = kCases[i];
-        SCOPED_TRACE(std::string("typed: ") + c.food + ", " + c.written);
-        ASSERT_NO_FATAL_FAILURE(
-            TakeSampleFood(Grid(), kCount + 1 + i, QString::fromUtf8(c.search), QString::fromUtf8(c.food)));
-        TypeText(QString::fromUtf8(c.written));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    const auto expectAll = [&](const char *when) {
-        for (int32_t i = 0; i < kCount; ++i) {
-            const QuantityCase &c = kCases[i];
-            SCOPED_TRACE(std::string(when) + ", pasted: " + c.food + ", " + c.written);
-            ExpectRow(1 + i, c, grams[i]);
-            SCOPED_TRACE("typed");
-            ExpectRow(kCount + 1 + i, c, grams[i]);
-        }
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !Core().IsRecalculating() && qAbs(Core().NutrientValue(0, {}) - total) < 0.1; }, 5000))
-            << when << ": " << Core().NutrientValue(0, {}) << " g, not " << total;
-    };
-    expectAll("open");
+    ASSERT_NO_FATAL_FAILURE(PasteThenType(kCases));
+    ExpectEveryRow(kCases, "open");
 
     // Saved, and opened again from the database.
     ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(QStringLiteral("Pasted and typed")));
-    expectAll("reopened");
+    ExpectEveryRow(kCases, "reopened");
 }
 
 } // namespace

@@ -7,12 +7,9 @@
 // a user's run under that limit meets it, in a child process held to it, and
 // the check's peak memory stays a small part of the entry.
 #include "CabinetInstallerFixture.h"
+#include "MemoryLimitedChild.h"
 
 #include "datasources/cxsdrv.h"
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -21,24 +18,10 @@ namespace {
 
 using namespace CabinetInstallerTest;
 using GlobalX::Msg::ResultYes;
+using MemoryLimitedChild::kOutOfMemory;
+using MemoryLimitedChild::StatusBytes;
 
 constexpr qint64 kMegabyte = 1024 * 1024;
-// How the child that runs the installer under the limit ends when it fails.
-constexpr int kOutOfMemory = 5;
-constexpr int kOtherError = 4;
-
-// A figure of /proc/self/status ("VmSize", "VmHWM", ...), in bytes; 0 when missing.
-qint64 StatusBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
-    return 0;
-}
 
 class NotAsItsHeaderDeclares : public CabinetMachine {
 protected:
@@ -126,63 +109,28 @@ TEST_F(NotAsItsHeaderDeclares, IsCheckedWithinAMemoryLimitSmallerThanWhatItUnpac
     const qint64 packed = QFileInfo(cabinet).size();
     EXPECT_LT(packed, 16 * kMegabyte) << "a cabinet of a few megabytes";
 
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(report[0]);
-        const rlimit held = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-        setrlimit(RLIMIT_AS, &held);
-        // The peak is counted from here on.
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-        clear.close();
-        const qint64 before = StatusBytes("VmRSS");
+    // Run as the installer runs it, under the limit.
+    const MemoryLimitedChild::Outcome run = MemoryLimitedChild::Run(limit, [&] {
         QString databasePath;
-        bool installed = false;
-        // Nothing of the child may return into the test runner.
-        try {
-            installed = CXCFileInstaller::ExtractAndInstall(cabinet, databasePath);
-        } catch (const std::bad_alloc &) {
-            _exit(kOutOfMemory);
-        } catch (...) {
-            _exit(kOtherError);
-        }
-        const QByteArray said = QStringLiteral("%1\n%2\n%3\n%4")
-                                    .arg(installed ? 1 : 0)
-                                    .arg(peakReset ? StatusBytes("VmHWM") - before : -1)
-                                    .arg(StatusBytes("VmHWM"))
-                                    .arg(BoxTexts().join(QLatin1Char('|')))
-                                    .toUtf8();
-        const ssize_t written = ::write(report[1], said.constData(), size_t(said.size()));
-        _exit(written == said.size() ? 0 : 3);
-    }
-    close(report[1]);
-    QByteArray heard;
-    char buffer[4096];
-    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;)
-        heard.append(buffer, got);
-    close(report[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the check ended the run (signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
-                                   << ") under a limit of " << limit / kMegabyte << " MB";
-    ASSERT_NE(WEXITSTATUS(status), kOutOfMemory) << "the check ran out of memory under a limit of "
-                                                 << limit / kMegabyte << " MB";
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    const QList<QByteArray> lines = heard.split('\n');
-    ASSERT_EQ(lines.size(), 4) << heard.toStdString();
+        const bool installed = CXCFileInstaller::ExtractAndInstall(cabinet, databasePath);
+        return QStringLiteral("%1\n%2").arg(installed ? 1 : 0).arg(BoxTexts().join(QLatin1Char('|'))).toUtf8();
+    });
+    ASSERT_EQ(run.signal, 0) << "the check ended the run (signal " << run.signal << ") under a limit of "
+                             << limit / kMegabyte << " MB";
+    ASSERT_NE(run.exit, kOutOfMemory) << "the check ran out of memory under a limit of " << limit / kMegabyte << " MB";
+    ASSERT_EQ(run.exit, 0);
+    const QList<QByteArray> lines = run.said.split('\n');
+    ASSERT_EQ(lines.size(), 2) << run.said.toStdString();
     EXPECT_EQ(lines[0], "0") << "not installed";
-    EXPECT_EQ(QString::fromUtf8(lines[3]),
+    EXPECT_EQ(QString::fromUtf8(lines[1]),
               Expected(cabinet, "file's indexes do not list each of its foods once."));
-    const qint64 peakGrowth = lines[1].toLongLong();
+    const qint64 peakGrowth = run.peakGrowth;
     if (peakGrowth >= 0) {
         EXPECT_LT(peakGrowth, 64 * kMegabyte) << "the check's peak over what the process held";
     }
     std::printf("[ figures  ] cabinet %lld kB, entry %lld MB, limit %lld MB, peak growth %lld kB, peak %lld MB\n",
                 packed / 1024, unpacked / kMegabyte, limit / kMegabyte, peakGrowth / 1024,
-                lines[2].toLongLong() / kMegabyte);
+                run.peak / kMegabyte);
     RecordProperty("peak_growth_kb", std::to_string(peakGrowth / 1024));
 }
 

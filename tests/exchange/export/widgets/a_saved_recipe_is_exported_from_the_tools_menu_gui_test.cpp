@@ -27,15 +27,8 @@ using namespace MainWinDocumentTest;
 const QString kButter = QStringLiteral("Butter,salted");
 const QString kMilk = QStringLiteral("Milk,whole,3.25% milkfat,with added vitamin d");
 
-class ExportFromTheToolsMenu : public ShippedSampleWindow {
+class ExportFromTheToolsMenu : public ActiveSampleWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        if (HasFatalFailure())
-            return;
-        ShowActive();
-    }
     FooditemsArray *ShowItems()
     {
         Doc()->setView(CiboluxCC1::PaneFoodItems);

@@ -5,19 +5,12 @@
 // code, the table, the field and the file, no "Finished" follows, and every
 // table of the database stays as it was. The same table with names that show
 // imports and says so.
-#include "../../../mainwin/ShippedDatabaseWindow.h"
 #include "../../../document/KilledWriteChecks.h"
-#include "../../../session/SessionTestSupport.h"
 #include "../NuttabSource.h"
+#include "ToolsMenuImport.h"
 
-#include "common/diagnostics/DebugMod.h"
 #include "data/access/MyDatabase.h"
-#include "dbcontrol/Importers.h"
-#include "exchange/import/widgets/FoodTableImportDialogs.h"
-#include "mainwin/CommonDialog.h"
-#include "session/Importers.h"
 
-#include <QAction>
 #include <QTemporaryDir>
 
 namespace a_nuttab_food_name_that_does_not_show_gui_test {
@@ -25,24 +18,9 @@ namespace {
 
 using namespace MainWinDocumentTest;
 
-class ANuttabFoodName : public ShippedDatabaseWindow {
+class ANuttabFoodName : public ToolsMenuImport {
 protected:
-    void SetUp() override
-    {
-        InstallImportDialogs();
-        previous_ = CommonDialog::SetRunner([this](CommonDialog &, bool, QWidget *) { return chosen_; });
-        ShippedDatabaseWindow::SetUp();
-        DebugMod::DeveloperMode = true;
-        window_->RefreshCommandState();
-    }
-    void TearDown() override
-    {
-        DebugMod::DeveloperMode = false;
-        CommonDialog::SetRunner(previous_);
-        SetImporters(nullptr);
-        SetFoodTableImporters(nullptr);
-        ShippedDatabaseWindow::TearDown();
-    }
+    ANuttabFoodName() { chosen_ = folder_.filePath(QStringLiteral("Nuttab Sample.mdb")); }
 
     // The table written as "Nuttab Sample.mdb" and imported from the menu; the boxes it showed.
     QStringList Import(const char *kiwiName)
@@ -52,17 +30,10 @@ protected:
         tables.folders = {{901, "Dairy"}};
         QFile::remove(chosen_);
         tables.Write(chosen_);
-        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
-        Command(QStringLiteral("ImportFromNuttabDatabaseCmd"))->trigger();
-        QStringList said;
-        for (const GlobalX::ComposedMessage &box : boxes.boxes)
-            said << CommonTest::FlatText(box.text);
-        return said;
+        return ImportByCommand(QStringLiteral("ImportFromNuttabDatabaseCmd"));
     }
 
-    CommonDialog::Runner previous_;
     QTemporaryDir folder_;
-    QString chosen_ = folder_.filePath(QStringLiteral("Nuttab Sample.mdb"));
 };
 
 TEST_F(ANuttabFoodName, ThatDoesNotShowOrIsBlankIsRefusedByCodeFieldAndFileAndChangesNothing)

@@ -7,20 +7,12 @@
 // measure without a text. Each is refused as the release is opened, in one box
 // naming the file, the line and the field, before any step runs: every table
 // of the database stays as it was.
-#include "../../../mainwin/ShippedDatabaseWindow.h"
 #include "../../../document/KilledWriteChecks.h"
-#include "../../../session/SessionTestSupport.h"
+#include "ToolsMenuImport.h"
 
-#include "common/Cp1252.h"
 #include "common/ProgramFolders.h"
-#include "common/diagnostics/DebugMod.h"
 #include "data/access/MyDatabase.h"
-#include "dbcontrol/Importers.h"
-#include "exchange/import/widgets/FoodTableImportDialogs.h"
-#include "mainwin/CommonDialog.h"
-#include "session/Importers.h"
 
-#include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -29,28 +21,7 @@ namespace {
 
 using namespace MainWinDocumentTest;
 
-class ASpoiltFoodName : public ShippedDatabaseWindow {
-protected:
-    void SetUp() override
-    {
-        InstallImportDialogs();
-        previous_ = CommonDialog::SetRunner([this](CommonDialog &, bool, QWidget *) { return chosen_; });
-        ShippedDatabaseWindow::SetUp();
-        DebugMod::DeveloperMode = true;
-        window_->RefreshCommandState();
-    }
-    void TearDown() override
-    {
-        DebugMod::DeveloperMode = false;
-        CommonDialog::SetRunner(previous_);
-        SetImporters(nullptr);
-        SetFoodTableImporters(nullptr);
-        ShippedDatabaseWindow::TearDown();
-    }
-
-    CommonDialog::Runner previous_;
-    QString chosen_;
-};
+class ASpoiltFoodName : public ToolsMenuImport {};
 
 TEST_F(ASpoiltFoodName, IsRefusedByFileLineAndFieldAsTheReleaseIsOpenedAndChangesNothing)
 {
@@ -100,28 +71,9 @@ TEST_F(ASpoiltFoodName, IsRefusedByFileLineAndFieldAsTheReleaseIsOpenedAndChange
         SCOPED_TRACE(c.what);
         QTemporaryDir release;
         ASSERT_TRUE(release.isValid());
-        for (const char *name : {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"}) {
-            QFile source(QStringLiteral(CX_FIXTURES_DIR "/usda-sr28/") + QLatin1String(name));
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-            QByteArray bytes = source.readAll();
-            if (qstrcmp(name, c.table) == 0) {
-                if (c.utf8)
-                    bytes = Cp1252::Decode(bytes).toUtf8();
-                QList<QByteArray> lines = bytes.split('\n');
-                lines[c.line - 1] = c.replacement + '\r';
-                bytes = lines.join('\n');
-            }
-            QFile copy(release.filePath(QLatin1String(name)));
-            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-            copy.write(bytes);
-        }
-        chosen_ = release.filePath(QStringLiteral("FOOD_DES.txt"));
+        ASSERT_NO_FATAL_FAILURE(ChooseTheReleaseWithALine(release, c.table, c.line, c.replacement, c.utf8));
 
-        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
-        Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
-        QStringList said;
-        for (const GlobalX::ComposedMessage &box : boxes.boxes)
-            said << CommonTest::FlatText(box.text);
+        const QStringList said = ImportByCommand(QStringLiteral("ImportFromUSDADatabaseCmd"));
         EXPECT_EQ(said, QStringList{QStringLiteral("Unable to open %1. Line %2 of %3 is not in the form of the "
                                                    "release's tables: %4.")
                                         .arg(chosen_)

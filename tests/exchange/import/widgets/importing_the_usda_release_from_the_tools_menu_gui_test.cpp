@@ -5,17 +5,11 @@
 // food groups as folders holding their foods. A release with a line the
 // import cannot use is refused as it is opened; an import that fails late
 // takes back every step, and the library lists no folder of it.
-#include "../../../mainwin/ShippedDatabaseWindow.h"
 #include "../../../document/KilledWriteChecks.h"
-#include "../../../session/SessionTestSupport.h"
+#include "ToolsMenuImport.h"
 
 #include "common/ProgramFolders.h"
 #include "data/access/MyDatabase.h"
-#include "common/diagnostics/DebugMod.h"
-#include "exchange/import/widgets/FoodTableImportDialogs.h"
-#include "mainwin/CommonDialog.h"
-#include "dbcontrol/Importers.h"
-#include "session/Importers.h"
 #include "ui/support/widgets/ProgressPane.h"
 
 #include <QAction>
@@ -37,32 +31,9 @@ QString releaseFoods()
     return QStringLiteral(CX_FIXTURES_DIR "/usda-sr28/FOOD_DES.txt");
 }
 
-class ImportingTheUsdaRelease : public ShippedDatabaseWindow {
+class ImportingTheUsdaRelease : public ToolsMenuImport {
 protected:
-    void SetUp() override
-    {
-        // As at start-up: the dialogs are installed before the window opens.
-        InstallImportDialogs();
-        previous_ = CommonDialog::SetRunner([this](CommonDialog &d, bool, QWidget *) {
-            openTitle_ = d.DialogTitle;
-            return chosen_;
-        });
-        ShippedDatabaseWindow::SetUp();
-        DebugMod::DeveloperMode = true;
-        window_->RefreshCommandState();
-    }
-    void TearDown() override
-    {
-        DebugMod::DeveloperMode = false;
-        CommonDialog::SetRunner(previous_);
-        SetImporters(nullptr);
-        SetFoodTableImporters(nullptr);
-        ShippedDatabaseWindow::TearDown();
-    }
-
-    CommonDialog::Runner previous_;
-    QString openTitle_;
-    QString chosen_ = releaseFoods();
+    ImportingTheUsdaRelease() { chosen_ = releaseFoods(); }
 };
 
 TEST_F(ImportingTheUsdaRelease, TheFoodGroupsBecomeFoldersOfTheirFoods)
@@ -88,15 +59,13 @@ TEST_F(ImportingTheUsdaRelease, TheFoodGroupsBecomeFoldersOfTheirFoods)
     CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
     command->trigger();
     watch.stop();
+    const QStringList said = boxes.Texts();
 
     EXPECT_EQ(openTitle_, QStringLiteral("Import From USDA SR Database"));
     EXPECT_EQ(caption, QStringLiteral("Import USDA SR Database..."));
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Creating folders"), QStringLiteral("Importing documents"),
                                    QStringLiteral("Importing nutrient profiles"), QStringLiteral("Importing measures"),
                                    QStringLiteral("Update enabled nutrients")}));
-    QStringList said;
-    for (const GlobalX::ComposedMessage &box : boxes.boxes)
-        said << CommonTest::FlatText(box.text);
     EXPECT_EQ(said, QStringList{QStringLiteral("Finished importing from usda-sr28.")});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the import window has closed";
     EXPECT_EQ(QDir(Win32API::TempFolder()).entryList({QStringLiteral("usda-*")}, QDir::AllEntries), QStringList())
@@ -149,11 +118,7 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithAnEmptyTableIsRefusedByNameAndChange
     const double values = count("DocNutrients");
     const double documents = count("Documents");
 
-    CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
-    Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
-    QStringList said;
-    for (const GlobalX::ComposedMessage &box : boxes.boxes)
-        said << CommonTest::FlatText(box.text);
+    const QStringList said = ImportByCommand(QStringLiteral("ImportFromUSDADatabaseCmd"));
     EXPECT_EQ(said, QStringList{QStringLiteral("Unable to open ") + chosen_ + QStringLiteral(". The release's table ") +
                                 release.filePath(QStringLiteral("WEIGHT.txt")) + QStringLiteral(" is empty.")});
     EXPECT_EQ(count("DocMeasures"), measures);
@@ -192,23 +157,9 @@ TEST_F(ImportingTheUsdaRelease, AReleaseWithALineTheImportCannotUseIsRefusedByFi
         SCOPED_TRACE(std::string(c.file) + ", line " + std::to_string(c.line));
         QTemporaryDir release;
         ASSERT_TRUE(release.isValid());
-        for (const char *name : {"FD_GROUP.txt", "FOOD_DES.txt", "NUT_DATA.txt", "WEIGHT.txt"}) {
-            QFile source(QStringLiteral(CX_FIXTURES_DIR "/usda-sr28/") + QLatin1String(name));
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-            QList<QByteArray> lines = source.readAll().split('\n');
-            if (qstrcmp(name, c.file) == 0)
-                lines[c.line - 1] = c.replacement + '\r';
-            QFile copy(release.filePath(QLatin1String(name)));
-            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-            copy.write(lines.join('\n'));
-        }
-        chosen_ = release.filePath(QStringLiteral("FOOD_DES.txt"));
+        ASSERT_NO_FATAL_FAILURE(ChooseTheReleaseWithALine(release, c.file, c.line, c.replacement));
 
-        CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
-        Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
-        QStringList said;
-        for (const GlobalX::ComposedMessage &box : boxes.boxes)
-            said << CommonTest::FlatText(box.text);
+        const QStringList said = ImportByCommand(QStringLiteral("ImportFromUSDADatabaseCmd"));
         EXPECT_EQ(said, QStringList{QStringLiteral("Unable to open %1. Line %2 of %3 is not in the form of the release's "
                                                    "tables: %4.")
                                         .arg(chosen_)
@@ -234,11 +185,7 @@ TEST_F(ImportingTheUsdaRelease, AnImportFailingLateTakesBackEveryStepAndTheLibra
     window_->RefreshDoc(true);
     const QStringList before = KilledWriteChecks::EveryRow(database);
 
-    CommonTest::AnswerBoxes boxes(GlobalX::Msg::ResultOK);
-    Command(QStringLiteral("ImportFromUSDADatabaseCmd"))->trigger();
-    QStringList said;
-    for (const GlobalX::ComposedMessage &box : boxes.boxes)
-        said << CommonTest::FlatText(box.text);
+    const QStringList said = ImportByCommand(QStringLiteral("ImportFromUSDADatabaseCmd"));
     ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(said[0].startsWith(QStringLiteral("Unable to finish \"Importing measures\"."))) << said[0].toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the import window has closed";
