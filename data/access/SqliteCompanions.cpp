@@ -1,8 +1,9 @@
 // A companion is judged by what it holds against what the file holds
 // (SqliteCompanionJudgement), and a file in rollback mode has no log at all.
-// A journal is left alone while another process holds the file's write lock
-// (it is that write's, and not hot). The copies of files as found live in a
-// private temporary folder for as long as the open that took them needs them.
+// A journal is left alone while anyone holds the file's write lock (it is that
+// write's, and not hot), and no write can begin while it is judged and set
+// aside. The copies of files as found live in a private temporary folder for
+// as long as the open that took them needs them.
 #include "data/access/SqliteCompanions.h"
 
 #include "common/CxError.h"
@@ -47,27 +48,54 @@ QByteArray firstBytes(const QString &path, int count)
     return f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? f.read(count) : QByteArray();
 }
 
-// Another process is writing the file (its journal is that write's own).
-bool writtenElsewhere(int fd)
-{
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = kReservedByte;
-    lock.l_len = 1;
-    return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-}
+// Holds off every write of the file while its journal is judged and, where it
+// is another file's, set aside: a read lock of this open file's own on the
+// byte SQLite's write lock (RESERVED) takes. It cannot be had while anyone is
+// writing, this process's own connections included, and while it is held no
+// write can begin, so the journal judged is never one a write is still making.
+// Being the open file's own (not the process's), letting it go leaves every
+// lock SQLite holds on the file as it was.
+class WritesHeldOff {
+public:
+    explicit WritesHeldOff(int fd) : fd_(fd) { held_ = lockReservedByte(F_RDLCK); }
+    ~WritesHeldOff()
+    {
+        if (held_)
+            lockReservedByte(F_UNLCK);
+    }
+    WritesHeldOff(const WritesHeldOff &) = delete;
+    WritesHeldOff &operator=(const WritesHeldOff &) = delete;
+    // False while a write is under way.
+    bool Held() const { return held_; }
 
-// A journal SQLite would play (one that holds anything, its first byte set, no
-// write under way) is judged; anything else is nothing of SQLite's concern.
+private:
+    bool lockReservedByte(short type) const
+    {
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = kReservedByte;
+        lock.l_len = 1;
+        return ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
+    }
+
+    int fd_;
+    bool held_ = false;
+};
+
+// A journal SQLite would play (one that holds anything, its first byte set)
+// is judged; anything else is nothing of SQLite's concern. The caller holds
+// writes off.
 Verdict judgeJournalBeside(const QString &journal, const StandingFile &file)
 {
     const QFileInfo info(journal);
     if (!info.exists() || info.size() == 0)
         return Verdict::Nothing;
     const QByteArray head = firstBytes(journal, 1);
-    if (head.isEmpty() || head[0] == 0 || writtenElsewhere(file.fd))
+    if (head.isEmpty() || head[0] == 0)
         return Verdict::Nothing;
+    if (JudgingTestHook)
+        JudgingTestHook(journal);
     return JudgeJournal(journal, file);
 }
 
@@ -122,19 +150,25 @@ void keepAsFound(const QString &path, const QString &companion, const QString &s
 
 } // namespace
 
+void (*JudgingTestHook)(const QString &journal) = nullptr;
+
 Beside Settle(const QString &path, const QByteArray &header, int fd, bool readOnly)
 {
     const int pageSize = FileHeader::StatedPageSize(header);
     if (header.size() < FileHeader::Size || pageSize == 0)
         return Beside::Nothing;
-    // Page 1 is read only where something stands beside the file.
+    // Page 1 is read only where something stands beside the file, and once no
+    // write can change it.
     std::optional<StandingFile> standing;
     Beside beside = Beside::Nothing;
     for (const QString &suffix : {kJournal, kLog}) {
         const QString companion = path + suffix;
         if (const QFileInfo info(companion); !info.exists() && !info.isSymLink())
             continue;
-        if (!standing)
+        const WritesHeldOff writes(fd);
+        if (suffix == kJournal && !writes.Held())
+            continue;
+        if (!standing || suffix == kJournal)
             standing = Standing(fd, pageSize);
         const Verdict verdict = suffix == kJournal ? judgeJournalBeside(companion, *standing)
                                                    : judgeLogBeside(companion, header, *standing);

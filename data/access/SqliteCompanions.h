@@ -50,4 +50,9 @@ std::optional<FileAsFound> KeptAsFound(const QString &path);
 // Drops the copy (the open it was taken for is over).
 void ForgetAsFound(const QString &path);
 
+// A test hook, null in the program: called once the first byte of a journal
+// beside the file has been read, before the journal is judged; a test may end
+// a write there.
+extern void (*JudgingTestHook)(const QString &journal);
+
 } // namespace SqliteEngine::Companions

@@ -4,7 +4,7 @@
 // moved fails the open with the file unread. The file's own hot journal (a
 // write killed mid-way) and its own log are played, the file and its companion
 // first kept as they were found; a journal another process is still writing is
-// left alone.
+// left alone, also where that write ends while the open looks at its journal.
 #include "KilledWrites.h"
 #include "LockingProcess.h"
 #include "SmallDatabases.h"
@@ -13,6 +13,7 @@
 #include "data/access/DAODBEngine.h"
 #include "data/access/DaoErrors.h"
 #include "data/access/MyDatabase.h"
+#include "data/access/SqliteCompanions.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace companions_test {
@@ -246,6 +248,43 @@ TEST(CompanionsBesideAFile, AJournalBesideAFileAnotherProcessIsWritingIsLeftAsIt
     EXPECT_EQ(bytesOf(journal), journalBytes);
     EXPECT_EQ(digest(path), found);
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
+}
+
+// A write that ends while the open looks at its journal (the journal gone
+// between one look at it and the next, as when another run of the program
+// saves just then) is never taken for another file's: the open goes on
+// without a word and nothing is moved.
+std::optional<LockingProcess> gWriterEndingAtTheLook;
+
+TEST(CompanionsBesideAFile, AWriteEndingWhileItsJournalIsLookedAtIsNeverTakenForAnotherFiles)
+{
+    GlobalX::ClearRecordedMessages();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kitchen.CXB"));
+    makeDatabase(path);
+    // Without syncs the write's journal shows its first byte from the start,
+    // as a journal does from its commit on: the moment a save ends.
+    gWriterEndingAtTheLook.emplace(path, SQLITE_OPEN_READWRITE, [](sqlite3 *db) {
+        return sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN IMMEDIATE; UPDATE T1 SET Amount = 7;", nullptr, nullptr,
+                            nullptr);
+    });
+    ASSERT_TRUE(gWriterEndingAtTheLook->Locked()) << gWriterEndingAtTheLook->Code();
+    ASSERT_NE(bytesOf(path + QStringLiteral("-journal")).left(1), QByteArray(1, '\0'));
+    // The write ends, its journal with it, the moment the open has read the
+    // journal's first byte.
+    SqliteEngine::Companions::JudgingTestHook = [](const QString &) { gWriterEndingAtTheLook.reset(); };
+    QString failure;
+    try {
+        auto db = DAODBEngine::OpenDatabase(path, false, false);
+        db->CloseDB();
+    } catch (const CxError &e) {
+        failure = e.Description();
+    }
+    SqliteEngine::Companions::JudgingTestHook = nullptr;
+    gWriterEndingAtTheLook.reset();
+    EXPECT_EQ(failure, QString());
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.not-this-database*")}, QDir::Files).isEmpty());
 }
 
 } // namespace
