@@ -158,6 +158,13 @@ QString FreeBackupName(const QString &databasePathIn, const QDate &date)
     return name;
 }
 
+QString BackupNameTakenMessage(const QString &path)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("A file with this name already exists:") + crlf + QDir::toNativeSeparators(path) + crlf +
+           crlf + QStringLiteral("A backup never replaces an earlier file: back up again under another name.");
+}
+
 QString WorkingCopyName(const QString &databasePathIn)
 {
     const QString databasePath = canonical(databasePathIn);

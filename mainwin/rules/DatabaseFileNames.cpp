@@ -86,6 +86,21 @@ QString BackupName(const QString &databasePath, const QDateTime &when)
            QLatin1Char(' ') + BackupTime(when.time()) + QLatin1Char(')');
 }
 
+QString OfferedBackupName(const QString &folder, const QString &databasePath, const QDateTime &when,
+                          const QString &extension)
+{
+    const QString stem = folder + QLatin1Char('/') + BackupName(databasePath, when);
+    QString name = stem;
+    // Bounded so that a folder full of such names does not hold the command for ever.
+    for (int number = 2; number < 10000; ++number) {
+        const QFileInfo taken(BackupTarget(name, extension));
+        if (!taken.exists() && !taken.isSymLink())
+            break;
+        name = stem + QStringLiteral(" (%1)").arg(number);
+    }
+    return name;
+}
+
 QString BackupExtension(const QString &databasePath, const QString &variantExtension)
 {
     const QString own = GlobalX::FileExtension(databasePath);
