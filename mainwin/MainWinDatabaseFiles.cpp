@@ -225,6 +225,8 @@ void MainWin::BackupCmd_Click()
     dialog.Flags = CommonDialog::PathMustExist;
     dialog.InitDir = folder;
     dialog.FileName = DatabaseFileNames::OfferedBackupName(folder, databasePath, MainWinClock::Now(), extension);
+    // The name accepted as offered is written as the database's own files are.
+    dialog.DefaultExt = extension.mid(1);
     dialog.Filter = filter;
     dialog.ShowSave(this);
     const QString chosen = DatabaseFileNames::BackupTarget(dialog.FileName, extension);

@@ -90,14 +90,20 @@ QString OfferedBackupName(const QString &folder, const QString &databasePath, co
                           const QString &extension)
 {
     const QString stem = folder + QLatin1Char('/') + BackupName(databasePath, when);
+    // A copy spelt ".cxb" beside the database's ".CXB" is one the user takes
+    // for the same name, and is the same file where letter case is not kept.
+    auto taken = [&extension](const QString &name) {
+        for (const QString &spelling : {extension, extension.toLower(), extension.toUpper()}) {
+            const QFileInfo file(BackupTarget(name, spelling));
+            if (file.exists() || file.isSymLink())
+                return true;
+        }
+        return false;
+    };
     QString name = stem;
     // Bounded so that a folder full of such names does not hold the command for ever.
-    for (int number = 2; number < 10000; ++number) {
-        const QFileInfo taken(BackupTarget(name, extension));
-        if (!taken.exists() && !taken.isSymLink())
-            break;
+    for (int number = 2; number < 10000 && taken(name); ++number)
         name = stem + QStringLiteral(" (%1)").arg(number);
-    }
     return name;
 }
 

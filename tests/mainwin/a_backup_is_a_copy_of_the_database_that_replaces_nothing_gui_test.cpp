@@ -5,6 +5,8 @@
 // is refused naming that file), and the status line says where it went; a name
 // ending in ".CXC" gets a cabinet of the database that the program's installer
 // and an outside extractor read back byte for byte.
+#include "../common/FileDialogTyping.h"
+#include "../common/ModalScript.h"
 #include "DatabaseFileScripts.h"
 #include "KeptCabinetBuilds.h"
 
@@ -20,6 +22,7 @@
 
 #include <QAction>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -175,6 +178,44 @@ TEST_F(BackingUp, ASecondBackupInTheSameMinuteIsWrittenBesideTheFirst)
         EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Database backed up to ") + written);
     }
     EXPECT_EQ(dialog_.shows.back().proposed, dated + QStringLiteral(" (3)")) << "the name offered is a free one";
+}
+
+// The program's real file dialog: Enter takes the name it offers, once it has
+// read the folder.
+CommonTest::ModalScript::Step TakeTheOfferedName(QStringList &seen)
+{
+    return [&seen](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !CommonTest::FolderRead(dialog))
+            return false;
+        seen << name->text();
+        CommonTest::ModalScript::Later([name] { QTest::keyClick(name, Qt::Key_Return); });
+        return true;
+    };
+}
+
+TEST_F(BackingUp, TheRealDialogWritesEachBackupOfAMinuteUnderItsOwnNameAndTheDatabasesExtension)
+{
+    FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
+    ASSERT_TRUE(QDir().mkpath(Backups()));
+    WriteFile(Backup("Sunday.CXB"), "earlier backup");
+    const auto scripted = CommonDialog::SetRunner(nullptr);
+    QStringList seen;
+    for (int32_t time = 0; time < 2; ++time) {
+        CommonTest::ModalScript script({TakeTheOfferedName(seen)});
+        BackUp();
+        EXPECT_EQ(script.Left(), 0u);
+    }
+    CommonDialog::SetRunner(scripted);
+    EXPECT_EQ(seen, (QStringList{"Foods Backup (16-Dec-24 03-45PM)", "Foods Backup (16-Dec-24 03-45PM) (2)"}));
+    EXPECT_TRUE(boxes_.boxes.empty()) << boxes_.Texts().join('|').toStdString();
+    EXPECT_EQ(QDir(Backups()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"Foods Backup (16-Dec-24 03-45PM) (2).CXB", "Foods Backup (16-Dec-24 03-45PM).CXB",
+                           "Sunday.CXB"}))
+        << "spelt as the database's own extension";
+    EXPECT_EQ(window_->StatusMsg(),
+              QStringLiteral("Database backed up to ") + Backup("Foods Backup (16-Dec-24 03-45PM) (2).CXB"));
 }
 
 TEST_F(BackingUp, AnEarlierFileIsNeverReplaced)
