@@ -160,9 +160,9 @@ QString FreeBackupName(const QString &databasePathIn, const QDate &date)
 
 QString BackupNameTakenMessage(const QString &path)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("A file with this name already exists:") + crlf + QDir::toNativeSeparators(path) + crlf +
-           crlf + QStringLiteral("A backup never replaces an earlier file: back up again under another name.");
+    // The box wraps its lines itself: the file, then after a blank line what to do.
+    return QStringLiteral("A file with this name already exists: ") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\n\r\nA backup never replaces an earlier file: back up again under another name.");
 }
 
 QString WorkingCopyName(const QString &databasePathIn)
