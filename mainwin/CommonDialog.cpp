@@ -22,6 +22,7 @@ QString showRealDialog(CommonDialog &settings, bool save, QWidget *owner)
     request.filter = GlobalX::QtFileDialogFilter(settings.Filter);
     request.filterIndex = settings.FilterIndex - 1;
     request.proposedName = settings.FileName;
+    request.defaultSuffix = settings.DefaultExt;
     request.save = save;
     request.fileMustExist = (settings.Flags & CommonDialog::FileMustExist) != 0;
     request.overwritePrompt = (settings.Flags & CommonDialog::OverwritePrompt) != 0;

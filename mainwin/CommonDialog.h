@@ -35,6 +35,10 @@ public:
     QString InitDir;
     // In: the proposed name; out: the chosen path, "" when cancelled.
     QString FileName;
+    // For a save: the extension (no dot) as the command spells its own files
+    // ("CXB"); a name typed without one takes the chosen filter's in this
+    // spelling where it is the same extension.
+    QString DefaultExt;
 
     // The dialogs; FileName holds the answer afterwards.
     void ShowOpen(QWidget *owner);

@@ -14,6 +14,7 @@
 #include "common/diagnostics/AppEvents.h"
 #include "common/diagnostics/DebugMod.h"
 #include "common/diagnostics/WER.h"
+#include "common/widgets/TextBoxCommands.h"
 #include "dbcontrol/ApplicationLinks.h"
 #include "dbcontrol/DBCC.h"
 #include "dbcontrol/Importers.h"
@@ -376,6 +377,8 @@ void MainWin::wireCommands()
         if (now && now != menuBar() && now->window() == this)
             keyboardBeforeMenu_ = now;
     });
+    // A menu opened by its Alt letter finds the box's selection as a click's does.
+    TextBoxCommands::KeepSelectionsUnderMenuBar(menuBar());
 
     for (const MenuPreparation &preparation : menuPreparations())
         connect(Menu(QLatin1String(preparation.menuName)), &QMenu::aboutToShow, this,

@@ -25,6 +25,7 @@
 #include "mainwin/rules/DatabaseFileNames.h"
 #include "common/FileListClass.h"
 #include "session/DBClass.h"
+#include "session/DatabaseFiles.h"
 #include "support/CXCFileInstaller.h"
 
 #include <QAction>
@@ -194,6 +195,8 @@ void MainWin::BackupCmd_Click()
     SaveChanges(cancel, true);
     if (cancel)
         return;
+    // What the status line said of an earlier backup is not this one's word.
+    SetStatusMsg(QString());
 
     const QString databasePath = db_->DatabasePath();
     QString folder = db_->GetUserSetting(QString(), kBackupFolder, Variant(QString()), Win32API::SettingType::Text);
@@ -221,7 +224,9 @@ void MainWin::BackupCmd_Click()
     dialog.DialogTitle = QStringLiteral("Backup Database To");
     dialog.Flags = CommonDialog::PathMustExist;
     dialog.InitDir = folder;
-    dialog.FileName = folder + QLatin1Char('/') + DatabaseFileNames::BackupName(databasePath, MainWinClock::Now());
+    dialog.FileName = DatabaseFileNames::OfferedBackupName(folder, databasePath, MainWinClock::Now(), extension);
+    // The name accepted as offered is written as the database's own files are.
+    dialog.DefaultExt = extension.mid(1);
     dialog.Filter = filter;
     dialog.ShowSave(this);
     const QString chosen = DatabaseFileNames::BackupTarget(dialog.FileName, extension);
@@ -229,7 +234,7 @@ void MainWin::BackupCmd_Click()
         return;
     // Backups never replace an earlier file.
     if (nameIsTaken(chosen)) {
-        GlobalX::InformationBox(kAlreadyExists);
+        GlobalX::InformationBox(DatabaseFiles::BackupNameTakenMessage(chosen));
         return;
     }
     const bool cabinet = DatabaseFileNames::IsCabinetPath(chosen);
@@ -239,7 +244,7 @@ void MainWin::BackupCmd_Click()
         QFile reserved(chosen);
         if (!reserved.open(QIODevice::NewOnly)) {
             if (nameIsTaken(chosen))
-                GlobalX::InformationBox(kAlreadyExists);
+                GlobalX::InformationBox(DatabaseFiles::BackupNameTakenMessage(chosen));
             else
                 GlobalX::ErrorBox(QStringLiteral("Unable to copy database: ") + reserved.errorString());
             return;

@@ -95,7 +95,7 @@ bool DBClass::WriteBackupCopy(const QString &target)
         written = true;
     } catch (const CxError &e) {
         GlobalX::ErrorBox(e.Number() == CxErr::FileAlreadyExists
-                              ? QStringLiteral("A file with this name already exists.")
+                              ? DatabaseFiles::BackupNameTakenMessage(target)
                               : QStringLiteral("Unable to copy database: ") + e.Description());
     }
     QFile::remove(snapshot);

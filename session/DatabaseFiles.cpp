@@ -158,6 +158,13 @@ QString FreeBackupName(const QString &databasePathIn, const QDate &date)
     return name;
 }
 
+QString BackupNameTakenMessage(const QString &path)
+{
+    // The box wraps its lines itself: the file, then after a blank line what to do.
+    return QStringLiteral("A file with this name already exists: ") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\n\r\nA backup never replaces an earlier file: back up again under another name.");
+}
+
 QString WorkingCopyName(const QString &databasePathIn)
 {
     const QString databasePath = canonical(databasePathIn);

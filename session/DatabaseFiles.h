@@ -28,6 +28,10 @@ QString ResolvedPath(const QString &path);
 // same name with "_2", "_3" ... before the extension, the first that is free.
 QString FreeBackupName(const QString &databasePath, const QDate &date);
 
+// The refusal of a backup under a name a file already has: that file, with
+// its folder, and what the user is to do instead.
+QString BackupNameTakenMessage(const QString &path);
+
 // A name for a working file beside the (resolved) database: folder + "/" +
 // base + ".TMP", or base + "_2.TMP" ... when a file that is no database already
 // has that name (or a journal is left for it). Leftovers are deleted first.

@@ -12,9 +12,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <type_traits>
@@ -149,6 +151,60 @@ private:
 
     QLineEdit *mBox;
     GlobalX::TypedCharacterRule mRule;
+};
+
+// The selection of the line box the bar took the keyboard from, given back
+// with the keyboard: a line box drops its selection for the bar as it would
+// for another control, and keeps it only for a popup menu. (A plain or rich
+// text box keeps its selection either way.)
+class SelectionUnderMenuBar : public QObject {
+public:
+    explicit SelectionUnderMenuBar(QMenuBar *bar) : QObject(bar), mBar(bar)
+    {
+        setObjectName(QStringLiteral("SelectionUnderMenuBar"));
+        // A combo or spin box is told of the focus for its line: the events
+        // are watched wherever they are sent.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::FocusOut && type != QEvent::FocusIn) || !watched->isWidgetType() || watched == mBar)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        // A menu's own window is no place the keyboard is given back to.
+        if (widget->window()->windowType() == Qt::Popup)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *line = qobject_cast<QLineEdit *>(TextBoxCommands::TextBoxOf(widget));
+        if (type == QEvent::FocusOut) {
+            // Seen before the box itself drops its selection.
+            if (line && line->hasSelectedText() && reason == Qt::MenuBarFocusReason &&
+                widget->window() == mBar->window()) {
+                mBox = line;
+                mText = line->text();
+                mCaret = line->cursorPosition();
+                mAnchor = mCaret == line->selectionStart() ? mCaret + line->selectionLength() : line->selectionStart();
+            }
+            return false;
+        }
+        // Given back by the bar, or by Escape on one of its menus, with the text
+        // as it was; any other arrival of the keyboard ends the wait.
+        if (line && line == mBox && (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason) &&
+            !line->hasSelectedText() && line->text() == mText)
+            line->setSelection(mAnchor, mCaret - mAnchor);
+        mBox = nullptr;
+        return false;
+    }
+
+private:
+    QMenuBar *mBar;
+    QPointer<QLineEdit> mBox;
+    QString mText;
+    int mAnchor = 0;
+    int mCaret = 0;
 };
 
 TypedPaste *typedPasteOf(const QLineEdit *box)
@@ -327,6 +383,12 @@ void Delete(QWidget *box)
             text->setTextCursor(cursor);
         }
     });
+}
+
+void KeepSelectionsUnderMenuBar(QMenuBar *bar)
+{
+    if (!bar->findChild<SelectionUnderMenuBar *>(QStringLiteral("SelectionUnderMenuBar"), Qt::FindDirectChildrenOnly))
+        new SelectionUnderMenuBar(bar);
 }
 
 void SetTypedRule(QLineEdit *box, GlobalX::TypedCharacterRule rule)

@@ -9,6 +9,7 @@
 #include "common/InputFilters.h"
 
 class QLineEdit;
+class QMenuBar;
 class QWidget;
 
 namespace TextBoxCommands {
@@ -38,6 +39,14 @@ void Copy(QWidget *box);
 void Paste(QWidget *box);
 // Removes the selected text.
 void Delete(QWidget *box);
+
+// While the keyboard is on the bar (a menu opened by its Alt letter, or Alt
+// alone), the text box of the bar's window that had it keeps the part of its
+// text that was selected: a line box drops its selection when the bar takes
+// the keyboard from it, and has it again when the bar gives the keyboard back,
+// as it does before a command of its menus runs. The Edit commands then act on the
+// selection as the user left it, as they do after a menu opened by a click.
+void KeepSelectionsUnderMenuBar(QMenuBar *bar);
 
 // Gives the box the rule its typed characters pass: from now on a paste keeps
 // what the rule takes (GlobalX::TypedPartOf), and one of which it takes

@@ -86,6 +86,27 @@ QString BackupName(const QString &databasePath, const QDateTime &when)
            QLatin1Char(' ') + BackupTime(when.time()) + QLatin1Char(')');
 }
 
+QString OfferedBackupName(const QString &folder, const QString &databasePath, const QDateTime &when,
+                          const QString &extension)
+{
+    const QString stem = folder + QLatin1Char('/') + BackupName(databasePath, when);
+    // A copy spelt ".cxb" beside the database's ".CXB" is one the user takes
+    // for the same name, and is the same file where letter case is not kept.
+    auto taken = [&extension](const QString &name) {
+        for (const QString &spelling : {extension, extension.toLower(), extension.toUpper()}) {
+            const QFileInfo file(BackupTarget(name, spelling));
+            if (file.exists() || file.isSymLink())
+                return true;
+        }
+        return false;
+    };
+    QString name = stem;
+    // Bounded so that a folder full of such names does not hold the command for ever.
+    for (int number = 2; number < 10000 && taken(name); ++number)
+        name = stem + QStringLiteral(" (%1)").arg(number);
+    return name;
+}
+
 QString BackupExtension(const QString &databasePath, const QString &variantExtension)
 {
     const QString own = GlobalX::FileExtension(databasePath);

@@ -34,6 +34,13 @@ QString BackupTime(const QTime &time);
 QString DefaultBackupFolder(const QString &databasePath, const QString &productTitle);
 // "<base name> Backup (16-Dec-24 03-45PM)", without an extension.
 QString BackupName(const QString &databasePath, const QDateTime &when);
+// The name the Backup Database To dialog offers, without an extension:
+// folder + "/" + BackupName, or the same with " (2)", " (3)" ... after it, the
+// first that no file (nor a link) has with the backup's extension in any
+// letter case, so that a second backup in the same minute is written beside
+// the first.
+QString OfferedBackupName(const QString &folder, const QString &databasePath, const QDateTime &when,
+                          const QString &extension);
 // The extension a backup is written with, with its dot: the database file's
 // own (".CXB" for Foods.CXB), or for a file without one the variant's
 // database extension given without a dot ("CXB" or "MVB").

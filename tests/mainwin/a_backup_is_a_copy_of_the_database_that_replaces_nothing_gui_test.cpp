@@ -1,9 +1,12 @@
 // Back up Database as a user meets it: the copy is written under the
 // database's own extension (a name typed without one gets it), opens with the
 // database's documents, holds no write that came while it was made, never
-// replaces an earlier file, and the status line says where it went; a name
+// replaces an earlier file (the name offered is a free one, and a name taken
+// is refused naming that file), and the status line says where it went; a name
 // ending in ".CXC" gets a cabinet of the database that the program's installer
 // and an outside extractor read back byte for byte.
+#include "../common/FileDialogTyping.h"
+#include "../common/ModalScript.h"
 #include "DatabaseFileScripts.h"
 #include "KeptCabinetBuilds.h"
 
@@ -19,6 +22,7 @@
 
 #include <QAction>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -152,16 +156,84 @@ TEST_F(BackingUp, AWriteThatComesWhileTheCopyIsMadeIsNotHalfInIt)
     EXPECT_EQ(copied, before) << "the database as it stood before the other write";
 }
 
+// The box that refuses a name a file has, as its lines read: the file with
+// its folder, and what to do.
+QString NameTaken(const QString &path)
+{
+    return QStringLiteral("A file with this name already exists: ") + path +
+           QStringLiteral(" A backup never replaces an earlier file: back up again under another name.");
+}
+
+TEST_F(BackingUp, ASecondBackupInTheSameMinuteIsWrittenBesideTheFirst)
+{
+    FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
+    const QString dated = Backup("Foods Backup (16-Dec-24 03-45PM)");
+    for (const QString &written : {dated + QStringLiteral(".CXB"), dated + QStringLiteral(" (2).CXB"),
+                                   dated + QStringLiteral(" (3).CXB")}) {
+        SCOPED_TRACE(written.toStdString());
+        dialog_.answers = {kAccept};
+        BackUp();
+        EXPECT_TRUE(boxes_.boxes.empty()) << boxes_.Texts().join('|').toStdString();
+        EXPECT_TRUE(IsDatabaseFile(written));
+        EXPECT_EQ(window_->StatusMsg(), QStringLiteral("Database backed up to ") + written);
+    }
+    EXPECT_EQ(dialog_.shows.back().proposed, dated + QStringLiteral(" (3)")) << "the name offered is a free one";
+}
+
+// The program's real file dialog: Enter takes the name it offers, once it has
+// read the folder.
+CommonTest::ModalScript::Step TakeTheOfferedName(QStringList &seen)
+{
+    return [&seen](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !CommonTest::FolderRead(dialog))
+            return false;
+        seen << name->text();
+        CommonTest::ModalScript::Later([name] { QTest::keyClick(name, Qt::Key_Return); });
+        return true;
+    };
+}
+
+TEST_F(BackingUp, TheRealDialogWritesEachBackupOfAMinuteUnderItsOwnNameAndTheDatabasesExtension)
+{
+    FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
+    ASSERT_TRUE(QDir().mkpath(Backups()));
+    WriteFile(Backup("Sunday.CXB"), "earlier backup");
+    const auto scripted = CommonDialog::SetRunner(nullptr);
+    QStringList seen;
+    for (int32_t time = 0; time < 2; ++time) {
+        CommonTest::ModalScript script({TakeTheOfferedName(seen)});
+        BackUp();
+        EXPECT_EQ(script.Left(), 0u);
+    }
+    CommonDialog::SetRunner(scripted);
+    EXPECT_EQ(seen, (QStringList{"Foods Backup (16-Dec-24 03-45PM)", "Foods Backup (16-Dec-24 03-45PM) (2)"}));
+    EXPECT_TRUE(boxes_.boxes.empty()) << boxes_.Texts().join('|').toStdString();
+    EXPECT_EQ(QDir(Backups()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"Foods Backup (16-Dec-24 03-45PM) (2).CXB", "Foods Backup (16-Dec-24 03-45PM).CXB",
+                           "Sunday.CXB"}))
+        << "spelt as the database's own extension";
+    EXPECT_EQ(window_->StatusMsg(),
+              QStringLiteral("Database backed up to ") + Backup("Foods Backup (16-Dec-24 03-45PM) (2).CXB"));
+}
+
 TEST_F(BackingUp, AnEarlierFileIsNeverReplaced)
 {
     FixedClock clock(QDateTime(QDate(2024, 12, 16), QTime(15, 45)));
     ASSERT_TRUE(QDir().mkpath(Backups()));
     WriteFile(Backup("Monday.CXB"), "earlier backup");
     for (const char *typed : {"Monday", "Monday.CXB"}) {
+        // An earlier backup's word on the status line is not this one's.
+        dialog_.answers = {Backup("Sunday")};
+        BackUp();
+        ASSERT_EQ(window_->StatusMsg(), QStringLiteral("Database backed up to ") + Backup("Sunday.CXB"));
+        QFile::remove(Backup("Sunday.CXB"));
+
         boxes_.boxes.clear();
         dialog_.answers = {Backup(typed)};
         BackUp();
-        EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists."})) << typed;
+        EXPECT_EQ(boxes_.Texts(), QStringList({NameTaken(Backup("Monday.CXB"))})) << typed;
         EXPECT_EQ(FileBytes(Backup("Monday.CXB")), QByteArray("earlier backup")) << typed;
         EXPECT_TRUE(window_->StatusMsg().isEmpty()) << typed;
     }
@@ -174,7 +246,7 @@ TEST_F(BackingUp, AnEarlierFileIsNeverReplaced)
     BackUp();
     DatabaseFiles::TestHook = nullptr;
     EXPECT_EQ(FileBytes(Backup("Tuesday.CXB")), QByteArray("another backup"));
-    EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists."}));
+    EXPECT_EQ(boxes_.Texts(), QStringList({NameTaken(Backup("Tuesday.CXB"))}));
     EXPECT_TRUE(window_->StatusMsg().isEmpty()) << "nothing was backed up";
     EXPECT_EQ(QDir(Backups()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"Monday.CXB", "Tuesday.CXB"}));
@@ -262,7 +334,7 @@ TEST_F(BackingUpAsACabinet, ACabinetNeverReplacesAnEarlierFile)
     WriteFile(Backup("Weekly.CXC"), "earlier cabinet");
     dialog_.answers = {Backup("Weekly.CXC")};
     BackUp();
-    EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists."}));
+    EXPECT_EQ(boxes_.Texts(), QStringList({NameTaken(Backup("Weekly.CXC"))}));
     EXPECT_EQ(FileBytes(Backup("Weekly.CXC")), QByteArray("earlier cabinet"));
     EXPECT_TRUE(builds_->packed.isEmpty()) << "nothing was packed";
     EXPECT_TRUE(window_->StatusMsg().isEmpty());

@@ -241,7 +241,8 @@ TEST_F(DatabaseFileCommands, BackupOffersTheDatedNameInTheBackupFolderAndRemembe
               QStringLiteral("Cibolux Database (*.cxb)|*.cxb|Cibolux Cabinet File (*.cxc)|*.cxc"))
         << "a copy of the database first, then a cabinet";
     EXPECT_EQ(dialog_.shows[0].proposed, firstName);
-    EXPECT_EQ(dialog_.shows[1].proposed, firstName) << "the folder of the last backup";
+    EXPECT_EQ(dialog_.shows[1].proposed, firstName + QStringLiteral(" (2)"))
+        << "the folder of the last backup, under a name its backup of the same minute left free";
     EXPECT_EQ(dialog_.shows[2].proposed, lastName) << "after a backup beside the database, the default folder again";
 
     // The offered names have no extension: the copies take the database's.
@@ -261,7 +262,10 @@ TEST_F(DatabaseFileCommands, BackupToANameThatExistsCopiesNothing)
     dialog_.answers = {taken, kAccept}; // typed without the extension the copy would get
 
     Trigger("BackupCmd");
-    EXPECT_EQ(boxes_.Texts(), QStringList({"A file with this name already exists."}));
+    EXPECT_EQ(boxes_.Texts(), QStringList({QStringLiteral("A file with this name already exists: ") + taken +
+                                           QStringLiteral(".CXB A backup never replaces an earlier file: back up "
+                                                          "again under another name.")}))
+        << "the box names the file, with its folder";
     EXPECT_EQ(boxes_.boxes[0].Icon(), GlobalX::Msg::Information);
     EXPECT_EQ(FileBytes(taken + QStringLiteral(".CXB")), QByteArray("earlier backup"));
     EXPECT_FALSE(QFileInfo::exists(taken));

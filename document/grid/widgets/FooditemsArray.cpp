@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <iterator>
@@ -63,9 +64,14 @@ FooditemsArray::FooditemsArray(QWidget *parent) : QWidget(parent), mCore(std::ma
     // Only another control of the same window takes the focus from the control.
     // A menu or a dialog over it (the food list's "Create New" dialog among
     // them) leaves the edit open, as a window the user switches to does: the
-    // focus comes back to the edit box when it closes.
+    // focus comes back to the edit box when it closes. The menu bar is such a
+    // menu when its menu is opened by its Alt letter; the keyboard going from
+    // it to another control ends the edit it left open.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (old && now && isAncestorOf(old) && now != this && !isAncestorOf(now) && now->window() == window())
+        if (!old || !now || now == this || isAncestorOf(now) || now->window() != window() ||
+            qobject_cast<QMenuBar *>(now))
+            return;
+        if (isAncestorOf(old) || (qobject_cast<QMenuBar *>(old) && mEditCtrl->isVisible()))
             commitWhenFocusLeaves();
     });
     ReadProperties(QString());

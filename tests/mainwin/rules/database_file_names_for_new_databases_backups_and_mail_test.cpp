@@ -52,6 +52,30 @@ TEST(BackupNames, TheDefaultNameCarriesTheDateAndTwelveHourTime)
               QStringLiteral("/home/u/Menuvo Backups"));
 }
 
+TEST(BackupNames, TheOfferedNameIsOneNoFileHasYet)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QDateTime afternoon(QDate(2024, 12, 16), QTime(15, 45));
+    const QString dated = folder + QStringLiteral("/Foods Backup (16-Dec-24 03-45PM)");
+    auto offered = [&] {
+        return OfferedBackupName(folder, QStringLiteral("/home/u/Foods.CXB"), afternoon, QStringLiteral(".CXB"));
+    };
+    auto take = [](const QString &path) { QFile(path).open(QIODevice::WriteOnly); };
+
+    EXPECT_EQ(offered(), dated);
+    take(dated + QStringLiteral(".CXC"));
+    EXPECT_EQ(offered(), dated) << "a cabinet of that name is no copy of that name";
+    take(dated + QStringLiteral(".CXB"));
+    EXPECT_EQ(offered(), dated + QStringLiteral(" (2)")) << "a second backup in the same minute";
+    take(dated + QStringLiteral(" (2).CXB"));
+    EXPECT_EQ(offered(), dated + QStringLiteral(" (3)"));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/nowhere"), dated + QStringLiteral(" (3).CXB")));
+    EXPECT_EQ(offered(), dated + QStringLiteral(" (4)")) << "a link planted under the name takes it";
+    take(dated + QStringLiteral(" (4).cxb"));
+    EXPECT_EQ(offered(), dated + QStringLiteral(" (5)")) << "the extension in other letters takes it too";
+}
+
 TEST(BackupNames, TheDatabasesOwnFolderIsRememberedAsNoFolder)
 {
     QTemporaryDir dir;

@@ -353,10 +353,16 @@ QRect GridView::textRoom(int32_t row, int32_t col, const QRect &textBox, const Q
     const bool fixed = row < mModel->FixedRows() || col < mModel->FixedCols();
     if (mLook->spillText && mLook->spills(col) && !fixed && !cellHighlighted(row, col) &&
         (textAlignment(row, col, text) & Qt::AlignLeft)) {
+        const int32_t last = lastVisibleCol();
         for (int32_t next = col + 1; next < mModel->Cols() && mLook->spills(next) &&
                                      mModel->TextMatrix(row, next).isEmpty();
-             ++next)
+             ++next) {
             room.setRight(room.right() + ColWidthPixels(next));
+            // A last column stretched to the edge is as wide as it shows, not
+            // as it is set (the analysis pane's value column is set to 1 pixel).
+            if (next == last && mLook->extendLastCol && !mLook->printing)
+                room.setRight(std::max(room.right(), viewport()->width() - 1 - TextPadding));
+        }
     }
     // What lies past the viewport's edge is cut as well.
     if (!mLook->printing)

@@ -90,5 +90,45 @@ TEST(ACutCellText, WithRoomEnoughShowsAsItIs)
     EXPECT_EQ(s.Row(s.cut, 1), s.Row(s.expected, 1)) << "no ellipsis: the text shows whole";
 }
 
+// A last column stretched to the grid's edge is as wide as it shows: a text
+// that runs on over it has the room up to that edge, however narrow the
+// column is set, and is cut only where even that is too narrow (as a heading
+// of the analysis pane runs on over its row's empty value cell).
+TEST(ACutCellText, RunsOnOverAStretchedLastColumnToTheGridsEdge)
+{
+    const struct {
+        const char *what;
+        const char *text;
+    } cases[] = {
+        {"a text that fits the row shows whole", "Macro-Nutrients and their ratios"},
+        {"a text wider than the row is cut at the grid's edge",
+         "Macro-Nutrients and their ratios, fibres and sugar alcohols of every kind"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoGrids s;
+        const int viewWidth = s.cut.viewport()->width();
+        for (GridView *grid : {&s.cut, &s.expected})
+            grid->Model()->SetColHidden(3, true);
+        // The cut grid: the text's column as before and the last one set to 1
+        // pixel, stretched; the expected one: the text's column alone, to the edge.
+        s.cut.Model()->SetColWidth(2, 15);
+        s.cut.SetExtendLastCol(true);
+        s.expected.Model()->SetColHidden(2, true);
+        s.expected.Model()->SetColWidth(1, viewWidth * 15);
+        const QString text = QLatin1String(c.text);
+        const QFontMetrics metrics(s.cut.font());
+        ASSERT_GT(metrics.horizontalAdvance(text), kCellWidth - 2 * kPadding) << "wider than its own cell";
+        const int room = viewWidth - kCellWidth - 2 * kPadding;
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+        s.cut.Model()->SetTextMatrix(1, 1, text);
+        s.expected.Model()->SetTextMatrix(1, 1, shown);
+        EXPECT_EQ(s.cut.CellTextIsCut(1, 1), shown != text);
+        EXPECT_EQ(s.cut.viewport()->grab().toImage().copy(0, kCellHeight, viewWidth, kCellHeight),
+                  s.expected.viewport()->grab().toImage().copy(0, kCellHeight, viewWidth, kCellHeight))
+            << "painted as the text that fits up to the edge";
+    }
+}
+
 } // namespace
 } // namespace a_cut_cell_text_ends_in_an_ellipsis_test
