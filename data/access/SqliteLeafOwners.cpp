@@ -30,22 +30,6 @@ uint32_t bigEndianAt(const unsigned char *p, int width)
     return v;
 }
 
-std::optional<uint64_t> varintAt(const unsigned char *b, qsizetype &at, qsizetype end)
-{
-    uint64_t value = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (at >= end)
-            return std::nullopt;
-        const uint8_t byte = b[at++];
-        if (i == 8)
-            return value << 8 | byte;
-        value = value << 7 | (byte & 0x7f);
-        if (!(byte & 0x80))
-            return value;
-    }
-    return std::nullopt;
-}
-
 // The values of a record as the row check reads them, numbered from the
 // check's first column. A value that lies past the part of the record kept
 // on the page is of a known kind, but not itself known.
@@ -56,8 +40,8 @@ public:
     RecordValues(const unsigned char *page, qsizetype cell, int usable, int first) : page_(page), first_(first)
     {
         qsizetype at = cell;
-        const auto payload = varintAt(page, at, usable);
-        if (!payload || !varintAt(page, at, usable))
+        const auto payload = PageCells::Varint(page, at, usable);
+        if (!payload || !PageCells::Varint(page, at, usable))
             return;
         const qsizetype most = usable - 35;
         qsizetype local = qsizetype(*payload);
@@ -69,13 +53,13 @@ public:
         const qsizetype start = at;
         const qsizetype end = std::min<qsizetype>(start + local, usable);
         qsizetype h = start;
-        const auto headerSize = varintAt(page, h, end);
+        const auto headerSize = PageCells::Varint(page, h, end);
         if (!headerSize || *headerSize > uint64_t(local) || *headerSize < uint64_t(h - start))
             return;
         const qsizetype headerEnd = start + qsizetype(*headerSize);
         uint64_t offset = *headerSize;
         while (h < headerEnd) {
-            const auto serial = varintAt(page, h, headerEnd);
+            const auto serial = PageCells::Varint(page, h, headerEnd);
             if (!serial || *serial == 10 || *serial == 11)
                 return;
             Value v;
@@ -227,9 +211,9 @@ struct LeafOwners::Impl {
                 const qsizetype at = bigEndianAt(p + pointers + 2 * i, 2);
                 const auto size = PageCells::CellSize(p, at, pageSize, kind, pageSize);
                 qsizetype v = at;
-                if (!size || at + *size > pageSize || !varintAt(p, v, pageSize))
+                if (!size || at + *size > pageSize || !PageCells::Varint(p, v, pageSize))
                     continue;
-                const auto rowid = varintAt(p, v, pageSize);
+                const auto rowid = PageCells::Varint(p, v, pageSize);
                 if (!rowid)
                     continue;
                 Cell cell;

@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace MainWinTest::RepairReportCounts {
 
@@ -162,6 +164,36 @@ inline void ExpectWholeAndTruthfullyCounted(const QString &repaired, const QStri
             EXPECT_EQ(t->kept + t->unkept + t->unwritten, held) << said;
         }
     }
+}
+
+// The same damage repaired by the command, on a twin of the damaged file,
+// reports what the start-up's repair reported, and that report holds against
+// the file before the damage; every later open of the repaired file then
+// opens it without a word.
+inline void ExpectRepairedAlikeAndLaterOpenedQuietly(const StartUp &run, const QString &repaired, const QString &twin,
+                                                     const QString &original)
+{
+    {
+        std::vector<GlobalX::ComposedMessage> own;
+        const GlobalX::MessagePresenter before = GlobalX::SetMessagePresenter(
+            [&own](const GlobalX::ComposedMessage &box) { return own.push_back(box), box.DefaultResult(); });
+        EXPECT_TRUE(MyDatabase::RepairDatabase(twin));
+        GlobalX::SetMessagePresenter(before);
+        ASSERT_EQ(own.size(), 1u);
+        const QString report = Flat(own.front().text);
+        const auto repairReport = std::find_if(run.boxes.begin(), run.boxes.end(),
+                                               [](const QString &b) { return b.contains(kRepaired); });
+        ASSERT_NE(repairReport, run.boxes.end());
+        EXPECT_EQ(report.section(kLost, 1), repairReport->section(kLost, 1));
+        ExpectWholeAndTruthfullyCounted(twin, original, report);
+    }
+
+    StartUp again = Start(repaired, {});
+    again.Close();
+    EXPECT_TRUE(again.success);
+    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
+    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(again.ends, 0);
 }
 
 } // namespace MainWinTest::RepairReportCounts

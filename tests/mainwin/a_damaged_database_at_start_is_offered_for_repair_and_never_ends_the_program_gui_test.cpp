@@ -338,42 +338,6 @@ const QString kTemplateMissing = QStringLiteral("The default template is missing
 const QString kTemplatesMadeAgain = QStringLiteral("The document templates were missing: the standard templates "
                                                    "Food Record, Recipe, Food and Ingredient have been made again");
 
-// What a repair's report says of each table it names: the rows kept, the rows
-// it could not read (-1: it could not count them) and those it could not write.
-struct Told {
-    qint64 kept = -1;
-    qint64 unread = -1;
-    qint64 unwritten = 0;
-    bool madeEmpty = false;
-};
-
-QHash<QString, Told> toldOf(const QString &report)
-{
-    static const QRegularExpression counted(QStringLiteral("Table (\\S+): (\\d+) rows kept, (\\d+) could not be read\\."));
-    static const QRegularExpression uncounted(
-        QStringLiteral("Table (\\S+): (\\d+) rows kept; the rows on its damaged pages could not be read\\."));
-    static const QRegularExpression unwritten(QStringLiteral("Table (\\S+): (\\d+) rows could not be written again"));
-    static const QRegularExpression made(QStringLiteral("Table (\\S+) was missing: it has been made again, empty\\."));
-    const QString text = Flat(report);
-    QHash<QString, Told> told;
-    for (auto m = counted.globalMatch(text); m.hasNext();) {
-        const auto one = m.next();
-        told[one.captured(1)].kept = one.captured(2).toLongLong();
-        told[one.captured(1)].unread = one.captured(3).toLongLong();
-    }
-    for (auto m = uncounted.globalMatch(text); m.hasNext();) {
-        const auto one = m.next();
-        told[one.captured(1)].kept = one.captured(2).toLongLong();
-    }
-    for (auto m = unwritten.globalMatch(text); m.hasNext();) {
-        const auto one = m.next();
-        told[one.captured(1)].unwritten = one.captured(2).toLongLong();
-    }
-    for (auto m = made.globalMatch(text); m.hasNext();)
-        told[m.next().captured(1)].madeEmpty = true;
-    return told;
-}
-
 // Whether every index of the table reads in the damaged file as it did before
 // the damage: the file then still says how many rows the table held.
 bool indexesSayWhatItHeld(const QString &damaged, const QString &original, const QString &table)
@@ -399,7 +363,8 @@ bool indexesSayWhatItHeld(const QString &damaged, const QString &original, const
 void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &damaged, const QString &original,
                                      const QString &report)
 {
-    const QHash<QString, Told> told = toldOf(report);
+    const QHash<QString, MainWinTest::RepairReportCounts::Told> told =
+        MainWinTest::RepairReportCounts::ToldOf(report);
     const QSet<QString> foldersMade = MainWinTest::RepairReportCounts::FoldersMadeAgain(report);
     const DamagedFiles::Raw before(original);
     const DamagedFiles::Raw after(repaired);
@@ -435,10 +400,10 @@ void expectWholeAndTruthfullyCounted(const QString &repaired, const QString &dam
             EXPECT_EQ(t->kept, kept) << said;
         }
         if (indexesSayWhatItHeld(damaged, original, table)) {
-            EXPECT_GE(t->unread, 0) << "not counted: " << said;
+            EXPECT_GE(t->unkept, 0) << "not counted: " << said;
         }
-        if (t->unread >= 0) {
-            EXPECT_EQ(t->kept + t->unread + t->unwritten, held) << said;
+        if (t->unkept >= 0) {
+            EXPECT_EQ(t->kept + t->unkept + t->unwritten, held) << said;
         } else if (t->kept < 0) {
             EXPECT_EQ(kept + t->unwritten, held) << said;
         }

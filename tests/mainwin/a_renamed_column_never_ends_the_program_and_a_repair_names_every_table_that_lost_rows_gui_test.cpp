@@ -175,28 +175,7 @@ TEST_P(RenamedOrLost, IsOfferedForRepairAndNeverEndsTheProgram)
     EXPECT_TRUE(Digest(folder_.filePath(backups.first())) == found) << "the backup is the file as it was found";
     EXPECT_EQ(DamagedFiles::integrity(path), QStringLiteral("ok"));
 
-    {
-        std::vector<GlobalX::ComposedMessage> own;
-        const GlobalX::MessagePresenter before = GlobalX::SetMessagePresenter(
-            [&own](const GlobalX::ComposedMessage &box) { return own.push_back(box), box.DefaultResult(); });
-        EXPECT_TRUE(MyDatabase::RepairDatabase(twin));
-        GlobalX::SetMessagePresenter(before);
-        ASSERT_EQ(own.size(), 1u);
-        const QString report = Flat(own.front().text);
-        const auto repairReport = std::find_if(run.boxes.begin(), run.boxes.end(),
-                                               [](const QString &b) { return b.contains(kRepaired); });
-        ASSERT_NE(repairReport, run.boxes.end());
-        EXPECT_EQ(report.section(kLost, 1), repairReport->section(kLost, 1));
-        ExpectWholeAndTruthfullyCounted(twin, original, report);
-    }
-
-    // Every later open of the repaired file opens it without a word.
-    StartUp again = Start(path, {});
-    again.Close();
-    EXPECT_TRUE(again.success);
-    EXPECT_TRUE(again.boxes.isEmpty()) << again.Said();
-    EXPECT_TRUE(again.reports.isEmpty()) << again.reports.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(again.ends, 0);
+    ExpectRepairedAlikeAndLaterOpenedQuietly(run, path, twin, original);
 }
 
 constexpr Base T = Base::Template;

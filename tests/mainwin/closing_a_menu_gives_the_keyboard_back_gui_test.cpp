@@ -2,15 +2,11 @@
 // a quantity changed in a recipe's grid, the Edit menu opened (by a click on
 // its title or by Alt+E) shows "Undo Typing", Escape closes it, and Ctrl+Z then
 // undoes the change, the grid keeping the keyboard and the Edit menu its Undo.
-#include "../exchange/sample/ShippedSampleWindow.h"
-#include "SampleFoodRows.h"
+#include "ButterRecipeWindow.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
 #include "ui/grid/widgets/GridView.h"
-
-#include <QMenu>
-#include <QMenuBar>
 
 #include <functional>
 
@@ -20,17 +16,8 @@ namespace {
 using namespace MainWinDocumentTest;
 using Column = FoodItemsGridCore::Column;
 
-class ClosingAMenu : public ShippedSampleWindow {
+class ClosingAMenu : public ButterRecipeWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        ASSERT_NO_FATAL_FAILURE(OpenNewDocument(kRecipe));
-        ASSERT_NO_FATAL_FAILURE(AddSampleFood(Grid(), 1, QStringLiteral("butter"), QStringLiteral("Butter,salted"),
-                                              QStringLiteral("20")));
-    }
-    FooditemsArray *Grid() const { return Doc()->FoodItemsGrid(); }
-    QMenu *EditMenu() const { return window_->Menu(QStringLiteral("EditMenu")); }
     // The row's quantity typed over and taken with Enter.
     void ChangeQuantity(int32_t row, const QString &typed)
     {
@@ -39,12 +26,6 @@ protected:
         TypeKeys(typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    void OpenByClick()
-    {
-        QMenuBar *bar = window_->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(EditMenu()->menuAction()).center());
-    }
-    void OpenByKey() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier); }
 };
 
 TEST_F(ClosingAMenu, EscapeGivesTheKeyboardBackAndCtrlZUndoesTheLastEdit)

@@ -6,8 +6,7 @@
 // closed with Escape leaves the selection as it was. In an open cell of the
 // grid the Edit menu leaves the edit open whichever way it was opened, and a
 // click elsewhere then ends it as it would without the menu.
-#include "../exchange/sample/ShippedSampleWindow.h"
-#include "SampleFoodRows.h"
+#include "ButterRecipeWindow.h"
 
 #include "document/grid/widgets/FooditemsArray.h"
 #include "document/gridcalc/FoodItemsGridCore.h"
@@ -30,27 +29,13 @@ namespace {
 using namespace MainWinDocumentTest;
 using Column = FoodItemsGridCore::Column;
 
-class EditMenuOnABox : public ShippedSampleWindow {
+class EditMenuOnABox : public ButterRecipeWindow {
 protected:
-    void SetUp() override
-    {
-        ShippedSampleWindow::SetUp();
-        ASSERT_NO_FATAL_FAILURE(OpenNewDocument(kRecipe));
-        ASSERT_NO_FATAL_FAILURE(AddSampleFood(Grid(), 1, QStringLiteral("butter"), QStringLiteral("Butter,salted"),
-                                              QStringLiteral("20")));
-    }
     QLineEdit *ServeWeight() const { return Grid()->findChild<QLineEdit *>(QStringLiteral("Serves")); }
-    QMenu *EditMenu() const { return window_->Menu(QStringLiteral("EditMenu")); }
     static void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-    void OpenByClick()
-    {
-        QMenuBar *bar = window_->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(EditMenu()->menuAction()).center());
-    }
-    void OpenByKey() { Keys(Qt::Key_E, Qt::AltModifier); }
     // The menu opened one way, then its command chosen by its letter.
     void Choose(const std::function<void()> &open, Qt::Key letter)
     {
