@@ -19,16 +19,8 @@ namespace SqliteEngine {
 
 namespace leafowners {
 
-constexpr unsigned char kTableInterior = 5;
-constexpr unsigned char kTableLeaf = 13;
-
-uint32_t bigEndianAt(const unsigned char *p, int width)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < width; ++i)
-        v = (v << 8) | p[i];
-    return v;
-}
+using PageCells::kTableInterior;
+using PageCells::kTableLeaf;
 
 // The values of a record as the row check reads them, numbered from the
 // check's first column. A value that lies past the part of the record kept
@@ -188,7 +180,7 @@ struct LeafOwners::Impl {
             const unsigned char kind = p[treeAt];
             if (kind != kTableInterior && kind != kTableLeaf)
                 continue;
-            const int cells = int(bigEndianAt(p + treeAt + 3, 2));
+            const int cells = int(PageCells::TwoBytes(p + treeAt + 3));
             const int pointers = treeAt + (kind == kTableInterior ? 12 : 8);
             if (pointers + 2 * cells > pageSize)
                 continue;
@@ -196,11 +188,11 @@ struct LeafOwners::Impl {
                 // The right-most child last: pushed first, so read last.
                 std::vector<int64_t> children;
                 for (int i = 0; i < cells; ++i) {
-                    const int at = int(bigEndianAt(p + pointers + 2 * i, 2));
+                    const int at = int(PageCells::TwoBytes(p + pointers + 2 * i));
                     if (at + 4 <= pageSize)
-                        children.push_back(bigEndianAt(p + at, 4));
+                        children.push_back(PageCells::FourBytes(p + at));
                 }
-                children.push_back(bigEndianAt(p + treeAt + 8, 4));
+                children.push_back(PageCells::FourBytes(p + treeAt + 8));
                 for (auto c = children.rbegin(); c != children.rend(); ++c)
                     next.push_back(*c);
                 continue;
@@ -208,7 +200,7 @@ struct LeafOwners::Impl {
             Leaf leaf;
             leaf.page = n;
             for (int i = 0; i < cells; ++i) {
-                const qsizetype at = bigEndianAt(p + pointers + 2 * i, 2);
+                const qsizetype at = PageCells::TwoBytes(p + pointers + 2 * i);
                 const auto size = PageCells::CellSize(p, at, pageSize, kind, pageSize);
                 qsizetype v = at;
                 if (!size || at + *size > pageSize || !PageCells::Varint(p, v, pageSize))

@@ -19,10 +19,12 @@ namespace SqliteEngine::ListOfTables {
 
 namespace {
 
-constexpr unsigned char kTableInterior = 5;
-constexpr unsigned char kTableLeaf = 13;
-constexpr unsigned char kIndexInterior = 2;
-constexpr unsigned char kIndexLeaf = 10;
+using PageCells::kTableInterior;
+using PageCells::kTableLeaf;
+using PageCells::kIndexInterior;
+using PageCells::kIndexLeaf;
+using PageCells::FourBytes;
+using PageCells::TwoBytes;
 constexpr int kPageSizes = 8; // 512 to 65536
 // A multiple of every page size, so that no page lies across two pieces.
 constexpr qint64 kPiece = qint64(1) << 20;
@@ -30,20 +32,10 @@ constexpr qint64 kPiece = qint64(1) << 20;
 // database, however long it goes on.
 constexpr qint64 kNoPageWithin = qint64(64) << 20;
 
-uint32_t twoBytes(const unsigned char *p)
-{
-    return uint32_t(p[0]) << 8 | p[1];
-}
-
 void putTwo(unsigned char *p, uint32_t value)
 {
     p[0] = static_cast<unsigned char>(value >> 8);
     p[1] = static_cast<unsigned char>(value);
-}
-
-uint32_t fourBytes(const unsigned char *p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
 void putFour(unsigned char *p, uint32_t value)
@@ -170,10 +162,10 @@ std::optional<ListRow> listRowAt(const unsigned char *page, qsizetype cell, int 
 // of the list, in the order of their row ids; none for any other leaf.
 std::vector<ListRow> rowsOfLeaf(const unsigned char *page, int size, qint64 filePages)
 {
-    const qsizetype cells = twoBytes(page + 3);
+    const qsizetype cells = TwoBytes(page + 3);
     std::vector<ListRow> rows;
     for (qsizetype i = 0; i < cells; ++i) {
-        const auto row = listRowAt(page, twoBytes(page + 8 + 2 * i), size, filePages);
+        const auto row = listRowAt(page, TwoBytes(page + 8 + 2 * i), size, filePages);
         if (!row || (!rows.empty() && row->rowid <= rows.back().rowid))
             return {};
         rows.push_back(*row);
@@ -328,12 +320,12 @@ Shown survey(const Reader &read, qint64 length, bool untilARow)
                 ++at.whole;
                 const qint64 number = (base + offset) / size + 1;
                 if (page[0] == kTableInterior || page[0] == kIndexInterior) {
-                    const qsizetype cells = twoBytes(page + 3);
+                    const qsizetype cells = TwoBytes(page + 3);
                     for (qsizetype c = 0; c < cells; ++c)
-                        at.children.push_back(fourBytes(page + twoBytes(page + 12 + 2 * c)));
-                    at.children.push_back(fourBytes(page + 8));
+                        at.children.push_back(FourBytes(page + TwoBytes(page + 12 + 2 * c)));
+                    at.children.push_back(FourBytes(page + 8));
                     if (page[0] == kTableInterior)
-                        at.firstChildren.emplace_back(number, fourBytes(page + (cells > 0 ? twoBytes(page + 12) : 8)));
+                        at.firstChildren.emplace_back(number, FourBytes(page + (cells > 0 ? TwoBytes(page + 12) : 8)));
                 }
                 if (page[0] == kTableInterior || page[0] == kTableLeaf)
                     at.tablePages.push_back(number);

@@ -7,25 +7,6 @@
 
 namespace SqliteEngine::PageCells {
 
-namespace {
-
-constexpr unsigned char kIndexInterior = 2;
-constexpr unsigned char kTableInterior = 5;
-constexpr unsigned char kIndexLeaf = 10;
-constexpr unsigned char kTableLeaf = 13;
-
-uint32_t twoBytes(const unsigned char *p)
-{
-    return uint32_t(p[0]) << 8 | p[1];
-}
-
-uint32_t fourBytes(const unsigned char *p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
-} // namespace
-
 std::optional<quint64> Varint(const unsigned char *b, qsizetype &at, qsizetype end)
 {
     uint64_t value = 0;
@@ -86,35 +67,35 @@ bool IsWholePage(const unsigned char *b, int treeAt, int size, qint64 filePages)
         return false;
     const bool interior = kind == kIndexInterior || kind == kTableInterior;
     const qsizetype headerEnd = treeAt + (interior ? 12 : 8);
-    const qsizetype cells = twoBytes(b + treeAt + 3);
-    const qsizetype top = twoBytes(b + treeAt + 5) == 0 ? 65536 : twoBytes(b + treeAt + 5);
+    const qsizetype cells = TwoBytes(b + treeAt + 3);
+    const qsizetype top = TwoBytes(b + treeAt + 5) == 0 ? 65536 : TwoBytes(b + treeAt + 5);
     if (top < headerEnd + 2 * cells || top > size)
         return false;
     if (interior) {
-        const uint32_t right = fourBytes(b + treeAt + 8);
+        const uint32_t right = FourBytes(b + treeAt + 8);
         if (right < 2 || right > filePages)
             return false;
     }
     qsizetype filled = top + b[treeAt + 7];
     qsizetype lastFree = 0;
-    for (qsizetype free = twoBytes(b + treeAt + 1); free != 0;) {
+    for (qsizetype free = TwoBytes(b + treeAt + 1); free != 0;) {
         if (free < top || free <= lastFree || free + 4 > size)
             return false;
-        const qsizetype length = twoBytes(b + free + 2);
+        const qsizetype length = TwoBytes(b + free + 2);
         if (length < 4 || free + length > size)
             return false;
         filled += length;
         lastFree = free + length;
-        free = twoBytes(b + free);
+        free = TwoBytes(b + free);
     }
     for (qsizetype i = 0; i < cells; ++i) {
-        const qsizetype cell = twoBytes(b + headerEnd + 2 * i);
+        const qsizetype cell = TwoBytes(b + headerEnd + 2 * i);
         if (cell < top || cell >= size)
             return false;
         if (interior) {
             if (cell + 4 > size)
                 return false;
-            const uint32_t child = fourBytes(b + cell);
+            const uint32_t child = FourBytes(b + cell);
             if (child < 2 || child > filePages)
                 return false;
         }
@@ -135,14 +116,14 @@ int DropCellsOutside(unsigned char *page, int usable, int treeAt)
         return 0;
     const bool interior = kind == kIndexInterior || kind == kTableInterior;
     const qsizetype pointers = treeAt + (interior ? 12 : 8);
-    const qsizetype cells = twoBytes(page + treeAt + 3);
+    const qsizetype cells = TwoBytes(page + treeAt + 3);
     const qsizetype firstCell = pointers + 2 * cells;
     if (firstCell > usable)
         return 0;
     qsizetype kept = 0;
     for (qsizetype i = 0; i < cells; ++i) {
         const unsigned char *pointer = page + pointers + 2 * i;
-        const qsizetype cell = twoBytes(pointer);
+        const qsizetype cell = TwoBytes(pointer);
         const auto size = cell >= firstCell && cell <= usable - 4 ? CellSize(page, cell, usable, kind, usable)
                                                                   : std::nullopt;
         if (!size || cell + *size > usable)

@@ -7,9 +7,27 @@
 #pragma once
 
 #include <QtGlobal>
+#include <cstdint>
 #include <optional>
 
 namespace SqliteEngine::PageCells {
+
+// The kinds of b-tree page, as the first byte of a page's b-tree header names
+// them.
+constexpr unsigned char kIndexInterior = 2;
+constexpr unsigned char kTableInterior = 5;
+constexpr unsigned char kIndexLeaf = 10;
+constexpr unsigned char kTableLeaf = 13;
+
+// A two- or four-byte number of the file format, most significant byte first.
+inline uint32_t TwoBytes(const unsigned char *p)
+{
+    return uint32_t(p[0]) << 8 | p[1];
+}
+inline uint32_t FourBytes(const unsigned char *p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 // Whether the kind byte of a page's b-tree header is one of the four kinds.
 bool IsTreePage(unsigned char kind);
